@@ -1,0 +1,40 @@
+#include "ctext_convert.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core_charset.h"
+
+QString CText_to_QString(const char* text) {
+    QString out;
+    if (!text) return out;
+    size_t n = std::strlen(text);
+    out.reserve(static_cast<int>(n));
+    for (size_t i = 0; i < n; ++i)
+        out.append(QChar(core_charset::Decode_Byte(static_cast<unsigned char>(text[i]))));
+    return out;
+}
+
+char* QString_to_CText(const QString& text) {
+    // One byte per UTF-16 unit, as the Windows-1252 step of the original conversion
+    // gives; characters without a byte become the codec's substitute '?'.
+    const int n = text.size();
+    char* out = static_cast<char*>(std::malloc(static_cast<size_t>(n) + 1));
+    if (!out) return nullptr;
+    int len = 0;
+    for (int i = 0; i < n; ++i) {
+        char16_t c = text.at(i).unicode();
+        if (c == 0) break; // the buffer ends at the first NUL
+        int b = core_charset::Encode_Char(c);
+        out[len++] = static_cast<char>(b < 0 ? '?' : b);
+    }
+    out[len] = '\0';
+    return out;
+}
+
+QString QString_Through_CText(const QString& text) {
+    char* c = QString_to_CText(text);
+    QString out = CText_to_QString(c);
+    std::free(c);
+    return out;
+}

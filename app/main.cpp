@@ -1,0 +1,27 @@
+// Entry of the program: started by the integration environment for one component
+// position with "Bauteilkennung Icon-Id File-Id Pos-Id".
+#include <QApplication>
+#include <QTranslator>
+
+#include "mainwindow47.h"
+#include "startup.h"
+
+int main(int argc, char** argv) {
+    Init_RMX_Runtime();
+    if (!Startup_Read_Command_Line(argc, argv)) return 0;
+    Startup_Set_Folders();
+    Startup_Pass_Private_Datapath();
+    Startup_Read_Title();
+    Startup_Build_File_Names();
+    Startup_Init_Help();
+
+    QApplication app(argc, argv);
+    Startup_Set_Application(app);
+    QTranslator qt_translator;
+    QTranslator qtbase_translator;
+    Startup_Install_Translators(app, qt_translator, qtbase_translator);
+
+    MainWindow47 window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,62 @@
+#include "platform_record.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+
+namespace platform {
+namespace {
+
+struct Recorder {
+    bool test_mode = false;
+    std::vector<Recorded_Call> calls;
+    std::map<std::string, std::deque<int>> answers;
+};
+
+Recorder& recorder() {
+    static Recorder r;
+    return r;
+}
+
+} // namespace
+
+void Set_Test_Mode(bool on) { recorder().test_mode = on; }
+bool Test_Mode() { return recorder().test_mode; }
+
+void Record_Call(const std::string& name, std::vector<std::string> args) {
+    if (!recorder().test_mode) return;
+    recorder().calls.push_back({name, std::move(args)});
+}
+
+const std::vector<Recorded_Call>& Recorded_Calls() { return recorder().calls; }
+
+std::vector<Recorded_Call> Recorded_Calls_Of(const std::string& name) {
+    std::vector<Recorded_Call> out;
+    for (const auto& c : recorder().calls)
+        if (c.name == name) out.push_back(c);
+    return out;
+}
+
+void Clear_Recorded_Calls() { recorder().calls.clear(); }
+
+void Script_Answer(const std::string& name, int answer) { recorder().answers[name].push_back(answer); }
+
+std::optional<int> Take_Scripted_Answer(const std::string& name) {
+    auto it = recorder().answers.find(name);
+    if (it == recorder().answers.end() || it->second.empty()) return std::nullopt;
+    int a = it->second.front();
+    it->second.pop_front();
+    return a;
+}
+
+int Require_Scripted_Answer(const std::string& name) {
+    if (auto a = Take_Scripted_Answer(name)) return *a;
+    std::fprintf(stderr, "platform test mode: no scripted answer for modal call %s\n", name.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+void Clear_Scripted_Answers() { recorder().answers.clear(); }
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#include "rmx_env.h"
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "platform_record.h"
+
+namespace {
+
+struct EnvState {
+    bool privat_set = false;
+    std::string privat;
+    std::string data_path;
+};
+
+EnvState& state() {
+    static EnvState s;
+    return s;
+}
+
+std::string text_or_null(const char* s) { return s ? std::string(s) : std::string("(null)"); }
+
+} // namespace
+
+const char* RMXGetEnv(const char* name) {
+    platform::Record_Call("RMXGetEnv", {text_or_null(name)});
+    if (!name) return nullptr;
+    return std::getenv(name);
+}
+
+int SetRMXDllDirectory(const char* dir) {
+    platform::Record_Call("SetRMXDllDirectory", {text_or_null(dir)});
+    return 1;
+}
+
+const char* CurOb_Privat_Datapath() {
+    EnvState& s = state();
+    if (s.privat_set) return s.privat.c_str();
+    const char* v = std::getenv(RMX_PRIVAT_DATAPATH_ENV);
+    return v ? v : "";
+}
+
+void Set_CurOb_Privat_Datapath(const char* path) {
+    platform::Record_Call("Set_CurOb_Privat_Datapath", {text_or_null(path)});
+    EnvState& s = state();
+    s.privat_set = true;
+    s.privat = path ? path : "";
+}
+
+void Set_RMX_Data_Path(const char* path) {
+    platform::Record_Call("Set_RMX_Data_Path", {text_or_null(path)});
+    state().data_path = path ? path : "";
+}
+
+const char* RMX_Data_Path() { return state().data_path.c_str(); }
+
+int SetCurrentDirectoryA(const char* dir) {
+    platform::Record_Call("SetCurrentDirectoryA", {text_or_null(dir)});
+    if (!dir) return 0;
+    return chdir(dir) == 0 ? 1 : 0;
+}
+
+int CurOb_Application_Number() {
+    const char* v = std::getenv("RMX_APPLICATION_NUMBER");
+    return v ? std::atoi(v) : 0;
+}

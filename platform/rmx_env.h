@@ -1,0 +1,32 @@
+#pragma once
+// Environment and position services of the integration environment, and the
+// Windows working-folder call, on this system.
+//
+// The private data folder of the current position comes from the environment value
+// RMX_PRIVAT_DATAPATH. It is read on every call until the program hands a folder back
+// through Set_CurOb_Privat_Datapath, so it answers correctly during static
+// initialisation, before main runs.
+
+// Name of the environment value that gives the private data folder.
+inline constexpr const char* RMX_PRIVAT_DATAPATH_ENV = "RMX_PRIVAT_DATAPATH";
+
+// The value of an environment variable, or nullptr when it is not set.
+const char* RMXGetEnv(const char* name);
+
+// Folder from which the environment's libraries load; recorded only (nothing is loaded).
+int SetRMXDllDirectory(const char* dir);
+
+// The private data folder of the current position (8-bit text, never null; "" when unknown).
+const char* CurOb_Privat_Datapath();
+void Set_CurOb_Privat_Datapath(const char* path);
+
+// The data folder that the environment's libraries use.
+void Set_RMX_Data_Path(const char* path);
+const char* RMX_Data_Path();
+
+// Windows working-folder call: non-zero on success, 0 on failure.
+int SetCurrentDirectoryA(const char* dir);
+
+// Application number of the running program in the environment (a setting of this
+// layer: the environment value RMX_APPLICATION_NUMBER, else 0).
+int CurOb_Application_Number();

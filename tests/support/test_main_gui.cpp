@@ -1,0 +1,21 @@
+// Main of the GUI test executables: an offscreen QApplication with the German
+// default locale, as the program's own start-up sets it.
+#include <QApplication>
+#include <QLocale>
+#include <clocale>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "platform_record.h"
+#include "sanitizer_defaults.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    std::setlocale(LC_NUMERIC, "C");
+    platform::Set_Test_Mode(true);
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    return RUN_ALL_TESTS();
+}
