@@ -4,6 +4,7 @@
 #include <QTranslator>
 
 #include "mainwindow47.h"
+#include "platform_window.h"
 #include "startup.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     Startup_Set_Application(app);
+    Platform_Window_Install();
     QTranslator qt_translator;
     QTranslator qtbase_translator;
     Startup_Install_Translators(app, qt_translator, qtbase_translator);
