@@ -16,16 +16,22 @@ QString CText_to_QString(const char* text) {
 }
 
 char* QString_to_CText(const QString& text) {
-    // One byte per UTF-16 unit, as the Windows-1252 step of the original conversion
-    // gives; characters without a byte become the codec's substitute '?'.
+    // One byte per character; a character without a byte becomes the codec's
+    // substitute '?'. A character beyond the Basic Multilingual Plane (two UTF-16
+    // units) is one character and so becomes one '?'.
     const int n = text.size();
     char* out = static_cast<char*>(std::malloc(static_cast<size_t>(n) + 1));
     if (!out) return nullptr;
     int len = 0;
     for (int i = 0; i < n; ++i) {
-        char16_t c = text.at(i).unicode();
-        if (c == 0) break; // the buffer ends at the first NUL
-        int b = core_charset::Encode_Char(c);
+        const QChar c = text.at(i);
+        if (c.unicode() == 0) break; // the text ends at its first NUL
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            out[len++] = '?';
+            ++i;
+            continue;
+        }
+        const int b = core_charset::Encode_Char(c.unicode());
         out[len++] = static_cast<char>(b < 0 ? '?' : b);
     }
     out[len] = '\0';
