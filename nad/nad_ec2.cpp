@@ -1,5 +1,7 @@
 #include "nad_ec2.h"
 
+#include "nad_part_tools.h"
+
 void Init_NAD_EC2_Parameter(NAD_EC2_PARAMS* p) {
     if (!p) return;
     p->national = 0;
@@ -7,6 +9,5 @@ void Init_NAD_EC2_Parameter(NAD_EC2_PARAMS* p) {
 }
 
 int* Set_NAD_EC2_National(int* national, int flag) {
-    if (national) *national = flag;
-    return national;
+    return NAD_Store_National(national, flag);
 }

@@ -1,16 +1,12 @@
 #include "nad_ec3.h"
 
-#include <cmath>
-
 #include "nad_find_section.h"
 #include "nad_parameter_set.h"
-#include "nad_scan.h"
+#include "nad_part_tools.h"
 
 namespace {
 
-constexpr double kCompareTolerance = 0.0001;
-
-bool Differ(double a, double b) { return std::fabs(a - b) > kCompareTolerance; }
+bool Differ(double a, double b) { return !NAD_Within_Tolerance(a, b); }
 
 constexpr double kElastic[5] = {350, 300, 250, 200, 150};
 constexpr double kPlastic[5] = {300, 250, 200, 150, 100};
@@ -301,8 +297,7 @@ int Read_NAD_EC3_Parameter(FILE* f, NAD_EC3_PARAMS* p, int positioned) {
 }
 
 int* Set_NAD_EC3_National(int* national, int flag) {
-    if (national) *national = flag;
-    return national;
+    return NAD_Store_National(national, flag);
 }
 
 int Compare_NAD_EC3_Parameter(const NAD_EC3_PARAMS* a, const NAD_EC3_PARAMS* b) {

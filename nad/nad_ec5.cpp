@@ -2,7 +2,7 @@
 
 #include "nad_find_section.h"
 #include "nad_parameter_set.h"
-#include "nad_scan.h"
+#include "nad_part_tools.h"
 
 namespace {
 
@@ -245,8 +245,7 @@ int Read_NAD_EC5_Parameter(FILE* f, NAD_EC5_PARAMS* p, int positioned) {
 }
 
 int* Set_NAD_EC5_National(int* national, int flag) {
-    if (national) *national = flag;
-    return national;
+    return NAD_Store_National(national, flag);
 }
 
 int Compare_NAD_EC5_Parameter(const NAD_EC5_PARAMS* a, const NAD_EC5_PARAMS* b) {

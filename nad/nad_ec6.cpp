@@ -1,15 +1,10 @@
 #include "nad_ec6.h"
 
-#include <cmath>
-
-#include "nad_scan.h"
+#include "nad_part_tools.h"
 
 namespace {
 
 constexpr int kSectionVersion = 1;
-constexpr double kEqualTolerance = 0.0001;
-
-bool Close(double a, double b) { return std::fabs(a - b) <= kEqualTolerance; }
 
 } // namespace
 
@@ -67,8 +62,8 @@ int Read_NAD_EC6_Parameter(FILE* f, NAD_EC6_PARAMS* p) {
 
 int Is_Equal_NAD_EC6_Parameter(const NAD_EC6_PARAMS* a, const NAD_EC6_PARAMS* b) {
     if (!a || !b || a->national != b->national) return 0;
-    return Close(a->gamma_M, b->gamma_M) && Close(a->gamma_M_acc, b->gamma_M_acc) &&
-                   Close(a->gamma_M_eq, b->gamma_M_eq) && Close(a->gamma_M_ser, b->gamma_M_ser)
+    return NAD_Within_Tolerance(a->gamma_M, b->gamma_M) && NAD_Within_Tolerance(a->gamma_M_acc, b->gamma_M_acc) &&
+                   NAD_Within_Tolerance(a->gamma_M_eq, b->gamma_M_eq) && NAD_Within_Tolerance(a->gamma_M_ser, b->gamma_M_ser)
                ? 1
                : 0;
 }

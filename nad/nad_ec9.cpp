@@ -1,14 +1,8 @@
 #include "nad_ec9.h"
 
-#include <cmath>
-
-#include "nad_scan.h"
+#include "nad_part_tools.h"
 
 namespace {
-
-constexpr double kEqualTolerance = 0.0001;
-
-bool Close(double a, double b) { return std::fabs(a - b) <= kEqualTolerance; }
 
 bool Read_Real(FILE* f, double* v) { return NAD_Scan(f, 1, "%lf", v); }
 
@@ -86,7 +80,7 @@ int Read_NAD_EC9_Parameter(FILE* f, NAD_EC9_PARAMS* p) {
 int Is_Equal_NAD_EC9_Parameter(const NAD_EC9_PARAMS* a, const NAD_EC9_PARAMS* b) {
     if (!a || !b || a->national != b->national) return 0;
     for (auto m : kFactors)
-        if (!Close(a->*m, b->*m)) return 0;
+        if (!NAD_Within_Tolerance(a->*m, b->*m)) return 0;
     return 1;
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// Small tools shared by the parts of the parameter set: the conversion helper of the
+// section readers, the tolerance of the comparisons and the national-flag setter.
+#include <cstdio>
+
+// true when fscanf with the format converted exactly `items` items.
+bool NAD_Scan(FILE* f, int items, const char* format, ...) __attribute__((format(scanf, 3, 4)));
+
+// Two factors of a part count as equal when they differ by at most 0.0001.
+bool NAD_Within_Tolerance(double a, double b);
+
+// Stores an annex header's national-rules flag into the first word of a part.
+int* NAD_Store_National(int* national, int flag);
