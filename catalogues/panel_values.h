@@ -9,6 +9,10 @@
 // 1 when the type is one of the panel or LVL products of this module.
 int Mat_Ist_Plattenwerkstoff(MAT_TYP typ);
 
+// Number of built-in grades of a panel or LVL product (0 for other types). The flange
+// LVL (-11) has the one grade "LVL R"; its strengths also accept grade 1.
+int Mat_Platten_Gueten(MAT_TYP typ);
+
 // Stiffness of a panel or LVL product; thickness t in mm. A kind that the product
 // does not list gives 1 with nothing written; an unknown grade gives 0.
 int Mat_Platten_Moduln(MAT_TYP typ, MAT_GUETE guete, MAT_BEANSPRUCHUNG art, double t,
