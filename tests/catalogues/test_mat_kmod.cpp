@@ -3,6 +3,7 @@
 #include "kmod_produkt.h"
 #include "mat_lookup.h"
 #include "nad_zustand.h"
+#include "test_support.h"
 
 namespace {
 
@@ -230,4 +231,19 @@ TEST(MatKmod, NullOutParameterIsAllowed) {
     EXPECT_EQ(Mat_Kmod(MAT_NADELHOLZ, 0, 1, 0, nullptr, nullptr), 1);
     EXPECT_EQ(Mat_Kmod(MAT_BAUBUCHE_PLATTE, 0, 3, 0, nullptr, nullptr), 0);
     EXPECT_EQ(Mat_Kmod(MAT_FREI, 0, 1, 0, nullptr, nullptr), 1);
+}
+
+// The EC5 part handed out by the annex store: without annex files it holds the
+// defaults, whose mean switch is off, so "kurz/sehr kurz" takes the short-term value.
+TEST(MatKmod, WithTheStoresDefaultEc5Part) {
+    j7test::TempDir leer;
+    j7test::ScopedEnv data("DATA", leer.path().c_str());
+    j7test::ScopedEnv zudo("ZUDO", leer.path().c_str());
+    NadZustand alt(false);
+    Act_NAD_EC5 = NAD_Get_EC5();
+    ASSERT_NE(Act_NAD_EC5, nullptr);
+    ASSERT_EQ(Act_NAD_EC5->kmod_short_mean, 0);
+    double k = 0.0;
+    EXPECT_EQ(Mat_Kmod(MAT_NADELHOLZ, 5, 2, 5, &k, nullptr), 1);
+    EXPECT_DOUBLE_EQ(k, 0.9);
 }
