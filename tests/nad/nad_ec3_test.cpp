@@ -381,3 +381,19 @@ TEST(NadEc3, CopyTakesBothBlocksButNotFlagOrVersions) {
     EXPECT_EQ(dst.national, 1);
     EXPECT_EQ(reinterpret_cast<int*>(&dst), &dst.national);
 }
+
+TEST(NadEc3, SectionWithCarriageReturnsReadsTheSame) {
+    std::string crlf;
+    for (const char* c = kDefaultSection; *c; ++c) {
+        if (*c == '\n') crlf += '\r';
+        crlf += *c;
+    }
+    NAD_EC3_PARAMS p = Distinct();
+    TextFile file(crlf);
+    EXPECT_EQ(Read_NAD_EC3_Parameter(file.get(), &p, 1), 1);
+    const NAD_EC3_PARAMS d = Defaults();
+    EXPECT_EQ(Compare_NAD_EC3_Parameter(&p, &d), 0);
+    EXPECT_EQ(Reals(p.ec3_1), Reals(d.ec3_1));
+    EXPECT_EQ(Reals(p.ec3_8), Reals(d.ec3_8));
+    EXPECT_EQ(p.ec3_8.version, 4);
+}

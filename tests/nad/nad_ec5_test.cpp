@@ -549,3 +549,15 @@ TEST(NadEc5, CopyTakesEveryFieldButTheVersion) {
     Copy_NAD_EC5_Parameter(&dst, nullptr);
     EXPECT_TRUE(Same(dst, want));
 }
+
+TEST(NadEc5, SectionWithCarriageReturnsReadsTheSame) {
+    std::string crlf;
+    for (const char* c = kDefaultSection; *c; ++c) {
+        if (*c == '\n') crlf += '\r';
+        crlf += *c;
+    }
+    int result = 0;
+    const NAD_EC5_PARAMS p = Read_Back(crlf, 1, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Same(p, Defaults()));
+}
