@@ -17,6 +17,9 @@
 // LQT_setBookmark 15, one LQT_setBookmark 17 per open level. No end-of-file record.
 #include <cstddef>
 
+// The inline text codes, MT_String_Length and Lqt_Strip_Codes.
+#include "lqt_codes.h"
+
 // Block keywords (LQT_BLOCK_KEYWORD).
 inline constexpr const char* LQT_KEY_CONTENTS = "#CONTENTS";
 inline constexpr const char* LQT_KEY_SHOWPARA = "#SHOWPARA";
