@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kTextBuffer = MESSAGE_TEXT_MAX + 1; // 500 characters and the NUL
+constexpr int kComposedSize = 500;                // a wrapper's composed text with its NUL
 constexpr int kLineSize = 500;                    // one stored topic line
 constexpr int kTitleSize = 200;
 constexpr int kTopicGrowth = 10;
@@ -196,7 +198,7 @@ void Send_Formatted(int mode, const char* format, va_list args) {
 void Compose_Wrapped(int mode, bool current, const char* pattern, const char* format, va_list args) {
     if (!S().on) return;
     char* text = Format_Counted(format ? format : "", args);
-    char composed[kTextBuffer];
+    char composed[kComposedSize];
     std::snprintf(composed, sizeof composed, pattern, text);
     Release_Counted(text);
     if (current || mode < 0) Deliver(composed);
@@ -224,7 +226,7 @@ void Paint_Screen_Text(int area) {
     for (int i = 0; i < t.count; ++i) Screen_Text(t.lines[i]);
     S().mode = previous;
     if (S().ask || S().button_text) {
-        const int bx = static_cast<int>((S().width - 245) / 2.0 + 0.5);
+        const int bx = static_cast<int>(std::lround((S().width - 245) / 2.0));
         const int by = S().y + 25;
         int active = 1;
         if (S().button_text) {
@@ -444,8 +446,12 @@ void Print_Message_Topic(FILE* list) {
     if (t.free) return;
     Init_Lqt_Text_List(kReportTextList);
     for (int i = 0; i < t.count; ++i) {
-        const int n = static_cast<int>(std::strlen(t.lines[i]));
-        Add_Lqt_Text_List_Entry(kReportTextList, CT_BYTE_INLINE_CODE "b%.*s"_ct, n > 0 ? n - 1 : 0, t.lines[i]);
+        // The report shows the line bold; its screen-text control pairs would print as
+        // they stand, so they stay out, and so does the line feed.
+        const char* line = Skip_Control_Pairs(t.lines[i]);
+        const int n = static_cast<int>(std::strlen(line));
+        const int shown = (n > 0 && line[n - 1] == '\n') ? n - 1 : n;
+        Add_Lqt_Text_List_Entry(kReportTextList, CT_BYTE_INLINE_CODE "b%.*s"_ct, shown, line);
     }
     Print_Lqt_Text_List(list, kReportTextList, -1);
 }

@@ -1,0 +1,450 @@
+// The message channel: modes, switches, topics, wrappers, asking, screen text and the
+// report print. Each test runs in its own process, so the channel starts fresh.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core_charset.h"
+#include "counted_alloc.h"
+#include "mask_area.h"
+#include "messages.h"
+#include "platform_record.h"
+#include "test_support.h"
+
+using platform::Recorded_Calls_Of;
+
+namespace {
+
+// The texts the message window received through PrintMessage.
+std::vector<std::string> Printed() {
+    std::vector<std::string> out;
+    for (const auto& c : Recorded_Calls_Of("PrintMessage")) out.push_back(c.args.at(0));
+    return out;
+}
+
+std::vector<std::string> Filled() {
+    std::vector<std::string> out;
+    for (const auto& c : Recorded_Calls_Of("Fill_Message")) out.push_back(c.args.at(0));
+    return out;
+}
+
+// The names of the message-window calls in order.
+std::vector<std::string> Window_Calls() {
+    std::vector<std::string> out;
+    for (const auto& c : platform::Recorded_Calls())
+        if (c.name == "Init_Message" || c.name == "Fill_Message" || c.name == "Set_Message_Symbol" ||
+            c.name == "Draw_Message" || c.name == "Answer_is_Yes" || c.name == "PrintMessage")
+            out.push_back(c.name);
+    return out;
+}
+
+using Lines = std::vector<std::string>;
+
+} // namespace
+
+TEST(Messages, ModeZeroHandsTheTextToTheMessageWindowWithoutControlPairs) {
+    Message_Printf("^b^2Wert %d von %s", 3, "4");
+    Message_Printf("ohne Paar");
+    Message_Printf("^");       // a lone caret is no pair
+    const char* empty = "";
+    Message_Printf(empty);     // an empty format sends nothing
+    EXPECT_EQ(Printed(), (Lines{"Wert 3 von 4", "ohne Paar", "^"}));
+}
+
+TEST(Messages, TextIsCutAt500Characters) {
+    const std::string long_text(620, 'x');
+    Message_Printf("%s", long_text.c_str());
+    ASSERT_EQ(Printed().size(), 1u);
+    EXPECT_EQ(Printed()[0], std::string(500, 'x'));
+}
+
+TEST(Messages, TheBufferIsCountedAndReleased) {
+    Reset_Alloc_Count();
+    Message_Printf("eins");
+    Message_Printf_Mode(3, "zwei");
+    EXPECT_EQ(Alloc_Count(), 0);
+}
+
+TEST(Messages, SwitchedOffNothingIsShownOrAsked) {
+    Open_Message_Topic();
+    Message_Collect("gesammelt");
+    Messages_Off();
+    Message_Printf("x");
+    Message_Fehler_Current("y");
+    EXPECT_EQ(Ask_Topic_Yes(), 0); // no scripted answer needed: nothing is asked
+    EXPECT_EQ(Ask_Dont_Show_Again(), 1);
+    EXPECT_EQ(Show_Message_Topic(0, 0), 0);
+    EXPECT_TRUE(Window_Calls().empty());
+    Messages_On();
+    Message_Printf("z");
+    EXPECT_EQ(Printed(), (Lines{"z"}));
+}
+
+TEST(Messages, ModeOneWritesToTheConsole) {
+    Set_Message_Mode(1);
+    testing::internal::CaptureStdout();
+    Message_Printf("^bKonsole %d", 1);
+    Message_Printf("zwei");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Konsole 1\nzwei\n");
+    EXPECT_TRUE(Printed().empty());
+}
+
+TEST(Messages, ModeThreeIsSilentAndUnknownModesUseTheWindow) {
+    Set_Message_Mode(3);
+    testing::internal::CaptureStdout();
+    Message_Printf("still");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    Set_Message_Mode(7);
+    Message_Printf("^bwie null");
+    EXPECT_EQ(Printed(), (Lines{"wie null"}));
+}
+
+TEST(Messages, ConsoleFallbackSwitchesToTheConsoleForGood) {
+    Set_Message_Console_Fallback(1);
+    testing::internal::CaptureStdout();
+    Message_Printf("^bauf die Konsole");
+    Message_Printf("noch einmal");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "auf die Konsole\nnoch einmal\n");
+    EXPECT_EQ(Message_Mode(), 1);
+    EXPECT_TRUE(Printed().empty());
+    // Collecting is not affected.
+    Set_Message_Mode(2);
+    Open_Message_Topic();
+    Message_Printf("gesammelt");
+    EXPECT_EQ(Message_Topic_Count(0), 1);
+    EXPECT_EQ(Message_Mode(), 2);
+}
+
+TEST(Messages, PrintfModeAppliesToOneMessageOnly) {
+    Set_Message_Mode(3);
+    testing::internal::CaptureStdout();
+    Message_Printf_Mode(1, "^b%s", "einmal");
+    Message_Printf_Mode(0, "%d%%", 50);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "einmal\n");
+    EXPECT_EQ(Printed(), (Lines{"50%"}));
+    EXPECT_EQ(Message_Mode(), 3);
+}
+
+TEST(Messages, WrappersComposeTheirTexts) {
+    Message_Fehler_Current("Datei %s", "fehlt");
+    Message_Warnung_Current("Wert zu %s", "gross");
+    Message_Hinweis_Current("Nur NKL %d", 1);
+    Message_Fehler(-1, "negativ");
+    EXPECT_EQ(Printed(), (Lines{"FEHLER: Datei fehlt!", "WARNUNG: Wert zu gross!", "HINWEIS: Nur NKL 1.",
+                                "FEHLER: negativ!"}));
+    testing::internal::CaptureStdout();
+    Message_Warnung(1, "auf der %s", "Konsole");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "WARNUNG: auf der Konsole!\n");
+    EXPECT_EQ(Message_Mode(), 0);
+    // The composed text is sent as text, never used as a format.
+    Message_Hinweis_Current("%s", "100%d sicher");
+    EXPECT_EQ(Printed().back(), "HINWEIS: 100%d sicher.");
+}
+
+TEST(Messages, WrappedTextIsCutToFit500Bytes) {
+    const std::string long_text(600, 'y');
+    Message_Fehler_Current("%s", long_text.c_str());
+    ASSERT_EQ(Printed().size(), 1u);
+    // "^bFEHLER: " takes 10 of the 499 characters; the pair is dropped on the way out.
+    EXPECT_EQ(Printed()[0], "FEHLER: " + std::string(489, 'y'));
+}
+
+TEST(MessageTopics, CollectingWithoutAnOpenTopicDropsTheText) {
+    Message_Collect("weg");
+    Set_Message_Mode(2);
+    Message_Printf("auch weg");
+    EXPECT_EQ(Message_Topic_Count(0), 0);
+    EXPECT_EQ(Open_Message_Topic(), 0);
+    EXPECT_EQ(Current_Message_Topic_Count(), 0);
+}
+
+TEST(MessageTopics, RepeatedLinesAreStoredOnce) {
+    struct Case { Lines sent; int stored; };
+    const Case cases[] = {
+        {{"Fehler", "Fehler"}, 1},
+        {{"ab", "ab"}, 2},                  // two characters are too short to compare
+        {{"Fehler", "Feh"}, 1},             // the start of a stored line counts as a repetition
+        {{"Feh", "Fehler"}, 2},
+        {{"Fehler 1", "Fehler 2", "Fehler 1"}, 2},
+    };
+    for (const auto& c : cases) {
+        const int t = Open_Message_Topic();
+        for (const auto& s : c.sent) Message_Collect("%s", s.c_str());
+        EXPECT_EQ(Message_Topic_Count(t), c.stored) << c.sent.back();
+        Close_Message_Topic(t);
+    }
+}
+
+TEST(MessageTopics, LinesGrowTenAtATime) {
+    const int t = Open_Message_Topic();
+    Reset_Alloc_Count();
+    for (int i = 1; i <= 25; ++i) Message_Collect("Zeile %02d", i);
+    EXPECT_EQ(Message_Topic_Count(t), 25);
+    EXPECT_EQ(Alloc_Count(), 1); // one line array, grown in place
+    Show_Message_Topic(t, 0);
+    const Lines filled = Filled();
+    ASSERT_EQ(filled.size(), 25u);
+    EXPECT_EQ(filled[10], "Zeile 11");
+    EXPECT_EQ(filled[24], "Zeile 25");
+    Close_Message_Topic(t);
+    EXPECT_EQ(Alloc_Count(), 0);
+}
+
+TEST(MessageTopics, TenTopicsAtMost) {
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Open_Message_Topic(), i);
+    EXPECT_EQ(Open_Message_Topic(), -1);
+    Close_Message_Topic(4);
+    EXPECT_EQ(Open_Message_Topic(), 4);
+    EXPECT_EQ(Current_Message_Topic(), 4);
+}
+
+TEST(MessageTopics, SelectAndTitleAnswerByState) {
+    const int t = Open_Message_Topic();
+    Open_Message_Topic();
+    struct Case { int topic; int select; int title; };
+    const Case cases[] = {{10, 2, 2}, {-1, 2, 2}, {5, 1, 1}, {t, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Select_Message_Topic(c.topic), c.select) << c.topic;
+        EXPECT_EQ(Set_Message_Topic_Title(c.topic, "Titel"), c.title) << c.topic;
+    }
+    EXPECT_EQ(Current_Message_Topic(), t);
+    EXPECT_EQ(Set_Message_Topic_Symbol(t, 3), t);
+    EXPECT_EQ(Message_Topic_Count(11), 0);
+    EXPECT_EQ(Message_Topic_Count(7), 0);
+}
+
+TEST(MessageTopics, ShowInTheWindowCutsLineFeedsAndPairs) {
+    const int t = Open_Message_Topic();
+    Set_Message_Topic_Symbol(t, 2);
+    Message_Fehler(2, "Datei %s", "fehlt");
+    Message_Collect("100%% sicher");
+    Set_Message_Mode(3);
+    EXPECT_EQ(Show_Message_Topic(t, 0), 1);
+    EXPECT_EQ(Window_Calls(), (Lines{"Init_Message", "Fill_Message", "Fill_Message", "Set_Message_Symbol",
+                                      "Draw_Message"}));
+    EXPECT_EQ(Filled(), (Lines{"FEHLER: Datei fehlt!", "100% sicher"}));
+    EXPECT_EQ(Recorded_Calls_Of("Set_Message_Symbol")[0].args, (Lines{"2", "1", "0", "0"}));
+    EXPECT_EQ(Message_Mode(), 0); // the shown mode stays
+}
+
+TEST(MessageTopics, NoSymbolWithoutAPositiveOne) {
+    const int t = Open_Message_Topic();
+    Message_Collect("eins");
+    Show_Message_Topic(t, 0);
+    EXPECT_TRUE(Recorded_Calls_Of("Set_Message_Symbol").empty());
+    Close_Message_Topic(t);
+    Show_Message_Topic(t, 0); // a closed topic shows nothing
+    EXPECT_EQ(Recorded_Calls_Of("Draw_Message").size(), 1u);
+}
+
+TEST(MessageTopics, ShowOnTheConsoleSendsEveryStoredLine) {
+    Open_Message_Topic();
+    Message_Collect("^beins");
+    Message_Collect("zwei");
+    testing::internal::CaptureStdout();
+    Show_Current_Message_Topic(1);
+    // The stored line keeps its line feed, and the console adds one.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "eins\n\nzwei\n\n");
+    EXPECT_EQ(Message_Mode(), 1);
+}
+
+TEST(MessageTopics, AskTakesTheScriptedAnswer) {
+    Open_Message_Topic();
+    Message_Collect("^bDaten speichern?");
+    platform::Script_Answer("Answer_is_Yes", 1);
+    EXPECT_EQ(Ask_Topic_Yes(), 1);
+    platform::Script_Answer("Answer_is_Yes", 0);
+    EXPECT_EQ(Ask_Topic_No(), 0);
+    EXPECT_EQ(Window_Calls(), (Lines{"Init_Message", "Fill_Message", "Set_Message_Symbol", "Answer_is_Yes",
+                                      "Init_Message", "Fill_Message", "Set_Message_Symbol", "Answer_is_Yes"}));
+    const auto asks = Recorded_Calls_Of("Answer_is_Yes");
+    EXPECT_EQ(asks[0].args, (Lines{"1", "Daten speichern?"})); // default yes, then the lines
+    EXPECT_EQ(asks[1].args[0], "0");
+    EXPECT_EQ(Recorded_Calls_Of("Set_Message_Symbol")[0].args, (Lines{"0", "1", "0", "0"}));
+}
+
+TEST(MessageTopics, NoAskOnTheConsoleOrForAFreeTopic) {
+    EXPECT_EQ(Ask_Topic_Yes(), 0); // topic 0 is free
+    Open_Message_Topic();
+    Message_Collect("Frage");
+    Set_Message_Mode(1);
+    EXPECT_EQ(Ask_Topic_Yes(), 0);
+    EXPECT_TRUE(Recorded_Calls_Of("Answer_is_Yes").empty());
+}
+
+TEST(MessageTopicsDeathTest, AnUnscriptedQuestionEndsTheTestAtOnce) {
+    Open_Message_Topic();
+    Message_Collect("Frage");
+    EXPECT_DEATH(Ask_Topic_Yes(), "no scripted answer for modal call Answer_is_Yes");
+}
+
+// ---- screen text ----
+
+namespace {
+std::vector<platform::Mask_Element> Texts() {
+    std::vector<platform::Mask_Element> out;
+    for (const auto& e : platform::Mask_Elements())
+        if (e.kind != "Button") out.push_back(e);
+    return out;
+}
+} // namespace
+
+TEST(ScreenText, ControlPairsSetFontAndAdvance) {
+    Begin_Mask_Area(2);
+    Set_Message_Mode(4);
+    Message_Printf("^bFett\n");
+    Message_Printf("^2^pschmal");
+    Message_Printf("normal");
+    const auto fonts = Recorded_Calls_Of("Set_Mask_Font");
+    ASSERT_EQ(fonts.size(), 3u);
+    EXPECT_EQ(fonts[0].args[0], "69632"); // 4096 + bold 65536
+    EXPECT_EQ(fonts[1].args[0], "0");     // p toggles 4096 off
+    EXPECT_EQ(fonts[2].args[0], "4096");
+    const auto t = Texts();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].text, "Fett"); // the trailing line feed is cut
+    EXPECT_EQ(t[0].x, 15);
+    EXPECT_EQ(t[0].y, 20);
+    EXPECT_EQ(t[1].y, 36); // + 16
+    EXPECT_EQ(t[2].y, 44); // + 8 after ^2
+    EXPECT_EQ(t[2].x, 15);
+    // Setting mode 4 again starts at the top.
+    Set_Message_Mode(4);
+    Message_Printf("oben");
+    EXPECT_EQ(Texts().back().y, 20);
+}
+
+TEST(ScreenText, InlineCodesColourAndBoldAndHide) {
+    Begin_Mask_Area(0);
+    const int black = Get_Mask_Text_Color();
+    Message_Printf_Mode(4, "%s",
+                        "A" CT_BYTE_INLINE_CODE "C12 rot" CT_BYTE_INLINE_CODE "rB" CT_BYTE_INLINE_CODE
+                        "bfett" CT_BYTE_INLINE_CODE "rC" CT_BYTE_INLINE_CODE "Hweg" CT_BYTE_INLINE_CODE "rD"_ct);
+    const auto t = platform::Mask_Elements();
+    struct Want { const char* kind; const char* text; int colour; };
+    const Want want[] = {{"Text", "A", black}, {"Text", "rot", 12}, {"Text", "B", black},
+                         {"Bold_Text", "fett", black}, {"Text", "C", black}, {"Text", "D", black}};
+    ASSERT_EQ(t.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(t[i].kind, want[i].kind) << i;
+        EXPECT_EQ(t[i].text, want[i].text) << i;
+        EXPECT_EQ(t[i].colour, want[i].colour) << i;
+    }
+    // x runs on by each returned width: 7 px per character on this layer + 3 (bold + 5);
+    // a hidden code takes no room.
+    EXPECT_EQ(t[1].x, 15 + 7 + 3);
+    EXPECT_EQ(t[2].x, t[1].x + 21 + 3);
+    EXPECT_EQ(t[3].x, t[2].x + 7 + 3);
+    EXPECT_EQ(t[4].x, t[3].x + 28 + 5);
+    EXPECT_EQ(t[5].x, t[4].x + 7 + 3);
+    EXPECT_EQ(Get_Mask_Text_Color(), black);
+    EXPECT_EQ(Message_Mode(), 0);
+}
+
+TEST(ScreenText, AnUnclosedCodeRunsToTheEndOfTheLine) {
+    struct Case { std::string line; Lines drawn; };
+    const Case cases[] = {
+        {"X" CT_BYTE_INLINE_CODE "bbis zum Ende"_ct, {"X", "bis zum Ende"}},
+        {"Y" CT_BYTE_INLINE_CODE "C5"_ct, {"Y"}},          // a colour without text draws nothing
+        {"Z" CT_BYTE_INLINE_CODE ""_ct, {"Z"}},            // a lone code byte ends the line
+        {"U" CT_BYTE_INLINE_CODE "Hweg" CT_BYTE_INLINE_CODE ""_ct, {"U"}},
+    };
+    Begin_Mask_Area(0);
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        Message_Printf_Mode(4, "%s", c.line.c_str());
+        const auto& all = platform::Mask_Elements();
+        Lines drawn;
+        for (size_t i = seen; i < all.size(); ++i) drawn.push_back(all[i].text);
+        seen = all.size();
+        EXPECT_EQ(drawn, c.drawn) << c.drawn[0];
+    }
+}
+
+TEST(ScreenText, TopicWindowSizeAndLines) {
+    const int t = Open_Message_Topic();
+    Set_Message_Topic_Title(t, "Hinweise zur Eingabe");
+    Message_Collect("^bKurz");
+    Message_Collect("%s", std::string(30, 'w').c_str());
+    platform::Script_Answer("Run_Mask_Dialog_with_Registers", 0);
+    Show_Message_Topic(t, 4);
+    const auto run = Recorded_Calls_Of("Run_Mask_Dialog_with_Registers");
+    ASSERT_EQ(run.size(), 1u);
+    // kind, title, height = 2 lines x 16 + 50, width = widest line (30 chars + line feed:
+    // 31 x 7 + 3 = 220) + 40, one page
+    EXPECT_EQ(run[0].args, (Lines{"1", "Hinweise zur Eingabe", "82", "260", "1"}));
+    EXPECT_EQ(Recorded_Calls_Of("Wait_Mouse_Buttons_Up").size(), 1u);
+    const auto t2 = Texts();
+    ASSERT_EQ(t2.size(), 2u);
+    EXPECT_EQ(t2[0].text, "Kurz");
+    EXPECT_EQ(t2[0].y, 20);
+    EXPECT_EQ(t2[1].y, 36);
+    const auto bg = Recorded_Calls_Of("Set_Scrollable_View_Area_Color");
+    ASSERT_EQ(bg.size(), 1u);
+    EXPECT_EQ(bg[0].args[1], std::to_string(Mask_Palette_Color(255, 245, 220)));
+    EXPECT_EQ(Message_Mode(), 4);
+}
+
+TEST(ScreenText, WideTopicIsClippedAt800) {
+    Open_Message_Topic();
+    Message_Collect("%s", std::string(200, 'w').c_str());
+    Set_Screen_Text_Background(77);
+    platform::Script_Answer("Run_Mask_Dialog_with_Registers", 0);
+    Show_Current_Message_Topic(4);
+    EXPECT_EQ(Recorded_Calls_Of("Run_Mask_Dialog_with_Registers")[0].args[3], "800");
+    EXPECT_EQ(Recorded_Calls_Of("Set_Scrollable_View_Area_Color")[0].args[1], "77");
+}
+
+TEST(ScreenText, DontShowAgainAnswersByTheButton) {
+    struct Case { int clicks; int result; };
+    for (const Case c : {Case{0, 1}, Case{1, 0}, Case{2, 1}}) {
+        const int t = Open_Message_Topic();
+        Message_Collect("Hinweis");
+        platform::Script_Answer("Run_Mask_Dialog_with_Registers", c.clicks);
+        EXPECT_EQ(Ask_Dont_Show_Again(), c.result) << c.clicks;
+        Close_Message_Topic(t);
+    }
+    const auto run = Recorded_Calls_Of("Run_Mask_Dialog_with_Registers");
+    EXPECT_EQ(run[0].args[2], "86"); // 1 line x 16 + 70 with a button
+    // The button: grey, 25 px below the last line, centred for 245 px:
+    // width = 8 x 7 + 3 + 40 = 99, x = (99 - 245) / 2 = -73
+    const auto buttons = Recorded_Calls_Of("Add_Button_to_Mask");
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(buttons[0].args,
+              (Lines{"-73", "61", "Diesen Hinweis nicht nochmal anzeigen", "4096",
+                     std::to_string(Mask_Palette_Color(130, 130, 130))}));
+    EXPECT_EQ(Message_Mode(), 0); // asking leaves the mode alone
+}
+
+TEST(ScreenText, ButtonWithItsOwnText) {
+    Open_Message_Topic();
+    Message_Collect("Erste Zeile");
+    Message_Collect("Zweite Zeile");
+    platform::Script_Answer("Run_Mask_Dialog_with_Registers", 1);
+    EXPECT_EQ(Show_Topic_With_Button("Verstanden"), 1);
+    platform::Script_Answer("Run_Mask_Dialog_with_Registers", 0);
+    EXPECT_EQ(Show_Topic_With_Button("Verstanden"), 0);
+    const auto b = Recorded_Calls_Of("Add_Button_to_Mask");
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].args[2], "Verstanden");
+    EXPECT_EQ(b[0].args[1], "77"); // lines at 20 and 36, next line 52, + 25
+}
+
+// ---- report ----
+
+TEST(MessageReport, TopicIsPrintedAsABoldTextBlock) {
+    j7test::TempDir dir;
+    const std::string path = dir.file("liste.lqt");
+    FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    Open_Message_Topic();
+    Message_Fehler(2, "Datei fehlt");
+    Message_Collect("%s", "Wert 100% erreicht");
+    Print_Message_Topic(f);
+    std::fclose(f);
+    EXPECT_EQ(j7test::Read_File(path), "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n"
+                                       " \xCE" "bFEHLER: Datei fehlt!\n"
+                                       " \xCE" "bWert 100% erreicht\n"
+                                       "#END_OF_TEXT\n");
+}
