@@ -9,6 +9,7 @@
 
 #include "clt/clt_access.h"
 #include "clt/clt_catalogue.h"
+#include "nad/nad_parameter_set.h"
 
 namespace {
 
@@ -385,4 +386,20 @@ TEST(CltCatalogue, BuiltOnceOnFirstAccessAndRebuiltIdentically) {
     for (int i = 0; i < BSPH_LINIEN_ANZAHL; ++i)
         EXPECT_EQ(std::memcmp(&erste[i], Bsph_Linien[i], sizeof(CLT_LINE)), 0) << "Linie " << i;
     EXPECT_NE(Bsph_Get_Typ(3, 1)->schicht[0].abstand, 999.0);
+}
+
+// The layers take the timber values of the annex state at the time of the build: with a
+// national-annex EC5 part current, C24 follows EN 338:2016 (f_t,0 14.5, f_v 4.0 N/mm²),
+// without one the alternative table (14 and 2.0). Lines that replace f_t are not affected.
+TEST(CltCatalogue, LayerValuesFollowTheAnnexStateOfTheBuild) {
+    Bsph_Katalog_Init();
+    EXPECT_EQ(Produkt(0, 0).schicht[0].f_t, 14000.0);
+    EXPECT_EQ(Produkt(0, 0).schicht[0].f_v, 2000.0);
+    Act_NAD_EC5 = NAD_Get_EC5();
+    Bsph_Katalog_Init();
+    EXPECT_EQ(Produkt(0, 0).schicht[0].f_t, 14500.0);
+    EXPECT_EQ(Produkt(0, 0).schicht[0].f_v, 4000.0);
+    EXPECT_EQ(Produkt(1, 0).schicht[0].f_m, 24000.0 * 1.075);
+    EXPECT_EQ(Produkt(4, 0).schicht[0].f_t, 10150.0);
+    Act_NAD_EC5 = nullptr;
 }
