@@ -448,3 +448,30 @@ TEST(MessageReport, TopicIsPrintedAsABoldTextBlock) {
                                        " \xCE" "bWert 100% erreicht\n"
                                        "#END_OF_TEXT\n");
 }
+
+// ---- without a window ----
+
+TEST(MessagesWithoutWindow, TheConsoleShowsAndQuestionsTakeTheirDefault) {
+    platform::Set_Test_Mode(false); // no recording, no script, no window handlers
+    Open_Message_Topic();
+    Message_Collect("Weiter rechnen?");
+    testing::internal::CaptureStdout();
+    Message_Printf("^bHinweis");
+    const int yes = Ask_Topic_Yes();
+    const int no = Ask_Topic_No();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Hinweis\nWeiter rechnen?\n-> Ja\nWeiter rechnen?\n-> Nein\n");
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(no, 0);
+}
+
+TEST(MessagesWithoutWindow, ScreenTextWindowGoesToTheConsoleLineByLine) {
+    platform::Set_Test_Mode(false);
+    const int t = Open_Message_Topic();
+    Set_Message_Topic_Title(t, "Titel");
+    Message_Collect("a" CT_BYTE_INLINE_CODE "bb" CT_BYTE_INLINE_CODE "rc"_ct);
+    Message_Collect("zweite");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Ask_Dont_Show_Again(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Titel\nabc\nzweite\n");
+}
