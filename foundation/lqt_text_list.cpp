@@ -61,10 +61,10 @@ int Lqt_Display_Width(const char* text) {
             continue;
         }
         if (!p[1]) break;
-        if (p[1] == '{') { // a brace code up to its closing brace
-            const char* end = std::strchr(p + 2, '}');
-            if (!end) break;
-            p = end + 1;
+        if (p[1] == '{') { // a brace code up to its closing brace; a line feed ends it early
+            p += 2;
+            while (*p && *p != '\n')
+                if (*p++ == '}') break;
         } else {
             p += 2;
         }

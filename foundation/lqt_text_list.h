@@ -24,7 +24,7 @@ int Lqt_Text_List_Size(unsigned n);
 const char* Lqt_Text_List_Entry(unsigned n, int slot);
 
 // Display width of a text in characters: an inline code (0xCE and the character after
-// it, or 0xCE "{" up to "}") takes no room.
+// it, or 0xCE "{" up to "}" or the end of the line) takes no room.
 int Lqt_Display_Width(const char* text);
 
 // The frame around a printed list comes from the report's graphic writer. It installs

@@ -10,6 +10,7 @@
 #include "lqt_text_list.h"
 #include "mask_area.h"
 #include "message_window.h"
+#include "screen_text.h"
 
 namespace {
 
@@ -219,7 +220,7 @@ void Fill_Topic_Lines(const Topic& t) {
 void Paint_Screen_Text(int area) {
     const Topic& t = S().topics[S().current];
     Begin_Mask_Area(area);
-    Set_Scrollable_View_Area_Color(area, S().background >= 0 ? S().background : Mask_Palette_Color(255, 245, 220));
+    Set_Scrollable_View_Area_Color(area, S().background >= 0 ? S().background : Nearest_RGB_Color(255, 245, 220));
     Reset_Screen_Position();
     const int previous = S().mode;
     S().mode = 4;
@@ -233,7 +234,7 @@ void Paint_Screen_Text(int area) {
             Add_Button_to_Mask(bx, by, S().button_text, &S().answer, &active);
         } else {
             const int previous_colour = Get_Mask_Text_Color();
-            Set_Mask_Text_Color(Mask_Palette_Color(130, 130, 130));
+            Set_Mask_Text_Color(Nearest_RGB_Color(130, 130, 130));
             Add_Button_to_Mask(bx, by, "Diesen Hinweis nicht nochmal anzeigen", &S().answer, &active);
             Set_Mask_Text_Color(previous_colour);
         }
@@ -267,7 +268,9 @@ int Run_Screen_Text(int topic) {
     dialog.paint = Paint_Screen_Text;
     const int shown = S().current;
     S().current = topic;
-    Wait_Mouse_Buttons_Up();
+    // The click that asked for the window must not reach it.
+    while (Get_Mouse_Event()) {
+    }
     const int result = Run_Mask_Dialog_with_Registers(&dialog, 1, &page);
     S().current = shown;
     return result;

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "platform_record.h"
+#include "screen_text.h"
 
 namespace {
 
 constexpr int kNoArea = -1;
-constexpr int kCharWidth = 7; // width of one character of a mask font on this layer
 
 struct MaskState {
     int area = kNoArea;
@@ -23,18 +23,25 @@ MaskState& state() {
     return s;
 }
 
-int Plain_Width(const char* text) { return text ? static_cast<int>(std::strlen(text)) * kCharWidth : 0; }
+// Width of a text in a mask font, measured as the screen text measures it.
+int Plain_Width(const char* text, int font) {
+    if (!text) return 0;
+    Pop_RFont(font);
+    const int width = pxQTxX(text, -1, nullptr);
+    Push_RFont();
+    return width;
+}
 
 int Styled_Extra(int attributes) { return (attributes & MASK_FONT_STYLE_BITS) ? 2 : 0; }
 
 std::string Str(int v) { return std::to_string(v); }
 
 int Add_Element(const char* kind, int x, int y, const char* text, int font, const int* active) {
-    const int colour = (active && *active == 0) ? Mask_Palette_Color(198, 195, 198) : state().colour;
+    const int colour = (active && *active == 0) ? Nearest_RGB_Color(198, 195, 198) : state().colour;
     std::string t = text ? text : "";
     platform::Record_Call(std::string("Add_") + kind + "_to_Mask", {Str(x), Str(y), t, Str(font), Str(colour)});
     state().elements.push_back({kind, x, y, t, font, colour});
-    return Plain_Width(text);
+    return Plain_Width(text, font);
 }
 
 } // namespace
@@ -43,7 +50,7 @@ void Begin_Mask_Area(int area) {
     platform::Record_Call("Begin_Mask_Area", {Str(area)});
     state().area = area;
     state().font = MASK_FONT_NORMAL;
-    state().colour = Mask_Palette_Color(0, 0, 0);
+    state().colour = Nearest_RGB_Color(0, 0, 0);
 }
 
 void Set_Mask_Font(int attributes) {
@@ -68,7 +75,9 @@ int Add_Bold_Text_to_Mask(int x, int y, const char* text, const int* active) {
     return Add_Element("Bold_Text", x, y, text, state().font | 0x20000, active) + 5;
 }
 
-int Mask_Text_Width(const char* text, int attributes) { return Plain_Width(text) + 3 + Styled_Extra(attributes); }
+int Mask_Text_Width(const char* text, int attributes) {
+    return Plain_Width(text, attributes) + 3 + Styled_Extra(attributes);
+}
 
 int Add_Button_to_Mask(int x, int y, const char* text, int* value, int* active) {
     if (state().area == kNoArea) return 0;
@@ -79,12 +88,6 @@ int Add_Button_to_Mask(int x, int y, const char* text, int* value, int* active) 
 void Set_Scrollable_View_Area_Color(int area, int colour) {
     platform::Record_Call("Set_Scrollable_View_Area_Color", {Str(area), Str(colour)});
 }
-
-int Mask_Palette_Color(int red, int green, int blue) {
-    return ((red & 0xFF) << 16) | ((green & 0xFF) << 8) | (blue & 0xFF);
-}
-
-void Wait_Mouse_Buttons_Up() { platform::Record_Call("Wait_Mouse_Buttons_Up"); }
 
 void Init_Mask_Dialog_Descr(MASK_DIALOG_DESCR* dialog) {
     if (!dialog) return;

@@ -33,10 +33,6 @@ int Mask_Text_Width(const char* text, int attributes);
 int Add_Button_to_Mask(int x, int y, const char* text, int* value, int* active);
 // Background colour of a scrollable view area.
 void Set_Scrollable_View_Area_Color(int area, int colour);
-// The palette index nearest to a colour (here the packed RGB value itself).
-int Mask_Palette_Color(int red, int green, int blue);
-// Returns once no mouse button is held down.
-void Wait_Mouse_Buttons_Up();
 
 struct MASK_DIALOG_DESCR {
     int kind;

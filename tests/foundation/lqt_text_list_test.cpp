@@ -117,6 +117,7 @@ TEST(LqtTextList, DisplayWidthSkipsInlineCodes) {
         {"f" CT_BYTE_INLINE_CODE "\\h,k" CT_BYTE_INLINE_CODE "r"_ct, 4},
         {CT_BYTE_INLINE_CODE "{C 768}ok"_ct, 2},
         {"a" CT_BYTE_INLINE_CODE ""_ct, 1},
+        {"a" CT_BYTE_INLINE_CODE "{C 1\nxy"_ct, 4}, // the line feed and what follows count
         {"", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(Lqt_Display_Width(c.text.c_str()), c.width) << c.text;

@@ -10,6 +10,7 @@
 #include "mask_area.h"
 #include "messages.h"
 #include "platform_record.h"
+#include "screen_text.h"
 #include "test_support.h"
 
 using platform::Recorded_Calls_Of;
@@ -368,13 +369,17 @@ TEST(ScreenText, TopicWindowSizeAndLines) {
     Message_Collect("^bKurz");
     Message_Collect("%s", std::string(30, 'w').c_str());
     platform::Script_Answer("Run_Mask_Dialog_with_Registers", 0);
+    platform::Script_Mouse_Event(0, 0, 1); // the button is still held twice
+    platform::Script_Mouse_Event(0, 0, 1);
+    platform::Script_Mouse_Event(0, 0, 0);
+    platform::Script_Mouse_Event(0, 0, 1); // a later press stays for later
     Show_Message_Topic(t, 4);
     const auto run = Recorded_Calls_Of("Run_Mask_Dialog_with_Registers");
     ASSERT_EQ(run.size(), 1u);
     // kind, title, height = 2 lines x 16 + 50, width = widest line (30 chars + line feed:
     // 31 x 7 + 3 = 220) + 40, one page
     EXPECT_EQ(run[0].args, (Lines{"1", "Hinweise zur Eingabe", "82", "260", "1"}));
-    EXPECT_EQ(Recorded_Calls_Of("Wait_Mouse_Buttons_Up").size(), 1u);
+    EXPECT_EQ(Get_Mouse_Event(), 1); // the window waited for the release only
     const auto t2 = Texts();
     ASSERT_EQ(t2.size(), 2u);
     EXPECT_EQ(t2[0].text, "Kurz");
@@ -382,7 +387,7 @@ TEST(ScreenText, TopicWindowSizeAndLines) {
     EXPECT_EQ(t2[1].y, 36);
     const auto bg = Recorded_Calls_Of("Set_Scrollable_View_Area_Color");
     ASSERT_EQ(bg.size(), 1u);
-    EXPECT_EQ(bg[0].args[1], std::to_string(Mask_Palette_Color(255, 245, 220)));
+    EXPECT_EQ(bg[0].args[1], std::to_string(Nearest_RGB_Color(255, 245, 220)));
     EXPECT_EQ(Message_Mode(), 4);
 }
 
@@ -413,7 +418,7 @@ TEST(ScreenText, DontShowAgainAnswersByTheButton) {
     ASSERT_EQ(buttons.size(), 3u);
     EXPECT_EQ(buttons[0].args,
               (Lines{"-73", "61", "Diesen Hinweis nicht nochmal anzeigen", "4096",
-                     std::to_string(Mask_Palette_Color(130, 130, 130))}));
+                     std::to_string(Nearest_RGB_Color(130, 130, 130))}));
     EXPECT_EQ(Message_Mode(), 0); // asking leaves the mode alone
 }
 
