@@ -7,7 +7,7 @@
 #include "platform_record.h"
 #include "screen_text.h"
 
-TEST(ScreenText, FixedWidthPerCharacter) {
+TEST(PxScreenText, FixedWidthPerCharacter) {
     int rect[4] = {-1, -1, -1, -1};
     EXPECT_EQ(pxQTxX("Holz", 4, rect), 4 * TEXT_FIXED_CHAR_WIDTH);
     EXPECT_EQ(rect[0], 0);
@@ -19,7 +19,7 @@ TEST(ScreenText, FixedWidthPerCharacter) {
     EXPECT_EQ(pxQTxX(nullptr, 3, rect), 0);
 }
 
-TEST(ScreenText, MeasurerSeesTheCurrentFont) {
+TEST(PxScreenText, MeasurerSeesTheCurrentFont) {
     std::string seen;
     platform::Set_Text_Measurer([&](const char* text, int n, int font) {
         seen = std::string(text, static_cast<size_t>(n)) + "@" + std::to_string(font);
@@ -36,7 +36,7 @@ TEST(ScreenText, MeasurerSeesTheCurrentFont) {
     EXPECT_EQ(pxQTxX("x", 1, rect), TEXT_FIXED_CHAR_WIDTH);
 }
 
-TEST(ScreenText, FontStack) {
+TEST(PxScreenText, FontStack) {
     EXPECT_EQ(Current_RFont(), RFONT_NORMAL);
     Pop_RFont(1);
     Pop_RFont(2);
@@ -48,7 +48,7 @@ TEST(ScreenText, FontStack) {
     EXPECT_EQ(Current_RFont(), RFONT_NORMAL);
 }
 
-TEST(ScreenText, ScriptedMouseThenReleased) {
+TEST(PxScreenText, ScriptedMouseThenReleased) {
     platform::Script_Mouse_Event(3, 4, 1);
     EXPECT_EQ(Get_Mouse_Event(), 1);
     EXPECT_EQ(M_XPOS, 3);
@@ -57,7 +57,7 @@ TEST(ScreenText, ScriptedMouseThenReleased) {
     EXPECT_EQ(M_LEFT, 0);
 }
 
-TEST(ScreenText, IdleFunctionOfThePropertySheets) {
+TEST(PxScreenText, IdleFunctionOfThePropertySheets) {
     static int calls = 0;
     Set_CallSometimesFunc_to_PS([] { ++calls; });
     ASSERT_NE(CallSometimesFunc_of_PS(), nullptr);
