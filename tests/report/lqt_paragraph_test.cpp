@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "list_file_fixture.h"
 #include "lqt_paragraph.h"
 #include "stdio_hook.h"
 #include "test_support.h"
@@ -16,13 +17,7 @@ namespace {
 // each run idle with default attributes (a null-file end leaves it so).
 std::string Written(const std::function<void(FILE*)>& calls) {
     Lqt_Para_End(nullptr);
-    j7test::TempDir dir;
-    const std::string path = dir.file("list.lqt");
-    FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) return "<cannot open>";
-    calls(f);
-    std::fclose(f);
-    return j7test::Read_File(path);
+    return Written_List(calls);
 }
 
 int Writer_A(FILE* f, int user) { return std::fprintf(f, "A %d\n", user) > 0; }

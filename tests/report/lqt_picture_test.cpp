@@ -6,21 +6,14 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "list_file_fixture.h"
 #include "lqt_picture.h"
 #include "platform_record.h"
 #include "test_support.h"
 
 namespace {
 
-std::string Written(const std::function<void(FILE*)>& calls) {
-    j7test::TempDir dir;
-    const std::string path = dir.file("list.lqt");
-    FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) return "<cannot open>";
-    calls(f);
-    std::fclose(f);
-    return j7test::Read_File(path);
-}
+std::string Written(const std::function<void(FILE*)>& calls) { return Written_List(calls); }
 
 int Line_A(FILE* f, int user) { return std::fprintf(f, "1 %d 0\n", user) > 0; }
 int Line_B(FILE* f, int) { return std::fprintf(f, " Bild\n") > 0; }
