@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core_charset.h"
+#include "lqt_codes.h"
 
 namespace {
 
@@ -52,26 +53,6 @@ void Write_Text_Block(TextList& l, FILE* file) {
 
 } // namespace
 
-int Lqt_Display_Width(const char* text) {
-    int width = 0;
-    for (const char* p = text; p && *p;) {
-        if (*p != BYTE_INLINE_CODE) {
-            ++width;
-            ++p;
-            continue;
-        }
-        if (!p[1]) break;
-        if (p[1] == '{') { // a brace code up to its closing brace; a line feed ends it early
-            p += 2;
-            while (*p && *p != '\n')
-                if (*p++ == '}') break;
-        } else {
-            p += 2;
-        }
-    }
-    return width;
-}
-
 void Init_Lqt_Text_List(unsigned n) {
     TextList* l = List(n);
     if (!l) return;
@@ -96,7 +77,7 @@ void Add_Lqt_Text_List_Entry(unsigned n, const char* format, ...) {
         return;
     }
     ++l->entries;
-    const int w = Lqt_Display_Width(l->slots[slot]);
+    const int w = MT_String_Length(l->slots[slot]);
     if (w > l->widest) l->widest = w;
 }
 

@@ -23,10 +23,6 @@ int Lqt_Text_List_Size(unsigned n);
 // The text of a slot; "?????" for a list not in use.
 const char* Lqt_Text_List_Entry(unsigned n, int slot);
 
-// Display width of a text in characters: an inline code (0xCE and the character after
-// it, or 0xCE "{" up to "}" or the end of the line) takes no room.
-int Lqt_Display_Width(const char* text);
-
 // The frame around a printed list comes from the report's graphic writer. It installs
 // begin (reserve the space, draw the rectangle of width x height cm, indent the text)
 // and end (take the indent back). Without it the list is written without a frame.

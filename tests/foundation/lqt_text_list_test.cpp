@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core_charset.h"
+#include "lqt_codes.h"
 #include "lqt_text_list.h"
 #include "test_support.h"
 
@@ -110,7 +111,7 @@ TEST(LqtTextList, FrameIsAsWideAsTheWidestEntryWithoutItsCodes) {
     EXPECT_EQ(seen.width, 12.5);
 }
 
-TEST(LqtTextList, DisplayWidthSkipsInlineCodes) {
+TEST(LqtTextList, EntryWidthSkipsInlineCodes) {
     struct Case { std::string text; int width; };
     const Case cases[] = {
         {"abc", 3},
@@ -120,5 +121,5 @@ TEST(LqtTextList, DisplayWidthSkipsInlineCodes) {
         {"a" CT_BYTE_INLINE_CODE "{C 1\nxy"_ct, 4}, // the line feed and what follows count
         {"", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(Lqt_Display_Width(c.text.c_str()), c.width) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(MT_String_Length(c.text.c_str()), c.width) << c.text;
 }
