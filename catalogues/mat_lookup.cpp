@@ -7,6 +7,7 @@
 #include "kmod_produkt.h"
 #include "nad_parameter_set.h"
 #include "panel_values.h"
+#include "steico.h"
 
 namespace {
 
@@ -410,6 +411,13 @@ double Mat_Wichte(MAT_TYP typ, MAT_GUETE guete) {
     case MAT_FASERPLATTE: return Guete_Gueltig(typ, guete) ? 10.0 : 0.0;
     case MAT_KERTO_S: case MAT_KERTO_Q: return Guete_Gueltig(typ, guete) ? 5.1 : 0.0;
     case MAT_STEICO_LVL: case MAT_STEICO_GURT_LVL: return Guete_Gueltig(typ, guete) ? 5.3 : 0.0;
+    case MAT_STEICO_WALL: case MAT_STEICO_JOIST: {
+        // Weight per metre (kN/m): LVL flanges at 5.0 kN/m³, hardboard web at 9.0 kN/m³.
+        const STEICO_FAMILIE* f = Steico_Familie(typ);
+        if (!f || !f->rows || guete < 0 || guete >= f->count) return 0.0;
+        const STEICO_PROFIL& r = f->rows[guete];
+        return (2.0 * r.b_f * r.h_f * 5.0 + r.h_w * f->t_web * 9.0) / 1.0e6;
+    }
     default: return 0.0;
     }
 }
