@@ -41,6 +41,11 @@ const PS_CODE_ITEM* Mat_Platten_Liste(int* width, int* count, int colour);
 // are released); width 11, count 10.
 const PS_CODE_ITEM* Mat_Platten_Liste2(int* width, int* count, int colour);
 
+// Fastener kinds of the groups chosen by flags (0x20: code 0; 0x10: 1; 0x01: 2..10;
+// 0x02: 15, 16; 0x04: 11..14; 0x08: 17..19), their list codes in codes[] (room for
+// 20), their number in *count; every entry in colour.
+const PS_LIST_ITEM* VM_Typ_Liste(int flags, int colour, int* count, int* codes);
+
 // The three lists of the fastener catalogue selection: lengths, diameters and a second
 // diameter list, each of MAT_KATALOG_EINTRAEGE entries with text buffers of
 // MAT_KATALOG_TEXT bytes that the list builders fill.

@@ -9,6 +9,7 @@
 #include "mat_listen.h"
 #include "nad_zustand.h"
 #include "screen_text.h"
+#include "vm_typ.h"
 
 namespace {
 
@@ -217,4 +218,37 @@ TEST(InitMatListen, RunsOnce) {
     Init_Mat_Listen();
     Ensure_Mat_Listen();
     EXPECT_STREQ(Mat_Katalog_Text(0, 0), "50 mm");
+}
+
+TEST(VmTypListe, GroupsInListOrder) {
+    int codes[20];
+    int anzahl = -1;
+    const PS_LIST_ITEM* l = VM_Typ_Liste(0x21, 4, &anzahl, codes);
+    ASSERT_EQ(anzahl, 10);
+    const int soll[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(codes[i], soll[i]);
+    EXPECT_STREQ(l[0].text, "ohne Verbund");
+    EXPECT_STREQ(l[1].text, "Nagel");
+    EXPECT_STREQ(l[2].text, "Klammer");
+    EXPECT_STREQ(l[3].text, "Holzschraube");
+    EXPECT_STREQ(l[4].text, VM_Typ_Name(11, 1));
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(l[i].colour, 4);
+
+    // All groups: 0, 1, 2..10, 15, 16, 11..14, 17..19.
+    l = VM_Typ_Liste(0x3F, 1, &anzahl, codes);
+    ASSERT_EQ(anzahl, 20);
+    const int alle[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 11, 12, 13, 14, 17, 18, 19};
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(codes[i], alle[i]) << i;
+    EXPECT_STREQ(l[1].text, "Klebeverbindung");
+    EXPECT_STREQ(l[11].text, VM_Typ_Name(29, 1));
+    EXPECT_STREQ(l[16].text, VM_Typ_Name(28, 1));
+    EXPECT_STREQ(l[19].text, VM_Typ_Name(33, 1));
+
+    l = VM_Typ_Liste(0x08, 2, &anzahl, codes);
+    ASSERT_EQ(anzahl, 3);
+    EXPECT_EQ(codes[0], 17);
+    EXPECT_STREQ(l[0].text, VM_Typ_Name(31, 1));
+
+    VM_Typ_Liste(0, 2, &anzahl, codes);
+    EXPECT_EQ(anzahl, 0);
 }
