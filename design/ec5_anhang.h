@@ -1,0 +1,12 @@
+#pragma once
+// State of the national annex as the fastener rules ask for it: with an annex means
+// that an EC5 part is current (Act_NAD_EC5 set); under the national rules means with an
+// annex whose national-rules flag (the first member of the part) is set.
+#include "nad_parameter_set.h"
+
+inline bool EC5_Mit_Anhang() { return Act_NAD_EC5 != nullptr; }
+
+inline bool EC5_Nationale_Regeln() { return Act_NAD_EC5 != nullptr && Act_NAD_EC5->national != 0; }
+
+// With an annex whose national-rules flag is clear (the plain Eurocode rules).
+inline bool EC5_Anhang_ohne_Nationale_Regeln() { return Act_NAD_EC5 != nullptr && Act_NAD_EC5->national == 0; }
