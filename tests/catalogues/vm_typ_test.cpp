@@ -5,6 +5,7 @@
 #include "core_charset.h"
 #include "nad_zustand.h"
 #include "view_area.h"
+#include "vm_auswahlliste.h"
 #include "vm_katalog.h"
 #include "vm_typ.h"
 
@@ -310,4 +311,49 @@ TEST(VmPaar, ConnectorPairsBothWays) {
     EXPECT_EQ(VM_Paar_Basistyp(33), 28);
     for (int t : {27, 29, 30, 0, 31, 32, 33, -2, 99}) EXPECT_EQ(VM_Paar_Typ(t), t) << t;
     for (int t : {27, 25, 26, 28, 0, -1, 99}) EXPECT_EQ(VM_Paar_Basistyp(t), t) << t;
+}
+
+// ---------------------------------------------------------------------------- coded choice list
+
+TEST(VmAuswahlliste, CodedRowsAsAChoiceList) {
+    const int area = Create_Scrollable_View_Area(0, 0, 300, 200, 0, 1);
+    ASSERT_GE(area, 0);
+    const PS_CODE_ITEM rows[3] = {{11, "OSB", 4}, {12, "Gipskarton", 5}, {13, "Steico LVL", 19}};
+    CHOICE_ITEM items[3] = {{0, "OSB"}, {0, "Gipskarton"}, {0, "Steico LVL"}};
+    int auswahl = 2, aktiv = 1;
+    EXPECT_EQ(Add_Coded_Choice_List_to_Scrollable_View_Area(area, 5, 40, rows, items, 0, 12, 3, &auswahl, &aktiv), 19);
+    // The items take the rows' colour indices; their texts stay the caller's.
+    EXPECT_EQ(items[0].value, 11);
+    EXPECT_EQ(items[2].value, 13);
+    EXPECT_STREQ(items[1].text, "Gipskarton");
+    const auto& elemente = platform::View_Area_Elements(area);
+    ASSERT_EQ(elemente.size(), 1u);
+    EXPECT_EQ(elemente[0].type, platform::VIEW_ELEMENT_CHOICE_LIST);
+    EXPECT_EQ(elemente[0].items, items);
+    EXPECT_EQ(elemente[0].count, 3);
+    EXPECT_EQ(elemente[0].width, 12);
+    EXPECT_EQ(elemente[0].selection, &auswahl);
+    EXPECT_EQ(elemente[0].active, &aktiv);
+    EXPECT_EQ(elemente[0].x1, 5);
+    EXPECT_EQ(elemente[0].y1, 40);
+}
+
+TEST(VmAuswahlliste, RejectedWithoutAddingAnything) {
+    const int area = Create_Scrollable_View_Area(0, 0, 300, 200, 0, 1);
+    static PS_CODE_ITEM rows[100];
+    static CHOICE_ITEM items[100];
+    for (int i = 0; i < 100; ++i) rows[i] = {i, "x", 100 + i};
+    int auswahl = 0;
+    EXPECT_EQ(Add_Coded_Choice_List_to_Scrollable_View_Area(area, 0, 0, rows, items, 0, 5, 100, &auswahl, nullptr), -1);
+    EXPECT_EQ(Add_Coded_Choice_List_to_Scrollable_View_Area(area, 0, 0, rows, items, 0, 5, 3, nullptr, nullptr), -1);
+    auswahl = 3;
+    EXPECT_EQ(Add_Coded_Choice_List_to_Scrollable_View_Area(area, 0, 0, rows, items, 0, 5, 3, &auswahl, nullptr), -1);
+    auswahl = -1;
+    EXPECT_EQ(Add_Coded_Choice_List_to_Scrollable_View_Area(area, 0, 0, rows, items, 0, 5, 3, &auswahl, nullptr), -1);
+    EXPECT_TRUE(platform::View_Area_Elements(area).empty());
+    EXPECT_EQ(items[0].value, 0);
+    // 99 rows are allowed.
+    auswahl = 98;
+    EXPECT_EQ(Add_Coded_Choice_List_to_Scrollable_View_Area(area, 0, 0, rows, items, 0, 5, 99, &auswahl, nullptr), 198);
+    EXPECT_EQ(items[98].value, 98);
 }
