@@ -1,6 +1,7 @@
 #include "vm_katalog_loader.h"
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -72,12 +73,33 @@ bool Katalog_Datei::Kopf_Lesen(int* version, int* count) {
     return true;
 }
 
-bool Zahl_Lesen(const char* wort, double* wert) { return std::sscanf(wort, "%lf", wert) == 1; }
+namespace {
+
+// The decimal number at p (white space and a plus sign before it skipped), read the
+// same under every locale: the files always write a decimal point. Null when there is
+// no number (or one out of range); else the position after it.
+const char* Zahl_an(const char* p, double* wert) {
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+    if (*p == '+' && p[1] != '-' && p[1] != '+') ++p;
+    const char* ende = p + std::strlen(p);
+    const auto r = std::from_chars(p, ende, *wert);
+    if (r.ec != std::errc()) return nullptr; // no number, or one out of range
+    return r.ptr;
+}
+
+} // namespace
+
+bool Zahl_Lesen(const char* wort, double* wert) {
+    double v = 0.0;
+    if (!Zahl_an(wort, &v)) return false;
+    *wert = v;
+    return true;
+}
 
 bool Double_Feld(const char** pos, double* wert) {
-    char* ende = nullptr;
-    const double v = std::strtod(*pos, &ende);
-    if (ende == *pos) return false;
+    double v = 0.0;
+    const char* ende = Zahl_an(*pos, &v);
+    if (!ende) return false;
     *wert = v;
     *pos = ende;
     return true;

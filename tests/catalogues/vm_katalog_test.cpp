@@ -441,6 +441,8 @@ TEST(VmKatalogLaden, FaultyEntryLinesFail) {
         {"1\n1\n4.2\n", "fewer numbers than fixed fields"},
         {"1\n1\n4.2 9.0 100 x120\n", "a length word that is no number"},
         {"1\n1\n4.2 abc 100\n", "a fixed field that is no number"},
+        {"1\n1\n4.2 9.0 1e400\n", "a length out of range"},
+        {"1\n1\n4.2 1e999 100\n", "a fixed field out of range"},
     };
     for (const Fall& f : faelle) {
         j7test::TempDir dir;
