@@ -10,6 +10,7 @@
 #include "screen_text.h"
 #include "steico.h"
 #include "stguete.h"
+#include "vm_benutzer.h"
 
 namespace {
 
@@ -124,6 +125,9 @@ void Steico_Liste(Auswahl& a, int breite, MAT_TYP typ) {
 } // namespace
 
 void Ensure_Mat_Listen() {
+    // The screw lists build themselves on first request.
+    Assy_Kopf_Liste();
+    Spax_Kopf_Liste();
     Get_Steico_Wall(1000);
     Get_Steico_Joist(1000);
     if (!zustand().fertig) Init_Mat_Listen();
