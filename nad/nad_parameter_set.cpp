@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "nad_application.h"
+#include "nad_list.h"
+
 constinit int NAD_Verbose = 0;
 
 constinit NAD_EC5_PARAMS* Act_NAD_EC5 = nullptr;
@@ -22,10 +25,12 @@ constexpr NAD_PARAMETER_SET Unprepared_Set() {
     return s;
 }
 
+} // namespace
+
 // The log switch may be turned on by a developer through the environment; it is read
 // at the first preparation, so that it also works for a store that is first used
 // during static initialisation.
-void Read_Verbose_Switch() {
+void NAD_Read_Verbose_Switch() {
     static bool read = false;
     if (read) return;
     read = true;
@@ -33,22 +38,17 @@ void Read_Verbose_Switch() {
     if (v && *v && std::strcmp(v, "0") != 0) NAD_Verbose = 1;
 }
 
-// Preparation that runs at the start of every accessor.
-//
-// The full start-up of the store first scans the application rule files and makes the
-// annex "Deutschland" current through the list of annexes, which resets the set and
-// loads the annex file; those steps go in front of the test below. Whatever they do,
-// an unprepared set is given the built-in defaults here.
-NAD_PARAMETER_SET* Prepared_Set() {
+// Runs at the start of every accessor. A current name without a prepared set happens
+// only when the list build has supplied the name before any accessor ran; the set then
+// gets the defaults without a file.
+NAD_PARAMETER_SET* NAD_Prepared_Set() {
+    NAD_Read_Verbose_Switch();
+    NAD_Scan_Application_Files();
+    NAD_Ensure_Current();
     NAD_PARAMETER_SET* set = NAD_Current_Set();
-    if (set->flag_index < 0) {
-        Read_Verbose_Switch();
-        NAD_Reset_Defaults();
-    }
+    if (set->flag_index < 0) NAD_Reset_Defaults();
     return set;
 }
-
-} // namespace
 
 NAD_PARAMETER_SET* NAD_Current_Set() {
     // Constant-initialised: valid before any dynamic initialisation runs.
@@ -83,12 +83,12 @@ void NAD_Reset_Defaults() {
     ec1_load_once = 0;
 }
 
-NAD_EC0_PARAMS* NAD_Get_EC0() { return &Prepared_Set()->ec0; }
-NAD_EC1_TABLES* NAD_Get_EC1() { return &Prepared_Set()->ec1; }
-NAD_EC2_PARAMS* NAD_Get_EC2() { return &Prepared_Set()->ec2; }
-NAD_EC3_PARAMS* NAD_Get_EC3() { return &Prepared_Set()->ec3; }
-NAD_EC5_PARAMS* NAD_Get_EC5() { return &Prepared_Set()->ec5; }
-NAD_EC6_PARAMS* NAD_Get_EC6() { return &Prepared_Set()->ec6; }
-NAD_EC9_PARAMS* NAD_Get_EC9() { return &Prepared_Set()->ec9; }
+NAD_EC0_PARAMS* NAD_Get_EC0() { return &NAD_Prepared_Set()->ec0; }
+NAD_EC1_TABLES* NAD_Get_EC1() { return &NAD_Prepared_Set()->ec1; }
+NAD_EC2_PARAMS* NAD_Get_EC2() { return &NAD_Prepared_Set()->ec2; }
+NAD_EC3_PARAMS* NAD_Get_EC3() { return &NAD_Prepared_Set()->ec3; }
+NAD_EC5_PARAMS* NAD_Get_EC5() { return &NAD_Prepared_Set()->ec5; }
+NAD_EC6_PARAMS* NAD_Get_EC6() { return &NAD_Prepared_Set()->ec6; }
+NAD_EC9_PARAMS* NAD_Get_EC9() { return &NAD_Prepared_Set()->ec9; }
 
-int NAD_National_Rules() { return Prepared_Set()->national; }
+int NAD_National_Rules() { return NAD_Prepared_Set()->national; }

@@ -48,13 +48,19 @@ int NAD_National_Rules();
 void NAD_Reset_Defaults();
 
 // The store's log switch: while non-zero the store writes its log lines to stdout.
-// 0 at program start; a developer turns it on with the environment value J7_NAD_VERBOSE.
+// 0 at program start; a developer turns it on with the environment value J7_NAD_VERBOSE,
+// read once by the first preparation or list build (NAD_Read_Verbose_Switch).
 extern int NAD_Verbose;
+void NAD_Read_Verbose_Switch();
 
 // ---- for the store's own steps (annex list, annex files, first-run set-up) ----
 
 // The one set as it is, without preparing it.
 NAD_PARAMETER_SET* NAD_Current_Set();
+// The one set after the preparation that every accessor runs: the application rule
+// files are scanned (once), "Deutschland" is made current when no annex is current,
+// and a set that is still unprepared gets the defaults.
+NAD_PARAMETER_SET* NAD_Prepared_Set();
 // 1 once the set has been prepared (its flag picture index is not negative).
 int NAD_Set_Is_Prepared();
 // Sets header and parts of any set (the current one or a scratch set) to the defaults;

@@ -1,0 +1,143 @@
+#include "nad_file.h"
+
+#include <cstring>
+#include <string>
+
+#include "nad_list.h"
+#include "nad_paths.h"
+#include "textfile.h"
+
+namespace {
+
+constexpr int kFirstLineSize = 300;
+
+// One section of the file. The EC0 and EC2 bodies come with their parts; until then
+// their sections carry the keyword line only and are skipped when read.
+struct Section {
+    const char* keyword;
+    void (*write)(FILE*, const NAD_PARAMETER_SET*);
+    void (*read)(FILE*, NAD_PARAMETER_SET*);
+};
+
+constexpr Section kSections[] = {
+    {"#EC0", nullptr, nullptr},
+    {"#EC2", nullptr, nullptr},
+    {"#EC3", [](FILE* f, const NAD_PARAMETER_SET* s) { Write_NAD_EC3_Parameter(f, &s->ec3); },
+     [](FILE* f, NAD_PARAMETER_SET* s) { Read_NAD_EC3_Parameter(f, &s->ec3, 1); }},
+    {"#EC5", [](FILE* f, const NAD_PARAMETER_SET* s) { Write_NAD_EC5_Parameter(f, &s->ec5); },
+     [](FILE* f, NAD_PARAMETER_SET* s) { Read_NAD_EC5_Parameter(f, &s->ec5, 1); }},
+    {"#EC6", [](FILE* f, const NAD_PARAMETER_SET* s) { Write_NAD_EC6_Parameter(f, &s->ec6); },
+     [](FILE* f, NAD_PARAMETER_SET* s) { Read_NAD_EC6_Parameter(f, &s->ec6); }},
+    {"#EC9", [](FILE* f, const NAD_PARAMETER_SET* s) { Write_NAD_EC9_Parameter(f, &s->ec9); },
+     [](FILE* f, NAD_PARAMETER_SET* s) { Read_NAD_EC9_Parameter(f, &s->ec9); }},
+};
+
+void Copy_National_Flag_Into_Parts(NAD_PARAMETER_SET* s) {
+    Set_NAD_EC2_National(&s->ec2.national, s->national);
+    Set_NAD_EC3_National(&s->ec3.national, s->national);
+    Set_NAD_EC5_National(&s->ec5.national, s->national);
+    Set_NAD_EC6_National(&s->ec6, s->national);
+    Set_NAD_EC9_National(&s->ec9, s->national);
+}
+
+enum class Replace_Result { not_created, written, failed };
+
+// Writes the set to "<path>~" and renames that over path.
+Replace_Result Write_Replacing(const std::string& path, const NAD_PARAMETER_SET* set) {
+    const std::string beside = path + "~";
+    FILE* f = std::fopen(beside.c_str(), "w");
+    if (!f) return Replace_Result::not_created;
+    NAD_Write_File(f, set);
+    const bool written = std::ferror(f) == 0;
+    const bool closed = std::fclose(f) == 0;
+    if (written && closed && std::rename(beside.c_str(), path.c_str()) == 0) return Replace_Result::written;
+    std::remove(beside.c_str());
+    if (NAD_Verbose) std::printf("NAD: %s could not be written\n", path.c_str());
+    return Replace_Result::failed;
+}
+
+} // namespace
+
+void NAD_Read_Header(FILE* f, int* flag_index, char* name, int* national) {
+    if (name) name[0] = '\0';
+    if (!f) return;
+    int v;
+    if (std::fscanf(f, " %d", &v) == 1 && flag_index) *flag_index = v;
+    char quoted[QUOTED_NAME_MAX + 1];
+    Read_Quoted_Name(f, quoted);
+    if (name) {
+        std::strncpy(name, quoted, NAD_NAME_SIZE - 1);
+        name[NAD_NAME_SIZE - 1] = '\0';
+    }
+    if (national && std::fscanf(f, " %d", &v) == 1) *national = v;
+}
+
+void NAD_Write_File(FILE* f, const NAD_PARAMETER_SET* set) {
+    if (!f || !set) return;
+    std::fprintf(f, "NAD/Version 1\n\n");
+    std::fprintf(f, " %d ", set->flag_index);
+    Write_Quoted_String(f, set->name);
+    std::fprintf(f, " %d\n", set->national);
+    for (const Section& section : kSections) {
+        std::fprintf(f, "\n\n%s\n", section.keyword);
+        if (section.write) section.write(f, set);
+    }
+}
+
+int NAD_Read_File(FILE* f, NAD_PARAMETER_SET* set) {
+    if (!f || !set) return 0;
+    char line[kFirstLineSize];
+    Read_Line_Bounded(f, line, kFirstLineSize);
+    int version;
+    if (std::sscanf(line, "NAD/Version %d", &version) != 1) return 0;
+    NAD_Read_Header(f, &set->flag_index, set->name, &set->national);
+    for (const Section& section : kSections) {
+        if (section.read && Find_Keyword_Line(section.keyword, f, nullptr)) section.read(f, set);
+    }
+    return 1;
+}
+
+int NAD_Load(int file_number, const char* file_name, NAD_PARAMETER_SET* set) {
+    if (!set) return 0;
+    std::string path;
+    if (file_number != 0) {
+        const char* zudo = NAD_Env_Folder("ZUDO");
+        if (!zudo) return 0;
+        path = NAD_User_Annex_Path(zudo, file_number);
+    } else {
+        const char* data = NAD_Env_Folder("DATA");
+        if (!data || !file_name) return 0;
+        path = NAD_Fixed_Annex_Path(data, file_name);
+    }
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return 0;
+    if (!NAD_Read_File(f, set)) {
+        std::fclose(f);
+        return 0;
+    }
+    set->user_annex = file_number > 0 ? 1 : 0;
+    // The EC1 wind and snow values of the annex (by the name of the file header) are
+    // loaded here once the EC1 tables have their values files.
+    Copy_National_Flag_Into_Parts(set);
+    std::fclose(f);
+    return 1;
+}
+
+int NAD_Write_User_File(int file_number, const NAD_PARAMETER_SET* set) {
+    const char* zudo = NAD_Env_Folder("ZUDO");
+    if (!zudo) return 0;
+    const std::string path = NAD_User_Annex_Path(zudo, file_number);
+    if (!set) return std::remove(path.c_str()) == 0 ? 1 : 0;
+    return Write_Replacing(path, set) == Replace_Result::written ? 1 : 0;
+}
+
+int NAD_Export_Current(const char* stem) {
+    NAD_PARAMETER_SET* set = NAD_Prepared_Set();
+    if (!stem) return 0;
+    switch (Write_Replacing(std::string(stem) + NAD_EXPORT_SUFFIX, set)) {
+    case Replace_Result::not_created:
+    case Replace_Result::written: return 0;
+    case Replace_Result::failed: break;
+    }
+    return EOF;
+}
