@@ -18,7 +18,7 @@ namespace {
 constexpr double kIndentNarrow = 0.28;  // cm, indent mode 1
 constexpr double kIndentWide = 0.48;    // cm, every other mode
 
-struct Headings {
+struct LQT_HEADING_STATE {
     int counters[LQT_HEADING_LEVELS] = {};
     int numbered_depth = 3;
     int indent_modes[LQT_HEADING_LEVELS] = {1, 1, 1, 1, 1, 1};
@@ -33,8 +33,8 @@ struct Headings {
     char last_number[LQT_HEADING_LEVELS * 12 + 1] = "???";
 };
 
-Headings& H() {
-    static Headings h;
+LQT_HEADING_STATE& H() {
+    static LQT_HEADING_STATE h;
     return h;
 }
 
@@ -58,7 +58,7 @@ struct Numbered {
 // The left edge of heading titles under a hanging indent: the indents of the numbered
 // levels, plus room for the number that grows with the depth.
 double Hanging_Position() {
-    const Headings& h = H();
+    const LQT_HEADING_STATE& h = H();
     double pos = 0.0;
     for (int i = 0; i < h.numbered_depth && i < LQT_HEADING_LEVELS; ++i) pos += h.indents[i];
     pos += 0.35;
@@ -68,7 +68,7 @@ double Hanging_Position() {
 }
 
 Numbered Count(int level, const char* title) {
-    Headings& h = H();
+    LQT_HEADING_STATE& h = H();
     Numbered n;
     n.level = std::min(level, LQT_HEADING_LEVELS);
     h.numbered_depth = std::max(h.numbered_depth, n.level);
@@ -101,7 +101,7 @@ void Heading_Zero(FILE* f, const char* title) {
 }
 
 void Heading_Line(FILE* f, const Numbered& n, bool bookmark, int code, int raw_level) {
-    const Headings& h = H();
+    const LQT_HEADING_STATE& h = H();
     if (h.layout_on) {
         if (n.hanging) Lqt_Set_Left_Margin(f, 0.0);
         LQT_setYPositionCM(f, 1, 0.254f);
@@ -144,7 +144,7 @@ void Block_Text(FILE* f, int level, double x, const std::string& text) {
 }
 
 void Heading_Block(FILE* f, const Numbered& n, bool bookmark, int code, int raw_level, const char* title) {
-    const Headings& h = H();
+    const LQT_HEADING_STATE& h = H();
     if (h.layout_on) {
         Lqt_Set_Left_Margin(f, 0.0);
         LQT_reserveSpaceCM(f, 3.0f);
@@ -175,7 +175,7 @@ void Heading_Block(FILE* f, const Numbered& n, bool bookmark, int code, int raw_
 
 void Heading_V(FILE* f, int level, Bookmarks mode, int given_code, const char* format, va_list args) {
     if (!f || level < 0) return;
-    Headings& h = H();
+    LQT_HEADING_STATE& h = H();
 
     int code = LQT_BOOKMARK_ENTRY;
     if (mode != Bookmarks::none && level != 0 && level <= std::min(h.group_depth, h.bookmark_depth - 1)) {
@@ -205,7 +205,7 @@ void Heading_V(FILE* f, int level, Bookmarks mode, int given_code, const char* f
 } // namespace
 
 void Lqt_Reset_Headings(int depth, int indent_mode, unsigned flags) {
-    Headings& h = H();
+    LQT_HEADING_STATE& h = H();
     for (int& c : h.counters) c = 0;
     h.numbered_depth = std::min(depth, LQT_HEADING_LEVELS);
     for (int i = 0; i < LQT_HEADING_LEVELS; ++i) {
@@ -219,7 +219,7 @@ void Lqt_Reset_Headings(int depth, int indent_mode, unsigned flags) {
 
 void Lqt_Set_Level_Indent_Modes(const int* modes) {
     if (!modes) return;
-    Headings& h = H();
+    LQT_HEADING_STATE& h = H();
     for (int i = 0; i < h.numbered_depth && i < LQT_HEADING_LEVELS; ++i) {
         h.indent_modes[i] = modes[i];
         h.indents[i] = Indent_Of_Mode(modes[i]);
@@ -248,7 +248,7 @@ void Lqt_Heading_With_Code(FILE* f, int level, int code, const char* format, ...
 }
 
 void Lqt_Heading_Count_Only(FILE* f, int level, const char* format, ...) {
-    Headings& h = H();
+    LQT_HEADING_STATE& h = H();
     const bool layout = h.layout_on;
     h.layout_on = false;
     va_list args;
@@ -260,7 +260,7 @@ void Lqt_Heading_Count_Only(FILE* f, int level, const char* format, ...) {
 
 void Lqt_Close_Bookmarks(FILE* f) {
     if (!f) return;
-    Headings& h = H();
+    LQT_HEADING_STATE& h = H();
     for (int i = 0; i < h.last_bookmark_level; ++i) LQT_setBookmark(f, LQT_BOOKMARK_CLOSE_LEVEL, nullptr);
     h.last_bookmark_level = -1;
 }

@@ -404,6 +404,11 @@ std::string Sum_Row(const std::vector<Work_Column>& cols) {
 LQT_COLUMN* Lqt_Alloc_Columns(int n, LQT_COLUMN** columns) {
     if (!columns) return nullptr;
     const int count = std::max(n, 0);
+    if (count == 0) {
+        Lqt_Free_Columns(columns);
+        M().allocated = 0;
+        return nullptr;
+    }
     auto* array = static_cast<LQT_COLUMN*>(
         Counted_Realloc(*columns, count * static_cast<int>(sizeof(LQT_COLUMN)), 0));
     for (int i = 0; i < count; ++i) {

@@ -577,3 +577,24 @@ TEST(LqtNumber, LocaleIndependent) {
     }
     std::setlocale(LC_NUMERIC, "C");
 }
+
+TEST(LqtTable, AllocatingColumns) {
+    LQT_COLUMN* c = nullptr;
+    ASSERT_NE(Lqt_Alloc_Columns(3, &c), nullptr);
+    EXPECT_EQ(Lqt_Allocated_Columns(), 3);
+    EXPECT_STREQ(c[2].title, "Nr");
+    EXPECT_STREQ(c[2].kind, "ZZ");
+    EXPECT_EQ(c[2].width, 4);
+    EXPECT_EQ(c[2].stride, -1);
+    EXPECT_EQ(c[2].factor, 1.0);
+    EXPECT_EQ(c[2].tab_stop, 1);
+    EXPECT_EQ(c[2].values, nullptr);
+    EXPECT_EQ(c[2].group_title[0], '\0');
+    c[0].width = 9;
+    Lqt_Alloc_Columns(5, &c);  // every record back to its defaults
+    EXPECT_EQ(c[0].width, 4);
+    EXPECT_EQ(Lqt_Allocated_Columns(), 5);
+    EXPECT_EQ(Lqt_Alloc_Columns(0, &c), nullptr);
+    EXPECT_EQ(c, nullptr);
+    EXPECT_EQ(Lqt_Allocated_Columns(), 0);
+}
