@@ -198,7 +198,11 @@ void Upgrade(NAD_EC2_PARAMS* p, int v) {
     p->r_inf_post = 0.90;
 }
 
-int Failed(NAD_EC2_PARAMS* p) {
+// A failed body leaves the file where the body began: in a block of the old annex
+// collection the sub-block finders of the next parts search on from there, and a failed
+// number conversion would otherwise have eaten the blank that begins their lines.
+int Failed(FILE* f, long start, NAD_EC2_PARAMS* p) {
+    if (start >= 0) std::fseek(f, start, SEEK_SET);
     p->version = 0;
     if (NAD_Verbose) std::printf(" EC2:              (failed)\n");
     return 0;
@@ -258,17 +262,18 @@ int Read_NAD_EC2_Parameter(FILE* f, NAD_EC2_PARAMS* p) {
     if (!f || !p) return 0;
     Init_NAD_EC2_Parameter(p);
     p->version = 0;
+    const long start = std::ftell(f);
     Body_Reader r(f);
     char token_114[kTokenSize] = "";
-    if (!Read_Lines_1_To_7(r, p, token_114)) return Failed(p);
+    if (!Read_Lines_1_To_7(r, p, token_114)) return Failed(f, start, p);
     int v = 0;
-    if (!r.I(v).ok()) return Failed(p);
+    if (!r.I(v).ok()) return Failed(f, start, p);
     if (v != kVersionWithTokens) {
         double reserved;
-        if (std::sscanf(token_114, "%lf", &reserved) != 1) return Failed(p);
+        if (std::sscanf(token_114, "%lf", &reserved) != 1) return Failed(f, start, p);
         p->reserved_2 = reserved;
     }
-    if (!Read_Versioned_Lines(r, p, v)) return Failed(p);
+    if (!Read_Versioned_Lines(r, p, v)) return Failed(f, start, p);
     Upgrade(p, v);
     p->version = v;
     Check_NAD_EC2_Switches(p, 0);

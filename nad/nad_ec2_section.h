@@ -17,5 +17,6 @@ void Write_NAD_EC2_Parameter(FILE* f, const NAD_EC2_PARAMS* p);
 // lines that the section's version carries, the upgrade of older versions and the
 // switch check. 1 when read completely (version = the section's), 0 when a value could
 // not be read (the values read so far stay, every other member keeps its default, the
-// version is 0) or for a null file or part (part unchanged).
+// version is 0, the file is back where the body began) or for a null file or part (part
+// unchanged).
 int Read_NAD_EC2_Parameter(FILE* f, NAD_EC2_PARAMS* p);

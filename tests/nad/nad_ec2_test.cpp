@@ -485,6 +485,18 @@ TEST(NadEc2Section, BodyEndingInsideLineSixteenKeepsWhatWasRead) {
     EXPECT_EQ(p.r_sup_pre, 1.05);  // no upgrade after a failed read
 }
 
+TEST(NadEc2Section, FailedBodyLeavesTheFileWhereItBegan) {
+    // A block of the old collection without EC2 values: the next sub-block line must
+    // still begin with its blank.
+    const std::string block = " 20\n 1.5 1.5\n EC5 Parameter\n 17\n";
+    TextFile file(block);
+    NAD_EC2_PARAMS p;
+    EXPECT_EQ(Read_NAD_EC2_Parameter(file.get(), &p), 0);
+    EXPECT_EQ(p.version, 0);
+    EXPECT_EQ(p.sw_redist_k2, 20);
+    EXPECT_EQ(file.Rest(), block);
+}
+
 TEST(NadEc2Section, VersionZeroAndNegativeReadTheFirstEightLines) {
     for (int v : {0, -3}) {
         NAD_EC2_PARAMS in = Defaults();
