@@ -154,6 +154,7 @@ void Tab_Paragraph(FILE* f, double tab_cm, const std::string& text) {
 
 void Lqt_Set_Paragraph_Style(int style) { T().paragraph_style = style; }
 int Lqt_Get_Paragraph_Style() { return T().paragraph_style; }
+int Lqt_Chars_Per_Line_Paragraph() { return Lqt_Chars_Per_Line(T().paragraph_style); }
 void Lqt_Set_Trim_Decimals(int on) { T().trim_decimals = on; }
 int Lqt_Get_Trim_Decimals() { return T().trim_decimals; }
 

@@ -16,6 +16,8 @@ inline constexpr int LQT_TEXT_MAX = 255;  // characters of one formatted text
 // Style of Lqt_Paragraph and of the tab paragraphs (7 at start).
 void Lqt_Set_Paragraph_Style(int style);
 int Lqt_Get_Paragraph_Style();
+// Characters per line of the paragraph style (Lqt_Chars_Per_Line, lqt_layout.h).
+int Lqt_Chars_Per_Line_Paragraph();
 // When on, Lqt_Paragraph drops the trailing zeros of decimal numbers ("12.500" gives
 // "12.5", "3.000" gives "3"). Off at start.
 void Lqt_Set_Trim_Decimals(int on);

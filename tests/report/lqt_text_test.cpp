@@ -109,9 +109,11 @@ TEST(LqtText, TrimDecimals) {
 
 TEST(LqtText, ParagraphStyle) {
     EXPECT_EQ(Lqt_Get_Paragraph_Style(), 7);
+    EXPECT_EQ(Lqt_Chars_Per_Line_Paragraph(), 106);  // style 7 holds 106 per 17 cm
     Lqt_Set_Paragraph_Style(4);
     const std::string got = Written_List([](FILE* f) { Lqt_Paragraph(f, "x"); });
     EXPECT_EQ(got, Para(4, " x\n"));
+    EXPECT_EQ(Lqt_Chars_Per_Line_Paragraph(), 96);
 }
 
 TEST(LqtText, NotesAndTitles) {
