@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "nad_ec1_values.h"
+#include "nad_ec2_section.h"
 #include "nad_list.h"
 #include "nad_paths.h"
 #include "textfile.h"
@@ -11,8 +13,7 @@ namespace {
 
 constexpr int kFirstLineSize = 300;
 
-// One section of the file. The EC0 and EC2 bodies come with their parts; until then
-// their sections carry the keyword line only and are skipped when read.
+// One section of the file: its keyword line and the part's body.
 struct Section {
     const char* keyword;
     void (*write)(FILE*, const NAD_PARAMETER_SET*);
@@ -20,8 +21,10 @@ struct Section {
 };
 
 constexpr Section kSections[] = {
-    {"#EC0", nullptr, nullptr},
-    {"#EC2", nullptr, nullptr},
+    {"#EC0", [](FILE* f, const NAD_PARAMETER_SET* s) { Write_NAD_EC0_Parameter(f, &s->ec0); },
+     [](FILE* f, NAD_PARAMETER_SET* s) { Read_NAD_EC0_Parameter(f, &s->ec0, 1); }},
+    {"#EC2", [](FILE* f, const NAD_PARAMETER_SET* s) { Write_NAD_EC2_Parameter(f, &s->ec2); },
+     [](FILE* f, NAD_PARAMETER_SET* s) { Read_NAD_EC2_Parameter(f, &s->ec2); }},
     {"#EC3", [](FILE* f, const NAD_PARAMETER_SET* s) { Write_NAD_EC3_Parameter(f, &s->ec3); },
      [](FILE* f, NAD_PARAMETER_SET* s) { Read_NAD_EC3_Parameter(f, &s->ec3, 1); }},
     {"#EC5", [](FILE* f, const NAD_PARAMETER_SET* s) { Write_NAD_EC5_Parameter(f, &s->ec5); },
@@ -116,8 +119,9 @@ int NAD_Load(int file_number, const char* file_name, NAD_PARAMETER_SET* set) {
         return 0;
     }
     set->user_annex = file_number > 0 ? 1 : 0;
-    // The EC1 wind and snow values of the annex (by the name of the file header) are
-    // loaded here once the EC1 tables have their values files.
+    // The EC1 wind and snow values of the annex, found by the name of the file header.
+    Load_NAD_EC1_Values(file_number, set->name, &set->ec1);
+    Set_NAD_EC1_National(&set->ec1, set->national);
     Copy_National_Flag_Into_Parts(set);
     std::fclose(f);
     return 1;

@@ -59,6 +59,8 @@ int NAD_Fixed_Annex_Set(int which, NAD_PARAMETER_SET* set) {
     Init_NAD_EC6_Parameter_NA(&set->ec6);
     Init_NAD_EC9_Parameter_NA(&set->ec9);
     Set_NAD_EC2_National(&set->ec2.national, 1);
+    // The concrete factors that the national rules fix, as a read of the file sets them.
+    Check_NAD_EC2_Switches(&set->ec2, 1);
     Set_NAD_EC3_National(&set->ec3.national, 1);
     Set_NAD_EC5_National(&set->ec5.national, 1);
     Set_NAD_EC6_National(&set->ec6, 1);

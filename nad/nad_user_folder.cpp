@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "nad_ec2_section.h"
 #include "nad_file.h"
 #include "nad_find_section.h"
 #include "nad_parameter_set.h"
@@ -24,16 +25,17 @@ void Report_Error(int code) {
 
 // One "#NAD" block, read from behind its first line into the scratch set: flag picture
 // index and name, then the parts in their collection-block form. Each part reader finds
-// its sub-block forward from where the one before stopped, up to the next "#NAD" line.
-// (The EC2 body right after the name and the EC0 sub-block " Lastfaktoren" are read
-// here too once those parts have their readers.)
+// its sub-block forward from where the one before stopped, up to the next "#NAD" line:
+// the EC2 body right after the name, then EC3, EC5 and the EC0 sub-block.
 void Read_Collection_Block(FILE* f, NAD_PARAMETER_SET* scratch) {
     NAD_Set_Defaults(scratch);
     int flag = scratch->flag_index;
     char name[NAD_NAME_SIZE];
     NAD_Read_Header(f, &flag, name, nullptr);
+    Read_NAD_EC2_Parameter(f, &scratch->ec2);
     Read_NAD_EC3_Parameter(f, &scratch->ec3, 0);
     Read_NAD_EC5_Parameter(f, &scratch->ec5, 0);
+    Read_NAD_EC0_Parameter(f, &scratch->ec0, 0);
     scratch->flag_index = flag;
     scratch->national = 0;
     std::memcpy(scratch->name, name, sizeof scratch->name);

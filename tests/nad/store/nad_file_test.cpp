@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "nad_ec0.h"
+#include "nad_ec2_section.h"
 #include "core_charset.h"
 #include "nad_file.h"
 #include "nad_fixed_annexes.h"
@@ -44,6 +46,8 @@ std::unique_ptr<NAD_PARAMETER_SET> Changed_Set() {
     s->ec5.gamma_M_clt = 1.25;
     s->ec6.gamma_M = 1.7;
     s->ec9.C = 2.5;
+    s->ec2.gamma_c[0] = 1.45;
+    s->ec0.building_psi[0][0] = 0.65;
     return s;
 }
 
@@ -61,6 +65,10 @@ void Expect_Same_Parts(const NAD_PARAMETER_SET& a, const NAD_PARAMETER_SET& b) {
     EXPECT_EQ(a.ec5.gamma_M_fire, b.ec5.gamma_M_fire);
     EXPECT_EQ(Is_Equal_NAD_EC6_Parameter(&a.ec6, &b.ec6), 1);
     EXPECT_EQ(Is_Equal_NAD_EC9_Parameter(&a.ec9, &b.ec9), 1);
+    EXPECT_EQ(Compare_NAD_EC0_Parameter(&a.ec0, &b.ec0), 0);
+    EXPECT_EQ(Compare_NAD_EC2_Parameter(&a.ec2, &b.ec2), 0);
+    EXPECT_EQ(a.ec2.gamma_c[0], b.ec2.gamma_c[0]);
+    EXPECT_EQ(a.ec0.building_psi[0][0], b.ec0.building_psi[0][0]);
 }
 
 } // namespace
@@ -68,7 +76,8 @@ void Expect_Same_Parts(const NAD_PARAMETER_SET& a, const NAD_PARAMETER_SET& b) {
 TEST(NadFile, TheFrameIsWrittenByteForByte) {
     auto set = Named_Set(7, "Süd"_ct, 1);
     const std::string expected = std::string("NAD/Version 1\n\n 7 \xAE" "S\x81" "d\xAF 1\n") +
-                                 "\n\n#EC0\n" + "\n\n#EC2\n" +
+                                 "\n\n#EC0\n" + nadstore::Written([&](FILE* f) { Write_NAD_EC0_Parameter(f, &set->ec0); }) +
+                                 "\n\n#EC2\n" + nadstore::Written([&](FILE* f) { Write_NAD_EC2_Parameter(f, &set->ec2); }) +
                                  "\n\n#EC3\n" + nadstore::Written([&](FILE* f) { Write_NAD_EC3_Parameter(f, &set->ec3); }) +
                                  "\n\n#EC5\n" + nadstore::Written([&](FILE* f) { Write_NAD_EC5_Parameter(f, &set->ec5); }) +
                                  "\n\n#EC6\n" + nadstore::Written([&](FILE* f) { Write_NAD_EC6_Parameter(f, &set->ec6); }) +
