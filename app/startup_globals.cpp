@@ -1,9 +1,13 @@
 // The start-up globals and the global data object, in the order in which they are
 // constructed before main: the data object first, then main's strings.
+#include "fram52_data.h"
 #include "startup.h"
 
 char Bauteilkennung[BAUTEILKENNUNG_LEN];
 int File_Id;
+
+// Built before main's strings and destroyed after them.
+FRAM52_DATA Daten;
 
 QString Positions_Name;
 QString Positions_Titel;

@@ -10,6 +10,10 @@ public:
     // Event-loop result when the user closes the window.
     static constexpr int EXIT_CLOSED = 32768;
 
+public slots:
+    // The input has been saved (connected to the data object's data_saved).
+    void setClean();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 };

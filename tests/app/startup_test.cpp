@@ -152,6 +152,10 @@ TEST(Startup, EnvironmentHookOrderAndHelpRegistration) {
 }
 
 TEST(StartupBinary, UsageLineAndStatusZero) {
+    // The program runs with its user folder: without one, the annex store that the data
+    // object prepares before main reports the missing folder on stdout.
+    TempDir zudo;
+    ScopedEnv zudo_env("ZUDO", zudo.path().c_str());
     std::string cmd = std::string("'") + J7_PROGRAM + "' W12 1 7";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);

@@ -1,0 +1,105 @@
+#pragma once
+// The data object: every input and every result of the one joint the program edits.
+//
+// One global instance, Daten, is built during static initialisation (before main) and
+// lives until the process ends; the engineering core, the main window and the report
+// reach it by name. The class can also be built as an ordinary object (tests).
+//
+// Constructing it sets every default, runs the fastener catalogue loaders (a loader
+// returns at once when its table is filled) and prepares the national-annex store.
+// It touches no GUI object.
+#include <QList>
+#include <QObject>
+#include <QVector>
+#include <cstdio>
+
+#include "app/druckeinstellungen.h"
+#include "app/fugen_lastfall.h"
+#include "app/last_kombi.h"
+#include "app/platte_data.h"
+#include "app/stoss_data.h"
+#include "app/vm_data.h"
+#include "design/ergebnisse.h"
+
+class FRAM52_DATA : public QObject {
+    Q_OBJECT
+public:
+    FRAM52_DATA();
+    ~FRAM52_DATA() override;
+    FRAM52_DATA(const FRAM52_DATA&) = delete;
+    FRAM52_DATA& operator=(const FRAM52_DATA&) = delete;
+
+    // The joint calculation (design area).
+    int calculate();
+
+signals:
+    // The input file and the remarks file have been written.
+    void data_saved();
+
+public slots:
+    // Input file and remarks file (fram52_file.cpp).
+    int write_data();
+    int read_data();
+    // The report (report area).
+    void Print_LqtView();
+    void Print_LqtPrint();
+    int makeLqtFiles(bool PrintErg);
+    int makeLqtFiles();
+    void Print_Ergebnisse_Kombinationen(FILE* f_lqt);
+    void Print_Ergebnisse_RothoBlaasSLOT(FILE* f_lqt);
+    void Print_Ergebnisse_X_FIX_C(FILE* f_lqt);
+    void Print_Ergebnisse_DecklageEinseitig(FILE* f_lqt);
+    void Print_Ergebnisse_DecklageBeidseitig(FILE* f_lqt);
+    void Print_Ergebnisse_vmDecklageEinseitig(FILE* f_lqt);
+    void Print_Ergebnisse_vmDecklageBeidseitig(FILE* f_lqt);
+    void Print_Ergebnisse_Vollgewindeschrauben(FILE* f_lqt);
+    void Print_Mindestabstaende(FILE* f_lqt);
+    void Print_Verbindungsmittel(FILE* f_lqt);
+    void Print_Eingabedaten_System(FILE* f_lqt);
+    void Print_Eingabedaten_Lasten(FILE* f_lqt);
+    void Print_Ergebnisse(FILE* f_lqt);
+
+public:
+    bool clean;                  // saved since the last change
+    bool berechnet;              // results are current; calculate returns at once while set
+    int schnee_ueber_1000;       // 1: site above 1000 m (changes the snow load-duration class)
+    int pruefcode;               // input-check code of the fastener choice (VM_MELDUNG)
+    int kled_nutzlast_auto;      // 1: load-duration class of imposed loads chosen automatically
+    int kled_nutzlast;           // that class when not automatic (KLED)
+    QList<NACHWEIS_ERGEBNIS> ergebnisse;  // result list of the last calculation
+    ERGEBNIS_SLOT erg_slot;
+    ERGEBNIS_XFIX erg_xfix;
+    ERGEBNIS_VGS erg_vgs;
+    ERGEBNIS_VM_EINSEITIG erg_vm_einseitig;
+    ERGEBNIS_VM_BEIDSEITIG erg_vm_beidseitig;  // its anordnung is an input of the joint
+    ERGEBNIS_BRETT_EINSEITIG erg_brett_einseitig;
+    ERGEBNIS_BRETT_BEIDSEITIG erg_brett_beidseitig;
+    QVector<FUGEN_LASTFALL> lastfaelle;   // load cases in the order of the load table
+    double max_ausnutzung;       // largest utilisation of the last calculation
+    LAST_KOMBI_TABELLE kombinationen;
+    DRUCKEINSTELLUNGEN druck;
+    int anzahl_nachweise;        // running count of the verification loops
+    VM_DATA vm;
+    int reserve_int_1;           // carried in the input file only
+    int reserve_int_2;
+    int platte1_art;             // −10 CLT product line, else the material of a solid panel
+    int platte1_guete;
+    int platte2_art;
+    int platte2_guete;
+    double platte1_dicke;        // mm as entered
+    double platte2_dicke;
+    PLATTE_DATA platte1;
+    PLATTE_DATA platte2;
+    STOSS_DATA stoss;
+};
+
+// The one data object of the program.
+extern FRAM52_DATA Daten;
+
+// Runs the loaders of the nine pin-fastener catalogues and fills the dowel and bolt
+// diameter lists, in the order the data object and the main window load them (a loaded
+// table returns at once).
+void Stift_Kataloge_Laden();
+
+// Format version of the input file read last (0 before the first read).
+extern int Eingabe_Version;

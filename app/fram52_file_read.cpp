@@ -1,0 +1,317 @@
+// Reading the input file (every format version) and the remarks file.
+//
+// The numbers are read in sequence with scanf formats whose leading blank skips any
+// white space, so line breaks and blank counts do not matter; the line numbers of the
+// error message count the records as the writer puts them on lines.
+#include <QFile>
+#include <cstdarg>
+#include <cstring>
+
+#include "app/ctext_convert.h"
+#include "app/fram52_data.h"
+#include "app/fram52_file_format.h"
+#include "app/message_box_hook.h"
+#include "app/startup.h"
+#include "catalogues/mat_lookup.h"
+#include "catalogues/vm_katalog.h"
+#include "clt/clt_catalogue_data.h"
+#include "clt/clt_section.h"
+#include "nad/nad_activ_nadname.h"
+#include "nad/nad_parameter_set.h"
+
+int Eingabe_Version = 0;
+
+namespace {
+
+using namespace fram52_datei;
+
+// The records of the file in order, with the number of the line being read.
+class Leser {
+public:
+    explicit Leser(FILE* f) : f_(f) {}
+
+    // Reads the next line; true when all its conversions succeeded.
+    bool operator()(int anzahl, const char* format, ...) __attribute__((format(scanf, 3, 4))) {
+        ++zeile_;
+        va_list args;
+        va_start(args, format);
+        const int n = std::vfscanf(f_, format, args);
+        va_end(args);
+        return n == anzahl;
+    }
+    // A line of n integers that are not used (filler lines).
+    bool Fueller(int n) {
+        ++zeile_;
+        int wert;
+        for (int i = 0; i < n; ++i)
+            if (std::fscanf(f_, " %d", &wert) != 1) return false;
+        return true;
+    }
+    // A text token of at most max_len bytes (max_len < 256) into text, made plain
+    // again. Missing at the end of the file: kEnde; longer than max_len: kZuLang.
+    enum Text_Ergebnis { kOk, kEnde, kZuLang };
+    Text_Ergebnis Text(char* text, std::size_t max_len) {
+        ++zeile_;
+        char puffer[258];
+        char format[16];
+        std::snprintf(format, sizeof(format), " %%%zus", max_len + 1);
+        if (std::fscanf(f_, format, puffer) != 1) return kEnde;
+        if (std::strlen(puffer) > max_len) return kZuLang;
+        Token_Text(puffer);
+        std::memcpy(text, puffer, std::strlen(puffer) + 1);
+        return kOk;
+    }
+    int Zeile() const { return zeile_; }
+
+private:
+    FILE* f_;
+    int zeile_ = 0;
+};
+
+// The derived values of a layup read from the file: per layer the moduli and the grade
+// strengths (f_c,90 keeps what it held), then the centroids for the panel's cover-layer
+// direction, static moments, sums and shear correction factors.
+void Aufbau_Berechnen(CLT_LAYUP* a, int decklage_quer, int nkl) {
+    for (int i = 0; i < a->n_schichten; ++i) {
+        CLT_LAYER& s = a->schicht[i];
+        Mat_Moduln(s.mat_typ, s.mat_guete, 0, s.d, &s.e_modul, &s.g_modul, nullptr, nullptr);
+        Mat_Festigkeiten(s.mat_typ, s.mat_guete, nkl, 6, s.d, s.d, &s.f_m, &s.f_t, &s.f_c, &s.f_v, nullptr, nullptr);
+    }
+    Bsph_Schwerpunkte(a, decklage_quer);
+    Bsph_Stat_Momente(a, 0);
+    Bsph_Stat_Momente(a, 1);
+    a->sum_gt = Bsph_Sum_GT(a);
+    a->dicke_x = Bsph_Sum_Dicke(a, 0);
+    a->dicke_y = Bsph_Sum_Dicke(a, 1);
+    a->dicke = a->dicke_x + a->dicke_y;
+    a->kappa_x = Bsph_Schubkorrektur(a, 0);
+    a->kappa_y = Bsph_Schubkorrektur(a, 1);
+    a->typ = -1;
+}
+
+enum Ergebnis { kWeiter, kDateiende, kFehler };
+
+// One panel's layup: name, header, layers with their filler lines. kDateiende when the
+// file ends before the name.
+Ergebnis Aufbau_Lesen(Leser& r, CLT_LAYUP* a) {
+    char name[AUFBAU_NAME_MAX + 1];
+    switch (r.Text(name, AUFBAU_NAME_MAX)) {
+    case Leser::kEnde: return kDateiende;
+    case Leser::kZuLang: return kFehler;
+    case Leser::kOk: break;
+    }
+    std::memcpy(a->name, name, sizeof(name));
+    int schmal, kleber, n;
+    double f_v, f_r, f_r2, f_tor, beta;
+    if (!r(8, " %d %d %lf %lf %lf %lf %lf %d", &schmal, &kleber, &f_v, &f_r, &f_r2, &f_tor, &beta, &n)) return kFehler;
+    if (n < 0 || n > CLT_MAX_SCHICHTEN) return kFehler;
+    a->schmal_verleimt = schmal;
+    a->klebstoff = kleber;
+    a->f_v = f_v;
+    a->f_r = f_r2;  // both fields hold the rolling shear strength; the second wins
+    a->f_tor = f_tor;
+    a->beta = beta;
+    a->n_schichten = n;
+    for (int i = 0; i < n; ++i) {
+        CLT_LAYER& s = a->schicht[i];
+        if (!r(4, " %d  %d %d  %lf", &s.richtung, &s.mat_typ, &s.mat_guete, &s.d)) return kFehler;
+        if (!r.Fueller(SCHICHT_FUELLER_ZAHLEN)) return kFehler;
+    }
+    return kWeiter;
+}
+
+// A panel header (line 5 or 6) before it is stored.
+bool Platte_Gueltig(int nkl, int linie, int produkt) {
+    return nkl >= 1 && nkl <= 3 && linie >= 0 && linie < BSPH_LINIEN_ANZAHL && produkt >= 0 && produkt < BSPH_MAX_TYPEN;
+}
+
+Ergebnis Schraube_Lesen(Leser& r, BEN_SCHRAUBE_DATA* s) {
+    char name[SCHRAUBE_NAME_MAX + 1];
+    const Leser::Text_Ergebnis t = r.Text(name, SCHRAUBE_NAME_MAX);
+    if (t == Leser::kZuLang) return kFehler;
+    if (t == Leser::kOk) std::memcpy(s->name, name, std::strlen(name) + 1);
+    int* i = s->ints;
+    r(8, " %d %d %d %d %d %d %d %d", &i[0], &i[1], &i[2], &i[3], &i[4], &i[5], &i[6], &i[7]);
+    double* v = s->werte;
+    r(8, " %lf %lf %lf %lf %lf %lf %lf %lf", &v[BS_D], &v[BS_D1], &v[BS_DK], &v[BS_L], &v[BS_LEF_K], &v[BS_LEF_S],
+      &v[BS_DU], &v[BS_WINKEL]);
+    return kWeiter;
+}
+
+// The fastener block. Only the screw names are checked (against their field); the
+// numbers are taken as far as they convert.
+Ergebnis Verbindungsmittel_Lesen(Leser& r, VM_DATA& vm) {
+    double fueller;
+    vm.assy.assy_plus = 1;
+    r(1, " %d", &vm.wert_g);
+    r(6, " %d %d %d %d %d %d", &vm.typ, &vm.wert_a, &vm.vorgebohrt, &vm.snagel_tfkl, &vm.snagel_klasse, &vm.frei_aktiv);
+    r(5, " %lf %lf %lf %lf %lf", &vm.d, &vm.d_k, &vm.d_scheibe, &vm.l, &vm.l_ef);
+    r(6, " %d %d %d %d %d %d", &vm.seileffekt, &vm.wert_d, &vm.geharzt, &vm.passbolzen, &vm.gewindestange, &vm.guete);
+    r(4, " %d %d %d %d", &vm.du_auto, &vm.mindestdicke_t, &vm.unterlegscheibe, &vm.vorgebohrt_12_8_1_8);
+    r(3, " %lf %d %d", &vm.winkel, &vm.douglasie, &vm.fichte_tanne_kiefer);
+    r(3, " %d %d %d", &vm.index_d, &vm.index_l, &vm.index_bolzen);
+    r(4, " %d %lf %d %lf", &vm.scheibe_art, &vm.d_1, &vm.fasersaettigung, &vm.f_uk);
+    r(1, " %d", &vm.rostfrei);
+    if (Schraube_Lesen(r, &vm.assy) == kFehler) return kFehler;
+    if (Schraube_Lesen(r, &vm.spax) == kFehler) return kFehler;
+    if (Eingabe_Version <= 101) {
+        vm.assy.werte[BS_WINKEL] = 90.0;
+        vm.spax.werte[BS_WINKEL] = 90.0;
+    }
+    r(4, " %d %lf %lf %lf", &vm.nagel_frei, &vm.nagel_werte[0], &vm.nagel_werte[1], &vm.nagel_werte[2]);
+    r(5, " %d %lf %lf %lf %lf", &vm.sondernagel_frei, &vm.sondernagel_werte[0], &vm.sondernagel_werte[1],
+      &vm.sondernagel_werte[2], &vm.sondernagel_werte[3]);
+    r(5, " %d %lf %lf %lf %lf", &vm.klammer_frei, &vm.klammer_werte[0], &vm.klammer_werte[2], &vm.klammer_werte[1],
+      &vm.klammer_werte[3]);
+    r(9, " %d %d %d %lf %lf %lf %lf %lf %lf", &vm.schraube_frei, &vm.schraube_int_1, &vm.schraube_int_2,
+      &vm.schraube_werte[0], &vm.schraube_werte[1], &vm.schraube_werte[2], &vm.schraube_werte[3],
+      &vm.schraube_werte[4], &vm.schraube_wert_6);
+    r(5, " %d %d %d %d %d", &vm.sa_rostfrei, &vm.sa_unterleg, &vm.sa_du_auto, &vm.u_du_auto, &vm.assy.assy_plus);
+    r(4, " %lf %lf %lf %lf", &vm.sa_d_scheibe, &vm.sa_winkel, &vm.u_d_scheibe, &fueller);
+    if (Eingabe_Version <= 101) {
+        vm.winkel = 90.0;
+        vm.sa_winkel = 90.0;
+    }
+    // Line 22 came with version 101.
+    if (Eingabe_Version >= 101) {
+        int f1, f2;
+        r(7, " %lf %d %d %lf %lf %d %d", &vm.klammer_wert_5, &vm.wert_o, &vm.wert_p, &vm.kap_wert_1, &vm.kap_wert_2,
+          &f1, &f2);
+    }
+    return kWeiter;
+}
+
+// The load cases: count line, then three lines per load case. A load case is added
+// only when all three of its lines have been read.
+Ergebnis Lastfaelle_Lesen(Leser& r, QVector<FUGEN_LASTFALL>& lastfaelle) {
+    int n, f[11];
+    if (!r(12, " %d %d %d %d %d %d %d %d %d %d %d %d", &n, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7],
+           &f[8], &f[9], &f[10]))
+        return kFehler;
+    if (n < 0 || n > LASTFAELLE_MAX) return kFehler;
+    lastfaelle.clear();
+    for (int k = 0; k < n; ++k) {
+        FUGEN_LASTFALL lf;
+        if (!r(6, " %d  %d %d %lf  %lf %lf", &lf.aktiv, &lf.lastart, &lf.kled, &lf.n_yy, &lf.q_y, &lf.n_xy))
+            return kFehler;
+        char kommentar[KOMMENTAR_MAX + 1];
+        if (r.Text(kommentar, KOMMENTAR_MAX) != Leser::kOk) return kFehler;
+        lf.name = CText_to_QString(kommentar);
+        if (!r(12, " %lf %d %d %d %d %d %d %d %d %d %d %d", &lf.m_yy, &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6],
+               &f[7], &f[8], &f[9], &f[10]))
+            return kFehler;
+        lastfaelle.append(lf);
+    }
+    return kWeiter;
+}
+
+void NAD_Zeiger_Setzen() {
+    Act_NAD_EC5 = NAD_Get_EC5();
+    Act_NAD_EC3 = NAD_Get_EC3();
+    Act_NAD_EC9 = NAD_Get_EC9();
+}
+
+} // namespace
+
+int FRAM52_DATA::read_data() {
+    const C_Zahlenformat c_format;
+    FILE* f = std::fopen(Eingabe_Datei, "r");
+    if (!f) {
+        Show_Message_Box(MB_INFORMATION, QStringLiteral("Fehler"), QStringLiteral("Fehler beim Oeffnen der Eingabedatei"));
+        return 0;
+    }
+    Leser r(f);
+    const auto fehler = [&]() {
+        std::fclose(f);
+        NAD_Zeiger_Setzen();
+        Show_Message_Box(MB_INFORMATION, QStringLiteral("Fehler"),
+                         QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile %1").arg(r.Zeile()));
+        return 0;
+    };
+    const auto dateiende = [&]() {
+        std::fclose(f);
+        return 1;
+    };
+
+    if (!r(1, "%d", &Eingabe_Version)) return fehler();
+    if (!r(9, " %d %d %d %d %d %d %d %d %d ", &Ec5_Nagel_Katalog.version, &Ec5_Klammer_Katalog.version,
+           &Ec5_Schraube_Katalog.version, &Ec5_Spax_S_VG_Katalog.version, &Ec5_Spax_S_TG_Katalog.version,
+           &Ec5_Spax_T_TG_Katalog.version, &Ec5_Assy_Plus_VG_Z_Katalog.version, &Ec5_Assy_Plus_VG_S_Katalog.version,
+           &Ec5_Sondernagel_Katalog.version))
+        return fehler();
+    if (!r(7, " %d %d %d %d %lf %lf %d ", &stoss.reserve_int, &druck.flags, &reserve_int_1, &reserve_int_2,
+           &druck.schnitt_breite, &druck.schnitt_hoehe, &stoss.brett_quer))
+        return fehler();
+    if (!r(6, " %d %d %d %d %lf %lf ", &stoss.platten_gleich, &schnee_ueber_1000, &stoss.brett_mat_typ,
+           &stoss.brett_mat_guete, &druck.grundriss_breite, &druck.grundriss_hoehe))
+        return fehler();
+    for (PLATTE_DATA* p : {&platte1, &platte2}) {
+        int nkl, linie, produkt, benutzer, quer, a, b;
+        if (!r(7, " %d %d %d %d  %d %d %d", &nkl, &linie, &produkt, &benutzer, &quer, &a, &b)) return fehler();
+        if (!Platte_Gueltig(nkl, linie, produkt)) return fehler();
+        p->nkl = nkl;
+        p->linie = linie;
+        p->produkt = produkt;
+        p->benutzerdefiniert = benutzer;
+        p->decklage_quer = quer;
+        if (p == &platte1) {
+            stoss.a1_auto = a;
+            stoss.breite_min_auto = b;
+        } else {
+            erg_vm_beidseitig.anordnung = a;
+            stoss.a2_auto = b;
+        }
+    }
+    if (!r(7, " %d %lf %lf %d %lf %lf %lf", &stoss.stosstyp, &stoss.reserve_double, &stoss.a1, &stoss.reihen,
+           &stoss.a2, &stoss.brett_breite, &stoss.brett_dicke))
+        return fehler();
+    if (Eingabe_Version <= 101) {
+        druck.grundriss_breite = 15.0;
+        druck.grundriss_hoehe = 10.0;
+    }
+
+    // Both panels take the service class stored with panel 1: the form gives both the same.
+    for (PLATTE_DATA* p : {&platte1, &platte2}) {
+        const Ergebnis e = Aufbau_Lesen(r, &p->aufbau);
+        if (e == kDateiende) return dateiende();
+        if (e == kFehler) return fehler();
+        Aufbau_Berechnen(&p->aufbau, p->decklage_quer, platte1.nkl);
+    }
+    platte1.aufbau.linie = -999;
+    platte2.aufbau.linie = -999;
+
+    int fueller;
+    if (!r(12, " %lf %lf %d %d %d %d %lf %lf %lf %d %d %d", &stoss.fuge, &stoss.b_in, &platte1_art, &platte1_guete,
+           &platte2_art, &platte2_guete, &platte1_dicke, &platte2_dicke, &stoss.rand_min, &kled_nutzlast_auto,
+           &kled_nutzlast, &fueller))
+        return fehler();
+    if (Eingabe_Version <= 102) {
+        platte1_art = -10;
+        platte1_guete = 5;
+        platte2_art = -10;
+        platte2_guete = 5;
+        platte1_dicke = 150.0;
+        platte2_dicke = 150.0;
+    }
+    if (Eingabe_Version <= 103) {
+        schnee_ueber_1000 = 0;
+        kled_nutzlast_auto = 1;
+        kled_nutzlast = 2;
+    }
+    int g[10];
+    if (!r(12, " %d %lf %d %d %d %d %d %d %d %d %d %d", &stoss.rand_auto, &stoss.rand, &g[0], &g[1], &g[2], &g[3],
+           &g[4], &g[5], &g[6], &g[7], &g[8], &g[9]))
+        return fehler();
+    if (Eingabe_Version <= 104) {
+        stoss.rand_auto = 1;
+        stoss.rand = stoss.rand_min;
+    }
+    if (Verbindungsmittel_Lesen(r, vm) == kFehler) return fehler();
+    if (Lastfaelle_Lesen(r, lastfaelle) == kFehler) return fehler();
+
+    Read_Activ_NADName(f);
+    std::fclose(f);
+    fram52_datei::Vorbemerkungen_Lesen(Vorbemerkungen_Datei, &druck.vorbemerkungen);
+    NAD_Zeiger_Setzen();
+    return 1;
+}
