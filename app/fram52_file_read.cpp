@@ -16,6 +16,7 @@
 #include "catalogues/vm_katalog.h"
 #include "clt/clt_catalogue_data.h"
 #include "clt/clt_section.h"
+#include "foundation/ttool_strings.h"
 #include "nad/nad_activ_nadname.h"
 #include "nad/nad_parameter_set.h"
 
@@ -100,7 +101,7 @@ Ergebnis Aufbau_Lesen(Leser& r, CLT_LAYUP* a) {
     case Leser::kZuLang: return kFehler;
     case Leser::kOk: break;
     }
-    std::memcpy(a->name, name, sizeof(name));
+    Copy_String_Bounded(a->name, name, sizeof(a->name));
     int schmal, kleber, n;
     double f_v, f_r, f_r2, f_tor, beta;
     if (!r(8, " %d %d %lf %lf %lf %lf %lf %d", &schmal, &kleber, &f_v, &f_r, &f_r2, &f_tor, &beta, &n)) return kFehler;
@@ -129,7 +130,7 @@ Ergebnis Schraube_Lesen(Leser& r, BEN_SCHRAUBE_DATA* s) {
     char name[SCHRAUBE_NAME_MAX + 1];
     const Leser::Text_Ergebnis t = r.Text(name, SCHRAUBE_NAME_MAX);
     if (t == Leser::kZuLang) return kFehler;
-    if (t == Leser::kOk) std::memcpy(s->name, name, std::strlen(name) + 1);
+    if (t == Leser::kOk) std::memcpy(s->name, name, std::strlen(name) + 1);  // the rest of the field stays
     int* i = s->ints;
     r(8, " %d %d %d %d %d %d %d %d", &i[0], &i[1], &i[2], &i[3], &i[4], &i[5], &i[6], &i[7]);
     double* v = s->werte;
