@@ -31,6 +31,16 @@ public:
 
     // The joint calculation (design area).
     int calculate();
+    // The verification loops of the connection types, called by calculate (design
+    // area). Each fills its result block for every combination and returns 0, or the
+    // code (VM_MELDUNG) that stopped it.
+    int Nachweis_RothoBlaasSLOT();
+    int Nachweis_X_FIX_C();
+    int Nachweis_vmDecklageEinseitig();
+    int Nachweis_vmDecklageBeidseitig();
+    int Nachweis_DecklageEinseitig();
+    int Nachweis_DecklageBeidseitig();
+    int Nachweis_Vollgewindeschrauben(double winkel);  // panel-grain angle, degrees
 
 signals:
     // The input file and the remarks file have been written.
