@@ -1,0 +1,89 @@
+#include "design/berechnung.h"
+
+#include "app/ctext_convert.h"
+#include "app/fram52_data.h"
+#include "design/kombi_tabelle.h"
+#include "design/kombinationen.h"
+#include "catalogues/mat_typ.h"
+#include "catalogues/vm_typ.h"
+#include "foundation/core_charset.h"
+
+void Lastkomponenten_Entfernen(FRAM52_DATA& d) {
+    const int typ = d.stoss.stosstyp;
+    const bool brett = typ == STOSSTYP_BRETT_OBEN || typ == STOSSTYP_BRETT_UNTEN || typ == STOSSTYP_BRETT_BEIDSEITIG;
+    const bool ohne_q = (brett && d.vm.typ == VM_NAGEL) || typ == STOSSTYP_VOVO90 || typ == STOSSTYP_XFIX_C45 ||
+                        typ == STOSSTYP_XFIX_C90;
+    const bool ohne_n = (brett && d.stoss.brett_mat_typ == MAT_NADELHOLZ) || typ == STOSSTYP_VOVO90;
+    const bool ohne_m = ohne_n || typ == STOSSTYP_XFIX_C45 || typ == STOSSTYP_XFIX_C90;
+    for (FUGEN_LASTFALL& lf : d.lastfaelle) {
+        if (ohne_q) lf.q_y = 0.0;
+        if (ohne_n) lf.n_yy = 0.0;
+        if (ohne_m) lf.m_yy = 0.0;
+    }
+}
+
+double Schraubenkreuz_Winkel(const FRAM52_DATA& d) {
+    return (d.platte1.decklage_quer == 1 || d.platte2.decklage_quer == 1) ? 0.0 : 90.0;
+}
+
+void Nachweis_Ergebnis_Eintragen(FRAM52_DATA& d, const char* name, double u_max) {
+    NACHWEIS_ERGEBNIS e;
+    e.name = CText_to_QString(name);
+    e.ausnutzung = u_max;
+    e.flag = 0;
+    d.ergebnisse.append(e);
+    if (u_max > d.max_ausnutzung) d.max_ausnutzung = u_max;
+}
+
+int FRAM52_DATA::calculate() {
+    if (berechnet) return BERECHNUNG_AKTUELL;
+
+    Lastkomponenten_Entfernen(*this);
+
+    ergebnisse.clear();
+    max_ausnutzung = 0.0;
+    Clear_Kombi_Tabelle(kombinationen);
+
+    Generate_Kombinationen(*this);
+    Generate_Kombinationen_Erdbeben(*this);
+
+    const double winkel = Schraubenkreuz_Winkel(*this);
+
+    int code = 0;
+    switch (stoss.stosstyp) {
+    case STOSSTYP_VOVO90:
+        code = Nachweis_RothoBlaasSLOT();
+        if (code == 0) Nachweis_Ergebnis_Eintragen(*this, "Rothoblaas VOVO 90"_ct, erg_slot.u_max);
+        break;
+    case STOSSTYP_XFIX_C45:
+    case STOSSTYP_XFIX_C90:
+        code = Nachweis_X_FIX_C();
+        if (code == 0)
+            Nachweis_Ergebnis_Eintragen(*this, stoss.stosstyp == STOSSTYP_XFIX_C45 ? "X-FIX C 45"_ct : "X-FIX C 90"_ct,
+                                        erg_xfix.u_max);
+        break;
+    case STOSSTYP_VGS45:
+        code = Nachweis_Vollgewindeschrauben(winkel);
+        if (code == 0) Nachweis_Ergebnis_Eintragen(*this, "Vollgewindeschrauben unter 45°"_ct, erg_vgs.u_max);
+        break;
+    case STOSSTYP_BRETT_OBEN:
+    case STOSSTYP_BRETT_UNTEN:
+        // A fastener loop that stops leaves out its entry; the board is verified anyway.
+        if (Nachweis_vmDecklageEinseitig() == 0)
+            Nachweis_Ergebnis_Eintragen(*this, "Verbindungsmittel"_ct, erg_vm_einseitig.u_max);
+        code = Nachweis_DecklageEinseitig();
+        if (code == 0) Nachweis_Ergebnis_Eintragen(*this, "Stoßbrett"_ct, erg_brett_einseitig.u_max);
+        break;
+    case STOSSTYP_BRETT_BEIDSEITIG:
+        if (Nachweis_vmDecklageBeidseitig() == 0)
+            Nachweis_Ergebnis_Eintragen(*this, "Verbindungsmittel"_ct, erg_vm_beidseitig.u_max);
+        code = Nachweis_DecklageBeidseitig();
+        if (code == 0) Nachweis_Ergebnis_Eintragen(*this, "Stoßbrett"_ct, erg_brett_beidseitig.u_max);
+        break;
+    default:
+        break;
+    }
+
+    berechnet = true;
+    return code;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The calculation of the joint: FRAM52_DATA::calculate and the steps it is made of.
+//
+// calculate does nothing while the data object's results are current (berechnet).
+// Otherwise it removes the load components that the connection type cannot carry,
+// clears the result list, the overall maximum and the combination table, builds the
+// design combinations (kombinationen.h) and runs the verifications of the connection
+// type, each a member of the data object that returns 0 when it has filled its result
+// block. Each verification that succeeds adds an entry to the result list; the largest
+// utilisation becomes the overall maximum. Then the results count as current.
+//
+// Verifications per connection type (STOSSTYP):
+//   0, 1  Nachweis_vmDecklageEinseitig ("Verbindungsmittel"), then, whatever it
+//         returned, Nachweis_DecklageEinseitig ("Stoßbrett")
+//   2     Nachweis_vmDecklageBeidseitig, then Nachweis_DecklageBeidseitig
+//   3     Nachweis_RothoBlaasSLOT ("Rothoblaas VOVO 90")
+//   4, 5  Nachweis_X_FIX_C ("X-FIX C 45" / "X-FIX C 90")
+//   6     Nachweis_Vollgewindeschrauben(angle) ("Vollgewindeschrauben unter 45°")
+//   other none
+class FRAM52_DATA;
+
+// Connection types.
+inline constexpr int STOSSTYP_BRETT_OBEN = 0;
+inline constexpr int STOSSTYP_BRETT_UNTEN = 1;
+inline constexpr int STOSSTYP_BRETT_BEIDSEITIG = 2;
+inline constexpr int STOSSTYP_VOVO90 = 3;
+inline constexpr int STOSSTYP_XFIX_C45 = 4;
+inline constexpr int STOSSTYP_XFIX_C90 = 5;
+inline constexpr int STOSSTYP_VGS45 = 6;
+
+// calculate's result while the results were current and nothing was done.
+inline constexpr int BERECHNUNG_AKTUELL = 1;
+
+// Code of a verification whose loop does not exist in this build yet: it adds no entry.
+inline constexpr int NACHWEIS_NICHT_VORHANDEN = -1;
+
+// Sets to zero, in every load case of the list (active or not), the components that the
+// connection type cannot carry: splice boards drop q_y,k with nails and n_yy,k and m_yy,k
+// with a softwood board; VOVO 90 keeps only n_xy,k; X-fix C drops q_y,k and m_yy,k.
+void Lastkomponenten_Entfernen(FRAM52_DATA& daten);
+
+// Angle in degrees between the screw cross and the panels' grain: 0 when the cover-layer
+// flag of panel 1 or panel 2 is 1, otherwise 90.
+double Schraubenkreuz_Winkel(const FRAM52_DATA& daten);
+
+// Appends an entry (name as core text, utilisation) to the result list and raises the
+// overall maximum when the utilisation is strictly greater.
+void Nachweis_Ergebnis_Eintragen(FRAM52_DATA& daten, const char* name, double u_max);

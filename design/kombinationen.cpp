@@ -1,0 +1,175 @@
+#include "design/kombinationen.h"
+
+#include <algorithm>
+
+#include "app/fram52_data.h"
+#include "design/kombi_tabelle.h"
+#include "design/lastfall_faktoren.h"
+
+namespace {
+
+constexpr double FAKTOR_EPS = 0.0001;  // factors up to this form no combination
+constexpr int POS_STAENDIG = 1;        // its γ_sup and γ_inf are γ_G of every combination
+constexpr int POS_ERDBEBEN = 5;
+
+enum { PSI_LEAD = 0, PSI_ACC = 1, GAMMA_SUP = 2, GAMMA_INF = 3 };
+
+// Load cases that take part: the positions 0..5 that the list holds. A shorter list
+// counts as holding inactive load cases at the missing positions.
+int Anzahl(const FRAM52_DATA& d) { return std::min<int>(static_cast<int>(d.lastfaelle.size()), FUGE_LASTFAELLE); }
+
+bool Aktiv(const FRAM52_DATA& d, int pos) { return pos < Anzahl(d) && d.lastfaelle[pos].aktiv != 0; }
+
+int Art(const FRAM52_DATA& d, int pos) { return d.lastfaelle[pos].lauf_werte.art; }
+
+void Setze_Faktoren(FRAM52_DATA& d, int situation) {
+    Set_Lastfall_Faktoren(d, situation, 1, d.kled_nutzlast_auto, d.kled_nutzlast);
+}
+
+// Adds f times the load case's characteristic forces to the design forces.
+void Addiere(LAST_KOMBI& k, const FUGEN_LASTFALL& lf, double f) {
+    k.n_yy_d += f * lf.n_yy;
+    k.n_xy_d += f * lf.n_xy;
+    k.q_y_d += f * lf.q_y;
+    k.m_yy_d += f * lf.m_yy;
+}
+
+// Adds the load case at pos with factor gamma * psi, records both factors and appends
+// the position.
+void Nimm_auf(LAST_KOMBI& k, const FRAM52_DATA& d, int pos, double gamma, double psi) {
+    Addiere(k, d.lastfaelle[pos], gamma * psi);
+    k.gamma[pos] = gamma;
+    k.psi[pos] = psi;
+    for (int& p : k.lastfall) {
+        if (p < 0) {
+            p = pos;
+            break;
+        }
+    }
+}
+
+// γ_sup and γ_inf of position 1, also when it is inactive or missing from the list.
+void Gamma_G(FRAM52_DATA& d, double& sup, double& inf) {
+    if (Anzahl(d) > POS_STAENDIG) {
+        sup = d.lastfaelle[POS_STAENDIG].faktor[GAMMA_SUP];
+        inf = d.lastfaelle[POS_STAENDIG].faktor[GAMMA_INF];
+        return;
+    }
+    FUGEN_LASTFALL rolle;
+    Set_Lastfall_Rolle(d, rolle, POS_STAENDIG, SITUATION_STAENDIG, 1, d.kled_nutzlast_auto, d.kled_nutzlast);
+    sup = rolle.faktor[GAMMA_SUP];
+    inf = rolle.faktor[GAMMA_INF];
+}
+
+// The active permanent load cases with factor 1.0 (positions in list order, γ and ψ 1.0).
+LAST_KOMBI Staendig_ohne_Faktor(const FRAM52_DATA& d) {
+    LAST_KOMBI k;
+    for (int i = 0; i < Anzahl(d); ++i)
+        if (Aktiv(d, i) && Art(d, i) == EINW_ART_STAENDIG) Nimm_auf(k, d, i, 1.0, 1.0);
+    return k;
+}
+
+// The accidental and seismic base combination: permanent loads and the earthquake case.
+LAST_KOMBI Basis_Erdbeben(const FRAM52_DATA& d) {
+    LAST_KOMBI k = Staendig_ohne_Faktor(d);
+    k.kled = KLED_AUSSERGEWOEHNLICH;
+    Nimm_auf(k, d, POS_ERDBEBEN, 1.0, 1.0);
+    return k;
+}
+
+} // namespace
+
+void Generate_Kombinationen(FRAM52_DATA& d) {
+    Setze_Faktoren(d, SITUATION_STAENDIG);
+    const int n = Anzahl(d);
+
+    // Sum G of the active permanent loads and their positions P.
+    LAST_KOMBI g_summe = Staendig_ohne_Faktor(d);
+    double gamma_g[2];
+    Gamma_G(d, gamma_g[0], gamma_g[1]);
+
+    // Permanent combinations γ_G · G, for γ_G,sup and γ_G,inf.
+    LAST_KOMBI staendig[2];
+    for (int v = 0; v < 2; ++v) {
+        LAST_KOMBI& k = staendig[v];
+        k.kled = 0;
+        std::copy(std::begin(g_summe.lastfall), std::end(g_summe.lastfall), std::begin(k.lastfall));
+        k.gamma[0] = k.gamma[1] = gamma_g[v];
+        k.psi[0] = k.psi[1] = 1.0;
+        k.n_yy_d = gamma_g[v] * g_summe.n_yy_d;
+        k.n_xy_d = gamma_g[v] * g_summe.n_xy_d;
+        k.q_y_d = gamma_g[v] * g_summe.q_y_d;
+        k.m_yy_d = gamma_g[v] * g_summe.m_yy_d;
+        LAST_KOMBI kopie = k;
+        Insert_Kombination(d.kombinationen, &kopie);
+    }
+
+    // Each variable action leading, alone and with one accompanying variable action.
+    for (int i = 0; i < n; ++i) {
+        if (!Aktiv(d, i) || Art(d, i) != EINW_ART_VERAENDERLICH) continue;
+        const FUGEN_LASTFALL& leit = d.lastfaelle[i];
+        for (const LAST_KOMBI& basis : staendig) {
+            const double gamma_q = leit.faktor[GAMMA_SUP];
+            if (gamma_q <= FAKTOR_EPS) continue;
+            LAST_KOMBI fuehrend = basis;
+            Nimm_auf(fuehrend, d, i, gamma_q, 1.0);
+            fuehrend.kled = std::max(fuehrend.kled, leit.kled);
+            LAST_KOMBI kopie = fuehrend;
+            Insert_Kombination(d.kombinationen, &kopie);
+
+            for (int j = 0; j < n; ++j) {
+                if (j == i || !Aktiv(d, j) || Art(d, j) != EINW_ART_VERAENDERLICH) continue;
+                const FUGEN_LASTFALL& beg = d.lastfaelle[j];
+                const double f = beg.faktor[PSI_ACC] * beg.faktor[GAMMA_SUP];
+                if (f <= FAKTOR_EPS) continue;
+                LAST_KOMBI mit = fuehrend;
+                Nimm_auf(mit, d, j, beg.faktor[GAMMA_SUP], beg.faktor[PSI_ACC]);
+                mit.kled = std::max(fuehrend.kled, beg.kled);
+                Insert_Kombination(d.kombinationen, &mit);
+            }
+        }
+    }
+}
+
+void Generate_Kombinationen_Erdbeben(FRAM52_DATA& d) {
+    if (!Aktiv(d, POS_ERDBEBEN)) return;
+    Setze_Faktoren(d, SITUATION_ERDBEBEN);
+
+    LAST_KOMBI e = Basis_Erdbeben(d);
+    Insert_Kombination(d.kombinationen, &e);
+
+    // The variable actions with their seismic ψ2, all in one combination.
+    LAST_KOMBI mit = e;
+    for (int j = 0; j < Anzahl(d); ++j) {
+        if (!Aktiv(d, j) || Art(d, j) != EINW_ART_VERAENDERLICH) continue;
+        const double psi = d.lastfaelle[j].faktor[PSI_ACC];
+        if (psi > FAKTOR_EPS) Nimm_auf(mit, d, j, 1.0, psi);
+    }
+    Insert_Kombination(d.kombinationen, &mit);
+}
+
+void Generate_Kombinationen_alt(FRAM52_DATA& d) {
+    if (!Aktiv(d, POS_ERDBEBEN)) return;
+    Setze_Faktoren(d, SITUATION_AUSSERGEW);
+    const int n = Anzahl(d);
+
+    LAST_KOMBI a = Basis_Erdbeben(d);
+    Insert_Kombination(d.kombinationen, &a);
+
+    for (int i = 0; i < n; ++i) {
+        if (!Aktiv(d, i) || Art(d, i) != EINW_ART_VERAENDERLICH) continue;
+        LAST_KOMBI l = a;
+        Nimm_auf(l, d, i, 1.0, d.lastfaelle[i].faktor[PSI_LEAD]);
+        Insert_Kombination(d.kombinationen, &l);
+        for (int j = 0; j < n; ++j) {
+            if (j == i || !Aktiv(d, j) || Art(d, j) != EINW_ART_VERAENDERLICH) continue;
+            const double psi = d.lastfaelle[j].faktor[PSI_ACC];
+            if (psi > FAKTOR_EPS) Nimm_auf(l, d, j, 1.0, psi);
+        }
+        Insert_Kombination(d.kombinationen, &l);
+    }
+}
+
+void Generate_Kombinationen() { Generate_Kombinationen(Daten); }
+void Generate_Kombinationen_Erdbeben() { Generate_Kombinationen_Erdbeben(Daten); }
+void Generate_Kombinationen_alt() { Generate_Kombinationen_alt(Daten); }

@@ -1,0 +1,26 @@
+#pragma once
+// The design combinations of EN 1990 built from the joint's six load cases and filed in
+// the combination table (kombi_tabelle.h).
+//
+// Persistent and transient situation (equation 6.10): the permanent loads with γ_G,sup
+// and with γ_G,inf alone; then every active variable action in turn as leading action,
+// alone and with each other variable action as the one accompanying action.
+// Seismic situation (only with an active earthquake case): permanent loads, earthquake
+// and the variable actions with their seismic ψ2, all without partial factors.
+//
+// Each builder first writes the factors of its situation into the load cases
+// (Set_Lastfall_Faktoren). The table is not cleared here; the calculation clears it
+// before it calls the persistent builder and then the seismic one. The forms without
+// an argument work on the global data object.
+class FRAM52_DATA;
+
+void Generate_Kombinationen();
+void Generate_Kombinationen(FRAM52_DATA& daten);
+
+void Generate_Kombinationen_Erdbeben();
+void Generate_Kombinationen_Erdbeben(FRAM52_DATA& daten);
+
+// Accidental situation (equation 6.11): each variable action in turn with ψ1, the others
+// with ψ2; filed like the seismic combinations. Not used by the calculation.
+void Generate_Kombinationen_alt();
+void Generate_Kombinationen_alt(FRAM52_DATA& daten);

@@ -1,0 +1,173 @@
+// The calculation driver: current results, removal of load components per connection
+// type, clearing and rebuilding, the result list and its maximum.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "design/berechnung.h"
+#include "design/kombinationen.h"
+#include "foundation/core_charset.h"
+#include "fuge_fixture.h"
+
+namespace {
+
+// LF1 n_yy,k = 10 (n_xy 1, q_y 2, m_yy 3), LF3 imposed 4; LF4 inactive with forces.
+std::unique_ptr<FRAM52_DATA> Fuge_mit_Lasten(int stosstyp) {
+    auto d = Neue_Fuge();
+    d->stoss.stosstyp = stosstyp;
+    Lastfall(*d, 0, 10.0, 1.0, 2.0, 3.0);
+    Lastfall(*d, 2, 4.0);
+    d->lastfaelle[3].n_yy = 5.0;
+    d->lastfaelle[3].n_xy = 6.0;
+    d->lastfaelle[3].q_y = 7.0;
+    d->lastfaelle[3].m_yy = 8.0;
+    d->berechnet = false;
+    return d;
+}
+
+// The combinations for Fuge_mit_Lasten: 1.35 and 1.00 times LF1, then LF3 leading.
+const std::vector<Gruppe> Kombinationen_mit_Lasten = {
+    {0, {{"1.35*LF1 / ständig", 13.5}, {"1.00*LF1 / ständig", 10.0}}},
+    {2, {{"1.35*LF1 + 1.00*1.50*LF3 / mittel", 19.5}, {"1.00*LF1 + 1.00*1.50*LF3 / mittel", 16.0}}},
+};
+
+} // namespace
+
+TEST(Berechnung, UnknownConnectionTypeGivesAnEmptyResultList) {
+    for (int typ : {7, -1, 99}) {
+        SCOPED_TRACE(typ);
+        auto d = Fuge_mit_Lasten(typ);
+        // Results of an earlier run, and a stale group in the table.
+        d->ergebnisse.append(NACHWEIS_ERGEBNIS{QStringLiteral("alt"), 2.5, 0});
+        d->max_ausnutzung = 2.5;
+        d->kombinationen.gruppe[5].aktiv = 1;
+        d->kombinationen.gruppe[5].kled = 8;
+        d->kombinationen.gruppe[5].kombi[0].aktiv = 1;
+
+        EXPECT_EQ(d->calculate(), 0);
+        EXPECT_TRUE(d->berechnet);
+        EXPECT_TRUE(d->ergebnisse.isEmpty());
+        EXPECT_EQ(d->max_ausnutzung, 0.0);
+        // Cleared and rebuilt; nothing removed from the load cases.
+        Erwarte_Tabelle(d->kombinationen, Kombinationen_mit_Lasten);
+        EXPECT_EQ(d->lastfaelle[0].q_y, 2.0);
+        EXPECT_EQ(d->lastfaelle[0].m_yy, 3.0);
+    }
+}
+
+TEST(Berechnung, SecondCalculateWithoutChangeReturnsAtOnce) {
+    auto d = Fuge_mit_Lasten(7);
+    ASSERT_EQ(d->calculate(), 0);
+    // Whatever the object holds now stays as it is while the results count as current.
+    d->ergebnisse.append(NACHWEIS_ERGEBNIS{QStringLiteral("Stoßbrett"), 0.4, 0});
+    d->max_ausnutzung = 0.4;
+    d->lastfaelle[0].n_yy = 20.0;
+    d->stoss.stosstyp = 3;
+    EXPECT_EQ(d->calculate(), BERECHNUNG_AKTUELL);
+    EXPECT_EQ(d->ergebnisse.size(), 1);
+    EXPECT_EQ(d->max_ausnutzung, 0.4);
+    EXPECT_EQ(d->lastfaelle[0].n_yy, 20.0);
+    EXPECT_EQ(d->lastfaelle[0].q_y, 2.0);  // type 3 would have removed it
+    Erwarte_Tabelle(d->kombinationen, Kombinationen_mit_Lasten);
+
+    // An input change clears the flag: the next call works again.
+    d->stoss.stosstyp = 7;
+    d->berechnet = false;
+    EXPECT_EQ(d->calculate(), 0);
+    EXPECT_TRUE(d->ergebnisse.isEmpty());
+    EXPECT_NEAR(d->kombinationen.gruppe[0].kombi[0].n_yy_d, 27.0, 1e-12);  // 1.35 · 20
+}
+
+// Which characteristic components survive, per connection type, fastener kind and
+// board material, in active and inactive load cases alike.
+TEST(Berechnung, LoadComponentsTheConnectionCannotCarryAreRemoved) {
+    struct Fall {
+        int stosstyp, vm_typ, brett;
+        bool n_yy, n_xy, q_y, m_yy;  // kept?
+    };
+    const int NAGEL = 0, SCHRAUBE = 2, NH = 0, SPERRHOLZ = 6, STAHL = 12;
+    const Fall faelle[] = {
+        {0, NAGEL, NH, false, true, false, false},
+        {1, NAGEL, NH, false, true, false, false},
+        {2, NAGEL, NH, false, true, false, false},
+        {0, SCHRAUBE, NH, false, true, true, false},
+        {2, NAGEL, STAHL, true, true, false, true},
+        {1, SCHRAUBE, SPERRHOLZ, true, true, true, true},
+        {3, SCHRAUBE, SPERRHOLZ, false, true, false, false},
+        {4, NAGEL, NH, true, true, false, false},
+        {5, SCHRAUBE, STAHL, true, true, false, false},
+        {6, NAGEL, NH, true, true, true, true},
+        {7, NAGEL, NH, true, true, true, true},
+        {-3, NAGEL, NH, true, true, true, true},
+    };
+    for (const Fall& f : faelle) {
+        auto d = Fuge_mit_Lasten(f.stosstyp);
+        d->vm.typ = f.vm_typ;
+        d->stoss.brett_mat_typ = f.brett;
+        Lastkomponenten_Entfernen(*d);
+        // LF1 (active) holds 10 / 1 / 2 / 3, LF4 (inactive) 5 / 6 / 7 / 8.
+        const double werte[2][4] = {{10.0, 1.0, 2.0, 3.0}, {5.0, 6.0, 7.0, 8.0}};
+        const bool bleibt[4] = {f.n_yy, f.n_xy, f.q_y, f.m_yy};
+        for (int i = 0; i < 2; ++i) {
+            const FUGEN_LASTFALL& lf = d->lastfaelle[i == 0 ? 0 : 3];
+            const double ist[4] = {lf.n_yy, lf.n_xy, lf.q_y, lf.m_yy};
+            for (int c = 0; c < 4; ++c)
+                EXPECT_EQ(ist[c], bleibt[c] ? werte[i][c] : 0.0)
+                    << "type " << f.stosstyp << " kind " << f.vm_typ << " board " << f.brett << " load case "
+                    << (i == 0 ? 1 : 4) << " component " << c;
+        }
+    }
+}
+
+// The removal happens in the calculation itself, before the combinations are built:
+// VOVO 90 carries shear only, so every combination holds n_xy,d alone.
+TEST(Berechnung, CombinationsAreBuiltFromTheRemainingComponents) {
+    auto d = Fuge_mit_Lasten(STOSSTYP_VOVO90);
+    d->calculate();
+    EXPECT_TRUE(d->berechnet);
+    for (const FUGEN_LASTFALL& lf : d->lastfaelle) {
+        EXPECT_EQ(lf.n_yy, 0.0);
+        EXPECT_EQ(lf.q_y, 0.0);
+        EXPECT_EQ(lf.m_yy, 0.0);
+    }
+    // LF1's n_xy,k = 1 remains; LF3 carries nothing any more, so its combinations have
+    // the permanent forces with a text of their own.
+    Erwarte_Tabelle(d->kombinationen,
+                    {{0, {{"1.35*LF1 / ständig", 0.0}, {"1.00*LF1 / ständig", 0.0}}},
+                     {2, {{"1.35*LF1 + 1.00*1.50*LF3 / mittel", 0.0}, {"1.00*LF1 + 1.00*1.50*LF3 / mittel", 0.0}}}});
+    EXPECT_DOUBLE_EQ(d->kombinationen.gruppe[0].kombi[0].n_xy_d, 1.35);
+    EXPECT_DOUBLE_EQ(d->kombinationen.gruppe[1].kombi[1].n_xy_d, 1.0);
+}
+
+TEST(Berechnung, ScrewCrossAngle) {
+    struct Fall {
+        int quer1, quer2;
+        double winkel;
+    };
+    const Fall faelle[] = {{0, 0, 90.0}, {1, 0, 0.0}, {0, 1, 0.0}, {1, 1, 0.0}, {2, 0, 90.0}};
+    for (const Fall& f : faelle) {
+        auto d = Neue_Fuge();
+        d->platte1.decklage_quer = f.quer1;
+        d->platte2.decklage_quer = f.quer2;
+        EXPECT_EQ(Schraubenkreuz_Winkel(*d), f.winkel) << f.quer1 << " " << f.quer2;
+    }
+}
+
+TEST(Berechnung, ResultEntriesAndTheOverallMaximum) {
+    auto d = Neue_Fuge();
+    d->max_ausnutzung = 0.0;
+    Nachweis_Ergebnis_Eintragen(*d, "Verbindungsmittel"_ct, 0.8);
+    Nachweis_Ergebnis_Eintragen(*d, "Stoßbrett"_ct, 0.8);
+    ASSERT_EQ(d->ergebnisse.size(), 2);
+    EXPECT_EQ(d->ergebnisse[0].name, QStringLiteral("Verbindungsmittel"));
+    EXPECT_EQ(d->ergebnisse[1].name, QString::fromUtf8("Stoßbrett"));
+    EXPECT_EQ(d->ergebnisse[1].ausnutzung, 0.8);
+    EXPECT_EQ(d->ergebnisse[1].flag, 0);
+    EXPECT_EQ(d->max_ausnutzung, 0.8);
+    Nachweis_Ergebnis_Eintragen(*d, "Vollgewindeschrauben unter 45°"_ct, 1.25);
+    Nachweis_Ergebnis_Eintragen(*d, "X-FIX C 45"_ct, 0.3);
+    EXPECT_EQ(d->max_ausnutzung, 1.25);
+    EXPECT_EQ(d->ergebnisse[2].name, QString::fromUtf8("Vollgewindeschrauben unter 45°"));
+    // The degree sign is the core byte 0xF8.
+    EXPECT_STREQ("Vollgewindeschrauben unter 45°"_ct + 29, "\xF8");
+}
