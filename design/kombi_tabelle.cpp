@@ -67,15 +67,51 @@ bool Vernachlaessigbar(const LAST_KOMBI& k) {
            std::fabs(k.m_yy_d) < KRAFT_EPS;
 }
 
+// The duplicate test compares a new combination with every stored one, so each filing
+// would format all texts of the table again. The uncut text of each place is kept with
+// the fields it is built from and formatted anew only when those fields differ; a text
+// depends on nothing else, so the kept text is exact for whichever table is asked.
+struct TEXT_FELDER {
+    int aussergewoehnlich;
+    int kled;
+    int lastfall[KOMBI_LASTFAELLE];
+    double gamma[KOMBI_LASTFAELLE];
+    double psi[KOMBI_LASTFAELLE];
+};
+static_assert(sizeof(TEXT_FELDER) == (2 + KOMBI_LASTFAELLE) * sizeof(int) + 2 * KOMBI_LASTFAELLE * sizeof(double),
+              "no padding: the fields are compared bytewise");
+
+struct GEHALTENER_TEXT {
+    bool gueltig = false;
+    TEXT_FELDER felder{};
+    char text[KOMBI_TEXT_MAX + 1] = {};
+};
+GEHALTENER_TEXT Gehaltene_Texte[KOMBI_GRUPPEN][KOMBI_SLOTS];
+
+const char* Gespeicherter_Text(const LAST_KOMBI& k, int g, int s) {
+    TEXT_FELDER f;
+    f.aussergewoehnlich = k.aussergewoehnlich;
+    f.kled = k.kled;
+    std::memcpy(f.lastfall, k.lastfall, sizeof f.lastfall);
+    std::memcpy(f.gamma, k.gamma, sizeof f.gamma);
+    std::memcpy(f.psi, k.psi, sizeof f.psi);
+    GEHALTENER_TEXT& h = Gehaltene_Texte[g][s];
+    if (!h.gueltig || std::memcmp(&h.felder, &f, sizeof f) != 0) {
+        Text_Bilden(k, VERGLEICH_LAENGE, h.text);
+        h.felder = f;
+        h.gueltig = true;
+    }
+    return h.text;
+}
+
 bool Text_Vorhanden(const LAST_KOMBI_TABELLE& t, const char* text) {
     if (text[0] == '\0') return false;
-    char gespeichert[KOMBI_TEXT_MAX + 1];
-    for (const LAST_KOMBI_GRUPPE& g : t.gruppe) {
-        if (g.aktiv == 0) continue;
-        for (const LAST_KOMBI& k : g.kombi) {
+    for (int g = 0; g < KOMBI_GRUPPEN; ++g) {
+        if (t.gruppe[g].aktiv == 0) continue;
+        for (int s = 0; s < KOMBI_SLOTS; ++s) {
+            const LAST_KOMBI& k = t.gruppe[g].kombi[s];
             if (k.aktiv == 0) continue;
-            Text_Bilden(k, VERGLEICH_LAENGE, gespeichert);
-            if (std::strcmp(gespeichert, text) == 0) return true;
+            if (std::strcmp(Gespeicherter_Text(k, g, s), text) == 0) return true;
         }
     }
     return false;

@@ -298,3 +298,30 @@ TEST(KombiTabelle, ClearEmptiesEveryGroupAndPlace) {
     EXPECT_EQ(k.psi[3], 0.0);
     EXPECT_TRUE(Tabelle(*t).empty());
 }
+
+// The duplicate test sees what a place holds now, also when the place was refilled
+// after a clear or changed in place, and whichever table it is asked for.
+TEST(KombiTabelle, DuplicateTestFollowsChangedPlaces) {
+    auto t = Leere_Tabelle();
+    LAST_KOMBI a = Satz(2, {{0, 1.35, 1.0}, {2, 1.5, 1.0}});
+    LAST_KOMBI b = Satz(2, {{0, 1.00, 1.0}, {2, 1.5, 1.0}});
+    ASSERT_EQ(Insert_Kombination(*t, &a), KOMBI_EINGEFUEGT);
+    Clear_Kombi_Tabelle(*t);
+    ASSERT_EQ(Insert_Kombination(*t, &b), KOMBI_EINGEFUEGT);  // same place as a before
+    EXPECT_EQ(Insert_Kombination(*t, &b), KOMBI_DOPPELT);
+    EXPECT_EQ(Insert_Kombination(*t, &a), KOMBI_EINGEFUEGT);
+
+    // A factor changed in place: the old text is free again, the new one is held.
+    t->gruppe[0].kombi[0].gamma[2] = 1.2;
+    LAST_KOMBI b_neu = Satz(2, {{0, 1.00, 1.0}, {2, 1.2, 1.0}});
+    EXPECT_EQ(Insert_Kombination(*t, &b_neu), KOMBI_DOPPELT);
+    EXPECT_EQ(Insert_Kombination(*t, &b), KOMBI_EINGEFUEGT);
+
+    // Another table with other contents at the same places.
+    auto u = Leere_Tabelle();
+    LAST_KOMBI c = Satz(3, {{3, 1.5, 1.0}});
+    ASSERT_EQ(Insert_Kombination(*u, &c), KOMBI_EINGEFUEGT);
+    EXPECT_EQ(Insert_Kombination(*u, &a), KOMBI_EINGEFUEGT);
+    EXPECT_EQ(Insert_Kombination(*t, &c), KOMBI_EINGEFUEGT);
+    EXPECT_EQ(Insert_Kombination(*u, &c), KOMBI_DOPPELT);
+}
