@@ -1,10 +1,10 @@
 #pragma once
-// Pieces shared by the national-annex parameter prints of the report: the start of a
+// Building blocks shared by the national-annex parameter prints of the report: the start of a
 // print, the clause table with its title, the partial-factor lines, and the two-column
 // layout that sets tables beside a left one.
 //
 // The prints write their table blocks with fprintf between the layout records of the
-// list output; every piece writes nothing for a null file.
+// list output; every block writes nothing for a null file.
 #include <cstdio>
 
 // Start of a print: flags 896, full-width margins, 6 cm kept together.
