@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "helpview.h"
+#include "lqt_view_qt.h"
 
 namespace {
 
@@ -20,4 +21,4 @@ void Show_Help(const std::string& file, const std::string& topic) {
 
 } // namespace
 
-void Platform_Window_Install() { platform::Set_Help_Handler(Show_Help); void Message_Window_Qt_Install(); Message_Window_Qt_Install(); void Message_Box_Qt_Install(); Message_Box_Qt_Install(); }
+void Platform_Window_Install() { platform::Set_Help_Handler(Show_Help); void Message_Window_Qt_Install(); Message_Window_Qt_Install(); void Message_Box_Qt_Install(); Message_Box_Qt_Install(); Lqt_View_Qt_Install(); }

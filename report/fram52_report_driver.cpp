@@ -1,0 +1,150 @@
+// The report driver: writes the report file of the joint and hands it to the
+// environment for preview or printing.
+#include <QCoreApplication>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/ctext_convert.h"
+#include "app/fram52_data.h"
+#include "app/message_box_hook.h"
+#include "app/startup.h"
+#include "fram52_report.h"
+#include "lqt_codes.h"
+#include "lqt_file.h"
+#include "lqt_grafic.h"
+#include "lqt_heading.h"
+#include "lqt_records.h"
+#include "lqt_text.h"
+#include "lqt_view.h"
+#include "nad/nad_parameter_set.h"
+#include "report_verdicts.h"
+#include "ttool_output.h"
+
+namespace {
+
+// Path of the report that the last makeLqtFiles wrote completely (empty: none).
+std::string& Geschriebene_Druckliste() {
+    static std::string pfad;
+    return pfad;
+}
+
+// Numbered heading depth, indent mode and flags of the report's headings.
+constexpr int UEBERSCHRIFT_TIEFE = 3;
+constexpr int UEBERSCHRIFT_EINRUECKUNG = 2;
+
+void Fehler_Druckdatei(const char* pfad) {
+    std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", pfad);
+    std::fflush(stdout);
+}
+
+// An existing report that cannot be written (read-only, a folder, locked) is not
+// replaced by a run either.
+bool Ziel_Beschreibbar(const std::string& ziel) {
+    errno = 0;
+    FILE* probe = std::fopen(ziel.c_str(), "r+");
+    if (probe) {
+        std::fclose(probe);
+        return true;
+    }
+    return errno == ENOENT;
+}
+
+void Contents(FILE* f) {
+    Fprintf_If_Open(f, "%s\n", LQT_KEY_CONTENTS);
+    char* titel = QString_to_CText(Positions_Titel);
+    Fprintf_If_Open(f, " %s", titel ? titel : "");
+    std::free(titel);
+    Fprintf_If_Open(f, " \n");
+}
+
+void Zusammenfassung(FILE* f, double u) {
+    Lqt_Heading(f, 1, "Zusammenfassung");
+    if (u <= LQT_GESAMT_OK_GRENZE) {
+        Lqt_Paragraph(f,
+                      LQT_IC_BOLD "Gesamtausnutzung aller Nachweise u" LQT_IC_SUBSCRIPT "max,Ges" LQT_IC_REGULAR
+                                  LQT_IC_BOLD " = %.3lf " CT_BYTE_LE_DECODE " 1 \uF788 %s"_ct,
+                      u, Text_Ok());
+    } else {  // also a utilisation that is not a number
+        Lqt_Paragraph(f,
+                      LQT_IC_BOLD "Gesamtausnutzung aller Nachweise u" LQT_IC_SUBSCRIPT "max,Ges" LQT_IC_REGULAR
+                                  LQT_IC_BOLD " = %.3lf > 1 \uF788 %s"_ct,
+                      u, Text_Nicht_Ok());
+    }
+    LQT_setBookmark(f, LQT_BOOKMARK_END, nullptr);
+}
+
+void Druckliste_Zeigen(bool drucken) {
+    if (!Druckliste_Aktuell()) {
+        Show_Message_Box(MB_WARNUNG, QStringLiteral("ABBRUCH"),
+                         QStringLiteral("Die Druckliste kann nicht erzeugt werden!"));
+        return;
+    }
+    Busy_Window_Show();
+    // Let the busy window paint before the environment takes over.
+    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (drucken) Quick_LQT_Print(Bauteilkennung, Lqt_Datei);
+    else Quick_LQT_View(Bauteilkennung, Lqt_Datei);
+    Busy_Window_Hide();
+}
+
+} // namespace
+
+bool Druckliste_Aktuell() {
+    const std::string& pfad = Geschriebene_Druckliste();
+    if (pfad.empty() || pfad != Lqt_Datei) return false;
+    FILE* f = std::fopen(pfad.c_str(), "r");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+int Anzahl_Kombinationen(const LAST_KOMBI_TABELLE& tabelle) {
+    int n = 0;
+    for (const LAST_KOMBI_GRUPPE& gruppe : tabelle.gruppe) {
+        if (gruppe.aktiv == 0) continue;
+        for (const LAST_KOMBI& kombi : gruppe.kombi)
+            if (kombi.aktiv != 0) ++n;
+    }
+    return n;
+}
+
+int FRAM52_DATA::makeLqtFiles(bool PrintErg) {
+    Geschriebene_Druckliste().clear();
+    const std::string ziel = Lqt_Datei;
+    const std::string kopie = ziel + "~";
+    FILE* f = Ziel_Beschreibbar(ziel) ? std::fopen(kopie.c_str(), "w") : nullptr;
+    if (!f) {
+        Fehler_Druckdatei(Lqt_Datei);
+        return -1;
+    }
+    LQT_setFlags(f, LQT_BERICHT_FLAGS);
+    LQT_setLayout(f, LQT_BERICHT_LAYOUT);
+    Lqt_Grafic_Set_Verbose(1);
+    Lqt_Reset_Headings(UEBERSCHRIFT_TIEFE, UEBERSCHRIFT_EINRUECKUNG, LQT_HEADINGS_NO_HANGING_INDENT);
+    Contents(f);
+    const bool national = Act_NAD_EC5 && Act_NAD_EC5->national != 0;
+    Lqt_Title(f, "Allgemeiner Holzstoß" LQT_IC_REGULAR " nach EC 5%s"_ct, national ? " - NA-Deutschland" : "");
+    Print_Eingabedaten_System(f);
+    if (PrintErg) {
+        Print_Ergebnisse(f);
+        Zusammenfassung(f, max_ausnutzung);
+    }
+    Lqt_Close_Bookmarks(f);
+    const bool geschrieben = std::ferror(f) == 0;
+    const bool geschlossen = std::fclose(f) == 0;
+    if (!geschrieben || !geschlossen || std::rename(kopie.c_str(), ziel.c_str()) != 0) {
+        std::remove(kopie.c_str());
+        Fehler_Druckdatei(Lqt_Datei);
+        return -1;
+    }
+    Geschriebene_Druckliste() = ziel;
+    return 0;
+}
+
+int FRAM52_DATA::makeLqtFiles() { return makeLqtFiles(true); }
+
+void FRAM52_DATA::Print_LqtView() { Druckliste_Zeigen(false); }
+
+void FRAM52_DATA::Print_LqtPrint() { Druckliste_Zeigen(true); }

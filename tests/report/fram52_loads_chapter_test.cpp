@@ -1,0 +1,163 @@
+// The load-case table: rows of the active load cases, columns by connection type and
+// moment, decimals, category texts, and the load-duration line of the imposed loads.
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "core_charset.h"
+#include "fram52_loads_chapter.h"
+#include "fram52_report_fixture.h"
+#include "list_file_fixture.h"
+
+namespace {
+
+using r3test::Hat_Zeile;
+using r3test::Stoss;
+using r3test::Textzeilen;
+
+std::string Tabelle(FRAM52_DATA& d) {
+    return Written_List([&](FILE* f) { d.Print_Eingabedaten_Lasten(f); });
+}
+
+// Text lines of the table block: header counts, column line, tab stops, titles, units,
+// rows, then the imposed-load line.
+std::vector<std::string> Zeilen(FRAM52_DATA& d) { return Textzeilen(Tabelle(d)); }
+
+void Alle_Aus(FRAM52_DATA& d) {
+    for (FUGEN_LASTFALL& lf : d.lastfaelle) lf.aktiv = 0;
+}
+
+TEST(Fram52Loads, TextsOfTheActionCategories) {
+    const char* texte[] = {"Eigengewicht", "st\x84ndige Lasten", "Nutzlasten", "Schnee",
+                           "Wind",         "Erdbeben",          "Schnee NN>1000m"};
+    for (int i = 0; i < static_cast<int>(std::size(texte)); ++i) EXPECT_STREQ(Lastart_Text(i), texte[i]) << i;
+    // A category read from a file that lies outside the table.
+    EXPECT_STREQ(Lastart_Text(7), "undefiniert");
+    EXPECT_STREQ(Lastart_Text(-1), "undefiniert");
+    EXPECT_STREQ(Lastfall_KLED_Text(5), "kurz/sehr kurz");
+    EXPECT_STREQ(Lastfall_KLED_Text(9), "undefiniert");
+    EXPECT_STREQ(Lastfall_KLED_Text(-3), "undefiniert");
+}
+
+TEST(Fram52Loads, NoActiveLoadCaseNoTableAndNoImposedLine) {
+    auto d = Stoss(0);
+    Alle_Aus(*d);
+    const std::string t = Tabelle(*d);
+    EXPECT_EQ(t, "#SETBOOKMARK\n1 \xAESchnittgr\x94\xE1" "en\xAF\n");
+}
+
+TEST(Fram52Loads, RowsKeepTheNumbersOfTheirPositions) {
+    auto d = Stoss(1);  // positions 0 and 3 active, snow above 1000 m
+    const std::vector<std::string> z = Zeilen(*d);
+    ASSERT_EQ(z.size(), 7u);
+    EXPECT_EQ(z[5], " LF1     Eigengewicht   -2.000    3.100    0.000  Dach        ");
+    EXPECT_EQ(z[6], " LF4     Schnee NN>10    0.000    4.250    0.000  Schnee s=3,2");
+    d->schnee_ueber_1000 = 0;
+    EXPECT_EQ(Zeilen(*d)[6], " LF4     Schnee          0.000    4.250    0.000  Schnee s=3,2");
+}
+
+// The moment column appears only when some row carries more than 0.00001 kNm/m, and only
+// for the connection types that carry a moment.
+TEST(Fram52Loads, MomentColumnByThresholdAndType) {
+    auto d = Stoss(6);
+    for (FUGEN_LASTFALL& lf : d->lastfaelle) lf.m_yy = -0.00001;
+    EXPECT_EQ(Tabelle(*d).find("m\xCE\\yy,k"), std::string::npos);
+    d->lastfaelle[4].m_yy = 0.00002;
+    EXPECT_NE(Tabelle(*d).find("m\xCE\\yy,k"), std::string::npos);
+    d->lastfaelle[4].m_yy = 0.00002;
+    d->lastfaelle[4].aktiv = 0;  // an inactive case does not count
+    EXPECT_EQ(Tabelle(*d).find("m\xCE\\yy,k"), std::string::npos);
+    for (int typ : {3, 4, 5}) {
+        auto c = Stoss(typ);
+        for (FUGEN_LASTFALL& lf : c->lastfaelle) lf.m_yy = 5.0;
+        EXPECT_EQ(Tabelle(*c).find("m\xCE\\yy,k"), std::string::npos) << typ;
+    }
+}
+
+struct Spaltenfall {
+    int typ;
+    int spalten;
+    bool n_yy;
+    bool q_y;
+};
+
+void PrintTo(const Spaltenfall& f, std::ostream* os) { *os << "STOSSTYP " << f.typ; }
+
+class Fram52LoadColumns : public ::testing::TestWithParam<Spaltenfall> {};
+
+TEST_P(Fram52LoadColumns, ColumnsOfTheConnectionType) {
+    auto d = Stoss(0);
+    d->stoss.stosstyp = GetParam().typ;
+    for (FUGEN_LASTFALL& lf : d->lastfaelle) lf.m_yy = 0.0;
+    const std::string t = Tabelle(*d);
+    const std::string kopf = " 1 1 -1 -1 " + std::to_string(GetParam().spalten - 1) + "\n";
+    EXPECT_NE(t.find(kopf), std::string::npos) << t;
+    EXPECT_EQ(t.find("n\xCE\\yy,k") != std::string::npos, GetParam().n_yy);
+    EXPECT_EQ(t.find("q\xCE\\y,k") != std::string::npos, GetParam().q_y);
+    EXPECT_NE(t.find("n\xCE\\xy,k"), std::string::npos);
+    EXPECT_NE(t.find("Bezeichnung"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fram52Report, Fram52LoadColumns,
+                         ::testing::Values(Spaltenfall{0, 6, true, true}, Spaltenfall{1, 6, true, true},
+                                           Spaltenfall{2, 6, true, true}, Spaltenfall{3, 4, false, false},
+                                           Spaltenfall{4, 5, true, false}, Spaltenfall{5, 5, true, false},
+                                           Spaltenfall{6, 6, true, true}, Spaltenfall{7, 5, true, false}));
+
+TEST(Fram52Loads, DecimalsOfTheForceColumns) {
+    auto d = Stoss(6);
+    d->druck.nachkommastellen = 2;
+    std::vector<std::string> z = Zeilen(*d);
+    ASSERT_GE(z.size(), 6u);
+    EXPECT_EQ(z[5], " LF1     Eigengewicht    1.00    2.50    7.00  G           ");
+    d->druck.nachkommastellen = 0;
+    z = Zeilen(*d);
+    // 2.5 rounds to the even 2, as printf does.
+    EXPECT_EQ(z[5], " LF1     Eigengewicht      1     2      7  G           ");
+}
+
+// Category and comment texts longer than their cell are cut inside it.
+TEST(Fram52Loads, LongTextsStayInTheirCells) {
+    auto d = Stoss(0);
+    Alle_Aus(*d);
+    d->lastfaelle[1].aktiv = 2;
+    d->lastfaelle[1].lastart = 1;
+    d->lastfaelle[1].name = QStringLiteral("ein sehr langer Kommentar zum Lastfall");
+    d->lastfaelle[1].m_yy = 0.0;
+    const std::vector<std::string> z = Zeilen(*d);
+    ASSERT_EQ(z.size(), 6u);
+    EXPECT_EQ(z[5], " LF2     st\x84ndige Las    0.000    1.200    0.000  ein sehr lan");
+}
+
+// A category read from a file outside the table prints "undefiniert".
+TEST(Fram52Loads, AnUnknownCategoryIsUndefined) {
+    auto d = Stoss(0);
+    Alle_Aus(*d);
+    d->lastfaelle[4].aktiv = 2;
+    d->lastfaelle[4].lastart = 17;
+    const std::vector<std::string> z = Zeilen(*d);
+    ASSERT_EQ(z.size(), 6u);
+    EXPECT_EQ(z[5].substr(0, 22), " LF5     undefiniert  ") << z[5];
+}
+
+TEST(Fram52Loads, LoadDurationOfTheImposedLoads) {
+    auto d = Stoss(0);
+    d->kled_nutzlast_auto = 0;
+    d->kled_nutzlast = 5;
+    EXPECT_TRUE(Hat_Zeile(Tabelle(*d), "LF 3, Nutzlasten Lasteinwirkungsdauer kurz/sehr kurz"));
+    EXPECT_EQ(d->lastfaelle[2].kled, 5);
+    d->kled_nutzlast_auto = 1;  // automatic: medium-term
+    EXPECT_TRUE(Hat_Zeile(Tabelle(*d), "LF 3, Nutzlasten Lasteinwirkungsdauer mittel"));
+    d->lastfaelle[2].aktiv = 0;
+    EXPECT_EQ(Tabelle(*d).find("Lasteinwirkungsdauer"), std::string::npos);
+}
+
+TEST(Fram52Loads, AShortLoadVectorIsRead) {
+    auto d = Stoss(0);
+    d->lastfaelle.resize(2);
+    const std::vector<std::string> z = Zeilen(*d);
+    ASSERT_EQ(z.size(), 7u);
+    EXPECT_EQ(z[6].substr(0, 9), " LF2     ");
+}
+
+} // namespace
