@@ -48,4 +48,9 @@ namespace platform {
 
 void Set_Lqt_View_Handlers(Lqt_View_Handlers h) { handlers() = std::move(h); }
 
+void Set_Busy_Window_Handlers(std::function<void()> show, std::function<void()> hide) {
+    handlers().busy_show = std::move(show);
+    handlers().busy_hide = std::move(hide);
+}
+
 } // namespace platform

@@ -32,5 +32,7 @@ struct Lqt_View_Handlers {
 // Installed by the window side; an empty function falls back to the console (busy
 // window: nothing).
 void Set_Lqt_View_Handlers(Lqt_View_Handlers handlers);
+// Replaces only the busy window's two handlers (for the program's own busy window).
+void Set_Busy_Window_Handlers(std::function<void()> show, std::function<void()> hide);
 
 } // namespace platform
