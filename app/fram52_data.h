@@ -41,6 +41,14 @@ public:
     int Nachweis_DecklageEinseitig();
     int Nachweis_DecklageBeidseitig();
     int Nachweis_Vollgewindeschrauben(double winkel);  // panel-grain angle, degrees
+    // Connector capacity routines (fill the setup record of their block, return 0; the
+    // main window calls them for its live values) and the utilisation of one
+    // combination, which fills that combination's row (design area).
+    int Tragfaehigkeit_RothoBlaasSLOT();
+    int Tragfaehigkeit_X_FIX_C(int stosstyp);
+    double Ausnutzung_RothoBlaasSLOT(const LAST_KOMBI* kombi, double F_x_Rk, int kled, ERGEBNIS_SLOT_ZEILE* zeile);
+    double Ausnutzung_X_FIX_C(const LAST_KOMBI* kombi, double F_x_Rk, double F_y_Rk, int kled,
+                              ERGEBNIS_XFIX_ZEILE* zeile);
 
 signals:
     // The input file and the remarks file have been written.
