@@ -4,10 +4,6 @@
 #include "app/fram52_data.h"
 #include "design/berechnung.h"
 
-int FRAM52_DATA::Nachweis_RothoBlaasSLOT() { return NACHWEIS_NICHT_VORHANDEN; }
-
-int FRAM52_DATA::Nachweis_X_FIX_C() { return NACHWEIS_NICHT_VORHANDEN; }
-
 int FRAM52_DATA::Nachweis_vmDecklageEinseitig() { return NACHWEIS_NICHT_VORHANDEN; }
 
 int FRAM52_DATA::Nachweis_vmDecklageBeidseitig() { return NACHWEIS_NICHT_VORHANDEN; }
