@@ -54,3 +54,11 @@ struct VM_VERBINDUNG {
     const double* frei_1 = nullptr;  // user-defined material values of side 1 (Mat_Rhok); null when none
     const double* frei_2 = nullptr;  // the same, side 2
 };
+
+// Fills the members that only the admissibility check reads and that the start values
+// leave open: the service class of the side-2 panel (1..3), the joint's minimum-thickness
+// option (set: splitting rule (8.18) with increased edge distances), the species flag
+// (spruce, fir or pine), the washer diameter when a washer is used (0 without one) and
+// the head diameter. Returns the pointer; null stays null.
+VM_VERBINDUNG* VM_Verbindung_Pruefwerte_Setzen(VM_VERBINDUNG* v, int nkl, int gl_8_18, int fichte, int mit_scheibe,
+                                               double d_scheibe, double d_k);

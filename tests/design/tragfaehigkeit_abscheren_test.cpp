@@ -1,0 +1,520 @@
+// Lateral capacity per shear plane: every yield mode of a nail, a wood screw and a dowel
+// in timber-to-timber and steel-to-timber joints in single and double shear, the rope
+// effect and its caps, the plate classes, aluminium plates, staples, bolts, the
+// embedment of each side with its own values and what the output record receives.
+//
+// Unless a case says otherwise: an EC5 part is current (plain Eurocode rules), force
+// parallel to the grain on both sides, side 1 softwood C24 (ρk 350), side 2 glulam
+// GL24h (ρk 385), f_u,k 600 N/mm², steel grade FK 4.6 (f_u,k 400 N/mm²).
+//
+// Embedment strengths used below (EN 1995-1-1 (8.15), (8.32)):
+//   nail d = 4, not pre-drilled: 0.082·350·4^-0.3 = 18.934938519591  (C24)
+//                                0.082·385·4^-0.3 = 20.828432371550  (GL24h), β = 1.1
+//   wood screw d = 6 (nail formula): 0.082·350·6^-0.3 = 16.766272546648 (C24)
+//                                    0.082·385·6^-0.3 = 18.442899801313 (GL24h)
+//   dowel d = 12 at 0°: 0.082·(1 − 0.12)·350 = 25.256 (C24), ·385 = 27.7816 (GL24h)
+//   bolt d = 12 in a 13 mm hole: 0.082·0.87·350 = 24.969, ·385 = 27.4659
+// Yield moments 0.3·f_u·d^2.6: nail d = 4, f_u 600: 6616.502524783 Nmm; dowel d = 12,
+// f_u 600: 115118.1349 Nmm, f_u 400: 76745.423286936 Nmm; wood screw d = 6, f_u 600:
+// 0.15· = 9493.705607131 Nmm (0.3· = 18987.411214261).
+#include "tragfaehigkeit_abscheren.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "bsp_lagen.h"
+#include "ec5_zustand.h"
+#include "fliessmoment.h"
+#include "lochleibung.h"
+#include "mat_lookup.h"
+#include "mat_typ.h"
+#include "nachweis_gemeinsam.h"
+#include "vm_typ.h"
+
+namespace {
+
+constexpr double TOL = 1e-6;
+constexpr int C24 = 5;
+constexpr int GL24H = 2;
+constexpr int FK_4_6 = 23;
+
+// A record from the start values with the fastener and the two members.
+VM_VERBINDUNG Verbindung(int vm_typ, double d, int mat_1, int guete_1, double t_1, int mat_2, int guete_2, double t_2) {
+    VM_VERBINDUNG v;
+    Init_VM_Verbindung(&v);
+    v.vm_typ = vm_typ;
+    v.d = d;
+    v.mat_1 = mat_1;
+    v.guete_1 = guete_1;
+    v.t_1 = t_1;
+    v.mat_2 = mat_2;
+    v.guete_2 = guete_2;
+    v.t_2 = t_2;
+    v.st_guete = FK_4_6;
+    v.f_u_k = 600.0;
+    v.theta = 90.0;
+    return v;
+}
+
+VM_VERBINDUNG Holz_Holz(int vm_typ, double d, double t_1, double t_2) {
+    return Verbindung(vm_typ, d, MAT_NADELHOLZ, C24, t_1, MAT_BSH_EC, GL24H, t_2);
+}
+
+double Einschnittig(const VM_VERBINDUNG& v) { return Tragfaehigkeit_VM_einschnittig(&v, nullptr); }
+double Zweischnittig(const VM_VERBINDUNG& v) { return Tragfaehigkeit_VM_zweischnittig(&v, nullptr); }
+
+struct Fall {
+    const char* modus;
+    double t_1;
+    double t_2;
+    double erwartet;
+};
+
+TEST(TragfaehigkeitAbscheren, NagelHolzHolzEinschnittigJederModus) {
+    AnhangZustand anhang(Anhang::Mit);
+    // β = 1.1, M = 6616.5025; the smallest of the six modes (8.6):
+    //   t 24/80: a 1817.75, b 6665.10, c 2191.33, d 915.07, e 2378.96, f 1178.39
+    //   t 80/80: a 6059.18, b 6665.10, c 2634.41, d 2241.73, e 2378.96, f 1178.39
+    //   t 80/24: a 6059.18, b 1999.53, c 2051.27, d 2241.73, e 946.28, f 1178.39
+    //   t 24/30: a 1817.75, b 2499.41, c 906.46, d 915.07, e 1073.18, f 1178.39
+    const Fall faelle[] = {
+        {"d", 24, 80, 915.071320949}, {"f", 80, 80, 1178.394529880},
+        {"e", 80, 24, 946.284905612}, {"c", 24, 30, 906.458865159},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_NEAR(Einschnittig(Holz_Holz(VM_NAGEL, 4.0, f.t_1, f.t_2)), f.erwartet, TOL) << f.modus;
+}
+
+TEST(TragfaehigkeitAbscheren, StabduebelHolzHolzEinschnittigJederModus) {
+    AnhangZustand anhang(Anhang::Mit);
+    // β = 27.7816 / 25.256 = 1.1, M = 115118.13 (the dowel keeps the record's f_u,k
+    // between timber members):
+    //   t 10/100:  a = 25.256·10·12 = 3030.72 (d 6582.12)
+    //   t 100/10:  b = 27.7816·10·12 = 3333.792 (e 6516.32)
+    //   t 40/40:   c 5270.78 (a 12122.88, d 6993.71, e 7170.06, f 9832.39)
+    //   t 24/80:   d 6380.49 (a 7273.73, c 8768.59)
+    //   t 80/24:   e 6421.09 (b 8001.10, c 8208.14)
+    //   t 120/120: f = 1.15·√(2.2/2.1)·√(2·M·25.256·12) = 9832.39 (d 13938.83)
+    const Fall faelle[] = {
+        {"a", 10, 100, 3030.72},           {"b", 100, 10, 3333.792},          {"c", 40, 40, 5270.780584},
+        {"d", 24, 80, 6380.490839},        {"e", 80, 24, 6421.088925},        {"f", 120, 120, 9832.394860},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_NEAR(Einschnittig(Holz_Holz(VM_STABDUEBEL, 12.0, f.t_1, f.t_2)), f.erwartet, 1e-5) << f.modus;
+}
+
+TEST(TragfaehigkeitAbscheren, HolzschraubeHolzHolzEinschnittig) {
+    AnhangZustand anhang(Anhang::Mit);
+    // Wood screw d = 6, M = 0.15·600·6^2.6 = 9493.71, t 24/80: mode d = 1241.50 without
+    // rope effect. F_ax = 2000: + min(500, 1.0·1241.50) = 1741.50 (c 3410.53, f 2126.77).
+    // F_ax = 20000: the rope effect can at most double the mode (c = 1): mode d becomes
+    // 2483.00 and mode a = 16.766·24·6 = 2414.34 governs.
+    VM_VERBINDUNG v = Holz_Holz(VM_SCHRAUBE_1A, 6.0, 24, 80);
+    EXPECT_NEAR(Einschnittig(v), 1241.499623, 1e-5);
+    v.F_ax = 2000.0;
+    EXPECT_NEAR(Einschnittig(v), 1741.499623, 1e-5);
+    v.F_ax = 20000.0;
+    EXPECT_NEAR(Einschnittig(v), 2414.343247, 1e-5);
+    VM_KENNWERTE kw;
+    Tragfaehigkeit_VM_einschnittig(&v, &kw);
+    EXPECT_NEAR(kw.M_y_Rk, 9493.705607131, TOL);
+    EXPECT_NEAR(kw.f_h_1_k, 16.766272546648, 1e-9);
+    EXPECT_NEAR(kw.f_h_2_k, 18.442899801313, 1e-9);
+}
+
+TEST(TragfaehigkeitAbscheren, SeilwirkungUndIhreGrenzenJeArt) {
+    AnhangZustand anhang(Anhang::Mit);
+    // Nail d = 4, t 24/80, mode d = 915.07 without rope effect (f 1178.39):
+    //   nail, c = 0.15: F = 1000 → min(250, 137.26) = 137.26 → 1052.33;
+    //                   F = 400  → min(100, 137.26) = 100    → 1015.07;
+    //   special nail 19, c = 0.5: F = 1000 → 250 → 1165.07; F = 4000 → 457.54 → 1372.61;
+    //   Simpson CNA 45: 0.6·F without cap: F = 1000 → d 1515.07 (a 1817.75, f 1778.39);
+    //   Simpson CSA 46, M = 3500, c = 0.4: mode d 794.52: F = 1000 → 250 → 1044.52;
+    //                   F = 4000 → 317.81 → 1112.33.
+    struct Seil {
+        int vm_typ;
+        double F_ax;
+        double erwartet;
+    } faelle[] = {
+        {VM_NAGEL, 1000, 1052.332019}, {VM_NAGEL, 400, 1015.071321},   {19, 1000, 1165.071321},
+        {19, 4000, 1372.606981},       {VM_SIMPSON_CNA, 1000, 1515.071321}, {VM_SIMPSON_CSA, 1000, 1044.524495},
+        {VM_SIMPSON_CSA, 4000, 1112.334293},
+    };
+    for (const Seil& s : faelle) {
+        VM_VERBINDUNG v = Holz_Holz(s.vm_typ, 4.0, 24, 80);
+        v.F_ax = s.F_ax;
+        EXPECT_NEAR(Einschnittig(v), s.erwartet, 1e-5) << s.vm_typ << " F_ax " << s.F_ax;
+    }
+    // Bolt d = 12 (13 mm hole), t 30/80, c = 0.25: mode d 6489.69 without rope effect;
+    // F = 4000 → + 1000 = 7489.69; F = 40000 → + 0.25·6489.69 = 8112.11.
+    VM_VERBINDUNG b = Holz_Holz(VM_BOLZEN, 12.0, 30, 80);
+    b.F_ax = 4000.0;
+    EXPECT_NEAR(Einschnittig(b), 7489.686338, 1e-5);
+    b.F_ax = 40000.0;
+    EXPECT_NEAR(Einschnittig(b), 8112.107923, 1e-5);
+}
+
+TEST(TragfaehigkeitAbscheren, StabduebelHolzHolzZweischnittigJederModus) {
+    AnhangZustand anhang(Anhang::Mit);
+    // (8.7), side 1 the outer members (C24), side 2 the middle member (GL24h), β = 1.1:
+    //   t 10/100:  g = 25.256·10·12 = 3030.72
+    //   t 100/20:  h = 0.5·27.7816·20·12 = 3333.792
+    //   t 30/80:   j = 6532.70 (g 9092.16, h 13335.17, k 9832.39)
+    //   t 100/200: k = 9832.39 (j 11976.96)
+    const Fall faelle[] = {
+        {"g", 10, 100, 3030.72}, {"h", 100, 20, 3333.792}, {"j", 30, 80, 6532.701610}, {"k", 100, 200, 9832.394860},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_NEAR(Zweischnittig(Holz_Holz(VM_STABDUEBEL, 12.0, f.t_1, f.t_2)), f.erwartet, 1e-5) << f.modus;
+    // The rope effect adds to j and k: F_ax = 4000 at t 30/80: j + min(1000, 0.25·6532.70).
+    VM_VERBINDUNG v = Holz_Holz(VM_BOLZEN, 12.0, 30, 80);
+    v.passbolzen = 1;
+    v.F_ax = 4000.0;
+    EXPECT_NEAR(Zweischnittig(v), 6532.701610 + 1000.0, 1e-5);
+}
+
+// Steel plate of thickness t as side 1, timber of 80 mm as side 2.
+VM_VERBINDUNG Blech_Holz(int vm_typ, double d, double t_blech, double t_holz, int mat_holz = MAT_NADELHOLZ,
+                         int guete_holz = C24) {
+    return Verbindung(vm_typ, d, MAT_STAHLBLECH, 0, t_blech, mat_holz, guete_holz, t_holz);
+}
+
+TEST(TragfaehigkeitAbscheren, NagelStahlblechEinschnittigDuennMittelDick) {
+    AnhangZustand anhang(Anhang::Mit);
+    // f_h = 18.9349, t2 = 80, M = 6616.50:
+    //   thin (t ≤ 0.5 d = 2): min(0.4142·18.9349·80·4 = 2509.79, 1.15·√(2·M·18.9349·4) = 1151.30)
+    //   thick (t ≥ d = 4): min(6059.18, 6059.18·(√(2 + 4M/(f·d·t2²)) − 1) = 2625.97,
+    //                          2.3·√(M·f·d) = 1628.19)
+    //   t = 3: k = 2·3/4 − 1 = 0.5 → 0.5·1628.19 + 0.5·1151.30 = 1389.74
+    EXPECT_NEAR(Einschnittig(Blech_Holz(VM_NAGEL, 4.0, 2.0, 80)), 1151.301379, 1e-5);
+    EXPECT_NEAR(Einschnittig(Blech_Holz(VM_NAGEL, 4.0, 3.0, 80)), 0.5 * (1628.186024 + 1151.301379), 1e-5);
+    EXPECT_NEAR(Einschnittig(Blech_Holz(VM_NAGEL, 4.0, 4.0, 80)), 1628.186024, 1e-5);
+    // Thin plate: the rope effect is F/4 added whole to the bending mode.
+    VM_VERBINDUNG v = Blech_Holz(VM_NAGEL, 4.0, 2.0, 80);
+    v.F_ax = 1000.0;
+    EXPECT_NEAR(Einschnittig(v), 1151.301379 + 250.0, 1e-5);
+    VM_KENNWERTE kw;
+    kw.f_h_1_k = 99.0;
+    Tragfaehigkeit_VM_einschnittig(&v, &kw);
+    EXPECT_EQ(kw.f_h_1_k, 0.0);  // a plate has no embedment strength
+    EXPECT_NEAR(kw.f_h_2_k, 18.934938519591, 1e-9);
+}
+
+TEST(TragfaehigkeitAbscheren, StabduebelStahlblechNimmtDieStahlgueteUndJedenModus) {
+    AnhangZustand anhang(Anhang::Mit);
+    // Thick plate t = 12 = d; the dowel bends with f_u,k of FK 4.6 (400), not the
+    // record's 600: M = 76745.42. f_h = 25.256:
+    //   t2 80: min(24245.76, 11373.78, 2.3·√(M·f·d) = 11092.44) → 11092.44
+    //   t2 20: f·t2·d = 6061.44
+    //   t2 40: one hinge 12122.88·(√(2 + 4M/(f·d·t2²)) − 1) = 7548.57
+    const Fall faelle[] = {
+        {"zwei Gelenke", 12, 80, 11092.437398}, {"Lochleibung", 12, 20, 6061.44}, {"ein Gelenk", 12, 40, 7548.571261}};
+    for (const Fall& f : faelle) {
+        VM_KENNWERTE kw;
+        const VM_VERBINDUNG v = Blech_Holz(VM_STABDUEBEL, 12.0, f.t_1, f.t_2);
+        EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), f.erwartet, 1e-5) << f.modus;
+        EXPECT_NEAR(kw.M_y_Rk, 76745.423286936, 1e-6);
+    }
+}
+
+TEST(TragfaehigkeitAbscheren, HolzschraubeStahlblechMitGlattemSchaft) {
+    AnhangZustand anhang(Anhang::Mit);
+    // Wood screw d = 6 through a 6 mm plate (thick) into C24, t2 = 60. f = 16.7663,
+    // M_y = 0.15·f_u·d^2.6 = 9493.71 (thread), M_u = 0.3·… = 18987.41 (smooth shank).
+    // Thin value (not used) and the first two thick modes: 6035.86 and, with M_u, 2936.52.
+    // Two hinges: X1 = √2·√(2·M_u·f·d) = 2764.12, X2 = √2·√((M_u + M_y)·f·d) = 2393.80,
+    // shank length s = l − t1 − l_g against X2/(d·f) = 23.796:
+    //   l 66, l_g 40: s = 20 → X = X2; X3 = d·f·s + √2·√(2·M_y·f·d) = 3966.48;
+    //                 1.15·min(X2, X1, X3) = 2752.87
+    //   l 66, l_g 60: s = 0 → X3 = 1954.53 → 1.15·1954.53 = 2247.71
+    //   l 66, l_g 10: s = 50 → X = X1; 1.15·X1 = 3178.74 > 2936.52 (one hinge governs)
+    struct Schaft {
+        double l_g;
+        double erwartet;
+    } faelle[] = {{40, 2752.867013}, {60, 2247.706504}, {10, 2936.517326}};
+    for (const Schaft& s : faelle) {
+        VM_VERBINDUNG v = Blech_Holz(VM_SCHRAUBE_1A, 6.0, 6.0, 60);
+        v.l = 66.0;
+        v.l_g = s.l_g;
+        VM_KENNWERTE kw;
+        EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), s.erwartet, 1e-5) << s.l_g;
+        EXPECT_NEAR(kw.M_y_Rk, 9493.705607131, TOL);
+    }
+}
+
+TEST(TragfaehigkeitAbscheren, BlechAlsMittelholzZweischnittig) {
+    AnhangZustand anhang(Anhang::Mit);
+    // Dowel d = 12, outer members C24 (f = 25.256) of thickness t1, middle plate 10 mm,
+    // M = 76745.42 (FK 4.6):
+    //   t1 10:  f·t1·d = 3030.72
+    //   t1 40:  one hinge 7548.57
+    //   t1 100: 2.3·√(M·f·d) = 11092.44 (one hinge 13625.59)
+    const Fall faelle[] = {{"Lochleibung", 10, 10, 3030.72}, {"ein Gelenk", 40, 10, 7548.571261},
+                           {"zwei Gelenke", 100, 10, 11092.437398}};
+    for (const Fall& f : faelle) {
+        const VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_NADELHOLZ, C24, f.t_1, MAT_STAHLBLECH, 0, f.t_2);
+        EXPECT_NEAR(Zweischnittig(v), f.erwartet, 1e-5) << f.modus;
+    }
+}
+
+TEST(TragfaehigkeitAbscheren, BlecheAlsSeitenholzZweischnittig) {
+    AnhangZustand anhang(Anhang::Mit);
+    // Dowel d = 12 between two plates of thickness t1, middle GL24h (f = 27.7816):
+    //   thin:  min(0.5·f·t2·d, 1.15·√(2·M·f·d)) = min(13335.17, 8226.37)
+    //   thick: min(13335.17, 2.3·√(M·f·d) = 11633.85)
+    //   t1 4 (< 6): thin 8226.37; t1 12: thick 11633.85; t1 9: 0.5·(8226.37 + 11633.85)
+    //   t2 10: 0.5·f·t2·d = 1666.896 for thin and thick plates alike
+    const Fall faelle[] = {{"duenn", 4, 80, 8226.371745}, {"dick", 12, 80, 11633.846490},
+                           {"mittel", 9, 80, 9930.109118}, {"Mittelholz", 12, 10, 1666.896},
+                           {"Mittelholz duenn", 4, 10, 1666.896}};
+    for (const Fall& f : faelle) {
+        const VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_STAHLBLECH, 0, f.t_1, MAT_BSH_EC, GL24H, f.t_2);
+        EXPECT_NEAR(Zweischnittig(v), f.erwartet, 1e-5) << f.modus;
+    }
+    // A wood screw bends with the full 0.3·f_u,k·d^2.6 between plates.
+    VM_KENNWERTE kw;
+    const VM_VERBINDUNG s = Verbindung(VM_SCHRAUBE_1A, 6.0, MAT_STAHLBLECH, 0, 6.0, MAT_BSH_EC, GL24H, 60.0);
+    Tragfaehigkeit_VM_zweischnittig(&s, &kw);
+    EXPECT_NEAR(kw.M_y_Rk, 18987.411214261, 1e-6);
+}
+
+TEST(TragfaehigkeitAbscheren, AluminiumblechBegrenztDurchLochleibung) {
+    AnhangZustand anhang(Anhang::Mit);
+    // Aluminium 3004 H14 (grade 0, f_u,k 220), dowel d = 12, t = 3: thin (3 < 0.5·12·∛3).
+    // Timber value min(0.4142·25.256·80·12 = 10042.92, 1.15·√(2·M·25.256·12) = 7843.54)
+    // = 7843.54; bearing in the plate k1·α_b·f_u·d·t = 1.66·0.4·220·12·3 = 5258.88.
+    VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_ALUMINIUMBLECH, 0, 3.0, MAT_NADELHOLZ, C24, 80.0);
+    VM_KENNWERTE kw;
+    EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), 5258.88, 1e-6);
+    EXPECT_EQ(kw.f_u_k_alu, 220.0);
+    EXPECT_NEAR(kw.F_b_Rk_alu, 5258.88, 1e-6);
+    EXPECT_NEAR(kw.k_1_alu, 1.66, 1e-12);
+    EXPECT_NEAR(kw.alpha_b_alu, 0.4, 1e-12);
+    // The limit holds without an output record too.
+    EXPECT_NEAR(Einschnittig(v), 5258.88, 1e-6);
+    // Double shear with an aluminium middle plate of 4 mm: timber 7548.57 (one hinge,
+    // t1 = 40), plate 1.66·0.4·220·12·4 = 7011.84.
+    v = Verbindung(VM_STABDUEBEL, 12.0, MAT_NADELHOLZ, C24, 40.0, MAT_ALUMINIUMBLECH, 0, 4.0);
+    VM_KENNWERTE kw2;
+    EXPECT_NEAR(Tragfaehigkeit_VM_zweischnittig(&v, &kw2), 7011.84, 1e-6);
+    EXPECT_NEAR(kw2.F_b_Rk_alu, 7011.84, 1e-6);
+    // A steel plate has no such limit.
+    v.mat_2 = MAT_STAHLBLECH;
+    EXPECT_NEAR(Zweischnittig(v), 7548.571261, 1e-5);
+}
+
+TEST(TragfaehigkeitAbscheren, KlammerZweiSchenkelWinkelUndGipsfaserplatte) {
+    AnhangZustand anhang(Anhang::Mit);
+    // Staple d = 1.8 in C24/C24, t 12/40: f_h = 0.082·350·1.8^-0.3 = 24.0603, M = 150·d³
+    // = 874.8; mode d = 251.736 per leg, two legs 503.473; θ = 20° → × 0.7 = 352.431.
+    VM_VERBINDUNG v = Verbindung(VM_KLAMMER, 1.8, MAT_NADELHOLZ, C24, 12.0, MAT_NADELHOLZ, C24, 40.0);
+    v.theta = 45.0;
+    const double bei_45 = Einschnittig(v);
+    EXPECT_NEAR(bei_45, 503.472860, 1e-5);
+    v.theta = 20.0;
+    EXPECT_NEAR(Einschnittig(v), 0.7 * bei_45, 1e-9);
+    // F_ax = 400 for the staple: 200 per leg, rope effect min(50, 0.15·R) on each leg:
+    // mode d 251.736 + 37.760 = 289.497, two legs 578.994.
+    v.theta = 45.0;
+    v.F_ax = 400.0;
+    EXPECT_NEAR(Einschnittig(v), 578.993788, 1e-5);
+    // Gypsum fibreboard 12.5 mm as side 1: f_h = 7·1.8^-0.7·12.5^0.9 = 45.0429; mode f
+    // 361.437 per leg; two legs and × 1.5/d = 602.395.
+    v = Verbindung(VM_KLAMMER, 1.8, MAT_FERMACELL, 0, 12.5, MAT_NADELHOLZ, C24, 40.0);
+    v.theta = 45.0;
+    EXPECT_NEAR(Einschnittig(v), 602.395249, 1e-5);
+}
+
+TEST(TragfaehigkeitAbscheren, ArtOhneAbscherenUndUngueltigeWerteGebenNull) {
+    AnhangZustand anhang(Anhang::Mit);
+    VM_KENNWERTE kw;
+    kw.f_h_1_k = 7.0;
+    kw.M_y_Rk = 8.0;
+    kw.code_1 = 9;
+    for (int vm : {25, 26, 31, 33, -1, -2, 47}) {
+        const VM_VERBINDUNG v = Holz_Holz(vm, 12.0, 40, 80);
+        EXPECT_EQ(Tragfaehigkeit_VM_einschnittig(&v, &kw), 0.0) << vm;
+        EXPECT_EQ(Tragfaehigkeit_VM_zweischnittig(&v, &kw), 0.0) << vm;
+    }
+    const VM_VERBINDUNG ohne_d = Holz_Holz(VM_NAGEL, 0.0, 24, 80);
+    EXPECT_EQ(Tragfaehigkeit_VM_einschnittig(&ohne_d, &kw), 0.0);
+    // The output record stays as it was.
+    EXPECT_EQ(kw.f_h_1_k, 7.0);
+    EXPECT_EQ(kw.M_y_Rk, 8.0);
+    EXPECT_EQ(kw.code_1, 9);
+    // A member without thickness or without embedment strength carries nothing (no NaN).
+    for (double t : {0.0, -5.0}) {
+        EXPECT_EQ(Einschnittig(Holz_Holz(VM_NAGEL, 4.0, t, 80)), 0.0);
+        EXPECT_EQ(Einschnittig(Holz_Holz(VM_NAGEL, 4.0, 24, t)), 0.0);
+        EXPECT_EQ(Einschnittig(Blech_Holz(VM_STABDUEBEL, 12.0, 12.0, t)), 0.0);
+        EXPECT_EQ(Zweischnittig(Holz_Holz(VM_STABDUEBEL, 12.0, t, 80)), 0.0);
+    }
+    EXPECT_EQ(Einschnittig(Verbindung(VM_NAGEL, 4.0, MAT_NADELHOLZ, C24, 24, MAT_STAHLBLECH, 0, 4)), 0.0);
+    EXPECT_EQ(Zweischnittig(Verbindung(VM_STABDUEBEL, 12.0, MAT_STAHLBLECH, 0, 8, MAT_STAHLBLECH, 0, 8)), 0.0);
+    EXPECT_EQ(Tragfaehigkeit_VM_einschnittig(nullptr, &kw), 0.0);
+}
+
+TEST(TragfaehigkeitAbscheren, MeldungDerLochleibungWirdWeitergegeben) {
+    AnhangZustand anhang(Anhang::Mit);
+    // Gypsum board has no dowel formula: f_h,1 = 0 with code 158, and no capacity.
+    const VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_GIPSKARTON, 0, 12.5, MAT_NADELHOLZ, C24, 80.0);
+    VM_KENNWERTE kw;
+    EXPECT_EQ(Tragfaehigkeit_VM_einschnittig(&v, &kw), 0.0);
+    EXPECT_EQ(kw.code_1, VM_LOCHLEIBUNG_NICHT_ERMITTELBAR);
+    EXPECT_EQ(kw.code_2, 0);
+    EXPECT_EQ(kw.f_h_1_k, 0.0);
+    EXPECT_NEAR(kw.f_h_2_k, 25.256, 1e-9);
+    // Without an annex a dowel up to 8 mm takes k90 = 1 and says so on both sides.
+    AnhangZustand ohne(Anhang::Ohne);
+    VM_VERBINDUNG klein = Holz_Holz(VM_STABDUEBEL, 8.0, 40, 80);
+    klein.alpha_1 = klein.alpha_2 = 90.0;
+    Tragfaehigkeit_VM_einschnittig(&klein, &kw);
+    EXPECT_EQ(kw.code_1, VM_HINWEIS_LOCHLEIBUNG_K90_EINS);
+    EXPECT_EQ(kw.code_2, VM_HINWEIS_LOCHLEIBUNG_K90_EINS);
+}
+
+TEST(TragfaehigkeitAbscheren, BolzenImLochUndGewindestange) {
+    AnhangZustand anhang(Anhang::Mit);
+    // A bolt that is not a fitted bolt bears in a hole of d + 1: f_h = 0.082·0.87·350 =
+    // 24.969; a fitted bolt 25.256. Mode d at t 24/80: 6342.04 (hole 13).
+    VM_VERBINDUNG v = Holz_Holz(VM_BOLZEN, 12.0, 24, 80);
+    VM_KENNWERTE kw;
+    EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), 6342.044472, 1e-5);
+    EXPECT_NEAR(kw.f_h_1_k, 24.969, 1e-9);
+    EXPECT_NEAR(kw.f_h_2_k, 27.4659, 1e-9);
+    v.passbolzen = 1;
+    Tragfaehigkeit_VM_einschnittig(&v, &kw);
+    EXPECT_NEAR(kw.f_h_1_k, 25.256, 1e-9);
+    // Threaded rod: M = 0.3·600·10.9^2.6 = 89656.42 (core of M12), t 30/80, hole 13:
+    // mode d 5863.04.
+    v = Holz_Holz(VM_BOLZEN, 12.0, 30, 80);
+    v.gewindestange = 1;
+    EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), 5863.036316, 1e-5);
+    EXPECT_NEAR(kw.M_y_Rk, 0.3 * 600.0 * std::pow(10.9, 2.6), 1e-6);
+    // On a plate a bolt takes the grade's f_u,k; with a negative grade code the record's.
+    v = Blech_Holz(VM_BOLZEN, 12.0, 12.0, 80);
+    Tragfaehigkeit_VM_einschnittig(&v, &kw);
+    EXPECT_NEAR(kw.M_y_Rk, 76745.423286936, 1e-6);
+    v.st_guete = -1;
+    Tragfaehigkeit_VM_einschnittig(&v, &kw);
+    EXPECT_NEAR(kw.M_y_Rk, 0.3 * 600.0 * std::pow(12.0, 2.6), 1e-6);
+}
+
+TEST(TragfaehigkeitAbscheren, FliessmomentDerSchraubensysteme) {
+    struct Fall {
+        Anhang anhang;
+        int vm_typ;
+        int rostfrei;
+        double erwartet;
+    } faelle[] = {
+        {Anhang::Mit, VM_SPAX_SENKKOPF_VG, 0, 90.0 * std::pow(8.0, 2.6)},
+        {Anhang::Mit, VM_SPAX_BENUTZER, 1, 60.0 * std::pow(8.0, 2.6)},
+        {Anhang::Ohne, VM_SPAX_SENKKOPF_TG, 0, 20000.0},
+        {Anhang::Mit, VM_ASSY_VG_ZYLINDERKOPF, 0, 23000.0},
+        {Anhang::Mit, VM_ASSY_BENUTZER, 1, 11000.0},
+        {Anhang::Mit, VM_SIMPSON_CSA, 0, 5000.0},  // d ≥ 4.1
+        {Anhang::Mit, VM_KLAMMER, 0, 150.0 * 512.0},
+    };
+    for (const Fall& f : faelle) {
+        AnhangZustand anhang(f.anhang);
+        VM_VERBINDUNG v = Holz_Holz(f.vm_typ, 8.0, 40, 80);
+        v.rostfrei = f.rostfrei;
+        VM_KENNWERTE kw;
+        Tragfaehigkeit_VM_einschnittig(&v, &kw);
+        EXPECT_NEAR(kw.M_y_Rk, f.erwartet, 1e-6) << f.vm_typ;
+    }
+}
+
+TEST(TragfaehigkeitAbscheren, JedeSeiteMitIhrenEigenenWerten) {
+    AnhangZustand anhang(Anhang::Mit);
+    // A beech LVL panel takes its own embedment rule with its own side's angles.
+    VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_BAUBUCHE_PLATTE, 0, 40.0, MAT_NADELHOLZ, C24, 80.0);
+    v.alpha_1 = 30.0;
+    v.alpha_2 = 90.0;
+    v.bb_D_1 = 0.2;
+    v.bb_E_1 = 0.3;
+    v.bb_D_2 = 1.0;
+    v.bb_E_2 = 1.1;
+    VM_KENNWERTE kw;
+    Tragfaehigkeit_VM_einschnittig(&v, &kw);
+    double rho = 0.0;
+    Mat_Rhok(MAT_BAUBUCHE_PLATTE, 0, 40.0, &rho, nullptr);
+    const double pi = 3.14159265358979323846;
+    EXPECT_DOUBLE_EQ(kw.f_h_1_k, Lochleibung_Baubuche(VM_STABDUEBEL, 0, rho, 12.0, 0, 30.0 * pi / 180.0, 0.2, 0.3,
+                                                      nullptr, nullptr));
+    EXPECT_GT(kw.f_h_1_k, 0.0);
+    // C24 at 90°: 25.256 / (1.35 + 0.18) = 16.5072.
+    EXPECT_NEAR(kw.f_h_2_k, 25.256 / 1.53, 1e-9);
+    // The same panel as side 2.
+    std::swap(v.mat_1, v.mat_2);
+    std::swap(v.guete_1, v.guete_2);
+    std::swap(v.t_1, v.t_2);
+    Tragfaehigkeit_VM_einschnittig(&v, &kw);
+    rho = 0.0;
+    Mat_Rhok(MAT_BAUBUCHE_PLATTE, 0, 40.0, &rho, nullptr);
+    EXPECT_DOUBLE_EQ(kw.f_h_2_k, Lochleibung_Baubuche(VM_STABDUEBEL, 0, rho, 12.0, 0, 90.0 * pi / 180.0, 1.0, 1.1,
+                                                      nullptr, nullptr));
+    EXPECT_NEAR(kw.f_h_1_k, 25.256 / (1.53 * 0.25 + 0.75), 1e-9);  // C24 at 30°: k90 sin² + cos²
+}
+
+// Five layers of C24, 40/20/40/20/40 mm.
+CLT_LAYUP Fuenf_Lagen(int linie) {
+    CLT_LAYUP lay{};
+    lay.linie = linie;
+    lay.n_schichten = 5;
+    lay.dicke = 160.0;
+    const double d[] = {40, 20, 40, 20, 40};
+    for (int i = 0; i < 5; ++i) lay.schicht[i] = CLT_LAYER{MAT_NADELHOLZ, C24, i % 2, d[i], 0, 0, 0, 0, 0, 0, 0, {}, {}, 0, 0};
+    return lay;
+}
+
+TEST(TragfaehigkeitAbscheren, BrettsperrholzMitSeinemEindringbereich) {
+    AnhangZustand anhang(Anhang::Mit);
+    // Nail d = 4 into a panel of C24 layers over 24..80 mm: f_h = 0.082·350·4^-0.3 =
+    // 18.9349 (the layers' mean density), so the joint equals C24 to C24: t 24/56 with
+    // the side-1 board of C24, mode d.
+    CLT_LAYUP lay = Fuenf_Lagen(1);
+    VM_VERBINDUNG v = Verbindung(VM_NAGEL, 4.0, MAT_NADELHOLZ, C24, 24.0, MAT_BSP, 0, 56.0);
+    v.lay_2 = &lay;
+    v.von_2 = 24.0;
+    v.bis_2 = 80.0;
+    VM_KENNWERTE kw;
+    const double R = Tragfaehigkeit_VM_einschnittig(&v, &kw);
+    EXPECT_NEAR(kw.f_h_2_k, 18.934938519591, 1e-9);
+    EXPECT_DOUBLE_EQ(kw.f_h_2_k, Lochleibung_BSP(&lay, VM_NAGEL, 4.0, 24.0, 80.0, 0, 0.0, 90.0 * 3.14159265358979323846 / 180.0, 0));
+    VM_VERBINDUNG c24 = Verbindung(VM_NAGEL, 4.0, MAT_NADELHOLZ, C24, 24.0, MAT_NADELHOLZ, C24, 56.0);
+    EXPECT_NEAR(R, Einschnittig(c24), 1e-9);
+    // A penetration below 4d gives the panel no embedment strength and the joint nothing.
+    v.bis_2 = 24.0 + 15.0;
+    EXPECT_EQ(Tragfaehigkeit_VM_einschnittig(&v, &kw), 0.0);
+    EXPECT_EQ(kw.f_h_2_k, 0.0);
+    // Without a layup the panel is looked up as a whole material.
+    v.lay_2 = nullptr;
+    v.bis_2 = 80.0;
+    Tragfaehigkeit_VM_einschnittig(&v, &kw);
+    double rho = 0.0;
+    Mat_Rhok(MAT_BSP, 0, 56.0, &rho, nullptr);
+    double f_h = 0.0;
+    Lochleibung_VM(&f_h, 4.0, VM_NAGEL, 0, 0.0, 56.0, rho, MAT_BSP, 0, nullptr);
+    EXPECT_DOUBLE_EQ(kw.f_h_2_k, f_h);
+}
+
+TEST(TragfaehigkeitAbscheren, ScherfugenAnzahl) {
+    AnhangZustand anhang(Anhang::Mit);
+    VM_VERBINDUNG v = Holz_Holz(VM_STABDUEBEL, 12.0, 30, 80);
+    EXPECT_NEAR(Tragfaehigkeit_VM_Scherfugen(&v, 1, nullptr), Einschnittig(v), 1e-12);
+    EXPECT_NEAR(Tragfaehigkeit_VM_Scherfugen(&v, 2, nullptr), 6532.701610, 1e-5);
+    EXPECT_EQ(Tragfaehigkeit_VM_Scherfugen(&v, 3, nullptr), 0.0);
+    EXPECT_EQ(Tragfaehigkeit_VM_Scherfugen(&v, 0, nullptr), 0.0);
+    EXPECT_EQ(v.f_u_k, 600.0);  // only a staple's strength is raised
+    VM_VERBINDUNG k = Verbindung(VM_KLAMMER, 1.8, MAT_NADELHOLZ, C24, 12.0, MAT_NADELHOLZ, C24, 40.0);
+    k.f_u_k = 500.0;
+    Tragfaehigkeit_VM_Scherfugen(&k, 1, nullptr);
+    EXPECT_EQ(k.f_u_k, 800.0);
+    k.f_u_k = 900.0;
+    Tragfaehigkeit_VM_Scherfugen(&k, 5, nullptr);
+    EXPECT_EQ(k.f_u_k, 900.0);
+}
+
+} // namespace
