@@ -31,30 +31,16 @@
 #include "mat_typ.h"
 #include "nachweis_gemeinsam.h"
 #include "vm_typ.h"
+#include "vm_verbindung_beispiel.h"
 
 namespace {
 
 constexpr double TOL = 1e-6;
 constexpr int C24 = 5;
 constexpr int GL24H = 2;
-constexpr int FK_4_6 = 23;
 
-// A record from the start values with the fastener and the two members.
 VM_VERBINDUNG Verbindung(int vm_typ, double d, int mat_1, int guete_1, double t_1, int mat_2, int guete_2, double t_2) {
-    VM_VERBINDUNG v;
-    Init_VM_Verbindung(&v);
-    v.vm_typ = vm_typ;
-    v.d = d;
-    v.mat_1 = mat_1;
-    v.guete_1 = guete_1;
-    v.t_1 = t_1;
-    v.mat_2 = mat_2;
-    v.guete_2 = guete_2;
-    v.t_2 = t_2;
-    v.st_guete = FK_4_6;
-    v.f_u_k = 600.0;
-    v.theta = 90.0;
-    return v;
+    return Verbindung_Beispiel(vm_typ, d, mat_1, guete_1, t_1, mat_2, guete_2, t_2);
 }
 
 VM_VERBINDUNG Holz_Holz(int vm_typ, double d, double t_1, double t_2) {
@@ -458,23 +444,12 @@ TEST(TragfaehigkeitAbscheren, JedeSeiteMitIhrenEigenenWerten) {
     EXPECT_NEAR(kw.f_h_1_k, 25.256 / (1.53 * 0.25 + 0.75), 1e-9);  // C24 at 30°: k90 sin² + cos²
 }
 
-// Five layers of C24, 40/20/40/20/40 mm.
-CLT_LAYUP Fuenf_Lagen(int linie) {
-    CLT_LAYUP lay{};
-    lay.linie = linie;
-    lay.n_schichten = 5;
-    lay.dicke = 160.0;
-    const double d[] = {40, 20, 40, 20, 40};
-    for (int i = 0; i < 5; ++i) lay.schicht[i] = CLT_LAYER{MAT_NADELHOLZ, C24, i % 2, d[i], 0, 0, 0, 0, 0, 0, 0, {}, {}, 0, 0};
-    return lay;
-}
-
 TEST(TragfaehigkeitAbscheren, BrettsperrholzMitSeinemEindringbereich) {
     AnhangZustand anhang(Anhang::Mit);
     // Nail d = 4 into a panel of C24 layers over 24..80 mm: f_h = 0.082·350·4^-0.3 =
     // 18.9349 (the layers' mean density), so the joint equals C24 to C24: t 24/56 with
     // the side-1 board of C24, mode d.
-    CLT_LAYUP lay = Fuenf_Lagen(1);
+    CLT_LAYUP lay = Bsp_Fuenf_Lagen_C24(1);
     VM_VERBINDUNG v = Verbindung(VM_NAGEL, 4.0, MAT_NADELHOLZ, C24, 24.0, MAT_BSP, 0, 56.0);
     v.lay_2 = &lay;
     v.von_2 = 24.0;
