@@ -14,8 +14,8 @@ BOTH = {
 DECODE_ONLY = {0xF3: 0x2264, 0xFC: 0x00B3}
 GREEK_CAP = "Α A0 Β A1 Χ A2 Δ A3 Ε A4 Φ A5 Γ A6 Ζ A7 Ι A8 Θ A9 Κ AA Ν AD Ο AE Π AF Ρ B1 Σ B2 Τ B3 Ω B6 Ξ B7 Ψ B8 Λ D7 Μ D8 Υ D9"
 GREEK_SMALL = "α BA β BB χ BC δ BD ε BE φ BF γ C0 η C1 ι C2 λ C5 μ C6 ν C7 ο C8 π C9 θ CA ρ CB σ CC ω D0 ξ D1 ψ D2 ζ D3 υ D4 κ D5 τ D6"
-for spec in (GREEK_CAP, GREEK_SMALL):
-    t = spec.split()
+for table in (GREEK_CAP, GREEK_SMALL):
+    t = table.split()
     for ch, b in zip(t[0::2], t[1::2]):
         BOTH[int(b, 16)] = ord(ch)
 DECODE_ONLY.update({0xB0: ord("Θ"), 0xB5: ord("Ζ"), 0xB9: ord("Ζ"), 0xDA: ord("φ")})
