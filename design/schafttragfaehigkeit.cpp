@@ -1,0 +1,81 @@
+// Tension by fastener kind; buckling of fully threaded screws with the elastic bedding
+// of the thread in the timber.
+#include "schafttragfaehigkeit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "design/ausziehparameter.h"
+#include "design/bsp_lagen.h"
+#include "design/fliessmoment.h"
+#include "design/vm_praedikate.h"
+#include "mat_lookup.h"
+#include "stguete.h"
+#include "vm_typ.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kGrad = kPi / 180.0;
+
+double Kreisflaeche(double d) { return kPi * d * d / 4.0; }
+
+// Buckling of a screw bedded in timber of density rho: N_pl of the core, the elastic
+// bedding c_h of the thread, the reduction κ of the slenderness λ = √(N_pl / N_ki); at
+// most the withdrawal of the thread.
+double Knicken(int vm_typ, int rostfrei, double d, double d1, double rho, double l_ef, double epsilon) {
+    const bool assy = Is_VM_Assy(vm_typ) != 0;
+    if (!assy && !Is_VM_Spax(vm_typ)) return 0.0;
+    const double N_pl = Kreisflaeche(d1) * (rostfrei ? 500.0 : 1000.0);
+    double F_ax;
+    if (assy) {
+        F_ax = d * Ausziehparameter_Assy(d) * l_ef;
+    } else {
+        const double s = std::sin(epsilon * kGrad), c = std::cos(epsilon * kGrad);
+        F_ax = Ausziehparameter_Spax(d) * d * l_ef * std::pow(rho / 350.0, 0.8) / (1.2 * c * c + s * s);
+    }
+    const double c_h = (0.19 + 0.12 * d) * rho * (epsilon + 90.0) / 180.0;
+    const double EI = 210000.0 * kPi * std::pow(d1, 4) / 64.0;
+    const double N_ki = std::sqrt(c_h * EI);
+    // Without bedding (no density, no core) the screw cannot carry compression.
+    if (!(N_ki > 0.0)) return 0.0;
+    const double lambda = std::sqrt(N_pl / N_ki);
+    if (lambda <= 0.2) return std::min(N_pl, F_ax);
+    const double k = 0.5 * (1.0 + 0.49 * (lambda - 0.2) + lambda * lambda);
+    const double kappa = 1.0 / (k + std::sqrt(k * k - lambda * lambda));
+    return std::min(kappa * N_pl, F_ax);
+}
+
+} // namespace
+
+double Zugtragfaehigkeit_VM(int vm_typ, int assy_variante, double d, int rostfrei, int st_guete, double f_u_k) {
+    if (Is_VM_Assy(vm_typ)) {
+        if (rostfrei) return Zugtragfaehigkeit_Assy_Rostfrei(d);
+        const bool erste_spalte = vm_typ != VM_ASSY_BENUTZER || assy_variante == 2;
+        return Zugtragfaehigkeit_Assy(d, erste_spalte ? 1 : 0);
+    }
+    if (Is_VM_Spax(vm_typ)) return rostfrei ? Zugtragfaehigkeit_Spax_Rostfrei(d) : Zugtragfaehigkeit_Schraube(d);
+    if (vm_typ == VM_SIMPSON_CNA) {
+        if (d < 3.2) return 4500.0;
+        if (d < 3.8) return 6500.0;
+        return d >= 4.1 ? 17000.0 : 7500.0;
+    }
+    if (vm_typ == VM_SIMPSON_CSA) return d >= 4.1 ? 4900.0 : 3500.0;
+    if (vm_typ == VM_BOLZEN) return StGuete_Record(st_guete)->f_u / 1.25 * Kreisflaeche(d);
+    if (vm_typ == VM_KLAMMER) return f_u_k / 1.25 * 2.0 * Kreisflaeche(d);
+    return f_u_k / 1.25 * Kreisflaeche(d);
+}
+
+double Knicktragfaehigkeit_VM(int mat_typ, int guete, int vm_typ, int rostfrei, double d, double d1, double t,
+                              double l_ef, double epsilon) {
+    double rho = 0.0;
+    Mat_Rhok(mat_typ, guete, t, &rho, nullptr);
+    return Knicken(vm_typ, rostfrei, d, d1, rho, l_ef, epsilon);
+}
+
+double Knicktragfaehigkeit_BSP(const CLT_LAYUP* lay, int vm_typ, int rostfrei, double d, double d1, double tiefe,
+                               double l_ef, double epsilon) {
+    if (!lay) return 0.0;
+    return Knicken(vm_typ, rostfrei, d, d1, Rhok_Mittel_BSP(lay, 0.0, tiefe), l_ef, epsilon);
+}

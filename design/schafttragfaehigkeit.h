@@ -1,0 +1,25 @@
+#pragma once
+// Capacity of the shank of a dowel-type fastener along its axis: the characteristic
+// tensile capacity R_tu,k (N) by fastener kind, and the compressive (buckling) capacity
+// of a fully threaded SPAX or ASSY screw bedded in timber, limited by its withdrawal.
+//
+// Lengths in mm, strengths in N/mm², densities in kg/m³, angles between fastener axis
+// and grain in degrees.
+#include "clt/clt_layup.h"
+
+// Tensile capacity of the fastener: the product tables of the ASSY, SPAX and Simpson
+// fasteners, f_u,k of the steel grade st_guete for bolts, otherwise f_u,k / 1.25 times
+// the shank area (both legs of a staple). assy_variante 2 marks a user-defined ASSY
+// screw that takes the first column of the ASSY table, like the catalogue kinds.
+double Zugtragfaehigkeit_VM(int vm_typ, int assy_variante, double d, int rostfrei, int st_guete, double f_u_k);
+
+// Buckling capacity of a SPAX or ASSY screw (core diameter d1, thread length l_ef) in a
+// member of material type mat_typ and grade guete; t is the thickness for the density
+// lookup. Any other kind gives 0.
+double Knicktragfaehigkeit_VM(int mat_typ, int guete, int vm_typ, int rostfrei, double d, double d1, double t,
+                              double l_ef, double epsilon);
+
+// The same in a cross-laminated panel, with the mean density of its layers from the
+// face down to tiefe.
+double Knicktragfaehigkeit_BSP(const CLT_LAYUP* lay, int vm_typ, int rostfrei, double d, double d1, double tiefe,
+                               double l_ef, double epsilon);
