@@ -49,6 +49,20 @@ public:
     double Ausnutzung_RothoBlaasSLOT(const LAST_KOMBI* kombi, double F_x_Rk, int kled, ERGEBNIS_SLOT_ZEILE* zeile);
     double Ausnutzung_X_FIX_C(const LAST_KOMBI* kombi, double F_x_Rk, double F_y_Rk, int kled,
                               ERGEBNIS_XFIX_ZEILE* zeile);
+    // The splice board itself (design area): characteristic strengths and net sections
+    // of one board or of the boards on both faces (fill the setup record, return 0; the
+    // main window calls them for its live values), the utilisation of one combination,
+    // which fills that combination's row, and the net section of the board (along != 0:
+    // per metre of joint length; 0: across the board width). The net section returns 1
+    // when it is positive, 0 when the board cannot be verified; outputs may be null.
+    int Tragfaehigkeit_DecklageEinseitig();
+    int Tragfaehigkeit_DecklageBeidseitig();
+    double Ausnutzung_DecklageEinseitig(const LAST_KOMBI* kombi, ERGEBNIS_BRETT_EINSEITIG* block, int kled,
+                                       ERGEBNIS_BRETT_EINSEITIG_ZEILE* zeile);
+    double Ausnutzung_DecklageBeidseitig(const LAST_KOMBI* kombi, ERGEBNIS_BRETT_BEIDSEITIG* block, int kled,
+                                         ERGEBNIS_BRETT_BEIDSEITIG_ZEILE* zeile);
+    int Stossbrett_Nettoquerschnitt(int along, double* breite, double* flaeche, double* widerstandsmoment,
+                                    double* traegheitsmoment) const;
 
 signals:
     // The input file and the remarks file have been written.
