@@ -292,8 +292,9 @@ TEST(AuszugSchraube2, UeberEinenTiefenbereich) {
     // The user-defined ASSY screw 8 × 100 takes its thread from its record: 40 at the
     // tip (60..100), 30 under the head (0..30); the part inside the range counts
     // (ρ 350, 90°: 8·11 N per mm of thread):
-    BEN_SCHRAUBE_DATA s;
-    Init_Benutzer_Schraube(VM_ASSY_BENUTZER, &s);
+    // (The record is filled by hand: the data object's initialiser would link the global
+    // data object into these tests.)
+    BEN_SCHRAUBE_DATA s{};
     s.werte[BS_L] = 100.0;
     s.werte[BS_LEF_S] = 40.0;
     s.werte[BS_LEF_K] = 30.0;
