@@ -2,8 +2,9 @@
 // The connection record of one dowel-type fastener between side 1 and side 2: the
 // input of the lateral-capacity rules and of the admissibility check. A capacity
 // routine owns it as a plain value, starts it with Init_VM_Verbindung
-// (nachweis_gemeinsam.h), fills the members it uses and hands it to the rules by
-// pointer; the rules do not change it.
+// (nachweis_gemeinsam.h), fills the members it uses (those that only the admissibility
+// check reads through VM_Verbindung_Pruefwerte_Setzen below) and hands it to the rules
+// by pointer; the rules do not change it.
 //
 // Lengths in mm, angles in degrees except the four beech-panel angles (radians),
 // strengths in N/mm², forces in N. Every member starts at zero (null for the pointers)
