@@ -64,6 +64,10 @@ public:
     int Stossbrett_Nettoquerschnitt(int along, double* breite, double* flaeche, double* widerstandsmoment,
                                     double* traegheitsmoment) const;
 
+    // The number of active design combinations: over the active groups of the
+    // combination table, the combinations whose active flag is set (report area).
+    int Anzahl_Kombinationen() const;
+
 signals:
     // The input file and the remarks file have been written.
     void data_saved();
