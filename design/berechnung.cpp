@@ -6,6 +6,7 @@
 #include "design/kombinationen.h"
 #include "catalogues/mat_typ.h"
 #include "catalogues/vm_typ.h"
+#include "design/vm_meldungen.h"
 #include "foundation/core_charset.h"
 
 void Lastkomponenten_Entfernen(FRAM52_DATA& d) {
@@ -25,6 +26,8 @@ void Lastkomponenten_Entfernen(FRAM52_DATA& d) {
 double Schraubenkreuz_Winkel(const FRAM52_DATA& d) {
     return (d.platte1.decklage_quer == 1 || d.platte2.decklage_quer == 1) ? 0.0 : 90.0;
 }
+
+bool Nachweis_Code_Gueltig(int code) { return code == VM_MELDUNG_KEINE || code >= VM_HINWEIS_MIN; }
 
 void Nachweis_Ergebnis_Eintragen(FRAM52_DATA& d, const char* name, double u_max) {
     NACHWEIS_ERGEBNIS e;
@@ -53,32 +56,33 @@ int FRAM52_DATA::calculate() {
     switch (stoss.stosstyp) {
     case STOSSTYP_VOVO90:
         code = Nachweis_RothoBlaasSLOT();
-        if (code == 0) Nachweis_Ergebnis_Eintragen(*this, "Rothoblaas VOVO 90"_ct, erg_slot.u_max);
+        if (Nachweis_Code_Gueltig(code)) Nachweis_Ergebnis_Eintragen(*this, "Rothoblaas VOVO 90"_ct, erg_slot.u_max);
         break;
     case STOSSTYP_XFIX_C45:
     case STOSSTYP_XFIX_C90:
         code = Nachweis_X_FIX_C();
-        if (code == 0)
+        if (Nachweis_Code_Gueltig(code))
             Nachweis_Ergebnis_Eintragen(*this, stoss.stosstyp == STOSSTYP_XFIX_C45 ? "X-FIX C 45"_ct : "X-FIX C 90"_ct,
                                         erg_xfix.u_max);
         break;
     case STOSSTYP_VGS45:
         code = Nachweis_Vollgewindeschrauben(winkel);
-        if (code == 0) Nachweis_Ergebnis_Eintragen(*this, "Vollgewindeschrauben unter 45°"_ct, erg_vgs.u_max);
+        if (Nachweis_Code_Gueltig(code))
+            Nachweis_Ergebnis_Eintragen(*this, "Vollgewindeschrauben unter 45°"_ct, erg_vgs.u_max);
         break;
     case STOSSTYP_BRETT_OBEN:
     case STOSSTYP_BRETT_UNTEN:
         // A fastener loop that stops leaves out its entry; the board is verified anyway.
-        if (Nachweis_vmDecklageEinseitig() == 0)
+        if (Nachweis_Code_Gueltig(Nachweis_vmDecklageEinseitig()))
             Nachweis_Ergebnis_Eintragen(*this, "Verbindungsmittel"_ct, erg_vm_einseitig.u_max);
         code = Nachweis_DecklageEinseitig();
-        if (code == 0) Nachweis_Ergebnis_Eintragen(*this, "Stoßbrett"_ct, erg_brett_einseitig.u_max);
+        if (Nachweis_Code_Gueltig(code)) Nachweis_Ergebnis_Eintragen(*this, "Stoßbrett"_ct, erg_brett_einseitig.u_max);
         break;
     case STOSSTYP_BRETT_BEIDSEITIG:
-        if (Nachweis_vmDecklageBeidseitig() == 0)
+        if (Nachweis_Code_Gueltig(Nachweis_vmDecklageBeidseitig()))
             Nachweis_Ergebnis_Eintragen(*this, "Verbindungsmittel"_ct, erg_vm_beidseitig.u_max);
         code = Nachweis_DecklageBeidseitig();
-        if (code == 0) Nachweis_Ergebnis_Eintragen(*this, "Stoßbrett"_ct, erg_brett_beidseitig.u_max);
+        if (Nachweis_Code_Gueltig(code)) Nachweis_Ergebnis_Eintragen(*this, "Stoßbrett"_ct, erg_brett_beidseitig.u_max);
         break;
     default:
         break;

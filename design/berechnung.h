@@ -6,7 +6,8 @@
 // clears the result list, the overall maximum and the combination table, builds the
 // design combinations (kombinationen.h) and runs the verifications of the connection
 // type, each a member of the data object that returns 0 when it has filled its result
-// block. Each verification that succeeds adds an entry to the result list; the largest
+// block, or a hint (1000 and above) when it has filled it with a remark. Each
+// verification that ran to its end adds an entry to the result list; the largest
 // utilisation becomes the overall maximum. Then the results count as current.
 //
 // Verifications per connection type (STOSSTYP):
@@ -42,6 +43,11 @@ void Lastkomponenten_Entfernen(FRAM52_DATA& daten);
 // Angle in degrees between the screw cross and the panels' grain: 0 when the cover-layer
 // flag of panel 1 or panel 2 is 1, otherwise 90.
 double Schraubenkreuz_Winkel(const FRAM52_DATA& daten);
+
+// True when a verification loop's code lets its result count: 0, or a hint (1000 and
+// above), with which the verification ran to its end. An error or a missing loop does
+// not count.
+bool Nachweis_Code_Gueltig(int code);
 
 // Appends an entry (name as core text, utilisation) to the result list and raises the
 // overall maximum when the utilisation is strictly greater.
