@@ -11,6 +11,7 @@
 #include "app/message_box_hook.h"
 #include "app/startup.h"
 #include "fram52_report.h"
+#include "fram52_summary.h"
 #include "lqt_codes.h"
 #include "lqt_file.h"
 #include "lqt_grafic.h"
@@ -19,7 +20,6 @@
 #include "lqt_text.h"
 #include "lqt_view.h"
 #include "nad/nad_parameter_set.h"
-#include "report_verdicts.h"
 #include "ttool_output.h"
 
 namespace {
@@ -57,22 +57,6 @@ void Contents(FILE* f) {
     Fprintf_If_Open(f, " %s", titel ? titel : "");
     std::free(titel);
     Fprintf_If_Open(f, " \n");
-}
-
-void Zusammenfassung(FILE* f, double u) {
-    Lqt_Heading(f, 1, "Zusammenfassung");
-    if (u <= LQT_GESAMT_OK_GRENZE) {
-        Lqt_Paragraph(f,
-                      LQT_IC_BOLD "Gesamtausnutzung aller Nachweise u" LQT_IC_SUBSCRIPT "max,Ges" LQT_IC_REGULAR
-                                  LQT_IC_BOLD " = %.3lf " CT_BYTE_LE_DECODE " 1 \uF788 %s"_ct,
-                      u, Text_Ok());
-    } else {  // also a utilisation that is not a number
-        Lqt_Paragraph(f,
-                      LQT_IC_BOLD "Gesamtausnutzung aller Nachweise u" LQT_IC_SUBSCRIPT "max,Ges" LQT_IC_REGULAR
-                                  LQT_IC_BOLD " = %.3lf > 1 \uF788 %s"_ct,
-                      u, Text_Nicht_Ok());
-    }
-    LQT_setBookmark(f, LQT_BOOKMARK_END, nullptr);
 }
 
 void Druckliste_Zeigen(bool drucken) {
@@ -129,7 +113,7 @@ int FRAM52_DATA::makeLqtFiles(bool PrintErg) {
     Print_Eingabedaten_System(f);
     if (PrintErg) {
         Print_Ergebnisse(f);
-        Zusammenfassung(f, max_ausnutzung);
+        Print_Zusammenfassung(f, *this);
     }
     Lqt_Close_Bookmarks(f);
     const bool geschrieben = std::ferror(f) == 0;

@@ -49,10 +49,17 @@ class Fram52ReportSummary : public ::testing::TestWithParam<Summenfall> {};
 TEST_P(Fram52ReportSummary, VerdictByTheTotalUtilisation) {
     Position position;
     auto d = Stoss(0);
+    // Both verifications of the joint were carried out (a missing one is never "ok.").
+    for (const char* name : {"Verbindungsmittel", "Sto\xC3\x9F" "brett"}) {
+        NACHWEIS_ERGEBNIS e;
+        e.name = QString::fromUtf8(name);
+        e.ausnutzung = GetParam().u;
+        d->ergebnisse.append(e);
+    }
     d->max_ausnutzung = GetParam().u;
     const std::string bericht = Bericht(*d, position, true);
     EXPECT_TRUE(Hat_Zeile(bericht, GetParam().zeile)) << bericht;
-    EXPECT_TRUE(Hat_Zeile(bericht, "\xCE@2. Zusammenfassung"));
+    EXPECT_TRUE(Hat_Zeile(bericht, "\xCE@3. Zusammenfassung"));
 }
 
 const std::string Kopf = "\xCE" "bGesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE" "b = ";

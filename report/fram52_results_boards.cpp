@@ -1,0 +1,172 @@
+// Result chapters of the recessed splice boards: the board in tension, compression,
+// bending and shear per design combination, one board (connection types 0, 1) or one
+// of the boards on both faces (type 2).
+//
+// A timber or wood-based board shows its design strengths and stresses (15 columns), a
+// steel or aluminium sheet its yield strength and equivalent stress (11 columns).
+#include <cmath>
+#include <cstdio>
+
+#include "app/fram52_data.h"
+#include "design/berechnung.h"
+#include "design/vm_praedikate.h"
+#include "fram52_results.h"
+#include "lqt_codes.h"
+#include "lqt_heading.h"
+#include "lqt_table.h"
+#include "lqt_text.h"
+
+namespace {
+
+constexpr int BRETT_SPALTEN = 18;  // column records allocated
+// A board moment of this magnitude or less (kNm/m) has no bending stress; the row may
+// still hold one from an earlier combination.
+constexpr double BRETT_MOMENT_GRENZE = 0.0001;
+
+#define N_MM2 "N/mm" LQT_IC_SUPERSCRIPT "2" LQT_IC_REGULAR
+// The system's own symbol bytes in the column titles: σ 0xCC, τ 0xD6, ⊥ 0x87, ∥ 0x86.
+#define SIGMA "\uF7CC"
+#define TAU "\uF7D6"
+#define SENKRECHT "\uF787"
+#define PARALLEL "\uF786"
+
+// Axial stress of a row: the tensile stress when the board force is positive, else the
+// compressive stress (the verification writes only the one of its sign).
+template <class Zeile>
+double Normalspannung(const Zeile& z) {
+    return z.n_yym_d > 0.0 ? z.sigma_t : z.sigma_c;
+}
+
+template <class Zeile>
+double Biegespannung(const Zeile& z) {
+    return std::fabs(z.M_d) > BRETT_MOMENT_GRENZE ? z.sigma_m : 0.0;
+}
+
+// The column values of a board block's rows.
+template <class Block>
+struct Brett_Spalten {
+    static const auto& Z(const FRAM52_DATA& d, int g, int s) { return Ergebnis_Block<Block>(d).zeile[g][s]; }
+    static double k_mod(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).k_mod; }
+    static double n_yym(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).n_yym_d; }
+    static double m_yy(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).M_d; }
+    static double f_m(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).f_m_d; }
+    static double f_t(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).f_t_d; }
+    static double f_c(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).f_c_d; }
+    static double f_v_q(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).f_v_d; }
+    static double f_v_xy(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).f_v_xy_d; }
+    static double sigma_t(const FRAM52_DATA& d, int g, int s) { return Normalspannung(Z(d, g, s)); }
+    static double sigma_m(const FRAM52_DATA& d, int g, int s) { return Biegespannung(Z(d, g, s)); }
+    static double tau_q(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).tau_q; }
+    static double tau_xy(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).tau_xy; }
+    static double u_sigma(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).u_sigma; }
+    static double u_tau(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).u_tau; }
+    static double f_y(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).f_y_d; }
+    static double f_v(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).tau_y_d; }
+    static double sigma_y(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).sigma_pl; }
+    static double tau_v(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).tau_pl; }
+    static double sigma_sv(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).sigma_v_pl; }
+    static double u_sv(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).u_v; }
+};
+
+// The table of a board: the force and moment columns differ between one board (per
+// metre) and two boards (per board); the rest is shared.
+template <class Block>
+int Brett_Tabelle(bool metall, bool beidseitig, ERGEBNIS_SPALTE* sp) {
+    using S = Brett_Spalten<Block>;
+    int c = 0;
+    if (!metall) sp[c++] = {"k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR ""_ct, "-", 5, 2, 0, S::k_mod};
+    if (beidseitig) {
+        sp[c++] = {"n" LQT_IC_SUBSCRIPT "yym,d" LQT_IC_REGULAR ""_ct, "kN", 7, 3, 0, S::n_yym};
+        sp[c++] = {"m" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR ""_ct, "kNm", 7, 3, 0, S::m_yy};
+    } else {
+        sp[c++] = {"n" LQT_IC_SUBSCRIPT "yym,d" LQT_IC_REGULAR ""_ct, "kN/m", 6, 2, 0, S::n_yym};
+        sp[c++] = {"m" LQT_IC_SUBSCRIPT "yyn,d" LQT_IC_REGULAR ""_ct, "kNm/m", 7, 3, 0, S::m_yy};
+    }
+    if (metall) {
+        sp[c++] = {"f" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 6, 2, LQT_MARK_NONE, S::f_y};
+        sp[c++] = {"f" LQT_IC_SUBSCRIPT "v,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 6, 2, LQT_MARK_NONE, S::f_v};
+        sp[c++] = {SIGMA LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 7, 2, LQT_MARK_NONE, S::sigma_y};
+        sp[c++] = {TAU LQT_IC_SUBSCRIPT "v,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 7, 2, LQT_MARK_LARGEST_MAGNITUDE,
+                   S::tau_v};
+        sp[c++] = {SIGMA LQT_IC_SUBSCRIPT "sv,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 7, 2, LQT_MARK_LARGEST_MAGNITUDE,
+                   S::sigma_sv};
+        sp[c++] = {"U" LQT_IC_SUBSCRIPT SIGMA "sv" LQT_IC_REGULAR ""_ct, "-", 5, 2, LQT_MARK_LARGEST, S::u_sv};
+    } else {
+        sp[c++] = {"f" LQT_IC_SUBSCRIPT "m,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 5, 2, LQT_MARK_NONE, S::f_m};
+        sp[c++] = {"f" LQT_IC_SUBSCRIPT "t,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 5, 2, LQT_MARK_NONE, S::f_t};
+        sp[c++] = {"f" LQT_IC_SUBSCRIPT "c,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 5, 2, LQT_MARK_NONE, S::f_c};
+        sp[c++] = {"f" LQT_IC_SUBSCRIPT "v" SENKRECHT ",d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 5, 2, LQT_MARK_NONE,
+                   S::f_v_q};
+        sp[c++] = {"f" LQT_IC_SUBSCRIPT "v" PARALLEL ",d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 5, 2, LQT_MARK_NONE,
+                   S::f_v_xy};
+        sp[c++] = {SIGMA LQT_IC_SUBSCRIPT "t,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 6, 2, LQT_MARK_LARGEST_MAGNITUDE,
+                   S::sigma_t};
+        sp[c++] = {SIGMA LQT_IC_SUBSCRIPT "m,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 6, 2, LQT_MARK_LARGEST_MAGNITUDE,
+                   S::sigma_m};
+        sp[c++] = {TAU LQT_IC_SUBSCRIPT SENKRECHT ",d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 6, 2,
+                   LQT_MARK_LARGEST_MAGNITUDE, S::tau_q};
+        sp[c++] = {TAU LQT_IC_SUBSCRIPT PARALLEL ",d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 5, 2,
+                   LQT_MARK_LARGEST_MAGNITUDE, S::tau_xy};
+    }
+    sp[c++] = {"U" LQT_IC_SUBSCRIPT SIGMA LQT_IC_REGULAR ""_ct, "-", 5, 2, LQT_MARK_LARGEST, S::u_sigma};
+    sp[c++] = {"U" LQT_IC_SUBSCRIPT TAU LQT_IC_REGULAR ""_ct, "-", 5, 2, LQT_MARK_LARGEST, S::u_tau};
+    return c;
+}
+
+void Querschnittswerte(FILE* f, double A, double W, double I, const char* zusatz) {
+    Lqt_Paragraph(f,
+                  "A" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR " = %.0lf mm" LQT_IC_SUPERSCRIPT "2" LQT_IC_REGULAR
+                  "/m, W" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR " = %.0lf mm" LQT_IC_SUPERSCRIPT "3" LQT_IC_REGULAR
+                  "/m, I" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR " = %.0lf mm" LQT_IC_SUPERSCRIPT "4" LQT_IC_REGULAR
+                  "/m%s"_ct,
+                  A, W, I, zusatz);
+}
+
+} // namespace
+
+void FRAM52_DATA::Print_Ergebnisse_DecklageEinseitig(FILE* f_lqt) {
+    FILE* f = f_lqt;
+    const ERGEBNIS_BRETT_EINSEITIG& e = erg_brett_einseitig;
+    Lqt_Heading(f, 2, "%s", "Nachweis des eingelassenen Stoßbretts"_ct);
+    if (Nachweis_Nicht_Gefuehrt(f, *this, KAPITEL_BRETT_EINSEITIG)) return;
+    Ergebnis_Kraeftepaar(f, *this, true);
+    if (e.q_flag != 0)
+        Lqt_Paragraph(f,
+                      "m" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR " wird erhöht um: q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR
+                      " e" LQT_IC_SUBSCRIPT "z" LQT_IC_REGULAR " mit e" LQT_IC_SUBSCRIPT "z" LQT_IC_REGULAR
+                      " = %.0lf mm"_ct,
+                      e.e_Z);
+    const ERGEBNIS_ZEILEN zeilen = Ergebnis_Zeilen(*this, e.max_group, e.max_slot);
+    const bool metall = Is_Mat_Metallblech(stoss.brett_mat_typ) != 0;
+    ERGEBNIS_SPALTE spalten[BRETT_SPALTEN];
+    const int c = Brett_Tabelle<ERGEBNIS_BRETT_EINSEITIG>(metall, false, spalten);
+    if (!metall) {
+        Lqt_Paragraph(f, LQT_IC_UNDERSCORE "Beanspruchung in x-Richtung (Fugenrichtung)"_ct);
+        Querschnittswerte(f, e.A_x, e.W_x, e.I_x, "");
+    }
+    Ergebnis_Tabelle(f, *this, zeilen, spalten, c, BRETT_SPALTEN);
+    Ergebnis_Urteil(f, GEGENSTAND_STAB, e.u_max);
+}
+
+void FRAM52_DATA::Print_Ergebnisse_DecklageBeidseitig(FILE* f_lqt) {
+    FILE* f = f_lqt;
+    const ERGEBNIS_BRETT_BEIDSEITIG& e = erg_brett_beidseitig;
+    Lqt_Heading(f, 2, "%s", "Nachweis der eingelassenen Stoßbretter"_ct);
+    if (Nachweis_Nicht_Gefuehrt(f, *this, KAPITEL_BRETT_BEIDSEITIG)) return;
+    Querschnittswerte(f, e.A_x, e.W_x, e.I_x, " (Nachweis für ein Stoßbrett)"_ct);
+    Lqt_Paragraph(f,
+                  "n" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR " wird erhöht um: m" LQT_IC_SUBSCRIPT "d" LQT_IC_REGULAR
+                  " / e" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " mit e" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR
+                  " = %.0lf mm"_ct,
+                  e.z_M);
+    Lqt_Paragraph(f,
+                  "m" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR " = q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR "/2 e"
+                  LQT_IC_SUBSCRIPT "z" LQT_IC_REGULAR " + n" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR " t/2 mit e"
+                  LQT_IC_SUBSCRIPT "z" LQT_IC_REGULAR " = %.0lf mm"_ct,
+                  e.e_Z);
+    const ERGEBNIS_ZEILEN zeilen = Ergebnis_Zeilen(*this, e.max_group, e.max_slot);
+    ERGEBNIS_SPALTE spalten[BRETT_SPALTEN];
+    const int c = Brett_Tabelle<ERGEBNIS_BRETT_BEIDSEITIG>(Is_Mat_Metallblech(stoss.brett_mat_typ) != 0, true, spalten);
+    Ergebnis_Tabelle(f, *this, zeilen, spalten, c, BRETT_SPALTEN);
+    Ergebnis_Urteil(f, GEGENSTAND_STAB, e.u_max);
+}

@@ -1,0 +1,214 @@
+// The splice-board result chapters: column sets of timber boards and metal sheets, the
+// notes of moment and shear, the axial and the bending stress of a row.
+#include <gtest/gtest.h>
+
+#include "catalogues/mat_typ.h"
+#include "fram52_results_fixture.h"
+
+namespace {
+
+using r4test::Ergebnis_Stoss;
+using r4test::Hat_Zeile;
+using r4test::Liste;
+using r4test::Zeile_Mit;
+using r4test::Zeilen;
+
+std::string Einseitig(FRAM52_DATA& d) {
+    return Liste([&](FILE* f) { d.Print_Ergebnisse_DecklageEinseitig(f); });
+}
+std::string Beidseitig(FRAM52_DATA& d) {
+    return Liste([&](FILE* f) { d.Print_Ergebnisse_DecklageBeidseitig(f); });
+}
+
+// Title line and the first row of the chapter's table (text lines).
+struct Tabelle {
+    std::string titel;
+    std::vector<std::string> zeilen;
+};
+Tabelle Tabelle_von(const std::string& bytes) {
+    const std::vector<std::string> z = Zeilen(bytes);
+    const int kopf = Zeile_Mit(z, "\xCErNr");
+    Tabelle t;
+    if (kopf < 0) return t;
+    t.titel = z[kopf];
+    for (size_t i = kopf + 2; i < z.size() && z[i].rfind("Maximale", 0) != 0; ++i) t.zeilen.push_back(z[i]);
+    return t;
+}
+
+// Cells of a row (split at blanks, without the marks' inline codes).
+std::vector<std::string> Zellen(std::string zeile) {
+    for (size_t p = zeile.find('\xCE'); p != std::string::npos; p = zeile.find('\xCE', p)) zeile.erase(p, 2);
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < zeile.size()) {
+        while (i < zeile.size() && zeile[i] == ' ') ++i;
+        size_t j = i;
+        while (j < zeile.size() && zeile[j] != ' ') ++j;
+        if (j > i) out.push_back(zeile.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+int Spalten(const std::string& titel) {
+    int n = 0;
+    for (size_t p = titel.find("  \xCEr"); p != std::string::npos; p = titel.find("  \xCEr", p + 1)) ++n;
+    return n + 1;  // the first title has no blanks before it
+}
+
+const std::string K_MOD = "\xCErk\xCE\\mod\xCEr";
+const std::string X_RICHTUNG = "\xCE_Beanspruchung in x-Richtung (Fugenrichtung)";
+
+TEST(Fram52ResultsBoards, TimberBoardsHaveFifteenColumnsMetalSheetsEleven) {
+    struct Fall {
+        int material;
+        bool metall;
+    };
+    for (const Fall& c : {Fall{MAT_NADELHOLZ, false}, Fall{MAT_OSB, false}, Fall{MAT_SPERRHOLZ, false},
+                          Fall{MAT_STAHLBLECH, true}, Fall{MAT_ALUMINIUMBLECH, true}}) {
+        for (int typ : {0, 2}) {
+            auto d = Ergebnis_Stoss(typ);
+            d->stoss.brett_mat_typ = c.material;
+            const std::string text = typ == 0 ? Einseitig(*d) : Beidseitig(*d);
+            const Tabelle t = Tabelle_von(text);
+            EXPECT_EQ(Spalten(t.titel), c.metall ? 11 : 15) << c.material << " type " << typ << "\n" << t.titel;
+            // k_mod second in the timber table, absent for a sheet.
+            EXPECT_EQ(t.titel.find("  " + K_MOD) == 4, !c.metall) << t.titel;
+            EXPECT_EQ(t.titel.find("\xCErf\xCE\\y,d\xCEr") != std::string::npos, c.metall);
+            EXPECT_EQ(t.titel.find("\xCErU\xCE\\\xCCsv\xCEr") != std::string::npos, c.metall);
+            EXPECT_EQ(Hat_Zeile(text, X_RICHTUNG), !c.metall && typ == 0);
+        }
+    }
+}
+
+TEST(Fram52ResultsBoards, TitlesCarryTheSystemsSymbolBytes) {
+    auto d = Ergebnis_Stoss(0);
+    const std::string titel = Tabelle_von(Einseitig(*d)).titel;
+    // f_v⊥,d and f_v∥,d (0x87, 0x86), σ_t,d, σ_m,d (0xCC), τ⊥,d, τ∥,d (0xD6), U_σ, U_τ.
+    for (const char* t : {"\xCErf\xCE\\v\x87,d\xCEr", "\xCErf\xCE\\v\x86,d\xCEr", "\xCEr\xCC\xCE\\t,d\xCEr",
+                          "\xCEr\xCC\xCE\\m,d\xCEr", "\xCEr\xD6\xCE\\\x87,d\xCEr", "\xCEr\xD6\xCE\\\x86,d\xCEr",
+                          "\xCErU\xCE\\\xCC\xCEr", "\xCErU\xCE\\\xD6\xCEr", "\xCErm\xCE\\yyn,d\xCEr"})
+        EXPECT_NE(titel.find(t), std::string::npos) << t;
+    EXPECT_NE(Einseitig(*d).find("\xCErkNm/m"), std::string::npos);
+    EXPECT_NE(Einseitig(*d).find("\xCErN/mm\xCE/2\xCEr"), std::string::npos);
+    // Two boards: the force and the moment per board.
+    auto b = Ergebnis_Stoss(2);
+    const std::string zwei = Beidseitig(*b);
+    EXPECT_NE(Tabelle_von(zwei).titel.find("\xCErm\xCE\\yy,d\xCEr"), std::string::npos);
+    EXPECT_NE(zwei.find("\xCErkN "), std::string::npos);
+    EXPECT_NE(zwei.find("\xCErkNm "), std::string::npos);
+}
+
+const std::string Negativ =
+    "Negative Momente werden in ein Kr\x84" "ftepaar mit Zugkraft im Sto\xE1" "brett und Druckzone in der Platte zerlegt.";
+const std::string Positiv =
+    "Positive Momente werden in ein Kr\x84" "ftepaar mit Zugkraft im Sto\xE1" "brett und Druckzone in der Platte zerlegt.";
+const std::string Exzentrisch = "Das Sto\xE1" "brett erh\x84lt dann ein Moment aus exzentrischer Krafteinleitung.";
+const std::string Erhoeht_M =
+    "n\xCE\\yy,d\xCEr wird erh\x94ht um: m\xCE\\yy,d\xCEr / e\xCE\\M\xCEr mit e\xCE\\M\xCEr = 82 mm";
+const std::string Erhoeht_Q = "m\xCE\\yy,d\xCEr wird erh\x94ht um: q\xCE\\y,d\xCEr e\xCE\\z\xCEr mit e\xCE\\z\xCEr = 40 mm";
+
+TEST(Fram52ResultsBoards, AMomentTakenAsAForceCoupleIsExplainedByTheFaceOfTheBoard) {
+    auto d = Ergebnis_Stoss(0);
+    d->erg_brett_einseitig.moment_art = -1;
+    std::string t = Einseitig(*d);
+    EXPECT_NE(t.find(" " + Negativ + "\n " + Exzentrisch + "\n"), std::string::npos) << "one paragraph of two lines";
+    std::vector<std::string> z = Zeilen(t);
+    const int i = Zeile_Mit(z, "Negative Momente");
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(z[i], Negativ);
+    EXPECT_EQ(z[i + 2], Erhoeht_M);
+    EXPECT_EQ(z[i + 3], Erhoeht_Q);
+
+    d->stoss.stosstyp = 1;
+    t = Einseitig(*d);
+    EXPECT_NE(t.find(" " + Positiv + "\n " + Exzentrisch + "\n"), std::string::npos);
+    EXPECT_EQ(t.find("Negative"), std::string::npos);
+
+    // A moment that went into the board, or none: no note.
+    for (int art : {0, 1}) {
+        d->erg_brett_einseitig.moment_art = art;
+        t = Einseitig(*d);
+        EXPECT_EQ(t.find("Momente werden"), std::string::npos);
+        EXPECT_FALSE(Hat_Zeile(t, Erhoeht_M));
+    }
+}
+
+TEST(Fram52ResultsBoards, ShearEccentricityNoteOnlyWithATransverseForce) {
+    auto d = Ergebnis_Stoss(0);
+    EXPECT_TRUE(Hat_Zeile(Einseitig(*d), Erhoeht_Q));
+    d->erg_brett_einseitig.q_flag = 0;
+    const std::vector<std::string> z = Zeilen(Einseitig(*d));
+    EXPECT_EQ(Zeile_Mit(z, "m\xCE\\yy,d\xCEr wird erh"), -1);
+    // The section values follow the heading: A_n, W_n, I_n of the net section.
+    const int i = Zeile_Mit(z, X_RICHTUNG);
+    ASSERT_GE(i, 1);
+    EXPECT_EQ(z[i + 1], "A\xCE\\n\xCEr = 25380 mm\xCE/2\xCEr/m, W\xCE\\n\xCEr = 114210 mm\xCE/3\xCEr/m, I\xCE\\n\xCEr = "
+                        "1541835 mm\xCE/4\xCEr/m");
+}
+
+TEST(Fram52ResultsBoards, TwoBoardsHaveTheirThreeNotesWithoutCondition) {
+    auto d = Ergebnis_Stoss(2);
+    d->erg_brett_beidseitig.q_flag = 0;
+    d->erg_brett_beidseitig.z_M = 60.4;
+    d->erg_brett_beidseitig.e_Z = 35.0;
+    const std::vector<std::string> z = Zeilen(Beidseitig(*d));
+    EXPECT_EQ(z[0], "\xCEH\xCE@0.1. Nachweis der eingelassenen Sto\xE1" "bretter\xCEr");
+    EXPECT_EQ(z[1], "A\xCE\\n\xCEr = 18000 mm\xCE/2\xCEr/m, W\xCE\\n\xCEr = 60000 mm\xCE/3\xCEr/m, I\xCE\\n\xCEr = 600000 "
+                    "mm\xCE/4\xCEr/m (Nachweis f\x81r ein Sto\xE1" "brett)");
+    EXPECT_EQ(z[2], "n\xCE\\yy,d\xCEr wird erh\x94ht um: m\xCE\\" "d\xCEr / e\xCE\\M\xCEr mit e\xCE\\M\xCEr = 60 mm");
+    EXPECT_EQ(z[3], "m\xCE\\yy,d\xCEr = q\xCE\\y,d\xCEr/2 e\xCE\\z\xCEr + n\xCE\\yy,d\xCEr t/2 mit e\xCE\\z\xCEr = 35 mm");
+    EXPECT_EQ(Zeile_Mit(z, "\xCE_Beanspruchung"), -1);
+    EXPECT_EQ(Zeile_Mit(z, "Negative"), -1);
+}
+
+// σ_t,d shows the stress that the row's sign wrote; σ_m,d shows 0 when the board moment
+// is negligible, whatever an earlier combination left in that field.
+TEST(Fram52ResultsBoards, AxialStressBySignAndNoStaleBendingStress) {
+    for (int typ : {0, 2}) {
+        auto d = Ergebnis_Stoss(typ);
+        d->druck.flags &= ~DRUCK_ALLE_KOMBIS;
+        auto setzen = [&](auto& block) {
+            block.max_group = 0;
+            block.max_slot = 0;
+            auto& z = block.zeile[0][0];
+            z.n_yym_d = -5.0;       // compression: σ_c was written
+            z.sigma_c = -1.25;
+            z.sigma_t = 99.0;       // from an earlier combination
+            z.M_d = 0.00009;        // negligible
+            z.sigma_m = 77.0;       // from an earlier combination
+        };
+        if (typ == 0) setzen(d->erg_brett_einseitig);
+        else setzen(d->erg_brett_beidseitig);
+        const std::string text = typ == 0 ? Einseitig(*d) : Beidseitig(*d);
+        Tabelle t = Tabelle_von(text);
+        ASSERT_EQ(t.zeilen.size(), 1u) << typ;
+        std::vector<std::string> c = Zellen(t.zeilen[0]);
+        ASSERT_EQ(c.size(), 15u) << t.zeilen[0];
+        EXPECT_EQ(c[9], "-1.25") << typ;
+        EXPECT_EQ(c[10], "0.00") << typ;
+
+        // Tension, and a moment just above the limit: the tensile and the bending stress.
+        auto spannen = [&](auto& block) {
+            auto& z = block.zeile[0][0];
+            z.n_yym_d = 0.001;
+            z.sigma_t = 2.5;
+            z.M_d = 0.00011;
+            z.sigma_m = 0.75;
+        };
+        if (typ == 0) spannen(d->erg_brett_einseitig);
+        else spannen(d->erg_brett_beidseitig);
+        c = Zellen(Tabelle_von(typ == 0 ? Einseitig(*d) : Beidseitig(*d)).zeilen[0]);
+        EXPECT_EQ(c[9], "2.50") << typ;
+        EXPECT_EQ(c[10], "0.75") << typ;
+    }
+}
+
+TEST(Fram52ResultsBoards, VerdictOfTheBoard) {
+    auto d = Ergebnis_Stoss(1);
+    d->erg_brett_einseitig.u_max = 0.87;
+    EXPECT_TRUE(Hat_Zeile(Einseitig(*d),
+                          "Maximale Ausnutzung des Stabes U\xCE\\max\xCEr = 0.87 \xF3 1 => \xCE" "bNachweis erf\x81llt\xCEr"));
+}
+
+} // namespace

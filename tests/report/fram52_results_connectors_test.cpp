@@ -1,0 +1,127 @@
+// The screw-cross and connector result chapters: notes, the moment columns of the screw
+// cross, the X-fix heading and the columns of each table.
+#include <gtest/gtest.h>
+
+#include "fram52_results_fixture.h"
+
+namespace {
+
+using r4test::Ergebnis_Stoss;
+using r4test::Hat_Zeile;
+using r4test::Liste;
+using r4test::Variante;
+using r4test::Zeile_Mit;
+using r4test::Zeilen;
+
+std::string Schrauben(FRAM52_DATA& d) {
+    return Liste([&](FILE* f) { d.Print_Ergebnisse_Vollgewindeschrauben(f); });
+}
+
+std::string Titel(const std::string& bytes) {
+    const std::vector<std::string> z = Zeilen(bytes);
+    const int i = Zeile_Mit(z, "\xCErNr");
+    return i < 0 ? "" : z[i];
+}
+
+const std::string M_Y = "\xCErM\xCE\\y,d\xCEr";
+const std::string M_YR = "\xCErM\xCE\\yR,d\xCEr";
+const std::string U_MY = "\xCErU\xCE\\My\xCEr";
+
+TEST(Fram52ResultsScrewCross, NotesSketchAndElevenColumnsWithoutAMoment) {
+    auto d = Ergebnis_Stoss(6);
+    const std::string t = Schrauben(*d);
+    const std::vector<std::string> z = Zeilen(t);
+    const std::vector<std::string> soll = {
+        "\xCEH\xCE@0.1. Nachweis der Kr\x84" "fte im Schraubenkreuz\xCEr",
+        "Die Ergebnisse beziehen sich auf auf je ein Schraubenkreuz (2 Schrauben)",
+        "Bei einem Verbindungsmittelabstand von 100 mm ergeben sich 10.000 Verbindungsmittelpaare pro Meter",
+        "U\xCE\\" "Fv\xCEr  = F\xCE\\xy,d\xCEr / (2 F\xCE\\v,Rd\xCEr)",
+        "U\xCE\\" "Fax\xCEr = (F\xCE\\y,d\xCEr + F\xCE\\z,d\xCEr) / (sqrt(2) F\xCE\\" "ax,Rd\xCEr)",
+        "U\xCE\\kom\xCEr = (F\xCE\\xy,d\xCEr / (2 F\xCE\\v,Rd\xCEr))\xCE/2\xCEr + ((F\xCE\\y,d\xCEr + F\xCE\\z,d\xCEr) / "
+        "(sqrt(2) F\xCE\\" "ax,Rd\xCEr))\xCE/2\xCEr",
+    };
+    ASSERT_GE(z.size(), soll.size());
+    EXPECT_EQ(std::vector<std::string>(z.begin(), z.begin() + soll.size()), soll);
+    const size_t skizze =
+        t.find("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5.750000 0 2.850000\n27 0 2.850000 %FONT%\\bspv_wirkg_fgkr.ocm\n-1\n");
+    ASSERT_NE(skizze, std::string::npos);
+    EXPECT_LT(skizze, t.find("#SHOWTABLE"));
+    EXPECT_EQ(Titel(t),
+              "\xCErNr  \xCErk\xCE\\mod\xCEr  \xCErF\xCE\\xy,d\xCEr  \xCErF\xCE\\y,d\xCEr  \xCErF\xCE\\z,d\xCEr  "
+              "\xCErF\xCE\\v,Rd\xCEr  \xCErF\xCE\\" "ax,Rd\xCEr  \xCErU\xCE\\" "Fv\xCEr   \xCErU\xCE\\" "Fax\xCEr  "
+              "\xCErU\xCE\\kom\xCEr   \xCErU   ");
+}
+
+// The moment columns come with the first printed row whose |U_My| exceeds 1e-6.
+TEST(Fram52ResultsScrewCross, MomentColumnsFollowThePrintedRows) {
+    auto d = Ergebnis_Stoss(6);
+    d->druck.flags |= DRUCK_ALLE_KOMBIS;
+    d->erg_vgs.zeile[0][0].u_M = 0.000001;
+    EXPECT_EQ(Titel(Schrauben(*d)).find(M_Y), std::string::npos);
+    d->erg_vgs.zeile[0][0].u_M = -0.000002;
+    std::string titel = Titel(Schrauben(*d));
+    EXPECT_NE(titel.find(M_Y), std::string::npos);
+    EXPECT_NE(titel.find(M_YR), std::string::npos);
+    EXPECT_NE(titel.find(U_MY), std::string::npos);
+    // In order: k_mod, M_y,d, M_yR,d, F_xy,d ... U_My before U_Fv.
+    EXPECT_LT(titel.find("k\xCE\\mod"), titel.find(M_Y));
+    EXPECT_LT(titel.find(M_YR), titel.find("F\xCE\\xy,d"));
+    EXPECT_LT(titel.find(U_MY), titel.find("U\xCE\\" "Fv"));
+
+    // With the governing row only, a moment in another row brings nothing.
+    d->druck.flags &= ~DRUCK_ALLE_KOMBIS;
+    EXPECT_EQ(Titel(Schrauben(*d)).find(M_Y), std::string::npos);
+    auto m = Ergebnis_Stoss(6, Variante::moment);
+    EXPECT_NE(Titel(Schrauben(*m)).find(M_Y), std::string::npos);
+}
+
+TEST(Fram52ResultsConnectors, VovoNotesAndColumns) {
+    auto d = Ergebnis_Stoss(3);
+    const std::string t = Liste([&](FILE* f) { d->Print_Ergebnisse_RothoBlaasSLOT(f); });
+    const std::vector<std::string> z = Zeilen(t);
+    const std::vector<std::string> soll = {
+        "\xCEH\xCE@0.1. Nachweis der Rothoblaas SLOT90 - Verbinder\xCEr",
+        "Die Ergebnisse beziehen sich auf eine Fuge von 1 m L\x84nge",
+        "Bei einem Verbindungsmittelabstand von 400 mm ergeben sich 2.500 Verbindungsmittel pro Meter",
+        // The formula speaks of F_xy,d and F_v,Rd, the columns of F_x,d and F_x,Rd.
+        "U  = F\xCE\\xy,d\xCEr / F\xCE\\v,Rd\xCEr",
+    };
+    ASSERT_GE(z.size(), soll.size());
+    EXPECT_EQ(std::vector<std::string>(z.begin(), z.begin() + soll.size()), soll);
+    EXPECT_EQ(Titel(t), "\xCErNr  \xCErk\xCE\\mod\xCEr  \xCErF\xCE\\x,d\xCEr  \xCErF\xCE\\x,Rd\xCEr   \xCErU   ");
+    // Governing row 2: F_x,d = 23.7 kN/m · 400 mm = 9480 N; F_x,Rd = 12345.6 · 0.9 / 1.3 = 8547 N.
+    EXPECT_TRUE(Hat_Zeile(t, " 2  0.90  9480   8547 \xCEu 1.11\xCEr"));
+}
+
+TEST(Fram52ResultsConnectors, XfixHeadingByTypeNotesAndColumns) {
+    for (int typ : {4, 5}) {
+        auto d = Ergebnis_Stoss(typ);
+        const std::string t = Liste([&](FILE* f) { d->Print_Ergebnisse_X_FIX_C(f); });
+        const std::vector<std::string> z = Zeilen(t);
+        const std::vector<std::string> soll = {
+            std::string("\xCEH\xCE@0.1. Nachweis der X-fix C") + (typ == 4 ? "45" : "90") + " - Verbinder\xCEr",
+            "U\xCE\\x\xCEr  = F\xCE\\x,d\xCEr / F\xCE\\x,Rd\xCEr",
+            "U\xCE\\y\xCEr  = F\xCE\\y,d\xCEr / F\xCE\\y,Rd\xCEr",
+            "U\xCE\\kom\xCEr  = U\xCE\\x\xCEr\xCE/2\xCEr + U\xCE\\y\xCEr\xCE/2\xCEr",
+        };
+        ASSERT_GE(z.size(), soll.size());
+        EXPECT_EQ(std::vector<std::string>(z.begin(), z.begin() + soll.size()), soll);
+        EXPECT_EQ(Titel(t), "\xCErNr  \xCErk\xCE\\mod\xCEr  \xCErF\xCE\\x,d\xCEr  \xCErF\xCE\\x,Rd\xCEr  \xCErF\xCE\\y,d\xCEr  "
+                            "\xCErF\xCE\\y,Rd\xCEr   \xCErU\xCE\\x\xCEr    \xCErU\xCE\\y\xCEr   \xCErU\xCE\\kom\xCEr   \xCErU   ");
+        EXPECT_EQ(t.find("Fuge von 1 m"), std::string::npos);
+        EXPECT_EQ(t.find("Verbindungsmittelabstand"), std::string::npos);
+    }
+}
+
+TEST(Fram52ResultsConnectors, ASpacingOfZeroPrintsDashes) {
+    auto d = Ergebnis_Stoss(6);
+    d->stoss.a1 = 0.0;
+    EXPECT_TRUE(Hat_Zeile(Schrauben(*d), "Bei einem Verbindungsmittelabstand von 0 mm ergeben sich --- "
+                                         "Verbindungsmittelpaare pro Meter"));
+    auto s = Ergebnis_Stoss(3);
+    s->stoss.a1 = 0.0;
+    EXPECT_TRUE(Hat_Zeile(Liste([&](FILE* f) { s->Print_Ergebnisse_RothoBlaasSLOT(f); }),
+                          "Bei einem Verbindungsmittelabstand von 0 mm ergeben sich --- Verbindungsmittel pro Meter"));
+}
+
+} // namespace

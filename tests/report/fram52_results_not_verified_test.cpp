@@ -1,0 +1,139 @@
+// A verification that the calculation could not carry out: its chapter says so and why,
+// prints no table and no verdict, and the summary does not say "ok.".
+#include <gtest/gtest.h>
+
+#include "design/vm_meldungen.h"
+#include "fram52_results.h"
+#include "fram52_results_fixture.h"
+
+namespace {
+
+using r4test::Ergebnis_Stoss;
+using r4test::Ergebnisse;
+using r4test::Hat_Zeile;
+using r4test::Liste;
+using r4test::Zeile_Mit;
+using r4test::Zeilen;
+
+const std::string Nicht_Gefuehrt = "\xCE" "bDer Nachweis kann nicht gef\x81hrt werden ==>\xCEr";
+const std::string Kein_Ergebnis = "Die Berechnung hat f\x81r diesen Nachweis kein Ergebnis geliefert.";
+const std::string Nicht_Ok = "\xCE{C 1 230 0 0}\xCEHnicht ok. !!\xCE{C 768}";
+
+void Ohne_Eintrag(FRAM52_DATA& d, const char* name_utf8) {
+    const QString name = QString::fromUtf8(name_utf8);
+    for (int i = d.ergebnisse.size() - 1; i >= 0; --i)
+        if (d.ergebnisse[i].name == name) d.ergebnisse.removeAt(i);
+}
+
+// The lines of one chapter: from its heading to the next heading.
+std::vector<std::string> Kapitel(const std::string& bytes, const std::string& titel) {
+    const std::vector<std::string> z = Zeilen(bytes);
+    std::vector<std::string> out;
+    int i = Zeile_Mit(z, "\xCEH\xCE@1.");
+    for (; i >= 0 && i < static_cast<int>(z.size()); ++i) {
+        if (z[i].find(titel) != std::string::npos) break;
+    }
+    if (i < 0 || i >= static_cast<int>(z.size())) return out;
+    out.push_back(z[i]);
+    for (++i; i < static_cast<int>(z.size()) && z[i].rfind("\xCEH\xCE@", 0) != 0 && z[i].rfind("\xCE@", 0) != 0; ++i)
+        out.push_back(z[i]);
+    return out;
+}
+
+struct Fall {
+    int typ;
+    const char* eintrag;   // the entry that is missing
+    const char* kapitel;   // the chapter that says so
+    const char* anderes;   // a chapter that still prints its table (or null)
+};
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.typ << " " << f.kapitel; }
+
+class Fram52ResultsNotVerified : public ::testing::TestWithParam<Fall> {};
+
+// An entry missing from the result list: heading, the bold line and the reason, then
+// the next chapter.
+TEST_P(Fram52ResultsNotVerified, AMissingEntryPrintsTheReasonInsteadOfTableAndVerdict) {
+    const Fall& c = GetParam();
+    auto d = Ergebnis_Stoss(c.typ);
+    d->druck.flags |= DRUCK_ALLE_KOMBIS;
+    d->max_ausnutzung = 0.2;  // what the other verification reached
+    Ohne_Eintrag(*d, c.eintrag);
+    const std::string t = Ergebnisse(*d);
+    const std::vector<std::string> k = Kapitel(t, c.kapitel);
+    ASSERT_EQ(k.size(), 3u) << t;
+    EXPECT_EQ(k[1], Nicht_Gefuehrt);
+    EXPECT_EQ(k[2], Kein_Ergebnis);
+    if (c.anderes) {
+        const std::vector<std::string> a = Kapitel(t, c.anderes);
+        EXPECT_NE(Zeile_Mit(a, "Maximale Ausnutzung"), -1);
+        EXPECT_NE(Zeile_Mit(a, "\xCErNr"), -1);
+    }
+    EXPECT_TRUE(Hat_Zeile(t, "\xCE" "bGesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE" "b = 0.200 \xF3 1 \x88 " +
+                                 Nicht_Ok));
+    EXPECT_FALSE(Nachweise_Gefuehrt(*d));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fram52Results, Fram52ResultsNotVerified,
+    ::testing::Values(Fall{0, "Verbindungsmittel", "Nachweis der Verbindungsmittel", "eingelassenen Sto\xE1" "bretts"},
+                      Fall{1, "Stoßbrett", "eingelassenen Sto\xE1" "bretts", "Nachweis der Verbindungsmittel"},
+                      Fall{2, "Verbindungsmittel", "Nachweis der Verbindungsmittel", "eingelassenen Sto\xE1" "bretter"},
+                      Fall{2, "Stoßbrett", "eingelassenen Sto\xE1" "bretter", "Nachweis der Verbindungsmittel"},
+                      Fall{3, "Rothoblaas VOVO 90", "SLOT90", nullptr},
+                      Fall{4, "X-FIX C 45", "X-fix C45", nullptr},
+                      Fall{5, "X-FIX C 90", "X-fix C90", nullptr},
+                      Fall{6, "Vollgewindeschrauben unter 45°", "Schraubenkreuz", nullptr}));
+
+TEST(Fram52ResultsNotVerified, TheEntryOfTheOtherXfixTypeDoesNotCount) {
+    auto d = Ergebnis_Stoss(5);
+    d->ergebnisse[0].name = QStringLiteral("X-FIX C 45");
+    EXPECT_STREQ(Nachweis_Fehlertext(*d, KAPITEL_XFIX), Kein_Ergebnis.c_str());
+    d->ergebnisse[0].name = QStringLiteral("X-FIX C 90");
+    EXPECT_EQ(Nachweis_Fehlertext(*d, KAPITEL_XFIX), nullptr);
+}
+
+// The input-check code of the fastener choice stops the verifications of that fastener:
+// its text is the reason, whatever the result list holds; the board is still printed.
+TEST(Fram52ResultsNotVerified, AnErrorOfTheFastenerChoiceStopsTheFastenerChapters) {
+    for (int typ : {0, 2, 6}) {
+        auto d = Ergebnis_Stoss(typ);
+        d->pruefcode = 6;
+        const std::string grund = VM_Fehlertext(6);
+        const std::string t = Ergebnisse(*d);
+        const std::vector<std::string> k =
+            Kapitel(t, typ == 6 ? "Schraubenkreuz" : "Nachweis der Verbindungsmittel");
+        ASSERT_EQ(k.size(), 3u) << typ << "\n" << t;
+        EXPECT_EQ(k[1], Nicht_Gefuehrt);
+        EXPECT_EQ(k[2], grund);
+        if (typ != 6) {
+            EXPECT_NE(Zeile_Mit(Kapitel(t, "eingelassenen Sto\xE1" "brett"), "Maximale Ausnutzung des Stabes"), -1);
+        }
+        EXPECT_NE(t.find(Nicht_Ok), std::string::npos) << typ;
+    }
+}
+
+TEST(Fram52ResultsNotVerified, HintsAndConnectorTypesIgnoreTheInputCheckCode) {
+    auto d = Ergebnis_Stoss(0);
+    d->pruefcode = VM_HINWEIS_MIN;  // a hint lets the verification run
+    EXPECT_TRUE(Nachweise_Gefuehrt(*d));
+    EXPECT_EQ(Ergebnisse(*d).find("kann nicht gef"), std::string::npos);
+    // The connectors use no fastener of the fastener choice.
+    for (int typ : {3, 4, 5}) {
+        auto c = Ergebnis_Stoss(typ);
+        c->pruefcode = 6;
+        EXPECT_TRUE(Nachweise_Gefuehrt(*c)) << typ;
+    }
+}
+
+TEST(Fram52ResultsNotVerified, AJointThatWasNeverCalculatedIsNotVerified) {
+    auto d = Ergebnis_Stoss(3);
+    d->ergebnisse.clear();
+    d->max_ausnutzung = 0.0;
+    const std::string t = Ergebnisse(*d);
+    EXPECT_TRUE(Hat_Zeile(t, Nicht_Gefuehrt));
+    EXPECT_EQ(t.find("Maximale Ausnutzung"), std::string::npos);
+    EXPECT_EQ(t.find("\xCEHok."), std::string::npos);
+}
+
+} // namespace
