@@ -21,6 +21,8 @@
 #include "app/vm_data.h"
 #include "design/ergebnisse.h"
 
+struct VM_VERBINDUNG;
+
 class FRAM52_DATA : public QObject {
     Q_OBJECT
 public:
@@ -63,6 +65,24 @@ public:
                                          ERGEBNIS_BRETT_BEIDSEITIG_ZEILE* zeile);
     int Stossbrett_Nettoquerschnitt(int along, double* breite, double* flaeche, double* widerstandsmoment,
                                     double* traegheitsmoment) const;
+    // The fasteners of the splice boards and the screw cross (design area): the
+    // characteristic values of one fastener into the setup record of the block of the
+    // arrangement (one board, boards on both faces, screws crossed at 45°) with the
+    // angle between force and grain in degrees, returning 0, the error (1..999) at
+    // which it stopped, or the last hint (1000 and above); the main window calls them
+    // for its live values. The utilisation of one combination fills that combination's
+    // row. The length check of the fastener in the connection record returns 0, 6
+    // (too short) or 11 (too long).
+    int Tragfaehigkeit_vmDecklageEinseitig(double winkel);
+    int Tragfaehigkeit_vmDecklageBeidseitig(double winkel);
+    int Tragfaehigkeit_Vollgewindeschrauben(double winkel);
+    double Ausnutzung_vmDecklageEinseitig(const LAST_KOMBI* kombi, ERGEBNIS_VM_EINSEITIG* block, int kled,
+                                          ERGEBNIS_VM_ZEILE* zeile);
+    double Ausnutzung_vmDecklageBeidseitig(const LAST_KOMBI* kombi, ERGEBNIS_VM_BEIDSEITIG* block, int kled,
+                                           ERGEBNIS_VM_ZEILE* zeile);
+    double Ausnutzung_Vollgewindeschrauben(const LAST_KOMBI* kombi, ERGEBNIS_VGS* block, int kled,
+                                           ERGEBNIS_VGS_ZEILE* zeile);
+    int check_VM_Laenge(const VM_VERBINDUNG* verbindung) const;
 
     // The number of active design combinations: over the active groups of the
     // combination table, the combinations whose active flag is set (report area).
