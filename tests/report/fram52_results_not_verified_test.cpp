@@ -2,9 +2,14 @@
 // prints no table and no verdict, and the summary does not say "ok.".
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "design/vm_meldungen.h"
 #include "fram52_results.h"
+#include "fram52_report_fixture.h"
 #include "fram52_results_fixture.h"
+#include "lqt_text.h"
+#include "nad/nad_ec5.h"
 
 namespace {
 
@@ -111,6 +116,29 @@ TEST(Fram52ResultsNotVerified, AnErrorOfTheFastenerChoiceStopsTheFastenerChapter
         }
         EXPECT_NE(t.find(Nicht_Ok), std::string::npos) << typ;
     }
+}
+
+// The reason is one paragraph, which holds LQT_TEXT_MAX characters: every error text of
+// the fastener rules fits, with and without the annex's texts.
+TEST(Fram52ResultsNotVerified, EveryErrorTextFitsItsParagraph) {
+    r3test::Position position;
+    Init_NAD_EC5_Parameter(&position.ec5);
+    for (int national : {0, 1}) {
+        position.ec5.national = national;
+        for (NAD_EC5_PARAMS* teil : {static_cast<NAD_EC5_PARAMS*>(nullptr), &position.ec5}) {
+            Act_NAD_EC5 = teil;
+            for (int c = 1; c <= VM_FEHLER_MAX; ++c) {
+                const char* t = VM_Fehlertext(c);
+                ASSERT_NE(t, nullptr);
+                EXPECT_LE(std::strlen(t), static_cast<size_t>(LQT_TEXT_MAX)) << c;
+            }
+        }
+    }
+    // And it is printed as it stands.
+    auto d = Ergebnis_Stoss(6);
+    d->pruefcode = 11;
+    const std::string grund = VM_Fehlertext(11);
+    EXPECT_EQ(Kapitel(Ergebnisse(*d), "Schraubenkreuz").back(), grund);
 }
 
 TEST(Fram52ResultsNotVerified, HintsAndConnectorTypesIgnoreTheInputCheckCode) {
