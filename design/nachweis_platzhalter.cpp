@@ -8,8 +8,4 @@ int FRAM52_DATA::Nachweis_vmDecklageEinseitig() { return NACHWEIS_NICHT_VORHANDE
 
 int FRAM52_DATA::Nachweis_vmDecklageBeidseitig() { return NACHWEIS_NICHT_VORHANDEN; }
 
-int FRAM52_DATA::Nachweis_DecklageEinseitig() { return NACHWEIS_NICHT_VORHANDEN; }
-
-int FRAM52_DATA::Nachweis_DecklageBeidseitig() { return NACHWEIS_NICHT_VORHANDEN; }
-
 int FRAM52_DATA::Nachweis_Vollgewindeschrauben(double) { return NACHWEIS_NICHT_VORHANDEN; }

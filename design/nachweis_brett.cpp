@@ -1,0 +1,245 @@
+// The splice board's partial factors, strengths, net section and stress check, shared by
+// the verification of one board and of the boards on both faces.
+#include "design/nachweis_brett.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "catalogues/alguete.h"
+#include "catalogues/mat_lookup.h"
+#include "catalogues/mat_typ.h"
+#include "catalogues/stguete.h"
+#include "catalogues/vm_typ.h"
+#include "design/ec5_anhang.h"
+#include "design/nachweis_gemeinsam.h"
+#include "design/vm_praedikate.h"
+#include "nad/nad_ec3.h"
+#include "nad/nad_ec5.h"
+#include "nad/nad_ec9.h"
+#include "nad/nad_parameter_set.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Partial factors when the national annex has no part for the material.
+constexpr double kGammaMOhneAnhang = 1.3;
+constexpr double kGammaMAussergewOhneAnhang = 1.0;
+constexpr double kGammaM0MetallOhneAnhang = 1.1;
+// Material code 20, which has no catalogue entry, keeps the old general factor.
+constexpr int kMatTyp20 = 20;
+constexpr double kGammaMMaterial20 = 1.3;
+
+// Loading kinds of the strength lookup.
+constexpr int kSenkrechtZurFaser = 7;
+constexpr int kOsbScheibe = 5;
+
+// Softwood boards take this share of the tensile strength the lookup gives.
+constexpr double kNadelholzZug = 0.6;
+
+// A bolt that is not a fitted bolt sits in a hole this much wider, mm.
+constexpr double kLochspiel = 1.0;
+
+// Shear stresses of a rectangular section: 1.5 × V / A, with V in kN and A in mm².
+constexpr double kSchub = 1500.0;
+
+// Below these magnitudes the board has no bending stress (kNm/m).
+constexpr double kBiegungGrenze = 0.0001;
+
+const double kWurzel3 = std::sqrt(3.0);
+
+double Ec5_Beiwert(double NAD_EC5_PARAMS::*feld) { return Act_NAD_EC5->*feld; }
+
+// Yield strength of a steel plate or proof strength of an aluminium plate, N/mm²; the
+// first (Eurocode) steel set while an EC5 part is current.
+double Metall_Festigkeit(int mat_typ, int guete) {
+    if (mat_typ == MAT_ALUMINIUMBLECH) return AlGuete_Record(guete)->f_o;
+    const int code = EC5_Mit_Anhang() ? (guete | ST_GUETE_SATZ_EC) : guete;
+    return StGuete_Record(code)->f_y1;
+}
+
+// Every ratio and stress of a board that cannot be verified.
+void Nicht_Nachweisbar(ERGEBNIS_BRETT_ZEILE* z, BRETT_SPANNUNGEN* sp) {
+    z->sigma_pl = z->tau_pl = z->sigma_v_pl = kInf;
+    z->u_sigma = z->u_tau = z->u_tau_q = z->u_tau_xy = z->u_v = kInf;
+    sp->sigma_t = sp->sigma_c = sp->sigma_m = sp->tau_q = sp->tau_xy = kInf;
+    z->u = kInf;
+}
+
+// Design yield strength of a steel plate or proof strength of an aluminium plate, and
+// the shear yield strength.
+void Metall_Bemessungswerte(const FRAM52_DATA& d, ERGEBNIS_BRETT_ZEILE* z) {
+    const int mat = d.stoss.brett_mat_typ;
+    const double gamma = mat == MAT_ALUMINIUMBLECH ? z->gamma_M0_alu : z->gamma_M0;
+    z->f_y_d = Metall_Festigkeit(mat, d.stoss.brett_mat_guete) / gamma;
+    z->tau_y_d = z->f_y_d / kWurzel3;
+}
+
+// Design strengths of a timber or wood-based board.
+void Holz_Bemessungswerte(const BRETT_FESTIGKEITEN& f, ERGEBNIS_BRETT_ZEILE* z) {
+    const double kA = z->k_mod_A, kB = z->k_mod_B, g = z->gamma_M;
+    z->f_m_d = Bemessungswert(f.f_m_k, kA, kB, g);
+    z->f_t_d = Bemessungswert(f.f_t_k, kA, kB, g);
+    z->f_c_d = Bemessungswert(f.f_c_k, kA, kB, g);
+    z->f_v_d = Bemessungswert(f.f_v_k, kA, kB, g);
+    z->f_v_xy_d = Bemessungswert(f.f_v_xy_k, kA, kB, g);
+    z->f_c_90_d = Bemessungswert(f.f_c_90_k, kA, kB, g);
+    z->f_t_90_d = Bemessungswert(f.f_t_90_k, kA, kB, g);
+}
+
+// Steel or aluminium plate: normal stress of the extreme fibre, shear from the
+// resultant shear, equivalent stress.
+double Metallblech_Nachweis(double A, double W, const BRETT_SCHNITTGROESSEN& s, ERGEBNIS_BRETT_ZEILE* z) {
+    z->sigma_pl = std::fabs(s.N) * 1000.0 / A + std::fabs(s.M) * 1.0e6 / W;
+    z->tau_pl = s.v_res * kSchub / A;
+    z->sigma_v_pl = std::sqrt(z->sigma_pl * z->sigma_pl + 3.0 * z->tau_pl * z->tau_pl);
+    z->u_sigma = Ausnutzung_Kraft(z->sigma_pl, z->f_y_d);
+    z->u_tau = Ausnutzung_Kraft(z->tau_pl, z->tau_y_d);
+    z->u_v = Ausnutzung_Kraft(z->sigma_v_pl, z->f_y_d);
+    return std::max({z->u_sigma, z->u_tau, z->u_v});
+}
+
+// Timber or wood-based board: tension or compression with bending (EN 1995-1-1, 6.2.3
+// and 6.2.4 at the extreme fibre), shear from the transverse force and in-plane shear.
+double Holzbrett_Nachweis(double A, double W, const BRETT_SCHNITTGROESSEN& s, ERGEBNIS_BRETT_ZEILE* z,
+                          BRETT_SPANNUNGEN* sp) {
+    const double sigma_N = s.N * 1000.0 / A;
+    const bool zug = s.N > 0.0;
+    if (zug) sp->sigma_t = sigma_N;
+    else sp->sigma_c = sigma_N;
+    const double u_N = Ausnutzung_Kraft(sigma_N, zug ? z->f_t_d : z->f_c_d);
+    if (std::fabs(s.M) > kBiegungGrenze) {
+        sp->sigma_m = std::fabs(s.M) * 1.0e6 / W;
+        const double u_m = Ausnutzung_Kraft(sp->sigma_m, z->f_m_d);
+        z->u_sigma = zug ? u_N + u_m : u_m + u_N * u_N;
+    } else {
+        z->u_sigma = u_N;
+    }
+    sp->tau_q = s.q * kSchub / A;
+    sp->tau_xy = s.n_xy * kSchub / A;
+    z->u_tau_q = Ausnutzung_Kraft(sp->tau_q, z->f_v_d);
+    z->u_tau_xy = Ausnutzung_Kraft(sp->tau_xy, z->f_v_xy_d);
+    z->u_tau = std::max(z->u_tau_q, z->u_tau_xy);
+    return std::max(z->u_sigma, z->u_tau);
+}
+
+}  // namespace
+
+double Gamma_M_Material(int mat_typ, int guete, int aussergewoehnlich) {
+    if (aussergewoehnlich != 0) return EC5_Mit_Anhang() ? Act_NAD_EC5->gamma_M_accidental : kGammaMAussergewOhneAnhang;
+    if (!EC5_Mit_Anhang()) return kGammaMOhneAnhang;
+    switch (mat_typ) {
+    case MAT_NADELHOLZ:
+    case MAT_LAUBHOLZ: return Ec5_Beiwert(&NAD_EC5_PARAMS::gamma_M_solid_timber);
+    case MAT_BSH_EC:
+    case MAT_BSH_DIN:
+    case MAT_KERTO_S:
+    case MAT_KERTO_Q:
+    case MAT_BAUBUCHE_GL75:
+    case MAT_BAUBUCHE_PLATTE:
+    case MAT_STEICO_LVL:
+    case MAT_STEICO_GURT_LVL:
+    case MAT_STEICO_WALL:
+    case MAT_STEICO_JOIST: return Ec5_Beiwert(&NAD_EC5_PARAMS::gamma_M_glulam);
+    case MAT_OSB:
+    case MAT_SPERRHOLZ: return Ec5_Beiwert(&NAD_EC5_PARAMS::gamma_M_lvl_plywood_osb);
+    case MAT_GIPSKARTON:
+    case MAT_FERMACELL: return Ec5_Beiwert(&NAD_EC5_PARAMS::gamma_M_gypsum_board);
+    case MAT_SPANPLATTE: return Ec5_Beiwert(&NAD_EC5_PARAMS::gamma_M_particleboard);
+    case MAT_FASERPLATTE:
+        if (guete == 0) return Ec5_Beiwert(&NAD_EC5_PARAMS::gamma_M_hard_fibreboard);
+        if (guete == 1) return Ec5_Beiwert(&NAD_EC5_PARAMS::gamma_M_medium_fibreboard);
+        return Ec5_Beiwert(&NAD_EC5_PARAMS::gamma_M_soft_fibreboard);
+    case MAT_STAHLBLECH: return Ec5_Beiwert(&NAD_EC5_PARAMS::gamma_M_steel_in_connections);
+    case MAT_ALUMINIUMBLECH: return Act_NAD_EC9 != nullptr ? Act_NAD_EC9->gamma_M0 : kGammaM0MetallOhneAnhang;
+    case kMatTyp20: return kGammaMMaterial20;
+    default: return 0.0;
+    }
+}
+
+double Gamma_M0_Stahl(int aussergewoehnlich) {
+    if (Act_NAD_EC3 == nullptr) return kGammaM0MetallOhneAnhang;
+    return aussergewoehnlich != 0 ? Act_NAD_EC3->ec3_1.gamma_M0_acc : Act_NAD_EC3->ec3_1.gamma_M0;
+}
+
+double Gamma_M0_Aluminium(int aussergewoehnlich) {
+    if (Act_NAD_EC9 == nullptr) return kGammaM0MetallOhneAnhang;
+    if (aussergewoehnlich != 0) return EC5_Mit_Anhang() ? Act_NAD_EC5->gamma_M_accidental : kGammaMAussergewOhneAnhang;
+    return Act_NAD_EC9->gamma_M0;
+}
+
+BRETT_FESTIGKEITEN Stossbrett_Festigkeiten(int mat_typ, int guete, int nkl, double t, double b, int quer) {
+    BRETT_FESTIGKEITEN f;
+    const int art = Is_Mat_Holzwerkstoff(mat_typ) ? (quer != 0 ? MAT_PLATTE_SENKRECHT : MAT_PLATTE_PARALLEL)
+                                                  : kSenkrechtZurFaser;
+    Mat_Festigkeiten(mat_typ, guete, nkl, art, t, b, &f.f_m_k, &f.f_t_k, &f.f_c_k, &f.f_v_k, &f.f_c_90_k, &f.k_h);
+    // OSB and plywood carry the joint's forces in their plane.
+    if (mat_typ == MAT_OSB || mat_typ == MAT_SPERRHOLZ) {
+        const int scheibe = mat_typ == MAT_OSB ? kOsbScheibe
+                                               : (quer != 0 ? MAT_SCHEIBE_SENKRECHT : MAT_SCHEIBE_PARALLEL);
+        Mat_Festigkeiten(mat_typ, guete, nkl, scheibe, t, b, nullptr, &f.f_t_k, &f.f_c_k, &f.f_v_xy_k, nullptr,
+                         nullptr);
+    }
+    if (mat_typ == MAT_NADELHOLZ) {
+        f.f_t_k *= kNadelholzZug;
+        f.f_v_xy_k = f.f_v_k;
+    }
+    for (double* w : {&f.f_m_k, &f.f_t_k, &f.f_c_k, &f.f_v_k, &f.f_v_xy_k, &f.f_c_90_k}) *w /= 1000.0;
+    f.f_t_90_k = Mat_Ft90k(mat_typ, guete);
+    return f;
+}
+
+int FRAM52_DATA::Stossbrett_Nettoquerschnitt(int along, double* breite, double* flaeche, double* widerstandsmoment,
+                                             double* traegheitsmoment) const {
+    const double h = vm.d + ((vm.typ == VM_BOLZEN && vm.passbolzen == 0) ? kLochspiel : 0.0);
+    const double t = stoss.brett_dicke;
+    const double b = along != 0 ? 1000.0 - h * 1000.0 / stoss.a1 : (stoss.brett_breite - stoss.reihen * 2.0 * h) * 0.5;
+    if (breite) *breite = b;
+    if (flaeche) *flaeche = t * b;
+    if (widerstandsmoment) *widerstandsmoment = t * t * b / 6.0;
+    if (traegheitsmoment) *traegheitsmoment = t * t * t * b / 12.0;
+    return (std::isfinite(b) && b > 0.0 && std::isfinite(t) && t > 0.0) ? 1 : 0;
+}
+
+double Stossbrett_Kraftpaar(double m, double hebel) {
+    if (m == 0.0) return 0.0;
+    if (!(hebel > 0.0)) return kInf;
+    return std::fabs(m) / hebel * 1000.0;
+}
+
+void Stossbrett_Beiwerte(const FRAM52_DATA& d, const LAST_KOMBI& kombi, int kled, ERGEBNIS_BRETT_ZEILE* z) {
+    const int mat = d.stoss.brett_mat_typ;
+    const int guete = d.stoss.brett_mat_guete;
+    const int nkl = d.platte1.nkl;
+    z->gamma_M = Gamma_M_Material(mat, guete, kombi.aussergewoehnlich);
+    z->gamma_M0 = Gamma_M0_Stahl(kombi.aussergewoehnlich);
+    z->gamma_M0_alu = Gamma_M0_Aluminium(kombi.aussergewoehnlich);
+    // Both panels in panel 1's service class; the weaker one governs.
+    z->k_mod_B = std::min(Kmod_Platte(Plattenaufbau_oder_leer(d.platte1), nkl, kled),
+                          Kmod_Platte(Plattenaufbau_oder_leer(d.platte2), nkl, kled));
+    if (Is_Mat_Metallblech(mat)) {
+        z->k_mod_A = z->k_mod_B;
+    } else {
+        double k = 0.0;
+        Mat_Kmod(mat, guete, nkl, kled, &k, nullptr);
+        z->k_mod_A = k;
+        z->k_mod = std::sqrt(z->k_mod_A * z->k_mod_B);
+    }
+}
+
+double Stossbrett_Spannungsnachweis(const FRAM52_DATA& d, const BRETT_FESTIGKEITEN& f, double A, double W,
+                                    const BRETT_SCHNITTGROESSEN& s, ERGEBNIS_BRETT_ZEILE* z, BRETT_SPANNUNGEN* sp) {
+    *sp = BRETT_SPANNUNGEN{};
+    const bool metall = Is_Mat_Metallblech(d.stoss.brett_mat_typ) != 0;
+    if (metall) Metall_Bemessungswerte(d, z);
+    else Holz_Bemessungswerte(f, z);
+    // A net section that is not positive (holes wider than their spacing, too many rows
+    // for the board) carries nothing: the board fails whatever the forces.
+    if (!(A > 0.0 && W > 0.0 && std::isfinite(A) && std::isfinite(W))) {
+        Nicht_Nachweisbar(z, sp);
+        return z->u;
+    }
+    z->u = metall ? Metallblech_Nachweis(A, W, s, z) : Holzbrett_Nachweis(A, W, s, z, sp);
+    return z->u;
+}

@@ -1,0 +1,154 @@
+// Recessed splice boards on both faces (connection type 2) through the calculation: each
+// board takes half the normal force, the transverse force and the in-plane shear, the
+// moment of either sign as a couple between the boards; plywood, steel and aluminium.
+#include "brett_fuge.h"
+
+TEST(BrettBeidseitig, SperrholzQuerMitAnhang) {
+    Anhang anhang(true, false, false);  // γM of plywood 1.2 (default)
+    auto d = Brettfuge(STOSSTYP_BRETT_BEIDSEITIG);
+    d->stoss.brett_quer = 1;
+    // Self weight n_yy 20, n_xy 8, q_y 4, m_yy −3; imposed n_yy −90 (class 2):
+    //   g0 s0 (27, 10.8, 5.4, −4.05), g0 s1 (20, 8, 4, −3),
+    //   g1 s0 (−108, 10.8, 5.4, −4.05), g1 s1 (−115, 8, 4, −3).
+    Lastfall(*d, 0, 20.0, 8.0, 4.0, -3.0);
+    Lastfall(*d, 2, -90.0);
+    EXPECT_EQ(d->calculate(), 0);
+    Erwarte_Kombination(*d, 1, 1, -115.0, 8.0, 4.0, -3.0);
+
+    // Face grain across the joint: f_m 30, f_t 31, f_c 22, f_v 2.2, f_v,xy 9.5; γM 1.2,
+    // k_mod 0.6 / 0.8: permanent f_t,d 15.5, f_c,d 11.0, f_m,d 15.0, f_v,d 1.1, f_v,xy,d 4.75.
+    // z_M = 106 mm. One board: N = |m| / z_M · 1000 + n / 2, M = 27 · N / 2 / 1000 +
+    // |q · 40| / 2 / 1000; shear stresses from half of q and of n_xy.
+    // g0 s0: N = 38.2075 + 13.5 = 51.7075, M = 0.6981 + 0.108 = 0.8061;
+    //        u_σ = 2.0373 / 15.5 + 7.0576 / 15.0 = 0.6019, the maximum;
+    //        τ_q = 1.5 · 2700 / 25380 = 0.15957, τ_xy = 1.5 · 5400 / 25380 = 0.31915.
+    // g1 s0: N = 38.2075 − 54 = −15.7925, M = −0.2132 + 0.108 = −0.1052; the bending
+    //        stress counts by its magnitude at the extreme fibre: σ_m = 0.9211,
+    //        u_σ = 0.9211 / 20 + (0.6222 / 14.6667)² = 0.0479; u = u_τ,q 0.1088.
+    // g1 s1: N = 28.3019 − 57.5 = −29.1981, M = −0.3942 + 0.08 = −0.3142;
+    //        u_σ = 2.7508 / 20 + (1.1504 / 14.6667)² = 0.1437 (a signed bending stress
+    //        would have lowered it to |−0.1375 + 0.0062| = 0.1314).
+    Erwarte_Holz(d->erg_brett_beidseitig.zeile,
+                 {
+                     {0, 0, 51.70754716981133, 0.8060518867924529, 0.6, 1.2, 15.499999999999998, 11.0, 15.0,
+                      2.0373344038538743, 7.057629689102994, 0.1595744680851064, 0.3191489361702128,
+                      0.6019495752210947, 0.1450676982591876, 0.0671892497200448, 0.6019495752210947},
+                     {0, 1, 38.301886792452834, 0.5970754716981131, 0.6, 1.2, 15.499999999999998, 11.0, 15.0,
+                      1.5091365954473142, 5.227873843779994, 0.1182033096926714, 0.2364066193853428,
+                      0.44588857423784783, 0.1074575542660649, 0.049769814607440586, 0.44588857423784783},
+                     {1, 0, -15.792452830188672, -0.10519811320754706, 0.8, 1.2, 20.666666666666668,
+                      14.666666666666668, 20.0, -0.6222400642312322, 0.9210937151523251, 0.1595744680851064,
+                      0.3191489361702128, 0.04785460532260096, 0.1088007736943907, 0.05039193729003359,
+                      0.1088007736943907},
+                     {1, 1, -29.19811320754717, -0.31417452830188675, 0.8, 1.2, 20.666666666666668,
+                      14.666666666666668, 20.0, -1.1504378726377924, 2.750849560475324, 0.1182033096926714,
+                      0.2364066193853428, 0.14369514625165583, 0.08059316569954866, 0.03732736095558044,
+                      0.14369514625165583},
+                 });
+    const ERGEBNIS_BRETT_BEIDSEITIG& e = d->erg_brett_beidseitig;
+    const ERGEBNIS_BRETT_BEIDSEITIG_ZEILE& z = e.zeile[0][0];
+    EXPECT_NEAR(z.q_y_d_2, 2.7, 1e-12);
+    EXPECT_NEAR(z.n_xy_d_2, 5.4, 1e-12);
+    EXPECT_NEAR(z.v_res, std::sqrt(10.8 * 10.8 + 5.4 * 5.4), 1e-12);  // the whole forces
+    EXPECT_EQ(e.z_M, 106.0);
+    EXPECT_EQ(e.e_Z, 40.0);
+    EXPECT_EQ(e.q_flag, 1);
+    EXPECT_NEAR(e.u_max, 0.6019495752210947, 1e-12);
+    EXPECT_EQ(e.max_group, 0);
+    EXPECT_EQ(e.max_slot, 0);
+    const auto eintraege = Eintraege(*d);
+    ASSERT_EQ(eintraege.size(), 1u);
+    EXPECT_EQ(eintraege[0].name, "Stoßbrett");
+    EXPECT_EQ(eintraege[0].u, e.u_max);
+}
+
+TEST(BrettBeidseitig, StahlUndAluminium) {
+    // Self weight n_yy 30, n_xy 10, q_y 3, m_yy 2: g0 s0 1.35·LF1, g0 s1 LF1. A metal
+    // plate takes the whole resultant shear √(n_xy,d² + q_y,d²).
+    struct Fall {
+        int mat, guete;
+        double t;
+        std::initializer_list<MetallZeile> zeilen;
+    };
+    const Fall faelle[] = {
+        // Steel S235, t = 10: z_M = 160 − 20 = 140 mm, A = 9400, W = 15666.7; no EC5 part
+        // (f_y 240), EC3 γM0 1.05: f_y,d 228.57.
+        // g0 s0: N = 2.7 / 140 · 1000 + 20.25 = 39.5357, M = 10 · N / 2 / 1000 + 0.081 =
+        //        0.27868; σ = 4.2059 + 17.7880 = 21.9939; τ = 1.5 · 14094.4 / 9400 = 2.2491;
+        //        σ_v = 22.3362 → u = 0.097721.
+        {MAT_STAHLBLECH, S235, 10.0,
+         {
+             {0, 0, 39.53571428571429, 0.27867857142857144, 14.094413787029243, 228.57142857142856,
+              21.99392097264438, 2.2491085830365813, 22.33624919286568, 0.09622340425531917,
+              0.017043120226818892, 0.09772109021878736, 0.09772109021878736},
+             {0, 1, 29.285714285714285, 0.2064285714285714, 10.44030650891055, 228.57142857142856,
+              16.29179331306991, 1.6660063578048752, 16.545369772493096, 0.07127659574468086,
+              0.012624533501347329, 0.0723859927546573, 0.0723859927546573},
+         }},
+        // Aluminium 3004 H14, t = 8: z_M = 144 mm, A = 7520, W = 10026.7; EC9 γM0 1.15:
+        // f_y,d = 180 / 1.15 = 156.52.
+        // g0 s0: N = 2.7 / 144 · 1000 + 20.25 = 39.0, M = 8 · 39 / 2 / 1000 + 0.081 = 0.237;
+        //        σ = 5.1862 + 23.6370 = 28.8231, τ = 2.8114, σ_v = 29.2316 → u = 0.186757.
+        {MAT_ALUMINIUMBLECH, AL_3004_H14, 8.0,
+         {
+             {0, 0, 39.0, 0.23700000000000002, 14.094413787029243, 156.52173913043478, 28.823138297872347,
+              2.8113857287957265, 29.23157488891942, 0.18414782801418444, 0.031110457556891628,
+              0.18675728401254074, 0.18675728401254074},
+             {0, 1, 28.888888888888886, 0.17555555555555552, 10.44030650891055, 156.52173913043478,
+              21.35047281323877, 2.082507947256094, 21.653018436236604, 0.13640579852902548,
+              0.023044783375475286, 0.1383387288981783, 0.1383387288981783},
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.mat);
+        Anhang anhang(false, true, true);
+        anhang.ec3().ec3_1.gamma_M0 = 1.05;
+        anhang.ec9().gamma_M0 = 1.15;
+        auto d = Brettfuge(STOSSTYP_BRETT_BEIDSEITIG);
+        Metallblech(*d, f.mat, f.guete, f.t);
+        Lastfall(*d, 0, 30.0, 10.0, 3.0, 2.0);
+        d->calculate();
+        const ERGEBNIS_BRETT_BEIDSEITIG& e = d->erg_brett_beidseitig;
+        EXPECT_EQ(e.z_M, 160.0 - 2.0 * f.t);
+        Erwarte_Metall(e.zeile, f.zeilen);
+        EXPECT_EQ(e.u_max, e.zeile[0][0].u);
+        EXPECT_EQ(e.max_group, 0);
+        EXPECT_EQ(e.max_slot, 0);
+    }
+}
+
+TEST(BrettBeidseitig, NettoquerschnittOhneFlaecheIstNichtNachweisbar) {
+    Anhang ohne(false, false, false);
+    auto d = Brettfuge(STOSSTYP_BRETT_BEIDSEITIG);
+    d->stoss.a1 = 5.0;  // holes of 6 mm every 5 mm: negative net width
+    Lastfall(*d, 0, 20.0);
+    d->calculate();
+    const ERGEBNIS_BRETT_BEIDSEITIG& e = d->erg_brett_beidseitig;
+    EXPECT_EQ(e.b_net_x, -200.0);
+    EXPECT_EQ(e.zeile[0][0].u, INF);
+    EXPECT_EQ(e.zeile[0][0].sigma_t, INF);
+    EXPECT_EQ(e.u_max, INF);
+    ASSERT_EQ(d->ergebnisse.size(), 1);
+    EXPECT_EQ(d->ergebnisse[0].ausnutzung, INF);
+}
+
+TEST(BrettBeidseitig, PanelOhneRaumFuerDasKraftpaar) {
+    // Boards thicker than half the panel leave no lever arm (z_M ≤ 0): a moment cannot be
+    // carried, the board fails; without a moment the boards still work.
+    Anhang ohne(false, false, false);
+    auto d = Brettfuge(STOSSTYP_BRETT_BEIDSEITIG);
+    d->stoss.brett_dicke = 80.0;
+    Lastfall(*d, 0, 10.0, 0.0, 0.0, 1.0);
+    d->calculate();
+    EXPECT_EQ(d->erg_brett_beidseitig.z_M, 0.0);
+    EXPECT_EQ(d->erg_brett_beidseitig.zeile[0][0].n_yym_d, INF);
+    EXPECT_EQ(d->erg_brett_beidseitig.u_max, INF);
+
+    d->lastfaelle[0].m_yy = 0.0;
+    d->berechnet = false;
+    d->calculate();
+    // N = 13.5 / 2 = 6.75 kN/m on A = 80 · 940 = 75200 mm², M = 80 · 6.75 / 2 / 1000 = 0.27.
+    EXPECT_NEAR(d->erg_brett_beidseitig.zeile[0][0].n_yym_d, 6.75, 1e-12);
+    EXPECT_NEAR(d->erg_brett_beidseitig.zeile[0][0].M_d, 0.27, 1e-12);
+    EXPECT_LT(d->erg_brett_beidseitig.u_max, 1.0);
+}
