@@ -54,7 +54,12 @@ TEST_P(BerechneteErgebnisse, TheReportShowsTheUtilisationsOfTheResultList) {
     for (const NACHWEIS_ERGEBNIS& e : d->ergebnisse) {
         const std::string wert = Format("%.2lf", e.ausnutzung);
         const bool erfuellt = e.ausnutzung <= 1.005;
-        const std::string zeile = "Maximale Ausnutzung der Verbindung U\xCE\\max\xCEr = " + wert +
+        // The subject of the verdict by the entry's name.
+        const std::string name = e.name.toStdString();
+        const std::string gegenstand = name == "Verbindungsmittel"   ? "der Verbindungsmittel"
+                                       : name == "Sto\xC3\x9F" "brett" ? "des Stabes"
+                                                                      : "der Verbindung";
+        const std::string zeile = "Maximale Ausnutzung " + gegenstand + " U\xCE\\max\xCEr = " + wert +
                                   (erfuellt ? " \xF3 1 => \xCE" "bNachweis erf\x81llt\xCEr"
                                             : " > 1 => \xCE" "bNachweis nicht erf\x81llt\xCEr");
         EXPECT_TRUE(r3test::Hat_Zeile(bericht, zeile)) << e.name.toStdString() << " " << wert;
