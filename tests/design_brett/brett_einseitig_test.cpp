@@ -459,3 +459,22 @@ TEST(BrettEinseitig, OhneMomentKeineBiegespannungAusFrueherenRechnungen) {
     EXPECT_NEAR(z.u_sigma, 27000.0 / 25380.0 / (29.0 * 0.6 / 1.3), 1e-12);
     EXPECT_EQ(d->erg_brett_einseitig.moment_art, 0);  // reset by the capacity routine
 }
+
+TEST(BrettEinseitig, BrettstoffOhneTeilbeiwertVersagt) {
+    // LVL without tables of its own (13) has no partial factor (γM 0) with an annex and no
+    // k_mod without one: the design strengths are not finite positive numbers, so the
+    // board fails instead of passing with an infinite strength.
+    for (const bool mit : {true, false}) {
+        SCOPED_TRACE(mit ? "with annex" : "without annex");
+        Anhang anhang(mit, false, false);
+        auto d = Brettfuge(STOSSTYP_BRETT_OBEN);
+        d->stoss.brett_mat_typ = MAT_FURNIERSCHICHTHOLZ;
+        d->stoss.brett_mat_guete = C24;
+        Lastfall(*d, 0, 0.0, 1.0);
+        d->calculate();
+        const ERGEBNIS_BRETT_EINSEITIG_ZEILE& z = d->erg_brett_einseitig.zeile[0][0];
+        EXPECT_EQ(z.gamma_M, mit ? 0.0 : 1.3);
+        EXPECT_EQ(z.u, INF);
+        EXPECT_EQ(d->erg_brett_einseitig.u_max, INF);
+    }
+}
