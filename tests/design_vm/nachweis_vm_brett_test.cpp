@@ -1,0 +1,478 @@
+// Fasteners of the recessed splice boards (connection types 0, 1 and 2) through the
+// calculation of the data object: characteristic values of one fastener, the forces on
+// it and its utilisation per combination, the maximum and the entry
+// "Verbindungsmittel", for a timber, a plywood, a steel and an aluminium board with a
+// nail, a wood screw, a bolt, a dowel and a user-defined ASSY screw.
+//
+// Every joint (vm_fuge.h) has two rows of fasteners at e_x = 60 mm (unless a test says
+// otherwise), 40 mm from the edge of a 200 mm board, so that the transverse force
+// acts on the lever e_D = 40 + (100 − 40)·2/3 = 80 mm about e_Z = 40 mm:
+// Z_d = F_q · 80 / (80 − 40) / 2 = F_q. γM of connections 1.3.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "vm_fuge.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+double Eintrag_Verbindungsmittel(const FRAM52_DATA& d) { return Eintrag_von(d, "Verbindungsmittel"); }
+
+// One row as the tests check it.
+struct Zeile {
+    int g, s;
+    double n_yym_d, Z_d, F_v_d, F_ax_Rd, F_v_Rd, u_Fax, u_Fv, u;
+};
+
+void Erwarte_Zeilen(const ERGEBNIS_VM_ZEILE (&zeilen)[KOMBI_GRUPPEN][KOMBI_SLOTS], std::initializer_list<Zeile> soll) {
+    for (const Zeile& z : soll) {
+        const ERGEBNIS_VM_ZEILE& r = zeilen[z.g][z.s];
+        const std::string w = "row " + std::to_string(z.g) + "/" + std::to_string(z.s);
+        Gleich(r.n_yym_d, z.n_yym_d, w + " n_yym_d");
+        Gleich(r.Z_d, z.Z_d, w + " Z_d");
+        Gleich(r.F_v_d, z.F_v_d, w + " F_v_d");
+        Gleich(r.F_ax_Rd, z.F_ax_Rd, w + " F_ax_Rd");
+        Gleich(r.F_v_Rd, z.F_v_Rd, w + " F_v_Rd");
+        Gleich(r.u_Fax, z.u_Fax, w + " u_Fax");
+        Gleich(r.u_Fv, z.u_Fv, w + " u_Fv");
+        Gleich(r.u_kom, z.u_Fax * z.u_Fax + z.u_Fv * z.u_Fv, w + " u_kom");
+        Gleich(r.u, z.u, w + " u");
+    }
+}
+
+// Type 0, C24 board 40 × 200 mm, nail 4.2 × 100 mm (l_ef 80, head 9 mm, f_u 600), EC5
+// part without national rules; panel 1 C24, panel 2 C30 (ρk 380), both 5 × 30 mm.
+// Self weight n_xy 10 kN/m, imposed load n_xy 1 kN/m (its n_yy, q_y and m_yy are
+// removed: a nail takes no transverse force, a softwood board no normal force).
+//
+// Geometry: t_rest = 150 − 40 = 110, l_eff = min(100, 40 + 110) = 100, t2 = min(100 −
+// 40, 110) = 60 (a nail is pin-shaped); e_M = 2/3 · 110.
+// Characteristic values:
+//   f_h = 0.082 · 350 · 4.2^−0.3 = 18.6598 N/mm² in board and panel 1 (C30: 20.2592);
+//   M_y = 0.3 · 600 · 4.2^2.6 = 7511.40 Nmm; R_tu = 600/1.25 · π · 4.2²/4 = 6650.12 N;
+//   head: f_2 = 70e-6 · 350² = 8.575, F_head = 9² · 8.575 = 694.575 N;
+//   withdrawal in the panels, thread 80 from the tip: 60 mm in the panel; f_1 = 20e-6 ·
+//   ρ²: 2.45 · 4.2 · 60 = 617.4 N (panel 1), 2.888 · 4.2 · 60 = 727.776 N (panel 2);
+//   in the board 40 − (100 − 80) = 20 mm of thread: 2.45 · 4.2 · 20 · (20/16.8 − 2) < 0 → 0;
+//   rope effect F_ax = min(max(694.575, 0), 617.4, 727.776) = 617.4 N.
+//   Lateral (8.6), t1 = 40, t2 = 60, β = 1 with panel 1: mode f 1.15 · √(2 · 7511.40 ·
+//   18.6598 · 4.2) = 1247.82 plus min(617.4/4, 0.15 · 1247.82) = 154.35 → 1402.168 N;
+//   with panel 2 (β = 1.0857) 1427.55 N: panel 1 governs.
+// Combinations: 1.35 G (13.5 kN/m) and 1.0 G (10) permanent, k_mod 0.6; 1.35 G + 1.5 Q
+// (15) and 1.0 G + 1.5 Q (11.5) medium-term, k_mod 0.8. F_v,d = n_xy · 60 / 2;
+// F_v,Rd = 1402.168 · k_mod / 1.3: 647.155 and 862.873 N.
+//   u = 405 / 647.155 = 0.6258 (permanent) > 450 / 862.873 = 0.5215 (medium-term): the
+//   permanent combination governs although the medium-term one carries more.
+TEST(NachweisVmBrett, NagelInNadelholzbrettStaendigMassgebend) {
+    Ec5Teil ec5(true);
+    Ec3Teil ec3(false);
+    Ec9Teil ec9(false);
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 40.0, 200.0);
+    BSP(d->platte2, {30.0, 30.0, 30.0, 30.0, 30.0}, 1, C30);
+    Verbindungsmittel(*d, VM_NAGEL, 4.2, 100.0, 80.0, 9.0, 600.0);
+    d->vm.mindestdicke_t = 1;  // board of 40 mm ≥ 7d: no splitting with the (8.18) rule
+    Lastfall(*d, 0, 5.0, 10.0, 3.0, 2.0);
+    Lastfall(*d, 2, 0.0, 1.0);
+    d->calculate();
+
+    // The geometry written back to the fastener choice.
+    EXPECT_EQ(d->vm.t1, 40.0);
+    EXPECT_EQ(d->vm.t2, 60.0);
+    EXPECT_EQ(d->vm.kap_wert_1, 40.0);
+    EXPECT_EQ(d->vm.kap_wert_2, 110.0);
+
+    const ERGEBNIS_VM_EINSEITIG& e = d->erg_vm_einseitig;
+    const VM_KENNWERTE& k = e.kennwerte;
+    Gleich(k.f_h_1_k, 18.659805372728787, "f_h board");
+    Gleich(k.f_h_2_k, 18.659805372728787, "f_h panel 1 (governs)");
+    Gleich(k.f_h_k_other, 20.259217261819824, "f_h panel 2");
+    Gleich(k.M_y_Rk, 7511.39602758798, "M_y");
+    Gleich(k.R_tu_k, 6650.123329118874, "R_tu");
+    Gleich(e.F_head_Rk, 694.575, "F_head");
+    Gleich(k.F_head_Rk_p, 694.575, "F_head copy");
+    Gleich(k.f_head_k, 8.575, "f_head");
+    Gleich(k.F_ax_Rk_1, 617.4, "F_ax panel 1");
+    Gleich(k.f_ax_k_1, 2.45, "f_ax panel 1");
+    Gleich(k.l_ef_1, 60.0, "l_ef panel 1");
+    Gleich(k.F_ax_Rk_2, 727.776, "F_ax panel 2");
+    Gleich(k.f_ax_k_2, 2.888, "f_ax panel 2");
+    Gleich(k.f_ax_k_2_copy, 2.888, "f_ax panel 2 copy");
+    EXPECT_EQ(k.F_ki_Rk, 0.0);
+    Gleich(e.l_g_b, 20.0, "thread in the board");
+    Gleich(k.l_ef_b, 20.0, "l_ef board");
+    EXPECT_EQ(e.F_ax_Rk_b, 0.0);
+    Gleich(e.F_ax_Rk_res, 617.4, "rope effect");
+    Gleich(k.F_v_Rk, 1402.1683509477157, "F_v");
+    Gleich(e.e_M, 73.33333333333333, "e_M");
+    Gleich(e.e_D, 80.0, "e_D");
+    Gleich(e.e_Z, 40.0, "e_Z");
+
+    Erwarte_Zeilen(e.zeile, {
+        {0, 0, 0.0, 0.0, 405.0, 284.95384615384614, 647.1546235143303, 0.0, 0.6258164359557139, 0.6258164359557139},
+        {0, 1, 0.0, 0.0, 300.0, 284.95384615384614, 647.1546235143303, 0.0, 0.4635677303375658, 0.4635677303375658},
+        {1, 0, 0.0, 0.0, 450.0, 379.9384615384615, 862.8728313524404, 0.0, 0.5215136966297615, 0.5215136966297615},
+        {1, 1, 0.0, 0.0, 345.0, 379.9384615384615, 862.8728313524404, 0.0, 0.39982716741615054, 0.39982716741615054},
+    });
+    EXPECT_EQ(d->kombinationen.gruppe[1].kled, 2);
+    EXPECT_EQ(e.zeile[0][0].k_mod_A, 0.6);
+    EXPECT_EQ(e.zeile[1][0].k_mod_B, 0.8);
+    EXPECT_EQ(e.max_group, 0);
+    EXPECT_EQ(e.max_slot, 0);
+    Gleich(e.u_max, 0.6258164359557139, "u_max");
+    Gleich(Eintrag_Verbindungsmittel(*d), 0.6258164359557139, "entry");
+}
+
+// Type 1, plywood board (grade 2: ρk 400) 27 × 200 mm, wood screw kind 5 (load class 2,
+// head class A) 6 × 120 mm, d1 4.2, l_ef 72, head 12 mm, f_u 800; EC5 part with
+// national rules; panel 2 in service class 3. Self weight n_yy 4, n_xy 6, q_y 2, m_yy
+// +1.5; imposed load n_yy 2, q_y 1, m_yy −3.
+//
+// Geometry: t_rest = 123, l_eff = 120, t2 = min(93, 123) = 93; e_M = 2/3 · 123 = 82.
+// Characteristic values:
+//   f_h,1 = 0.11 · 400 · 6^−0.3 = 25.7044 (plywood), f_h,2 = 0.082 · 350 · 6^−0.3 =
+//   16.7663 N/mm²; M_y = 0.15 · 800 · 6^2.6 = 12658.27 Nmm; R_tu = 800/1.25 · π · 36/4 =
+//   18095.57 N; head 12² · 60e-6 · 400² = 1382.4 N;
+//   withdrawal in each panel, 72 mm of thread: k_d = 6/8 (d1/d = 0.7) · 0.52 · 6^−0.5 ·
+//   72^−0.1 · 350^0.8 · 6 · 72 = 4864.004 N; no thread in the board (27 − 48 < 0.1);
+//   rope effect min(max(1382.4, 0), 4864.0, 4864.0) = 1382.4 N;
+//   lateral, t1 = 27, t2 = 93, β = 0.6523: mode d 1748.72 + min(345.6, 1748.72) =
+//   2094.323 N.
+// Per combination k_mod of the board (service class of panel 1) and of the panels (the
+// smaller: service class 3): permanent 0.6 and 0.5, medium-term 0.8 and 0.65.
+//   1.35 G: m = +2.025 opens the joint below: n_yym = 5.4 + 2.025/82 · 1000 = 30.095
+//   kN/m; F_n = 1805.71, F_xy = 486, F_q = 162 N; Z_d = 162, F_v,d = √(1805.71² + 486²)/2
+//   = 934.98 N; F_ax,Rd = 1382.4 · √0.3/1.3 = 582.44, F_v,Rd = 882.39 N;
+//   u = 0.27814² + 1.05960² = 1.2001 (the interaction governs, the joint fails).
+//   1.35 G + 1.5 Q: m = −2.475 bends the board, no couple: n_yym = 8.4; u_Fax = 252 /
+//   766.82 = 0.32863 governs over u_Fv = 0.30134.
+TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
+    Ec5Teil ec5(true);
+    ec5.ec5().national = 1;
+    Ec3Teil ec3(true);
+    Ec9Teil ec9(false);
+    auto d = Fuge(STOSSTYP_BRETT_UNTEN, MAT_SPERRHOLZ, 2, 27.0, 200.0);
+    d->platte2.nkl = 3;
+    Verbindungsmittel(*d, 5, 6.0, 120.0, 72.0, 12.0, 800.0);
+    d->vm.d_1 = 4.2;
+    Lastfall(*d, 0, 4.0, 6.0, 2.0, 1.5);
+    Lastfall(*d, 2, 2.0, 0.0, 1.0, -3.0);
+    d->calculate();
+
+    const ERGEBNIS_VM_EINSEITIG& e = d->erg_vm_einseitig;
+    const VM_KENNWERTE& k = e.kennwerte;
+    Gleich(k.f_h_1_k, 25.704389966986085, "f_h plywood");
+    Gleich(k.f_h_2_k, 16.76627254664774, "f_h panel");
+    Gleich(k.M_y_Rk, 12658.274142840815, "M_y");
+    Gleich(k.R_tu_k, 18095.57368467721, "R_tu");
+    Gleich(e.F_head_Rk, 1382.4, "F_head");
+    Gleich(k.f_head_k, 9.6, "f_head");
+    Gleich(k.F_ax_Rk_1, 4864.003900009281, "F_ax panel 1");
+    Gleich(k.F_ax_Rk_2, 4864.003900009281, "F_ax panel 2");
+    Gleich(k.l_ef_1, 72.0, "l_ef panel 1");
+    Gleich(e.l_g_b, -21.0, "thread short of the board");
+    EXPECT_EQ(e.F_ax_Rk_b, 0.0);
+    Gleich(e.F_ax_Rk_res, 1382.4, "rope effect");
+    Gleich(k.F_v_Rk, 2094.323460232955, "F_v");
+    Gleich(e.e_M, 82.0, "e_M");
+
+    Erwarte_Zeilen(e.zeile, {
+        {0, 0, 30.095121951219518, 162.0, 934.9832772477256, 582.439741150109, 882.3909245245101,
+         0.27814036123309216, 1.0596021006806657, 1.2001186723137547},
+        {0, 1, 22.29268292682927, 120.0, 692.5802053686855, 582.439741150109, 882.3909245245101,
+         0.20602989720969792, 0.7848904449486411, 0.7848904449486411},
+        {1, 0, 8.4, 252.0, 350.0757060979811, 766.8175512617568, 1161.721634350321, 0.3286309756282282,
+         0.30134215955593935, 0.3286309756282282},
+        {1, 1, 7.0, 210.0, 276.5863337187866, 766.8175512617568, 1161.721634350321, 0.2738591463568568,
+         0.23808313931716027, 0.2738591463568568},
+    });
+    const ERGEBNIS_VM_ZEILE& r = e.zeile[0][0];
+    EXPECT_EQ(r.k_mod_A, 0.6);
+    EXPECT_EQ(r.k_mod_B, 0.5);
+    Gleich(r.k_mod, std::sqrt(0.3), "k_mod");
+    // The thread in the board takes the board's k_mod alone (here 0).
+    EXPECT_EQ(r.F_ax_Rd_b, 0.0);
+    EXPECT_EQ(e.max_group, 0);
+    EXPECT_EQ(e.max_slot, 0);
+    Gleich(Eintrag_Verbindungsmittel(*d), 1.2001186723137547, "entry");
+}
+
+// Type 2, steel plates (S235) 10 × 200 mm on both faces, bolts M12 (grade FK 4.6, f_u
+// 400) at e_x = 100 mm opposite each other; self weight n_yy 10, n_xy 8, q_y 4, m_yy 2;
+// earthquake n_xy 12 kN/m.
+//
+// Geometry: z_M = t_rest = 150 − 2 · 10 = 130; a bolt is no pin: t2 = 130.
+// Characteristic values: R_tu = 400/1.25 · π · 12²/4 = 36191.15 N; a metal plate takes
+// the head, F_head = R_tu; no withdrawal; rope effect F_ax = max(R_tu, 0) = R_tu.
+//   Embedment in the panel with the hole of 13 mm: 0.082 · 0.87 · 350 / (1.35 + 0.015 ·
+//   13) = 16.1612 N/mm² across the grain; M_y = 0.3 · 400 · 12^2.6 = 76745.42 Nmm.
+//   Plates outside in double shear (8.12, 8.13): ½ f_h t2 d = 12605.71; thin 1.15 √(2 M
+//   f_h d) = 6274.31 + 1568.58 (¼ of it, < R_tu/4) = 7842.89; thick 2.3 √(M f_h d) =
+//   8873.22 + 2218.31 = 11091.52; t = 10 between d/2 and d: k = 2·10/12 − 1 = 2/3:
+//   F_v,Rk = 2/3 · 11091.52 + 1/3 · 7842.89 = 10008.64 N.
+// Per combination the couple of the moment between the boards and half the normal
+// force: 1.35 G: n_yym = 2.7/130 · 1000 + 6.75 = 27.519 kN/m, F_n = 2751.92, F_xy =
+// 1080 N, F_q = 100 · 2.7 = 270 N, Z_d = 270, F_v,d = 1478.13 N.
+// The bolt's axial capacity is the smaller of tension and head side:
+//   with the EC3 part (γM2 1.4, accidental 1.15): min(R_tu · 0.6/1.4, R_tu · 0.6/1.3) =
+//   15510.49 N; seismic (k_mod 1.1, γM 1.0): min(R_tu · 1.1/1.15, R_tu · 1.1) = 34617.62;
+//   without it (γM2 1.25): the head side R_tu · 0.6/1.3 = 16703.61 N; seismic
+//   R_tu · 1.1/1.25 = 31848.21 N.
+//   F_v,Rd = 10008.64 · 0.6/1.3 = 4619.37 N, seismic 10008.64 · 1.1/1.0 = 11009.51 N.
+TEST(NachweisVmBrett, BolzenInStahlblechenBeidseitigMitUndOhneEc3) {
+    struct Fall {
+        bool ec3;
+        double gamma_M2, gamma_M2_acc, F_ax_Rd, F_ax_Rd_acc;
+    };
+    const Fall faelle[] = {
+        {true, 1.4, 1.15, 15510.491729723319, 34617.61922286075},
+        {false, 1.25, 1.25, 16703.606478163572, 31848.209685031885},
+    };
+    for (const Fall& f : faelle) {
+        Ec5Teil ec5(true);
+        Ec3Teil ec3(f.ec3);
+        ec3.teil().ec3_1.gamma_M2 = 1.4;
+        ec3.teil().ec3_1.gamma_M2_acc = 1.15;
+        Ec9Teil ec9(false);
+        auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_STAHLBLECH, 5, 10.0, 200.0);
+        d->stoss.a1 = 100.0;
+        Verbindungsmittel(*d, VM_BOLZEN, 12.0, 170.0, 80.0, 44.0, 400.0);
+        d->vm.unterlegscheibe = 1;
+        d->vm.d_scheibe = 44.0;
+        Lastfall(*d, 0, 10.0, 8.0, 4.0, 2.0);
+        Lastfall(*d, 5, 0.0, 12.0);
+        d->calculate();
+
+        const ERGEBNIS_VM_BEIDSEITIG& e = d->erg_vm_beidseitig;
+        const VM_KENNWERTE& k = e.kennwerte;
+        EXPECT_EQ(d->vm.t2, 130.0);
+        Gleich(e.z_M, 130.0, "z_M");
+        Gleich(e.e_x_eff, 100.0, "e_x_eff");
+        Gleich(k.f_h_2_k, 16.161165048543687, "f_h panel");
+        EXPECT_EQ(k.f_h_1_k, 0.0);  // steel plate
+        Gleich(k.M_y_Rk, 76745.42328693614, "M_y");
+        Gleich(k.R_tu_k, 36191.14736935441, "R_tu");
+        Gleich(e.F_head_Rk, 36191.14736935441, "F_head");
+        EXPECT_EQ(k.F_ax_Rk_1, 0.0);
+        EXPECT_EQ(k.F_ax_Rk_2, 0.0);
+        Gleich(e.F_ax_Rk_res, 36191.14736935441, "rope effect");
+        Gleich(k.F_v_Rk, 10008.642565838561, "F_v");
+
+        const LAST_KOMBI_GRUPPE& erdbeben = d->kombinationen.gruppe[1];
+        ASSERT_EQ(erdbeben.aktiv, 1);
+        ASSERT_EQ(erdbeben.kombi[0].aussergewoehnlich, 1);
+        Erwarte_Zeilen(e.zeile, {
+            {0, 0, 27.51923076923077, 270.0, 1478.1306286405963, f.F_ax_Rd, 4619.37349192549, 270.0 / f.F_ax_Rd,
+             0.31998508698729794, 0.31998508698729794},
+            {0, 1, 20.384615384615387, 200.0, 1094.911576770812, f.F_ax_Rd, 4619.37349192549, 200.0 / f.F_ax_Rd,
+             0.23702599036096142, 0.23702599036096142},
+            {1, 0, 20.384615384615387, 200.0, 1427.8765216035824, f.F_ax_Rd_acc, 11009.506822422418,
+             200.0 / f.F_ax_Rd_acc, 0.12969486686683457, 0.12969486686683457},
+        });
+        EXPECT_EQ(e.zeile[0][0].gamma_M, 1.3);
+        EXPECT_EQ(e.zeile[0][0].gamma_M2, f.gamma_M2);
+        // Seismic combinations take the accidental partial factors.
+        EXPECT_EQ(e.zeile[1][0].gamma_M, 1.0);
+        EXPECT_EQ(e.zeile[1][0].gamma_M2, f.gamma_M2_acc);
+        Gleich(e.u_max, 0.31998508698729794, "u_max");
+        Gleich(Eintrag_Verbindungsmittel(*d), 0.31998508698729794, "entry");
+    }
+}
+
+// Type 0, aluminium plate 5 mm (grade 5005 O/H111: f_u 100) on top, dowels 8 × 120 mm
+// (steel FK 4.6 for the yield moment, f_u,k 600 for the tension); EC9 part with γM1
+// 1.2. Self weight n_yy 3, n_xy 4, m_yy −1; wind n_xy 6 (short-term).
+//
+// Geometry: t_rest = 145 = t2 (a dowel is no pin); e_M = 2/3 · 145 = 96.667 mm.
+// Characteristic values: dowels have no withdrawal, so F_ax = 0 and no rope effect;
+// R_tu = 600/1.25 · π · 8²/4 = 24127.43 N.
+//   Embedment in the panel: 0.082 · 0.92 · 350 / (1.35 + 0.12) = 17.9619 N/mm²;
+//   M_y = 0.3 · 400 · 8^2.6 = 26743.31 Nmm; the plate is thin (5 ≤ ½ · 8 · ∛3):
+//   min((√2 − 1) · f_h · 145 · 8, 1.15 √(2 M f_h d)) = 3188.17 N;
+//   bearing in the aluminium plate: k1 = 1.66, α_b = 0.4 (hole 9 mm): 100 · 8 · 5 ·
+//   0.664 = 2656 N governs.
+// Per combination (metal plate: both k_mod those of the panels): the negative moment
+// opens the joint on top: n_yym = n_yy + |m|/96.667 · 1000.
+//   1.35 G: 4.05 + 13.966 = 18.0155 kN/m, F_n = 1080.93, F_xy = 324 N, F_v,d = 564.22 N;
+//   F_v,Rd = 2656 · 0.6/1.3 = 1225.85 N: u = 0.46027.
+//   1.35 G + 1.5 W: F_xy = 864, F_v,d = 691.90 N, F_v,Rd = 2656 · 0.9/1.3: u = 0.37628.
+TEST(NachweisVmBrett, StabduebelInAluminiumblech) {
+    Ec5Teil ec5(true);
+    Ec3Teil ec3(false);
+    Ec9Teil ec9(true);
+    ec9.teil().gamma_M1 = 1.2;
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_ALUMINIUMBLECH, 12, 5.0, 200.0);
+    Verbindungsmittel(*d, VM_STABDUEBEL, 8.0, 120.0, 80.0, 0.0, 600.0);
+    d->vm.d_scheibe = 0.0;
+    Lastfall(*d, 0, 3.0, 4.0, 0.0, -1.0);
+    Lastfall(*d, 4, 0.0, 6.0);
+    d->calculate();
+
+    EXPECT_EQ(d->vm.t2, 145.0);
+    const ERGEBNIS_VM_EINSEITIG& e = d->erg_vm_einseitig;
+    const VM_KENNWERTE& k = e.kennwerte;
+    Gleich(k.f_h_2_k, 17.961904761904762, "f_h panel");
+    Gleich(k.M_y_Rk, 26743.31330445694, "M_y");
+    Gleich(k.f_u_k_alu, 100.0, "f_u aluminium");
+    Gleich(k.F_b_Rk_alu, 2656.0, "bearing");
+    Gleich(k.k_1_alu, 1.66, "k1");
+    Gleich(k.alpha_b_alu, 0.4, "alpha_b");
+    Gleich(k.F_v_Rk, 2656.0, "F_v");
+    Gleich(k.R_tu_k, 24127.43157956961, "R_tu");
+    Gleich(e.F_head_Rk, 24127.43157956961, "F_head");
+    EXPECT_EQ(e.F_ax_Rk_res, 0.0);
+    Gleich(e.e_M, 96.66666666666667, "e_M");
+
+    Erwarte_Zeilen(e.zeile, {
+        {0, 0, 18.015517241379314, 0.0, 564.2224519876818, 0.0, 1225.8461538461538, 0.0, 0.4602718295582244,
+         0.4602718295582244},
+        {0, 1, 13.344827586206899, 0.0, 417.94255702791236, 0.0, 1225.8461538461538, 0.0, 0.340942095969055,
+         0.340942095969055},
+        {1, 0, 18.015517241379314, 0.0, 691.9009866498182, 0.0, 1838.7692307692307, 0.0, 0.3762848404638402,
+         0.3762848404638402},
+        {1, 1, 13.344827586206899, 0.0, 558.9060573790821, 0.0, 1838.7692307692307, 0.0, 0.3039566075103777,
+         0.3039566075103777},
+    });
+    EXPECT_EQ(d->kombinationen.gruppe[1].kled, 3);
+    EXPECT_EQ(e.zeile[1][0].k_mod_A, 0.9);
+    EXPECT_EQ(e.zeile[1][0].k_mod_B, 0.9);
+    EXPECT_EQ(e.zeile[0][0].gamma_M_alu, 1.2);
+    Gleich(e.u_max, 0.4602718295582244, "u_max");
+    Gleich(Eintrag_Verbindungsmittel(*d), 0.4602718295582244, "entry");
+}
+
+// Type 2, C24 boards 30 × 200 mm, user-defined ASSY screw 8 × 120 mm with a double
+// thread (40 mm under the head, 60 mm at the tip), d1 5, head 14.5 mm, alternating
+// (each board has a screw every 2 · 80 = 160 mm). Self weight n_xy 5, q_y 2; snow q_y 1.5.
+//
+// Geometry: t_rest = 150 − 60 = 90 = z_M, l_eff = 120, t2 = min(90, 90) = 90.
+// Characteristic values: R_tu = 21500 N (ASSY table, not the full-thread column);
+//   head: (350/350)^0.8 · 14.5² · 13 = 2733.25 N; thread in the board min(30, 40) = 30:
+//   30 · 8 · 11 = 2640 N; in each panel 60 mm: 60 · 8 · 11 = 5280 N; buckling κ N_pl =
+//   15175.83 N, limited by the withdrawal to 5280 N; rope effect
+//   min(max(2733.25, 2640), 5280, 5280) = 2733.25 N;
+//   lateral, f_h = 0.082 · 350 · 8^−0.3 = 15.3799 N/mm² on both sides, M_y = 23000 Nmm,
+//   t1 = 30, t2 = 90: mode d 1999.92 + min(683.31, 1999.92) = 2683.23 N.
+// Per combination (k_mod 0.6 permanent, 0.9 short-term): F_q = 160 · q/2, Z_d = F_q;
+//   F_v,d = n_xy · 160 / 2; F_ax,Rd = min(21500 k/1.25, max(2640, 2733.25) k/1.3, 5280
+//   k/1.3) = 2733.25 k/1.3.
+//   1.35 G: Z_d = 216, F_v,d = 540 N; u = 540 / 1238.41 = 0.43604 (F_v) over 0.17122.
+TEST(NachweisVmBrett, AssySchraubeBeidseitigWechselseitig) {
+    Ec5Teil ec5(true);
+    Ec3Teil ec3(false);
+    Ec9Teil ec9(false);
+    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_NADELHOLZ, C24, 30.0, 200.0);
+    d->stoss.a1 = 80.0;
+    d->erg_vm_beidseitig.anordnung = 1;
+    Verbindungsmittel(*d, VM_ASSY_BENUTZER, 8.0, 120.0, 60.0, 14.5, 800.0);
+    d->vm.d_1 = 5.0;
+    d->vm.assy.ints[BS_GEWINDE] = 3;
+    d->vm.assy.werte[BS_L] = 120.0;
+    d->vm.assy.werte[BS_LEF_K] = 40.0;
+    d->vm.assy.werte[BS_LEF_S] = 60.0;
+    Lastfall(*d, 0, 0.0, 5.0, 2.0);
+    Lastfall(*d, 3, 0.0, 0.0, 1.5);
+    d->calculate();
+
+    const ERGEBNIS_VM_BEIDSEITIG& e = d->erg_vm_beidseitig;
+    const VM_KENNWERTE& k = e.kennwerte;
+    Gleich(e.e_x_eff, 160.0, "e_x_eff");
+    Gleich(e.z_M, 90.0, "z_M");
+    Gleich(k.R_tu_k, 21500.0, "R_tu");
+    Gleich(e.F_head_Rk, 2733.25, "F_head");
+    Gleich(k.f_head_k, 13.0, "f_head");
+    Gleich(e.l_g_b, 30.0, "thread in the board");
+    Gleich(e.F_ax_Rk_b, 2640.0, "F_ax board");
+    Gleich(k.f_ax_k_b, 11.0, "f_ax board");
+    Gleich(k.l_ef_b, 30.0, "l_ef board");
+    Gleich(k.F_ax_Rk_1, 5280.0, "F_ax panel 1");
+    Gleich(k.F_ax_Rk_2, 5280.0, "F_ax panel 2");
+    Gleich(k.F_ki_Rk, 5280.0, "F_ki");
+    Gleich(e.F_ax_Rk_res, 2733.25, "rope effect");
+    Gleich(k.f_h_1_k, 15.379949187395807, "f_h board");
+    Gleich(k.F_v_Rk, 2683.228126012201, "F_v");
+
+    Erwarte_Zeilen(e.zeile, {
+        {0, 0, 0.0, 216.0, 540.0, 1261.5, 1238.4129812364004, 0.17122473246135553, 0.4360419409209338,
+         0.4360419409209338},
+        {0, 1, 0.0, 160.0, 400.0, 1261.5, 1238.4129812364004, 0.12683313515655964, 0.32299403031180285,
+         0.32299403031180285},
+        {1, 0, 0.0, 396.0, 540.0, 1892.25, 1857.6194718546005, 0.20927467300832342, 0.29069462728062256,
+         0.29069462728062256},
+        {1, 1, 0.0, 340.0, 400.0, 1892.25, 1857.6194718546005, 0.17968027480512616, 0.2153293535412019,
+         0.2153293535412019},
+    });
+    // Opposite each other the same forces fall on half the spacing.
+    d->erg_vm_beidseitig.anordnung = 0;
+    d->stoss.a1 = 160.0;
+    d->vm.l = 88.0;  // 30 + 90 − 4 · 8: as long as opposite screws may be
+    d->berechnet = false;
+    d->calculate();
+    Gleich(e.e_x_eff, 160.0, "e_x_eff opposite");
+    Gleich(e.zeile[0][0].F_v_d, 540.0, "F_v,d opposite");
+    Gleich(e.zeile[0][0].Z_d, 216.0, "Z_d opposite");
+}
+
+// A fastener too long for screws opposite each other (l_eff 120 > 30 + 90 − 32 = 88)
+// stops the capacity routine with code 11 after the board's spacings; the loop still
+// runs every combination with what it has (no lateral capacity: infinite utilisation),
+// and the calculation leaves out the entry. The values of the earlier valid run are
+// gone.
+TEST(NachweisVmBrett, FehlerHaeltAnUndLaesstDenEintragWeg) {
+    Ec5Teil ec5(true);
+    Ec3Teil ec3(false);
+    Ec9Teil ec9(false);
+    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_NADELHOLZ, C24, 30.0, 200.0);
+    d->erg_vm_beidseitig.anordnung = 1;
+    Verbindungsmittel(*d, VM_ASSY_VG_ZYLINDERKOPF, 8.0, 120.0, 110.0, 14.5, 800.0);
+    d->vm.d_1 = 5.0;
+    Lastfall(*d, 0, 0.0, 5.0);
+    d->calculate();
+    const ERGEBNIS_VM_BEIDSEITIG& e = d->erg_vm_beidseitig;
+    ASSERT_GT(e.kennwerte.F_v_Rk, 0.0);
+    ASSERT_GT(Eintrag_Verbindungsmittel(*d), 0.0);
+
+    d->erg_vm_beidseitig.anordnung = 0;
+    d->berechnet = false;
+    d->calculate();
+    EXPECT_EQ(d->Nachweis_vmDecklageBeidseitig(), 11);
+    EXPECT_EQ(Eintrag_Verbindungsmittel(*d), -1.0);
+    // Spacing record of the board (ASSY d 8 in C24, without pre-drilling: a1 at 0° 5d
+    // + 5d·|cos α| … as the spacing rules give it) is there, nothing after it.
+    EXPECT_GT(e.kennwerte.abst_b.a1_0, 0.0);
+    EXPECT_EQ(e.kennwerte.abst_1.a1_0, 0.0);
+    EXPECT_EQ(e.kennwerte.F_v_Rk, 0.0);
+    EXPECT_EQ(e.kennwerte.R_tu_k, 0.0);
+    EXPECT_EQ(e.F_head_Rk, 0.0);
+    EXPECT_EQ(e.e_D, 0.0);
+    EXPECT_EQ(e.zeile[0][0].u, kInf);
+    EXPECT_EQ(e.u_max, kInf);
+    // The main window shows the same code for its live values.
+    EXPECT_EQ(d->Tragfaehigkeit_vmDecklageBeidseitig(0.0), 11);
+}
+
+// A hint lets the fastener verification run to its end and keeps its entry: a SPAX
+// screw driven at 20° to the grain is admissible with hint 1013.
+TEST(NachweisVmBrett, HinweisBehaeltDenEintrag) {
+    Ec5Teil ec5(true);
+    Ec3Teil ec3(false);
+    Ec9Teil ec9(false);
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 40.0, 200.0);
+    Verbindungsmittel(*d, VM_SPAX_SENKKOPF_VG, 6.0, 100.0, 90.0, 12.0, 800.0);
+    d->vm.d_1 = 4.0;
+    d->vm.winkel = 20.0;
+    Lastfall(*d, 0, 0.0, 10.0);
+    d->calculate();
+    EXPECT_EQ(d->Nachweis_vmDecklageEinseitig(), 1013);
+    const ERGEBNIS_VM_EINSEITIG& e = d->erg_vm_einseitig;
+    EXPECT_GT(e.kennwerte.F_v_Rk, 0.0);
+    EXPECT_TRUE(std::isfinite(e.u_max));
+    EXPECT_GT(e.u_max, 0.0);
+    d->berechnet = false;
+    d->calculate();
+    Gleich(Eintrag_Verbindungsmittel(*d), e.u_max, "entry");
+    EXPECT_GE(d->max_ausnutzung, e.u_max);
+}
+
+}  // namespace
