@@ -75,9 +75,9 @@ constexpr TYP_NAME kNamen[kAnzahlCodes] = {
 char nicht_definiert[] = "nicht definiert";
 
 // The buffer a code writes its name into: every code its own, except that the special
-// nails of the letters D..F share with those of the letter C of the second and third
-// class (19, 34, 37, 40; 20, 35, 38, 41; 21, 36, 39, 42), and the user-defined screws
-// with the ASSY cylinder head (14, 43, 44).
+// nails of the letters D..F share, by letter, with those of class 2 and letters A..C
+// (19, 34, 37, 40; 20, 35, 38, 41; 21, 36, 39, 42), and the user-defined screws with
+// the ASSY cylinder head (14, 43, 44).
 int Puffer_Index(int type) {
     if (type >= VM_SONDERNAGEL_1D && type <= VM_SONDERNAGEL_3F) return 19 + (type - VM_SONDERNAGEL_1D) % 3 - VM_TYP_MIN;
     if (type == VM_ASSY_BENUTZER || type == VM_SPAX_BENUTZER) return VM_ASSY_VG_ZYLINDERKOPF - VM_TYP_MIN;

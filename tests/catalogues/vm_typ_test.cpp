@@ -104,6 +104,51 @@ TEST(VmTypName, SharedBuffers) {
     EXPECT_EQ(VM_Typ_Name(99, 0), VM_Typ_Name2(-7, 1));
 }
 
+namespace {
+
+// The group of codes that share one name buffer; every other code has its own.
+int Puffergruppe(int typ) {
+    for (int g : {19, 20, 21})
+        if (typ == g || typ == g + 15 || typ == g + 18 || typ == g + 21) return g; // 19, 34, 37, 40; ...
+    if (typ == 14 || typ == 43 || typ == 44) return 14;
+    return typ;
+}
+
+} // namespace
+
+TEST(VmTypName, EveryCodeHasItsOwnBufferExceptTheSharedGroups) {
+    // Both name functions share in the same way, and never with each other.
+    for (auto name : {VM_Typ_Name, VM_Typ_Name2}) {
+        for (int a = VM_TYP_MIN; a <= VM_TYP_MAX; ++a)
+            for (int b = VM_TYP_MIN; b <= VM_TYP_MAX; ++b) {
+                const char* pa = name(a, 0);
+                const char* pb = name(b, 0);
+                EXPECT_EQ(pa == pb, Puffergruppe(a) == Puffergruppe(b)) << a << " / " << b;
+            }
+    }
+    for (int t = VM_TYP_MIN; t <= VM_TYP_MAX; ++t) EXPECT_NE(VM_Typ_Name(t, 1), VM_Typ_Name2(t, 1)) << t;
+}
+
+TEST(VmTypName, Latin1NamesAreTheCoreNamesByteForByte) {
+    // Only ü and ä leave the ASCII range: 0x81 -> 0xFC, 0x84 -> 0xE4; all else is equal.
+    for (int generisch : {0, 1})
+        for (int t = VM_TYP_MIN - 1; t <= VM_TYP_MAX + 1; ++t) {
+            const std::string kern = VM_Typ_Name(t, generisch);
+            const std::string latin1 = VM_Typ_Name2(t, generisch);
+            ASSERT_EQ(kern.size(), latin1.size()) << t;
+            for (size_t i = 0; i < kern.size(); ++i) {
+                const unsigned char k = static_cast<unsigned char>(kern[i]);
+                const unsigned char l = static_cast<unsigned char>(latin1[i]);
+                if (k == 0x81) EXPECT_EQ(l, 0xFC) << t;
+                else if (k == 0x84) EXPECT_EQ(l, 0xE4) << t;
+                else {
+                    EXPECT_LT(k, 0x80) << t << " byte " << i;
+                    EXPECT_EQ(l, k) << t << " byte " << i;
+                }
+            }
+        }
+}
+
 TEST(VmTypName, Latin1TwinHasBuffersOfItsOwn) {
     EXPECT_STREQ(VM_Typ_Name2(28, 1), "Scheibend\xFC" "bel C10/C11");
     EXPECT_STREQ(VM_Typ_Name2(25, 0), "Ringd\xFC" "bel A1");
