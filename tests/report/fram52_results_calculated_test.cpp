@@ -8,6 +8,7 @@
 
 #include "fram52_report_fixture.h"
 #include "fram52_results_fixture.h"
+#include "design/vm_meldungen.h"
 #include "nad/nad_ec5.h"
 
 namespace {
@@ -15,9 +16,15 @@ namespace {
 using r3test::Position;
 
 // The fixture joint of the type, calculated with the default EC5 part of the position.
-std::unique_ptr<FRAM52_DATA> Berechnet(int typ, Position& position) {
+// The boards of type 2 are 30 mm and its screws 100 mm long here: the fixture's 40 mm
+// boards leave 20 mm of panel between them, less than the screw's approval asks (24 mm).
+std::unique_ptr<FRAM52_DATA> Berechnet(int typ, Position& position, bool wie_fixture = false) {
     Init_NAD_EC5_Parameter(&position.ec5);
     auto d = r3test::Stoss(typ);
+    if (typ == 2 && !wie_fixture) {
+        d->stoss.brett_dicke = 30.0;
+        d->vm.assy.werte[BS_L] = 100.0;
+    }
     d->berechnet = false;
     d->calculate();
     return d;
@@ -67,10 +74,42 @@ TEST_P(BerechneteErgebnisse, TheReportShowsTheUtilisationsOfTheResultList) {
     const std::string summe = "\xCE" "bGesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE" "b = " +
                               Format("%.3lf", d->max_ausnutzung);
     EXPECT_NE(bericht.find(summe), std::string::npos) << summe;
-    // The largest U of the table is the maximum of the result list.
-    EXPECT_NE(bericht.find("\xCEu " + Format("%.2lf", d->max_ausnutzung) + "\xCEr"), std::string::npos);
+    // The largest utilisation of the tables (marked, right-aligned in its cell) is the
+    // maximum of the result list.
+    const std::string wert = Format("%.2lf", d->max_ausnutzung) + "\xCEr";
+    bool markiert = false;
+    for (size_t p = bericht.find(wert); p != std::string::npos && !markiert; p = bericht.find(wert, p + 1)) {
+        size_t a = p;
+        while (a > 0 && bericht[a - 1] == ' ') --a;
+        markiert = a >= 2 && bericht.compare(a - 2, 2, "\xCEu") == 0;
+    }
+    EXPECT_TRUE(markiert) << wert;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fram52Results, BerechneteErgebnisse, ::testing::Values(3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Fram52Results, BerechneteErgebnisse, ::testing::Range(0, 7));
+
+// The fixture's type-2 joint as it stands: the fastener's capacity routine stops with the
+// approval's minimum thickness between the boards. The main window keeps that code as
+// the input-check code; the report names it instead of a table and the joint is not ok,
+// although the board alone is fulfilled.
+TEST(Fram52ResultsCalculated, AFastenerThatTheCalculationRejectsIsNamedWithItsReason) {
+    Position position;
+    auto d = Berechnet(2, position, true);
+    ASSERT_EQ(d->ergebnisse.size(), 1);  // only the board
+    const int code = d->Tragfaehigkeit_vmDecklageBeidseitig(90.0);
+    ASSERT_GT(code, 0);
+    ASSERT_LE(code, VM_FEHLER_MAX);
+    d->pruefcode = code;
+    const std::string bericht = r3test::Bericht(*d, position, true);
+    const std::vector<std::string> z = r3test::Textzeilen(bericht);
+    const int i = r4test::Zeile_Mit(z, "\xCEH\xCE@2.2. Nachweis der Verbindungsmittel");
+    ASSERT_GE(i, 0) << bericht;
+    ASSERT_LT(i + 2, static_cast<int>(z.size()));
+    EXPECT_EQ(z[i + 1], "\xCE" "bDer Nachweis kann nicht gef\x81hrt werden ==>\xCEr");
+    EXPECT_EQ(z[i + 2], VM_Fehlertext(code));
+    EXPECT_NE(r4test::Zeile_Mit(z, "Maximale Ausnutzung des Stabes"), -1);
+    EXPECT_EQ(r4test::Zeile_Mit(z, "Maximale Ausnutzung der Verbindungsmittel"), -1);
+    EXPECT_NE(bericht.find("\xCEHnicht ok. !!"), std::string::npos);
+}
 
 } // namespace
