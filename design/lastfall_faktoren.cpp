@@ -1,5 +1,7 @@
 #include "design/lastfall_faktoren.h"
 
+#include <cstring>
+
 #include "app/fram52_data.h"
 #include "design/ec5_anhang.h"
 #include "nachweise/faktoren_tabellen.h"
@@ -319,13 +321,16 @@ void Set_Lastfall_Faktoren(int situation, int variant, int imposed_auto, int imp
     Set_Lastfall_Faktoren(Daten, situation, variant, imposed_auto, imposed_kled);
 }
 
-int Set_Einw_Faktor_Optionen(EINW_FAKTOR_DESCR* descriptor, const EINW_FAKTOR_EINSTELLUNGEN* settings) {
+int Set_Einw_Faktor_Optionen(EINW_FAKTOR_DESCR* descriptor, const void* settings) {
     if (descriptor == nullptr) return 0;
     int modus = Nchw_Globals.gamma_g_set;
     int schalter = Nchw_Snow_Above_1000();
-    if (settings != nullptr && settings->optionen != nullptr) {
-        schalter = settings->optionen[0];
-        modus = settings->optionen[2];
+    // The record's type belongs to its owner; only the block pointer at its start is read.
+    const int* optionen = nullptr;
+    if (settings != nullptr) std::memcpy(&optionen, settings, sizeof optionen);
+    if (optionen != nullptr) {
+        schalter = optionen[0];
+        modus = optionen[2];
     }
     if (descriptor->grenzzustand == GRENZZUSTAND_TRAG) {
         const int bits = modus == 2 ? 2 : modus == 3 ? 4 : 1;

@@ -103,5 +103,7 @@ struct EINW_FAKTOR_EINSTELLUNGEN {
 // Adjusts a request to the library's settings: mode 2 or 3 gives the variant bits 2 or
 // 4, any other mode 1 (ultimate limit state only); the switch sets or clears the snow
 // flag. Mode and switch come from the record's option block when given, else from the
-// library's general settings. Returns 0 for a null request, else 1.
-int Set_Einw_Faktor_Optionen(EINW_FAKTOR_DESCR* descriptor, const EINW_FAKTOR_EINSTELLUNGEN* settings);
+// library's general settings. settings is the library's record of whatever type, laid
+// out as EINW_FAKTOR_EINSTELLUNGEN at its start, or null. Returns 0 for a null request,
+// else 1.
+int Set_Einw_Faktor_Optionen(EINW_FAKTOR_DESCR* descriptor, const void* settings);

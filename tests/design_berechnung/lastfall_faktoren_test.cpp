@@ -388,3 +388,20 @@ TEST(EinwFaktorOptionen, ModeAndSwitchFromTheOptionBlockOrTheSettings) {
     EXPECT_EQ(d.variante, 1);
     EXPECT_EQ(d.flags, FAKTOR_FLAG_SCHNEE);
 }
+
+// The settings arrive untyped: any record of the library whose first member is the
+// option block pointer will do.
+TEST(EinwFaktorOptionen, SettingsRecordOfTheLibrarysOwnType) {
+    struct Bibliothek_Einstellungen {
+        const int* optionen;
+        int weitere[4];
+        double faktor;
+    };
+    const int block[3] = {0, 9, 2};
+    const Bibliothek_Einstellungen s{block, {1, 2, 3, 4}, 1.5};
+    EINW_FAKTOR_DESCR d = Anfrage(2, 1, 1, 1, 2, 1, 0, FAKTOR_FLAG_SCHNEE);
+    const void* roh = &s;
+    EXPECT_EQ(Set_Einw_Faktor_Optionen(&d, roh), 1);
+    EXPECT_EQ(d.variante, 2);  // mode 2
+    EXPECT_EQ(d.flags, 0);     // switch 0
+}
