@@ -414,6 +414,37 @@ TEST(NachweisVmBrett, AssySchraubeBeidseitigWechselseitig) {
     Gleich(e.zeile[0][0].Z_d, 216.0, "Z_d opposite");
 }
 
+// A negative transverse force presses the board on: its axial ratio is negative, enters
+// the interaction squared and never decides alone. The joint of the ASSY test with
+// q_y = −2 kN/m: Z_d = −216 N, u_Fax = −216/1261.5 = −0.17122, u = u_Fv = 0.43604.
+// Without a row of fasteners the joint cannot carry anything.
+TEST(NachweisVmBrett, NegativeQuerkraftUndKeineReihe) {
+    Ec5Teil ec5(true);
+    Ec3Teil ec3(false);
+    Ec9Teil ec9(false);
+    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_NADELHOLZ, C24, 30.0, 200.0);
+    d->stoss.a1 = 80.0;
+    d->erg_vm_beidseitig.anordnung = 1;
+    Verbindungsmittel(*d, VM_ASSY_BENUTZER, 8.0, 120.0, 60.0, 14.5, 800.0);
+    d->vm.d_1 = 5.0;
+    d->vm.assy.ints[BS_GEWINDE] = 3;
+    d->vm.assy.werte[BS_L] = 120.0;
+    d->vm.assy.werte[BS_LEF_K] = 40.0;
+    d->vm.assy.werte[BS_LEF_S] = 60.0;
+    Lastfall(*d, 0, 0.0, 5.0, -2.0);
+    d->calculate();
+    const ERGEBNIS_VM_ZEILE& r = d->erg_vm_beidseitig.zeile[0][0];
+    Gleich(r.Z_d, -216.0, "Z_d");
+    Gleich(r.u_Fax, -0.17122473246135553, "u_Fax");
+    Gleich(r.u_kom, 0.17122473246135553 * 0.17122473246135553 + 0.4360419409209338 * 0.4360419409209338, "u_kom");
+    Gleich(r.u, 0.4360419409209338, "u");
+
+    d->stoss.reihen = 0;
+    d->berechnet = false;
+    d->calculate();
+    EXPECT_EQ(d->erg_vm_beidseitig.zeile[0][0].u, kInf);
+}
+
 // A fastener too long for screws opposite each other (l_eff 120 > 30 + 90 − 32 = 88)
 // stops the capacity routine with code 11 after the board's spacings; the loop still
 // runs every combination with what it has (no lateral capacity: infinite utilisation),
