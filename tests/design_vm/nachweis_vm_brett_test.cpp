@@ -342,6 +342,22 @@ TEST(NachweisVmBrett, StabduebelInAluminiumblech) {
     Gleich(Eintrag_Verbindungsmittel(*d), 0.4602718295582244, "entry");
 }
 
+// The joint of the ASSY tests: type 2, C24 boards 30 × 200 mm, user-defined ASSY screws
+// 8 × 120 mm with a double thread (40 mm under the head, 60 mm at the tip), d1 5, head
+// 14.5 mm, alternating at e_x = 80 mm.
+std::unique_ptr<FRAM52_DATA> Assy_Fuge() {
+    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_NADELHOLZ, C24, 30.0, 200.0);
+    d->stoss.a1 = 80.0;
+    d->erg_vm_beidseitig.anordnung = 1;
+    Verbindungsmittel(*d, VM_ASSY_BENUTZER, 8.0, 120.0, 60.0, 14.5, 800.0);
+    d->vm.d_1 = 5.0;
+    d->vm.assy.ints[BS_GEWINDE] = 3;
+    d->vm.assy.werte[BS_L] = 120.0;
+    d->vm.assy.werte[BS_LEF_K] = 40.0;
+    d->vm.assy.werte[BS_LEF_S] = 60.0;
+    return d;
+}
+
 // Type 2, C24 boards 30 × 200 mm, user-defined ASSY screw 8 × 120 mm with a double
 // thread (40 mm under the head, 60 mm at the tip), d1 5, head 14.5 mm, alternating
 // (each board has a screw every 2 · 80 = 160 mm). Self weight n_xy 5, q_y 2; snow q_y 1.5.
@@ -362,15 +378,7 @@ TEST(NachweisVmBrett, AssySchraubeBeidseitigWechselseitig) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(false);
     Ec9Teil ec9(false);
-    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_NADELHOLZ, C24, 30.0, 200.0);
-    d->stoss.a1 = 80.0;
-    d->erg_vm_beidseitig.anordnung = 1;
-    Verbindungsmittel(*d, VM_ASSY_BENUTZER, 8.0, 120.0, 60.0, 14.5, 800.0);
-    d->vm.d_1 = 5.0;
-    d->vm.assy.ints[BS_GEWINDE] = 3;
-    d->vm.assy.werte[BS_L] = 120.0;
-    d->vm.assy.werte[BS_LEF_K] = 40.0;
-    d->vm.assy.werte[BS_LEF_S] = 60.0;
+    auto d = Assy_Fuge();
     Lastfall(*d, 0, 0.0, 5.0, 2.0);
     Lastfall(*d, 3, 0.0, 0.0, 1.5);
     d->calculate();
@@ -422,15 +430,7 @@ TEST(NachweisVmBrett, NegativeQuerkraftUndKeineReihe) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(false);
     Ec9Teil ec9(false);
-    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_NADELHOLZ, C24, 30.0, 200.0);
-    d->stoss.a1 = 80.0;
-    d->erg_vm_beidseitig.anordnung = 1;
-    Verbindungsmittel(*d, VM_ASSY_BENUTZER, 8.0, 120.0, 60.0, 14.5, 800.0);
-    d->vm.d_1 = 5.0;
-    d->vm.assy.ints[BS_GEWINDE] = 3;
-    d->vm.assy.werte[BS_L] = 120.0;
-    d->vm.assy.werte[BS_LEF_K] = 40.0;
-    d->vm.assy.werte[BS_LEF_S] = 60.0;
+    auto d = Assy_Fuge();
     Lastfall(*d, 0, 0.0, 5.0, -2.0);
     d->calculate();
     const ERGEBNIS_VM_ZEILE& r = d->erg_vm_beidseitig.zeile[0][0];
