@@ -301,6 +301,34 @@ TEST(Fram52File, TextsOfOlderFilesStillRead) {
     EXPECT_EQ(e->lastfaelle[0].name, QString(20, QLatin1Char(' ')));
 }
 
+// The old program wrote an empty layup name as a line holding one blank, and every
+// position whose panels are catalogue products has two such names. Its reader then
+// takes the first number of the (all-zero) panel header as the name and splits the
+// next "0.000000" into 0 and .000000, which brings it back in step at the end of the
+// header; these files must keep reading without a message and with every field behind
+// the names in place.
+TEST(Fram52File, OldFilesWithEmptyLayupNamesStillRead) {
+    const std::string neu = j7test::Read_File(std::string(J7_SOURCE_DIR) + "/data/sample/W12_07.inp");
+    ASSERT_FALSE(neu.empty());
+    ASSERT_EQ(Zeilen(neu)[7], " \xFE");
+    ASSERT_EQ(Zeilen(neu)[9], " \xFE");
+    const std::string alt = Zeile_Ersetzen(Zeile_Ersetzen(neu, 8, " "), 10, " ");
+
+    Position pos;
+    auto a = Neues_Objekt();
+    ASSERT_EQ(Lies(*a, pos, neu), 1);
+    auto b = Neues_Objekt();
+    Meldungen meldungen;
+    ASSERT_EQ(Lies(*b, pos, alt), 1);
+    EXPECT_TRUE(meldungen.boxes().empty());
+    EXPECT_EQ(b->platte1.aufbau.n_schichten, 0);
+    EXPECT_EQ(b->platte2.aufbau.n_schichten, 0);
+    // The names are what the old reader made of them; everything else matches.
+    b->platte1.aufbau.name[0] = '\0';
+    b->platte2.aufbau.name[0] = '\0';
+    Erwarte_Gespeichertes_Gleich(*a, *b);
+}
+
 TEST(Fram52File, ValuesOutsideTheirRangeAreAReadErrorOfTheirLine) {
     auto a = Neues_Objekt();
     Befuellen(*a);
