@@ -98,7 +98,9 @@ const char* Mat_Name(MAT_TYP typ, MAT_GUETE guete) {
     const char* text = guete < 0 ? nullptr : Langer_Guete_Text(typ, guete);
     if (!text) return Setze(g_name, w.allein);
     if (!w.wort) return Setze(g_name, text);
-    std::snprintf(g_name, sizeof g_name, "%s %s", w.wort, text);
+    // A grade text too long for the name is cut at the end of the buffer.
+    if (std::snprintf(g_name, sizeof g_name, "%s %s", w.wort, text) >= static_cast<int>(sizeof g_name))
+        g_name[sizeof g_name - 1] = '\0';
     return g_name;
 }
 

@@ -1,5 +1,6 @@
 #include "nad_ec2.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core_charset.h"
@@ -24,8 +25,9 @@ void Set_All(double (&dst)[N], double value) {
 
 template <std::size_t N>
 void Copy_Name(char (&dst)[N], const char* src) {
-    std::strncpy(dst, src, N - 1);
-    dst[N - 1] = '\0';
+    const std::size_t n = std::min(std::strlen(src), N - 1);
+    std::memcpy(dst, src, n);
+    std::memset(dst + n, 0, N - n);
 }
 
 void Set_Names(NAD_EC2_PARAMS* p) {
