@@ -13,10 +13,10 @@
 void Print_Zusammenfassung(FILE* f, const FRAM52_DATA& d) {
     const double u = d.max_ausnutzung;
     // A verification that was not carried out has no utilisation in the total; the
-    // joint is then not shown to be sound, whatever the total says.
+    // joint is then not shown to be sound, whatever the total says. Its chapter says
+    // why; the summary keeps its one line.
     const bool gefuehrt = Nachweise_Gefuehrt(d);
     Lqt_Heading(f, 1, "Zusammenfassung");
-    if (!gefuehrt) Lqt_Paragraph(f, LQT_IC_BOLD "Nicht alle Nachweise konnten geführt werden." LQT_IC_REGULAR ""_ct);
     if (u <= LQT_GESAMT_OK_GRENZE) {
         Lqt_Paragraph(f,
                       LQT_IC_BOLD "Gesamtausnutzung aller Nachweise u" LQT_IC_SUBSCRIPT "max,Ges" LQT_IC_REGULAR

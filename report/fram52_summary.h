@@ -6,6 +6,7 @@
 class FRAM52_DATA;
 
 // "ok." when the total utilisation is at most LQT_GESAMT_OK_GRENZE and every
-// verification of the connection type was carried out; otherwise "nicht ok. !!", after
-// a line that says so when a verification could not be carried out.
+// verification of the connection type was carried out; otherwise "nicht ok. !!". The
+// chapter of a verification that could not be carried out names the reason; the
+// summary is the heading, the one total line and the end bookmark in every case.
 void Print_Zusammenfassung(FILE* f, const FRAM52_DATA& d);

@@ -284,7 +284,13 @@ INSTANTIATE_TEST_SUITE_P(
 const std::string Summe = "\xCE" "bGesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE" "b = ";
 const std::string Ok = "\xCE{C 1 0 160 0}\xCEHok.\xCE{C 768}";
 const std::string Nicht_Ok = "\xCE{C 1 230 0 0}\xCEHnicht ok. !!\xCE{C 768}";
-const std::string Nicht_Alle = "\xCE" "bNicht alle Nachweise konnten gef\x81hrt werden.\xCEr";
+
+// Paragraphs of a list text: the heading's and the total line's, nothing else.
+size_t Absaetze(const std::string& t) {
+    size_t n = 0;
+    for (size_t p = t.find("#SHOWPARA"); p != std::string::npos; p = t.find("#SHOWPARA", p + 1)) ++n;
+    return n;
+}
 
 std::string Zusammenfassung(const FRAM52_DATA& d) {
     return Liste([&](FILE* f) { Print_Zusammenfassung(f, d); });
@@ -296,7 +302,7 @@ TEST(Fram52ResultsSummary, OkUpTo1009WhenEveryVerificationWasCarriedOut) {
     std::string t = Zusammenfassung(*d);
     EXPECT_TRUE(Hat_Zeile(t, "\xCE@1. Zusammenfassung"));
     EXPECT_TRUE(Hat_Zeile(t, Summe + "1.009 \xF3 1 \x88 " + Ok)) << t;
-    EXPECT_FALSE(Hat_Zeile(t, Nicht_Alle));
+    EXPECT_EQ(Absaetze(t), 2u) << t;
     EXPECT_EQ(t.substr(t.size() - 16), "#SETBOOKMARK\n15\n");
     d->max_ausnutzung = 1.0091;
     EXPECT_TRUE(Hat_Zeile(Zusammenfassung(*d), Summe + "1.009 > 1 \x88 " + Nicht_Ok));
@@ -307,14 +313,17 @@ TEST(Fram52ResultsSummary, AVerificationThatWasNotCarriedOutIsNeverOk) {
     d->max_ausnutzung = 0.5;
     d->ergebnisse.removeLast();  // the board's entry
     std::string t = Zusammenfassung(*d);
-    EXPECT_TRUE(Hat_Zeile(t, Nicht_Alle));
     EXPECT_TRUE(Hat_Zeile(t, Summe + "0.500 \xF3 1 \x88 " + Nicht_Ok)) << t;
+    // The chapter names the reason; the summary stays heading, total line and end bookmark.
+    EXPECT_EQ(Absaetze(t), 2u) << t;
+    EXPECT_EQ(t.substr(t.size() - 16), "#SETBOOKMARK\n15\n");
     d->max_ausnutzung = 1.5;
     EXPECT_TRUE(Hat_Zeile(Zusammenfassung(*d), Summe + "1.500 > 1 \x88 " + Nicht_Ok));
     // A connection type without verifications has verified nothing.
     auto e = Ergebnis_Stoss(0);
     e->stoss.stosstyp = 7;
-    EXPECT_TRUE(Hat_Zeile(Zusammenfassung(*e), Nicht_Alle));
+    e->max_ausnutzung = 0.5;
+    EXPECT_TRUE(Hat_Zeile(Zusammenfassung(*e), Summe + "0.500 \xF3 1 \x88 " + Nicht_Ok));
 }
 
 // ---- the spacing per metre ----
