@@ -192,7 +192,7 @@ void Init_Mat_Listen() {
     z.fertig = true;
 }
 
-const PS_LIST_ITEM* Mat_Guete_Liste(MAT_TYP typ, int* width, int* count, int colour) {
+PS_LIST_ITEM* Mat_Guete_Liste(MAT_TYP typ, int* width, int* count, int colour) {
     Ensure_Mat_Listen();
     for (Auswahl& a : zustand().listen) {
         for (PS_LIST_ITEM& e : a.e) e.colour = colour;
@@ -205,7 +205,7 @@ const PS_LIST_ITEM* Mat_Guete_Liste(MAT_TYP typ, int* width, int* count, int col
         if (count) *count = 1;
         return nullptr;
     }
-    const Auswahl* a = Liste_Von(typ);
+    Auswahl* a = Liste_Von(typ);
     if (!a) return nullptr;
     if (width) *width = a->breite;
     if (count) *count = a->n;
@@ -227,7 +227,7 @@ int Mat_Guete_Liste_Position(MAT_TYP typ, MAT_GUETE guete) {
     return -1;
 }
 
-const PS_CODE_ITEM* Mat_Platten_Liste(int* width, int* count, int colour) {
+PS_CODE_ITEM* Mat_Platten_Liste(int* width, int* count, int colour) {
     Ensure_Mat_Listen();
     auto& p = zustand().platten;
     for (PS_CODE_ITEM& e : p) e.colour = colour;
@@ -236,7 +236,7 @@ const PS_CODE_ITEM* Mat_Platten_Liste(int* width, int* count, int colour) {
     return p.data();
 }
 
-const PS_CODE_ITEM* Mat_Platten_Liste2(int* width, int* count, int colour) {
+PS_CODE_ITEM* Mat_Platten_Liste2(int* width, int* count, int colour) {
     Ensure_Mat_Listen();
     Listen_Zustand& z = zustand();
     const int typen[10] = {MAT_OSB,     MAT_GIPSKARTON, MAT_SPERRHOLZ, MAT_SPANPLATTE, MAT_FASERPLATTE,

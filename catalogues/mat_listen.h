@@ -28,7 +28,7 @@ void Ensure_Mat_Listen();
 // 0..3; -2 service classes; -3 types 0..8; -4 loading kinds; -5 types 0..3 with
 // "Brettschicht EC" in grey). Null for a type without a list; for -999 width 4 and
 // count 1 are written, for other types without a list neither.
-const PS_LIST_ITEM* Mat_Guete_Liste(MAT_TYP typ, int* width, int* count, int colour);
+PS_LIST_ITEM* Mat_Guete_Liste(MAT_TYP typ, int* width, int* count, int colour);
 // The grade at list position pos of the type's list; -1 outside the list or for a type
 // without a list.
 MAT_GUETE Mat_Guete_Liste_Guete(MAT_TYP typ, int pos);
@@ -36,15 +36,15 @@ MAT_GUETE Mat_Guete_Liste_Guete(MAT_TYP typ, int pos);
 int Mat_Guete_Liste_Position(MAT_TYP typ, MAT_GUETE guete);
 
 // Board materials "OSB" 4 .. "Fermacell" 9 and "Steico LVL" 19; width 11, count 7.
-const PS_CODE_ITEM* Mat_Platten_Liste(int* width, int* count, int colour);
+PS_CODE_ITEM* Mat_Platten_Liste(int* width, int* count, int colour);
 // Types 4..11, "Frei" 14 and "Ohne" 15 as fresh heap copies (the previous call's copies
 // are released); width 11, count 10.
-const PS_CODE_ITEM* Mat_Platten_Liste2(int* width, int* count, int colour);
+PS_CODE_ITEM* Mat_Platten_Liste2(int* width, int* count, int colour);
 
 // Fastener kinds of the groups chosen by flags (0x20: code 0; 0x10: 1; 0x01: 2..10;
 // 0x02: 15, 16; 0x04: 11..14; 0x08: 17..19), their list codes in codes[] (room for
 // 20), their number in *count; every entry in colour.
-const PS_LIST_ITEM* VM_Typ_Liste(int flags, int colour, int* count, int* codes);
+PS_LIST_ITEM* VM_Typ_Liste(int flags, int colour, int* count, int* codes);
 
 // The three lists of the fastener catalogue selection: lengths, diameters and a second
 // diameter list, each of MAT_KATALOG_EINTRAEGE entries with text buffers of

@@ -36,7 +36,7 @@ char g_vm_text[kVmArten][kVmText];
 
 } // namespace
 
-const PS_LIST_ITEM* VM_Typ_Liste(int flags, int colour, int* count, int* codes) {
+PS_LIST_ITEM* VM_Typ_Liste(int flags, int colour, int* count, int* codes) {
     Ensure_Mat_Listen();
     int n = 0;
     for (const VM_Gruppe& g : kVmGruppen) {

@@ -146,7 +146,7 @@ void Baue(Familie_Zustand& z, const Familie_Daten& d, int scale) {
     z.gebaut = true;
 }
 
-const PS_LIST_ITEM* Liste(Familie_Zustand& z, const Familie_Daten& d, int* width, int* count, int colour) {
+PS_LIST_ITEM* Liste(Familie_Zustand& z, const Familie_Daten& d, int* width, int* count, int colour) {
     if (!z.gebaut) Baue(z, d, 1000);
     if (!z.liste_gebaut && z.gebaut) {
         int n = 0;
@@ -193,11 +193,11 @@ int Steico_Profil_Bekannt(const STEICO_FAMILIE* f, int row) {
     return (Zeile_Gueltig(f, row) && f->rows[row].EI > 0.0) ? 1 : 0;
 }
 
-const PS_LIST_ITEM* Steico_Wall_Liste(int* width, int* count, int colour) {
+PS_LIST_ITEM* Steico_Wall_Liste(int* width, int* count, int colour) {
     return Liste(wall(), kWall, width, count, colour);
 }
 
-const PS_LIST_ITEM* Steico_Joist_Liste(int* width, int* count, int colour) {
+PS_LIST_ITEM* Steico_Joist_Liste(int* width, int* count, int colour) {
     return Liste(joist(), kJoist, width, count, colour);
 }
 

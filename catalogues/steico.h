@@ -70,8 +70,8 @@ int Steico_Profil_Bekannt(const STEICO_FAMILIE* f, int row);
 // The offered section names of a family as property-sheet list entries, all in colour;
 // *width 16, *count the number of entries. The entry at list position pos is the row
 // Steico_Liste_Zeile(family, pos).
-const PS_LIST_ITEM* Steico_Wall_Liste(int* width, int* count, int colour);
-const PS_LIST_ITEM* Steico_Joist_Liste(int* width, int* count, int colour);
+PS_LIST_ITEM* Steico_Wall_Liste(int* width, int* count, int colour);
+PS_LIST_ITEM* Steico_Joist_Liste(int* width, int* count, int colour);
 // Row of the offered entry at list position pos; -1 outside the list.
 int Steico_Liste_Zeile(const STEICO_FAMILIE* f, int pos);
 

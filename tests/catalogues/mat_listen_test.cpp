@@ -165,7 +165,7 @@ TEST(MatGueteListe, PositionAndGradeOfOtherLists) {
 
 TEST(MatPlattenListe, SevenBoardMaterials) {
     int breite = 0, anzahl = 0;
-    const PS_CODE_ITEM* l = Mat_Platten_Liste(&breite, &anzahl, 5);
+    PS_CODE_ITEM* l = Mat_Platten_Liste(&breite, &anzahl, 5);
     EXPECT_EQ(breite, 11);
     ASSERT_EQ(anzahl, 7);
     const char* texte[] = {"OSB", "Gipskarton", "Sperrholz", "Spanplatte", "Faserplatte", "Fermacell", "Steico LVL"};
@@ -223,7 +223,7 @@ TEST(InitMatListen, RunsOnce) {
 TEST(VmTypListe, GroupsInListOrder) {
     int codes[20];
     int anzahl = -1;
-    const PS_LIST_ITEM* l = VM_Typ_Liste(0x21, 4, &anzahl, codes);
+    PS_LIST_ITEM* l = VM_Typ_Liste(0x21, 4, &anzahl, codes);
     ASSERT_EQ(anzahl, 10);
     const int soll[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(codes[i], soll[i]);
