@@ -88,8 +88,10 @@ int Read_Sub_Blocks(FILE* f, NAD_EC3_PARAMS* p) {
 }
 
 // The oldest collection layout: the flag, an EC3-1 body and the six joint factors.
+// A flag that cannot be read is not checked here: the EC3-1 block that follows fails
+// on the same place and ends the read with its own report.
 int Read_Oldest_Layout(FILE* f, NAD_EC3_PARAMS* p) {
-    if (!NAD_Scan(f, 1, "%d", &p->national)) return 0;
+    NAD_Scan(f, 1, "%d", &p->national);
     if (Read_NAD_EC3_1_Parameter(f, &p->ec3_1) != 0) return 0;
     for (int i = 0; i < 6; ++i)
         if (!NAD_Scan(f, 1, "%lf", &(p->ec3_8.*kEc3_8Reals[i]))) return 0;

@@ -204,6 +204,31 @@ TEST(NadEc3, OldestCollectionLayoutFillsTheJointFactorsOnly) {
     EXPECT_EQ(Compare_NAD_EC3_8_Parameter(&p.ec3_8, &d.ec3_8), 0);
 }
 
+TEST(NadEc3, OldestCollectionLayoutWithoutFlagFailsInTheEc3_1Block) {
+    // The flag of the oldest layout is read without a check of its own: a word in its
+    // place makes the EC3-1 block fail, which reports itself and leaves both blocks
+    // marked absent with their defaults.
+    NAD_EC3_PARAMS p = Distinct();
+    NAD_Verbose = 1;
+    testing::internal::CaptureStdout();
+    {
+        TextFile file(" EC3-8 Parameter\n x\n 5 1.05 1.1 1.3\n");
+        EXPECT_EQ(Read_NAD_EC3_Parameter(file.get(), &p, 0), 0);
+    }
+    NAD_Verbose = 0;
+    // The finder's spooling lines of the search for " EC3 Parameter" come first.
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string failed = " EC3_1:              (failed)\n";
+    ASSERT_GE(out.size(), failed.size());
+    EXPECT_EQ(out.substr(out.size() - failed.size()), failed) << out;
+    const NAD_EC3_PARAMS d = Defaults();
+    EXPECT_EQ(p.national, 0);
+    EXPECT_EQ(p.ec3_1.version, 0);
+    EXPECT_EQ(p.ec3_8.version, 0);
+    EXPECT_EQ(Reals(p.ec3_1), Reals(d.ec3_1));
+    EXPECT_EQ(Reals(p.ec3_8), Reals(d.ec3_8));
+}
+
 TEST(NadEc3, OldEc3_1BlocksKeepTheDefaultsOfLaterFields) {
     struct Case { const char* text; int result; int version; std::vector<double> reals; int chi; };
     const std::vector<double> d = Reals(Defaults().ec3_1);
