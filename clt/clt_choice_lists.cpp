@@ -55,7 +55,7 @@ BSPH_LIST_ITEM_INDEX* Bsph_Hersteller_Liste_Index(int* breite, int* anzahl, int 
 
 BSPH_LIST_ITEM* Bsph_Hersteller_Liste(int* breite, int* anzahl, int state) {
     Listen_Sicherstellen();
-    for (BSPH_LIST_ITEM& e : g_hersteller) e.state = state;
+    for (BSPH_LIST_ITEM& e : g_hersteller) e.colour = state;
     if (breite) *breite = kHerstellerBreite;
     if (anzahl) *anzahl = BSPH_LINIEN_ANZAHL;
     return g_hersteller;
@@ -69,7 +69,7 @@ BSPH_LIST_ITEM* Bsph_Typ_Liste(int linie, int* breite, int* anzahl, int state) {
         return nullptr;
     }
     const int n = Bsph_Linien[linie]->anzahl_typen;
-    for (int t = 0; t < n; ++t) g_typen[linie][t].state = state;
+    for (int t = 0; t < n; ++t) g_typen[linie][t].colour = state;
     if (anzahl) *anzahl = n;
     return g_typen[linie];
 }

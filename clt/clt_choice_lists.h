@@ -7,17 +7,13 @@
 // The lists are built once, on the first call of a provider, and live until the
 // process ends; their texts are copies that no later call changes.
 
-// An entry of a string list: state word (written by the providers) and text.
-struct BSPH_LIST_ITEM {
-    int state;
-    char* text;
-};
-// The same with the line index after the text.
-struct BSPH_LIST_ITEM_INDEX {
-    int state;
-    char* text;
-    int index;
-};
+#include "catalogues/mat_listen.h"
+
+// An entry of a property-sheet string list: state word (written by the providers, the
+// list's colour index) and text.
+using BSPH_LIST_ITEM = PS_LIST_ITEM;
+// The same with the line index after the text (in `code`).
+using BSPH_LIST_ITEM_INDEX = PS_CODE_ITEM;
 
 // Builds the catalogue when needed, then the manufacturer and product lists; sets the
 // lists-built flag. Every call builds them anew.

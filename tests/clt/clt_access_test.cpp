@@ -54,7 +54,7 @@ TEST(CltAccess, NamesCountsAndBounds) {
 TEST(CltChoiceLists, ManufacturerAndProductLists) {
     EXPECT_EQ(Bsph_Listen_Erstellt(), 0);
     int breite = 0, anzahl = 0;
-    BSPH_LIST_ITEM* h = Bsph_Hersteller_Liste(&breite, &anzahl, 7);
+    PS_LIST_ITEM* h = Bsph_Hersteller_Liste(&breite, &anzahl, 7);
     EXPECT_EQ(Bsph_Listen_Erstellt(), 1);
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(breite, 18);
@@ -66,28 +66,28 @@ TEST(CltChoiceLists, ManufacturerAndProductLists) {
     EXPECT_STREQ(h[15].text, "Hasslacher CL36 Gro\xE1" "f.");
     int verschieden = 0;
     for (int i = 0; i < 24; ++i) {
-        EXPECT_EQ(h[i].state, 7);
+        EXPECT_EQ(h[i].colour, 7);
         if (std::strcmp(h[i].text, Bsph_Hersteller_Name(i)) != 0) ++verschieden;
     }
     EXPECT_EQ(verschieden, 14);
 
-    BSPH_LIST_ITEM_INDEX* hi = Bsph_Hersteller_Liste_Index(&breite, &anzahl, 3);
+    PS_CODE_ITEM* hi = Bsph_Hersteller_Liste_Index(&breite, &anzahl, 3);
     EXPECT_EQ(breite, 18);
     EXPECT_EQ(anzahl, 24);
     for (int i = 0; i < 24; ++i) {
-        EXPECT_EQ(hi[i].state, 3);
-        EXPECT_EQ(hi[i].index, i);
+        EXPECT_EQ(hi[i].colour, 3);
+        EXPECT_EQ(hi[i].code, i);
         EXPECT_STREQ(hi[i].text, h[i].text);
     }
 
     int produkte = 0;
     for (int linie = 0; linie < 24; ++linie) {
-        BSPH_LIST_ITEM* t = Bsph_Typ_Liste(linie, &breite, &anzahl, 5);
+        PS_LIST_ITEM* t = Bsph_Typ_Liste(linie, &breite, &anzahl, 5);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(breite, 13);
         EXPECT_EQ(anzahl, Bsph_Linie_Anzahl(linie));
         for (int k = 0; k < anzahl; ++k) {
-            EXPECT_EQ(t[k].state, 5);
+            EXPECT_EQ(t[k].colour, 5);
             EXPECT_STREQ(t[k].text, Bsph_Typ_Name(linie, k));
         }
         produkte += anzahl;
@@ -105,7 +105,7 @@ TEST(CltChoiceLists, ManufacturerAndProductLists) {
 TEST(CltChoiceLists, TextsAreCopies) {
     Init_Bsph_Listen();
     int breite, anzahl;
-    BSPH_LIST_ITEM* t = Bsph_Typ_Liste(0, &breite, &anzahl, 0);
+    PS_LIST_ITEM* t = Bsph_Typ_Liste(0, &breite, &anzahl, 0);
     EXPECT_NE(t[0].text, Bsph_Get_Typ(0, 0)->name);
     Bsph_Get_Typ(0, 0)->name[0] = 'X';
     EXPECT_STREQ(t[0].text, "70");

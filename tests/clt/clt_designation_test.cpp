@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "clt/clt_access.h"
 #include "clt/clt_designation.h"
 #include "clt/clt_section.h"
 #include "clt_test_layups.h"
@@ -47,6 +48,22 @@ TEST(CltDesignation, MixedGradesAndTypesOnASecondLine) {
     CLT_LAYUP b = Aufbau({{40, 0}, {20, 1, MAT_BSH_EC, 2}, {40, 0}});
     EXPECT_STREQ(Bsph_Aufbau_Text_Einfach(&b, 0, 1),
                  "40.0-20.0-40.0\nNadelvollholz C24-Brettschichtholz EC GL24h-Nadelvollholz C24");
+}
+
+// The names come from the material-name module for every material type: a layer of
+// beech LVL glulam by its full name, and the LVL middle layer of the catalogue's Leno
+// "80 plus" (a type without names of its own) as not defined.
+TEST(CltDesignation, NamesOfOtherMaterialTypes) {
+    CLT_LAYUP a = Aufbau({{40, 0}, {20, 1, MAT_BAUBUCHE_GL75, 0}, {40, 0}});
+    EXPECT_STREQ(Bsph_Aufbau_Text_Einfach(&a, 0, 1),
+                 "40.0-20.0-40.0\nNadelvollholz C24-Baubuche GL75 GL75 flachkant-Nadelvollholz C24");
+    EXPECT_STREQ(Bsph_Schicht_Text(&a, 0, 1), "Baubuche GL75 GL75 flachkant, 20.0 mm, y-Richtung");
+
+    const CLT_LAYUP* plus = Bsph_Get_Typ(0, 2);
+    ASSERT_NE(plus, nullptr);
+    EXPECT_EQ(std::string(Bsph_Aufbau_Text(plus, 0, 1)),
+              B + "24.4" + R + "-31.2-" + B + "24.4" + R +
+                  "\nNadelvollholz C24-nicht definiertes Material-Nadelvollholz C24");
 }
 
 TEST(CltDesignation, NullAndEmptyLayups) {
