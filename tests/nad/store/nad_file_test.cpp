@@ -7,6 +7,7 @@
 #include <string>
 
 #include "nad_ec0.h"
+#include "nad_ec1.h"
 #include "nad_ec2_section.h"
 #include "core_charset.h"
 #include "nad_file.h"
@@ -186,6 +187,53 @@ TEST(NadFile, LoadSetsTheUserFlagAndCopiesTheNationalFlagIntoTheParts) {
     EXPECT_EQ(NAD_Load(0, "Deutschland", set.get()), 0);     // no such file
     folders.Write("zudo/NADS/5.NAD", "Kein NAD\n");
     EXPECT_EQ(NAD_Load(5, nullptr, set.get()), 0);           // not a NAD file
+}
+
+// The wind and snow values come by the name in the file header (not the file name):
+// the fixed file "Standard" carries the block name "EC-Standardparameter". The national
+// flag of the header then decides national_mode and which table counts as absent
+// (table 8 without national rules, table 9 with them).
+TEST(NadFile, LoadTakesTheWindAndSnowValuesOfTheHeaderName) {
+    nadstore::StoreFolders folders;
+    folders.Write("data/NAD/WUSL-Tabs.def",
+                  "#TAB1\nWind\nv, q\n0 0 0 0\n0 0 0 0\n2 1 W\n"
+                  "#TAB8\nSchnee national\ns\n0 0 0 0\n0 0 0 0\n1 1 S\n"
+                  "#TAB9\nCe\nc\n0 0 0 0\n0 0 0 0\n1 1 C\n");
+    folders.Write("data/NAD/WUSL-Tabs.val",
+                  "#NAD\nEC-Standardparameter\n1\n~TAB1\nStandard\n 1.0 2.0\n~TAB8\nS\n 0.5\n~TAB9\nS\n 0.8\n"
+                  "#NAD\nDeutschland\n2\n~DATA\n1 1 2\n~TAB1\nNA\n 22.5 0.32\n~TAB8\nNA\n 0.65\n~TAB9\nNA\n 1.2\n");
+    folders.Write("zudo/WUSL-NADs.def", "#NAD\nEigen\n1\n~TAB1\nEigen\n 30.0 0.56\n~TAB9\nEigen\n 1.0\n");
+    auto set = Default_Set();
+    ASSERT_EQ(Read_NAD_EC1_Definitions(&set->ec1), 3);
+    NAD_Set_Defaults(set.get()); // the block "EC-Standardparameter"
+    NAD_EC1_TABLES& t = set->ec1;
+
+    folders.Write_Fixed_Annex("Deutschland", *Named_Set(18, "Deutschland", 1));
+    ASSERT_EQ(NAD_Load(0, "Deutschland", set.get()), 1);
+    EXPECT_EQ(t.tables[0]->values[0], 22.5);
+    EXPECT_EQ(t.tables[0]->values[1], 0.32);
+    EXPECT_EQ(t.psi_mode, 1);
+    EXPECT_EQ(t.national_mode, 2);
+    EXPECT_EQ(t.tables[7]->values_present, 1);
+    EXPECT_EQ(t.tables[8]->values_present, 0); // not for an annex with national rules
+    EXPECT_EQ(t.tables[8]->values_title, nullptr);
+
+    folders.Write_Fixed_Annex("Standard", *Named_Set(19, "EC-Standardparameter", 0));
+    ASSERT_EQ(NAD_Load(0, "Standard", set.get()), 1);
+    EXPECT_EQ(t.tables[0]->values[0], 1.0);
+    EXPECT_EQ(t.national_mode, 1);
+    EXPECT_EQ(t.tables[7]->values_present, 0); // the national table
+    EXPECT_EQ(t.tables[8]->values_present, 1);
+    EXPECT_EQ(t.tables[8]->values[0], 0.8);
+
+    // A user annex takes its block from the user's values file.
+    folders.Write_User_Annex(2, *Named_Set(4, "Eigen", 1));
+    ASSERT_EQ(NAD_Load(2, nullptr, set.get()), 1);
+    EXPECT_EQ(t.tables[0]->values[0], 30.0);
+    EXPECT_EQ(t.tables[0]->values[1], 0.56);
+    EXPECT_EQ(t.national_mode, 2); // by the header's flag, not the block's 1
+    EXPECT_EQ(t.tables[8]->values_present, 0);
+    Free_NAD_EC1_Tables(&t);
 }
 
 TEST(NadFile, LoadWithoutFoldersReadsNothing) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core_charset.h"
+#include "nad_ec0.h"
+#include "nad_ec2_section.h"
 #include "nad_file.h"
 #include "nad_list.h"
 #include "nad_user_folder.h"
@@ -113,6 +115,71 @@ TEST(NadUserFolder, TheFirstRunSplitsTheCollectionIntoNumberedUserAnnexes) {
     ASSERT_EQ(NAD_List_Count(), 5);
     EXPECT_STREQ(NAD_List_Name(2), "Österreich"_ct);
     EXPECT_EQ(NAD_List_Flag(4), 6);
+}
+
+// The concrete body stands right after the name; the load factors follow the timber
+// sub-block under " Lastfaktoren". Its number is the version of the building part: 0
+// carries the persistent situation only, and a body without a version line leaves the
+// bridge part at its defaults (version 2).
+TEST(NadUserFolder, TheSplitCarriesTheConcreteBodyAndTheLoadFactors) {
+    nadstore::StoreFolders folders;
+    NAD_EC2_PARAMS ec2;
+    Init_NAD_EC2_Parameter(&ec2);
+    ec2.alpha_cc = 0.85;
+    ec2.gamma_c[3] = 1.3;
+    NAD_EC5_PARAMS ec5;
+    Init_NAD_EC5_Parameter(&ec5);
+    ec5.gamma_M_glulam = 1.25;
+    NAD_EC0_PARAMS ec0;
+    Init_NAD_EC0_Parameter(&ec0);
+    ec0.building_gamma[NAD_EC0_PERSISTENT][1][NAD_EC0_SUP] = 1.6;
+    ec0.building_gamma[NAD_EC0_ACCIDENTAL][0][NAD_EC0_SUP] = 1.1;
+    ec0.building_psi[6][NAD_EC0_PSI2E] = 0.4;
+    ec0.rail_tracks_psi[2] = 0.55;
+    const std::string body_2 = nadstore::Written([&](FILE* f) { Write_NAD_EC2_Parameter(f, &ec2); });
+    // Collection files are older than the timber sections of version 17: the sub-block
+    // carries version 16 (its last line, which version 16 does not read, is passed over).
+    std::string body_5 = nadstore::Written([&](FILE* f) { Write_NAD_EC5_Parameter(f, &ec5); });
+    ASSERT_EQ(body_5.rfind(" 17\n", 0), 0u);
+    body_5.replace(0, 4, " 16\n");
+    const std::string body_0 = nadstore::Written([&](FILE* f) { Write_NAD_EC0_Parameter(f, &ec0); });
+    // An old body of the persistent situation alone: 7 pairs, 12 categories, no version.
+    std::string old_body_0 = " 1.40 0.90\n";
+    for (int row = 1; row < NAD_EC0_BUILDING_ROWS; ++row) old_body_0 += " 1.00 0.00\n";
+    for (int c = 0; c < NAD_EC0_BUILDING_CATEGORIES; ++c) old_body_0 += " 0.60 0.50 0.40\n";
+    folders.Write("zudo/NADs-EC2.DEF", std::string("#NAD\n 7 \xAE" "Erster\xAF\n") + body_2 +
+                                           " EC5 Parameter\n" + body_5 + " Lastfaktoren 1\n" + body_0 +
+                                           "\n#NAD\n 8 \xAE" "Zweiter\xAF\n" + body_2 + " Lastfaktoren 0\n" +
+                                           old_body_0);
+    EXPECT_EQ(Stdout_Of(Safeguard_Proper_Version), "");
+
+    auto a1 = Load_User(1);
+    EXPECT_STREQ(a1->name, "Erster");
+    EXPECT_EQ(a1->ec2.version, NAD_EC2_VERSION);
+    EXPECT_EQ(a1->ec2.alpha_cc, 0.85);
+    EXPECT_EQ(a1->ec2.gamma_c[3], 1.3);
+    EXPECT_EQ(a1->ec5.gamma_M_glulam, 1.25);
+    EXPECT_EQ(Compare_NAD_EC0_Parameter(&a1->ec0, &ec0), 0);
+    EXPECT_EQ(a1->ec0.building_psi[6][NAD_EC0_PSI2E], 0.4);
+    EXPECT_EQ(a1->ec0.rail_tracks_psi[2], 0.55);
+
+    NAD_EC0_PARAMS defaults;
+    Init_NAD_EC0_Parameter(&defaults);
+    auto a2 = Load_User(2);
+    EXPECT_STREQ(a2->name, "Zweiter");
+    EXPECT_EQ(a2->ec2.alpha_cc, 0.85);
+    EXPECT_EQ(a2->ec0.building_gamma[NAD_EC0_PERSISTENT][0][NAD_EC0_SUP], 1.4);
+    EXPECT_EQ(a2->ec0.building_gamma[NAD_EC0_PERSISTENT][0][NAD_EC0_INF], 0.9);
+    EXPECT_EQ(a2->ec0.building_gamma[NAD_EC0_PERSISTENT][1][NAD_EC0_SUP], 1.0);
+    // Situations 1 to 3 were not in the block: defaults (accidental row 0 upper 1.0, not 1.1).
+    EXPECT_EQ(a2->ec0.building_gamma[NAD_EC0_ACCIDENTAL][0][NAD_EC0_SUP], 1.0);
+    EXPECT_EQ(a2->ec0.building_gamma[NAD_EC0_SERVICEABILITY][4][NAD_EC0_INF], 1.0);
+    EXPECT_EQ(a2->ec0.building_psi[11][NAD_EC0_PSI0], 0.6);
+    EXPECT_EQ(a2->ec0.building_psi[11][NAD_EC0_PSI2], 0.4);
+    EXPECT_EQ(a2->ec0.building_psi[6][NAD_EC0_PSI2E], 0.5); // ψ2E default kept
+    for (int s = 0; s < 4; ++s)
+        for (int row = 0; row < NAD_EC0_BRIDGE_ROWS; ++row)
+            for (int k = 0; k < 2; ++k) EXPECT_EQ(a2->ec0.bridge_gamma[s][row][k], defaults.bridge_gamma[s][row][k]);
 }
 
 TEST(NadUserFolder, ALaterRunLeavesTheCollectionUnreadEvenWithAnEmptyFolder) {
