@@ -50,10 +50,11 @@ int FRAM52_DATA::Tragfaehigkeit_Vollgewindeschrauben(double winkel) {
     const double s = l / (2.0 * kWurzel2);
 
     // Connection record: panel 1 on side 1, panel 2 on side 2; the cross sits in the
-    // middle of the thinner panel, each screw half in each panel.
+    // middle of the thinner panel, each screw half in each panel. The admissibility check
+    // takes the service class of panel 2, the member on side 2 of the record.
     VM_VERBINDUNG v;
     Init_VM_Verbindung(&v);
-    VM_Verbindung_Verbindungsmittel(&v, vm, platte1.nkl);
+    VM_Verbindung_Verbindungsmittel(&v, vm, platte2.nkl);
     VM_Verbindung_Seite(&v, 1, p1);
     VM_Verbindung_Seite(&v, 2, p2);
     v.l = L;

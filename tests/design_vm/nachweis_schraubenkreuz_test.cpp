@@ -117,11 +117,15 @@ TEST(NachweisSchraubenkreuz, AssyMitNegativemMoment) {
     Gleich(d->max_ausnutzung, 0.5869565217391305, "overall maximum");
 }
 
-// Both panels take panel 1's service class: panel 2 in service class 3 keeps k_mod 0.6.
+// Both panels take panel 1's service class: panel 1 in service class 3 gives k_mod 0.5
+// (permanent) and 0.9 (instantaneous) to panel 2 in service class 1 as well. The
+// admissibility check takes panel 2's class (side 2 of the record), so the carbon-steel
+// ASSY screw is admitted.
 // Seismic combinations take γM of accidental situations (EC5: 1.05 here) and γM2 of
-// accidental situations (EC3: 1.15): M_Rd = 23000 · 2/1000/1.15 = 40 Nm, R_tu,d =
-// 22000 · 1.1/1.15. Pure shear (earthquake n_xy 16 kN/m with self weight n_xy 4): F_xy =
-// 20 · 150 = 3000 N; u_v = 3000 · 0.5 / (3710.17 · 1.1/1.05) = 0.38594 = u, u_kom = u_v².
+// accidental situations (EC3: 1.15): M_Rd = 23000 · 2/1000/1.15 = 40 Nm (no k_mod),
+// R_tu,d = 22000 · 0.9/1.15. Pure shear (earthquake n_xy 16 kN/m with self weight n_xy 4):
+// F_xy = 20 · 150 = 3000 N; u_v = 3000 · 0.5 / (3710.17 · 0.9/1.05) = 0.47171 = u,
+// u_kom = u_v².
 TEST(NachweisSchraubenkreuz, ErdbebenUndNutzungsklasseDerPlatte1) {
     Ec5Teil ec5(true);
     ec5.ec5().gamma_M_accidental = 1.05;
@@ -129,32 +133,55 @@ TEST(NachweisSchraubenkreuz, ErdbebenUndNutzungsklasseDerPlatte1) {
     ec3.teil().ec3_1.gamma_M2_acc = 1.15;
     Ec9Teil ec9(false);
     auto d = Schraubenkreuz();
-    d->platte2.nkl = 3;
+    d->platte1.nkl = 3;
     Lastfall(*d, 0, 0.0, 4.0);
     Lastfall(*d, 5, 0.0, 16.0);
-    d->calculate();
+    EXPECT_EQ(d->calculate(), 0);
 
     const ERGEBNIS_VGS& e = d->erg_vgs;
     const ERGEBNIS_VGS_ZEILE& r0 = e.zeile[0][0];
-    EXPECT_EQ(r0.k_mod_1, 0.6);
-    EXPECT_EQ(r0.k_mod_2, 0.6);
+    EXPECT_EQ(r0.k_mod_1, 0.5);
+    EXPECT_EQ(r0.k_mod_2, 0.5);
     EXPECT_EQ(r0.gamma_M, 1.3);
     EXPECT_EQ(r0.gamma_M2, 1.25);
     ASSERT_EQ(d->kombinationen.gruppe[1].kombi[0].aussergewoehnlich, 1);
     const ERGEBNIS_VGS_ZEILE& r = e.zeile[1][0];
-    EXPECT_EQ(r.k_mod_1, 1.1);
+    EXPECT_EQ(r.k_mod_1, 0.9);
+    EXPECT_EQ(r.k_mod_2, 0.9);
     EXPECT_EQ(r.gamma_M, 1.05);
     EXPECT_EQ(r.gamma_M2, 1.15);
     Gleich(r.M_Rd, 40.0, "M_Rd accidental");
-    Gleich(r.R_tu_d, 22000.0 * 1.1 / 1.15, "R_tu,d accidental");
+    Gleich(r.R_tu_d, 22000.0 * 0.9 / 1.15, "R_tu,d accidental");
     Gleich(r.F_xy, 3000.0, "F_xy");
-    const double u_v = 1500.0 / (3710.173733225273 * 1.1 / 1.05);
+    const double u_v = 1500.0 / (3710.173733225273 * 0.9 / 1.05);
     Gleich(r.u_v, u_v, "u_v");
     EXPECT_EQ(r.u_ax, 0.0);
     EXPECT_EQ(r.u_M, 0.0);
     Gleich(r.u_kom, u_v * u_v, "u_kom");
     Gleich(r.u, u_v, "u");
     Gleich(e.u_max, u_v, "u_max");
+    Gleich(Eintrag_Vgs(*d), u_v, "entry");
+}
+
+// The admissibility check takes the service class of panel 2, the member on side 2 of the
+// connection record: a carbon-steel ASSY screw of d = 8 > 4 with panel 2 in service class
+// 3 is not admissible (59), whatever panel 1's class; the stainless screw is.
+TEST(NachweisSchraubenkreuz, ZulaessigkeitMitDerNutzungsklasseDerPlatte2) {
+    Ec5Teil ec5(true);
+    Ec3Teil ec3(true);
+    Ec9Teil ec9(false);
+    auto d = Schraubenkreuz();
+    d->platte2.nkl = 3;
+    Lastfall(*d, 0, 0.0, 4.0);
+    EXPECT_EQ(d->calculate(), 59);
+    EXPECT_TRUE(d->ergebnisse.isEmpty());
+    EXPECT_EQ(d->erg_vgs.kennwerte.F_v_Rk, 0.0);
+    EXPECT_EQ(d->erg_vgs.zeile[0][0].u, kInf);
+    EXPECT_EQ(d->Tragfaehigkeit_Vollgewindeschrauben(90.0), 59);
+
+    d->vm.rostfrei = 1;
+    EXPECT_EQ(d->Tragfaehigkeit_Vollgewindeschrauben(90.0), 0);
+    EXPECT_GT(d->erg_vgs.kennwerte.F_v_Rk, 0.0);
 }
 
 // Normal and transverse force add before the division by √2: equal and opposite forces
