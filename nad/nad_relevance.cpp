@@ -7,6 +7,7 @@ namespace {
 // Eurocode part numbers of the rule strings.
 constexpr unsigned kPartEC3 = 3;
 constexpr unsigned kPartEC5 = 5;
+constexpr unsigned kPartEC9 = 9;
 
 void Set_All(int* flags, int count, int value) {
     for (int k = 0; k < count; ++k) flags[k] = value;
@@ -16,6 +17,7 @@ void Set_All(int* flags, int count, int value) {
 
 int NAD_EC5_RELEVANT[NAD_EC5_RELEVANT_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
 int NAD_EC3_RELEVANT[NAD_EC3_RELEVANT_COUNT] = {};
+int NAD_EC9_RELEVANT[NAD_EC9_RELEVANT_COUNT] = {};
 
 void NAD_EC5_Relevance() {
     int* r = NAD_EC5_RELEVANT;
@@ -55,4 +57,13 @@ void NAD_EC3_Relevance() {
     default: break;
     }
     if (NAD_Application_Table()->no_rules) Set_All(r, NAD_EC3_RELEVANT_COUNT, 1);
+}
+
+void NAD_EC9_Relevance() {
+    int* r = NAD_EC9_RELEVANT;
+    if (!NAD_Rules_Detailed()) {
+        Set_All(r, NAD_EC9_RELEVANT_COUNT, 1);
+        return;
+    }
+    for (int k = 0; k < NAD_EC9_RELEVANT_COUNT; ++k) r[k] = NAD_Rule_Applies(kPartEC9, k) != 0 ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 
 inline constexpr int NAD_EC5_RELEVANT_COUNT = 9;
 inline constexpr int NAD_EC3_RELEVANT_COUNT = 11;
+inline constexpr int NAD_EC9_RELEVANT_COUNT = 3;
 
 // EC5 groups by position:
 //   0 NCI factor of 6.3.3(2) (glulam slenderness); also the heading line and the
@@ -31,6 +32,15 @@ extern int NAD_EC5_RELEVANT[NAD_EC5_RELEVANT_COUNT];
 // All 0 at program start.
 extern int NAD_EC3_RELEVANT[NAD_EC3_RELEVANT_COUNT];
 
+// EC9 groups by position:
+//   0 cross-section factors of 6.1.3(1) (gamma_M0, gamma_M1); with 2 the connection
+//     factors of 8.1.1(2)
+//   1 the gamma_M2 row        2 connection factors of 8.1.1(2) (with 0)
+// All 0 at program start.
+extern int NAD_EC9_RELEVANT[NAD_EC9_RELEVANT_COUNT];
+
 // Fill the flags for the selected application.
 void NAD_EC5_Relevance();
 void NAD_EC3_Relevance();
+// Without rule strings every EC9 group matters.
+void NAD_EC9_Relevance();

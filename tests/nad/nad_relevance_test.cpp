@@ -123,4 +123,21 @@ TEST(NadRelevance, EachRunStartsAfresh) {
     EXPECT_EQ(Ec3(), Ec3_Flags({0, 4}));
 }
 
+TEST(NadRelevance, Ec9GroupsByRuleStringOrAll) {
+    EXPECT_EQ(std::vector<int>(NAD_EC9_RELEVANT, NAD_EC9_RELEVANT + NAD_EC9_RELEVANT_COUNT), std::vector<int>({0, 0, 0}));
+    // Without detailed rules every EC9 group matters, whatever the number.
+    Select_Application(150, false, nullptr, nullptr);
+    NAD_EC9_Relevance();
+    EXPECT_EQ(std::vector<int>(NAD_EC9_RELEVANT, NAD_EC9_RELEVANT + NAD_EC9_RELEVANT_COUNT), std::vector<int>({1, 1, 1}));
+    // With them each row follows its character; a row beyond the string does not apply.
+    Select_Application(115, true, nullptr, nullptr);
+    NAD_Application_Table()->entries[0].rules[9] = const_cast<char*>("01");
+    NAD_EC9_Relevance();
+    EXPECT_EQ(std::vector<int>(NAD_EC9_RELEVANT, NAD_EC9_RELEVANT + NAD_EC9_RELEVANT_COUNT), std::vector<int>({0, 1, 0}));
+    // A detailed entry without an EC9 rule string keeps every row.
+    NAD_Application_Table()->entries[0].rules[9] = nullptr;
+    NAD_EC9_Relevance();
+    EXPECT_EQ(std::vector<int>(NAD_EC9_RELEVANT, NAD_EC9_RELEVANT + NAD_EC9_RELEVANT_COUNT), std::vector<int>({1, 1, 1}));
+}
+
 } // namespace
