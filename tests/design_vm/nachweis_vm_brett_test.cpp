@@ -10,6 +10,7 @@
 // Z_d = F_q · 80 / (80 − 40) / 2 = F_q. γM of connections 1.3.
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 
 #include "vm_fuge.h"
@@ -277,6 +278,53 @@ TEST(NachweisVmBrett, BolzenInStahlblechenBeidseitigMitUndOhneEc3) {
         EXPECT_EQ(e.zeile[1][0].gamma_M2, f.gamma_M2_acc);
         Gleich(e.u_max, 0.31998508698729794, "u_max");
         Gleich(Eintrag_Verbindungsmittel(*d), 0.31998508698729794, "entry");
+    }
+}
+
+// The washer of a bolt bears on the board: A = π/4 · (44² − (12 + 1)²) = 1387.7986 mm²,
+// F = 3 · f_c,90,k · A. One board: f_c,90,k is the board's (C24: 2.5 N/mm²), limited by
+// each panel's first and last layer (here 2.5 unless a test lowers one):
+//   panel 2's bottom layer 1.5 → 3 · 1.5 · A = 6245.09 N;
+//   panel 1's top layer 2.0 → 3 · 2.0 · A = 8326.79 N;
+// boards on both faces take the board's value alone: 3 · 2.5 · A = 10408.49 N.
+// R_tu = 400/1.25 · π · 12²/4 = 36191.15 N does not govern.
+TEST(NachweisVmBrett, BolzenscheibeAufBrettUndPlatten) {
+    Ec5Teil ec5(true);
+    Ec3Teil ec3(false);
+    Ec9Teil ec9(false);
+    const double A = std::numbers::pi / 4.0 * (44.0 * 44.0 - 13.0 * 13.0);
+    struct Fall {
+        int typ;
+        double fc90_p1_oben, fc90_p2_unten;  // kN/m²
+        double F_head;
+    };
+    const Fall faelle[] = {
+        {STOSSTYP_BRETT_OBEN, 2500.0, 1500.0, 3.0 * 1.5 * A},
+        {STOSSTYP_BRETT_OBEN, 2000.0, 2500.0, 3.0 * 2.0 * A},
+        {STOSSTYP_BRETT_BEIDSEITIG, 2000.0, 1500.0, 3.0 * 2.5 * A},
+    };
+    for (const Fall& f : faelle) {
+        auto d = Fuge(f.typ, MAT_NADELHOLZ, C24, 40.0, 200.0);
+        d->stoss.a1 = 100.0;
+        Verbindungsmittel(*d, VM_BOLZEN, 12.0, 150.0, 60.0, 44.0, 400.0);
+        d->vm.unterlegscheibe = 1;
+        d->vm.d_scheibe = 44.0;
+        d->platte1.aufbau.schicht[0].f_c90 = f.fc90_p1_oben;
+        d->platte2.aufbau.schicht[d->platte2.aufbau.n_schichten - 1].f_c90 = f.fc90_p2_unten;
+        const std::string w = "type " + std::to_string(f.typ) + ", " + std::to_string(f.fc90_p1_oben);
+        const ERGEBNIS_VM_KOPF* k;
+        if (f.typ == STOSSTYP_BRETT_BEIDSEITIG) {
+            EXPECT_EQ(d->Tragfaehigkeit_vmDecklageBeidseitig(90.0), 0) << w;
+            k = &d->erg_vm_beidseitig;
+        } else {
+            EXPECT_EQ(d->Tragfaehigkeit_vmDecklageEinseitig(90.0), 0) << w;
+            k = &d->erg_vm_einseitig;
+        }
+        Gleich(k->kennwerte.R_tu_k, 36191.14736935441, w + " R_tu");
+        Gleich(k->F_head_Rk, f.F_head, w + " F_head");
+        Gleich(k->kennwerte.F_head_Rk_p, f.F_head, w + " F_head copy");
+        // A bolt's rope effect is its head side.
+        Gleich(k->F_ax_Rk_res, f.F_head, w + " rope effect");
     }
 }
 
