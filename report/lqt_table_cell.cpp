@@ -56,6 +56,10 @@ std::string Text_Cell(const char* block, int row, int min_width, int width_field
         const char* t = block + static_cast<size_t>(row) * static_cast<size_t>(stride);
         text.assign(t, strnlen(t, static_cast<size_t>(stride)));
     }
+    // A cell is part of one row line: a line break from the data would start a line of
+    // its own without the leading blank (and could begin a block keyword).
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
     if (text.size() > 999) text = "?????";
     const int field = decimals > min_width ? stride : min_width;
     const size_t cut = static_cast<size_t>(std::max(field - 1, 0));
@@ -84,7 +88,7 @@ std::string Text_Cell(const char* block, int row, int min_width, int width_field
 std::string Char_Cell(const char* chars, int row, int min_width) {
     std::string field = Blanks(min_width);
     const char c = chars ? chars[row] : ' ';
-    if (min_width > 0) field[static_cast<size_t>(min_width / 2)] = c ? c : ' ';
+    if (min_width > 0) field[static_cast<size_t>(min_width / 2)] = c && c != '\n' && c != '\r' ? c : ' ';
     return " " + field;
 }
 

@@ -509,6 +509,14 @@ TEST(LqtTableCell, Texts) {
     char split[1][8] = {""};
     std::strcpy(split[0], "ab" LQT_IC_BOLD "c"_ct);
     EXPECT_EQ(Lqt_Table_Cell("TXT", split, 0, 4, 8, 0, 1.0, false, false, nullptr), "  ab ");
+    // A line break from the data stays inside the row: the rest of the text would
+    // otherwise stand on a line of its own, here as a block keyword.
+    const char broken[1][20] = {"a\n#END_OF_TEXT"};
+    EXPECT_EQ(Lqt_Table_Cell("TXT", broken, 0, 8, 20, 0, 1.0, false, false, nullptr), "  a #END_");
+    const char crlf[1][6] = {"x\r\ny"};
+    EXPECT_EQ(Lqt_Table_Cell("TXT", crlf, 0, 6, 6, 0, 1.0, false, false, nullptr), "  x  y ");
+    const char chars[] = {'\n'};
+    EXPECT_EQ(Lqt_Table_Cell("CHAR", chars, 0, 3, 3, 0, 1.0, false, false, nullptr), "    ");
 }
 
 TEST(LqtTableCell, ExtremeIndex) {
