@@ -24,6 +24,8 @@ int Find_Keyword_Line(const char* keyword, FILE* f, int* value);
 // 1 with the file after that line, 0 at the end of the file, for a null file or text,
 // or an empty text.
 int Find_Line_Beginning(FILE* f, const char* text, int from_start);
+// The name the report's readers use for the same search.
+inline int Find_Line_Exact(FILE* f, const char* text, int from_start) { return Find_Line_Beginning(f, text, from_start); }
 // Skips to the end of the current line and consumes the line feed.
 void Skip_Line(FILE* f);
 // Reads one line (at most size - 1 bytes, as fgets) and cuts one trailing line feed

@@ -101,6 +101,14 @@ TEST(FindLineBeginning, ComparesTheFirstCharactersOfEachLine) {
     EXPECT_EQ(Find_Line_Beginning(nullptr, "abc", 1), 0);
 }
 
+TEST(FindLineBeginning, TheReportReadersNameFindsTheSameLine) {
+    Stream f("#EOC x
+next
+");
+    ASSERT_EQ(Find_Line_Exact(f, "#EOC", 1), 1);
+    EXPECT_EQ(f.Rest(), "next\n");
+}
+
 TEST(LineReaders, BoundedLineSkipsTheRestOfALongLine) {
     Stream f("abcdefg\nxy\n\nlast");
     char buf[5];
