@@ -102,9 +102,7 @@ TEST(FindLineBeginning, ComparesTheFirstCharactersOfEachLine) {
 }
 
 TEST(FindLineBeginning, TheReportReadersNameFindsTheSameLine) {
-    Stream f("#EOC x
-next
-");
+    Stream f("#EOC x\nnext\n");
     ASSERT_EQ(Find_Line_Exact(f, "#EOC", 1), 1);
     EXPECT_EQ(f.Rest(), "next\n");
 }
