@@ -26,3 +26,8 @@ inline constexpr unsigned LQT_FN_NO_PADDING = 0x2;
 inline constexpr unsigned LQT_FN_TRIM_ZEROS = 0x10;
 
 int formatNumber(double value, unsigned flags, int width, int reserved, int decimals, char* out, size_t size);
+// The same into a character array, bounded by the array's own size.
+template <size_t N>
+int formatNumber(double value, unsigned flags, int width, int reserved, int decimals, char (&out)[N]) {
+    return formatNumber(value, flags, width, reserved, decimals, out, N);
+}

@@ -61,6 +61,13 @@ int Lqt_Table_Extreme_Index(int mode, int n, const double* values, const int* ro
 // The text goes into out (size bytes, cut to fit); returns the length of the whole cell.
 int Lqt_Table_Cell_Text(const char* kind, const void* values, int row, int min_width, int width_field, int decimals,
                         double factor, bool underline, bool bold, char* out, size_t size, const int* footnote_key);
+// The same into a character array, bounded by the array's own size.
+template <size_t N>
+int Lqt_Table_Cell_Text(const char* kind, const void* values, int row, int min_width, int width_field, int decimals,
+                        double factor, bool underline, bool bold, char (&out)[N], const int* footnote_key) {
+    return Lqt_Table_Cell_Text(kind, values, row, min_width, width_field, decimals, factor, underline, bold, out, N,
+                               footnote_key);
+}
 // The same cell as a string (a footnote mark is counted as used once per call).
 std::string Lqt_Table_Cell(const char* kind, const void* values, int row, int min_width, int width_field, int decimals,
                            double factor, bool underline, bool bold, const int* footnote_key);

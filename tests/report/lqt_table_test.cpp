@@ -572,6 +572,17 @@ TEST(LqtNumber, FormatNumber) {
     EXPECT_STREQ(text, "-inf");
 }
 
+// Into a character array the array's size bounds the text, for the number and the cell.
+TEST(LqtNumber, ArrayFormsAreBoundedByTheArray) {
+    char small[4];
+    EXPECT_EQ(formatNumber(12345.0, 0, 0, 0, 1, small), 7);
+    EXPECT_STREQ(small, "123");
+    const double values[1] = {2.5};
+    char cell[5];
+    EXPECT_EQ(Lqt_Table_Cell_Text("DD", values, 0, 6, 6, 2, 1.0, false, false, cell, nullptr), 7);
+    EXPECT_STREQ(cell, "   2");
+}
+
 // The decimal point stays a point under a German locale.
 TEST(LqtNumber, LocaleIndependent) {
     const char* set = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
