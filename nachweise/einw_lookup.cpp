@@ -6,6 +6,7 @@
 
 #include "core_charset.h"
 #include "einw_kind_text.h"
+#include "ps_lists.h"
 #include "ttool_strings.h"
 #include "textfile_trim.h"
 
@@ -41,6 +42,25 @@ void Format_Texts(T* r) {
 }
 
 const char* const kUnknownText = " ??? ";
+
+// Clears the sheet's string list, makes room for the records and extra entries and
+// adds one text of every record of list 1 or 2 in black; the number of records, or
+// -1 for another list value.
+template <class Text>
+int Fill_Element(int list, int element, int extra, Text text) {
+    auto fill = [&](const auto& records) {
+        Truncate_Stringlist_of_PS(element);
+        Resize_Stringlist_of_PS(element, records.count + extra);
+        for (auto* r = records.first; r; r = r->next) {
+            Format_Texts(r);
+            Fill_Stringlist_of_PS(element, text(r), BLACK_CI);
+        }
+        return records.count;
+    };
+    if (list == EINW_LIST_LASTFALL) return fill(Einw_Model.lastfaelle);
+    if (list == EINW_LIST_IMPERF) return fill(Einw_Model.imperfektionen);
+    return -1;
+}
 
 } // namespace
 
@@ -236,6 +256,23 @@ int Get_Imperf_Text(int id, const char** text, int* number, int* type_out) {
     if (number) *number = im->number;
     if (type_out) *type_out = im->type;
     return 1;
+}
+
+// ---- string lists of host sheets ----
+
+int Fill_Einw_Nummern_PS(int list, int element, int activity, int with_new) {
+    int count = Fill_Element(list, element, 1, [](const auto* r) { return r->number_text; });
+    if (count < 0) return 0;
+    if (with_new) Fill_Stringlist_of_PS(element, "neu", RED_CI);
+    Change_Activity_PS(element, activity);
+    return count;
+}
+
+int Fill_Einw_Texte_PS(int list, int element, int activity) {
+    int count = Fill_Element(list, element, 0, [](const auto* r) { return r->label; });
+    if (count < 0) return 0;
+    Change_Activity_PS(element, activity);
+    return count;
 }
 
 // ---- choice list ----

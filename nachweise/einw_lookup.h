@@ -46,6 +46,15 @@ int Get_Imperf_Text(int id, const char** text, int* number, int* type_out);
 void Format_Lastfall_Texts(EINW_LASTFALL* lastfall);
 void Format_Imperf_Texts(EINW_IMPERF* imperf);
 
+// ---- string lists of a host sheet (list 1 load cases, list 2 imperfections) ----
+
+// Refills the sheet's string-list element with the number_text of every object in
+// black, then, with with_new, "neu" in red, and gives the element the activity.
+// Returns the number of objects; another list value returns 0 and changes nothing.
+int Fill_Einw_Nummern_PS(int list, int element, int activity, int with_new);
+// The same with the label of every object, without "neu".
+int Fill_Einw_Texte_PS(int list, int element, int activity);
+
 // ---- choice list of actions for host sheets ----
 
 struct EINW_CHOICE {

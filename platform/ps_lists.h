@@ -22,6 +22,16 @@ struct PS_LIST_ITEM {
 // number of entries the list holds afterwards; a null text appends an empty entry.
 int Fill_Stringlist_of_PS(int list, const char* text, int colour);
 
+// Removes every entry of the string list numbered list.
+void Truncate_Stringlist_of_PS(int list);
+
+// Makes room for n entries in the string list numbered list; its entries stay.
+void Resize_Stringlist_of_PS(int list, int n);
+
+// Sets the activity of the sheet element numbered element: 1 active, -1 greyed,
+// 0 hidden.
+void Change_Activity_PS(int element, int activity);
+
 // The palette index nearest to the colour (red, green, blue 0..255).
 int Nearest_Color_Index(int red, int green, int blue);
 
@@ -29,8 +39,9 @@ int Nearest_Color_Index(int red, int green, int blue);
 // -5 the button face, -7 the button text, ...). Unknown codes give the background.
 int GetRMXColor(int code);
 
-// The palette index of black.
+// The palette indices of black and red.
 extern int BLACK_CI;
+extern int RED_CI;
 
 namespace platform {
 
@@ -43,5 +54,8 @@ struct Stringlist_Entry {
 const std::vector<Stringlist_Entry>& Stringlist_Entries(int list);
 // Empties the string list numbered list.
 void Clear_Stringlist(int list);
+
+// The activity last given to the element numbered element; 1 (active) when none was.
+int Element_Activity(int element);
 
 } // namespace platform

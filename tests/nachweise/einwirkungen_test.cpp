@@ -10,6 +10,7 @@
 #include "einwirkungen.h"
 #include "einw_model_fixture.h"
 #include "nchw_globals.h"
+#include "ps_lists.h"
 
 namespace {
 
@@ -534,6 +535,53 @@ TEST(EinwModel, ChoiceListOfActions) {
     Free_All_Einwirkungen();
     c = Build_Einwirkung_Choice_List(&count, 0);
     EXPECT_EQ(count, 0);
+}
+
+// The string lists of a host sheet: the element is emptied first, then holds one text
+// per object (numbers "%3d" or labels "%d: %s"), "neu" in red only in the number list.
+TEST(EinwModel, HostSheetStringLists) {
+    Einw_Model_Fixture m;
+    constexpr int kElement = 17;
+    Fill_Stringlist_of_PS(kElement, "alt", BLACK_CI);
+
+    EXPECT_EQ(Fill_Einw_Nummern_PS(EINW_LIST_LASTFALL, kElement, -1, 1), 8);
+    const auto& e = platform::Stringlist_Entries(kElement);
+    ASSERT_EQ(e.size(), 9u);
+    EXPECT_EQ(e[0].text, "  1");
+    EXPECT_EQ(e[7].text, "  8");
+    EXPECT_EQ(e[7].colour, BLACK_CI);
+    EXPECT_EQ(e[8].text, "neu");
+    EXPECT_EQ(e[8].colour, RED_CI);
+    EXPECT_EQ(platform::Element_Activity(kElement), -1);
+    EXPECT_STREQ(m.l[3]->number_text, "  3");
+
+    EXPECT_EQ(Fill_Einw_Nummern_PS(EINW_LIST_IMPERF, kElement, 1, 0), 2);
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[1].text, "  2");
+    EXPECT_EQ(platform::Element_Activity(kElement), 1);
+
+    // Labels carry the trimmed name; no "neu".
+    EXPECT_EQ(Fill_Einw_Texte_PS(EINW_LIST_LASTFALL, kElement, 0), 8);
+    ASSERT_EQ(e.size(), 8u);
+    EXPECT_EQ(e[0].text, "1: Eigengewicht");
+    EXPECT_EQ(e[7].text, "8: Estrich");
+    EXPECT_EQ(platform::Element_Activity(kElement), 0);
+    EXPECT_EQ(Fill_Einw_Texte_PS(EINW_LIST_IMPERF, kElement, 1), 2);
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].text, "1: Vorkruemmung");
+    EXPECT_EQ(e[1].text, "2: Eigenform 1");
+
+    // Another list value: 0, and neither the entries nor the activity change.
+    EXPECT_EQ(Fill_Einw_Nummern_PS(0, kElement, -1, 1), 0);
+    EXPECT_EQ(Fill_Einw_Texte_PS(3, kElement, -1), 0);
+    EXPECT_EQ(e.size(), 2u);
+    EXPECT_EQ(platform::Element_Activity(kElement), 1);
+
+    // An empty model leaves only "neu".
+    Free_All_Einwirkungen();
+    EXPECT_EQ(Fill_Einw_Nummern_PS(EINW_LIST_LASTFALL, kElement, 1, 1), 0);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].text, "neu");
 }
 
 } // namespace
