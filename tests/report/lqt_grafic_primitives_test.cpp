@@ -365,6 +365,25 @@ TEST(LqtGraficPrimitives, FillCircleIgnoresTheFillSwitch) {
     EXPECT_EQ(Records([] { Lqt_Grafic_Fill_Circle_2(5, 5, 2); }), got);
 }
 
+// In a turned block only the centre of a disc or sector is turned; its points are
+// laid about the turned centre from the page's angle 0. Quarter turn: the centre
+// (5, 0) becomes (0, -5), the first disc point (1, -5); the quarter sector ends at
+// (0, -4).
+TEST(LqtGraficPrimitives, DiscAndSectorAboutTheTurnedCentre) {
+    const std::string disc = Records([] { Lqt_Grafic_Fill_Circle(5, 0, 2); }, 1.0, kPi / 2);
+    EXPECT_EQ(disc.rfind(" 18 32 1.000000 -5.000000 ", 0), 0u) << disc;
+    int count = 0;
+    const std::vector<double> v =
+        Polygon_Values(Records([] { Lqt_Grafic_Fill_Sector(5, 0, 2, 0, 90); }, 1.0, kPi / 2), &count);
+    ASSERT_EQ(count, 10);
+    EXPECT_NEAR(v[0], 0, 1e-6);
+    EXPECT_NEAR(v[1], -5, 1e-6);
+    EXPECT_NEAR(v[2], 1, 1e-6);
+    EXPECT_NEAR(v[3], -5, 1e-6);
+    EXPECT_NEAR(v[18], 0, 1e-6);
+    EXPECT_NEAR(v[19], -4, 1e-6);
+}
+
 // Ring R = 2, r = 1 about (0, 0): 33 outer points (the first repeated at the end),
 // then 33 inner.
 TEST(LqtGraficPrimitives, FillRing) {
