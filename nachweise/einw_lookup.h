@@ -2,6 +2,9 @@
 // Lookups, counts and texts of the action model for the library and a host program:
 // objects by position, id and number, the load-case and imperfection texts, the
 // names of the alternative groups and the choice list of actions.
+#include <concepts>
+#include <cstring>
+
 #include "einwirkungen.h"
 
 // ---- lookups (list 1 load cases, list 2 imperfections; first match from the head) ----
@@ -40,6 +43,36 @@ void Get_Lastfall_Info(int id, int* number, char* name_out, int* type_out, int* 
 int Get_Lastfall_Text(int id, const char** text, int* number, int* kind_out, int* sub_out);
 // The same for an imperfection: label, number, type. Unknown id: " ??? ", 0, 0; result 0.
 int Get_Imperf_Text(int id, const char** text, int* number, int* type_out);
+
+// A host that keeps the handed-out text as a plain char* gets the same: the label lies
+// in the record; for an unknown id the text " ??? " comes in a buffer of the library
+// (refilled at every call), so writing into what it got never touches a literal.
+// Templates, so that a null text still calls the forms above.
+namespace einw_detail {
+inline char* Unknown_Text_Buffer() {
+    static char buffer[] = " ??? ";
+    std::memcpy(buffer, " ??? ", sizeof buffer);
+    return buffer;
+}
+} // namespace einw_detail
+
+template <class C>
+    requires std::same_as<C, char>
+int Get_Lastfall_Text(int id, C** text, int* number, int* kind_out, int* sub_out) {
+    const char* label = nullptr;
+    const int found = Get_Lastfall_Text(id, &label, number, kind_out, sub_out);
+    if (text) *text = found ? const_cast<char*>(label) : einw_detail::Unknown_Text_Buffer();
+    return found;
+}
+
+template <class C>
+    requires std::same_as<C, char>
+int Get_Imperf_Text(int id, C** text, int* number, int* type_out) {
+    const char* label = nullptr;
+    const int found = Get_Imperf_Text(id, &label, number, type_out);
+    if (text) *text = found ? const_cast<char*>(label) : einw_detail::Unknown_Text_Buffer();
+    return found;
+}
 
 // Fills the scratch texts: number_text ("%3d") and label ("%d: %s" with the trimmed
 // name), both cut to their fields.

@@ -7,6 +7,7 @@
 
 int BLACK_CI = 0x000000;
 int RED_CI = 0xFF0000;
+int WHITE_CI = 0xFFFFFF;
 
 namespace {
 

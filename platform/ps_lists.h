@@ -39,9 +39,10 @@ int Nearest_Color_Index(int red, int green, int blue);
 // -5 the button face, -7 the button text, ...). Unknown codes give the background.
 int GetRMXColor(int code);
 
-// The palette indices of black and red.
+// The palette indices of black, red and white.
 extern int BLACK_CI;
 extern int RED_CI;
+extern int WHITE_CI;
 
 namespace platform {
 
