@@ -148,7 +148,9 @@ TEST(Kopfdurchziehparameter, AssyAufHolzUndPlatten) {
         {MAT_SPANPLATTE, 8.0, 11.0, 0},  {MAT_SPANPLATTE, 7.99, 6.0, 0},   {MAT_SPANPLATTE, 8.0, 6.0, 13},
         {MAT_GIPSKARTON, 12.5, 14.0, 8}, {MAT_GIPSKARTON, 11.0, 11.0, 0},  {MAT_FERMACELL, 10.0, 11.0, 0},
         {MAT_SPERRHOLZ, 6.0, 11.0, 0},   {MAT_SPERRHOLZ, 6.0, 5.0, 13},    {MAT_SPERRHOLZ, 5.9, 5.0, 0},
-        {MAT_FASERPLATTE, 6.0, 5.0, 13}, {MAT_KERTO_S, 9.0, 7.0, 13},      {MAT_STEICO_LVL, 7.9, 6.0, 0},
+        {MAT_FASERPLATTE, 6.0, 5.0, 13}, {MAT_KERTO_S, 9.0, 7.0, 13},
+        // Plywood and fibreboard below 6 mm carry no head even where 1.2 · 4.5 = 5.4 ≤ t.
+        {MAT_SPERRHOLZ, 5.5, 4.5, 0},    {MAT_FASERPLATTE, 5.5, 4.5, 0},   {MAT_FASERPLATTE, 6.0, 4.5, 13},      {MAT_STEICO_LVL, 7.9, 6.0, 0},
         {MAT_BSP, 9.0, 7.0, 13},         {MAT_BSP, 30.0, 14.0, 13},        {MAT_BAUBUCHE_PLATTE, 11.0, 5.0, 0},
         {MAT_BAUBUCHE_PLATTE, 12.0, 5.0, 8}, {MAT_STEICO_JOIST, 11.0, 5.0, 0}, {MAT_STEICO_WALL, 11.0, 5.0, 0},
         // Not panels: the thickness does not matter.

@@ -117,6 +117,8 @@ TEST(BspLagen, LochleibungSchrauben) {
     EXPECT_NEAR(Lochleibung_BSP(&linie0, VM_SPAX_SENKKOPF_TG, 6.0, 0.0, 80.0, 0, 0.0, eps90, 0), 19.16145433902599, TOL);
     // 60 < 50 + 1 does not hold: the layers' own 350 → 16.7663.
     EXPECT_NEAR(Lochleibung_BSP(&linie0, VM_SPAX_SENKKOPF_TG, 6.0, 10.0, 60.0, 0, 0.0, eps90, 0), 16.76627254664774, TOL);
+    // The 1 mm allowance: a penetration of 59.5 mm still takes ρ 400 (60 < 59.5 + 1).
+    EXPECT_NEAR(Lochleibung_BSP(&linie0, VM_SPAX_SENKKOPF_TG, 6.0, 0.0, 59.5, 0, 0.0, eps90, 0), 19.16145433902599, TOL);
     // On another line the same layup keeps its own density.
     CLT_LAYUP linie1 = linie0;
     linie1.linie = 1;

@@ -212,6 +212,13 @@ TEST(Ueberdeckung, ZweiVerbindungsmittelImMittelholz) {
     EXPECT_EQ(Ueberdeckung_VM(40.0, 20.0, 40.0, 1, 100.0, 4.0), 0);
     // r = 1, w = 2: t1 = 70 (30 − 20 = 10 < 16), t3 = 40 (60, 40 ≥ 16).
     EXPECT_EQ(Ueberdeckung_VM(70.0, 20.0, 40.0, 1, 100.0, 4.0), 0);
+    // The points may overlap by up to 1 mm. Flag: l = 90.4 reaches 50.4 each, 100 + 1 > 100.8;
+    // l = 90.6: 101.2 is too much. Clear: l = 124.5 reaches 84.5, 16 < 100 − 84.5 + 1 = 16.5;
+    // l = 125.5: 16 < 15.5 fails.
+    EXPECT_EQ(Ueberdeckung_VM(40.0, 100.0, 40.0, 1, 90.4, 4.0), 1);
+    EXPECT_EQ(Ueberdeckung_VM(40.0, 100.0, 40.0, 1, 90.6, 4.0), 0);
+    EXPECT_EQ(Ueberdeckung_VM(40.0, 100.0, 40.0, 0, 124.5, 4.0), 1);
+    EXPECT_EQ(Ueberdeckung_VM(40.0, 100.0, 40.0, 0, 125.5, 4.0), 0);
 }
 
 TEST(Ueberdeckung, MitAnhangMindestensD) {

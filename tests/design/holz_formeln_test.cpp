@@ -121,6 +121,32 @@ TEST(HolzFormeln, Auflagerkraefte) {
     EXPECT_TRUE(std::isfinite(Auflagerkraft_Endauflager(2, 1200, 0, 3, 1.5, -4, 10, 2, 5)));
 }
 
+TEST(HolzFormeln, AuflagerbeiwerteJeFeldanzahl) {
+    // Every coefficient of the span table on its own: with a = 0, g = 0, c = 1000, e = 1 and
+    // h = 1 the load term is A · 1000 · 1 · 1 / 1000 = A; l = 2 adds the difference term
+    // 1000 · 1 · (2 − 1) / 1000 · W = W, l = h adds nothing. n = trunc(b / 1000).
+    struct Fall {
+        double n, A_end, W_end, A_innen, W_innen;
+    } faelle[] = {
+        {1, 0.5, 0.3333333333333333, 0.0, 0.0},
+        {2, 0.375, 0.354166, 1.25, 0.625},
+        {3, 0.4, 0.3663, 1.099, 0.7992000000000001},
+        {4, 0.392, 0.37352, 1.141, 0.884},
+        {5, 0.395, 0.37765, 1.132, 0.9339999999999999},
+        {6, 0.4, 0.38118, 1.141, 0.9690000000000001},
+        {7, 0.4, 7 * 0.0546333, 1.141, 7 * 0.1415882},
+        {0, 0.4, 0.0, 1.141, 0.0},
+    };
+    for (const Fall& f : faelle) {
+        const double b = f.n * 1000.0 + 500.0;  // the half span is cut off
+        EXPECT_NEAR(Auflagerkraft_Endauflager(0, b, 1000, 3, 1, 5, 0, 1, 1), f.A_end, 1e-12) << "n = " << f.n;
+        EXPECT_NEAR(Auflagerkraft_Endauflager(0, b, 1000, 3, 1, 5, 0, 1, 2) - f.A_end, f.W_end, 1e-12) << "n = " << f.n;
+        EXPECT_NEAR(Auflagerkraft_Innenauflager(0, b, 1000, 3, 1, 5, 0, 1, 1), f.A_innen, 1e-12) << "n = " << f.n;
+        EXPECT_NEAR(Auflagerkraft_Innenauflager(0, b, 1000, 3, 1, 5, 0, 1, 2) - f.A_innen, f.W_innen, 1e-12)
+            << "n = " << f.n;
+    }
+}
+
 TEST(HolzFormeln, FaktorenUndProdukte) {
     double o1 = 0, o2 = 0, o3 = 0;
     // 2 · (min(40, 30) + 5 + 30) = 130; 2 · (20 + 5 + 30) = 110; 2 · (7 + 60) = 134.
@@ -210,7 +236,7 @@ TEST(HolzFormeln, TestsUndGroessen) {
     struct Fall {
         double d, erwartet;
     } faelle[] = {
-        {12.0, 13.0}, {15.98, 16.98}, {15.99, 17.99}, {24.0, 26.0}, {24.001, 27.001}, {30.0, 33.0},
+        {12.0, 13.0}, {15.98, 16.98}, {15.99, 17.99}, {24.0, 26.0}, {24.0005, 26.0005}, {24.001, 27.001}, {30.0, 33.0},
     };
     for (const Fall& f : faelle) EXPECT_NEAR(Lochdurchmesser_Bolzen(f.d), f.erwartet, 1e-12) << "d = " << f.d;
     // Torsion: 1.2 for a circle; 1 + 0.15 · 4 = 1.6 for 100 × 400; 100 × 800 capped at 2.

@@ -144,6 +144,9 @@ const Fall kFaelle[] = {
     // θ = 20° < 30°: a1 (15+5c)d 40|30.
     {"Klammer20Anhang", Anhang::Mit, MAT_NADELHOLZ, C24, 40, KLAMMER, 2, 20, 0, 0, 0, 0, 0,
      {40, 30, 30, 40, 30, 20}, {30, 30, 30, 30, 40, 20}},
+    // θ = 30° exactly counts with the wide crowns: a1 (10+5c)d 30|20, as θ = 45°.
+    {"Klammer30Anhang", Anhang::Mit, MAT_NADELHOLZ, C24, 40, KLAMMER, 2, 30, 0, 0, 0, 0, 0,
+     {30, 30, 30, 40, 30, 20}, {20, 30, 30, 30, 40, 20}},
     // Without annex, θ = 45°: a2 (5+10 sin 45°)d; a4,t (10+5s)d 20|30; a4,c (5+5 sin 45°)d.
     {"Klammer45OhneAnhang", Anhang::Ohne, MAT_NADELHOLZ, C24, 40, KLAMMER, 2, 45, 0, 0, 0, 0, 0,
      {30, (5 + 10 * kSin45) * 2, 30, 40, 20, (5 + 5 * kSin45) * 2},
@@ -283,6 +286,11 @@ const Fall kFaelle[] = {
      {72, 30, 60, 90, 30, 30}, {30, 30, 60, 60, 60, 30}},
     {"Assy6KertoSDouglasie", Anhang::Ohne, MAT_KERTO_S, 0, 51, ASSY_ZK, 6, 0, 0, 0, 1, 1, 0,
      {72, 30, 60, 90, 30, 30}, {30, 30, 60, 60, 60, 30}},
+    // A screw of exactly 6.1 mm is still a pin (only d > 6.1 takes the bolt row). Kerto-Q:
+    //   a1 (5+2c)d 42.7|30.5; a2 5d 30.5; a3,c 5d 30.5; a3,t (4+3c)d 42.7|24.4;
+    //   a4,t (3+4s)d 18.3|42.7; a4,c 3d 18.3.
+    {"Schraube6_1KertoQ", Anhang::Mit, MAT_KERTO_Q, 0, 51, SCHRAUBE_1A, 6.1, 0, 0, 0, 0, 0, 0,
+     {42.7, 30.5, 30.5, 42.7, 18.3, 18.3}, {30.5, 30.5, 30.5, 24.4, 42.7, 18.3}},
     // Nail d = 4 in Kerto-S: a1 (5+5c)d 40|20 (no 0.85 for pins in LVL); a2 20; a3,c 40;
     //   a3,t 60|40; a4,t (5+2s)d 20|28; a4,c 20.
     {"NagelKertoS", Anhang::Mit, MAT_KERTO_S, 0, 51, NAGEL, 4, 0, 0, 0, 0, 0, 0,
@@ -375,6 +383,25 @@ TEST(Mindestabstaende, DensitiesBehindTheTable) {
             EXPECT_DOUBLE_EQ(rho, a == Anhang::Mit ? d.mit : d.ohne) << d.M;
         }
     }
+}
+
+// ρk = 420 still takes the light rows, ρk = 440 the dense ones. Without annex C40 has 420 and
+// C45 440 kg/m³. Nail d = 4, not pre-drilled, α = 0: a1 (5+5)·4 = 40 against (7+8)·4 = 60;
+// a2 5d 20 against 7d 28; a3,t (7+5)·4 = 48 against (15+5)·4 = 80.
+TEST(Mindestabstaende, DensityLimitBelongsToTheLightRows) {
+    AnhangZustand zustand(Anhang::Ohne);
+    constexpr int C40 = 9, C45 = 10;
+    double rho40 = 0.0, rho45 = 0.0;
+    ASSERT_EQ(Mat_Rhok(MAT_NADELHOLZ, C40, 40, &rho40, nullptr), 1);
+    ASSERT_EQ(Mat_Rhok(MAT_NADELHOLZ, C45, 40, &rho45, nullptr), 1);
+    ASSERT_EQ(rho40, 420.0);
+    ASSERT_EQ(rho45, 440.0);
+    EXPECT_NEAR(Mindestabstand_a1(MAT_NADELHOLZ, C40, 40, NAGEL, 4, 0, 0, 0, 0, 0, 0.0), 40.0, kToleranz);
+    EXPECT_NEAR(Mindestabstand_a1(MAT_NADELHOLZ, C45, 40, NAGEL, 4, 0, 0, 0, 0, 0, 0.0), 60.0, kToleranz);
+    EXPECT_NEAR(Mindestabstand_a2(MAT_NADELHOLZ, C40, 40, NAGEL, 4, 0, 0, 0, 0, 0.0), 20.0, kToleranz);
+    EXPECT_NEAR(Mindestabstand_a2(MAT_NADELHOLZ, C45, 40, NAGEL, 4, 0, 0, 0, 0, 0.0), 28.0, kToleranz);
+    EXPECT_NEAR(Mindestabstand_a3t(MAT_NADELHOLZ, C40, 40, NAGEL, 4, 0, 0, 0, 0, 0.0), 48.0, kToleranz);
+    EXPECT_NEAR(Mindestabstand_a3t(MAT_NADELHOLZ, C45, 40, NAGEL, 4, 0, 0, 0, 0, 0.0), 80.0, kToleranz);
 }
 
 // Single rules at angles other than 0° and 90°: the angle rules of a3,c, the signed sine
