@@ -9,6 +9,10 @@ typedef int MAT_TYP;
 typedef int MAT_GUETE;
 // Loading kind 0..9 asked of the stiffness and strength lookups.
 typedef int MAT_BEANSPRUCHUNG;
+// Service class 1, 2 or 3.
+typedef int NKL;
+// Load-duration class 0..8 ("ständig" .. "frei") of a load case or combination.
+typedef int KLED;
 
 enum : int {
     MAT_NADELHOLZ = 0,            // solid softwood C14..C50
