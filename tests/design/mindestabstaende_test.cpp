@@ -286,6 +286,19 @@ const Fall kFaelle[] = {
      {72, 30, 60, 90, 30, 30}, {30, 30, 60, 60, 60, 30}},
     {"Assy6KertoSDouglasie", Anhang::Ohne, MAT_KERTO_S, 0, 51, ASSY_ZK, 6, 0, 0, 0, 1, 1, 0,
      {72, 30, 60, 90, 30, 30}, {30, 30, 60, 60, 60, 30}},
+    // Dowel d = 16 in Kerto-S, where 7d = 112 passes 105: a1 (4+3c)d 112|64; a2 4d 64;
+    //   a3,c LVL dowel rule 3d 48 | max(112 · 1, 48) 112; a3,t max(7d, 105) 112;
+    //   a4,t max((2+2 sin α)d, 3d) 48|64; a4,c 3d 48.
+    {"Stabduebel16KertoS", Anhang::Mit, MAT_KERTO_S, 0, 51, STABDUEBEL, 16, 0, 0, 0, 0, 0, 0,
+     {112, 64, 48, 112, 48, 48}, {64, 64, 112, 112, 64, 48}},
+    // ... in Kerto-Q, where 4d = 64 passes 60: a1 (3+c)d 64|48; a2 3d 48; a3,c (3+s)d 48|64;
+    //   a3,t max(4d, 60) 64; a4,t 48|64; a4,c 48.
+    {"Stabduebel16KertoQ", Anhang::Ohne, MAT_KERTO_Q, 0, 51, STABDUEBEL, 16, 0, 0, 0, 0, 0, 0,
+     {64, 48, 48, 64, 48, 48}, {48, 48, 64, 64, 64, 48}},
+    // Nail d = 5 in Kerto-S takes the rows from 5 mm on: a1 (5+7c)d 60|25; a2 5d 25;
+    //   a3,c 10d 50; a3,t (10+5c)d 75|50; a4,t (5+5s)d 25|50; a4,c 5d 25.
+    {"Nagel5KertoS", Anhang::Mit, MAT_KERTO_S, 0, 51, NAGEL, 5, 0, 0, 0, 0, 0, 0,
+     {60, 25, 50, 75, 25, 25}, {25, 25, 50, 50, 50, 25}},
     // A screw of exactly 6.1 mm is still a pin (only d > 6.1 takes the bolt row). Kerto-Q:
     //   a1 (5+2c)d 42.7|30.5; a2 5d 30.5; a3,c 5d 30.5; a3,t (4+3c)d 42.7|24.4;
     //   a4,t (3+4s)d 18.3|42.7; a4,c 3d 18.3.
@@ -429,6 +442,20 @@ TEST(Mindestabstaende, AngleRules) {
     EXPECT_NEAR(a3c(MAT_KERTO_S, STABDUEBEL, 12, 0, 45), 105 * kSin45, kToleranz);
     EXPECT_NEAR(a3c(MAT_KERTO_S, STABDUEBEL, 12, 0, 60), 36, kToleranz);
     EXPECT_NEAR(a3c(MAT_KERTO_S, STABDUEBEL, 12, 0, 180), 36, kToleranz);
+    // Just inside and outside each bound (sin 31° = |sin 149°| = |sin 211°|).
+    const double s31 = std::sin(31.0 * std::numbers::pi / 180.0);
+    EXPECT_NEAR(a3c(MAT_NADELHOLZ, BOLZEN, 12, 0, 31), (1 + 6 * s31) * 12, kToleranz);
+    EXPECT_NEAR(a3c(MAT_NADELHOLZ, BOLZEN, 12, 0, 149), (1 + 6 * s31) * 12, kToleranz);
+    EXPECT_NEAR(a3c(MAT_NADELHOLZ, BOLZEN, 12, 0, 151), 48, kToleranz);
+    EXPECT_NEAR(a3c(MAT_NADELHOLZ, BOLZEN, 12, 0, 209), 48, kToleranz);
+    EXPECT_NEAR(a3c(MAT_NADELHOLZ, BOLZEN, 12, 0, 211), (1 + 6 * s31) * 12, kToleranz);
+    EXPECT_NEAR(a3c(MAT_NADELHOLZ, STABDUEBEL, 8, 0, 149), 80 * s31, kToleranz);  // A·s
+    EXPECT_NEAR(a3c(MAT_NADELHOLZ, STABDUEBEL, 8, 0, 151), 40, kToleranz);        // max(3.5d, 40)
+    EXPECT_NEAR(a3c(MAT_NADELHOLZ, STABDUEBEL, 8, 0, 29), 40, kToleranz);         // 209
+    EXPECT_NEAR(a3c(MAT_NADELHOLZ, STABDUEBEL, 8, 0, 31), 80 * s31, kToleranz);   // 211: A·s
+    // LVL dowel of d = 16: A' = max(112, 105) = 112.
+    EXPECT_NEAR(a3c(MAT_KERTO_S, STABDUEBEL, 16, 0, 45), 112 * kSin45, kToleranz);
+    EXPECT_NEAR(a3c(MAT_KERTO_S, STABDUEBEL, 16, 0, 211), 112 * s31, kToleranz);
     // a4,t of a dowel takes the signed sine: at 270° (2 − 2)d < 3d.
     EXPECT_NEAR(Mindestabstand_a4t(MAT_NADELHOLZ, C24, 80, STABDUEBEL, 12, 0, 0, 0, 0, 270), 36, kToleranz);
     EXPECT_NEAR(Mindestabstand_a4t(MAT_NADELHOLZ, C24, 80, STABDUEBEL, 12, 0, 0, 0, 0, 45),

@@ -85,6 +85,21 @@ TEST(NachweisSlot, AbstandsfaktorDruckfestigkeitUndRichtung) {
     }
 }
 
+TEST(NachweisSlot, DichtenJePlatteUeberDieGanzeDicke) {
+    // Panel 2's middle layer in C30 (ρk 380): (40 · 350 + 40 · 380 + 40 · 350) / 120 = 360,
+    // / 20 = 18; panel 1 keeps 350 and 17.5. The layer runs across the connector, so f_c
+    // and the capacity stay those of the standard joint.
+    auto d = Verbinderfuge(STOSSTYP_VOVO90);
+    d->platte2.aufbau.schicht[1].mat_guete = 7;
+    d->Tragfaehigkeit_RothoBlaasSLOT();
+    const ERGEBNIS_SLOT& e = d->erg_slot;
+    EXPECT_NEAR(e.rho_1, 350.0, TOL);
+    EXPECT_NEAR(e.rho_1_20, 17.5, TOL);
+    EXPECT_NEAR(e.rho_2, 360.0, TOL);
+    EXPECT_NEAR(e.rho_2_20, 18.0, TOL);
+    EXPECT_NEAR(e.F_x_Rk, F_X_RK, 1e-7);
+}
+
 TEST(NachweisSlot, JedeKombinationUndDasMaximum) {
     Ec5Teil ohne(false);
     auto d = Verbinderfuge(STOSSTYP_VOVO90);
