@@ -15,6 +15,13 @@
 // The editions follow the edition switch (nad_ec2_edition.h).
 //
 // All texts are core text (code page 850).
+#include <concepts>
+#include <cstdint>
+
+// The edition switch and the fixed EC1 loader belong with these services; their
+// callers reach them through this header too.
+#include "nad_ec1_values.h"
+#include "nad_ec2_edition.h"
 
 inline constexpr unsigned NAD_STANDARD_CODE_MAX = 32;
 
@@ -50,3 +57,8 @@ int NAD_Current_Flag();
 // One pointer-sized value kept for the environment; nothing here reads it.
 void NAD_Set_Spare_Word(void* value);
 void* NAD_Spare_Word();
+// The same value given as an integer (kept in the pointer's bits).
+template <std::integral T>
+void NAD_Set_Spare_Word(T value) {
+    NAD_Set_Spare_Word(reinterpret_cast<void*>(static_cast<std::intptr_t>(value)));
+}

@@ -16,9 +16,13 @@
 // Order of a report: LQT_setFlags 640, LQT_setLayout 4113, "#CONTENTS", the chapters,
 // LQT_setBookmark 15, one LQT_setBookmark 17 per open level. No end-of-file record.
 #include <cstddef>
+#include <cstdio>
 
 // The inline text codes, MT_String_Length and Lqt_Strip_Codes.
 #include "lqt_codes.h"
+
+// The open list file as the writers take it.
+typedef FILE LQT_LIST_FILE;
 
 // Block keywords (LQT_BLOCK_KEYWORD).
 inline constexpr const char* LQT_KEY_CONTENTS = "#CONTENTS";

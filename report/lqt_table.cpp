@@ -442,7 +442,8 @@ bool Lqt_Column_Is_Numeric(const LQT_COLUMN* column) {
 }
 
 void LqtTabelle(FILE* f, int ncols, int nrows, const LQT_COLUMN* columns, const int* row_enable, const int* row_rules,
-                int extreme, unsigned flags, const int* header_counts, char** header_lines, int nnotes, char** notes) {
+                int extreme, unsigned flags, const int* header_counts, const char* const* header_lines, int nnotes,
+                const char* const* notes) {
     if (!f || ncols < 1 || nrows < 1 || !columns) return;
     if (ncols > M().allocated) Too_Few_Columns();
 

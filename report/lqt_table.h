@@ -81,10 +81,12 @@ int Lqt_Allocated_Columns();
 // Writes one table. row_enable (null: all rows) leaves out rows with 0; row_rules (null:
 // none) draws a rule under the rows with non-zero entries; extreme selects overall marks;
 // header_counts is three ints and header_lines holds that many lines; notes are printed
-// below the table. Nothing without a file or with ncols or nrows below 1. More columns
-// than allocated end the program (message window, status 0).
+// below the table. Header lines and notes are only read: arrays of char* and of
+// const char* both fit. Nothing without a file or with ncols or nrows below 1. More
+// columns than allocated end the program (message window, status 0).
 void LqtTabelle(FILE* f, int ncols, int nrows, const LQT_COLUMN* columns, const int* row_enable, const int* row_rules,
-                int extreme, unsigned flags, const int* header_counts, char** header_lines, int nnotes, char** notes);
+                int extreme, unsigned flags, const int* header_counts, const char* const* header_lines, int nnotes,
+                const char* const* notes);
 
 // From this row count on a table writes LQT_setFlags 640 before it (100 at start).
 void Lqt_Table_Set_Flag_Rows(int rows);
