@@ -35,9 +35,12 @@ const char* NAD_Standard_Name(unsigned code, int with_edition, int short_form);
 inline constexpr int NAD_LITERATURE_MAX_LINES = 6;  // lines a standard may have
 inline constexpr int NAD_LITERATURE_LINE_SIZE = 110; // at most 109 characters a line
 
-// The caller's record that NAD_Literature_List fills.
+// The caller's record that NAD_Literature_List fills: six line pointers, also reached
+// by index as an array of them.
 struct NAD_LITERATURE_LINES {
     const char* line[NAD_LITERATURE_MAX_LINES];
+    const char*& operator[](int i) { return line[i]; }
+    const char* operator[](int i) const { return line[i]; }
 };
 
 // The reference lines of a standard (title, edition, corrections; continuation lines

@@ -69,7 +69,7 @@ void Vorbemerkungen(FILE* f, const DRUCKEINSTELLUNGEN& druck) {
 
 } // namespace
 
-const char* Stosstyp_Name(unsigned stosstyp) {
+char* Stosstyp_Name(unsigned stosstyp) {
     static constexpr const char* namen[] = {
         "eingelassenes Stossbrett oben",
         "eingelassenes Stossbrett unten",

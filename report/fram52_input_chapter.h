@@ -4,8 +4,9 @@
 // the fastener with its minimum spacings, and the load cases.
 
 // Name of a connection type (STOSSTYP 0..6), "undefiniert" for any other value; in a
-// static buffer of 256 bytes that the next call overwrites.
-const char* Stosstyp_Name(unsigned stosstyp);
+// static buffer of 256 bytes that the next call overwrites (the caller may write into
+// it).
+char* Stosstyp_Name(unsigned stosstyp);
 
 // Name of a service class: "Nutzungsklasse 1" .. "Nutzungsklasse 3", "undefiniert" for
 // any other value; in a static buffer of 256 bytes that the next call overwrites.

@@ -48,9 +48,13 @@ TEST(NadServiceCalls, EditionSwitchThroughTheStandardsHeader) {
 TEST(NadServiceCalls, LiteratureRecordHoldsSixLinePointers) {
     NAD_LITERATURE_LINES lines;
     static_assert(sizeof lines.line / sizeof lines.line[0] == 6);
-    const int n = NAD_Literature_List(33u, &lines);
-    EXPECT_EQ(n, 0);
+    EXPECT_EQ(NAD_Literature_List(33u, &lines), 0);
     EXPECT_EQ(NAD_Literature_List(14, NULL), 1);
+    // DIN 4085 has one reference line; the entries after it point at empty lines.
+    ASSERT_EQ(NAD_Literature_List(14, &lines), 1);
+    EXPECT_EQ(lines[0], lines.line[0]);
+    EXPECT_EQ(std::strncmp(lines[0], "DIN 4085", 8), 0) << lines[0];
+    for (int i = 1; i < 6; ++i) EXPECT_STREQ(lines[i], "") << i;
 }
 
 // The relevance flags are plain int arrays that a print reads by position; the EC5

@@ -142,11 +142,13 @@ TEST(ListWriterCalls, GraphicBlockTakesAPlainCaptionArray) {
     EXPECT_TRUE(Contains(got, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n")) << got;
 }
 
-// Texts handed back by the report helpers are read as const char* and kept in a
-// const char* variable, as their callers do.
-TEST(ListWriterCalls, ReportTextsAreConstTexts) {
-    const char* typ = Stosstyp_Name(7);
+// Texts handed back by the report helpers: the connection-type name is the helper's
+// own buffer and may be kept in a char*; the others are constant texts.
+TEST(ListWriterCalls, ReportTextsKeepTheirConstness) {
+    char* typ = Stosstyp_Name(7);
     EXPECT_STREQ(typ, "undefiniert");
+    typ[0] = 'U';
+    EXPECT_STREQ(Stosstyp_Name(3), "Rothoblaas VOVO 90");
     const char* art = Lastart_Text(4);
     EXPECT_STREQ(art, "Wind");
     const char* gruen = Farbe_Gruen();
