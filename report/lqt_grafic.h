@@ -21,6 +21,7 @@
 // (r the block rotation). Switches, colours, dimension flags and the running drawing
 // extents carry over from block to block. One list file at a time, GUI thread only.
 #include <cstdio>
+#include <type_traits>
 
 // Caption lines of a graphic block: six lines of 80 bytes; a line whose first byte
 // is zero is absent.
@@ -81,6 +82,21 @@ int Lqt_Grafic_Begin(FILE* file, double x1, double y1, double x2, double y2, dou
 // Lqt_Grafic_Begin with sx = sy = scale.
 int Lqt_Grafic_Begin_Uniform(FILE* file, double x1, double y1, double x2, double y2, double scale, double rotation,
                              const LQT_GRAFIC_CAPTION* captions);
+// The same with the six caption lines as one flat buffer of 6 x 80 bytes (char*).
+template <class C>
+    requires std::is_same_v<std::remove_const_t<C>, char>
+int Lqt_Grafic_Begin(FILE* file, double x1, double y1, double x2, double y2, double sx, double sy, double rotation,
+                     C* captions) {
+    return Lqt_Grafic_Begin(file, x1, y1, x2, y2, sx, sy, rotation,
+                            reinterpret_cast<const LQT_GRAFIC_CAPTION*>(captions));
+}
+template <class C>
+    requires std::is_same_v<std::remove_const_t<C>, char>
+int Lqt_Grafic_Begin_Uniform(FILE* file, double x1, double y1, double x2, double y2, double scale, double rotation,
+                             C* captions) {
+    return Lqt_Grafic_Begin_Uniform(file, x1, y1, x2, y2, scale, rotation,
+                                    reinterpret_cast<const LQT_GRAFIC_CAPTION*>(captions));
+}
 
 void Lqt_Grafic_Set_Verbose(int on);
 int Lqt_Grafic_Get_Verbose();

@@ -140,6 +140,20 @@ TEST(ListWriterCalls, GraphicBlockTakesAPlainCaptionArray) {
     });
     EXPECT_TRUE(Contains(got, "#SHOWGRAFIC\n 1 0 1\n Schnitt\n M 1:10\n 0 0 0\n")) << got;
     EXPECT_TRUE(Contains(got, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n")) << got;
+
+    // The same lines as one flat buffer of 6 x 80 bytes give the same head.
+    char flat[6 * 80] = {};
+    std::strcpy(flat, "Schnitt");
+    std::strcpy(flat + 2 * 80, "M 1:10");
+    const std::string from_flat = Written_List([&](FILE* f) {
+        Lqt_Grafic_Begin(f, 0, 0, 100, 50, 0.1, 0.1, 0, flat);
+        Lqt_Grafic_Begin_Uniform(f, 0, 0, 100, 50, 0.1, 0, 0);
+    });
+    EXPECT_EQ(from_flat, got);
+    const char* const_flat = flat;
+    const std::string uniform =
+        Written_List([&](FILE* f) { Lqt_Grafic_Begin_Uniform(f, 0, 0, 100, 50, 0.1, 0, const_flat); });
+    EXPECT_TRUE(Contains(uniform, "#SHOWGRAFIC\n 1 0 1\n Schnitt\n M 1:10\n 0 0 0\n-1\n")) << uniform;
 }
 
 // Texts handed back by the report helpers: the connection-type name is the helper's
