@@ -18,7 +18,6 @@
 #include "design/lochleibung.h"
 #include "design/mindestabstaende.h"
 #include "design/mindestabstaende_bsp.h"
-#include "design/nachweis_brett.h"
 #include "design/nachweis_gemeinsam.h"
 #include "design/schafttragfaehigkeit.h"
 #include "design/tragfaehigkeit_abscheren.h"
@@ -81,7 +80,6 @@ TEST(Aufrufformen, GemeinsameFunktionen) {
     EXPECT_EQ(Init_VM_Verbindung(&v), &v);
     EXPECT_DOUBLE_EQ(v.d, 6.0);
     EXPECT_DOUBLE_EQ(v.f_u_k, 600.0);
-    EXPECT_DOUBLE_EQ(Gamma_M_Material(0, 5, 0), Gamma_M_Material(0, 5, 0));
 }
 
 TEST(Aufrufformen, Mindestabstaende) {
