@@ -20,6 +20,12 @@
 //   other none
 class FRAM52_DATA;
 
+// Code of the connection type (the joint's stoss.stosstyp) and of the action category of
+// a load case (its position 0..5 in the load-case list: self weight, permanent, imposed,
+// snow, wind, earthquake). The load-duration class KLED is in catalogues/mat_typ.h.
+typedef int STOSSTYP;
+typedef int LASTART;
+
 // Connection types.
 inline constexpr int STOSSTYP_BRETT_OBEN = 0;
 inline constexpr int STOSSTYP_BRETT_UNTEN = 1;

@@ -45,6 +45,11 @@ TEST(Aufrufformen, FaktorenUndKombinationenDesGlobalenDatenobjekts) {
     EXPECT_STREQ(KLED_Name(9), "undefiniert");
     EXPECT_STREQ(KLED_Name(-1), "undefiniert");
     EXPECT_STREQ(KLED_Name(1), "lang");
+    const STOSSTYP typ = STOSSTYP_VGS45;
+    const LASTART schnee = 3;
+    const KLED kled = Daten.lastfaelle[schnee].kled;
+    EXPECT_EQ(typ, 6);
+    EXPECT_EQ(kled, 3);  // snow below 1000 m: short-term
 
     // A negligible combination (no forces) is not filed: 4.
     LAST_KOMBI leer;
