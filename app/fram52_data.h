@@ -101,7 +101,7 @@ public slots:
     void Print_LqtPrint();
     int makeLqtFiles(bool PrintErg);
     int makeLqtFiles();
-    void Print_Ergebnisse_Kombinationen(FILE* f_lqt);
+    int Print_Ergebnisse_Kombinationen(FILE* f_lqt);
     void Print_Ergebnisse_RothoBlaasSLOT(FILE* f_lqt);
     void Print_Ergebnisse_X_FIX_C(FILE* f_lqt);
     void Print_Ergebnisse_DecklageEinseitig(FILE* f_lqt);

@@ -154,10 +154,10 @@ void Ergebnis_Skizze(FILE* f, const char* name, double breite, double hoehe) {
 
 int FRAM52_DATA::Anzahl_Kombinationen() const { return ::Anzahl_Kombinationen(kombinationen); }
 
-void FRAM52_DATA::Print_Ergebnisse_Kombinationen(FILE* f_lqt) {
+int FRAM52_DATA::Print_Ergebnisse_Kombinationen(FILE* f_lqt) {
     FILE* f = f_lqt;
     const int n = Anzahl_Kombinationen();
-    if (n <= 0) return;
+    if (n <= 0) return 0;
     Lqt_Heading(f, 2, "Lastfallkombinationen");
 
     double* kraft[KRAEFTE];
@@ -198,6 +198,7 @@ void FRAM52_DATA::Print_Ergebnisse_Kombinationen(FILE* f_lqt) {
     Lqt_Free_Columns(&spalten);
     for (double* k : kraft) Report_Spalte_Freigeben(k);
     Report_Spalte_Freigeben(texte);
+    return 0;
 }
 
 void FRAM52_DATA::Print_Ergebnisse(FILE* f_lqt) {

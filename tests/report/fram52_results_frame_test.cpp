@@ -40,7 +40,7 @@ int Tabellen(const std::string& bytes) {
 }
 
 std::string Kombinationen(FRAM52_DATA& d) {
-    return Liste([&](FILE* f) { d.Print_Ergebnisse_Kombinationen(f); });
+    return Liste([&](FILE* f) { EXPECT_EQ(d.Print_Ergebnisse_Kombinationen(f), 0); });
 }
 
 // ---- combinations table ----
