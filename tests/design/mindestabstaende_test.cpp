@@ -71,6 +71,10 @@ const Fall kFaelle[] = {
     // Without annex d ≥ 5 takes the same rows.
     {"Nagel6NadelholzOhneAnhang", Anhang::Ohne, MAT_NADELHOLZ, C24, 40, NAGEL, 6, 0, 0, 0, 0, 0, 0,
      {72, 30, 60, 90, 30, 30}, {30, 30, 60, 60, 60, 30}},
+    // d = 5 exactly already takes them without annex: a1 (5+7c)d 60|25; a2 5d 25;
+    //   a3,c 10d 50; a3,t (10+5c)d 75|50; a4,t (5+5s)d 25|50; a4,c 5d 25.
+    {"Nagel5NadelholzOhneAnhang", Anhang::Ohne, MAT_NADELHOLZ, C24, 40, NAGEL, 5, 0, 0, 0, 0, 0, 0,
+     {60, 25, 50, 75, 25, 25}, {25, 25, 50, 50, 50, 25}},
     // Pre-drilled, annex, d = 6: a1 (4+c)d 30|24; a2 (3+s)d 18|24; a3,c 7d 42;
     //   a3,t (7+5c)d 72|42; a4,t (3+4s)d 18|42; a4,c 3d 18.
     {"NagelVorgebohrtAnhang", Anhang::Mit, MAT_NADELHOLZ, C24, 40, NAGEL, 6, 0, 1, 0, 0, 0, 0,
