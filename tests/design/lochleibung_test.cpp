@@ -98,6 +98,8 @@ TEST(Lochleibung, HolzschraubeFormelwahl) {
                     0.082 * (1 - 0.0802) * 350.0 / (1.35 + 0.015 * 8.02), TOL);
         // Pre-drilled: nail formula up to 8.01, dowel formula above.
         EXPECT_NEAR(Fh(8.01, 2, 1, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h, 0.082 * 0.9199 * 350.0, TOL);
+        EXPECT_NEAR(Fh(8.02, 2, 1, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h,
+                    0.082 * (1 - 0.0802) * 350.0 / (1.35 + 0.015 * 8.02), TOL);
         EXPECT_NEAR(Fh(7.9, 2, 0, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h, 0.082 * 350.0 * std::pow(7.9, -0.3),
                     TOL);
     }
@@ -220,6 +222,13 @@ TEST(Lochleibung, BenutzerMaterial) {
     e = Fh(8.0, VM_NAGEL, 0, 0.0, 20.0, 400.0, MAT_BENUTZER, 0, nullptr);
     EXPECT_EQ(e.f_h, 0.0);
     EXPECT_EQ(e.code, 158);
+    // 0.001 N/mm² counts as no value, a little more is one (all exponents 0: f_h = factor).
+    const LOCHLEIBUNG_FREI grenze{0.001, 0.0, 0.0, 0.0, 1};
+    EXPECT_EQ(Fh(8.0, VM_NAGEL, 0, 0.0, 20.0, 400.0, MAT_BENUTZER, 0, &grenze).code, 158);
+    const LOCHLEIBUNG_FREI darueber{0.0011, 0.0, 0.0, 0.0, 1};
+    e = Fh(8.0, VM_NAGEL, 0, 0.0, 20.0, 400.0, MAT_BENUTZER, 0, &darueber);
+    EXPECT_EQ(e.f_h, 0.0011);
+    EXPECT_EQ(e.code, 0);
     // A negative thickness would give a NaN power: no value.
     e = Fh(8.0, VM_NAGEL, 0, 0.0, -20.0, 400.0, MAT_BENUTZER, 0, &frei);
     EXPECT_EQ(e.f_h, 0.0);
@@ -261,6 +270,14 @@ TEST(LochleibungBaubuche, Holzschrauben) {
                 24.444957983193277, 1e-9);
     EXPECT_NEAR(k, 14.0 / 12.0, 1e-12);
     EXPECT_NEAR(k90, 1.36, 1e-12);
+    // Grade 1, d = 13: k = max(13/11, 1.15) = 1.18182, and the pre-drilled value is divided
+    // by R = k90 = 1.15 + 0.195 = 1.345: 0.082 · 0.87 · 550 / 1.18182 / 1.345 = 24.68442.
+    EXPECT_NEAR(Lochleibung_Baubuche(VM_SCHRAUBE_1A, 1, 550.0, 13.0, 1, 90.0 * GRAD, 0.0, 90.0 * GRAD, &k, nullptr),
+                24.684415213039753, 1e-9);
+    EXPECT_NEAR(k, 13.0 / 11.0, 1e-12);
+    // Grade 2, d = 16: 16/14 = 1.14286 is below 1.15, so k = 1.15.
+    Lochleibung_Baubuche(VM_SCHRAUBE_1A, 2, 550.0, 16.0, 1, 0.0, 0.0, 0.0, &k, nullptr);
+    EXPECT_DOUBLE_EQ(k, 1.15);
     // Grade 0, d = 10: k = 1.
     Lochleibung_Baubuche(VM_SCHRAUBE_1A, 0, 600.0, 10.0, 1, 0.0, 0.0, 0.0, &k, nullptr);
     EXPECT_DOUBLE_EQ(k, 1.0);
