@@ -105,7 +105,7 @@ int Eindringtiefe_VM(int k, double d, double l, double alpha, double t1, double 
             }
         }
     }
-    if (EC5_Mit_Anhang() && e < 8.0 * d) Hinweis(VM_EINDRINGTIEFE_UNTER_8D);
+    if (EC5_Mit_Anhang() && e < 8.0 * d) Hinweis(VM_EINDRINGTIEFE_MINDESTENS_8D);
     if (eindringtiefe) *eindringtiefe = e;
     if (klasse) *klasse = kl;
     return ergebnis;

@@ -17,7 +17,7 @@ inline constexpr VM_MELDUNG VM_SPITZE_IM_BAUTEIL_2 = 85;           // ends in me
 inline constexpr VM_MELDUNG VM_SPITZE_IM_BAUTEIL_2_LANG = 86;      // ends in member 2, l sin α > what is left of it
 inline constexpr VM_MELDUNG VM_SPITZE_IM_BAUTEIL_3 = 87;           // double shear, the point ends in member 3
 inline constexpr VM_MELDUNG VM_DURCHGETRIEBEN = 88;               // double shear, the fastener passes through
-inline constexpr VM_MELDUNG VM_EINDRINGTIEFE_UNTER_8D = 137;       // "... Eindringtiefe mindestens 8d ..."
+inline constexpr VM_MELDUNG VM_EINDRINGTIEFE_MINDESTENS_8D = 137;  // "... Eindringtiefe mindestens 8d ..."
 
 // A list of message codes; a code is taken only while anzahl is below the list's size.
 struct VM_MELDUNGS_LISTE {

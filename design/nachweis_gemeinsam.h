@@ -97,7 +97,7 @@ VM_VERBINDUNG* Init_VM_Verbindung(VM_VERBINDUNG* v);
 // 1.0 for a thick plate, 2t/(f·d) − 1 between, 0 for a thin one, with f = ∛3 for
 // aluminium and 1 for steel; the Simpson nails 45 and 46 are always thick with factor
 // −1.0, and the special nails 22..24 are thick from 2 mm (aluminium 2·∛3 mm).
-int Blechdicke_Klasse(int vm_typ, int plate_mat, double d, double t, double* faktor);
+int Blechdicke_Klasse(int vm_typ, int plate_mat, double d, double t, double* faktor = nullptr);
 
 // Minimum timber thickness against splitting: max(14 d, (13 d − 30) ρk / 200).
 double Mindestdicke_Spaltgefahr(double d, double rho_k);
@@ -141,11 +141,11 @@ double Dueben_Winkelfaktor(double d_c, double alpha);
 // k_eindring 1.0, k_alpha, k3_duebel, k1_duebel, and t1_erf, t2_erf raised to the
 // required thicknesses max(3 h_e, 24) and max(5 h_e, 24) when these are larger.
 double Ringduebel_Tragfaehigkeit(double d_c, double h_e, double alpha, double t1, double t2, double rho_k,
-                                 DUEBEL_BEIWERTE* beiwerte);
+                                 DUEBEL_BEIWERTE* beiwerte = nullptr);
 
 // Characteristic capacity of a shear-plate connector (EN 1995-1-1, 8.10) in a member of
 // thickness t; 35 d_c^1.5 takes the factor 1.1 when an EC5 part is current. With a
 // record: k_eindring 1.0, k_alpha, k3_duebel, k1_duebel, and t2_erf := the required
 // thickness (2.4, or 5 h_e / 10 from 5 h_e = 24 on).
 double Scheibenduebel_Tragfaehigkeit(double d_c, double h_e, double alpha, double t, double rho_k,
-                                     DUEBEL_BEIWERTE* beiwerte);
+                                     DUEBEL_BEIWERTE* beiwerte = nullptr);

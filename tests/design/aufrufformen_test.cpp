@@ -58,6 +58,7 @@ TEST(Aufrufformen, GemeinsameFunktionen) {
     EXPECT_DOUBLE_EQ(faktor, 0.5);
     EXPECT_EQ(Blechdicke_Klasse(0, 12, 8, 8, nullptr), 2);
     EXPECT_EQ(Blechdicke_Klasse(0, 12, 8, 4.0, nullptr), 0);
+    EXPECT_EQ(Blechdicke_Klasse(0, 12, 8, 8), 2);  // the factor left out
 
     EXPECT_DOUBLE_EQ(Mindestdicke_Nagel(4, 350), 28.0);             // max(28, 22·350/400)
     EXPECT_DOUBLE_EQ(Mindestdicke_Spaltgefahr(4, 350), 56.0);       // max(56, 22·350/200 = 38.5)
@@ -74,6 +75,9 @@ TEST(Aufrufformen, GemeinsameFunktionen) {
     DUEBEL_BEIWERTE beiwerte{};
     EXPECT_DOUBLE_EQ(Ringduebel_Tragfaehigkeit(100, 15, 0, 50, 80, 350, &beiwerte), ohne);
     EXPECT_GT(ohne, 0.0);
+    EXPECT_DOUBLE_EQ(Ringduebel_Tragfaehigkeit(100, 15, 0, 50, 80, 350), ohne);  // record left out
+    EXPECT_DOUBLE_EQ(Scheibenduebel_Tragfaehigkeit(100, 15, 0, 80, 350),
+                     Scheibenduebel_Tragfaehigkeit(100, 15, 0, 80, 350, nullptr));
     EXPECT_GT(Scheibenduebel_Tragfaehigkeit(100, 15, 0, 80, 350, nullptr), 0.0);
 
     VM_VERBINDUNG v;
