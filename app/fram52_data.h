@@ -63,8 +63,8 @@ public:
                                        ERGEBNIS_BRETT_EINSEITIG_ZEILE* zeile);
     double Ausnutzung_DecklageBeidseitig(const LAST_KOMBI* kombi, ERGEBNIS_BRETT_BEIDSEITIG* block, int kled,
                                          ERGEBNIS_BRETT_BEIDSEITIG_ZEILE* zeile);
-    int Stossbrett_Nettoquerschnitt(int along, double* breite, double* flaeche, double* widerstandsmoment,
-                                    double* traegheitsmoment) const;
+    int Stossbrett_Nettoquerschnitt(int along, double* breite = nullptr, double* flaeche = nullptr,
+                                    double* widerstandsmoment = nullptr, double* traegheitsmoment = nullptr) const;
     // The fasteners of the splice boards and the screw cross (design area): the
     // characteristic values of one fastener into the setup record of the block of the
     // arrangement (one board, boards on both faces, screws crossed at 45°) with the

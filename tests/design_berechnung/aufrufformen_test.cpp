@@ -104,6 +104,8 @@ TEST(Aufrufformen, KapazitaetenUndNachweiseDesDatenobjekts) {
     double b = 0, a = 0, w = 0, i = 0;
     (void)d->Stossbrett_Nettoquerschnitt(1, &b, &a, &w, &i);
     (void)d->Stossbrett_Nettoquerschnitt(0, nullptr, nullptr, nullptr, nullptr);
+    (void)d->Stossbrett_Nettoquerschnitt(1);  // every output may be left out
+    (void)d->Stossbrett_Nettoquerschnitt(1, &b);
 
     VM_VERBINDUNG v;
     Init_VM_Verbindung(&v);
