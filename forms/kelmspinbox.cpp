@@ -17,7 +17,7 @@ KELMSpinBox::KELMSpinBox(QWidget* parent)
     pattern += QRegExp::escape(suffix());
     lineEdit()->setValidator(
         new QRegExpValidator(QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp), this));
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setAlignment(Qt::AlignRight);
 }
 
 KELMSpinBox::~KELMSpinBox() = default;

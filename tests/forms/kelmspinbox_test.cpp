@@ -147,7 +147,9 @@ TEST(KELMSpinBox, EveryTextIsAcceptableToTheBoxAndLeftAsItIs) {
 
 TEST(KELMSpinBox, IsRightAlignedAndStepsWithPointText) {
     KELMSpinBox box;
-    EXPECT_EQ(box.alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    // The box sets the horizontal alignment only; forms that want the text vertically
+    // centred as well say so themselves.
+    EXPECT_EQ(box.alignment(), Qt::Alignment(Qt::AlignRight));
     box.setDecimals(2);
     box.setRange(1.0, 999.99);
     box.setSingleStep(1.0);

@@ -243,9 +243,11 @@ void expectWidget(QWidget& form, QWidget* w, const Row& row) {
                                                                      : leftAligned;
         EXPECT_EQ(label->alignment(), expected);
     } else if (auto* box = qobject_cast<QAbstractSpinBox*>(w)) {
-        // Right-aligned by the form, or by the numeric box itself.
-        EXPECT_EQ(box->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        // Right and vertically centred where the form says so; otherwise the numeric
+        // box's own right alignment.
         EXPECT_NE(row.align, Align::Centred);
+        EXPECT_EQ(box->alignment(), row.align == Align::Right ? Qt::AlignRight | Qt::AlignVCenter
+                                                              : Qt::Alignment(Qt::AlignRight));
     } else {
         EXPECT_EQ(row.align, Align::Default) << "alignment of a widget that has none";
     }
