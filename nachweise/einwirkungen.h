@@ -162,8 +162,8 @@ struct EINW_CURRENT {
 extern constinit EINW_CURRENT Einw_Current;
 
 // ---- constructors: append one record and return it; on allocation failure a message
-// box "Speicherallokierungsfehler" and null, the list unchanged. Fields the Part of
-// each constructor does not set are zero; the caller sets name, id, number and the rest.
+// box "Speicherallokierungsfehler" and null, the list unchanged. Fields that
+// a constructor does not set are zero; the caller sets name, id, number and the rest.
 
 // annotation null, number 0, fatigue 1, kled_auto 1, kled 0 for the first action, else 2
 EINW_DATA* New_Einwirkung();

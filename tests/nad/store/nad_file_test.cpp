@@ -283,5 +283,5 @@ TEST(NadFile, ExportWritesTheCurrentSetBesideTheStem) {
 
     EXPECT_EQ(NAD_Export_Current((folders.root() + "/nowhere/x").c_str()), 0);
     std::filesystem::create_directory(stem + "_EC2.NAD~");
-    EXPECT_EQ(NAD_Export_Current(stem.c_str()), 0); // cannot be created: 0 as described
+    EXPECT_EQ(NAD_Export_Current(stem.c_str()), 0); // cannot be created: 0, as for a missing folder
 }
