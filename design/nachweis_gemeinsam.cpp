@@ -139,6 +139,7 @@ double Seilwirkung_Anteil(int V, double R, double F) {
     else if (V == VM_NAGEL || V == VM_KLAMMER) c = 0.15;
     else if (Is_VM_Sondernagel_Gruppe(V)) c = 0.5;
     else if (V == VM_BOLZEN) c = 0.25;
+    else if (V == VM_STABDUEBEL) c = 0.0;  // a smooth dowel has no axial hold
     return std::min(F / 4.0, c * R);
 }
 

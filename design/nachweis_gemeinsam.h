@@ -118,8 +118,8 @@ double Wurzel_Quotient(double a, double b);
 
 // Share of the axial capacity F that the rope effect adds to a lateral value R:
 // min(F/4, c·R) with c = 1 for screws, 0.15 for nails and staples, 0.4 for the Simpson
-// CSA nail, 0.5 for special nails, 0.25 for bolts, 1 for every other kind; the Simpson
-// CNA nail gives 0.6·F.
+// CSA nail, 0.5 for special nails, 0.25 for bolts, 0 for dowels, 1 for every other kind;
+// the Simpson CNA nail gives 0.6·F.
 double Seilwirkung_Anteil(int vm_typ, double R, double F);
 
 // Factors of a ring or shear-plate connector as the connection kernel keeps them.

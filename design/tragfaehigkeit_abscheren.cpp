@@ -181,7 +181,9 @@ double Blech_einschnittig(const Werte& w) {
     const VM_VERBINDUNG& v = w.v;
     const double d = v.d, t2 = v.t_2, f = w.f_h_2;
     const bool holzschraube = Is_VM_Holzschraube(v.vm_typ);
-    const double duenn = std::min((std::sqrt(2.0) - 1.0) * f * t2 * d, 1.15 * std::sqrt(2.0 * w.M_y * f * d) + w.F / 4.0);
+    // Thin plate: embedment 0.4·f_h·t·d, or bending with the rope-effect share capped
+    // by the fastener kind as in every other mode with a plastic hinge.
+    const double duenn = std::min(0.4 * f * t2 * d, w.Seil(1.15 * std::sqrt(2.0 * w.M_y * f * d)));
     const double zwei = holzschraube ? Holzschraube_zwei_Fliessgelenke(w, f) : 2.3 * std::sqrt(w.M_y * f * d);
     const double dick = std::min(Dickes_Blech(w, f, t2, holzschraube ? w.M_u : w.M_y), w.Seil(zwei));
     return Nach_Blechklasse(v, duenn, dick);

@@ -206,7 +206,9 @@ TEST(NachweisGemeinsam, SeilwirkungAnteil) {
         {VM_SONDERNAGEL_1A, 400.0, 1000.0, 200.0},     // 0.5 · 400
         {VM_SONDERNAGEL_3F, 400.0, 1000.0, 200.0},
         {VM_BOLZEN, 800.0, 1000.0, 200.0},             // 0.25 · 800
-        {VM_STABDUEBEL, 100.0, 1000.0, 100.0},         // any other kind c = 1
+        {VM_STABDUEBEL, 100.0, 1000.0, 0.0},           // dowels c = 0
+        {VM_ASSY_BENUTZER, 100.0, 1000.0, 100.0},      // user-defined screws c = 1
+        {VM_RINGDUEBEL_A1, 100.0, 1000.0, 100.0},      // any other kind c = 1
         {VM_SIMPSON_CNA, 10.0, 1000.0, 600.0},         // 0.6 · F
     };
     for (const Fall& f : faelle) {

@@ -107,7 +107,7 @@ TEST(TragfaehigkeitAbscherenBeispiele, NagelDurchStahlblech) {
     v.mat_1 = MAT_STAHLBLECH;
     v.guete_1 = 0;
     v.frei_1 = nullptr;
-    // Thin plate (t1 = 2 ≤ d/2): min((√2 − 1) · 20 · 80 · 4 = 2651.0,
+    // Thin plate (t1 = 2 ≤ d/2): min(0.4 · 20 · 80 · 4 = 2560.0,
     //   1.15 · √(2 · 6616.5 · 20 · 4) = 1183.24) = 1183.24.
     // Thick plate (t1 = 4 = d): min(6400, 6400 · (√(2 + 4M/(20·4·6400)) − 1) = 2767.2,
     //   2.3 · √(6616.5 · 20 · 4) = 1673.35) = 1673.35.

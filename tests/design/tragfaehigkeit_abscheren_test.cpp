@@ -169,22 +169,77 @@ VM_VERBINDUNG Blech_Holz(int vm_typ, double d, double t_blech, double t_holz, in
 TEST(TragfaehigkeitAbscheren, NagelStahlblechEinschnittigDuennMittelDick) {
     AnhangZustand anhang(Anhang::Mit);
     // f_h = 18.9349, t2 = 80, M = 6616.50:
-    //   thin (t ≤ 0.5 d = 2): min(0.4142·18.9349·80·4 = 2509.79, 1.15·√(2·M·18.9349·4) = 1151.30)
+    //   thin (t ≤ 0.5 d = 2): min(0.4·18.9349·80·4 = 2423.67, 1.15·√(2·M·18.9349·4) = 1151.30)
     //   thick (t ≥ d = 4): min(6059.18, 6059.18·(√(2 + 4M/(f·d·t2²)) − 1) = 2625.97,
     //                          2.3·√(M·f·d) = 1628.19)
     //   t = 3: k = 2·3/4 − 1 = 0.5 → 0.5·1628.19 + 0.5·1151.30 = 1389.74
     EXPECT_NEAR(Einschnittig(Blech_Holz(VM_NAGEL, 4.0, 2.0, 80)), 1151.301379, 1e-5);
     EXPECT_NEAR(Einschnittig(Blech_Holz(VM_NAGEL, 4.0, 3.0, 80)), 0.5 * (1628.186024 + 1151.301379), 1e-5);
     EXPECT_NEAR(Einschnittig(Blech_Holz(VM_NAGEL, 4.0, 4.0, 80)), 1628.186024, 1e-5);
-    // Thin plate: the rope effect is F/4 added whole to the bending mode.
+    // Thin plate: the bending mode takes the nail's rope-effect share,
+    // min(F/4 = 250, 0.15·1151.30 = 172.70).
     VM_VERBINDUNG v = Blech_Holz(VM_NAGEL, 4.0, 2.0, 80);
     v.F_ax = 1000.0;
-    EXPECT_NEAR(Einschnittig(v), 1151.301379 + 250.0, 1e-5);
+    EXPECT_NEAR(Einschnittig(v), 1323.996586, 1e-5);
     VM_KENNWERTE kw;
     kw.f_h_1_k = 99.0;
     Tragfaehigkeit_VM_einschnittig(&v, &kw);
     EXPECT_EQ(kw.f_h_1_k, 0.0);  // a plate has no embedment strength
     EXPECT_NEAR(kw.f_h_2_k, 18.934938519591, 1e-9);
+}
+
+TEST(TragfaehigkeitAbscheren, DuennesStahlblechBeideModenMitDemSeilanteilJeArt) {
+    AnhangZustand anhang(Anhang::Mit);
+    // Thin steel plate, single shear (8.9): mode a = 0.4·f_h·t2·d, mode b =
+    // 1.15·√(2·M·f_h·d) + min(F/4, c·1.15·√(2·M·f_h·d)) with the kind's share c.
+    // Timber C24 (ρk 350), t2 = 80 unless given:
+    //   nail d 4, plate 2:         f_h 18.934939, M 6616.50, a 2423.67, b 1151.301379, c 0.15
+    //   special nail 19, d 4, 2:   as the nail, c 0.5
+    //   wood screw d 6, plate 3:   f_h 16.766273, M = 0.15·600·6^2.6 = 9493.71,
+    //                              a 3219.124329, b 1589.368511, c 1
+    //   bolt d 12, plate 6:        f_h = 0.082·0.87·350 = 24.969 (13 mm hole),
+    //                              M = 0.3·400·12^2.6 = 76745.42 (FK 4.6),
+    //                              a 9588.096 (t2 100: 11985.12), b 7798.844817, c 0.25
+    //   dowel d 12, plate 6:       f_h = 0.082·0.88·350 = 25.256, a 9698.30, b 7843.537704, c 0
+    //   staple d 1.8, plate 0.8, t2 40: f_h 24.060251, M = 150·1.8³ = 874.8, per leg
+    //                              a 692.94, b 316.558187, F/2 per leg, c 0.15, two legs
+    struct Fall {
+        int vm_typ;
+        double d, t_blech, t_holz, F_ax, erwartet;
+    } faelle[] = {
+        {VM_NAGEL, 4, 2, 80, 0, 1151.301379},        // b without rope effect
+        {VM_NAGEL, 4, 2, 80, 400, 1251.301379},      // + F/4 = 100 < 172.70
+        {VM_NAGEL, 4, 2, 80, 1000, 1323.996586},     // + 0.15·1151.30 = 172.70 < 250
+        {19, 4, 2, 80, 1000, 1401.301379},           // + F/4 = 250 < 575.65
+        {19, 4, 2, 80, 4000, 1726.952068},           // + 0.5·1151.30 = 575.65 < 1000
+        {VM_SCHRAUBE_1A, 6, 3, 80, 1000, 1839.368511},   // + F/4 = 250
+        {VM_SCHRAUBE_1A, 6, 3, 80, 20000, 3178.737022},  // + 1.0·1589.37 < 5000; 2·b < a
+        {VM_BOLZEN, 12, 6, 80, 4000, 8798.844817},   // + F/4 = 1000 < 1949.71
+        {VM_BOLZEN, 12, 6, 80, 20000, 9588.096},     // b + 1949.71 = 9748.56 > a: a governs
+        {VM_BOLZEN, 12, 6, 100, 20000, 9748.556022}, // + 0.25·7798.84 = 1949.71 < 5000
+        {VM_STABDUEBEL, 12, 6, 80, 0, 7843.537704},
+        {VM_STABDUEBEL, 12, 6, 80, 20000, 7843.537704},  // a dowel takes no share
+        {VM_KLAMMER, 1.8, 0.8, 40, 0, 633.116375},       // 2·316.56
+        {VM_KLAMMER, 1.8, 0.8, 40, 200, 683.116375},     // 2·(316.56 + 100/4)
+        {VM_KLAMMER, 1.8, 0.8, 40, 400, 728.083831},     // 2·(316.56 + 0.15·316.56)
+    };
+    for (const Fall& f : faelle) {
+        VM_VERBINDUNG v = Blech_Holz(f.vm_typ, f.d, f.t_blech, f.t_holz);
+        v.F_ax = f.F_ax;
+        EXPECT_NEAR(Einschnittig(v), f.erwartet, 1e-5) << f.vm_typ << " F_ax " << f.F_ax << " t2 " << f.t_holz;
+    }
+}
+
+TEST(TragfaehigkeitAbscheren, DuennesStahlblechEinbettungMassgebend) {
+    AnhangZustand anhang(Anhang::Mit);
+    // Nail d 4 through a 2 mm plate into 10 mm of C24: mode a = 0.4·18.934939·10·4
+    // = 302.959016 governs over mode b 1151.30, with or without an axial capacity, since
+    // mode a has no rope effect (the factor √2 − 1 would give 313.72).
+    for (const double F_ax : {0.0, 1000.0}) {
+        VM_VERBINDUNG v = Blech_Holz(VM_NAGEL, 4.0, 2.0, 10);
+        v.F_ax = F_ax;
+        EXPECT_NEAR(Einschnittig(v), 302.959016, 1e-5) << F_ax;
+    }
 }
 
 TEST(TragfaehigkeitAbscheren, StabduebelStahlblechNimmtDieStahlgueteUndJedenModus) {
@@ -268,7 +323,7 @@ TEST(TragfaehigkeitAbscheren, BlecheAlsSeitenholzZweischnittig) {
 TEST(TragfaehigkeitAbscheren, AluminiumblechBegrenztDurchLochleibung) {
     AnhangZustand anhang(Anhang::Mit);
     // Aluminium 3004 H14 (grade 0, f_u,k 220), dowel d = 12, t = 3: thin (3 < 0.5·12·∛3).
-    // Timber value min(0.4142·25.256·80·12 = 10042.92, 1.15·√(2·M·25.256·12) = 7843.54)
+    // Timber value min(0.4·25.256·80·12 = 9698.30, 1.15·√(2·M·25.256·12) = 7843.54)
     // = 7843.54; bearing in the plate k1·α_b·f_u·d·t = 1.66·0.4·220·12·3 = 5258.88.
     VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_ALUMINIUMBLECH, 0, 3.0, MAT_NADELHOLZ, C24, 80.0);
     VM_KENNWERTE kw;

@@ -337,7 +337,7 @@ TEST(NachweisVmBrett, BolzenscheibeAufBrettUndPlatten) {
 // R_tu = 600/1.25 · π · 8²/4 = 24127.43 N.
 //   Embedment in the panel: 0.082 · 0.92 · 350 / (1.35 + 0.12) = 17.9619 N/mm²;
 //   M_y = 0.3 · 400 · 8^2.6 = 26743.31 Nmm; the plate is thin (5 ≤ ½ · 8 · ∛3):
-//   min((√2 − 1) · f_h · 145 · 8, 1.15 √(2 M f_h d)) = 3188.17 N;
+//   min(0.4 · f_h · 145 · 8, 1.15 √(2 M f_h d)) = 3188.17 N;
 //   bearing in the aluminium plate: k1 = 1.66, α_b = 0.4 (hole 9 mm): 100 · 8 · 5 ·
 //   0.664 = 2656 N governs.
 // Per combination (metal plate: both k_mod those of the panels): the negative moment
