@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "c_zahlenformat.h"
+
 namespace fram52_datei {
 
 // Format version the writer always writes.
@@ -34,24 +36,6 @@ std::string Text_Token(const char* text, std::size_t max_len);
 // return again, and a text that is exactly one blank (the empty text's token) becomes
 // empty.
 void Token_Text(char* token);
-
-// Data files are written with printf and read with scanf: while the object lives the
-// numeric locale is "C", whatever the process has set, so a decimal comma never
-// reaches or breaks a file.
-class C_Zahlenformat {
-public:
-    C_Zahlenformat() {
-        const char* alt = std::setlocale(LC_NUMERIC, nullptr);
-        alt_ = alt ? alt : "C";
-        std::setlocale(LC_NUMERIC, "C");
-    }
-    ~C_Zahlenformat() { std::setlocale(LC_NUMERIC, alt_.c_str()); }
-    C_Zahlenformat(const C_Zahlenformat&) = delete;
-    C_Zahlenformat& operator=(const C_Zahlenformat&) = delete;
-
-private:
-    std::string alt_;
-};
 
 // The remarks file: the text and one line feed, as UTF-8, replacing the file only when
 // it has been written completely. False when it could not be written.

@@ -97,3 +97,36 @@ const char* Einw_Kind_Text(int kind, int category) {
     default: return Standard0_Text(kind, category);
     }
 }
+
+const char* Einw_Bruecken_Typ_Text(int subtype) {
+    static constexpr const char* kNames[EINW_BRUECKEN_TYPEN] = {
+        "Eigengewicht G1",
+        "Eigengewicht G2",
+        "Eigengewicht G3",
+        "horizontaler Erddruck",
+        "Vorspannung mit sofortigem Verbund",
+        "Vorspannung mit nachträgl. Verbund"_ct,
+        "wahrscheinliche Stützensenkung"_ct,
+        "mögliche Stützensenkung"_ct,
+        "Lagerwechsel",
+        "alt. gleichmäßige Temperatur"_ct,
+        "alt. ungleichmäßige Temperatur"_ct,
+        "alternative Windlast",
+        "Restflächenlast (p=3.0 kN/m2)"_ct,
+        "Gehwegflächenlast (p=5.0 kN/m2)"_ct,
+        "alternative Spur",
+        "Hauptspur",
+        "Flächenüberlast einer Hauptspur"_ct,
+        "Tandem-Stellung einer Hauptspur",
+        "alternative Erdbebenlast",
+        "alternative Sonderlast",
+        "Fahrzeug LM3",
+        "alternative Eisenbahnlasttypen",
+        "alternative UIC71-Stellungen",
+        "alternative SW/0-Stellungen",
+        "alternative SW/2-Stellungen",
+        "verbundlose Vorspannung",
+        "externe Vorspannung",
+    };
+    return subtype >= 0 && subtype < EINW_BRUECKEN_TYPEN ? kNames[subtype] : nullptr;
+}

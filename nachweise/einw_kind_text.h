@@ -9,3 +9,7 @@ inline constexpr int EINW_KIND_TEXT_MAX = 57;
 // standard, as core 8-bit text; "????????" for a combination the standard does not
 // describe. The text is constant (it stays valid).
 const char* Einw_Kind_Text(int kind, int category);
+
+// Name of a bridge-specific folder type 0..26 ("Eigengewicht G1" .. "externe
+// Vorspannung") as core 8-bit text; null for any other subtype.
+const char* Einw_Bruecken_Typ_Text(int subtype);

@@ -190,6 +190,13 @@ void Remove_Lastfall(EINW_LASTFALL* lastfall) {
     Free_Lastfall_Record(lastfall);
 }
 
+void Remove_Imperfektion(EINW_IMPERF* imperf) {
+    if (!imperf) return;
+    Unlink(Einw_Model.imperfektionen, imperf);
+    if (Einw_Current.imperf == imperf) Einw_Current.imperf = nullptr;
+    Free_Imperf_Record(imperf);
+}
+
 void Remove_Ordner(EINW_ORDNER* ordner) {
     if (!ordner) return;
     Unlink(Einw_Model.ordner, ordner);

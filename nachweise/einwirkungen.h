@@ -183,6 +183,7 @@ void Free_All_Einwirkungen();
 // object that named it. Folders: only the record (its contents are the caller's).
 void Remove_Lastfall(EINW_LASTFALL* lastfall);
 void Remove_Ordner(EINW_ORDNER* ordner);
+void Remove_Imperfektion(EINW_IMPERF* imperf);
 
 // ---- load-duration classes ----
 

@@ -1,11 +1,15 @@
 #include "test_support.h"
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <gtest/gtest.h>
 #include <unistd.h>
+
+#include "rmx_spawn.h"
 
 namespace j7test {
 
@@ -58,6 +62,56 @@ ScopedCwd::ScopedCwd(const std::string& dir) {
 ScopedCwd::~ScopedCwd() {
     std::error_code ec;
     std::filesystem::current_path(old_, ec);
+}
+
+bool Use_German_Locale(const TempDir& dir) {
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8")) return true;
+    const std::string target = dir.file("de_DE.UTF-8");
+    // localedef ends with 1 when it only warns (e.g. about the character map).
+    const char* argv[] = {"localedef", "-i", "de_DE", "-f", "UTF-8", target.c_str(), nullptr};
+    const int status = RMXSpawnv(RMX_P_WAIT, "localedef", argv);
+    if (status < 0 || status > 1) return false;
+    setenv("LOCPATH", dir.path().c_str(), 1);
+    return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+}
+
+TextFile::TextFile(const std::string& text) {
+    const std::string path = dir_.file("section.txt");
+    EXPECT_TRUE(Write_File(path, text));
+    f_ = std::fopen(path.c_str(), "r");
+    EXPECT_NE(f_, nullptr);
+}
+
+TextFile::~TextFile() {
+    if (f_) std::fclose(f_);
+}
+
+std::string TextFile::Rest() {
+    std::string out;
+    int c;
+    while ((c = std::fgetc(f_)) != EOF) out.push_back(static_cast<char>(c));
+    return out;
+}
+
+std::string Written(const std::function<void(FILE*)>& write) {
+    TempDir dir;
+    const std::string path = dir.file("written.txt");
+    FILE* f = std::fopen(path.c_str(), "w");
+    EXPECT_NE(f, nullptr);
+    if (!f) return {};
+    write(f);
+    std::fclose(f);
+    return Read_File(path);
+}
+
+void Expect_Golden_File(const std::string& actual, const std::string& path) {
+    if (std::getenv("J7_WRITE_GOLDEN")) {
+        ASSERT_TRUE(Write_File(path, actual)) << path;
+        return;
+    }
+    const std::string golden = Read_File(path);
+    ASSERT_FALSE(golden.empty()) << "no golden file " << path;
+    EXPECT_EQ(actual, golden) << "differs from " << path;
 }
 
 } // namespace j7test

@@ -1,5 +1,7 @@
 #pragma once
 // Helpers shared by the test executables.
+#include <cstdio>
+#include <functional>
 #include <string>
 
 namespace j7test {
@@ -46,5 +48,32 @@ public:
 private:
     std::string old_;
 };
+
+// Makes "de_DE.UTF-8" the locale of the process (LC_ALL): from the system when it is
+// installed, else compiled with localedef into the folder (LOCPATH). False when neither
+// works; the caller then skips. The caller restores "C" at its end.
+bool Use_German_Locale(const TempDir& dir);
+
+// A file holding `text`, open for reading; closed when the object dies.
+class TextFile {
+public:
+    explicit TextFile(const std::string& text);
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+    FILE* get() const { return f_; }
+    // What is left unread from the current position.
+    std::string Rest();
+private:
+    TempDir dir_;
+    FILE* f_ = nullptr;
+};
+
+// The bytes that `write` puts into a fresh file.
+std::string Written(const std::function<void(FILE*)>& write);
+
+// Compares the bytes with the golden file at path; with J7_WRITE_GOLDEN set in the
+// environment the golden file is written instead.
+void Expect_Golden_File(const std::string& actual, const std::string& path);
 
 } // namespace j7test

@@ -1,0 +1,24 @@
+#pragma once
+// Long texts in the environment's text data files (annotations, comments, remarks):
+// a length line "TXB<n>" followed by the text in quoted chunks of at most 100 bytes,
+// each between the bytes 0xAE and 0xAF on a line of its own, every line feed of the
+// text stored as the byte 0x01.
+//
+//     TXB5
+//     «ab\x01cd»
+#include <cstdio>
+
+inline constexpr int TXB_CHUNK_MAX = 100;     // bytes of text per chunk
+inline constexpr char TXB_LINE_FEED = '\x01'; // a line feed inside a chunk
+inline constexpr int TXB_CHUNKS_MAX = 100000; // the reader stops after this many chunks
+
+// Writes the text as a block; a null text writes the length 0 and no chunk. Returns the
+// result of the last formatted write, negative when a write failed.
+int Write_TXB_String(FILE* f, const char* text);
+
+// Reads one block from the current position: blanks and line feeds before "TXB" are
+// skipped. Returns the text in a new buffer (release it with free or Dbg_Free), or null
+// for a missing or malformed length line, a length of 0 or less, or when memory is
+// short. A block that ends early gives the text read so far; chunks never fill more
+// than the announced length (a longer chunk is cut at it).
+char* Read_TXB_String(FILE* f);

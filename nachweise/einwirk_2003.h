@@ -1,0 +1,24 @@
+#pragma once
+// The action model in a host's text data file: section "EINWIRK-2003" (version 7 as
+// written; versions 1 to 7 read, version 1 under the keyword "EINWIRK-2001"). The same
+// body, without its keyword line, is each entry of the store of load definitions.
+#include <cstdio>
+
+inline constexpr int EINWIRK_2003_VERSION = 7;
+
+// Embedded mode: the writers leave out their keyword lines and the readers read the
+// body at the current file position with the given version (the store of load
+// definitions sets it around its calls).
+void Set_Einw_Embedded(int flag, int version);
+int Einw_Embedded();
+int Einw_Embedded_Version();
+
+// Writes the whole model at the current position. The folders' ordinals and the
+// actions' automatic load-duration classes are set on the way. 1 when the file shows
+// no error, 0 otherwise (also for a null file).
+int Write_Einwirk_2003(FILE* f);
+
+// Empties the model, then reads the section. A version above 7 is read as 7 after a
+// warning; the first line that cannot be read ends the reading, and what was read
+// until then stays.
+void Read_Einwirk_2003(FILE* f);

@@ -1,0 +1,42 @@
+#pragma once
+// The store of whole load definitions: the file "Einwirk.def" in the user folder ZUDO,
+// shared by all positions of the user's desktop. Each entry is a header line
+// "#<number> <version> «<name>»" followed by the body of section "EINWIRK-2003"; an
+// index lists the first 33 entries.
+//
+// The operations act for the import/export sheet; each returns 1 when done and 0 when
+// not (index outside the index, a name empty after trimming, ZUDO unset, store
+// missing, a failed write). The store is rewritten through "Einwirk.de#" beside it,
+// which replaces it only when every byte was written; otherwise the store stays as it
+// was.
+
+inline constexpr int EINW_DEF_INDEX_MAX = 33;
+inline constexpr int EINW_DEF_NAME_WIDTH = 28;   // names are written with exactly this width
+inline constexpr const char* EINW_DEF_FILE = "Einwirk.def";
+inline constexpr const char* EINW_DEF_TEMP_FILE = "Einwirk.de#";
+
+struct EINW_DEF_ENTRY {
+    int number;
+    int version;
+    long position;   // file position just behind the entry's "#"
+    char name[32];
+};
+
+// Reads the index of the store; the number of entries (0 without ZUDO or store).
+int Read_Einwirk_Def_Index();
+// The entry at that index position, or null.
+const EINW_DEF_ENTRY* Get_Einw_Def_Entry(int index);
+
+// Appends the current model under the name (cut or blank-padded to 28 characters),
+// numbered with the count of the index, then reads the index again.
+int Einwirk_Def_Save(const char* name);
+// Replaces the model with the entry: its body is read with the entry's version, the
+// imperfections of types the configuration does not offer are removed and the actions
+// sorted by number.
+int Einwirk_Def_Load(int index);
+// Gives the entry a new name (28 characters); the header is overwritten in place when
+// it keeps its length, else the store is rewritten.
+int Einwirk_Def_Rename(int index, const char* name);
+// Removes the entry: everything from its "#" up to the next line that begins with "#"
+// (or to the end of the store); then reads the index again.
+int Einwirk_Def_Delete(int index);

@@ -1,0 +1,33 @@
+#include "section_io.h"
+
+#include "textfile.h"
+#include "ttool_strings.h"
+
+bool Read_Decimals(FILE* f, int* v, int n) {
+    for (int i = 0; i < n; ++i)
+        if (std::fscanf(f, "%d", &v[i]) != 1) return false;
+    return true;
+}
+
+bool Read_End_Mark(FILE* f) {
+    int mark = 0;
+    return Read_Decimal(f, &mark) && mark == -1;
+}
+
+bool Read_Quoted_Field(FILE* f, char* field, int max) {
+    char token[QUOTED_TOKEN_MAX + 1];
+    if (Read_Quoted_Token(f, token) < 0) return false;
+    Copy_String_Bounded(field, token, static_cast<unsigned>(max + 1));
+    return true;
+}
+
+bool Read_Padded_Name(FILE* f, char* field, int width) {
+    if (!Read_Quoted_Field(f, field, width)) return false;
+    Pad_To_Length(field, width);
+    return true;
+}
+
+void Write_Quoted_Line(FILE* f, const char* text) {
+    Write_Quoted_String(f, text);
+    std::fputc('\n', f);
+}

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "test_support.h"
+#include "txb_string.h"
+
+namespace {
+
+std::string Written(const char* text) {
+    return j7test::Written([text](FILE* f) { Write_TXB_String(f, text); });
+}
+
+// Reads one block from the bytes; "(null)" when the reader gives no text.
+std::string Read_Back(const std::string& bytes) {
+    j7test::TextFile file(bytes);
+    char* text = Read_TXB_String(file.get());
+    std::string result = text ? text : "(null)";
+    std::free(text);
+    return result;
+}
+
+std::string Chunk(const std::string& body) { return "\xAE" + body + "\xAF\n"; }
+
+TEST(TxbString, BlocksAsWritten) {
+    const std::string hundred(100, 'x');
+    const std::string text250 = std::string(100, 'a') + std::string(100, 'b') + std::string(50, 'c');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"line feed as 0x01", "ab\ncd", "TXB5\n" + Chunk("ab\x01" "cd")},
+        {"exactly one chunk", hundred, "TXB100\n" + Chunk(hundred)},
+        {"chunks of 100, 100, 50", text250,
+         "TXB250\n" + Chunk(std::string(100, 'a')) + Chunk(std::string(100, 'b')) + Chunk(std::string(50, 'c'))},
+        {"empty text", "", "TXB0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Written(c.text.c_str()), c.bytes);
+        EXPECT_EQ(Read_Back(c.bytes), c.text.empty() ? "(null)" : c.text);
+    }
+    EXPECT_EQ(Written(nullptr), "TXB0\n");
+}
+
+TEST(TxbString, ReaderSkipsOnlyBlanksAndLineFeedsBeforeTheBlock) {
+    EXPECT_EQ(Read_Back("\n\n  TXB2\n" + Chunk("ok")), "ok");
+    EXPECT_EQ(Read_Back("\tTXB2\n" + Chunk("ok")), "(null)");
+    EXPECT_EQ(Read_Back("\rTXB2\n" + Chunk("ok")), "(null)");
+    EXPECT_EQ(Read_Back("TXB-4\n" + Chunk("ok")), "(null)");
+    EXPECT_EQ(Read_Back("TXA2\n" + Chunk("ok")), "(null)");
+}
+
+TEST(TxbString, DamagedBlocksNeverFillMoreThanTheirLength) {
+    // Ended early: the text read so far.
+    EXPECT_EQ(Read_Back("TXB8\n" + Chunk("abcd")), "abcd");
+    // A chunk longer than announced is cut at the announced length (under ASan: no
+    // byte beyond the buffer).
+    EXPECT_EQ(Read_Back("TXB3\n" + Chunk(std::string(200, 'z'))), "zzz");
+    EXPECT_EQ(Read_Back("TXB5\n" + Chunk("abc") + Chunk("defgh")), "abcde");
+}
+
+} // namespace
