@@ -5,6 +5,7 @@
 namespace {
 
 // Eurocode part numbers of the rule strings.
+constexpr unsigned kPartEC2 = 2;
 constexpr unsigned kPartEC3 = 3;
 constexpr unsigned kPartEC5 = 5;
 constexpr unsigned kPartEC9 = 9;
@@ -13,7 +14,44 @@ void Set_All(int* flags, int count, int value) {
     for (int k = 0; k < count; ++k) flags[k] = value;
 }
 
+constexpr int kEc2Building = 30;
+constexpr int kEc2Bridges = 31;
+
+// EC2 groups of the applications that carry no rule strings, on top of 0, 2 and 30; the
+// bridge programs drop the building-only rows (30).
+struct EC2_APPLICATION_GROUPS {
+    int number;
+    int second_number;  // an application with the same groups, or the same number
+    bool bridge;
+    int flags[NAD_EC2_RELEVANT_COUNT + 1];  // ends with -1
+};
+
+constexpr EC2_APPLICATION_GROUPS kEc2Applications[] = {
+    {32, 32, false, {0, 1, 2, 3, 4, 6, 7, 10, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 29, 30, -1}},
+    {33, 84, false, {0, 1, 2, 3, 4, 10, 11, 12, 14, 17, 18, 24, 25, 27, 28, 30, -1}},
+    {50, 54, false, {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 24, 25, 26, 27, 28, 29, 30, 31, -1}},
+    {56, 56, false, {0, 1, 2, 3, 4, 10, 14, 18, 24, 26, 30, -1}},
+    {58, 58, false, {0, 2, 3, 4, 6, 10, 14, 18, 21, 24, 30, -1}},
+    {94, 94, false, {0, 1, 2, 3, 4, 8, 18, 25, 26, 30, -1}},
+    {103, 103, false, {0, 1, 2, 3, 4, 10, 14, 17, 18, 21, 24, 25, 26, 30, -1}},
+    {104, 104, false, {0, 1, 2, 3, 4, 10, 11, 12, 14, 17, 18, 21, 24, 30, -1}},
+    {105, 105, false, {0, 1, 2, 3, 4, 10, 11, 12, 14, 17, 18, 21, 24, 25, 26, 30, -1}},
+    {114, 114, true, {0, 1, 2, 3, 10, 11, 17, 18, 21, 24, 31, -1}},
+    {115, 115, true, {0, 1, 2, 3, 10, 11, 17, 18, 21, 24, 25, 26, 31, -1}},
+    {121, 121, false, {0, 1, 2, 3, 4, 10, 14, 17, 18, 21, 24, 30, -1}},
+    {220, 220, false, {0, 1, 2, 3, 4, 9, 10, 14, 17, 18, 21, 24, 25, 30, -1}},
+    {242, 242, false, {0, 1, 2, 3, 4, 10, 11, 12, 14, 17, 18, 21, 24, 25, 30, -1}},
+};
+
+const EC2_APPLICATION_GROUPS* Ec2_Groups(int application) {
+    for (const EC2_APPLICATION_GROUPS& a : kEc2Applications)
+        if (application == a.number || application == a.second_number) return &a;
+    return nullptr;
+}
+
 } // namespace
+
+int NAD_EC2_RELEVANT[NAD_EC2_RELEVANT_COUNT] = {};
 
 int NAD_EC5_RELEVANT[NAD_EC5_RELEVANT_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
 int NAD_EC3_RELEVANT[NAD_EC3_RELEVANT_COUNT] = {};
@@ -66,4 +104,21 @@ void NAD_EC9_Relevance() {
         return;
     }
     for (int k = 0; k < NAD_EC9_RELEVANT_COUNT; ++k) r[k] = NAD_Rule_Applies(kPartEC9, k) != 0 ? 1 : 0;
+}
+
+void NAD_EC2_Relevance() {
+    int* r = NAD_EC2_RELEVANT;
+    Set_All(r, NAD_EC2_RELEVANT_COUNT, 0);
+    if (NAD_Rules_Detailed()) {
+        for (int k = 0; k < NAD_EC2_RELEVANT_COUNT; ++k) r[k] = NAD_Rule_Applies(kPartEC2, k) != 0 ? 1 : 0;
+        if (!r[kEc2Building] && !r[kEc2Bridges]) r[kEc2Building] = 1;
+        return;
+    }
+    const int application = NAD_Select_Application();
+    r[0] = r[2] = r[kEc2Building] = 1;
+    if (const EC2_APPLICATION_GROUPS* groups = Ec2_Groups(application)) {
+        for (const int* k = groups->flags; *k >= 0; ++k) r[*k] = 1;
+        if (groups->bridge) r[kEc2Building] = 0;
+    }
+    if (NAD_Application_Table()->no_rules) Set_All(r, NAD_EC2_RELEVANT_COUNT, 1);
 }

@@ -10,6 +10,7 @@
 inline constexpr int NAD_EC5_RELEVANT_COUNT = 9;
 inline constexpr int NAD_EC3_RELEVANT_COUNT = 11;
 inline constexpr int NAD_EC9_RELEVANT_COUNT = 3;
+inline constexpr int NAD_EC2_RELEVANT_COUNT = 33;
 
 // EC5 groups by position:
 //   0 NCI factor of 6.3.3(2) (glulam slenderness); also the heading line and the
@@ -39,8 +40,29 @@ extern int NAD_EC3_RELEVANT[NAD_EC3_RELEVANT_COUNT];
 // All 0 at program start.
 extern int NAD_EC9_RELEVANT[NAD_EC9_RELEVANT_COUNT];
 
+// EC2 groups by position (rows of the building block unless a block is named):
+//   0 partial factors 2.4.2.4; bridges 2.4.2.4 and 5.10.9
+//   1 the further design situations of 2.4.2.4 and post-tensioning of 5.10.9
+//   2 alpha_cc 3.1.6(1)P; bridges 3.1.6(101)P and 7.2     3 alpha_ct 3.1.6(2)P; bridges (102)P
+//   4 lightweight concrete 11.3.5   5 plain concrete 12.3.1   6 concrete cover 4.4.1.2, 4.4.1.3
+//   7 redistribution 5.5            8 slenderness 5.8.3.1     9 gamma_cE 5.8.6
+//  10 shear 6.2.2, 6.2.3 (and the frame of 11 to 16); bridges 6.2.2, 6.2.3
+//  11 torsion 6.3.2(4)             12 lightweight torsion    13 plain concrete shear 12.6.3
+//  14 lightweight shear 11.6.1, 11.6.2   15 flanges 6.2.4   16 joints 6.2.5
+//  17 fatigue 6.8.4, 6.8.7; bridges 6.8.7   18 crack width 7.3.4   19 deflection 7.4.2
+//  20 bar spacing 8.2   21 beams 9.2.1.1   22 support moments 9.2.1.2   23 anchorage 9.2.1.4
+//  24 shear reinforcement 9.2.2    25 columns 9.5.2 (building block only with 30); bridges 9.5.2
+//  26 walls 9.6.2                  27 the fire block         28 fire: k   29 fire: k_m
+//  30 building: the building-only rows and the building partial factors
+//  31 the bridge block             32 imperfections 5.2
+extern int NAD_EC2_RELEVANT[NAD_EC2_RELEVANT_COUNT];
+
 // Fill the flags for the selected application.
 void NAD_EC5_Relevance();
 void NAD_EC3_Relevance();
 // Without rule strings every EC9 group matters.
 void NAD_EC9_Relevance();
+// With rule strings each flag follows its row, and a rule that names neither the
+// building nor the bridge rows keeps the building rows; without them the application
+// number chooses the groups (0, 2 and 30 for every number).
+void NAD_EC2_Relevance();

@@ -13,6 +13,7 @@ namespace {
 constexpr int kPrintFlags = 896;
 constexpr float kPrintReserveCM = 6.0f;
 constexpr float kTitleMoveCM = -0.5f;
+constexpr int kClauseWidth = 13;
 constexpr int kColumnSlot = 4;
 constexpr float kSecondColumnCM = 11.0f;
 // Height of the right column's three tables, moved back up after them.
@@ -26,20 +27,51 @@ void Nad_Print_Begin(FILE* f) {
     LQT_reserveSpaceCM(f, kPrintReserveCM);
 }
 
-void Nad_Print_Standard_Title(FILE* f, unsigned standard_code) {
+void Nad_Print_Selected_Heading(FILE* f) {
+    Fprintf_If_Open(f, "#SHOWTABLE\n1 1 0\n");
+    Fprintf_If_Open(f, "%s", " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_ct);
+    Fprintf_If_Open(f, " %s\n", NAD_Current_Name());
+    Fprintf_If_Open(f, "0 0 -1 -1\n");
+    Fprintf_If_Open(f, "#END_OF_TEXT\n");
+    LQT_setYPositionCM(f, 1, kTitleMoveCM);
+}
+
+namespace {
+
+void Standard_Title(FILE* f, unsigned standard_code, bool with_annex) {
     Fprintf_If_Open(f, "#SHOWTABLE\n0 0 1\n");
     Fprintf_If_Open(f, " %s", NAD_Standard_Name(standard_code, 0, 0));
-    Fprintf_If_Open(f, ", NA %s", NAD_Current_Name());
+    if (with_annex) Fprintf_If_Open(f, ", NA %s", NAD_Current_Name());
     Fprintf_If_Open(f, "\n");
     Fprintf_If_Open(f, "0 0 -1 -1\n");
     Fprintf_If_Open(f, "#END_OF_TEXT\n");
     LQT_setYPositionCM(f, 1, kTitleMoveCM);
 }
 
+} // namespace
+
+void Nad_Print_Standard_Title(FILE* f, unsigned standard_code) { Standard_Title(f, standard_code, true); }
+
+void Nad_Print_Standard_Name_Title(FILE* f, unsigned standard_code) { Standard_Title(f, standard_code, false); }
+
 void Nad_Print_Clause_Table_Head(FILE* f) {
     Fprintf_If_Open(f, "#SHOWTABLE\n0 0 0\n");
     Fprintf_If_Open(f, "1 0 -1 -1 2\n 12 42\n");
     Fprintf_If_Open(f, " Kapitel      Wert                          Bedeutung\n");
+}
+
+void Nad_Print_Clause_Row(FILE* f, const char* clause, const char* value, const char* meaning) {
+    Fprintf_If_Open(f, " %-*s%s", kClauseWidth, clause, value);
+    if (meaning && *meaning) {
+        const int used = 1 + kClauseWidth + MT_String_Length(value);
+        const int blanks = used < NAD_PRINT_MEANING_COLUMN ? NAD_PRINT_MEANING_COLUMN - used : 1;
+        Fprintf_If_Open(f, "%*s%s", blanks, "", meaning);
+    }
+    Fprintf_If_Open(f, "\n");
+}
+
+void Nad_Print_Meaning_Line(FILE* f, const char* meaning) {
+    Fprintf_If_Open(f, "%*s%s\n", NAD_PRINT_MEANING_COLUMN, "", meaning);
 }
 
 void Nad_Print_Factor_Line(FILE* f, const char* index, double value, const char* meaning) {

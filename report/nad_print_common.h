@@ -7,16 +7,35 @@
 // list output; every block writes nothing for a null file.
 #include <cstdio>
 
+// α as the parameter prints carry it: byte 0xE0 (the character table gives α another
+// byte). Spliced into _ct literals like the CT_BYTE_* constants.
+#define NAD_PRINT_ALPHA "\uF7E0"
+
 // Start of a print: flags 896, full-width margins, 6 cm kept together.
 void Nad_Print_Begin(FILE* f);
+
+// Heading table " Ausgewählte Bemessungsparameter des nationalen Anhangs" with the current
+// annex name below it; then the output moves up by half a centimetre.
+void Nad_Print_Selected_Heading(FILE* f);
 
 // Title table of a standard: " <name of the standard>, NA <current annex>", then the
 // output moves up by half a centimetre to the table that follows.
 void Nad_Print_Standard_Title(FILE* f, unsigned standard_code);
+// The same title with the name of the standard alone.
+void Nad_Print_Standard_Name_Title(FILE* f, unsigned standard_code);
 
 // Head of a clause table with the columns "Kapitel", "Wert" and "Bedeutung"; the
 // caller writes the rows and the end of the block.
 void Nad_Print_Clause_Table_Head(FILE* f);
+
+// Rows of a clause table. A row is a blank, the clause in 13 places, the value, blanks
+// up to the column of "Bedeutung" (the 45th character; inline codes take no room) and
+// the meaning; a value that reaches that column is followed by one blank. A row without
+// a meaning ends after its value. A continuation line holds the meaning alone in its
+// column.
+inline constexpr int NAD_PRINT_MEANING_COLUMN = 44;  // characters before the meaning
+void Nad_Print_Clause_Row(FILE* f, const char* clause, const char* value, const char* meaning);
+void Nad_Print_Meaning_Line(FILE* f, const char* meaning);
 
 // One partial-factor row of a clause table: gamma with the index as a subscript, the
 // value and its meaning.

@@ -2,8 +2,6 @@
 
 #include "core_charset.h"
 #include "lqt_codes.h"
-#include "lqt_records.h"
-#include "nad_list.h"
 #include "nad_parameter_set.h"
 #include "nad_print_common.h"
 #include "nad_print_ec3_8.h"
@@ -15,8 +13,6 @@ namespace {
 // Codes of the standards in the titles.
 constexpr unsigned kStandardEN1993_1_1 = 12;
 constexpr unsigned kStandardEN1993_1_2 = 31;
-
-constexpr float kHeadingMoveCM = -0.5f;
 
 void Text(FILE* f, const char* text) { Fprintf_If_Open(f, "%s", text); }
 
@@ -112,12 +108,7 @@ int Print_NAD_EC3_Parameter(FILE* f) {
     if (!f) return -1;
     if (!NAD_Get_EC3()) return -1;
     Nad_Print_Begin(f);
-    Text(f, "#SHOWTABLE\n1 1 0\n");
-    Text(f, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"_ct);
-    Fprintf_If_Open(f, " %s\n", NAD_Current_Name());
-    Text(f, "0 0 -1 -1\n");
-    Text(f, "#END_OF_TEXT\n");
-    LQT_setYPositionCM(f, 1, kHeadingMoveCM);
+    Nad_Print_Selected_Heading(f);
     Print_NAD_EC3_1_Parameter(f);
     Print_NAD_EC3_1_8_Parameter(f);
     Print_NAD_EC3_1_5_Parameter(f);
