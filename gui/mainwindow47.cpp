@@ -1,38 +1,350 @@
+// Construction of the main window, its wiring, the modified state and the annex choice.
 #include "mainwindow47.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
+#include <QFontMetrics>
+#include <algorithm>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <QTreeWidget>
 
+#include "app/ctext_convert.h"
 #include "app/fram52_data.h"
+#include "app/startup.h"
+#include "busy_window.h"
+#include "catalogues/mat_names.h"
 #include "catalogues/vm_katalog.h"
+#include "clt/clt_access.h"
+#include "lqt_view.h"
+#include "na_selectdialog.h"
 #include "nad/nad_parameter_set.h"
-#include "startup.h"
+#include "vm_ben_assy.h"
+#include "vm_ben_klammer.h"
+#include "vm_ben_nagel.h"
+#include "vm_ben_schraube.h"
+#include "vm_ben_sondernagel.h"
+#include "vm_ben_spax.h"
+#include "vm_spax_assy.h"
+#include "vm_unterleg.h"
 
-MainWindow47::MainWindow47(QWidget* parent) : QMainWindow(parent) {
-    // The catalogues again (a filled table returns at once); the two Simpson
+namespace {
+
+constexpr int CLT_LINIEN = 24;          // product lines of the CLT catalogue
+constexpr int CLT_PRODUKT = -10;        // role 257 of a CLT line in the panel lists
+constexpr int VOLLHOLZ_ARTEN = 4;       // softwood, hardwood and the two glulam kinds
+
+const char* const STYLE_BALKEN_GRUEN =
+    "QProgressBar {border: 2px solid grey; border-radius: 3px; text-align: center; background-color: #FFFFFF;} "
+    "QProgressBar::chunk {background-color: #006400; width: 10px; margin: 0.5px; }";
+const char* const STYLE_BALKEN_ROT =
+    "QProgressBar {border: 2px solid grey; border-radius: 3px; text-align: center; background-color: #FFFFFF;} "
+    "QProgressBar::chunk {background-color: #cc0000; width: 10px; margin: 0.5px; }";
+
+// Connects one signal of several senders to one slot, in the order of the senders.
+template <class Sender, class Signal, class Slot>
+void connect_all(MainWindow47* w, std::initializer_list<Sender*> senders, Signal signal, Slot slot) {
+    for (Sender* s : senders) QObject::connect(s, signal, w, slot);
+}
+
+} // namespace
+
+MainWindow47::MainWindow47() : QMainWindow(nullptr) {
+    // Everything the constructor puts into the widgets is the program's own doing.
+    Eigene_Aenderung aufbau(this);
+
+    // 2. The fastener catalogues (a filled table returns at once); the two Simpson
     // catalogues are loaded only here.
     Stift_Kataloge_Laden();
     Read_Ec5_Simpson_CNA();
     Read_Ec5_Simpson_CSA();
 
-    // The position's input, before any widget exists; a new position keeps the defaults.
+    // 3. The position's input, before any widget exists.
     Daten.read_data();
 
-    // From here on the fastener rules and texts see the current annex.
-    Act_NAD_EC5 = NAD_Get_EC5();
+    // 4. The form.
+    setupUi(this);
 
+    // 5., 6. Rows of fasteners and the load-duration classes of the imposed load.
+    for (int n = 1; n <= 5; ++n) cob_reihig->addItem(QStringLiteral("%1-reihig").arg(n), n);
+    const char* const kled_texte[] = {"ständig", "lang", "mittel", "kurz", "sehr kurz", "kurz / sehr kurz"};
+    for (int k = 0; k < 6; ++k) cob_kled_nutzlast->addItem(QString::fromUtf8(kled_texte[k]), k);
+
+    // 7., 8.
+    init_Verbindungsmittel();
+    loadSettings();
+
+    // 9. The panel lists: the CLT product lines, then the solid-timber kinds.
+    const QFontMetrics fm(cob_hersteller_1->font());
+    int breiteste = 0;
+    for (int i = 0; i < CLT_LINIEN; ++i) {
+        const QString name = CText_to_QString(Bsph_Hersteller_Name(i));
+        breiteste = std::max(breiteste, fm.horizontalAdvance(name));
+        for (QComboBox* box : {cob_hersteller_1, cob_hersteller_2}) {
+            box->addItem(name, i);
+            box->setItemData(box->count() - 1, CLT_PRODUKT, Qt::UserRole + 1);
+        }
+    }
+    cob_hersteller_1->setMinimumWidth(breiteste + 30);
+    cob_hersteller_2->setMinimumWidth(breiteste + 30);
+    for (QComboBox* box : {cob_hersteller_1, cob_hersteller_2}) {
+        for (int k = 0; k < VOLLHOLZ_ARTEN; ++k) {
+            box->addItem(CText_to_QString(Mat_Name(static_cast<MAT_TYP>(k), -1)), k);
+            box->setItemData(box->count() - 1, k, Qt::UserRole + 1);
+        }
+    }
+    cob_hersteller_1->adjustSize();
+
+    // 10. The load table.
+    init_schnittgroessen();
+
+    // 11. Resin-coated nails are always assumed.
+    Daten.vm.geharzt = 1;
+    cb_geharzt->setEnabled(false);
+
+    // 12., 13.
+    data2maske();
+    tv_schnittgroessen->setColumnWidth(0, 200);
+    for (int c = 1; c <= 4; ++c) tv_schnittgroessen->setColumnWidth(c, 110);
+    tv_schnittgroessen->setColumnWidth(5, 180);
+
+    // 14. The result rows.
+    init_ergebnis_zeilen();
+
+    // 15. The national-annex dialog (kept until the window goes).
+    naDialog = new NA_SelectDialog();
+    naDialog->setWindowFlags(Qt::Dialog);
+    connect(naDialog, &NA_SelectDialog::naChanged, this, &MainWindow47::na_select_click);
+
+    // 16. The smallest size the layout allows, at the restored position.
+    resize(QSize(0, 0));
+
+    // 17. Saved state.
+    actionDaten_sichern->setEnabled(false);
     Daten.clean = true;
-    setWindowModified(false);
-    connect(&Daten, &FRAM52_DATA::data_saved, this, &MainWindow47::setClean);
+    show_clean_state();
+
+    // 18.-20.
+    check_D_equal();
+    show_Verbindungsmittel(1);
+    setConnections();
+
+    // 21.-23.
     setWindowTitle(QStringLiteral("J7-ZOBR, ") + Positions_Titel + QStringLiteral("[*]"));
+    setMyStyleSheet(QString());
+    setActivitys();
+
+    // 24. Last, so that marking the window modified runs after every other slot.
+    connect_change_marking();
+
+    install_shortcuts();
+    install_busy_window();
+}
+
+MainWindow47::~MainWindow47() {
+    // The annex dialog has no parent; it goes with the window, which lives until the
+    // event loop has ended.
+    delete naDialog;
+}
+
+void MainWindow47::init_ergebnis_zeilen() {
+    style_gruen = QString::fromLatin1(STYLE_BALKEN_GRUEN);
+    style_rot = QString::fromLatin1(STYLE_BALKEN_ROT);
+    gl_ergebnisse = new QGridLayout(gb_ergebnisse);
+    gb_ergebnisse->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    farbe_ok = QColor(188, 255, 207);
+    farbe_fehler = QColor(255, 153, 153);
+    const QFontMetrics fm(font());
+    for (int i = 0; i < ERGEBNIS_ZEILEN; ++i) {
+        lb_nachweis[i] = new QLabel(QStringLiteral(" "));
+        lb_ausnutzung[i] = new QLabel(QString::number(0.0, 'f', 0) + QStringLiteral(" %"));
+        prb_ausnutzung[i] = new QProgressBar();
+        prb_ausnutzung[i]->setRange(0, 120);
+        prb_ausnutzung[i]->setValue(0);
+        prb_ausnutzung[i]->setTextVisible(false);
+        prb_ausnutzung[i]->setStyleSheet(style_gruen);
+        lb_nachweis[i]->setFont(font());
+        lb_ausnutzung[i]->setFont(font());
+        lb_nachweis[i]->hide();
+        lb_ausnutzung[i]->hide();
+        prb_ausnutzung[i]->hide();
+        prb_ausnutzung[i]->setMaximumHeight(fm.height());
+        gl_ergebnisse->addWidget(lb_nachweis[i], i, 0);
+        gl_ergebnisse->addWidget(prb_ausnutzung[i], i, 1);
+        gl_ergebnisse->addWidget(lb_ausnutzung[i], i, 2);
+    }
+}
+
+void MainWindow47::setConnections() {
+    using W = MainWindow47;
+    const auto index_changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    const auto double_changed = QOverload<double>::of(&QDoubleSpinBox::valueChanged);
+    const auto int_changed = QOverload<int>::of(&QSpinBox::valueChanged);
+    QGroupBox* const frei[] = {vm_ben_nagel->gb_frei, vm_ben_schraube->gb_frei, vm_ben_klammer->gb_frei,
+                               vm_ben_sondernagel->gb_frei};
+
+    // 1.-12. Fastener kind, lists and options.
+    for (QGroupBox* g : frei) connect(g, &QGroupBox::toggled, this, &W::check_vm_benutzerdefiniert);
+    connect(tree_vm, &QTreeWidget::currentItemChanged, this, &W::switch_method);
+    connect(cob_vm_d, index_changed, this, &W::fill_cb_vm_l_check);
+    connect(cob_vm_l, index_changed, this, &W::set_frei_l);
+    connect(cob_vm_guete, index_changed, this, &W::set_fuk_guete);
+    connect(vm_ben_schraube->cb_frei_schraube_du_auto, &QAbstractButton::toggled, this, &W::set_auto_unterleg);
+    connect(vm_ben_schraube->sb_frei_schraube_d, double_changed, this, &W::set_auto_unterleg);
+    connect_all<QAbstractButton>(this,
+                                 {vm_unterleg->cb_du_auto, vm_spax_assy->cb_frei_du_auto, vm_ben_assy->cb_ben_du_auto,
+                                  vm_ben_assy->rb_u_gedreht},
+                                 &QAbstractButton::toggled, &W::set_auto_unterleg);
+    connect(vm_ben_assy->sb_ben_d, double_changed, this, &W::set_auto_unterleg);
+    connect_all<QComboBox>(this, {vm_ben_assy->cob_ben_kopf, cob_vm_d}, index_changed, &W::set_auto_unterleg);
+    connect(vm_ben_spax->cob_ben_gewinde, index_changed, this, &W::set_spax_benutzer);
+    connect(vm_ben_assy->cob_ben_gewinde, index_changed, this, &W::set_assy_benutzer);
+    connect(cb_vorgebohrt, &QAbstractButton::toggled, this, &W::check_vorgebohrt);
+    connect(cob_vm_d, index_changed, this, &W::check_vorgebohrt);
+    connect(cb_vorgebohrt, &QAbstractButton::clicked, this, &W::uncheck_vorgebohrt);
+    connect(cb_vorgebohrt_12_8_1_8, &QAbstractButton::clicked, this, &W::uncheck_vorgebohrt_12_8_1_8);
+    connect(cb_mindestdicke_t, &QAbstractButton::toggled, this, &W::ask_mindestdicke_t);
+
+    // 13.-15. Saving and leaving, by name.
+    connect(actionDaten_sichern, SIGNAL(triggered()), this, SLOT(fileSave()));
+    connect(actionEnde, SIGNAL(triggered()), this, SLOT(ExitClicked()));
+    connect(&Daten, SIGNAL(data_saved()), this, SLOT(setClean()));
+
+    // 16.-24. Panels and connection type.
+    connect(cob_hersteller_1, index_changed, this, &W::fill_hersteller_typ_1);
+    connect(cob_hersteller_2, index_changed, this, &W::fill_hersteller_typ_2);
+    connect(sb_d_Platte1, &QAbstractSpinBox::editingFinished, this, &W::setActivitysTyp_2);
+    connect_all<QAbstractSpinBox>(this, {sb_d_Platte1, sb_d_Platte2}, &QAbstractSpinBox::editingFinished,
+                                  &W::check_D_equal);
+    connect(cob_hersteller_typ_2, index_changed, this, &W::check_D_equal);
+    connect(cob_hersteller_1, index_changed, this, &W::set_D_Platte1);
+    connect(cob_hersteller_2, index_changed, this, &W::set_D_Platte2);
+    connect(cob_hersteller_typ_1, index_changed, this, &W::set_D_Platte1);
+    connect(cob_hersteller_typ_2, index_changed, this, &W::set_D_Platte2);
+    connect_all<QAbstractButton>(this,
+                                 {cb_hersteller_benutzerdef_1, cb_hersteller_benutzerdef_2, rb_decklagen_para_1,
+                                  rb_decklagen_senk_1, rb_decklagen_para_2, rb_decklagen_senk_2, rbDeckOben,
+                                  rbDeckUnten, rbDeckBeidseitg, rbSLOT, rbX_FIX_C45, rbX_FIX_C90, rbVollgewinde,
+                                  rbDeckSperrholz, rbDeckStahl, rbDeckAlu, cb_BSPH_equal},
+                                 &QAbstractButton::toggled, &W::setActivitys);
+    QAbstractButton* const brett_material[] = {rbDeckSperrholz, rbDeckOSB, rbDeckNH, rbDeckStahl, rbDeckAlu};
+    for (QAbstractButton* b : brett_material) connect(b, &QAbstractButton::clicked, this, &W::setActivitys);
+    connect_all<QSpinBox>(this, {sb_deck_b, sb_Vm_a2}, int_changed, &W::setActivitys);
+    connect(cob_reihig, index_changed, this, &W::setActivitys);
+
+    // 25.-28. Actions.
+    for (QAction* a : {actionCalculation, actionDruckvorschau, actionDrucken})
+        connect(a, SIGNAL(triggered()), this, SLOT(startCalculation()));
+    connect(actionHilfe, &QAction::triggered, this, &W::show_helpview);
+    connect(tree_vm, &QTreeWidget::currentItemChanged, this, &W::setActivitys);
+    connect(actionNationalerAnhang, SIGNAL(triggered()), naDialog, SLOT(show()));
+
+    // 29.-40. Fastener re-evaluation.
+    connect(rbVmBeidseitig, &QAbstractButton::toggled, this, &W::check_allowed_screws);
+    connect(cob_vm_d, index_changed, this, &W::check_allowed_screws);
+    for (QGroupBox* g : frei) connect(g, &QGroupBox::toggled, this, &W::connect_Verbindungsmittel);
+    connect(tree_vm, &QTreeWidget::currentItemChanged, this, &W::connect_Verbindungsmittel);
+    connect_all<QComboBox>(this, {cob_vm_l, cob_vm_guete}, index_changed, &W::connect_Verbindungsmittel);
+    connect(vm_ben_schraube->cb_frei_schraube_du_auto, &QAbstractButton::toggled, this,
+            &W::connect_Verbindungsmittel);
+    connect(vm_ben_schraube->sb_frei_schraube_d, double_changed, this, &W::connect_Verbindungsmittel);
+    connect_all<QAbstractButton>(this,
+                                 {vm_unterleg->cb_du_auto, vm_spax_assy->cb_frei_du_auto, vm_ben_assy->cb_ben_du_auto,
+                                  vm_ben_assy->rb_u_gedreht},
+                                 &QAbstractButton::toggled, &W::connect_Verbindungsmittel);
+    connect(vm_ben_assy->sb_ben_d, double_changed, this, &W::connect_Verbindungsmittel);
+    connect_all<QComboBox>(this, {vm_ben_assy->cob_ben_kopf, vm_ben_spax->cob_ben_gewinde, vm_ben_assy->cob_ben_gewinde},
+                           index_changed, &W::connect_Verbindungsmittel);
+    connect(cb_vorgebohrt, &QAbstractButton::toggled, this, &W::connect_Verbindungsmittel);
+    connect_all<QComboBox>(this,
+                           {cob_vm_d, cob_hersteller_1, cob_hersteller_2, cob_hersteller_typ_1, cob_hersteller_typ_2},
+                           index_changed, &W::connect_Verbindungsmittel);
+    connect_all<QAbstractButton>(this, {cb_passbolzen, cb_gewindestange, cb_vorgebohrt, cb_vorgebohrt_12_8_1_8},
+                                 &QAbstractButton::clicked, &W::connect_Verbindungsmittel);
+    connect_all<QAbstractButton>(this, {cb_geharzt, cb_mindestdicke_t}, &QAbstractButton::toggled,
+                                 &W::connect_Verbindungsmittel);
+    connect_all<QAbstractButton>(
+        this,
+        {rbDeckSperrholz, rbDeckOSB, rbDeckNH, rbDeckStahl, rbDeckAlu, rb_deckbrett_para, rb_deckbrett_senk,
+         rb_decklagen_para_1, rb_decklagen_senk_1, rb_decklagen_para_2, rb_decklagen_senk_2, rbDeckOben, rbDeckUnten,
+         rbDeckBeidseitg, rbVollgewinde, rbX_FIX_C45, rbX_FIX_C90, rbSLOT, rb_nkl1, rb_nkl2,
+         vm_ben_sondernagel->rb_TFKL1, vm_ben_sondernagel->rb_TFKL2, vm_ben_sondernagel->rb_TFKL3,
+         vm_ben_sondernagel->rb_TFKLA, vm_ben_sondernagel->rb_TFKLB, vm_ben_sondernagel->rb_TFKLC,
+         vm_ben_sondernagel->rb_TFKLD, vm_ben_sondernagel->rb_TFKLE, vm_ben_sondernagel->rb_TFKLF},
+        &QAbstractButton::clicked, &W::connect_Verbindungsmittel);
+    connect(sb_deck_t, double_changed, this, &W::connect_Verbindungsmittel);
+    connect_all<QSpinBox>(this, {sb_tgap, sb_bin}, int_changed, &W::connect_Verbindungsmittel);
+
+    // 41. An edited load-table cell.
+    connect(ml_schnittgroessen, &QStandardItemModel::itemChanged, this, &W::setDirty);
+    connect(ml_schnittgroessen, &QStandardItemModel::itemChanged, this, &W::ml_schnittgroessen_click);
+    connect(ml_schnittgroessen, &QStandardItemModel::itemChanged, this, &W::set_kled_nutzlast_auto);
+
+    // 42.-50. Dialogs, board and spacings.
+    connect(pb_hersteller_benutzerdef_1, SIGNAL(clicked()), this, SLOT(MatFreiEinstellungen_1()));
+    connect(pb_hersteller_benutzerdef_2, SIGNAL(clicked()), this, SLOT(MatFreiEinstellungen_2()));
+    for (QAbstractButton* b : brett_material) connect(b, &QAbstractButton::clicked, this, &W::fill_cb_Decklage);
+    connect(cb_Vm_a1, &QAbstractButton::toggled, this, &W::set_min_a1);
+    connect(cb_Vm_a2, &QAbstractButton::toggled, this, &W::set_min_a2);
+    connect(cbDeckbrett_min, &QAbstractButton::toggled, this, &W::set_min_DeckB);
+    connect(cb_Vm_rand, &QAbstractButton::toggled, this, &W::set_VM_rand);
+    connect(cb_kled_nutzlast_auto, &QAbstractButton::toggled, this, &W::set_kled_nutzlast_auto);
+    connect(actionEinstellungen, &QAction::triggered, this, &W::Einstellungen);
+}
+
+void MainWindow47::connect_change_marking() {
+    const QMetaMethod dirty = metaObject()->method(metaObject()->indexOfSlot("setDirty()"));
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        // Scrolling is no input, although a scroll bar carries a user property.
+        if (qobject_cast<QScrollBar*>(w)) continue;
+        const QString name = w->objectName();
+        if (name == QLatin1String("buttonBox") || name == QLatin1String("tree_vm")) continue;
+        const QMetaProperty user = w->metaObject()->userProperty();
+        if (!user.isValid() || !user.isReadable() || !user.hasNotifySignal()) continue;
+        connect(w, user.notifySignal(), this, dirty);
+    }
+}
+
+void MainWindow47::show_clean_state() {
+    setWindowModified(!Daten.clean);
+    actionDaten_sichern->setEnabled(!Daten.clean);
+    actionCalculation->setEnabled(!Daten.berechnet && Daten.pruefcode == 0);
+}
+
+void MainWindow47::setDirty() {
+    if (eigene_aenderungen > 0) return;
+    Daten.clean = false;
+    Daten.berechnet = false;
+    setWindowModified(true);
+    actionDaten_sichern->setEnabled(!Daten.clean);
+    actionCalculation->setEnabled(true);
 }
 
 void MainWindow47::setClean() {
     Daten.clean = true;
-    setWindowModified(false);
+    show_clean_state();
 }
 
-void MainWindow47::closeEvent(QCloseEvent* event) {
-    event->accept();
-    QCoreApplication::exit(EXIT_CLOSED);
+void MainWindow47::na_select_click() {
+    Act_NAD_EC5 = NAD_Get_EC5();
+    // Another annex changes the results: the next calculation must use it, and leaving
+    // must not lose the choice without asking.
+    setDirty();
+}
+
+void MainWindow47::install_shortcuts() {
+    // The form's actions carry no keys of their own.
+    auto* hilfe = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(hilfe, &QShortcut::activated, actionHilfe, &QAction::trigger);
+    auto* sichern = new QShortcut(QKeySequence(QKeySequence::Save), this);
+    connect(sichern, &QShortcut::activated, actionDaten_sichern, &QAction::trigger);
+}
+
+void MainWindow47::install_busy_window() {
+    platform::Set_Busy_Window_Handlers(&BUSY_WINDOW::Zeigen, &BUSY_WINDOW::Verbergen);
 }

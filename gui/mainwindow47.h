@@ -1,19 +1,227 @@
 #pragma once
+// The program's only main window: the joint on three pages (connection type and
+// panels, fastener, load cases and results), built for one component position.
+//
+// All input and results live in the global data object Daten; the window holds no
+// copy of them. While the window is open the form is the master copy of the joint:
+// the constructor moves the data object into the form once, and the fastener
+// evaluation, the calculation and saving copy the form back (maske2data).
+//
+// The implementation is split by concern, one source file each:
+//   mainwindow47.cpp           construction, wiring, modified state, annex choice
+//   mainwindow47_settings.cpp  window settings, style sheets, fonts, help
+//   mainwindow47_save.cpp      saving and leaving
+//   mainwindow47_calc.cpp      calculation run and verification display
+//   mainwindow47_exchange.cpp  form <-> data object
+//   mainwindow47_loadtable.cpp load table
+//   mainwindow47_vm_tree.cpp   fastener tree and fastener panels set-up
+//   mainwindow47_vm_switch.cpp fastener kind switch
+//   mainwindow47_vm_lists.cpp  fastener diameters and lengths
+//   mainwindow47_vm_options.cpp fastener options
+//   mainwindow47_vm_record.cpp fastener record from form and catalogue
+//   mainwindow47_joint.cpp     connection type and panels
+//   mainwindow47_board.cpp     splice board, grade lists, joint sketch
+//   mainwindow47_spacings.cpp  minimum spacings and splice-board width
+//   mainwindow47_dialogs.cpp   options and CLT layup dialogs
+#include <QColor>
+#include <QFont>
 #include <QMainWindow>
+#include <QString>
 
-// The program's main window.
-class MainWindow47 : public QMainWindow {
+#include "mainwindow47_form.h"
+
+class QCloseEvent;
+class QGridLayout;
+class QLabel;
+class QProgressBar;
+class QStandardItem;
+class QStandardItemModel;
+class NA_SelectDialog;
+class SpinBoxDelegate;
+class VM_BEN_NAGEL;
+class VM_BEN_ASSY;
+class VM_BEN_SPAX;
+class VM_BEN_KLAMMER;
+class VM_BEN_SCHRAUBE;
+class VM_SPAX_ASSY;
+class VM_UNTERLEG;
+class VM_BEN_SONDERNAGEL;
+
+class MainWindow47 : public QMainWindow, public Ui::MainWindow47 {
     Q_OBJECT
 public:
-    explicit MainWindow47(QWidget* parent = nullptr);
+    MainWindow47();
+    ~MainWindow47() override;
 
-    // Event-loop result when the user closes the window.
+    // Results of the event loop for the three ways out.
+    static constexpr int EXIT_OHNE_SPEICHERN = 0;
+    static constexpr int EXIT_GESPEICHERT = 1;
     static constexpr int EXIT_CLOSED = 32768;
 
+    // Result rows of the verification display.
+    static constexpr int ERGEBNIS_ZEILEN = 16;
+
+    // The slots are declared in one fixed order (their meta-object order); each run is
+    // marked with the concern and the source file that holds it.
 public slots:
-    // The input has been saved (connected to the data object's data_saved).
+    // style sheets and fonts (mainwindow47_settings.cpp)
+    void refreshMyStyleSheet();
+    QString getMyStyleSheet();
+    void setMyStyleSheet(QString extraqss);
+    void setMyStyleSheet();
+    void set_application_font();
+    void set_application_default_font();
+    // modified state (mainwindow47.cpp)
+    void setDirty();
     void setClean();
 
+private slots:
+    // form <-> data object (mainwindow47_exchange.cpp)
+    void data2maske();
+    void maske2data();
+    // fastener options (mainwindow47_vm_options.cpp)
+    void uncheck_vorgebohrt();
+    void uncheck_vorgebohrt_12_8_1_8();
+    void check_vm_benutzerdefiniert();
+    void check_vorgebohrt();
+    void set_fuk_guete();
+    void set_auto_unterleg();
+    void set_spax_benutzer();
+    void set_assy_benutzer();
+    // splice board (mainwindow47_board.cpp)
+    void ask_mindestdicke_t();
+    // fastener options (mainwindow47_vm_options.cpp)
+    void set_frei_l();
+    // fastener diameters and lengths (mainwindow47_vm_lists.cpp)
+    void fill_cb_vm_l_nocheck(int index_d);
+    void fill_cb_vm_l_check(int index);
+    // fastener kind switch (mainwindow47_vm_switch.cpp)
+    void switch_method();
+    // window settings and fonts (mainwindow47_settings.cpp)
+    void updateAllWidgets(QFont font);
+    void loadSettings();
+    void saveSettings();
+    // saving and leaving (mainwindow47_save.cpp)
+    void ExitClicked();
+    bool fileSave();
+    // load table (mainwindow47_loadtable.cpp)
+    void newLast(int aktiv, int typ, double N, double Vs, double Vp, double M, QString name);
+    bool check_last_myy_nyy();
+    // connection type and panels (mainwindow47_joint.cpp)
+    void set_D_Platte1();
+    void set_D_Platte2();
+    void check_D_equal();
+    // fastener diameters and lengths (mainwindow47_vm_lists.cpp)
+    void check_allowed_screws();
+    // connection type and panels (mainwindow47_joint.cpp)
+    void check_allowed_bsph(int typ1, int typ2);
+    // splice board and joint sketch (mainwindow47_board.cpp)
+    void set_min_DeckT();
+    void setPicTyp();
+    // connection type and panels (mainwindow47_joint.cpp)
+    void setActivitys();
+    void setActivitysTyp_2();
+    void fill_hersteller_typ_1();
+    void fill_hersteller_typ_2();
+    // CLT layup dialog (mainwindow47_dialogs.cpp)
+    int MatFreiEinstellungen_1();
+    int MatFreiEinstellungen_2();
+    // connection type and panels (mainwindow47_joint.cpp)
+    void setVerbinderNotAllowedMassivholz();
+    // options dialog (mainwindow47_dialogs.cpp)
+    void Einstellungen();
+    // splice board grade list (mainwindow47_board.cpp)
+    void fill_cb_Decklage();
+    // fastener tree (mainwindow47_vm_tree.cpp)
+    void set_tree_vm_activity();
+    // calculation run and verification display (mainwindow47_calc.cpp)
+    void show_Verbindungsmittel(int steu);
+    void connect_Verbindungsmittel();
+    void display_nachweise(int nachweis_cal);
+    void startCalculation();
+    // load table (mainwindow47_loadtable.cpp)
+    void ml_schnittgroessen_click(QStandardItem* item);
+    void tv_schnittgroessen_enableColumn(int col, bool sw);
+    // minimum spacings and board width (mainwindow47_spacings.cpp)
+    void set_min_a1();
+    void set_min_a2();
+    void set_max_VM_reihig();
+    void set_min_DeckB();
+    void set_VM_rand();
+    // help (mainwindow47_settings.cpp)
+    void show_helpview();
+    // national annex (mainwindow47.cpp)
+    void na_select_click();
+    // load table (mainwindow47_loadtable.cpp)
+    void set_kled_nutzlast_auto();
+
 protected:
+    // ---- saving and leaving (mainwindow47_save.cpp) ----
+    // Closing the window ends the event loop with EXIT_CLOSED, after the question when
+    // the window is modified.
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // ---- construction and wiring (mainwindow47.cpp) ----
+    // The connections of the widgets to the slots, made once by the constructor.
+    void setConnections();
+    // Connects the change signal of every input widget to setDirty (last step).
+    void connect_change_marking();
+    // The result rows of the verification display.
+    void init_ergebnis_zeilen();
+
+    // Changes that the program itself makes to widgets (construction, refills, enabling)
+    // are no input: while one of these guards lives, setDirty leaves the state alone.
+    class Eigene_Aenderung {
+    public:
+        explicit Eigene_Aenderung(MainWindow47* w) : w_(w) { ++w_->eigene_aenderungen; }
+        ~Eigene_Aenderung() { --w_->eigene_aenderungen; }
+        Eigene_Aenderung(const Eigene_Aenderung&) = delete;
+        Eigene_Aenderung& operator=(const Eigene_Aenderung&) = delete;
+    private:
+        MainWindow47* w_;
+    };
+    // The state of actionDaten_sichern and actionCalculation that follows the flags of
+    // the data object after construction and saving.
+    void show_clean_state();
+    // F1 (help of the current page) and Ctrl+S (save).
+    void install_shortcuts();
+    // The busy window of the report's preview and print.
+    static void install_busy_window();
+
+    // ---- saving and leaving (mainwindow47_save.cpp) ----
+    // true: the window may close (not modified, or the user confirmed the question).
+    bool ask_beenden();
+
+    // ---- load table (mainwindow47_loadtable.cpp) ----
+    // The model of the load table with its header and cell editors.
+    void init_schnittgroessen();
+
+    // ---- fastener tree and panels set-up (mainwindow47_vm_tree.cpp) ----
+    void init_Verbindungsmittel();
+
+    // ---- members, in the order of the class description ----
+    QStandardItemModel* ml_schnittgroessen = nullptr;
+    QString myStyleSheet;
+    VM_BEN_NAGEL* vm_ben_nagel = nullptr;
+    VM_BEN_ASSY* vm_ben_assy = nullptr;
+    VM_BEN_SPAX* vm_ben_spax = nullptr;
+    VM_BEN_KLAMMER* vm_ben_klammer = nullptr;
+    VM_BEN_SCHRAUBE* vm_ben_schraube = nullptr;
+    VM_SPAX_ASSY* vm_spax_assy = nullptr;
+    VM_UNTERLEG* vm_unterleg = nullptr;
+    VM_BEN_SONDERNAGEL* vm_ben_sondernagel = nullptr;
+    NA_SelectDialog* naDialog = nullptr;  // no parent; lives until the process ends
+    SpinBoxDelegate* spinDelegates[4] = {};
+    QColor farbe_ok;
+    QColor farbe_fehler;
+    QGridLayout* gl_ergebnisse = nullptr;
+    QLabel* lb_nachweis[ERGEBNIS_ZEILEN] = {};
+    QLabel* lb_ausnutzung[ERGEBNIS_ZEILEN] = {};
+    QProgressBar* prb_ausnutzung[ERGEBNIS_ZEILEN] = {};
+    QString style_gruen;
+    QString style_rot;
+
+    // ---- construction and wiring (mainwindow47.cpp) ----
+    int eigene_aenderungen = 0;
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "modal_driver.h"
 #include "platform_record.h"
 #include "sanitizer_defaults.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     std::setlocale(LC_NUMERIC, "C");
     platform::Set_Test_Mode(true);
+    // A modal window that no test answers fails that test instead of waiting.
+    j7test::Install_Modal_Watchdog();
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
     return RUN_ALL_TESTS();
 }

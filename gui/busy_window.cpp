@@ -1,0 +1,47 @@
+#include "busy_window.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+
+BUSY_WINDOW::BUSY_WINDOW() : QWidget(nullptr) {
+    setWindowFlags(Qt::SplashScreen);
+    setupUi(this);
+}
+
+BUSY_WINDOW::BUSY_WINDOW(const QString& bild) : BUSY_WINDOW() {
+    const QPixmap pixmap(bild);
+    label->setMinimumWidth(pixmap.width());
+    label->setMinimumHeight(pixmap.height());
+    label->setPixmap(pixmap);
+}
+
+void BUSY_WINDOW::showEvent(QShowEvent*) {
+    // Integer halves that truncate toward zero (an odd difference of -5 gives -2).
+    if (const QWidget* aktiv = QApplication::activeWindow()) {
+        move(aktiv->x() + (aktiv->width() - width()) / 2, aktiv->y() + (aktiv->height() - height()) / 2);
+        return;
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+}
+
+namespace {
+QPointer<BUSY_WINDOW>& Aktuelles_Fenster() {
+    static QPointer<BUSY_WINDOW> fenster;
+    return fenster;
+}
+} // namespace
+
+void BUSY_WINDOW::Zeigen() {
+    Verbergen();
+    Aktuelles_Fenster() = new BUSY_WINDOW();
+    Aktuelles_Fenster()->show();
+}
+
+void BUSY_WINDOW::Verbergen() {
+    if (!Aktuelles_Fenster()) return;
+    Aktuelles_Fenster()->hide();
+    delete Aktuelles_Fenster();
+}

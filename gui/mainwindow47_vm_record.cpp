@@ -1,0 +1,2 @@
+// Fastener record from the form and the catalogue.
+#include "mainwindow47.h"

@@ -1,0 +1,85 @@
+#include "na_selectdialog.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/ctext_convert.h"
+#include "nad/nad_editor.h"
+#include "nad/nad_list.h"
+
+NA_SelectDialog::NA_SelectDialog(QWidget* parent) : QDialog(parent), mapper(nullptr) {
+    setLocale(QLocale(QLocale::German));
+    setupUi(this);
+    connect(buttonBox, SIGNAL(accepted()), this, SLOT(storedata()));
+    connect(pb_tool, SIGNAL(clicked()), this, SLOT(start_tool()));
+    // Enter confirms the choice, also while the tool button has the focus.
+    pb_tool->setAutoDefault(false);
+    buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
+}
+
+void NA_SelectDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fill_na_area();
+}
+
+void NA_SelectDialog::fill_na_area() {
+    // Annexes that the editor has written since the last build appear.
+    NAD_Build_List();
+
+    radio_buttons.clear();
+    flaggen.clear();
+    for (int row = 0; row < gridLayout_na->rowCount(); ++row) gridLayout_na->setRowStretch(row, 0);
+    while (QLayoutItem* item = gridLayout_na->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    sc_na_area->clearMask();
+
+    const char* aktuell = NAD_Current_Name_If_Set();
+    const int anzahl = NAD_List_Count();
+    for (int i = 0; i < anzahl; ++i) {
+        const char* name = NAD_List_Name(i);
+        auto* button = new QRadioButton(this);
+        auto* flagge = new QLabel();
+        flagge->setContentsMargins(0, 0, 0, 0);
+        flagge->setFixedHeight(19);
+        flagge->setFixedWidth(26);
+        flagge->setPixmap(QPixmap(QStringLiteral(":/Flags/images/ef%1.ico").arg(NAD_List_Flag(i) + 1, 2, 10, QLatin1Char('0'))));
+        radio_buttons.append(button);
+        flaggen.append(flagge);
+        if (name && aktuell && QByteArray(name) == QByteArray(aktuell)) button->setChecked(true);
+        button->setText(CText_to_QString(name ? name : ""));
+        connect(button, SIGNAL(toggled(bool)), &mapper, SLOT(map()));
+        mapper.setMapping(button, i);
+        gridLayout_na->addWidget(button, i, 0);
+        gridLayout_na->addWidget(flagge, i, 1);
+    }
+    gridLayout_na->setRowStretch(anzahl, 2);
+}
+
+void NA_SelectDialog::storedata() {
+    QByteArray gewaehlt;
+    for (int i = 0; i < radio_buttons.size(); ++i) {
+        if (!radio_buttons[i]->isChecked()) continue;
+        if (const char* name = NAD_List_Name(i)) gewaehlt = name;
+        break;
+    }
+    if (gewaehlt.isEmpty()) gewaehlt = NAD_Current_Name();
+    NAD_Set_Current_By_Name(gewaehlt.constData());
+    emit naChanged();
+}
+
+void NA_SelectDialog::start_tool() {
+    if (NAD_Start_Editor() == NAD_EDITOR_NICHT_GESTARTET) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
+                        QStringLiteral("Der Editor der nationalen Anhänge kann nicht gestartet werden:\n%1")
+                            .arg(QFile::decodeName(NAD_Editor_Pfad())),
+                        QMessageBox::Ok, this);
+        box.exec();
+    }
+    NAD_Build_List();
+    fill_na_area();
+}

@@ -1,0 +1,73 @@
+#include "help_window_qt.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include "helpview.h"
+
+namespace {
+
+constexpr const char* DATEI_EIGENSCHAFT = "j7_hilfedatei";
+constexpr const char* THEMA_EIGENSCHAFT = "j7_thema";
+
+QPointer<QTextBrowser>& Fenster() {
+    static QPointer<QTextBrowser> fenster;
+    return fenster;
+}
+
+bool Hat_Anker(const QTextDocument* doc, const QString& name) {
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().anchorNames().contains(name)) return true;
+        }
+    }
+    return false;
+}
+
+void Laden(QTextBrowser* fenster, const QString& pfad) {
+    QFile datei(pfad);
+    if (datei.open(QIODevice::ReadOnly)) {
+        fenster->setHtml(QString::fromUtf8(datei.readAll()));
+    } else {
+        fenster->setHtml(QStringLiteral("<p>Die Hilfedatei <b>%1</b> kann nicht gelesen werden.</p>")
+                             .arg(pfad.toHtmlEscaped()));
+    }
+    fenster->setProperty(DATEI_EIGENSCHAFT, pfad);
+}
+
+} // namespace
+
+QTextBrowser* Help_Window_Show(const std::string& file, const std::string& topic) {
+    QPointer<QTextBrowser>& fenster = Fenster();
+    if (!fenster) {
+        fenster = new QTextBrowser();
+        fenster->setObjectName(QStringLiteral("j7_hilfe"));
+        fenster->setAttribute(Qt::WA_DeleteOnClose);
+        fenster->setWindowTitle(QStringLiteral("Hilfe"));
+        fenster->setOpenExternalLinks(false);
+        fenster->resize(640, 560);
+    }
+    const QString pfad = QFile::decodeName(file.c_str());
+    // Read on every call: the position's private folder may hold a newer file.
+    Laden(fenster, pfad);
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+
+    const QString thema = QString::fromLatin1(topic.c_str());
+    if (!thema.isEmpty() && Hat_Anker(fenster->document(), thema)) {
+        fenster->scrollToAnchor(thema);
+        fenster->setProperty(THEMA_EIGENSCHAFT, thema);
+    } else {
+        fenster->verticalScrollBar()->setValue(0);
+        fenster->setProperty(THEMA_EIGENSCHAFT, QString());
+    }
+    return fenster;
+}
+
+void Help_Window_Qt_Install() {
+    platform::Set_Help_Handler([](const std::string& file, const std::string& topic) { Help_Window_Show(file, topic); });
+}
