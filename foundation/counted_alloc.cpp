@@ -100,6 +100,12 @@ void Counted_Free_Double(double** array) {
     *array = nullptr;
 }
 
+void Counted_Free(void* block) {
+    if (!block) return;
+    Dbg_Free(__FILE__, __LINE__, "null", block);
+    --alloc_counter;
+}
+
 void Check_Alloc(const void* pointer) {
     if (!pointer) Out_Of_Memory();
 }

@@ -33,6 +33,8 @@ char* Counted_Strdup(const char* text);
 void Counted_Double_Array(int n, double** array, const double* values);
 // Releases *array (when not null), lowers the counter, and sets *array to null.
 void Counted_Free_Double(double** array);
+// Releases a block of the counted allocation (when not null) and lowers the counter.
+void Counted_Free(void* block);
 // A null pointer ends the process with the out-of-memory message.
 void Check_Alloc(const void* pointer);
 // Extra bytes for every counted request (negative counts as 0); returns the stored value.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core_charset.h"
+#include "geometry.h"
 #include "messages.h"
 #include "numeric.h"
 #include "ttool_output.h"
@@ -15,9 +16,9 @@ constexpr double kTwoPi = 2.0 * 3.14159265358979323846;
 // A drawing point turned by the block rotation about the origin (the page transform
 // without the scales).
 void Turn(double r, double x, double y, double* tx, double* ty) {
-    const double c = std::cos(r), s = std::sin(r);
-    *tx = x * c + y * s;
-    *ty = y * c - x * s;
+    *tx = x;
+    *ty = y;
+    Transform_Points(tx, ty, 1, 0.0, 0.0, r, 1.0);
 }
 
 // The corner values of a turned block: the bounding values of its four turned corners,

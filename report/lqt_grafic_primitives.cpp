@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry.h"
 #include "lqt_grafic.h"
 #include "lqt_grafic_records.h"
 #include "numeric.h"
@@ -15,39 +16,6 @@ constexpr double kStep16 = kPi / 16.0; // discs, rings, slots and sectors
 constexpr double kStep32 = kPi / 32.0; // arcs up to a half circle
 
 LQT_GRAFIC_STATE& S() { return Lqt_Grafic_State(); }
-
-// ---- geometry ----
-
-// Points into a frame turned by a about (x0, y0) and scaled by factor, in place:
-// x' = (dx cos a + dy sin a) factor, y' = (dy cos a - dx sin a) factor.
-void Transform_Points(double* xs, double* ys, int n, double x0, double y0, double a, double factor) {
-    const double c = std::cos(a), s = std::sin(a);
-    for (int i = 0; i < n; ++i) {
-        const double dx = xs[i] - x0, dy = ys[i] - y0;
-        xs[i] = (dx * c + dy * s) * factor;
-        ys[i] = (dy * c - dx * s) * factor;
-    }
-}
-
-// The inverse of Transform_Points with the same arguments.
-void Transform_Points_Back(double* xs, double* ys, int n, double x0, double y0, double a, double factor) {
-    const double c = std::cos(a), s = std::sin(a);
-    for (int i = 0; i < n; ++i) {
-        const double u = xs[i] / factor, v = ys[i] / factor;
-        xs[i] = u * c - v * s + x0;
-        ys[i] = u * s + v * c + y0;
-    }
-}
-
-// Direction of the line from (x1, y1) to (x2, y2) in [0, 2 pi); nearly vertical and
-// nearly horizontal lines get the exact axis angles.
-double Line_Angle_2Pi(double x1, double y1, double x2, double y2) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    if (std::fabs(dx) < NUMERIC_TOLERANCE) return dy > 0.0 ? kPi / 2.0 : 1.5 * kPi;
-    if (std::fabs(dy) < NUMERIC_TOLERANCE) return dx > 0.0 ? 0.0 : kPi;
-    const double a = std::atan2(dy, dx);
-    return a < 0.0 ? a + kTwoPi : a;
-}
 
 // A drawing point turned by the block rotation (unscaled).
 void Turn(double* x, double* y) { Transform_Points(x, y, 1, 0.0, 0.0, S().rotation, 1.0); }

@@ -114,4 +114,21 @@ void Expect_Golden_File(const std::string& actual, const std::string& path) {
     EXPECT_EQ(actual, golden) << "differs from " << path;
 }
 
+FILE* Temp_File_Holding(const std::string& bytes) {
+    FILE* f = std::tmpfile();
+    if (!f) return nullptr;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::rewind(f);
+    return f;
+}
+
+std::string Read_All(FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::string bytes;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) bytes += static_cast<char>(c);
+    return bytes;
+}
+
 } // namespace j7test

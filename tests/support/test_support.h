@@ -76,4 +76,10 @@ std::string Written(const std::function<void(FILE*)>& write);
 // environment the golden file is written instead.
 void Expect_Golden_File(const std::string& actual, const std::string& path);
 
+// A temporary file holding the bytes, open for reading and writing at its start; the
+// caller closes it.
+FILE* Temp_File_Holding(const std::string& bytes);
+// The whole content of an open file from its start.
+std::string Read_All(FILE* f);
+
 } // namespace j7test
