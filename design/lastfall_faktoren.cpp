@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/fram52_data.h"
+#include "design/bruecken_faktoren.h"
 #include "design/ec5_anhang.h"
 #include "nachweise/faktoren_tabellen.h"
 #include "nachweise/nchw_globals.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-FAKTOREN_NACH_ANWENDUNG_FCT Faktoren_nach_Anwendung_Fct = nullptr;
+FAKTOREN_NACH_ANWENDUNG_FCT Faktoren_nach_Anwendung_Fct = Faktoren_nach_Anwendung;
 
 // Action numbers with rules of their own.
 constexpr int NR_MUED = 33;            // DIN 1045 fatigue
@@ -253,7 +254,11 @@ ROLLE Rolle(const FRAM52_DATA& daten, int position, int imposed_auto, int impose
 
 } // namespace
 
-void Set_Faktoren_nach_Anwendung_Fct(FAKTOREN_NACH_ANWENDUNG_FCT fct) { Faktoren_nach_Anwendung_Fct = fct; }
+FAKTOREN_NACH_ANWENDUNG_FCT Set_Faktoren_nach_Anwendung_Fct(FAKTOREN_NACH_ANWENDUNG_FCT fct) {
+    const FAKTOREN_NACH_ANWENDUNG_FCT former = Faktoren_nach_Anwendung_Fct;
+    Faktoren_nach_Anwendung_Fct = fct;
+    return former;
+}
 
 int Get_Teilsicherheitsbeiwerte(const EINW_FAKTOR_DESCR* descriptor, double* psi_lead, double* psi_acc,
                                 double* gamma_sup, double* gamma_inf) {

@@ -70,13 +70,14 @@ int Get_Teilsicherheitsbeiwerte(const EINW_FAKTOR_DESCR* descriptor, double* psi
 int Get_Lastfall_Faktoren(const EINW_FAKTOR_DESCR* descriptor, double* psi_lead, double* psi_acc,
                           double* gamma_sup, double* gamma_inf);
 
-// The factor sets chosen by application number (standards 16 and 32) live with the
-// bridge factor sets; that module registers its routine here. Arguments: application
-// number, kind character, override record (null: the routine's default record), then
-// ψ_lead, ψ_acc, γ_sup, γ_inf. While none is registered those standards give no factors.
+// The factor sets chosen by application number (standards 16 and 32): the bridge factor
+// sets (Faktoren_nach_Anwendung, bruecken_faktoren.h) unless another routine is put in
+// their place. Arguments: application number, kind character, override record (null:
+// the routine's default record), then ψ_lead, ψ_acc, γ_sup, γ_inf. With a null routine
+// those standards give no factors. Returns the routine it replaces.
 using FAKTOREN_NACH_ANWENDUNG_FCT = void (*)(int application, int code, const int* options, double* psi_lead,
                                               double* psi_acc, double* gamma_sup, double* gamma_inf);
-void Set_Faktoren_nach_Anwendung_Fct(FAKTOREN_NACH_ANWENDUNG_FCT fct);
+FAKTOREN_NACH_ANWENDUNG_FCT Set_Faktoren_nach_Anwendung_Fct(FAKTOREN_NACH_ANWENDUNG_FCT fct);
 
 // ---- roles and factors of the load cases ----
 

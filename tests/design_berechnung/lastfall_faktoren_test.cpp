@@ -306,9 +306,10 @@ TEST(Teilsicherheitsbeiwerte, ApplicationSetsGoThroughTheRegisteredRoutine) {
     EINW_FAKTOR_DESCR d = Anfrage(16, 1, 1, 1, 2, 1, 571);
     d.art_zeichen = 101;
     double w[4];
-    // Nothing registered: no factors.
+    // No routine: no factors.
+    const FAKTOREN_NACH_ANWENDUNG_FCT vorher_fct = Set_Faktoren_nach_Anwendung_Fct(nullptr);
     EXPECT_EQ(Get_Teilsicherheitsbeiwerte(&d, &w[0], &w[1], &w[2], &w[3]), 0);
-    Erwarte_Faktoren(w, {0, 0, 0, 0}, "unregistered");
+    Erwarte_Faktoren(w, {0, 0, 0, 0}, "no routine");
 
     Set_Faktoren_nach_Anwendung_Fct(Anwendung_Stub);
     const int optionen[3] = {4, 0, 0};
@@ -334,7 +335,7 @@ TEST(Teilsicherheitsbeiwerte, ApplicationSetsGoThroughTheRegisteredRoutine) {
     d.art_zeichen = 100;
     EXPECT_EQ(Get_Teilsicherheitsbeiwerte(&d, &w[0], &w[1], &w[2], &w[3]), 0);
     EXPECT_EQ(Letzter.anzahl, vorher);
-    Set_Faktoren_nach_Anwendung_Fct(nullptr);
+    Set_Faktoren_nach_Anwendung_Fct(vorher_fct);
 }
 
 TEST(Teilsicherheitsbeiwerte, ChangedTablesReachTheLoadCases) {
