@@ -112,6 +112,9 @@ public slots:
     void Print_Mindestabstaende(FILE* f_lqt);
     void Print_Verbindungsmittel(FILE* f_lqt);
     void Print_Eingabedaten_System(FILE* f_lqt);
+    // The two sketches of the joint in the input chapter.
+    void Print_Schnitt_Skizze(FILE* f, VM_DATA* vm);
+    void Print_Draufsicht_Skizze(FILE* f);
     void Print_Eingabedaten_Lasten(FILE* f_lqt);
     void Print_Ergebnisse(FILE* f_lqt);
 

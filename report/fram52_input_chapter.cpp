@@ -149,8 +149,8 @@ void FRAM52_DATA::Print_Eingabedaten_System(FILE* f_lqt) {
         Lqt_Paragraph(f, "Verbindungsmittel %s anordnen", erg_vm_beidseitig.anordnung ? "wechselseitig" : "beidseitig");
     if (Hat_Brett(typ) || typ == 6) Print_Mindestabstaende(f);
 
-    // The section sketch (print flag DRUCK_SCHNITT) and the plan sketch (DRUCK_GRUNDRISS)
-    // stand here.
+    if (druck.flags & DRUCK_SCHNITT) Print_Schnitt_Skizze(f, &vm);
+    if (druck.flags & DRUCK_GRUNDRISS) Print_Draufsicht_Skizze(f);
 
     Lqt_Heading(f, 2, "Charakteristische Schnittgrößen"_ct);
     Print_Eingabedaten_Lasten(f);

@@ -146,8 +146,12 @@ int Lqt_Grafic_Choose_Scale(double available_width, double available_height, dou
     for (int i = 0; denominators && i < n; ++i) {
         if (denominators[i] != 0.0 && fit > 1.0 / denominators[i]) return i;
     }
+    Lqt_Grafic_Scale_Too_Small();
+    return -1;
+}
+
+void Lqt_Grafic_Scale_Too_Small() {
     Set_Message_Mode(0);
     Message_Printf("%s", "Benötigter Maßstab für Darstellung in der Druckliste zu klein!\n"
                          "  -> Geometriedaten überprüfen und korrigieren."_ct);
-    return -1;
 }

@@ -131,3 +131,6 @@ void Lqt_Grafic_Page_Point(double x, double y, double* page_x, double* page_y);
 // window and reports that the scale needed is too small; -1.
 int Lqt_Grafic_Choose_Scale(double available_width, double available_height, double drawing_width,
                             double drawing_height, int n, const double* denominators);
+// The report of Lqt_Grafic_Choose_Scale when no scale fits: the message channel set
+// to the message window, and the text that the scale needed is too small.
+void Lqt_Grafic_Scale_Too_Small();

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "geometry.h"
+#include "grafo_plot.h"
 #include "lqt_grafic.h"
+#include "lqt_grafic_colours.h"
 #include "lqt_grafic_records.h"
 #include "numeric.h"
 
@@ -69,12 +71,14 @@ void Polygon_Record(int n, const double* xs, const double* ys, bool blank_before
     Lqt_Grafic_Rec_Polygon(n, px.data(), py.data(), blank_before_end);
 }
 
-// Record 18 of caller points: turned in place, written, turned back.
-void Turned_Polygon_Record(int n, double* xs, double* ys) {
+// Record 18 of caller points: turned in place, written (with its plot area when asked),
+// turned back.
+void Turned_Polygon_Record(int n, double* xs, double* ys, bool with_plot) {
     if (n < 0 || (n > 0 && (!xs || !ys))) return;
     const double r = S().rotation;
     Transform_Points(xs, ys, n, 0.0, 0.0, r, 1.0);
     Polygon_Record(n, xs, ys, true);
+    if (with_plot) Grafo_Polygon_Area(n, xs, ys);
     Transform_Points(xs, ys, n, 0.0, 0.0, -r, 1.0);
 }
 
@@ -115,6 +119,7 @@ void Lqt_Grafic_Line(double x1, double y1, double x2, double y2) {
     Turn(&x1, &y1);
     Turn(&x2, &y2);
     Lqt_Grafic_Rec_Line(x1 * S().sx, y1 * S().sy, x2 * S().sx, y2 * S().sy);
+    Grafo_Line(x1, y1, x2, y2);
 }
 
 void Lqt_Grafic_Line_Offset(double x1, double y1, double x2, double y2, double dx, double dy) {
@@ -151,7 +156,7 @@ void Lqt_Grafic_Thick_Line(double x1, double y1, double x2, double y2, double wi
 
 void Lqt_Grafic_Polygon(int n, double* xs, double* ys) {
     if (n > 0 && xs && ys) Widen_By_Points(n, xs, ys);
-    Turned_Polygon_Record(n, xs, ys);
+    Turned_Polygon_Record(n, xs, ys, true);
 }
 
 void Lqt_Grafic_Triangle(double* xs, double* ys) { Lqt_Grafic_Polygon(3, xs, ys); }
@@ -190,9 +195,24 @@ void Fill_Rect_Record(double* x1, double* y1, double* x2, double* y2) {
     Lqt_Grafic_Rec_Fill_Rect(*x1 * s.sx, *y2 * s.sy, *x2 * s.sx, *y1 * s.sy);
 }
 
+// The plot area of a filled rectangle of ordered turned corners: (X1, Y1), (X1, Y2),
+// (X2, Y2), (X2, Y1), with the hole's corners when one is given.
+void Fill_Rect_Plot(double x1, double y1, double x2, double y2, const double* hole) {
+    const double xs[4] = {x1, x1, x2, x2}, ys[4] = {y1, y2, y2, y1};
+    if (!hole) {
+        Grafo_Rect_Area(xs, ys, nullptr, nullptr);
+        return;
+    }
+    const double hx[4] = {hole[0], hole[0], hole[2], hole[2]}, hy[4] = {hole[1], hole[3], hole[3], hole[1]};
+    Grafo_Rect_Area(xs, ys, hx, hy);
+}
+
 } // namespace
 
-void Lqt_Grafic_Fill_Rect(double x1, double y1, double x2, double y2) { Fill_Rect_Record(&x1, &y1, &x2, &y2); }
+void Lqt_Grafic_Fill_Rect(double x1, double y1, double x2, double y2) {
+    Fill_Rect_Record(&x1, &y1, &x2, &y2);
+    Fill_Rect_Plot(x1, y1, x2, y2, nullptr);
+}
 
 void Lqt_Grafic_Fill_Rect_Centered(double x, double y, double width, double height) {
     Lqt_Grafic_Fill_Rect(x - width / 2.0, y - height / 2.0, x + width / 2.0, y + height / 2.0);
@@ -211,6 +231,8 @@ void Lqt_Grafic_Fill_Rect_Hole(double x1, double y1, double x2, double y2, doubl
                         hole_y2 < std::fmax(y1, y2);
     if (inside)
         Lqt_Grafic_Rec_Fill_Rect(hole_x1 * S().sx, hole_y2 * S().sy, hole_x2 * S().sx, hole_y1 * S().sy);
+    const double hole[4] = {hole_x1, hole_y1, hole_x2, hole_y2};
+    Fill_Rect_Plot(x1, y1, x2, y2, inside ? hole : nullptr);
 }
 
 // ---- arcs ----
@@ -243,13 +265,17 @@ void Walk_Arc(double diameter, double start, double sweep, Line line) {
 } // namespace
 
 void Lqt_Grafic_Arc(double x, double y, double diameter, double start, double sweep) {
+    Grafo_Open_Group();
     Walk_Arc(diameter, start, sweep,
              [x, y](double x1, double y1, double x2, double y2) { Lqt_Grafic_Line(x + x1, y + y1, x + x2, y + y2); });
+    Grafo_Close_Group();
 }
 
 void Lqt_Grafic_Arc_Offset(double x, double y, double diameter, double start, double sweep) {
+    Grafo_Open_Group();
     Walk_Arc(diameter, start, sweep,
              [x, y](double x1, double y1, double x2, double y2) { Lqt_Grafic_Line_Offset(x1, y1, x2, y2, x, y); });
+    Grafo_Close_Group();
 }
 
 void Lqt_Grafic_Fill_Sector(double x, double y, double diameter, double start, double sweep) {
@@ -276,6 +302,8 @@ void Lqt_Grafic_Fill_Sector(double x, double y, double diameter, double start, d
     xs.push_back(x + r * std::cos(a1));
     ys.push_back(y + r * std::sin(a1));
     Record_Of(xs, ys, false);
+    Grafo_Open_Group();
+    Grafo_Close_Group();
 }
 
 // ---- slots ----
@@ -341,6 +369,8 @@ void Lqt_Grafic_Fill_Circle(double x, double y, double diameter) {
     Widen(x - diameter, y - diameter);
     Widen(x + diameter, y + diameter);
     Disc_Record(x, y, diameter / 2.0);
+    Turn(&x, &y);
+    Grafo_Disc(x, y, diameter / 2.0);
 }
 
 void Lqt_Grafic_Fill_Circle_2(double x, double y, double diameter) { Lqt_Grafic_Fill_Circle(x, y, diameter); }
@@ -353,23 +383,59 @@ void Lqt_Grafic_Fill_Ring(double x, double y, double outer_diameter, double inne
     Add_Arc_Points(&xs, &ys, x, y, outer_diameter / 2.0, 0.0, 33);
     Add_Arc_Points(&xs, &ys, x, y, inner_diameter / 2.0, 0.0, 33);
     Record_Of(xs, ys, false);
+    Grafo_Ring(x, y, outer_diameter / 2.0, inner_diameter / 2.0);
 }
 
 // ---- region with holes ----
 
+namespace {
+
+// The region as one plot area: the turned outline, k polygon holes and m circles.
+void Region_Plot(int n, const double* xs, const double* ys, int k, const int* counts, const double* hole_xs,
+                 const double* hole_ys, int m, const double* circle_xs, const double* circle_ys,
+                 const double* circle_areas) {
+    if (!Grafo_State().file || n < 1 || !xs || !ys) return;
+    std::vector<double> ox(xs, xs + n), oy(ys, ys + n), hx, hy, cx, cy, cr;
+    const double r = S().rotation;
+    Transform_Points(ox.data(), oy.data(), n, 0.0, 0.0, r, 1.0);
+    std::vector<int> hole_counts;
+    int first = 0;
+    for (int i = 0; counts && hole_xs && hole_ys && i < k; ++i) {
+        if (counts[i] < 0) continue;
+        hx.insert(hx.end(), hole_xs + first, hole_xs + first + counts[i]);
+        hy.insert(hy.end(), hole_ys + first, hole_ys + first + counts[i]);
+        hole_counts.push_back(counts[i]);
+        first += counts[i];
+    }
+    Transform_Points(hx.data(), hy.data(), static_cast<int>(hx.size()), 0.0, 0.0, r, 1.0);
+    for (int i = 0; circle_xs && circle_ys && circle_areas && i < m; ++i) {
+        double x = circle_xs[i], y = circle_ys[i];
+        Turn(&x, &y);
+        cx.push_back(x);
+        cy.push_back(y);
+        cr.push_back(std::sqrt(circle_areas[i] / kPi));
+    }
+    Grafo_Region(n, ox.data(), oy.data(), static_cast<int>(hole_counts.size()), hole_counts.data(), hx.data(),
+                 hy.data(), static_cast<int>(cx.size()), cx.data(), cy.data(), cr.data());
+}
+
+} // namespace
+
 void Lqt_Grafic_Fill_Region(int n, double* xs, double* ys, int k, const int* counts, double* hole_xs,
                             double* hole_ys, int m, const double* circle_xs, const double* circle_ys,
                             const double* circle_areas) {
-    Lqt_Grafic_Polygon(n, xs, ys);
+    if (n > 0 && xs && ys) Widen_By_Points(n, xs, ys);
+    Turned_Polygon_Record(n, xs, ys, false);
     Lqt_Grafic_Rec_Fill(0);
     int first = 0;
     for (int i = 0; counts && hole_xs && hole_ys && i < k; ++i) {
         if (counts[i] < 0) continue;
-        Turned_Polygon_Record(counts[i], hole_xs + first, hole_ys + first);
+        Turned_Polygon_Record(counts[i], hole_xs + first, hole_ys + first, false);
         first += counts[i];
     }
     for (int i = 0; circle_xs && circle_ys && circle_areas && i < m; ++i)
         Disc_Record(circle_xs[i], circle_ys[i], std::sqrt(circle_areas[i] / kPi));
+    Region_Plot(n, xs, ys, k, counts, hole_xs, hole_ys, m, circle_xs, circle_ys, circle_areas);
 }
 
 // ---- arrow ----
@@ -385,24 +451,6 @@ void Lqt_Grafic_Arrow(double x1, double y1, double x2, double y2, double head_le
     Lqt_Grafic_Line(xs[0], ys[0], xs[1], ys[1]);
     Lqt_Grafic_Line(xs[0], ys[0], xs[2], ys[2]);
     Lqt_Grafic_Group_End();
-}
-
-// ---- groups ----
-
-void Lqt_Grafic_Group_Begin() {
-    LQT_GRAFIC_STATE& s = S();
-    Lqt_Grafic_Rec_Mark(LQT_GC_GROUP_BEGIN);
-    Lqt_Grafic_Rec_Mark(LQT_GC_GROUP_BEGIN_MARK);
-    s.group_save.text_angle = s.text_angle;
-    s.group_save.rotation = s.rotation;
-}
-
-void Lqt_Grafic_Group_End() {
-    LQT_GRAFIC_STATE& s = S();
-    Lqt_Grafic_Rec_Mark(LQT_GC_GROUP_END);
-    Lqt_Grafic_Rec_Mark(LQT_GC_GROUP_END_MARK);
-    s.text_angle = s.group_save.text_angle;
-    s.rotation = s.group_save.rotation;
 }
 
 // ---- extents ----

@@ -17,10 +17,13 @@
 // output and turned back afterwards (by minus the rotation), so the caller gets its
 // values back up to rounding in the last bits.
 //
-// A second output with the same geometry (a plot file for a plan viewer) is not built:
-// no plot file is ever open here, and the primitives write list records only.
+// While a plot file is open (grafo_plot.h) every primitive also writes its geometry
+// there: lines as line entities, filled polygons, rectangles, discs, rings and
+// regions as areas (while the plot filling is not negative), arcs as groups.
 //
 // Angles of arcs and sectors are degrees, counter-clockwise from the x axis.
+
+#include "lqt_grafic_colours.h"
 
 // ---- lines ----
 void Lqt_Grafic_Line(double x1, double y1, double x2, double y2);
@@ -83,16 +86,10 @@ void Lqt_Grafic_Fill_Region(int n, double* xs, double* ys, int k, const int* cou
                             double* hole_ys, int m, const double* circle_xs, const double* circle_ys,
                             const double* circle_areas);
 
-// ---- arrow ----
+// ---- arrow (groups: lqt_grafic_colours.h) ----
 // A group of three lines: the shaft from (x1, y1) to (x2, y2) and the two head lines
 // from the tip (x1, y1), head_length along the shaft and head_width across.
 void Lqt_Grafic_Arrow(double x1, double y1, double x2, double y2, double head_length, double head_width);
-
-// ---- groups ----
-// " 30" (and " 52" while verbose); keeps the text angle and the rotation (one level).
-void Lqt_Grafic_Group_Begin();
-// " 31" (and " 53" while verbose); gives back the kept text angle and rotation.
-void Lqt_Grafic_Group_End();
 
 // ---- drawing extents ----
 void Lqt_Grafic_Reset_Extents();

@@ -173,12 +173,22 @@ TEST(Fram52InputChapter, ConnectorsWithoutBoardAndSpacings) {
     }
 }
 
-TEST(Fram52InputChapter, SketchFlagsAddNothingYet) {
+// The section sketch (flag 0x10) and then the plan sketch (flag 8) stand after the
+// minimum spacings and before the load cases; the edge-distance flag adds nothing here.
+TEST(Fram52InputChapter, SketchFlagsAddTheSectionAndThePlan) {
     Position position;
     auto d = Stoss(0);
     const std::string ohne = Kapitel(*d);
-    d->druck.flags |= DRUCK_SCHNITT | DRUCK_GRUNDRISS | DRUCK_RANDABSTAENDE;
+    d->druck.flags |= DRUCK_RANDABSTAENDE;
     EXPECT_EQ(Kapitel(*d), ohne);
+    d->druck.flags |= DRUCK_SCHNITT | DRUCK_GRUNDRISS;
+    const std::string mit = Kapitel(*d);
+    const size_t schnitt = mit.find("Schnitt Ma\xE1stab 1:"), plan = mit.find("Draufsicht Ma\xE1stab 1:");
+    ASSERT_NE(schnitt, std::string::npos);
+    ASSERT_NE(plan, std::string::npos);
+    EXPECT_LT(schnitt, plan);
+    EXPECT_LT(mit.find("#SHOWGRAFIC", plan), mit.find("Charakteristische"));
+    EXPECT_EQ(mit.substr(0, ohne.find("Charakteristische") - 200), ohne.substr(0, ohne.find("Charakteristische") - 200));
 }
 
 } // namespace
