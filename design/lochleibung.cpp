@@ -45,12 +45,6 @@ Formel Formel_waehlen(Familie familie, bool vorgebohrt, double d, bool anhang) {
     return Formel::H;
 }
 
-double Hankinson(double k90, double alpha) {
-    const double s = std::sin(alpha);
-    const double c = std::cos(alpha);
-    return k90 * s * s + c * c;
-}
-
 // Base of k90 (k90 = base + 0.015 d) of the timber and LVL materials that have a dowel
 // formula; 0 for the others.
 double K90_Basis(int mat_typ) {
@@ -86,7 +80,7 @@ double Holz(Formel formel, double d, double t, double rho_k, int mat_typ, int gu
                         mat_typ == MAT_STEICO_GURT_LVL || mat_typ == MAT_STEICO_LVL;
     if (formel == Formel::H) {
         if (mat_typ == MAT_BSP) return 0.0;
-        return Lochleibung_Bolzen(d, rho_k) / Hankinson(k90, alpha);
+        return Lochleibung_Bolzen(d, rho_k) / Lochleibung_Winkelnenner(k90, alpha);
     }
     double f = Lochleibung_Nagel(d, rho_k, formel == Formel::B);
     // Thin webs of the I-joists carry a third.
@@ -109,11 +103,11 @@ double Platte(Formel formel, double d, double t, double rho_k, int mat_typ, doub
     case MAT_FASERPLATTE:
         return formel == Formel::H ? 0.0 : Lochleibung_Faserplatte(d, t);
     case MAT_FERMACELL:
-        return 7.0 * std::pow(d, -0.7) * std::pow(t, 0.9);
+        return Lochleibung_Gipsfaserplatte(d, t);
     case MAT_KERTO_S:
     case MAT_KERTO_Q:
         // The approval gives Kerto a dowel value only.
-        return formel == Formel::H ? Lochleibung_Kerto(d) / Hankinson(k90, alpha) : 0.0;
+        return formel == Formel::H ? Lochleibung_Kerto(d) / Lochleibung_Winkelnenner(k90, alpha) : 0.0;
     default:
         return 0.0;
     }
@@ -180,7 +174,7 @@ double Lochleibung_Baubuche(int vm_typ, int guete, double rho_k, double d, int v
     const double se = std::sin(winkel_e), ce = std::cos(winkel_e);
     const double G = k_wert * cd * cd + sd * sd;
     const double S = 2.5 * ce * ce + se * se;
-    const double R = Hankinson(k90_wert, winkel_c);
+    const double R = Lochleibung_Winkelnenner(k90_wert, winkel_c);
 
     double f = 0.0;
     if (familie == Familie::Nagel) {
@@ -247,7 +241,15 @@ double Lochleibung_Faserplatte(double d, double t) { return 30.0 * std::pow(d, -
 
 double Lochleibung_Gipskarton(double d, double t) { return 3.9 * std::pow(d, -0.6) * std::pow(t, 0.7); }
 
+double Lochleibung_Gipsfaserplatte(double d, double t) { return 7.0 * std::pow(d, -0.7) * std::pow(t, 0.9); }
+
 double Lochleibung_Kerto(double d) { return 37.0 * (1.0 - 0.01 * d); }
+
+double Lochleibung_Winkelnenner(double k90, double alpha) {
+    const double s = std::sin(alpha);
+    const double c = std::cos(alpha);
+    return k90 * s * s + c * c;
+}
 
 double Lochleibung_Winkel3(double d, double rho_k, double a1, double a2, double a3) {
     const double s1 = std::sin(a1), c1 = std::cos(a1);

@@ -60,8 +60,13 @@ double Lochleibung_OSB_Span(double d, double t, int flag);
 double Lochleibung_Faserplatte(double d, double t);
 // Gypsum board: 3.9 d^−0.6 t^0.7.
 double Lochleibung_Gipskarton(double d, double t);
+// Gypsum fibreboard: 7 d^−0.7 t^0.9.
+double Lochleibung_Gipsfaserplatte(double d, double t);
 // Kerto LVL parallel to the grain: 37 (1 − 0.01 d).
 double Lochleibung_Kerto(double d);
+// Divisor of the embedment strength at the angle alpha (radians) to the grain:
+// k90 sin²alpha + cos²alpha.
+double Lochleibung_Winkelnenner(double k90, double alpha);
 // Screws at three angles a1 (force to grain), a2, a3:
 // 0.082 ρ_k d^−0.15 / (((0.5 + 0.024 d) sin²a1 + cos²a1)(1.2 cos²a2 + sin²a2)(2.5 cos²a3 + sin²a3)).
 double Lochleibung_Winkel3(double d, double rho_k, double a1, double a2, double a3);
