@@ -197,6 +197,10 @@ double Lochleibung_Baubuche(int vm_typ, int guete, double rho_k, double d, int v
 
 double K90_VM(double d, int mat_typ) {
     if (!EC5_Mit_Anhang() && d <= 8.0) return 1.0;
+    return K90_Werkstoff(d, mat_typ);
+}
+
+double K90_Werkstoff(double d, int mat_typ) {
     switch (mat_typ) {
     case MAT_BSP:
     case MAT_NADELHOLZ:

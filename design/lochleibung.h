@@ -45,6 +45,8 @@ double Lochleibung_Baubuche(int vm_typ, int guete, double rho_k, double d, int v
 // for LVL and the Steico rows; 0.90 + 0.015 d for hardwood and Baubuche GL75; 0 for other
 // materials. Without an annex a fastener up to d = 8 takes 1.0.
 double K90_VM(double d, int mat_typ);
+// The same k90 by material alone, whatever the annex and the diameter.
+double K90_Werkstoff(double d, int mat_typ);
 
 // ---- single formulas ----
 
