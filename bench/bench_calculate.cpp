@@ -17,17 +17,15 @@
 #include <chrono>
 #include <clocale>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 
-#include <QByteArray>
 #include <QtGlobal>
 
 #include "app/fram52_data.h"
 #include "app/startup.h"
 #include "bench_fugen.h"
+#include "bench_umgebung.h"
 #include "catalogues/vm_katalog.h"
 #include "clt/clt_catalogue.h"
 #include "nad/nad_parameter_set.h"
@@ -104,15 +102,8 @@ void Bsp_Katalog(benchmark::State& state) {
     for (auto _ : state) Bsph_Katalog_Init();
 }
 
-// The sample position of the source tree as the position's input and remarks files.
-void Sample_Setzen() {
-    std::snprintf(Eingabe_Datei, sizeof Eingabe_Datei, "%s", (kQuelle + "/data/sample/W12_07.inp").c_str());
-    std::snprintf(Vorbemerkungen_Datei, sizeof Vorbemerkungen_Datei, "%s",
-                  (kQuelle + "/data/sample/W12_07.vbm").c_str());
-}
-
 void Eingabedatei(benchmark::State& state) {
-    Sample_Setzen();
+    Bench_Sample_Setzen();
     auto d = std::make_unique<FRAM52_DATA>();
     for (auto _ : state) {
         if (d->read_data() != 1) {
@@ -122,40 +113,16 @@ void Eingabedatei(benchmark::State& state) {
     }
 }
 
-// The environment of the program where the caller has not set it: the annexes shipped
-// in the source tree and a user folder of the benchmark's own, removed at the end.
-class Umgebung {
-public:
-    Umgebung() {
-        if (!qEnvironmentVariableIsSet("DATA")) qputenv("DATA", QByteArray::fromStdString(kQuelle + "/data/rmxdata"));
-        if (!qEnvironmentVariableIsSet("ZUDO")) {
-            zudo_ = std::filesystem::temp_directory_path() / "j7_bench_calculate_zudo";
-            std::error_code fehler;
-            std::filesystem::create_directories(zudo_, fehler);
-            qputenv("ZUDO", QByteArray::fromStdString(zudo_.string()));
-        }
-    }
-    ~Umgebung() {
-        std::error_code fehler;
-        if (!zudo_.empty()) std::filesystem::remove_all(zudo_, fehler);
-    }
-    Umgebung(const Umgebung&) = delete;
-    Umgebung& operator=(const Umgebung&) = delete;
-
-private:
-    std::filesystem::path zudo_;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
-    Umgebung umgebung;
+    Bench_Umgebung umgebung;
     // Read the sample position once, as the program does at start-up: it makes its
     // annex ("Deutschland") current and sets the annex parts the calculation uses.
     {
         auto start = std::make_unique<FRAM52_DATA>();
-        Sample_Setzen();
+        Bench_Sample_Setzen();
         start->read_data();
     }
 

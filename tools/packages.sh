@@ -3,5 +3,5 @@ J7_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config python3
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttranslations5-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-liberation fontconfig locales
+  fonts-liberation fontconfig locales poppler-utils
 )

@@ -1,59 +1,38 @@
 #include "lqt_view_qt.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFile>
-#include <QFontDatabase>
+#include <QFileInfo>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocument>
-#include <QVBoxLayout>
 
-#include "../../foundation/core_charset.h"
+#include "lqt_page_layout.h"
+#include "lqt_print_qt.h"
+#include "lqt_preview_dialog.h"
 #include "lqt_view.h"
+#include "platform_record.h"
 
 namespace {
 
-constexpr unsigned char INLINE_CODE = 0xCE;
+const QString kTitel = QStringLiteral("Druckliste");
 
-QString Text_der_Datei(const std::string& datei) {
-    QFile file(QFile::decodeName(datei.c_str()));
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    return Lqt_Lesbarer_Text(file.readAll());
+void Meldung(const std::string& text) {
+    if (platform::Test_Mode()) {
+        platform::Record_Call("Message_Box", {"warning", kTitel.toStdString(), text});
+        return;
+    }
+    QMessageBox::warning(QApplication::activeWindow(), kTitel, QString::fromStdString(text));
 }
 
-int Zeigen(const std::string& kennung, const std::string& datei) {
-    QDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("Druckliste %1").arg(QString::fromLatin1(kennung.c_str())));
-    auto* text = new QPlainTextEdit(&dialog);
-    text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text->setPlainText(Text_der_Datei(datei));
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(text);
-    layout->addWidget(knoepfe);
-    dialog.resize(900, 700);
-    dialog.exec();
-    return 0;
+bool Laden(const std::string& datei, lqt::Pages& pages) {
+    std::string message;
+    if (lqt::Lay_Out_File(datei, pages, message)) return true;
+    Meldung(message);
+    return false;
 }
 
-int Drucken(const std::string&, const std::string& datei) {
-    QPrinter printer;
-    QPrintDialog frage(&printer, QApplication::activeWindow());
-    if (frage.exec() != QDialog::Accepted) return -1;
-    QTextDocument dokument;
-    dokument.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    dokument.setPlainText(Text_der_Datei(datei));
-    dokument.print(&printer);
-    return 0;
-}
+QString Kennung(const std::string& kennung) { return QString::fromLatin1(kennung.c_str()); }
 
 QPointer<QLabel>& Busy_Fenster() {
     static QPointer<QLabel> fenster;
@@ -80,39 +59,34 @@ void Busy_Verbergen() {
 
 } // namespace
 
-QString Lqt_Lesbarer_Text(const QByteArray& bytes) {
-    QString out;
-    int start = 0;
-    while (start < bytes.size()) {
-        int ende = bytes.indexOf('\n', start);
-        if (ende < 0) ende = bytes.size();
-        if (ende > start && bytes[start] == ' ') {
-            for (int i = start + 1; i < ende; ++i) {
-                const auto b = static_cast<unsigned char>(bytes[i]);
-                if (b == '\r') continue;
-                if (b != INLINE_CODE) {
-                    out.append(QChar(core_charset::Decode_Byte(b)));
-                    continue;
-                }
-                // An inline code takes no room: 0xCE and its letter, or a brace code.
-                if (i + 1 < ende && bytes[i + 1] == '{') {
-                    const int zu = bytes.indexOf('}', i + 2);
-                    i = (zu < 0 || zu > ende) ? ende : zu;
-                } else {
-                    ++i;
-                }
-            }
-            out.append(QLatin1Char('\n'));
-        }
-        start = ende + 1;
+int Lqt_View_Show(const std::string& kennung, const std::string& datei) {
+    lqt::Pages pages;
+    if (!Laden(datei, pages)) return -1;
+    const QString name = QFileInfo(QString::fromStdString(datei)).completeBaseName() + QStringLiteral(".pdf");
+    lqt::Preview_Dialog dialog(std::move(pages), QStringLiteral("Druckliste %1").arg(Kennung(kennung)), name,
+                               QApplication::activeWindow());
+    dialog.exec();
+    return 0;
+}
+
+int Lqt_View_Print(const std::string& kennung, const std::string& datei) {
+    lqt::Pages pages;
+    if (!Laden(datei, pages)) return -1;
+    QPrinter printer(QPrinter::HighResolution);
+    lqt::Prepare_Printer(printer, QStringLiteral("Druckliste %1").arg(Kennung(kennung)));
+    switch (lqt::Print_With_Dialog(pages, printer, 0, QApplication::activeWindow())) {
+    case lqt::Print_Result::printed: return 0;
+    case lqt::Print_Result::cancelled: return -1;
+    case lqt::Print_Result::failed: break;
     }
-    return out;
+    Meldung("Die Druckliste kann nicht gedruckt werden.");
+    return -1;
 }
 
 void Lqt_View_Qt_Install() {
     platform::Lqt_View_Handlers h;
-    h.view = Zeigen;
-    h.print = Drucken;
+    h.view = Lqt_View_Show;
+    h.print = Lqt_View_Print;
     h.busy_show = Busy_Zeigen;
     h.busy_hide = Busy_Verbergen;
     platform::Set_Lqt_View_Handlers(std::move(h));

@@ -1,0 +1,187 @@
+// Scripted runs of the preview window and of the print and view handlers, offscreen:
+// the modal dialogs are answered by timers, never by a person.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QScrollArea>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+
+#include "lqt_page_layout.h"
+#include "lqt_preview_dialog.h"
+#include "lqt_view_qt.h"
+#include "pages_fixture.h"
+#include "platform_record.h"
+#include "test_support.h"
+
+namespace {
+
+// Calls answer with the next modal dialog of type T as soon as it is open; a dialog
+// that does not open within five seconds fails the test (and the open one is closed).
+template <typename T>
+void When_Modal(std::function<void(T*)> answer) {
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [answer, timer, poll]() {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            answer(dialog);
+            return;
+        }
+        if (timer->elapsed() > 5000) {
+            ADD_FAILURE() << "no modal dialog opened";
+            if (QWidget* other = QApplication::activeModalWidget()) other->close();
+            return;
+        }
+        QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+class LqtPreview : public ::testing::Test {
+protected:
+    void SetUp() override { platform::Clear_Recorded_Calls(); }
+    void TearDown() override { platform::Clear_Recorded_Calls(); }
+
+    std::unique_ptr<lqt::Preview_Dialog> Open() {
+        auto d = std::make_unique<lqt::Preview_Dialog>(p2test::Pages_Of(p2test::Data("sample_report.lqt")),
+                                                        QStringLiteral("Druckliste W12"), QStringLiteral("W12_07.pdf"));
+        d->resize(900, 700);
+        d->show();
+        QApplication::processEvents();
+        return d;
+    }
+};
+
+TEST_F(LqtPreview, NavigationStaysWithinThePages) {
+    auto d = Open();
+    ASSERT_EQ(d->page_count(), 2);
+    struct Step {
+        void (lqt::Preview_Dialog::*action)();
+        int page;
+    } const steps[] = {{&lqt::Preview_Dialog::previous_page, 0}, {&lqt::Preview_Dialog::next_page, 1},
+                       {&lqt::Preview_Dialog::next_page, 1},     {&lqt::Preview_Dialog::first_page, 0},
+                       {&lqt::Preview_Dialog::last_page, 1},     {&lqt::Preview_Dialog::previous_page, 0}};
+    for (const Step& s : steps) {
+        (d.get()->*s.action)();
+        EXPECT_EQ(d->current_page(), s.page);
+    }
+    d->show_page(7);
+    EXPECT_EQ(d->current_page(), 1);
+}
+
+TEST_F(LqtPreview, OutlineEntryShowsItsPage) {
+    auto d = Open();
+    QTreeWidget* outline = d->outline();
+    ASSERT_EQ(outline->topLevelItemCount(), 13);
+    const auto found = outline->findItems(QStringLiteral("2.2. Nachweis der Verbindungsmittel"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    emit outline->itemClicked(found[0], 0);
+    EXPECT_EQ(d->current_page(), 1);
+    emit outline->itemClicked(outline->topLevelItem(0), 0);
+    EXPECT_EQ(d->current_page(), 0);
+}
+
+TEST_F(LqtPreview, ZoomFitsTheWidthThePageAndGoesInSteps) {
+    auto d = Open();
+    const auto* area = d->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    d->fit_width();
+    const double width_fit = d->pixels_per_cm();
+    EXPECT_LE(21.0 * width_fit, area->viewport()->width());
+    EXPECT_GT(21.0 * width_fit, area->viewport()->width() * 0.8);
+    d->fit_page();
+    EXPECT_LE(29.7 * d->pixels_per_cm(), area->viewport()->height());
+    EXPECT_LT(d->pixels_per_cm(), width_fit);
+    // Steps from 100 %: the screen's centimetre.
+    const double cm = d->logicalDpiX() / 2.54;
+    d->set_zoom_percent(100);
+    d->zoom_in();
+    EXPECT_NEAR(d->pixels_per_cm(), 1.25 * cm, 1e-9);
+    d->zoom_out();
+    d->zoom_out();
+    EXPECT_NEAR(d->pixels_per_cm(), 0.75 * cm, 1e-9);
+    for (int i = 0; i < 12; ++i) d->zoom_out();
+    EXPECT_NEAR(d->pixels_per_cm(), 0.25 * cm, 1e-9);
+    for (int i = 0; i < 12; ++i) d->zoom_in();
+    EXPECT_NEAR(d->pixels_per_cm(), 4.0 * cm, 1e-9);
+}
+
+TEST_F(LqtPreview, PrintsToAPdfPrinter) {
+    auto d = Open();
+    j7test::TempDir dir;
+    const QString pdf = QString::fromStdString(dir.file("gedruckt.pdf"));
+    d->printer().setOutputFormat(QPrinter::PdfFormat);
+    d->printer().setOutputFileName(pdf);
+    When_Modal<QPrintDialog>([](QPrintDialog* ask) { ask->accept(); });
+    d->print();
+    EXPECT_EQ(p2test::Pdf_Page_Count(pdf.toStdString()), 2);
+    EXPECT_NE(p2test::Pdf_Text(pdf.toStdString()).find("Zusammenfassung"), std::string::npos);
+}
+
+TEST_F(LqtPreview, SavesAsPdfWhereTheFileDialogSays) {
+    auto d = Open();
+    j7test::TempDir dir;
+    const QString pdf = QString::fromStdString(dir.file("gespeichert.pdf"));
+    When_Modal<QFileDialog>([pdf](QFileDialog* ask) {
+        EXPECT_EQ(ask->acceptMode(), QFileDialog::AcceptSave);
+        ask->selectFile(pdf);
+        QMetaObject::invokeMethod(ask, "accept");
+    });
+    d->save_pdf();
+    EXPECT_EQ(p2test::Pdf_Page_Count(pdf.toStdString()), 2);
+}
+
+TEST_F(LqtPreview, ViewHandlerOpensTheModalWindowWithItsTitle) {
+    QString title;
+    int pages = 0;
+    When_Modal<lqt::Preview_Dialog>([&title, &pages](lqt::Preview_Dialog* d) {
+        title = d->windowTitle();
+        pages = d->page_count();
+        d->reject();
+    });
+    EXPECT_EQ(Lqt_View_Show("W12", p2test::Data("sample_report.lqt")), 0);
+    EXPECT_EQ(title, QStringLiteral("Druckliste W12"));
+    EXPECT_EQ(pages, 2);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Message_Box").empty());
+}
+
+TEST_F(LqtPreview, DamagedFileGivesOneMessageAndNoWindow) {
+    j7test::TempDir dir;
+    const std::string list = dir.file("W12_07.lqt");
+    ASSERT_TRUE(j7test::Write_File(list, "#SETFLAGS\n640\n#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n 3.0\n"));
+    for (auto handler : {&Lqt_View_Show, &Lqt_View_Print}) {
+        platform::Clear_Recorded_Calls();
+        EXPECT_EQ(handler("W12", list), -1);
+        const auto boxes = platform::Recorded_Calls_Of("Message_Box");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].args[1], "Druckliste");
+        EXPECT_EQ(boxes[0].args[2], "Druckliste " + list + ", Zeile 6: eine Anzahl geht über den Inhalt der Datei hinaus");
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<lqt::Preview_Dialog*>(w), nullptr);
+    }
+}
+
+TEST_F(LqtPreview, PrintHandlerAsksForThePrinterAndPrintsEveryPage) {
+    j7test::TempDir dir;
+    const QString pdf = QString::fromStdString(dir.file("handler.pdf"));
+    // Without a printer of the system the dialog offers printing to a file; its file
+    // field names the PDF.
+    When_Modal<QPrintDialog>([pdf](QPrintDialog* ask) {
+        auto* file = ask->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(file, nullptr);
+        file->setText(pdf);
+        ask->accept();
+    });
+    EXPECT_EQ(Lqt_View_Print("W12", p2test::Data("sample_report.lqt")), 0);
+    EXPECT_EQ(p2test::Pdf_Page_Count(pdf.toStdString()), 2);
+    When_Modal<QPrintDialog>([](QPrintDialog* ask) { ask->reject(); });
+    EXPECT_EQ(Lqt_View_Print("W12", p2test::Data("sample_report.lqt")), -1);
+}
+
+} // namespace
