@@ -4,7 +4,7 @@
 //   pages/pdf             the report file read, laid out and written as a PDF file;
 //                         the counter pages/s gives the pages per second
 //
-// and, at the end, the ratio of the PDF's time to the report's. Run from a Release build:
+// and, at the end, the ratio of the PDF's time to the report's (real and CPU time). Run from a Release build:
 // bench_lqt_pages [--benchmark_filter=<regex>]. With --write-sample=FILE it writes the
 // sample report file to FILE and ends (the previewer's tests keep such a file).
 #include <benchmark/benchmark.h>
@@ -67,15 +67,16 @@ void Pdf(benchmark::State& state, const std::string* list_file, const std::strin
     state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsRate);
 }
 
-// Keeps the mean real time of every benchmark for the ratio at the end.
+// Keeps the real and CPU time per run of every benchmark for the ratios at the end.
 class Capture : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                times[r.benchmark_name()] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> seconds;
+    std::map<std::string, std::pair<double, double>> times;  // real, CPU
 };
 
 } // namespace
@@ -109,10 +110,12 @@ int main(int argc, char** argv) {
     Capture reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto report = reporter.seconds.find("report/makeLqtFiles");
-    const auto pages = reporter.seconds.find("pages/pdf");
-    if (report != reporter.seconds.end() && pages != reporter.seconds.end() && report->second > 0.0)
-        std::printf("PDF time / report time: %.1f\n", pages->second / report->second);
+    const auto report = reporter.times.find("report/makeLqtFiles");
+    const auto pages = reporter.times.find("pages/pdf");
+    if (report != reporter.times.end() && pages != reporter.times.end() && report->second.first > 0.0 &&
+        report->second.second > 0.0)
+        std::printf("PDF time / report time: %.1f (real), %.1f (CPU)\n", pages->second.first / report->second.first,
+                    pages->second.second / report->second.second);
     std::filesystem::remove_all(ordner);
     return 0;
 }
