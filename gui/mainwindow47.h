@@ -27,6 +27,7 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QString>
+#include <array>
 
 #include "mainwindow47_form.h"
 
@@ -199,6 +200,22 @@ private:
 
     // ---- fastener tree and panels set-up (mainwindow47_vm_tree.cpp) ----
     void init_Verbindungsmittel();
+    void fill_tree_vm();
+    // The fastener kind of the current tree item (its role-256 code), KEINE_VM_ART when
+    // no item is current. A negative kind (a group item, or none) is no fastener, and
+    // the fastener rules leave everything as it is.
+    int vm_art() const;
+    // The eight fastener input panels in their order below the tree.
+    std::array<QWidget*, 8> vm_panels() const;
+    static constexpr int KEINE_VM_ART = -1;
+    // Steel grade code of a freely entered f_u,k in cob_vm_guete.
+    static constexpr int STAHLGUETE_FREI = -99;
+    // "Vollgewinde" in the thread lists of both user-defined screws.
+    static constexpr int GEWINDE_VOLLGEWINDE = 2;
+
+    // ---- fastener kind switch (mainwindow47_vm_switch.cpp) ----
+    // Step 5 of the switch: every panel, list, grade widget and option box hidden.
+    void vm_seite_zuruecksetzen();
 
     // ---- members, in the order of the class description ----
     QStandardItemModel* ml_schnittgroessen = nullptr;

@@ -1,4 +1,162 @@
-// Fastener kind switch.
+// Fastener kind switch: the panel, lists, grade widgets and options of the chosen kind.
 #include "mainwindow47.h"
 
-void MainWindow47::switch_method() {}
+#include <QButtonGroup>
+#include <QTreeWidget>
+
+#include "app/fram52_data.h"
+#include "catalogues/vm_typ.h"
+#include "design/vm_praedikate.h"
+#include "vm_ben_assy.h"
+#include "vm_ben_klammer.h"
+#include "vm_ben_nagel.h"
+#include "vm_ben_schraube.h"
+#include "vm_ben_sondernagel.h"
+#include "vm_ben_spax.h"
+#include "vm_spax_assy.h"
+#include "vm_unterleg.h"
+
+namespace {
+
+void Zeigen(std::initializer_list<QWidget*> widgets) {
+    for (QWidget* w : widgets) w->show();
+}
+
+void Verbergen(std::initializer_list<QWidget*> widgets) {
+    for (QWidget* w : widgets) w->hide();
+}
+
+// Sets a check box or radio button to the state, also where its exclusive group or
+// its auto-exclusive siblings would refuse to uncheck it.
+void Pruefen(QAbstractButton* b, bool checked) {
+    if (b->isChecked() == checked) return;
+    QButtonGroup* gruppe = b->group();
+    const bool exklusiv = gruppe ? gruppe->exclusive() : b->autoExclusive();
+    if (gruppe) gruppe->setExclusive(false);
+    else b->setAutoExclusive(false);
+    b->setChecked(checked);
+    if (gruppe) gruppe->setExclusive(exklusiv);
+    else b->setAutoExclusive(exklusiv);
+}
+
+constexpr double FUK_MIN = 100.0;         // least f_u,k of the free field, N/mm²
+constexpr double FUK_MIN_KLAMMER = 800.0; // staples are of high-strength wire
+
+} // namespace
+
+void MainWindow47::vm_seite_zuruecksetzen() {
+    for (QWidget* p : vm_panels()) p->hide();
+    Verbergen({vm_spax_assy->rb_u_gedreht, vm_spax_assy->rb_u_gepresst});
+
+    cob_vm_d->clear();
+    cob_vm_l->clear();
+    Zeigen({cob_vm_d, cob_vm_l, lbl_vm_d, lbl_vm_l});
+    cob_vm_d->setEnabled(false);
+    cob_vm_l->setEnabled(false);
+
+    Verbergen({lbl_vm_guete, lbl_sd_guete, cob_vm_guete, cob_sd_guete, lbl_fuk, sb_frei_fuk});
+    sb_frei_fuk->setMinimum(FUK_MIN);
+
+    Verbergen({cb_vorgebohrt, cb_vorgebohrt_12_8_1_8, cb_mindestdicke_t, cb_geharzt, cb_fichte_tanne_kiefer,
+               cb_douglasie});
+    cb_fichte_tanne_kiefer->setEnabled(true);
+    cb_douglasie->setEnabled(true);
+    Verbergen({cb_passbolzen, cb_gewindestange});
+}
+
+void MainWindow47::switch_method() {
+    // 1. A group item is no fastener.
+    const int art = vm_art();
+    if (art < 0) return;
+
+    // 2. Another kind is an input change.
+    Daten.clean = false;
+    Daten.berechnet = false;
+    setWindowModified(true);
+    actionDaten_sichern->setEnabled(!Daten.clean);
+    actionCalculation->setEnabled(true);
+
+    // 4., 5.
+    tree_vm->blockSignals(true);
+    cob_vm_d->blockSignals(true);
+    cob_vm_l->blockSignals(true);
+    vm_seite_zuruecksetzen();
+
+    // 6. The kind's panel, lists, grade widgets and options.
+    const auto listen = [this] {
+        cob_vm_d->setEnabled(true);
+        cob_vm_l->setEnabled(true);
+    };
+    const auto schrauben_optionen = [this] {
+        cb_vorgebohrt->setEnabled(true);
+        Zeigen({cb_vorgebohrt, cb_mindestdicke_t, cb_fichte_tanne_kiefer, cb_douglasie});
+        check_vorgebohrt();
+    };
+    const auto nur_durchmesser = [this] {
+        Verbergen({cob_vm_l, lbl_vm_l});
+        cob_vm_d->setEnabled(true);
+    };
+
+    if (art == VM_NAGEL) {
+        listen();
+        vm_ben_nagel->show();
+        cb_mindestdicke_t->show();
+    } else if (Is_VM_Sondernagel_Gruppe(art)) {
+        listen();
+        const bool simpson = art == VM_SIMPSON_CNA || art == VM_SIMPSON_CSA;
+        if (simpson) {
+            // Simpson nails are catalogue products only, of one class of their own.
+            vm_ben_sondernagel->gb_frei->setChecked(false);
+            Verbergen({vm_ben_sondernagel->gb_TFKL, vm_ben_sondernagel->gb_frei});
+        } else {
+            Zeigen({vm_ben_sondernagel->gb_TFKL, vm_ben_sondernagel->gb_frei, lbl_fuk, sb_frei_fuk});
+        }
+        vm_ben_sondernagel->show();
+        sb_frei_fuk->setEnabled(true);
+        cb_mindestdicke_t->show();
+        cb_vorgebohrt->setEnabled(false);
+        Pruefen(cb_vorgebohrt, false);
+    } else if (art == VM_KLAMMER) {
+        listen();
+        vm_ben_klammer->show();
+        vm_ben_klammer->sb_lef->setEnabled(true);
+        lbl_fuk->show();
+        sb_frei_fuk->setMinimum(FUK_MIN_KLAMMER);
+        sb_frei_fuk->show();
+        sb_frei_fuk->setEnabled(true);
+        cb_geharzt->show();
+    } else if (Is_VM_Holzschraube(art)) {
+        listen();
+        Zeigen({lbl_vm_guete, cob_vm_guete, lbl_fuk, sb_frei_fuk});
+        set_fuk_guete();
+        vm_ben_schraube->show();
+        cb_vorgebohrt->setEnabled(true);
+        Zeigen({cb_vorgebohrt, cb_mindestdicke_t});
+    } else if (art >= VM_SPAX_SENKKOPF_TG && art <= VM_ASSY_VG_SENKKOPF) {
+        listen();
+        vm_spax_assy->show();
+        vm_spax_assy->gb_unterlegscheibe->setVisible(art != VM_SPAX_TELLERKOPF_TG);
+        if (art == VM_ASSY_VG_SENKKOPF) {
+            Zeigen({vm_spax_assy->rb_u_gedreht, vm_spax_assy->rb_u_gepresst});
+            Pruefen(vm_spax_assy->rb_u_gedreht, Daten.vm.scheibe_art == 2);
+            Pruefen(vm_spax_assy->rb_u_gepresst, Daten.vm.scheibe_art == 1);
+        }
+        schrauben_optionen();
+    } else if (art == VM_ASSY_BENUTZER || art == VM_SPAX_BENUTZER) {
+        Verbergen({cob_vm_d, cob_vm_l, lbl_vm_d, lbl_vm_l});
+        (art == VM_ASSY_BENUTZER ? static_cast<QWidget*>(vm_ben_assy) : vm_ben_spax)->show();
+        schrauben_optionen();
+    } else if (art == VM_STABDUEBEL) {
+        nur_durchmesser();
+        Zeigen({lbl_sd_guete, cob_sd_guete});
+    } else if (art == VM_BOLZEN) {
+        nur_durchmesser();
+        vm_unterleg->show();
+        Zeigen({lbl_vm_guete, cob_vm_guete, lbl_fuk, sb_frei_fuk, cb_gewindestange, cb_passbolzen});
+    }
+
+    // 8.
+    cob_vm_d->blockSignals(false);
+    cob_vm_l->blockSignals(false);
+    tree_vm->blockSignals(false);
+}

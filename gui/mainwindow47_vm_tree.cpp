@@ -1,6 +1,13 @@
 // Fastener tree and fastener panels set-up.
 #include "mainwindow47.h"
 
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include "app/ctext_convert.h"
+#include "catalogues/stguete.h"
+#include "catalogues/vm_benutzer.h"
+#include "catalogues/vm_typ.h"
 #include "nad/nad_parameter_set.h"
 #include "vm_ben_assy.h"
 #include "vm_ben_klammer.h"
@@ -10,9 +17,125 @@
 #include "vm_ben_spax.h"
 #include "vm_spax_assy.h"
 #include "vm_unterleg.h"
+#include "widget_hilfen.h"
+
+namespace {
+
+// A kind of the tree: the code whose name the item shows, and the code it carries.
+// Only the wood screw differs: it shows the family name of code 2 and carries 5.
+struct Baum_Art {
+    int name_code;
+    int code;
+};
+
+struct Baum_Gruppe {
+    int code;  // negative: a group is no fastener
+    const Baum_Art* arten;
+    int anzahl;
+};
+
+constexpr Baum_Art NAEGEL[] = {
+    {VM_NAGEL, VM_NAGEL}, {VM_SONDERNAGEL_1A, VM_SONDERNAGEL_1A}, {VM_KLAMMER, VM_KLAMMER},
+    {VM_SIMPSON_CNA, VM_SIMPSON_CNA}, {VM_SIMPSON_CSA, VM_SIMPSON_CSA},
+};
+constexpr int VM_HOLZSCHRAUBE_BAUM = 5;  // the wood-screw item's code ("Schraube 2A")
+constexpr Baum_Art SCHRAUBEN[] = {
+    {VM_SCHRAUBE_1A, VM_HOLZSCHRAUBE_BAUM},
+    {VM_SPAX_SENKKOPF_TG, VM_SPAX_SENKKOPF_TG},
+    {VM_SPAX_TELLERKOPF_TG, VM_SPAX_TELLERKOPF_TG},
+    {VM_SPAX_SENKKOPF_VG, VM_SPAX_SENKKOPF_VG},
+    {VM_SPAX_BENUTZER, VM_SPAX_BENUTZER},
+    {VM_ASSY_VG_ZYLINDERKOPF, VM_ASSY_VG_ZYLINDERKOPF},
+    {VM_ASSY_VG_SENKKOPF, VM_ASSY_VG_SENKKOPF},
+    {VM_ASSY_BENUTZER, VM_ASSY_BENUTZER},
+};
+constexpr Baum_Art BOLZEN[] = {{VM_BOLZEN, VM_BOLZEN}};
+
+constexpr Baum_Gruppe GRUPPEN[] = {
+    {-1, NAEGEL, 5},
+    {-2, SCHRAUBEN, 8},
+    {-3, BOLZEN, 1},
+};
+
+QString Gruppen_Text(int code) {
+    switch (code) {
+    case -1: return QString::fromUtf8("Nägel");
+    case -2: return CText_to_QString("Schrauben");
+    default: return QString::fromUtf8("Bolzen/Stabdübel");
+    }
+}
+
+// The text of a kind's item: its family name, Latin-1 (the ASSY countersunk head and
+// the user-defined ASSY screw from the Latin-1 twin; the bolt as core text). Names are
+// converted at once, since several codes share one name buffer.
+QString Art_Text(int name_code) {
+    switch (name_code) {
+    case VM_ASSY_VG_SENKKOPF:
+    case VM_ASSY_BENUTZER: return QString::fromLatin1(VM_Typ_Name2(name_code, 1));
+    case VM_BOLZEN: return CText_to_QString(VM_Typ_Name(name_code, 1));
+    default: return QString::fromLatin1(VM_Typ_Name(name_code, 1));
+    }
+}
+
+QTreeWidgetItem* Finde(QTreeWidget* tree, const QString& text) {
+    const QList<QTreeWidgetItem*> treffer = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
+    return treffer.isEmpty() ? nullptr : treffer.first();
+}
+
+// Enables or disables an item found by its text, keeping its other flags.
+void Aktiv(QTreeWidget* tree, const QString& text, bool aktiv) {
+    QTreeWidgetItem* item = Finde(tree, text);
+    if (!item) return;
+    item->setFlags(aktiv ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+}
+
+// Option texts: the first line names the option, the rest cites its rule. Latin-1.
+const char* const TEXT_DOUGLASIE =
+    "Douglasie\ngem\xe4\xdf ETA-12/0114, 4.2.4 m\xfcssen bei Douglasien und bei nicht vorgebohrten "
+    "Schrauben die Mindestabst\xe4nde in Faserrichtung um 50% erh\xf6ht werden ";
+const char* const TEXT_VORGEBOHRT_12_8_1_8 =
+    "vorgebohrt mit d <= dKern\nWenn der Bohrlochdurchmesser nicht gr\xf6\xdf"
+    "er als der Kerndurchmesser des Sondernagels ist, darf gem\xe4\xdf NAD 8.3.2 (NA.13) der "
+    "Ausziehparameter fax,k mit 70% in Ansatz gebracht werden ";
+const char* const TEXT_MINDESTDICKE_KOPF = "Mindestdicke t nach Gleichung (8.18)\n";
+const char* const TEXT_MINDESTDICKE =
+    "Die Mindestdicke t darf bei Nadelh\xf6lzern auch nach Gleichung (8.18) berechnet werden, sofern "
+    "die Randabst\xe4nde senkrecht zur Faser erh\xf6ht werden ";
+const char* const TEXT_FICHTE_TANNE_KIEFER =
+    "Fichte, Tanne, Kiefer\n gem\xe4\xdf ETA-12/0114, 4.2.2 d\xfcrfen Schrauben mit d >= 8 mm ohne "
+    "Vorbohren nur in die Holzarten Fichte, Tanne oder Kiefer eingeschraubt werden";
+
+void Wrapped_Text(QAbstractButton* box, const char* text) {
+    QString s;
+    wrap_text(s, text);
+    box->setText(s);
+}
+
+// Steel grades of bolts and wood screws: the six bolt classes by name, then three
+// structural steels by their table names.
+struct Guete {
+    const char* name;  // null: the name of the steel grade table
+    int code;
+};
+constexpr Guete VM_GUETEN[] = {
+    {"FK 3.6", 22}, {"FK 4.6", 23}, {"FK 4.8", 24}, {"FK 5.6", 25}, {"FK 5.8", 26},
+    {"FK 8.8", 27}, {nullptr, 29}, {nullptr, 30}, {nullptr, 31},
+};
+constexpr int SD_GUETEN[] = {29, 30, 31};
+
+void Guete_Anfuegen(QComboBox* box, int code) {
+    box->addItem(CText_to_QString(StGuete_Name(code)), code);
+}
+
+// A list filled from a name function, index 0 .. n - 1.
+void Namen_Fuellen(QComboBox* box, const char* (*name)(int), int n) {
+    for (int i = 0; i < n; ++i) box->addItem(CText_to_QString(name(i)));
+}
+
+} // namespace
 
 void MainWindow47::init_Verbindungsmittel() {
-    // The eight input panels, each hidden until its fastener kind is chosen.
+    // 1. The eight input panels, each hidden until its fastener kind is chosen.
     vm_ben_nagel = new VM_BEN_NAGEL(this);
     vm_ben_sondernagel = new VM_BEN_SONDERNAGEL(this);
     vm_ben_assy = new VM_BEN_ASSY(this);
@@ -22,12 +145,109 @@ void MainWindow47::init_Verbindungsmittel() {
     vm_spax_assy = new VM_SPAX_ASSY(this);
     vm_unterleg = new VM_UNTERLEG(this);
 
-    QWidget* const panels[] = {vm_ben_nagel, vm_ben_sondernagel, vm_ben_assy, vm_ben_spax,
-                               vm_ben_klammer, vm_ben_schraube, vm_spax_assy, vm_unterleg};
-    for (QWidget* p : panels) vl_vm_sp1->addWidget(p);
+    // 2.-4. The result boxes wait for a calculation; the error box goes to the end of
+    // the right-hand column. User-defined ASSY and SPAX screws start at 6 mm.
+    vm_erg_widerstand->hide();
+    vm_erg_fehler->hide();
+    vm_ben_assy->sb_ben_d->setMinimum(6.0);
+    vm_ben_spax->sb_ben_d->setMinimum(6.0);
+    verticalLayout_10->addWidget(vm_erg_fehler);
+
+    // 5. The panels below the tree, the visible one at the top.
+    for (QWidget* p : vm_panels()) vl_vm_sp1->addWidget(p);
     vl_vm_sp1->addStretch(1);
 
+    // 6. Special nails of the load-bearing classes 1, 2, A and B are not offered.
+    for (QAbstractButton* b : {vm_ben_sondernagel->rb_TFKL1, vm_ben_sondernagel->rb_TFKL2,
+                               vm_ben_sondernagel->rb_TFKLA, vm_ben_sondernagel->rb_TFKLB})
+        b->setEnabled(false);
+
+    // 7. Head, thread and tip names of the user-defined screws; the list index is what
+    // the screw's record keeps.
+    Namen_Fuellen(vm_ben_assy->cob_ben_kopf, Assy_Kopf_Name, 11);
+    Namen_Fuellen(vm_ben_assy->cob_ben_gewinde, Assy_Gewinde_Name, 4);
+    Namen_Fuellen(vm_ben_assy->cob_ben_spitze, Assy_Spitze_Name, 4);
+    Namen_Fuellen(vm_ben_spax->cob_ben_kopf, Spax_Kopf_Name, 7);
+    Namen_Fuellen(vm_ben_spax->cob_ben_gewinde, Spax_Gewinde_Name, 3);
+    Namen_Fuellen(vm_ben_spax->cob_ben_spitze, Spax_Spitze_Name, 3);
+
+    // 8., 9.
+    fill_tree_vm();
     Act_NAD_EC5 = NAD_Get_EC5();
+
+    // 10. Long option texts, word-wrapped.
+    Wrapped_Text(cb_douglasie, TEXT_DOUGLASIE);
+    Wrapped_Text(cb_vorgebohrt_12_8_1_8, TEXT_VORGEBOHRT_12_8_1_8);
+    QString mindestdicke;
+    wrap_text(mindestdicke, TEXT_MINDESTDICKE);
+    cb_mindestdicke_t->setText(QString::fromLatin1(TEXT_MINDESTDICKE_KOPF) + mindestdicke);
+    Wrapped_Text(cb_fichte_tanne_kiefer, TEXT_FICHTE_TANNE_KIEFER);
+    Wrapped_Text(cb_douglasie, TEXT_DOUGLASIE);
+
+    // 11. Steel grades; -99 stands for a freely entered f_u,k.
+    for (const Guete& g : VM_GUETEN) {
+        if (g.name) cob_vm_guete->addItem(QString::fromLatin1(g.name), g.code);
+        else Guete_Anfuegen(cob_vm_guete, g.code);
+    }
+    cob_vm_guete->addItem(QStringLiteral("fuk frei"), STAHLGUETE_FREI);
+    for (int code : SD_GUETEN) Guete_Anfuegen(cob_sd_guete, code);
 }
 
-void MainWindow47::set_tree_vm_activity() {}
+void MainWindow47::fill_tree_vm() {
+    const QFont schrift(QStringLiteral("Arial"), 9);
+    for (const Baum_Gruppe& g : GRUPPEN) {
+        auto* gruppe = new QTreeWidgetItem(tree_vm);
+        gruppe->setText(0, Gruppen_Text(g.code));
+        gruppe->setData(0, Qt::UserRole, g.code);
+        gruppe->setData(0, Qt::FontRole, schrift);
+        gruppe->setFlags(Qt::ItemIsEnabled);
+        for (int i = 0; i < g.anzahl; ++i) {
+            auto* art = new QTreeWidgetItem(gruppe);
+            art->setText(0, Art_Text(g.arten[i].name_code));
+            art->setData(0, Qt::UserRole, g.arten[i].code);
+            art->setData(0, Qt::FontRole, schrift);
+            art->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        }
+    }
+    // Every kind in sight: a current kind stands out without opening its group.
+    tree_vm->expandAll();
+}
+
+void MainWindow47::set_tree_vm_activity() {
+    const bool vollgewinde = rbVollgewinde->isChecked();
+    const bool brett = rbDeckOben->isChecked() || rbDeckUnten->isChecked() || rbDeckBeidseitg->isChecked();
+    const bool blech = rbDeckStahl->isChecked() || rbDeckAlu->isChecked();
+
+    // 1.-3. Nails, the Simpson fasteners on sheet boards only, and the screws and bolts
+    // that cannot be set at 45 degrees.
+    Aktiv(tree_vm, Gruppen_Text(-1), !vollgewinde);
+    for (int code : {VM_SIMPSON_CNA, VM_SIMPSON_CSA}) Aktiv(tree_vm, Art_Text(code), brett && blech);
+    for (int code : {VM_SCHRAUBE_1A, VM_SPAX_TELLERKOPF_TG, VM_SPAX_SENKKOPF_TG, VM_BOLZEN})
+        Aktiv(tree_vm, Art_Text(code), !vollgewinde);
+
+    // 4. Screws at 45 degrees are fully threaded.
+    for (QComboBox* gewinde : {vm_ben_assy->cob_ben_gewinde, vm_ben_spax->cob_ben_gewinde}) {
+        if (vollgewinde) gewinde->setCurrentIndex(GEWINDE_VOLLGEWINDE);
+        gewinde->setEnabled(!vollgewinde);
+    }
+
+    // 5. A kind that is no longer allowed gives way to the fully threaded SPAX screw.
+    const QTreeWidgetItem* aktuell = tree_vm->currentItem();
+    if (aktuell && !(aktuell->flags() & Qt::ItemIsEnabled)) {
+        QTreeWidgetItem* ersatz = Finde(tree_vm, Art_Text(VM_SPAX_SENKKOPF_VG));
+        if (ersatz) tree_vm->setCurrentItem(ersatz);
+    }
+}
+
+int MainWindow47::vm_art() const {
+    const QTreeWidgetItem* item = tree_vm->currentItem();
+    if (!item) return KEINE_VM_ART;
+    bool ok = false;
+    const int art = item->data(0, Qt::UserRole).toInt(&ok);
+    return ok ? art : VM_NAGEL;
+}
+
+std::array<QWidget*, 8> MainWindow47::vm_panels() const {
+    return {vm_ben_nagel, vm_ben_sondernagel, vm_ben_assy, vm_ben_spax,
+            vm_ben_klammer, vm_ben_schraube, vm_spax_assy, vm_unterleg};
+}

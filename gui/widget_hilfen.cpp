@@ -1,0 +1,32 @@
+#include "widget_hilfen.h"
+
+#include <QComboBox>
+#include <QStandardItemModel>
+#include <QString>
+#include <QStringList>
+
+namespace {
+
+// Lines stay below this many characters (blanks and inner line feeds counted).
+constexpr int ZEILE_KUERZER_ALS = 50;
+
+} // namespace
+
+void wrap_text(QString& out, const char* text) {
+    const QStringList worte = QString::fromLatin1(text).split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    out.clear();
+    int i = 0;
+    while (i < worte.size()) {
+        QString zeile = worte.at(i++);
+        while (i < worte.size() && zeile.length() + worte.at(i).length() < ZEILE_KUERZER_ALS)
+            zeile += QLatin1Char(' ') + worte.at(i++);
+        out += zeile + QLatin1Char('\n');
+    }
+}
+
+void set_cb_item_enabled(QComboBox* box, int row, bool enabled) {
+    auto* model = qobject_cast<QStandardItemModel*>(box->model());
+    if (!model) return;
+    QStandardItem* item = model->item(row, 0);
+    if (item) item->setEnabled(enabled);
+}

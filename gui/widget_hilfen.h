@@ -1,0 +1,15 @@
+#pragma once
+// Two small helpers for the widgets of the main window: long check-box texts broken
+// into lines, and single combo-box entries switched on and off in place.
+class QComboBox;
+class QString;
+
+// Replaces out by the Latin-1 text broken into lines at its blanks: each line takes
+// words while its length plus the next word's stays below 50 characters, and every
+// line (the last too) ends with a line feed. Empty words (two blanks in a row, a
+// trailing blank) are kept; a line feed inside the text stays inside its word.
+void wrap_text(QString& out, const char* text);
+
+// Enables or disables entry `row` of the box, which stays in the list. Does nothing
+// when the box's model is no QStandardItemModel or has no such row.
+void set_cb_item_enabled(QComboBox* box, int row, bool enabled);
