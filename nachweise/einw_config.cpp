@@ -4,16 +4,11 @@
 #include "einwirkungen.h"
 #include "lastschema.h"
 #include "message_window.h"
-#include "ttool_strings.h"
+#include "section_io.h"
 
 namespace {
 
 EINW_SETTINGS g_settings;
-
-// Copies at most max characters of text into a field of max + 1 bytes or more.
-void Copy_Cut(char* field, const char* text, int max) {
-    Copy_String_Bounded(field, text ? text : "", static_cast<unsigned>(max + 1));
-}
 
 } // namespace
 

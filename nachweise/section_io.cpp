@@ -17,7 +17,7 @@ bool Read_End_Mark(FILE* f) {
 bool Read_Quoted_Field(FILE* f, char* field, int max) {
     char token[QUOTED_TOKEN_MAX + 1];
     if (Read_Quoted_Token(f, token) < 0) return false;
-    Copy_String_Bounded(field, token, static_cast<unsigned>(max + 1));
+    Copy_Cut(field, token, max);
     return true;
 }
 
@@ -25,6 +25,10 @@ bool Read_Padded_Name(FILE* f, char* field, int width) {
     if (!Read_Quoted_Field(f, field, width)) return false;
     Pad_To_Length(field, width);
     return true;
+}
+
+void Copy_Cut(char* field, const char* text, int max) {
+    Copy_String_Bounded(field, text ? text : "", static_cast<unsigned>(max + 1));
 }
 
 void Write_Quoted_Line(FILE* f, const char* text) {

@@ -14,5 +14,7 @@ bool Read_End_Mark(FILE* f);
 bool Read_Quoted_Field(FILE* f, char* field, int max);
 // The same, blank-padded to exactly width characters.
 bool Read_Padded_Name(FILE* f, char* field, int width);
+// Copies at most max characters of text (null: "") into a field of max + 1 bytes.
+void Copy_Cut(char* field, const char* text, int max);
 // "«text»" and a line feed.
 void Write_Quoted_Line(FILE* f, const char* text);

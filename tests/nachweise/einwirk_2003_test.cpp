@@ -2,7 +2,6 @@
 // round trip, the older layouts and the damaged files a reader must survive.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -143,12 +142,9 @@ TEST_F(Einwirk2003, SameBytesUnderAGermanLocale) {
     m.i1->eccentricity = 0.0125;
     m.i1->creep = 1.75;
     const std::string under_c = Section();
-    j7test::TempDir locales;
-    if (!j7test::Use_German_Locale(locales)) GTEST_SKIP() << "no de_DE.UTF-8 locale";
-    const std::string under_de = Section();
-    Read(under_de);
-    const std::string again = Section();
-    std::setlocale(LC_ALL, "C");
+    std::string under_de, again;
+    if (!nchwtest::Round_Trip_Under_German_Locale(Section, Read, &under_de, &again))
+        GTEST_SKIP() << "no de_DE.UTF-8 locale";
     EXPECT_EQ(under_de, under_c);
     EXPECT_EQ(again, under_c);
     EXPECT_DOUBLE_EQ(Nth(Einw_Model.imperfektionen, 0)->creep, 1.75);

@@ -12,9 +12,23 @@
 
 namespace {
 
+void Register_All() {
+    Register_Lastschema_Hochbau();
+    Register_Lastschema_Strassenbruecke_EC();
+    Register_Lastschema_Stahlbau();
+    Register_Lastschema_Eisenbahnbruecke_EC();
+    Register_Lastschema_Strassenbruecke_DIN();
+    Register_Lastschema_Gehwegbruecke_DIN();
+    Register_Lastschema_Gehwegbruecke_EC();
+    Register_Lastschema_Eisenbahnbruecke_DIN();
+}
+
+// Every slot registered (registering happens once per process), flags and position
+// cleared; the slots as they were afterwards.
 class Lastschema : public ::testing::Test {
 protected:
     void SetUp() override {
+        Register_All();
         for (const LASTSCHEMA& s : Lastschema_Slots) saved_.push_back(s);
         saved_current_ = Lastschema_Current;
         for (LASTSCHEMA& s : Lastschema_Slots) s.enabled = 0;
@@ -30,19 +44,8 @@ private:
     int saved_current_ = 0;
 };
 
-void Register_All() {
-    Register_Lastschema_Hochbau();
-    Register_Lastschema_Strassenbruecke_EC();
-    Register_Lastschema_Stahlbau();
-    Register_Lastschema_Eisenbahnbruecke_EC();
-    Register_Lastschema_Strassenbruecke_DIN();
-    Register_Lastschema_Gehwegbruecke_DIN();
-    Register_Lastschema_Gehwegbruecke_EC();
-    Register_Lastschema_Eisenbahnbruecke_DIN();
-}
 
 TEST_F(Lastschema, SlotsInTheirOrder) {
-    Register_All();
     const std::vector<std::string> names = {
         "DIN 1055-100 / Eurocode",        "Straßenbrücken (EC1/FB101)"_ct,   "Stahlbau nach DIN 18800",
         "Eisenbahnbrücken (EC1/FB101)"_ct, "Straßenbrücken (DIN 1072)"_ct,    "Gehwegbrücken (DIN 1072)"_ct,
@@ -65,7 +68,6 @@ TEST_F(Lastschema, RegisteringTwiceLeavesTheSlotAlone) {
 }
 
 TEST_F(Lastschema, SlotsWithoutInputPageAreNeverOffered) {
-    Register_All();
     for (LASTSCHEMA& s : Lastschema_Slots) s.enabled = 1;
     for (int i = 0; i < LASTSCHEMA_SLOTS; ++i) EXPECT_EQ(Lastschema_Offered(i), 0) << i;
     Lastschema_Slots[3].input_sheet = [](int, int) {};

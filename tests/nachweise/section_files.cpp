@@ -1,8 +1,24 @@
 #include "section_files.h"
 
+#include <clocale>
+
 #include "platform_record.h"
 
 namespace nchwtest {
+
+bool Round_Trip_Under_German_Locale(const std::function<std::string()>& write,
+                                    const std::function<void(const std::string&)>& read, std::string* written,
+                                    std::string* again) {
+    // The locale is made once for the whole test executable.
+    static const j7test::TempDir locales;
+    static const bool available = j7test::Use_German_Locale(locales);
+    if (!available || !std::setlocale(LC_ALL, "de_DE.UTF-8")) return false;
+    *written = write();
+    read(*written);
+    *again = write();
+    std::setlocale(LC_ALL, "C");
+    return true;
+}
 
 void Expect_Golden(const std::string& actual, const std::string& name) {
     j7test::Expect_Golden_File(actual, std::string(J7_TEST_DATA_DIR) + "/" + name);

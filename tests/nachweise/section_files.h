@@ -1,6 +1,7 @@
 #pragma once
 // Files for the section tests: golden files under tests/nachweise/data, quoted names
 // written readably, and the message boxes a test caused.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ public:
 private:
     j7test::TextFile file_;
 };
+
+// Under the German locale (decimal comma): the section as write gives it, and as write
+// gives it again after read took it back. False when the locale is not there (the
+// caller skips). The locale is "C" again afterwards.
+bool Round_Trip_Under_German_Locale(const std::function<std::string()>& write,
+                                    const std::function<void(const std::string&)>& read, std::string* written,
+                                    std::string* again);
 
 // Compares with the golden file data/<name> (rewritten with J7_WRITE_GOLDEN=1).
 void Expect_Golden(const std::string& actual, const std::string& name);

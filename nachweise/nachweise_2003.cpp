@@ -1,0 +1,447 @@
+#include "nachweise_2003.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "c_zahlenformat.h"
+#include "core_charset.h"
+#include "counted_alloc.h"
+#include "faktoren_nad_ec0.h"
+#include "lkomgen_factors.h"
+#include "message_window.h"
+#include "nchw_data.h"
+#include "nchw_globals.h"
+#include "section_io.h"
+#include "textfile.h"
+#include "ttool_strings.h"
+#include "txb_string.h"
+
+namespace {
+
+template <class T>
+int List_Length(const T* first) {
+    int n = 0;
+    for (const T* r = first; r; r = r->next) ++n;
+    return n;
+}
+
+template <class R>
+int Row_Count(int n_rows, const R* rows) {
+    return rows ? std::max(n_rows, 0) : 0;
+}
+
+void Write_Object_List(FILE* f, const int* list) {
+    const int n = list ? std::max(list[0], 0) : 0;
+    std::fprintf(f, "%6d", n);
+    for (int i = 1; i <= n; ++i) {
+        std::fprintf(f, " %d", list[i]);
+        if (i % NCHW_OBJECTS_PER_LINE == 0 && i < n) std::fprintf(f, "\n      ");
+    }
+    std::fprintf(f, "\n");
+}
+
+void Write_Extr(FILE* f, const NCHW_EXTR* e) {
+    const int rows = Row_Count(e->n_rows, e->rows);
+    std::fprintf(f, "     %d %d %d %d %d %d %d %d %d %d %d %d %d ", e->number, rows, e->standard, e->rule,
+                 e->rule_default, e->basis, e->basis_default, e->kind, e->kind_default, e->combination,
+                 e->combination_default, e->gamma_set, e->gamma_set_default);
+    Write_Quoted_Line(f, e->name);
+    for (int i = 0; i < rows; ++i) {
+        const NCHW_EXTR_ROW& r = e->rows[i];
+        std::fprintf(f, "          %d %f %f %f %f\n", r.number, r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf);
+    }
+}
+
+void Write_Lkom(FILE* f, const NCHW_LKOM* l) {
+    const int rows = Row_Count(l->n_rows, l->rows);
+    std::fprintf(f, "     %d %d %d %d %d %d %d %d %d %d %d %d ", l->number, rows, l->rule, l->rule_default, l->basis,
+                 l->basis_default, l->kind, l->kind_default, l->combination, l->combination_default, l->gamma_set,
+                 l->gamma_set_default);
+    Write_Quoted_Line(f, l->name);
+    for (int i = 0; i < rows; ++i)
+        std::fprintf(f, "          %d %d %f %f\n", l->rows[i].number, l->rows[i].marker, l->rows[i].psi,
+                     l->rows[i].gamma);
+}
+
+void Write_LkomGen(FILE* f, const NCHW_LKOMGEN* g) {
+    const int rows = Row_Count(g->n_rows, g->rows);
+    std::fprintf(f, "     %d %d %d %d %d %d %d %d %d %d %d ", g->number, g->n_generated, rows, g->rule_index,
+                 g->kind_index, g->combination_index, g->opt_without_imperf, g->opt_diff_imperf, g->opt_leading_unfav,
+                 g->opt_main_comb, g->opt_imperf_pm);
+    Write_Quoted_Line(f, g->name);
+    for (int i = 0; i < rows; ++i)
+        std::fprintf(f, "          %d %d %d %d\n", g->rows[i].entry_kind, g->rows[i].number, g->rows[i].state,
+                     g->rows[i].group);
+    Write_LkomGen_Factors(f, g);
+}
+
+void Write_Nachweis(FILE* f, const NCHW_DATA* v) {
+    std::fprintf(f, " %d %d %d %d %d %d %d %d %d ", v->number, v->typ ? v->typ->id : 0, v->active,
+                 List_Length(v->extr_first), List_Length(v->lkom_first), List_Length(v->lkomgen_first),
+                 v->object_mode[0], v->object_mode[1], v->object_mode[2]);
+    Write_Quoted_Line(f, v->name);
+    for (const int* list : v->object_list) Write_Object_List(f, list);
+    const int options = v->typ ? std::clamp(v->typ->n_buttons, 0, NCHW_OPTION_VALUES) : 0;
+    std::fprintf(f, "%6d", options);
+    for (int i = 0; i < options; ++i) std::fprintf(f, " %d", v->option_value[i]);
+    std::fprintf(f, "\n");
+    for (const NCHW_EXTR* e = v->extr_first; e; e = e->next) Write_Extr(f, e);
+    for (const NCHW_LKOM* l = v->lkom_first; l; l = l->next) Write_Lkom(f, l);
+    for (const NCHW_LKOMGEN* g = v->lkomgen_first; g; g = g->next) Write_LkomGen(f, g);
+    Write_TXB_String(f, v->comment);
+}
+
+void Write_Settings(FILE* f) {
+    const NCHW_GLOBALS& g = Nchw_Globals;
+    std::fprintf(f, "Snow: %d\n", g.snow_above_1000);
+    std::fprintf(f, "Para: %d %d %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", g.steel_rule, g.gamma_g_set, g.gamma_c[0],
+                 g.gamma_s[0], g.gamma_c[1], g.gamma_s[1], g.gamma_c[2], g.gamma_s[2], g.gamma_c[3], g.gamma_s[3]);
+    std::fprintf(f, "Holz: %d %d %d %d %.2f %.2f %.2f %.2f", g.service_class, g.gamma_m_standard, g.kmod_standard,
+                 g.timber_switch4, g.gamma_m[0], g.gamma_m[2], g.gamma_m[1], g.kdef);
+    for (double kmod : g.kmod) std::fprintf(f, " %.2f", kmod);
+    std::fprintf(f, "\n");
+    std::fprintf(f, "more: %d %.0f %.0f %.0f %.0f %.0f %.0f\n", g.deflection_standard, g.deflection_limit[0],
+                 g.deflection_limit[1], g.deflection_limit[2], g.deflection_limit[3], g.deflection_limit[4],
+                 g.deflection_limit[5]);
+    std::fprintf(f, "rest: %d 0\n", g.auto_extr);
+}
+
+} // namespace
+
+int Write_Nachweise_2003(FILE* f) {
+    if (!f) return 0;
+    NAD_EC0_to_Nachweis_Faktoren();
+    const C_Zahlenformat c_format;
+    std::fprintf(f, "\nNACHWEISE-2003 %d\n%d\n", List_Length(Nchw_Liste.first), NACHWEISE_2003_VERSION);
+    for (const NCHW_DATA* v = Nchw_Liste.first; v; v = v->next) Write_Nachweis(f, v);
+    Write_Settings(f);
+    return std::ferror(f) ? 0 : 1;
+}
+
+namespace {
+
+void Warn_Newer_Version() {
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Fill_Message("%s", "Die das System beschreibende Datei wurde mit");
+    Fill_Message("%s", "einer jüngeren Version des Eingabemoduls erzeugt."_ct);
+    Fill_Message("%s", "Der Versuch, die Struktur der definierten");
+    Fill_Message("%s", "Nachweise einzulesen, kann hierbei fehlschlagen!");
+    Draw_Message();
+}
+
+// An array of the rows read; null for none. False when memory is short.
+template <class R>
+bool Rows_Array(const std::vector<R>& rows, R** out) {
+    *out = nullptr;
+    if (rows.empty()) return true;
+    *out = static_cast<R*>(Dbg_Malloc(__FILE__, __LINE__, "NCHW rows", rows.size() * sizeof(R)));
+    if (!*out) return false;
+    std::copy(rows.begin(), rows.end(), *out);
+    return true;
+}
+
+// Negative settings of a rule or collective are the type's own.
+template <class R>
+void Type_Values_For_Negative(R* r, const NCHW_TYP* t) {
+    if (!t) return;
+    if (r->rule < 0) r->rule = t->rule_allowed;
+    if (r->rule_default < 0) r->rule_default = t->rule_preset;
+    if (r->kind < 0) r->kind = t->kind_allowed;
+    if (r->kind_default < 0) r->kind_default = t->kind_allowed;
+    if (r->combination < 0) r->combination = t->comb_allowed;
+    if (r->combination_default < 0) r->combination_default = t->comb_preset;
+}
+
+// Reads the verifications one after another; each step returns false when the whole
+// reading has to stop.
+struct Reader {
+    FILE* f;
+    int version;
+    NCHW_DATA* v = nullptr;
+
+    bool Object_Lists() {
+        for (int k = 0; k < NCHW_OBJECT_KINDS_MAX; ++k) {
+            int count = 0;
+            if (!Read_Decimal(f, &count) || count < 0) return false;
+            if (count == 0) continue;
+            std::vector<int> list{count};
+            for (int i = 0; i < count; ++i) {
+                int number = 0;
+                if (!Read_Decimal(f, &number)) return false;
+                list.push_back(number);
+            }
+            if (!Rows_Array(list, &v->object_list[k])) return false;
+        }
+        return true;
+    }
+
+    bool Options() {
+        int count = 0;
+        if (!Read_Decimal(f, &count) || count < 0) return false;
+        for (int i = 0; i < count; ++i) {
+            int value = 0;
+            if (!Read_Decimal(f, &value)) return false;
+            if (i < NCHW_OPTION_VALUES) v->option_value[i] = value;
+        }
+        return true;
+    }
+
+    // Reads n_rows rows with read_row into the record's rows; a missing row (or a
+    // negative count) removes the record and stops the reading.
+    template <class Rec, class Row, class Read_Row, class Free_Rec>
+    bool Rows(Rec* r, Row** rows, Read_Row read_row, Free_Rec free_record) {
+        std::vector<Row> read;
+        bool ok = r->n_rows >= 0;
+        for (int i = 0; ok && i < r->n_rows; ++i) {
+            Row row{};
+            ok = read_row(row);
+            if (ok) read.push_back(row);
+        }
+        if (ok) ok = Rows_Array(read, rows);
+        if (!ok) {
+            r->n_rows = 0;
+            free_record(r);
+        }
+        return ok;
+    }
+
+    // false: stop the reading; true with *more false: the list of rules ended.
+    bool Extr(bool* more) {
+        int h[13];
+        NCHW_EXTR tmp{};
+        if (!Read_Decimals(f, h, 13) || !Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) {
+            *more = false;
+            return true;
+        }
+        NCHW_EXTR* e = New_Extr(v);
+        if (!e) return false;
+        ++v->n_extr;
+        std::memcpy(e->name, tmp.name, sizeof e->name);
+        e->number = h[0];
+        e->n_rows = h[1];
+        e->standard = h[2];
+        e->rule = h[3];
+        e->rule_default = h[4];
+        e->basis = h[5];
+        e->basis_default = h[6];
+        e->kind = h[7];
+        e->kind_default = h[8];
+        e->combination = h[9];
+        e->combination_default = h[10];
+        e->gamma_set = h[11];
+        e->gamma_set_default = h[12];
+        Type_Values_For_Negative(e, v->typ);
+        return Rows(e, &e->rows,
+                    [&](NCHW_EXTR_ROW& r) {
+                        return std::fscanf(f, "%d%lf%lf%lf%lf", &r.number, &r.psi_dom, &r.psi_sub, &r.gamma_sup,
+                                           &r.gamma_inf) == 5;
+                    },
+                    Free_Extr);
+    }
+
+    bool Lkom(bool* more) {
+        int h[12];
+        NCHW_LKOM tmp{};
+        if (!Read_Decimals(f, h, 12) || !Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) {
+            *more = false;
+            return true;
+        }
+        NCHW_LKOM* l = New_Lkom(v);
+        if (!l) return false;
+        l->owner = v;
+        ++v->n_lkom;
+        std::memcpy(l->name, tmp.name, sizeof l->name);
+        l->number = h[0];
+        l->n_rows = h[1];
+        l->rule = h[2];
+        l->rule_default = h[3];
+        l->basis = h[4];
+        l->basis_default = h[5];
+        l->kind = h[6];
+        l->kind_default = h[7];
+        l->combination = h[8];
+        l->combination_default = h[9];
+        l->gamma_set = h[10];
+        l->gamma_set_default = h[11];
+        Type_Values_For_Negative(l, v->typ);
+        return Rows(l, &l->rows,
+                    [&](NCHW_LKOM_ROW& r) {
+                        if (std::fscanf(f, "%d%d%lf%lf", &r.number, &r.marker, &r.psi, &r.gamma) != 4) return false;
+                        r.factor = r.psi * r.gamma;
+                        return true;
+                    },
+                    Free_Lkom);
+    }
+
+    bool LkomGen(bool* more) {
+        int h[11] = {};
+        NCHW_LKOMGEN tmp{};
+        const int n = version >= 4 ? 11 : 10;
+        if (!Read_Decimals(f, h, n) || !Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) {
+            *more = false;
+            return true;
+        }
+        NCHW_LKOMGEN* g = New_LkomGen(v);
+        if (!g) return false;
+        g->owner = v;
+        ++v->n_lkomgen;
+        std::memcpy(g->name, tmp.name, sizeof g->name);
+        g->number = h[0];
+        g->n_generated = h[1];
+        g->n_rows = h[2];
+        g->rule_index = h[3];
+        g->kind_index = h[4];
+        g->combination_index = h[5];
+        g->opt_without_imperf = h[6];
+        g->opt_diff_imperf = h[7];
+        g->opt_leading_unfav = h[8];
+        g->opt_main_comb = h[9];
+        g->opt_imperf_pm = h[10];
+        if (!Rows(g, &g->rows,
+                  [&](NCHW_LKOMGEN_ROW& r) {
+                      return std::fscanf(f, "%d%d%d%d", &r.entry_kind, &r.number, &r.state, &r.group) == 4;
+                  },
+                  Free_LkomGen))
+            return false;
+        if (version >= 3 && !Read_LkomGen_Factors(f, g)) {
+            Free_LkomGen(g);
+            return false;
+        }
+        return true;
+    }
+
+    template <class Step>
+    bool Each(int stated, Step step) {
+        bool more = true;
+        for (int i = 0; more && i < stated; ++i)
+            if (!(this->*step)(&more)) return false;
+        return true;
+    }
+
+    // One verification; false when the reading stops (or no name follows: *named).
+    bool Nachweis(bool* named) {
+        int h[9] = {};
+        const int n = version >= 2 ? 9 : 8;
+        if (!Read_Decimals(f, h, n)) return false;
+        int head[9];  // number, type, active, n_extr, n_lkom, n_lkomgen, three modes
+        std::copy(h, h + 5, head);
+        head[5] = version >= 2 ? h[5] : 0;
+        std::copy(h + n - 3, h + n, head + 6);
+        char name[NCHW_NAME_LEN + 1];
+        if (!Read_Padded_Name(f, name, NCHW_NAME_LEN)) {
+            *named = false;
+            return true;
+        }
+        if (head[3] < 0 || head[4] < 0 || head[5] < 0) return false;
+        v = New_Nachweis();
+        if (!v) return false;
+        v->number = head[0];
+        v->typ = Find_Nachweis_Typ(head[1]);
+        v->active = head[2];
+        std::copy(head + 6, head + 9, v->object_mode);
+        std::memcpy(v->name, name, sizeof name);
+        v->tree_state = 2;
+        if (v->typ)
+            for (int i = 0; i < NCHW_OPTION_VALUES; ++i) v->option_value[i] = v->typ->buttons[i].preset;
+        const bool ok = Object_Lists() && Options() && Each(head[3], &Reader::Extr) &&
+                        Each(head[4], &Reader::Lkom) && (version < 2 || Each(head[5], &Reader::LkomGen));
+        if (ok && version >= 5) v->comment = Read_TXB_String(f);
+        // A verification needs its type.
+        if (!v->typ) Free_Nachweis(v);
+        v = nullptr;
+        return ok;
+    }
+};
+
+// The next non-blank token, when it is key (consumed); otherwise the file stays where
+// it was.
+bool Key(FILE* f, const char* key) {
+    const long at = std::ftell(f);
+    char token[16] = {};
+    if (std::fscanf(f, " %15s", token) == 1 && std::strcmp(token, key) == 0) return true;
+    std::fseek(f, at, SEEK_SET);
+    return false;
+}
+
+bool Doubles(FILE* f, double* v, int n) {
+    for (int i = 0; i < n; ++i)
+        if (std::fscanf(f, "%lf", &v[i]) != 1) return false;
+    return true;
+}
+
+void Read_Settings(FILE* f) {
+    NCHW_GLOBALS& g = Nchw_Globals;
+    int snow = 0;
+    if (!Key(f, "Snow:") || !Read_Decimal(f, &snow) || snow < 0) snow = 0;
+    g.snow_above_1000 = snow;
+
+    if (Key(f, "Para:")) {
+        int ints[2];
+        double d[6];
+        if (Read_Decimals(f, ints, 2) && Doubles(f, d, 6)) {
+            g.steel_rule = ints[0];
+            g.gamma_g_set = ints[1];
+            for (int s = 0; s < 3; ++s) {
+                g.gamma_c[s] = d[2 * s];
+                g.gamma_s[s] = d[2 * s + 1];
+            }
+            double quake[2];
+            const bool read = Doubles(f, quake, 2);
+            g.gamma_c[3] = read ? quake[0] : 1.5;
+            g.gamma_s[3] = read ? quake[1] : 1.15;
+        }
+    }
+    if (Key(f, "Holz:")) {
+        int ints[4];
+        double d[9];
+        if (Read_Decimals(f, ints, 4)) {
+            g.service_class = ints[0];
+            g.gamma_m_standard = ints[1];
+            g.kmod_standard = ints[2];
+            g.timber_switch4 = ints[3];
+            if (Doubles(f, d, 9)) {
+                g.gamma_m[0] = d[0];
+                g.gamma_m[2] = d[1];
+                g.gamma_m[1] = d[2];
+                g.kdef = d[3];
+                std::copy(d + 4, d + 9, g.kmod);
+            }
+        }
+    }
+    if (Key(f, "more:")) {
+        double d[6];
+        if (Read_Decimal(f, &g.deflection_standard) && Doubles(f, d, 6)) std::copy(d, d + 6, g.deflection_limit);
+    }
+    int auto_extr = 0;
+    double dropped = 0;
+    if (Key(f, "rest:") && Read_Decimal(f, &auto_extr)) std::fscanf(f, "%lf", &dropped);
+    else auto_extr = 0;
+    g.auto_extr = auto_extr;
+}
+
+} // namespace
+
+void Read_Nachweise_2003(FILE* f) {
+    if (!Read_Nachweis_Def()) return;
+    Free_All_Nachweise();
+    if (!f) return;
+    const C_Zahlenformat c_format;
+    int count = 0;
+    int version = 0;
+    if (Find_Keyword_Line("NACHWEISE-2003", f, &count)) {
+        if (!Read_Decimal(f, &version)) return;
+    } else if (Find_Keyword_Line("NACHWEISE-2001", f, &count)) {
+        version = 1;
+    } else {
+        return;
+    }
+    if (version > NACHWEISE_2003_VERSION) Warn_Newer_Version();
+    if (version <= 0 || count < 0) return;
+    Reader r{f, std::min(version, NACHWEISE_2003_VERSION)};
+    bool named = true;
+    for (int i = 0; named && i < count; ++i)
+        if (!r.Nachweis(&named)) return;
+    Read_Settings(f);
+}
