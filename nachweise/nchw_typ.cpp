@@ -200,13 +200,11 @@ int Read_Nachweis_Def() {
         Draw_Message();
         return 0;
     }
-    {
-        const C_Zahlenformat c_format;
-        char help[QUOTED_TOKEN_MAX + 1];
-        if (Read_Quoted_Token(f, help) > 0) Init_Helpview(CurOb_Privat_Datapath(), help);
-        while (Read_Type(f)) {}
-        Read_Nachweis_Def_Tree(f);
-    }
+    const C_Zahlenformat c_format;
+    char help[QUOTED_TOKEN_MAX + 1];
+    if (Read_Quoted_Token(f, help) > 0) Init_Helpview(CurOb_Privat_Datapath(), help);
+    while (Read_Type(f)) {}
+    Read_Nachweis_Def_Tree(f);
     std::fclose(f);
     g_read = true;
     Read_Nachweis_Val();
