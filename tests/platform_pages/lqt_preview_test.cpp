@@ -25,22 +25,23 @@ namespace {
 // that does not open within five seconds fails the test (and the open one is closed).
 template <typename T>
 void When_Modal(std::function<void(T*)> answer) {
-    auto timer = std::make_shared<QElapsedTimer>();
-    timer->start();
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer, timer, poll]() {
+    auto* poll = new QTimer(qApp);  // owned by the application until it has answered
+    poll->setInterval(10);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, clock]() {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
             answer(dialog);
-            return;
-        }
-        if (timer->elapsed() > 5000) {
+        } else if (clock.elapsed() > 5000) {
+            poll->stop();
+            poll->deleteLater();
             ADD_FAILURE() << "no modal dialog opened";
             if (QWidget* other = QApplication::activeModalWidget()) other->close();
-            return;
         }
-        QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    });
+    poll->start();
 }
 
 class LqtPreview : public ::testing::Test {
