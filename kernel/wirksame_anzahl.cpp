@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ausziehen_din.h"
 #include "design/vm_praedikate.h"
 #include "nad_parameter_set.h"
 #include "vm_typ.h"
@@ -16,15 +17,6 @@ double Nach_Winkel(int n, double n_ef_0, double winkel) {
 
 // The fourth root as two square roots.
 double Vierte_Wurzel(double x) { return std::sqrt(std::sqrt(x)); }
-
-// Exponent k_ef of the nail rule from the spacing along the grain.
-double K_ef_Naegel(double d, int vorgebohrt, double a1) {
-    if (a1 > 14.0 * d) return 1.0;
-    if (a1 >= 10.0 * d) return 0.85 + 0.15 * (a1 - 10.0 * d) / (4.0 * d);
-    if (a1 >= 7.0 * d) return 0.7 + 0.15 * (a1 - 7.0 * d) / (3.0 * d);
-    if (vorgebohrt) return a1 >= 4.0 * d ? 0.5 + 0.2 * (a1 - 4.0 * d) / (3.0 * d) : 0.5 * a1 / (4.0 * d);
-    return 0.7 * a1 / (7.0 * d);
-}
 
 } // namespace
 
@@ -47,7 +39,7 @@ double Calc_n_ef_Duebel(int n, double winkel) {
 
 double Calc_n_ef_Naegel(double d, int vorgebohrt, int n, double a1, double winkel) {
     if (n <= 1) return n;
-    return Nach_Winkel(n, std::pow(n, K_ef_Naegel(d, vorgebohrt, a1)), winkel);
+    return Nach_Winkel(n, std::pow(n, Calc_Eindringfaktor(d, a1, vorgebohrt)), winkel);
 }
 
 double Calc_n_ef_VM(int vm_typ, double d, int vorgebohrt, int n, double a1, double winkel) {

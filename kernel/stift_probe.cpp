@@ -1,0 +1,261 @@
+#include "stift_probe.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core_charset.h"
+#include "design/vm_meldungen.h"
+#include "eingabe_pruefung.h"
+#include "nad_parameter_set.h"
+#include "stiftverbindung.h"
+
+namespace {
+
+// A named field of a record: an int or a double member.
+template <class R>
+struct FELD {
+    const char* name;
+    int R::*i;
+    double R::*d;
+};
+
+#define KI(R, x) FELD<R>{#x, &R::x, nullptr}
+#define KD(R, x) FELD<R>{#x, nullptr, &R::x}
+
+constexpr FELD<STIFT_INPUT> kEingabe[] = {
+    KI(STIFT_INPUT, vm_typ), KI(STIFT_INPUT, katalog_nr), KI(STIFT_INPUT, vorgebohrt), KI(STIFT_INPUT, passbolzen),
+    KI(STIFT_INPUT, gewindestange), KI(STIFT_INPUT, anzahl), KI(STIFT_INPUT, fichte_tanne_kiefer),
+    KI(STIFT_INPUT, douglasie), KI(STIFT_INPUT, randabstand_erhoeht), KI(STIFT_INPUT, stahlguete),
+    KI(STIFT_INPUT, nkl1), KI(STIFT_INPUT, nkl2), KI(STIFT_INPUT, kled), KI(STIFT_INPUT, vorgebohrt_kern),
+    KI(STIFT_INPUT, lochspiel), KD(STIFT_INPUT, d), KD(STIFT_INPUT, d_kern), KD(STIFT_INPUT, d_ef),
+    KD(STIFT_INPUT, d_kopf), KD(STIFT_INPUT, l), KD(STIFT_INPUT, l_gewinde), KD(STIFT_INPUT, d_bolzen),
+    KI(STIFT_INPUT, schnitte), KI(STIFT_INPUT, verfahren), KI(STIFT_INPUT, zuschlag1), KI(STIFT_INPUT, seilwirkung),
+    KI(STIFT_INPUT, zuschlag2), KI(STIFT_INPUT, mat1), KI(STIFT_INPUT, mat2), KI(STIFT_INPUT, guete1),
+    KI(STIFT_INPUT, guete2), KI(STIFT_INPUT, geharzt), KI(STIFT_INPUT, feucht_eingebaut), KI(STIFT_INPUT, rostfrei),
+    KD(STIFT_INPUT, t1), KD(STIFT_INPUT, t2), KD(STIFT_INPUT, alpha1), KD(STIFT_INPUT, alpha2),
+    KD(STIFT_INPUT, winkel_klammer1), KD(STIFT_INPUT, winkel_klammer2), KD(STIFT_INPUT, winkel_achse),
+    KD(STIFT_INPUT, holzfeuchte), KD(STIFT_INPUT, gammaM1), KD(STIFT_INPUT, gammaM2), KD(STIFT_INPUT, gammaM_stahl),
+    KD(STIFT_INPUT, d_scheibe), KD(STIFT_INPUT, f_uk), KD(STIFT_INPUT, kmod_vorgabe), KI(STIFT_INPUT, in_kN),
+    KI(STIFT_INPUT, kmod_berechnen), KI(STIFT_INPUT, ax_option1), KI(STIFT_INPUT, ax_option2),
+};
+
+constexpr FELD<STIFT_RESULT> kErgebnis[] = {
+    KD(STIFT_RESULT, FvRk), KD(STIFT_RESULT, FvRk_duebel), KD(STIFT_RESULT, FvRd_duebel), KD(STIFT_RESULT, FvRd),
+    KD(STIFT_RESULT, gammaM), KD(STIFT_RESULT, gammaM_duebel), KD(STIFT_RESULT, k_eindring),
+    KD(STIFT_RESULT, f_uk_ist), KD(STIFT_RESULT, beta), KD(STIFT_RESULT, t_pen), KD(STIFT_RESULT, FvRk_ges),
+    KD(STIFT_RESULT, FvRd_ges), KD(STIFT_RESULT, f_headk), KD(STIFT_RESULT, ax_wert2),
+    KD(STIFT_RESULT, FaxRk_auszieh), KD(STIFT_RESULT, FaxRk_kopf), KD(STIFT_RESULT, ax_wert5),
+    KD(STIFT_RESULT, l_ef_ax), KD(STIFT_RESULT, FaxRk_einzeln), KD(STIFT_RESULT, FaxRk), KD(STIFT_RESULT, FaxRd),
+    KD(STIFT_RESULT, f1k), KD(STIFT_RESULT, f2k), KD(STIFT_RESULT, dFvRk_seil), KD(STIFT_RESULT, ax_wert12),
+    KD(STIFT_RESULT, f_axk), KD(STIFT_RESULT, ax_faktor), KD(STIFT_RESULT, k_platte), KD(STIFT_RESULT, kopf_wert),
+    KD(STIFT_RESULT, rhok1), KD(STIFT_RESULT, rhok2), KD(STIFT_RESULT, n_ef_faktor), KD(STIFT_RESULT, k_alpha),
+    KD(STIFT_RESULT, k3_duebel), KD(STIFT_RESULT, k1_duebel), KD(STIFT_RESULT, k2_duebel),
+    KD(STIFT_RESULT, a3t_duebel), KD(STIFT_RESULT, k90), KD(STIFT_RESULT, fh0k), KD(STIFT_RESULT, Myk),
+    KD(STIFT_RESULT, fh1k), KD(STIFT_RESULT, fh2k), KD(STIFT_RESULT, Myd), KD(STIFT_RESULT, fh1d),
+    KD(STIFT_RESULT, fh2d), KD(STIFT_RESULT, t1_erf), KD(STIFT_RESULT, t2_erf), KD(STIFT_RESULT, blech_faktor),
+    KD(STIFT_RESULT, kmod1), KD(STIFT_RESULT, kmod2), KI(STIFT_RESULT, versagen_d), KI(STIFT_RESULT, versagen_k),
+    KI(STIFT_RESULT, abstand_code1), KI(STIFT_RESULT, abstand_code2), KI(STIFT_RESULT, schnitte_wirksam),
+    KI(STIFT_RESULT, stahl_massgebend), KD(STIFT_RESULT, a1_1), KD(STIFT_RESULT, a2_1), KD(STIFT_RESULT, a3t_1),
+    KD(STIFT_RESULT, a3c_1), KD(STIFT_RESULT, a4t_1), KD(STIFT_RESULT, a4c_1), KD(STIFT_RESULT, a1_2),
+    KD(STIFT_RESULT, a2_2), KD(STIFT_RESULT, a3t_2), KD(STIFT_RESULT, a3c_2), KD(STIFT_RESULT, a4t_2),
+    KD(STIFT_RESULT, a4c_2), KD(STIFT_RESULT, Kser), KD(STIFT_RESULT, k_c), KD(STIFT_RESULT, lambda_k),
+    KD(STIFT_RESULT, k_knick), KD(STIFT_RESULT, N_kik), KD(STIFT_RESULT, N_plk), KD(STIFT_RESULT, N_pld),
+    KD(STIFT_RESULT, f_yk_schraube), KD(STIFT_RESULT, c_h), KD(STIFT_RESULT, E_schraube),
+    KD(STIFT_RESULT, I_schraube), KD(STIFT_RESULT, gammaM1_stahl), KD(STIFT_RESULT, F_knick_k),
+    KD(STIFT_RESULT, F_druck_grenze_k), KD(STIFT_RESULT, F_knick_d), KD(STIFT_RESULT, F_druck_grenze_d),
+    KD(STIFT_RESULT, f_axk_druck), KD(STIFT_RESULT, f_axd_druck), KD(STIFT_RESULT, F_druck_k),
+    KD(STIFT_RESULT, F_druck_d), KI(STIFT_RESULT, knick_massgebend_k), KI(STIFT_RESULT, knick_massgebend_d),
+    KI(STIFT_RESULT, blech_art), KD(STIFT_RESULT, fu_alu), KD(STIFT_RESULT, gammaM_alu), KD(STIFT_RESULT, k1_alu),
+    KD(STIFT_RESULT, alphab_alu), KD(STIFT_RESULT, FbRk_alu), KD(STIFT_RESULT, FbRd_alu), KI(STIFT_RESULT, meldung),
+};
+
+#undef KI
+#undef KD
+
+enum class Anhang { Ohne, Ec, National };
+
+// The place a key names: an int or a double of the input, or the annex.
+struct Ziel {
+    int* i = nullptr;
+    double* d = nullptr;
+    bool nad = false;
+};
+
+// "prefix[i]" with i a plain decimal index below n: the index, or -1.
+int Index(const std::string& key, const std::string& prefix, int n) {
+    if (key.size() < prefix.size() + 3 || key.compare(0, prefix.size(), prefix) != 0 || key[prefix.size()] != '[' ||
+        key.back() != ']')
+        return -2;
+    const std::string zahl = key.substr(prefix.size() + 1, key.size() - prefix.size() - 2);
+    if (zahl.empty() || zahl.size() > 3 || zahl.find_first_not_of("0123456789") != std::string::npos) return -1;
+    const int i = std::atoi(zahl.c_str());
+    return i < n ? i : -1;
+}
+
+// The place of a key in the record; false for an unknown key or an index outside its array.
+bool Finden(const std::string& key, STIFT_INPUT* e, Ziel* z) {
+    if (key == "nad") {
+        z->nad = true;
+        return true;
+    }
+    for (const auto& f : kEingabe) {
+        if (key != f.name) continue;
+        if (f.i) z->i = &(e->*f.i);
+        else z->d = &(e->*f.d);
+        return true;
+    }
+    if (const int i = Index(key, "mat_frei", STIFT_MAT_FREI_ANZAHL); i != -2) {
+        if (i >= 0) z->d = &e->mat_frei[i];
+        return i >= 0;
+    }
+    for (BEN_SCHRAUBE_DATA* s : {&e->ben_assy, &e->ben_spax}) {
+        const std::string name = s == &e->ben_assy ? "ben_assy" : "ben_spax";
+        if (const int i = Index(key, name + ".ints", 8); i != -2) {
+            if (i >= 0) z->i = &s->ints[i];
+            return i >= 0;
+        }
+        if (const int i = Index(key, name + ".werte", 8); i != -2) {
+            if (i >= 0) z->d = &s->werte[i];
+            return i >= 0;
+        }
+    }
+    LOCHLEIBUNG_FREI& u = e->lochleibung_frei;
+    if (key == "lochleibung_frei.faktor") z->d = &u.faktor;
+    if (key == "lochleibung_frei.exp_d") z->d = &u.exp_d;
+    if (key == "lochleibung_frei.exp_t") z->d = &u.exp_t;
+    if (key == "lochleibung_frei.exp_rho") z->d = &u.exp_rho;
+    if (key == "lochleibung_frei.aktiv") z->i = &u.aktiv;
+    return z->i != nullptr || z->d != nullptr;
+}
+
+std::string Getrimmt(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+// The value of a line into its place; false when it is not wholly a number of its kind.
+bool Setzen(const std::string& wert, const Ziel& z, Anhang* anhang) {
+    if (z.nad) {
+        if (wert == "ohne") *anhang = Anhang::Ohne;
+        else if (wert == "ec") *anhang = Anhang::Ec;
+        else if (wert == "national") *anhang = Anhang::National;
+        else return false;
+        return true;
+    }
+    if (wert.empty()) return false;
+    char* ende = nullptr;
+    errno = 0;
+    if (z.i) {
+        const long v = std::strtol(wert.c_str(), &ende, 10);
+        if (*ende != '\0' || errno != 0 || v < -2147483647L - 1 || v > 2147483647L) return false;
+        *z.i = static_cast<int>(v);
+        return true;
+    }
+    const double v = std::strtod(wert.c_str(), &ende);
+    if (*ende != '\0' || !std::isfinite(v)) return false;
+    *z.d = v;
+    return true;
+}
+
+// A core text as UTF-8.
+std::string Als_Utf8(const char* core) {
+    std::string s;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(core); p && *p; ++p) {
+        const char32_t c = core_charset::Decode_Byte(*p);
+        if (c < 0x80) {
+            s += static_cast<char>(c);
+        } else if (c < 0x800) {
+            s += static_cast<char>(0xC0 | (c >> 6));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            s += static_cast<char>(0xE0 | (c >> 12));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return s;
+}
+
+bool Zeile_Lesen(FILE* in, std::string* zeile) {
+    zeile->clear();
+    int c;
+    while ((c = std::fgetc(in)) != EOF && c != '\n') *zeile += static_cast<char>(c);
+    if (!zeile->empty() && zeile->back() == '\r') zeile->pop_back();
+    return c != EOF || !zeile->empty();
+}
+
+// The annex for one run: no part, or the EC5, EC3 and EC9 parts with their defaults
+// (the EC5 part with its national rules on request). The parts are the run's own, so the
+// annex store is neither prepared nor changed; the former pointers come back at the end.
+class Anhang_Stand {
+public:
+    explicit Anhang_Stand(Anhang a) : ec5_alt_(Act_NAD_EC5), ec3_alt_(Act_NAD_EC3), ec9_alt_(Act_NAD_EC9) {
+        Init_NAD_EC5_Parameter(&ec5_);
+        Init_NAD_EC3_Parameter(&ec3_);
+        Init_NAD_EC9_Parameter(&ec9_);
+        ec5_.national = a == Anhang::National ? 1 : 0;
+        const bool mit = a != Anhang::Ohne;
+        Act_NAD_EC5 = mit ? &ec5_ : nullptr;
+        Act_NAD_EC3 = mit ? &ec3_ : nullptr;
+        Act_NAD_EC9 = mit ? &ec9_ : nullptr;
+    }
+    ~Anhang_Stand() {
+        Act_NAD_EC5 = ec5_alt_;
+        Act_NAD_EC3 = ec3_alt_;
+        Act_NAD_EC9 = ec9_alt_;
+    }
+    Anhang_Stand(const Anhang_Stand&) = delete;
+    Anhang_Stand& operator=(const Anhang_Stand&) = delete;
+
+private:
+    NAD_EC5_PARAMS ec5_{};
+    NAD_EC3_PARAMS ec3_{};
+    NAD_EC9_PARAMS ec9_{};
+    NAD_EC5_PARAMS* ec5_alt_;
+    NAD_EC3_PARAMS* ec3_alt_;
+    NAD_EC9_PARAMS* ec9_alt_;
+};
+
+} // namespace
+
+int Stift_Probe(FILE* in, FILE* out, FILE* err) {
+    STIFT_INPUT e{};
+    Anhang anhang = Anhang::Ohne;
+    std::string zeile;
+    int nr = 0, status = 0;
+    while (Zeile_Lesen(in, &zeile)) {
+        ++nr;
+        const std::string inhalt = Getrimmt(zeile);
+        if (inhalt.empty() || inhalt[0] == '#') continue;
+        const size_t gleich = inhalt.find('=');
+        const char* fehler = nullptr;
+        Ziel z;
+        if (gleich == std::string::npos) fehler = "kein '=' in der Zeile";
+        else if (!Finden(Getrimmt(inhalt.substr(0, gleich)), &e, &z)) fehler = "unbekannter Name oder Index";
+        else if (!Setzen(Getrimmt(inhalt.substr(gleich + 1)), z, &anhang)) fehler = "der Wert ist keine Zahl";
+        if (fehler) {
+            std::fprintf(err, "Zeile %d: %s: %s\n", nr, fehler, zeile.c_str());
+            status = 2;
+        }
+    }
+    if (status) return status;
+
+    const Anhang_Stand stand(anhang);
+    STIFT_INPUT geprueft = e;
+    Normalize_Stift_Input_44(Normalize_Stift_Input_43(&geprueft));
+    const int pruefung = Check_Stift_Input(geprueft);
+    STIFT_RESULT r{};
+    const int code = pruefung ? pruefung : Calc_Stiftverbindung(e, &r);
+    std::fprintf(out, "return=%d\n", code);
+    if (code != 0) std::fprintf(out, "text=%s\n", Als_Utf8(VM_Fehlertext(code)).c_str());
+    if (pruefung) return 0;
+    for (const auto& f : kErgebnis) {
+        if (f.i) std::fprintf(out, "%s=%d\n", f.name, r.*f.i);
+        else std::fprintf(out, "%s=%.10g\n", f.name, r.*f.d);
+    }
+    return 0;
+}

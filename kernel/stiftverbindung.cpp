@@ -1,0 +1,149 @@
+#include "stiftverbindung.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "abscheren_verteilung.h"
+#include "ausziehen_din.h"
+#include "ausziehen_na.h"
+#include "design/ausziehparameter.h"
+#include "design/eindringtiefe.h"
+#include "design/holz_bemessung.h"
+#include "design/vm_praedikate.h"
+#include "eindringung.h"
+#include "eingabe_pruefung.h"
+#include "mat_lookup.h"
+#include "nad_parameter_set.h"
+#include "seilwirkung.h"
+#include "stift_abstaende.h"
+#include "stift_kmod.h"
+#include "vm_typ.h"
+#include "vm_zugriff.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265359;
+
+bool Metall(int m) { return Is_Mat_Metallblech(m) != 0; }
+
+// Minimum spacings of one member into the six fields; the rule code (0 for the plate
+// rule and the user-screw approval) goes to *code.
+void Abstaende(const STIFT_INPUT& e, int glied, double rho, double* a, int* code) {
+    const int mat = glied == 1 ? e.mat1 : e.mat2;
+    const double alpha = kPi * (glied == 1 ? e.alpha1 : e.alpha2) / 180.0;
+    if (Metall(mat)) {
+        double d0 = e.d;
+        if (Is_VM_Duebel_besonderer_Bauart(e.vm_typ))
+            d0 = e.vm_typ == VM_SCHDUEBEL_B1 ? VM_Duebel_Wert(e.vm_typ, e.katalog_nr, "d3") : e.d_bolzen;
+        if (!e.passbolzen || (e.vm_typ == VM_BOLZEN && e.lochspiel)) d0 += 1.0;
+        a[0] = a[1] = 2.4 * d0;
+        a[2] = a[3] = a[4] = a[5] = 1.2 * d0;
+        return;
+    }
+    if (e.vm_typ == VM_SPAX_BENUTZER && !e.vorgebohrt && Is_Mat_Holz_BSH_BSP(static_cast<uint32_t>(mat)) &&
+        (e.ben_spax.ints[BS_SPITZE] == 1 || e.ben_spax.ints[BS_SPITZE] == 2)) {
+        Calc_Mindestabstaende_Spax(e.ben_spax, 0, mat, alpha, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
+        return;
+    }
+    const int mat_regel = glied == 2 && Metall(e.mat1) ? MAT_STAHLBLECH : mat;
+    const double d_2 = Is_VM_Duebel_besonderer_Bauart(e.vm_typ) ? e.d_bolzen : e.d;
+    *code = Calc_Mindestabstaende(e.vm_typ, e.vorgebohrt, e.passbolzen, e.douglasie, e.randabstand_erhoeht, mat_regel,
+                                  rho, e.d, d_2, alpha, glied == 1 ? e.winkel_klammer1 : e.winkel_klammer2, e.t1,
+                                  e.t2, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
+}
+
+// One axial pass: f_c,90 of the washer side, the axial penetration, the axial capacity by
+// the rule set and the rope-effect share against the reference capacity (the axial value
+// itself in the first pass, the lateral one in the second).
+void Axial(const STIFT_INPUT& e, bool erster_gang, STIFT_RESULT* r) {
+    const double klammerwinkel = std::min(e.winkel_klammer1, e.winkel_klammer2);
+    const double fc1 = Metall(e.mat1)                                             ? 0.0
+                       : e.guete1 == MAT_BENUTZER || e.guete1 == MAT_FREI ? e.mat_frei[STIFT_MAT_FREI_FC90] * 1000.0
+                                                                                  : Mat_Fc90k(e.mat1, e.guete1, e.nkl1, 1);
+    const double fc2 = Mat_Fc90k(e.mat2, e.guete2, e.nkl2, 1);
+    double fc90;
+    if (e.schnitte == 1 && e.vm_typ == VM_BOLZEN)
+        fc90 = Metall(e.mat1) ? fc2 : (Metall(e.mat2) || fc1 <= fc2) ? fc1 : fc2;
+    else
+        fc90 = Metall(e.mat1) ? fc2 : fc1;
+    fc90 /= 1000.0;
+
+    double t_ax = e.t2;
+    if (Is_VM_Nagel_oder_Schraube(e.vm_typ))
+        Calc_k_Eindring(e.vm_typ, e.f_uk, e.schnitte, e.d, e.l, e.winkel_achse, 0, e.rostfrei, e.gewindestange, 0,
+                        e.t1, e.t2, r->rhok1, r->rhok2, e.mat1, e.mat2, e.guete1, e.guete2, &e.lochleibung_frei,
+                        nullptr, &t_ax, nullptr, nullptr, nullptr, nullptr);
+    if (e.vm_typ == VM_KLAMMER && klammerwinkel < 30.0) {
+        r->FvRk *= 0.7;
+        r->FvRd *= 0.7;
+    }
+    r->FaxRk = Act_NAD_EC5 != nullptr ? Calc_Ausziehwiderstand_NA(e, t_ax, fc90, r)
+                                      : Calc_Ausziehwiderstand_DIN(e, t_ax, fc90, r);
+    r->dFvRk_seil = 0.0;
+    if (e.seilwirkung == 1 &&
+        Verbindungsmittel_Klasse(e.vm_typ, e.geharzt, e.vorgebohrt, e.passbolzen, e.mat1, e.mat2) != 0)
+        r->dFvRk_seil = Calc_Seilwirkung(e, erster_gang ? r->FaxRk : r->FvRk, t_ax, fc90, r);
+}
+
+// Characteristic and design values of both parts.
+void Kombination(const STIFT_INPUT& e, STIFT_RESULT* r) {
+    r->FvRk += r->dFvRk_seil;
+    r->FvRk_ges = r->FvRk + r->FvRk_duebel;
+    const double wk = std::sqrt(r->kmod1 * r->kmod2);
+    if (e.verfahren == 0 || e.verfahren == 1)
+        r->FvRd = r->gammaM > 0.0 ? wk * r->FvRk / r->gammaM : wk * r->FvRd;
+    else if (e.verfahren == 2)
+        r->FvRd = wk * r->dFvRk_seil / r->gammaM + r->FvRd;
+    r->FvRd_duebel = r->gammaM_duebel > 0.0 ? wk * r->FvRk_duebel / r->gammaM_duebel : 0.0;
+    r->FvRd_ges = r->FvRd + r->FvRd_duebel;
+}
+
+void In_kN(STIFT_RESULT* r) {
+    for (double* f : {&r->FvRk_duebel, &r->FvRd_duebel, &r->FvRk, &r->FvRd, &r->FvRk_ges, &r->FvRd_ges, &r->FaxRk,
+                      &r->FaxRd, &r->dFvRk_seil})
+        *f /= 1000.0;
+}
+
+} // namespace
+
+int Calc_Stiftverbindung(STIFT_INPUT e, STIFT_RESULT* r) {
+    Normalize_Stift_Input_44(Normalize_Stift_Input_43(&e));
+    if (const int code = Check_Stift_Input(e)) return code;
+    STIFT_RESULT ohne;
+    if (r == nullptr) r = &ohne;
+    *r = STIFT_RESULT{};
+    VM_Meldungslisten_Leeren();
+
+    Mat_Rhok(e.mat1, e.guete1, e.t1, &r->rhok1, e.mat_frei);
+    Mat_Rhok(e.mat2, e.guete2, e.t2, &r->rhok2, e.mat_frei);
+    if (e.vm_typ == VM_SIMPSON_CNA || e.vm_typ == VM_SIMPSON_CSA) {
+        e.verfahren = 1;
+        e.f_uk = 600.0;
+    }
+    double a[6] = {};
+    Abstaende(e, 1, r->rhok1, a, &r->abstand_code1);
+    r->a1_1 = a[0], r->a2_1 = a[1], r->a3t_1 = a[2], r->a3c_1 = a[3], r->a4t_1 = a[4], r->a4c_1 = a[5];
+    double b[6] = {};
+    Abstaende(e, 2, r->rhok2, b, &r->abstand_code2);
+    r->a1_2 = b[0], r->a2_2 = b[1], r->a3t_2 = b[2], r->a3c_2 = b[3], r->a4t_2 = b[4], r->a4c_2 = b[5];
+    r->Kser = Kser_VM(e.vm_typ, e.vorgebohrt, e.d, e.mat1, e.guete1, e.t1, e.mat2, e.guete2, e.t2, e.mat_frei);
+    r->gammaM = r->gammaM_duebel = 1.0;
+    Kmod_Setzen(e, r);
+    const double k = r->kmod1 * r->kmod2;
+    if (!(k > 0.0 && std::isfinite(k))) return STIFT_KEIN_KMOD;
+    if (!Is_VM_Holzschraube(e.vm_typ) && !Is_VM_Spax(e.vm_typ) && !Is_VM_Assy(e.vm_typ)) e.winkel_achse = 90.0;
+
+    Axial(e, true, r);
+    if (e.vm_typ >= 0)
+        if (const int code = Stift_Abscheren(&e, r)) return code;
+    const bool stift = Is_VM_Nagel_oder_Schraube(e.vm_typ) != 0;
+    if ((e.zuschlag1 || e.zuschlag2) && e.mat1 != MAT_FERMACELL && stift) {
+        r->FvRk *= 1.2;
+        r->FvRd *= 1.2;
+    }
+    Axial(e, false, r);
+    if (e.vm_typ == VM_KLAMMER && std::min(e.winkel_klammer1, e.winkel_klammer2) < 30.0) r->dFvRk_seil *= 0.7;
+    Kombination(e, r);
+    if (e.in_kN) In_kN(r);
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The single entry of the dowel-type connection kernel: designs one fastener of a
+// connection between two members from one input record into one result record.
+//
+// The input passes by value: the driver works on its own copy (user-defined screws copied
+// into the standard fields, Simpson nails by the exact method with f_u 600, the axis angle
+// of fasteners that are not screws set to 90, lengths shortened to what lies in the
+// members). In order: input check, densities, minimum spacings of both members, slip
+// modulus, k_mod, a first axial pass, the lateral capacity by configuration, the optional
+// 20 % increase, a second axial pass with the rope-effect share, and the combination into
+// characteristic and design values (kN when in_kN is set).
+#include "stift_daten.h"
+
+// No positive, finite product k_mod,1 · k_mod,2 (a lookup found no k_mod): no design value.
+inline constexpr int STIFT_KEIN_KMOD = 157;
+
+// Returns 0 when the calculation ran; the code of the input check (result untouched);
+// 6, 7 or 8 from the penetration checks or 157 without k_mod (the result keeps what was
+// computed up to there).
+int Calc_Stiftverbindung(STIFT_INPUT e, STIFT_RESULT* r);

@@ -1,0 +1,227 @@
+// The input check: one row per rule and code, with and without annex.
+#include "eingabe_pruefung.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "anhang_zustand.h"
+#include "katalog_laden.h"
+#include "mat_typ.h"
+#include "vm_typ.h"
+
+namespace {
+
+constexpr int C24 = 5;   // ρ 350
+constexpr int D30 = 2;   // hardwood, ρ 530
+
+// A pre-drilled nail d 4, l 60, f_u 600 between two C24 members 30 / 60: passes.
+STIFT_INPUT Basis() {
+    STIFT_INPUT e{};
+    e.vm_typ = VM_NAGEL;
+    e.d = 4.0;
+    e.l = 60.0;
+    e.f_uk = 600.0;
+    e.schnitte = 1;
+    e.vorgebohrt = 1;
+    e.mat1 = e.mat2 = MAT_NADELHOLZ;
+    e.guete1 = e.guete2 = C24;
+    e.t1 = 30.0;
+    e.t2 = 60.0;
+    e.nkl1 = e.nkl2 = 1;
+    e.d_scheibe = -1.0;
+    return e;
+}
+
+struct Fall {
+    const char* was;
+    Anhang anhang;
+    std::function<void(STIFT_INPUT&)> aendern;
+    int code;
+};
+
+void Pruefen(const Fall* faelle, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        const Fall& f = faelle[i];
+        AnhangZustand anhang(f.anhang);
+        STIFT_INPUT e = Basis();
+        f.aendern(e);
+        EXPECT_EQ(Check_Stift_Input(e), f.code) << f.was;
+    }
+}
+
+constexpr Anhang O = Anhang::Ohne;
+constexpr Anhang M = Anhang::Mit;
+constexpr Anhang N = Anhang::MitNational;
+
+TEST(EingabePruefung, AllgemeineRegelnUndNaegel) {
+    const Fall faelle[] = {
+        {"clean", O, [](STIFT_INPUT&) {}, 0},
+        {"glued steel to steel", O, [](STIFT_INPUT& e) { e.vm_typ = -1, e.mat1 = e.mat2 = MAT_STAHLBLECH; }, 0},
+        {"no connection", M, [](STIFT_INPUT& e) { e.vm_typ = -2, e.t1 = 1; }, 0},
+        {"staple without f_u", O, [](STIFT_INPUT& e) { e.vm_typ = VM_KLAMMER, e.f_uk = 0; }, 82},
+        {"staple without f_u beats steel", O,
+         [](STIFT_INPUT& e) { e.vm_typ = VM_KLAMMER, e.f_uk = 9.9, e.mat1 = e.mat2 = MAT_STAHLBLECH; }, 82},
+        {"nail without f_u", O, [](STIFT_INPUT& e) { e.f_uk = 0; }, 0},
+        {"special nail without f_u", N, [](STIFT_INPUT& e) { e.vm_typ = 34, e.f_uk = 5; }, 82},
+        {"member 1 below 24 without annex", O, [](STIFT_INPUT& e) { e.t1 = 23.9; }, 21},
+        {"member 1 below 24 with annex", M, [](STIFT_INPUT& e) { e.t1 = 23.9; }, 0},
+        {"steel to steel", M, [](STIFT_INPUT& e) { e.mat1 = e.mat2 = MAT_STAHLBLECH; }, 12},
+        {"steel to aluminium, bolt", O,
+         [](STIFT_INPUT& e) { e.vm_typ = VM_BOLZEN, e.mat1 = MAT_ALUMINIUMBLECH, e.mat2 = MAT_STAHLBLECH; }, 12},
+        // no diameter: code 4 (the formulas would give NaN or zero capacities)
+        {"nail d 0", M, [](STIFT_INPUT& e) { e.d = 0; }, 4},
+        {"dowel d −2", O, [](STIFT_INPUT& e) { e.vm_typ = VM_STABDUEBEL, e.d = -2; }, 4},
+        {"toothed plate without bolt", M,
+         [](STIFT_INPUT& e) { e.vm_typ = VM_SCHDUEBEL_C1, e.d = 62, e.d_bolzen = 0; }, 4},
+        // final rule: without annex a point-side member of solid timber below 24 mm
+        {"member 2 of 20, no annex", O, [](STIFT_INPUT& e) { e.t2 = 20; }, 24},
+        {"member 2 of 20, annex", M, [](STIFT_INPUT& e) { e.t2 = 20; }, 0},
+        {"wood screw, member 2 of 20", O, [](STIFT_INPUT& e) { e.vm_typ = 4, e.t2 = 20; }, 24},
+        // splitting, 14 d rule: t_req = max(56, 22·350/200 = 38.5) = 56; 7 d rule max(28, 19.25)
+        {"splitting member 2", M, [](STIFT_INPUT& e) { e.vorgebohrt = 0, e.t1 = 60, e.t2 = 55; }, 15},
+        {"splitting middle member", M, [](STIFT_INPUT& e) { e.vorgebohrt = 0, e.t1 = 60, e.schnitte = 2, e.t2 = 55; },
+         16},
+        {"splitting member 1", M, [](STIFT_INPUT& e) { e.vorgebohrt = 0, e.t1 = 55; }, 14},
+        {"7 d member 2", M, [](STIFT_INPUT& e) { e.vorgebohrt = 0, e.randabstand_erhoeht = 1, e.t2 = 27; }, 19},
+        {"7 d middle member", M,
+         [](STIFT_INPUT& e) { e.vorgebohrt = 0, e.randabstand_erhoeht = 1, e.schnitte = 2, e.t2 = 27; }, 20},
+        {"7 d member 1", M, [](STIFT_INPUT& e) { e.vorgebohrt = 0, e.randabstand_erhoeht = 1, e.t1 = 27; }, 18},
+        {"7 d passes", M, [](STIFT_INPUT& e) { e.vorgebohrt = 0, e.randabstand_erhoeht = 1, e.t1 = e.t2 = 28; }, 0},
+        {"splitting code replaced by 24", O, [](STIFT_INPUT& e) { e.vorgebohrt = 0, e.t1 = 60, e.t2 = 20; }, 24},
+        {"splitting in panels does not count", M,
+         [](STIFT_INPUT& e) { e.vorgebohrt = 0, e.mat1 = MAT_OSB, e.guete1 = 0, e.t1 = 15, e.t2 = 60; }, 0},
+        {"special nail, annex without national rules", M, [](STIFT_INPUT& e) { e.vm_typ = 19; }, 89},
+        {"Simpson nail, annex without national rules", M, [](STIFT_INPUT& e) { e.vm_typ = VM_SIMPSON_CNA; }, 89},
+        {"special nail, national rules", N, [](STIFT_INPUT& e) { e.vm_typ = 19; }, 0},
+    };
+    Pruefen(faelle, std::size(faelle));
+}
+
+TEST(EingabePruefung, Duebelbesondererbauart) {
+    Duebelkataloge_Laden();
+    // C1 entry 1 (d_c 62, h_e 3.1): 2.25 h_e = 6.975, 3 h_e = 9.3, 3.75 h_e = 11.625.
+    const auto c1 = [](STIFT_INPUT& e) {
+        e.vm_typ = VM_SCHDUEBEL_C1, e.katalog_nr = 1, e.d = 62, e.d_bolzen = 12, e.vorgebohrt = 0;
+    };
+    const Fall faelle[] = {
+        {"C1 in hardwood", O, [&](STIFT_INPUT& e) { c1(e), e.mat2 = MAT_LAUBHOLZ, e.guete2 = D30; }, 97},
+        {"ring in dense timber", O,
+         [](STIFT_INPUT& e) { e.vm_typ = VM_RINGDUEBEL_A1, e.d = 65, e.mat2 = MAT_LAUBHOLZ, e.guete2 = D30; }, 44},
+        {"ring under dense member 1", O,
+         [](STIFT_INPUT& e) { e.vm_typ = VM_RINGDUEBEL_A1, e.d = 65, e.mat1 = MAT_LAUBHOLZ, e.guete1 = D30; }, 44},
+        {"ring in Kerto only", O,
+         [](STIFT_INPUT& e) {
+             e.vm_typ = VM_RINGDUEBEL_A1, e.d = 65, e.mat1 = e.mat2 = MAT_KERTO_S, e.guete1 = e.guete2 = 0;
+         },
+         45},
+        {"ring, service class 3", O, [](STIFT_INPUT& e) { e.vm_typ = VM_RINGDUEBEL_A1, e.d = 65, e.nkl1 = 3; }, 81},
+        {"ring passes", O, [](STIFT_INPUT& e) { e.vm_typ = VM_RINGDUEBEL_A1, e.d = 65; }, 0},
+        {"shear plate, class 3, national", N, [](STIFT_INPUT& e) { e.vm_typ = VM_SCHDUEBEL_B1, e.d = 65, e.nkl2 = 3; },
+         81},
+        {"ring, any thickness, annex without national rules", M,
+         [](STIFT_INPUT& e) { e.vm_typ = VM_RINGDUEBEL_A1, e.d = 65, e.t1 = e.t2 = 1, e.nkl1 = 3; }, 0},
+        {"C1 member 1 below 3 h_e", N, [&](STIFT_INPUT& e) { c1(e), e.t1 = 9.2; }, 25},
+        {"C1 member 2 below 2.25 h_e", M, [&](STIFT_INPUT& e) { c1(e), e.t2 = 6.9; }, 25},
+        {"C1 middle member below 3.75 h_e", N, [&](STIFT_INPUT& e) { c1(e), e.schnitte = 2, e.t2 = 11.6; }, 26},
+        {"C1 beside a steel plate", M,
+         [&](STIFT_INPUT& e) { c1(e), e.mat1 = MAT_STAHLBLECH, e.guete1 = 0, e.t1 = 5, e.t2 = 6.9; }, 25},
+        {"C1 between steel plates", M,
+         [&](STIFT_INPUT& e) { c1(e), e.mat1 = MAT_STAHLBLECH, e.guete1 = 0, e.t1 = 5, e.schnitte = 2, e.t2 = 11.6; },
+         26},
+        {"C1 passes", M, [&](STIFT_INPUT& e) { c1(e), e.t1 = 9.3, e.t2 = 11.625; }, 0},
+    };
+    Pruefen(faelle, std::size(faelle));
+}
+
+TEST(EingabePruefung, SpaxSchrauben) {
+    // SPAX 11, d 6, l 100, carbon steel, pre-drilled, C24 / C24 30 / 60.
+    const auto spax = [](STIFT_INPUT& e) { e.vm_typ = VM_SPAX_SENKKOPF_TG, e.d = 6, e.l = 100; };
+    const Fall faelle[] = {
+        {"passes", M, spax, 0},
+        {"panel as member 2", M, [&](STIFT_INPUT& e) { spax(e), e.mat2 = MAT_OSB, e.guete2 = 0; }, 64},
+        {"solid head side below 12", M, [&](STIFT_INPUT& e) { spax(e), e.t1 = 11.9; }, 65},
+        {"OSB head side below 8", M, [&](STIFT_INPUT& e) { spax(e), e.mat1 = MAT_OSB, e.guete1 = 0, e.t1 = 7.9; }, 65},
+        {"12 mm in Kerto-S without washer", M,
+         [&](STIFT_INPUT& e) { spax(e), e.d = 12, e.d_kopf = 22, e.mat1 = MAT_KERTO_S, e.guete1 = 0, e.t1 = 10; }, 34},
+        {"plywood head side of 6 below 1.2 d", M,
+         [&](STIFT_INPUT& e) { spax(e), e.d = 8, e.mat1 = MAT_SPERRHOLZ, e.guete1 = 0, e.t1 = 9; }, 33},
+        {"gypsum board head side", M, [&](STIFT_INPUT& e) { spax(e), e.mat1 = MAT_GIPSKARTON, e.guete1 = 0, e.t1 = 12.5; },
+         27},
+        {"gypsum fibreboard head side", M,
+         [&](STIFT_INPUT& e) { spax(e), e.mat1 = MAT_FERMACELL, e.guete1 = 0, e.t1 = 12.5; }, 28},
+        {"layered member 2 below 1.2 d", M,
+         [&](STIFT_INPUT& e) { spax(e), e.mat2 = MAT_KERTO_Q, e.guete2 = 0, e.t2 = 7; }, 33},
+        // full-thread countersunk (13) without pre-drilling: 30 / 40 / 80 mm by d
+        {"type 13, d 8, member 1 29", M,
+         [&](STIFT_INPUT& e) { spax(e), e.vm_typ = VM_SPAX_SENKKOPF_VG, e.d = 8, e.vorgebohrt = 0, e.fichte_tanne_kiefer = 1, e.t1 = 29; },
+         36},
+        {"type 13, d 8, member 2 29", M,
+         [&](STIFT_INPUT& e) { spax(e), e.vm_typ = VM_SPAX_SENKKOPF_VG, e.d = 8, e.vorgebohrt = 0, e.fichte_tanne_kiefer = 1, e.t2 = 29; },
+         39},
+        {"type 13, d 10, member 1 35", M,
+         [&](STIFT_INPUT& e) { spax(e), e.vm_typ = VM_SPAX_SENKKOPF_VG, e.d = 10, e.vorgebohrt = 0, e.fichte_tanne_kiefer = 1, e.t1 = 35; },
+         37},
+        {"type 13, d 12, member 2 70", M,
+         [&](STIFT_INPUT& e) { spax(e), e.vm_typ = VM_SPAX_SENKKOPF_VG, e.d = 12, e.vorgebohrt = 0, e.fichte_tanne_kiefer = 1, e.t1 = 80, e.t2 = 70; },
+         41},
+        {"type 13 below a steel plate, member 2 29", M,
+         [&](STIFT_INPUT& e) { spax(e), e.vm_typ = VM_SPAX_SENKKOPF_VG, e.d = 8, e.vorgebohrt = 0, e.fichte_tanne_kiefer = 1, e.mat1 = MAT_STAHLBLECH, e.t1 = 5, e.t2 = 29; },
+         39},
+        {"hardwood without pre-drilling", M,
+         [&](STIFT_INPUT& e) { spax(e), e.vorgebohrt = 0, e.mat2 = MAT_LAUBHOLZ, e.guete2 = D30; }, 63},
+        {"8 mm in C24 without pre-drilling", M, [&](STIFT_INPUT& e) { spax(e), e.d = 8, e.vorgebohrt = 0; }, 58},
+        {"8 mm in spruce", M, [&](STIFT_INPUT& e) { spax(e), e.d = 8, e.vorgebohrt = 0, e.fichte_tanne_kiefer = 1; }, 0},
+        {"double shear with steel plates", M,
+         [&](STIFT_INPUT& e) { spax(e), e.mat1 = MAT_STAHLBLECH, e.t1 = 5, e.schnitte = 2; }, 10},
+        {"d below 3", M, [&](STIFT_INPUT& e) { spax(e), e.d = 2.9; }, 4},
+        {"shorter than 10", M, [&](STIFT_INPUT& e) { spax(e), e.l = 9; }, 5},
+        {"member 2 of 20, no annex", O, [&](STIFT_INPUT& e) { spax(e), e.t2 = 20; }, 24},
+    };
+    Pruefen(faelle, std::size(faelle));
+}
+
+TEST(EingabePruefung, AssySchrauben) {
+    // ASSY 15, d 6, l 100, C24 / C24 30 / 60, pre-drilled.
+    const auto assy = [](STIFT_INPUT& e) { e.vm_typ = VM_ASSY_VG_SENKKOPF, e.d = 6, e.l = 100; };
+    const Fall faelle[] = {
+        {"passes", M, assy, 0},
+        {"gypsum board as member 2", M, [&](STIFT_INPUT& e) { assy(e), e.mat2 = MAT_GIPSKARTON, e.guete2 = 0; }, 29},
+        {"gypsum fibreboard", M, [&](STIFT_INPUT& e) { assy(e), e.mat1 = MAT_FERMACELL, e.guete1 = 0; }, 31},
+        {"cylinder head on steel", M,
+         [&](STIFT_INPUT& e) { assy(e), e.vm_typ = VM_ASSY_VG_ZYLINDERKOPF, e.mat1 = MAT_STAHLBLECH, e.t1 = 5; }, 32},
+        {"OSB below 1.2 d", M, [&](STIFT_INPUT& e) { assy(e), e.mat1 = MAT_OSB, e.guete1 = 0, e.t1 = 7; }, 35},
+        // d 7.95: member 1 needs 24, member 2 30 (its first boundary is 7.9)
+        {"7.95, member 1 23.9", M, [&](STIFT_INPUT& e) { assy(e), e.d = 7.95, e.t1 = 23.9; }, 47},
+        {"7.95, member 2 29.9", M, [&](STIFT_INPUT& e) { assy(e), e.d = 7.95, e.t2 = 29.9; }, 53},
+        {"8, member 1 29", M, [&](STIFT_INPUT& e) { assy(e), e.d = 8, e.t1 = 29; }, 49},
+        {"10, member 1 39", M, [&](STIFT_INPUT& e) { assy(e), e.d = 10, e.t1 = 39, e.t2 = 80; }, 50},
+        {"10, member 2 39", M, [&](STIFT_INPUT& e) { assy(e), e.d = 10, e.t1 = 40, e.t2 = 39; }, 54},
+        {"12, member 1 79", M, [&](STIFT_INPUT& e) { assy(e), e.d = 12, e.t1 = 79, e.t2 = 80; }, 51},
+        {"12, member 2 79", M, [&](STIFT_INPUT& e) { assy(e), e.d = 12, e.t1 = 80, e.t2 = 79; }, 55},
+        {"8 mm in C24 without pre-drilling", M, [&](STIFT_INPUT& e) { assy(e), e.d = 8, e.vorgebohrt = 0; }, 57},
+        {"8 mm in glulam, annex", M,
+         [&](STIFT_INPUT& e) {
+             assy(e), e.d = 8, e.vorgebohrt = 0, e.mat1 = e.mat2 = MAT_BSH_EC, e.guete1 = e.guete2 = 2;
+         },
+         57},
+        {"8 mm in glulam 2, no annex", O,
+         [&](STIFT_INPUT& e) {
+             assy(e), e.d = 8, e.vorgebohrt = 0, e.mat1 = e.mat2 = MAT_BSH_EC, e.guete1 = e.guete2 = 2;
+         },
+         0},
+        {"fibreboard member 2, annex", M, [&](STIFT_INPUT& e) { assy(e), e.mat2 = MAT_FASERPLATTE, e.guete2 = 0; }, 30},
+        {"carbon steel above 4 mm in class 3", M, [&](STIFT_INPUT& e) { assy(e), e.nkl2 = 3; }, 59},
+        {"carbon steel 4 mm in class 2", M, [&](STIFT_INPUT& e) { assy(e), e.d = 4, e.nkl1 = 2; }, 60},
+        {"stainless 4 mm in class 3", M, [&](STIFT_INPUT& e) { assy(e), e.d = 4, e.nkl1 = 3, e.rostfrei = 1; }, 0},
+        {"double shear with steel plates", M,
+         [&](STIFT_INPUT& e) { assy(e), e.mat1 = MAT_STAHLBLECH, e.t1 = 5, e.schnitte = 2; }, 10},
+        {"d below 3", M, [&](STIFT_INPUT& e) { assy(e), e.d = 2.9; }, 4},
+        {"shorter than 20", M, [&](STIFT_INPUT& e) { assy(e), e.l = 19; }, 5},
+        {"ASSY in gypsum board as member 2 before everything", O,
+         [&](STIFT_INPUT& e) { assy(e), e.mat2 = MAT_GIPSKARTON, e.guete2 = 0, e.t2 = 1; }, 29},
+    };
+    Pruefen(faelle, std::size(faelle));
+}
+
+} // namespace
