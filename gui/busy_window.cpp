@@ -5,8 +5,11 @@
 #include <QPointer>
 #include <QScreen>
 
+#include "form_resources.h"
+
 BUSY_WINDOW::BUSY_WINDOW() : QWidget(nullptr) {
     setWindowFlags(Qt::SplashScreen);
+    initFormResources();
     setupUi(this);
 }
 

@@ -1,6 +1,9 @@
 #include "exitdialog.h"
 
+#include "form_resources.h"
+
 ExitDialog::ExitDialog() : QDialog(nullptr) {
+    initFormResources();
     setupUi(this);
     connect(butAbbruch, SIGNAL(clicked(bool)), this, SLOT(button_slot()));
     connect(butExitNoSave, SIGNAL(clicked(bool)), this, SLOT(button_slot()));

@@ -20,6 +20,7 @@
 #include "catalogues/mat_names.h"
 #include "catalogues/vm_katalog.h"
 #include "clt/clt_access.h"
+#include "form_resources.h"
 #include "lqt_view.h"
 #include "na_selectdialog.h"
 #include "nad/nad_parameter_set.h"
@@ -66,7 +67,8 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     // 3. The position's input, before any widget exists.
     Daten.read_data();
 
-    // 4. The form.
+    // 4. The form (with the compiled-in pictures it shows).
+    initFormResources();
     setupUi(this);
 
     // 5., 6. Rows of fasteners and the load-duration classes of the imposed load.

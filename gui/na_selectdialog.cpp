@@ -7,11 +7,13 @@
 #include <QRadioButton>
 
 #include "app/ctext_convert.h"
+#include "form_resources.h"
 #include "nad/nad_editor.h"
 #include "nad/nad_list.h"
 
 NA_SelectDialog::NA_SelectDialog(QWidget* parent) : QDialog(parent), mapper(nullptr) {
     setLocale(QLocale(QLocale::German));
+    initFormResources();
     setupUi(this);
     connect(buttonBox, SIGNAL(accepted()), this, SLOT(storedata()));
     connect(pb_tool, SIGNAL(clicked()), this, SLOT(start_tool()));

@@ -9,12 +9,18 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <functional>
+
+#include <QLineEdit>
+#include <QTreeWidget>
 
 #include "app/fram52_data.h"
 #include "app/startup.h"
 #include "mainwindow47.h"
 #include "modal_driver.h"
 #include "rmx_position.h"
+#include "vm_ben_assy.h"
+#include "vm_ben_nagel.h"
 
 namespace {
 
@@ -42,6 +48,9 @@ TEST_F(MainWindowTest, OpensUnmodifiedWithThePositionTitle) {
     EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
     w.show();
     EXPECT_FALSE(w.isWindowModified());
+    // The window registers the compiled-in pictures before it builds its form.
+    for (QAction* a : {w.actionCalculation, w.actionNationalerAnhang, w.actionHilfe, w.actionEnde})
+        EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
 }
 
 TEST_F(MainWindowTest, BuildsTheFixedLists) {
@@ -88,4 +97,165 @@ TEST_F(MainWindowTest, ClosingAModifiedWindowAsksFirst) {
     EXPECT_EQ(text, QStringLiteral("Programm beenden\nohne vorherhige\nDatensicherung ?"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.isWindowModified());
+}
+
+namespace {
+
+// The sample position with another connection type and fastener kind.
+void Stoss_Umstellen(int stosstyp, int vm_typ) {
+    Daten.read_data();
+    Daten.stoss.stosstyp = stosstyp;
+    Daten.vm.typ = vm_typ;
+    ASSERT_EQ(Daten.write_data(), 1);
+    j7test::Daten_Zuruecksetzen();
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, ConstructionMarksNothingForAnyConnectionType) {
+    struct Fall {
+        const char* name;
+        int stosstyp;
+        int vm_typ;
+    };
+    // Board on top with nails (0), VOVO 90 (3), X-fix C 45 (4) and C 90 (5), screws at
+    // 45 degrees with the fully threaded countersunk SPAX (6, 13).
+    const Fall faelle[] = {{"nails", 0, 0}, {"VOVO", 3, 0}, {"X-fix C 45", 4, 0}, {"X-fix C 90", 5, 0},
+                           {"screw cross", 6, 13}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Stoss_Umstellen(f.stosstyp, f.vm_typ);
+        Daten.berechnet = true;  // would be cleared by a change marking
+        MainWindow47 w;
+        w.show();
+        QApplication::processEvents();
+        EXPECT_FALSE(w.isWindowModified());
+        EXPECT_TRUE(Daten.clean);
+        EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+        j7test::Daten_Zuruecksetzen();
+    }
+}
+
+TEST_F(MainWindowTest, ResultRowsWaitHidden) {
+    MainWindow47 w;
+    auto* grid = qobject_cast<QGridLayout*>(w.gb_ergebnisse->layout());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowCount(), 16);
+    EXPECT_EQ(w.gb_ergebnisse->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(w.gb_ergebnisse->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+    const int schrift = QFontMetrics(w.font()).height();
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        auto* name = qobject_cast<QLabel*>(grid->itemAtPosition(i, 0)->widget());
+        auto* balken = qobject_cast<QProgressBar*>(grid->itemAtPosition(i, 1)->widget());
+        auto* prozent = qobject_cast<QLabel*>(grid->itemAtPosition(i, 2)->widget());
+        ASSERT_TRUE(name && balken && prozent);
+        EXPECT_EQ(name->text(), QStringLiteral(" "));
+        EXPECT_EQ(prozent->text(), QStringLiteral("0 %"));
+        EXPECT_EQ(balken->minimum(), 0);
+        EXPECT_EQ(balken->maximum(), 120);
+        EXPECT_EQ(balken->value(), 0);
+        EXPECT_FALSE(balken->isTextVisible());
+        EXPECT_TRUE(balken->styleSheet().contains(QStringLiteral("#006400")));
+        EXPECT_EQ(balken->maximumHeight(), schrift);
+        EXPECT_TRUE(name->isHidden() && balken->isHidden() && prozent->isHidden());
+    }
+}
+
+TEST_F(MainWindowTest, OpensAtTheSmallestSizeOfItsLayout) {
+    MainWindow47 w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), w.minimumSizeHint());
+}
+
+TEST_F(MainWindowTest, TheLoadTableHasItsSixColumns) {
+    MainWindow47 w;
+    const QAbstractItemModel* modell = w.tv_schnittgroessen->model();
+    ASSERT_NE(modell, nullptr);
+    EXPECT_EQ(modell->columnCount(), 6);
+    EXPECT_EQ(modell->parent(), &w);
+    const int breiten[] = {200, 110, 110, 110, 110, 180};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(w.tv_schnittgroessen->columnWidth(c), breiten[c]) << c;
+}
+
+TEST_F(MainWindowTest, ResinCoatedNailsAreAlwaysAssumed) {
+    Daten.read_data();
+    Daten.vm.geharzt = 0;
+    ASSERT_EQ(Daten.write_data(), 1);
+    j7test::Daten_Zuruecksetzen();
+    MainWindow47 w;
+    EXPECT_EQ(Daten.vm.geharzt, 1);
+    EXPECT_FALSE(w.cb_geharzt->isEnabled());
+}
+
+TEST_F(MainWindowTest, EveryKindOfInputMarksTheJointChanged) {
+    MainWindow47 w;
+    w.show();
+    auto* modell = qobject_cast<QStandardItemModel*>(w.tv_schnittgroessen->model());
+    ASSERT_NE(modell, nullptr);
+    modell->appendRow({new QStandardItem("Eigengewicht"), new QStandardItem("1.000")});
+    struct Fall {
+        const char* name;
+        std::function<void()> eingabe;
+    };
+    const Fall faelle[] = {
+        {"check box", [&] { w.cb_Schnee_gt_1000NN->toggle(); }},
+        {"radio button", [&] { w.rb_nkl2->click(); }},
+        {"combo box", [&] { w.cob_reihig->setCurrentIndex(w.cob_reihig->currentIndex() == 2 ? 3 : 2); }},
+        {"spin box", [&] { w.sb_tgap->setValue(w.sb_tgap->value() + 1); }},
+        {"decimal spin box", [&] { w.sb_deck_t->setValue(w.sb_deck_t->value() + 1.0); }},
+        {"panel's spin box", [&] { w.findChild<VM_BEN_NAGEL*>()->sb_frei_nagel_d->setValue(5.5); }},
+        {"panel's line edit", [&] { w.findChild<VM_BEN_ASSY*>()->le_ben_name->setText(QStringLiteral("x")); }},
+        {"panel's group box", [&] { w.findChild<VM_BEN_NAGEL*>()->gb_frei->setChecked(!w.findChild<VM_BEN_NAGEL*>()->gb_frei->isChecked()); }},
+        {"load-table cell", [&] { modell->item(0, 1)->setText(QStringLiteral("2.500")); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        w.setClean();
+        Daten.berechnet = true;
+        ASSERT_FALSE(w.isWindowModified());
+        f.eingabe();
+        EXPECT_TRUE(w.isWindowModified());
+        EXPECT_FALSE(Daten.clean);
+        EXPECT_FALSE(Daten.berechnet);
+        EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
+        EXPECT_TRUE(w.actionCalculation->isEnabled());
+    }
+}
+
+TEST_F(MainWindowTest, ScrollingMarksNothing) {
+    MainWindow47 w;
+    w.show();
+    const QList<QScrollBar*> balken = w.findChildren<QScrollBar*>();
+    ASSERT_FALSE(balken.isEmpty());
+    for (QScrollBar* b : balken) {
+        b->setRange(0, 100);
+        b->setValue(b->value() == 50 ? 60 : 50);
+    }
+    EXPECT_FALSE(w.isWindowModified());
+    EXPECT_TRUE(Daten.clean);
+}
+
+TEST_F(MainWindowTest, SavedStateFollowsTheFlags) {
+    MainWindow47 w;
+    struct Fall {
+        bool berechnet;
+        int pruefcode;
+        bool berechnen_frei;
+    };
+    // After saving, calculating is offered when the results are not current and the
+    // fastener check found nothing (0); an error (5) or a hint (1000) keeps it off.
+    const Fall faelle[] = {{false, 0, true}, {true, 0, false}, {false, 5, false}, {false, 1000, false}};
+    for (const Fall& f : faelle) {
+        w.setDirty();
+        Daten.berechnet = f.berechnet;
+        Daten.pruefcode = f.pruefcode;
+        w.setClean();
+        EXPECT_FALSE(w.isWindowModified());
+        EXPECT_TRUE(Daten.clean);
+        EXPECT_EQ(Daten.berechnet, f.berechnet);
+        EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+        EXPECT_EQ(w.actionCalculation->isEnabled(), f.berechnen_frei) << f.berechnet << " " << f.pruefcode;
+    }
 }

@@ -47,10 +47,15 @@ ModalDriver& ModalDriver::Answer(Action action) {
     return *this;
 }
 
+ModalDriver& ModalDriver::Ignore(QWidget* window) {
+    ignored_.append(window);
+    return *this;
+}
+
 void ModalDriver::Tick() {
     if (answered_ && !answered_->isVisible()) answered_ = nullptr;
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
+    if (!modal || ignored_.contains(modal)) return;
     if (modal == answered_) {
         if (++ticks_since_answer_ < TICKS_AFTER_ANSWER) return;
         ADD_FAILURE() << "modal window " << Describe(modal).toStdString() << " stayed open after its answer";

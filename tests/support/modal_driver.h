@@ -37,6 +37,9 @@ public:
 
     // Queues the answer for the next modal window.
     ModalDriver& Answer(Action action);
+    // A modal window that the test drives itself (shown with show(), not exec()) and that
+    // the driver leaves alone.
+    ModalDriver& Ignore(QWidget* window);
     // Modal windows answered so far, and their window titles in order.
     int Answered() const { return static_cast<int>(titles_.size()); }
     const QStringList& Titles() const { return titles_; }
@@ -61,6 +64,7 @@ private:
 
     std::deque<Action> answers_;
     QStringList titles_;
+    QList<QPointer<QWidget>> ignored_;
     QPointer<QWidget> answered_;
     int ticks_since_answer_ = 0;
     QTimer* timer_;

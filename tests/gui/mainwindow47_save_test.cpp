@@ -1,0 +1,201 @@
+// Saving the position and the three ways out of the program with their loop results.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+#include <filesystem>
+
+#include "app/fram52_data.h"
+#include "app/startup.h"
+#include "mainwindow47.h"
+#include "modal_driver.h"
+#include "platform_record.h"
+#include "rmx_position.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SaveTest : public ::testing::Test {
+protected:
+    j7test::RmxPosition pos;
+
+    // Runs the event loop; `start` runs inside it. A way out ends the loop with its
+    // result; when none does, the loop ends with 77 after `start` returned.
+    static int Schleife(const std::function<void()>& start) {
+        // Local timers: nothing of this loop is left over for the next one.
+        QTimer ende;
+        ende.setSingleShot(true);
+        QObject::connect(&ende, &QTimer::timeout, [] { QCoreApplication::exit(77); });
+        QTimer anfang;
+        anfang.setSingleShot(true);
+        QObject::connect(&anfang, &QTimer::timeout, [&] {
+            start();
+            ende.start(0);
+        });
+        anfang.start(0);
+        return QApplication::exec();
+    }
+
+    static bool Speichern(MainWindow47& w) {
+        bool ok = false;
+        EXPECT_TRUE(QMetaObject::invokeMethod(&w, "fileSave", Q_RETURN_ARG(bool, ok)));
+        return ok;
+    }
+
+    // Input file written elsewhere: every save of it fails.
+    static void Eingabe_Unschreibbar() { std::strcpy(Eingabe_Datei, "fehlt/W12_07.inp"); }
+
+    static int Fehlerboxen() { return static_cast<int>(platform::Recorded_Calls_Of("Message_Box").size()); }
+};
+
+} // namespace
+
+TEST_F(SaveTest, SavingWritesTheFilesAndClearsTheMark) {
+    MainWindow47 w;
+    fs::remove(pos.inp());
+    fs::remove(pos.vbm());
+    j7test::Write_File(pos.lqt(), "alt");
+    w.setDirty();
+    w.actionDaten_sichern->trigger();
+    EXPECT_FALSE(w.isWindowModified());
+    EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+    EXPECT_TRUE(Daten.clean);
+    EXPECT_TRUE(fs::exists(pos.inp()));
+    EXPECT_TRUE(fs::exists(pos.vbm()));
+    EXPECT_TRUE(fs::exists(pos.ini()));
+    // The results were not current: the report of earlier results is gone.
+    EXPECT_FALSE(fs::exists(pos.lqt()));
+}
+
+TEST_F(SaveTest, SavingRightAfterACalculationKeepsTheReport) {
+    MainWindow47 w;
+    j7test::Write_File(pos.lqt(), "aktuell");
+    Daten.berechnet = true;
+    EXPECT_TRUE(Speichern(w));
+    EXPECT_EQ(j7test::Read_File(pos.lqt()), "aktuell");
+}
+
+TEST_F(SaveTest, ControlSSaves) {
+    MainWindow47 w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.setDirty();
+    fs::remove(pos.inp());
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(w.isWindowModified());
+    EXPECT_TRUE(fs::exists(pos.inp()));
+}
+
+TEST_F(SaveTest, AFailedSaveIsNoSave) {
+    MainWindow47 w;
+    w.setDirty();
+    Eingabe_Unschreibbar();
+    EXPECT_FALSE(Speichern(w));
+    EXPECT_EQ(Fehlerboxen(), 1);
+    EXPECT_TRUE(w.isWindowModified());
+    EXPECT_FALSE(Daten.clean);
+    EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
+}
+
+TEST_F(SaveTest, EndWithSavingWritesEverythingAndEndsWith1) {
+    MainWindow47 w;
+    w.show();
+    w.setDirty();
+    fs::remove(pos.inp());
+    fs::remove(pos.vbm());
+    fs::remove(pos.ini());
+    j7test::ModalDriver modal;
+    modal.Answer(j7test::ModalDriver::Press(QStringLiteral("Ende mit &Speichern")));
+    EXPECT_EQ(Schleife([&w] { QMetaObject::invokeMethod(&w, "ExitClicked"); }), 1);
+    EXPECT_EQ(modal.Titles(), QStringList{QStringLiteral("Beenden")});
+    EXPECT_TRUE(fs::exists(pos.inp()));
+    EXPECT_TRUE(fs::exists(pos.vbm()));
+    EXPECT_TRUE(fs::exists(pos.ini()));
+    EXPECT_FALSE(w.isWindowModified());
+}
+
+TEST_F(SaveTest, EndWithSavingThatFailsKeepsTheWindowOpen) {
+    MainWindow47 w;
+    w.show();
+    w.setDirty();
+    Eingabe_Unschreibbar();
+    j7test::ModalDriver modal;
+    modal.Answer(j7test::ModalDriver::Press(QStringLiteral("butExitSave")));
+    EXPECT_EQ(Schleife([&w] { QMetaObject::invokeMethod(&w, "ExitClicked"); }), 77);
+    EXPECT_EQ(Fehlerboxen(), 1);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isWindowModified());
+}
+
+TEST_F(SaveTest, EndWithoutSavingAsksNothingAndEndsWith0) {
+    MainWindow47 w;
+    w.show();
+    w.setDirty();
+    const std::string vorher = j7test::Read_File(pos.inp());
+    j7test::ModalDriver modal;  // one answer: a further question would fail the test
+    modal.Answer(j7test::ModalDriver::Press(QStringLiteral("Ende &ohne zu speichern")));
+    EXPECT_EQ(Schleife([&w] { QMetaObject::invokeMethod(&w, "ExitClicked"); }), 0);
+    EXPECT_EQ(j7test::Read_File(pos.inp()), vorher);
+    EXPECT_FALSE(fs::exists(pos.ini()));
+}
+
+TEST_F(SaveTest, CancellingTheExitDialogChangesNothing) {
+    struct Fall {
+        const char* name;
+        j7test::ModalDriver::Action antwort;
+    };
+    const Fall faelle[] = {
+        {"&abbrechen", j7test::ModalDriver::Press(QStringLiteral("&abbrechen"))},
+        {"Esc", j7test::ModalDriver::Key(Qt::Key_Escape)},
+        {"Enter", j7test::ModalDriver::Key(Qt::Key_Return)},
+        {"title bar", j7test::ModalDriver::Close()},
+    };
+    MainWindow47 w;
+    w.show();
+    w.setDirty();
+    const std::string vorher = j7test::Read_File(pos.inp());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        j7test::ModalDriver modal;
+        modal.Answer(f.antwort);
+        EXPECT_EQ(Schleife([&w] { QMetaObject::invokeMethod(&w, "ExitClicked"); }), 77);
+        EXPECT_EQ(modal.Answered(), 1);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.isWindowModified());
+        EXPECT_EQ(j7test::Read_File(pos.inp()), vorher);
+    }
+}
+
+TEST_F(SaveTest, ClosingAModifiedWindowEndsWith32768AfterYesWithoutSaving) {
+    MainWindow47 w;
+    w.show();
+    w.setDirty();
+    const std::string vorher = j7test::Read_File(pos.inp());
+    j7test::ModalDriver modal;
+    modal.Answer(j7test::ModalDriver::Press_Standard(QMessageBox::Yes));
+    EXPECT_EQ(Schleife([&w] { w.close(); }), 32768);
+    EXPECT_EQ(modal.Titles(), QStringList{QStringLiteral("Achtung")});
+    EXPECT_EQ(j7test::Read_File(pos.inp()), vorher);
+    EXPECT_FALSE(fs::exists(pos.ini()));
+}
+
+TEST_F(SaveTest, TheQuestionKeepsTheWindowOnNoEnterAndEsc) {
+    const j7test::ModalDriver::Action antworten[] = {j7test::ModalDriver::Press_Standard(QMessageBox::No),
+                                                    j7test::ModalDriver::Key(Qt::Key_Return),
+                                                    j7test::ModalDriver::Key(Qt::Key_Escape)};
+    MainWindow47 w;
+    w.show();
+    w.setDirty();
+    for (const auto& antwort : antworten) {
+        j7test::ModalDriver modal;
+        modal.Answer(antwort);
+        EXPECT_EQ(Schleife([&w] { w.close(); }), 77);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.isWindowModified());
+    }
+}

@@ -1,0 +1,190 @@
+// The position's window settings, the style files of the program folder and the help
+// topic of each page.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "mainwindow47.h"
+#include "modal_driver.h"
+#include "platform_record.h"
+#include "rmx_position.h"
+#include "vm_ben_assy.h"
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    j7test::RmxPosition pos;
+
+    std::string Style(const char* name) const { return pos.program_dir() + "/" + name; }
+
+    static std::vector<std::string> Hilfethemen() {
+        std::vector<std::string> out;
+        for (const auto& c : platform::Recorded_Calls_Of("Helpview")) out.push_back(c.args.at(0));
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(SettingsTest, SavingWritesTheThreeKeys) {
+    {
+        MainWindow47 w;
+        w.move(40, 30);
+        QMetaObject::invokeMethod(&w, "saveSettings");
+    }
+    QSettings ini(QString::fromStdString(pos.ini()), QSettings::IniFormat);
+    EXPECT_EQ(ini.allKeys(), (QStringList{"Font", "mainwindowGeometry", "mainwindowState"}));
+    EXPECT_FALSE(ini.value("mainwindowGeometry").toByteArray().isEmpty());
+    EXPECT_FALSE(ini.value("mainwindowState").toByteArray().isEmpty());
+    EXPECT_EQ(ini.value("Font").value<QFont>(), QApplication::font());
+    // All keys stand in the general section of the file.
+    const std::string text = j7test::Read_File(pos.ini());
+    EXPECT_EQ(text.rfind("[General]\n", 0), 0u) << text;
+}
+
+TEST_F(SettingsTest, TheFirstStartCentresTheFormOnTheScreen) {
+    MainWindow47 w;
+    // The form is 1098 x 781 pixels when the settings are read; the centre of the
+    // window's rectangle goes onto the centre of the screen's: x = (W-1)/2 - 1097/2 =
+    // (W-1)/2 - 548, y = (H-1)/2 - 780/2 = (H-1)/2 - 390 (integer halves).
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(w.pos(), QPoint((screen.width() - 1) / 2 - 548, (screen.height() - 1) / 2 - 390));
+}
+
+TEST_F(SettingsTest, TheNextStartOpensAtTheSavedPlace) {
+    {
+        MainWindow47 w;
+        w.move(40, 30);
+        QMetaObject::invokeMethod(&w, "saveSettings");
+    }
+    MainWindow47 w;
+    EXPECT_EQ(w.pos(), QPoint(40, 30));
+}
+
+TEST_F(SettingsTest, GeometryWithoutStateRestoresThePlace) {
+    {
+        MainWindow47 w;
+        w.move(50, 20);
+        QMetaObject::invokeMethod(&w, "saveSettings");
+    }
+    {
+        QSettings ini(QString::fromStdString(pos.ini()), QSettings::IniFormat);
+        ini.remove("mainwindowState");
+    }
+    MainWindow47 w;
+    EXPECT_EQ(w.pos(), QPoint(50, 20));
+    EXPECT_TRUE(w.toolBar->isVisibleTo(&w));
+}
+
+TEST_F(SettingsTest, UnusableSettingsCentreTheWindow) {
+    j7test::Write_File(pos.ini(), "[General]\nmainwindowGeometry=kaputt\n");
+    MainWindow47 w;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(w.pos(), QPoint((screen.width() - 1) / 2 - 548, (screen.height() - 1) / 2 - 390));
+}
+
+TEST_F(SettingsTest, StyleFilesMakeTheWindowsStyleSheet) {
+    struct Fall {
+        const char* name;
+        const char* kelm;  // null: no file
+        std::string zobr;
+        QString erwartet;
+    };
+    const Fall faelle[] = {
+        {"none", nullptr, "", QString()},
+        {"both, kelm first", "QLabel { color: red; }\n", "QLineEdit { color: blue; }\n",
+         "QLabel { color: red; }\nQLineEdit { color: blue; }\n"},
+        {"only zobr", nullptr, "QLineEdit { color: blue; }", "QLineEdit { color: blue; }"},
+        // A NUL ends a file's text; CR LF is read as a line feed; bytes are Latin-1.
+        {"NUL, CR LF, Latin-1", "QLabel { color: red; }\r\n", std::string("QLabel { font: \xE4; }\0QGarbage {}", 32),
+         QString::fromUtf8("QLabel { color: red; }\nQLabel { font: ä; }")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::remove(Style("kelm.css").c_str());
+        std::remove(Style("zobr.css").c_str());
+        if (f.kelm) j7test::Write_File(Style("kelm.css"), f.kelm);
+        if (!f.zobr.empty()) j7test::Write_File(Style("zobr.css"), f.zobr);
+        MainWindow47 w;
+        EXPECT_EQ(w.styleSheet(), f.erwartet);
+        QString direkt;
+        QMetaObject::invokeMethod(&w, "getMyStyleSheet", Q_RETURN_ARG(QString, direkt));
+        EXPECT_EQ(direkt, f.erwartet);
+        EXPECT_EQ(w.findChild<VM_BEN_ASSY*>()->gb_gewinde->styleSheet(),
+                  QStringLiteral("QGroupBox {  background-color: rgb(225,225,225); } "));
+    }
+}
+
+TEST_F(SettingsTest, ExtraStyleGoesFirst) {
+    j7test::Write_File(Style("zobr.css"), "QLabel {}");
+    MainWindow47 w;
+    w.setMyStyleSheet(QStringLiteral("QWidget {} "));
+    EXPECT_EQ(w.styleSheet(), QStringLiteral("QWidget {} QLabel {}"));
+    w.setStyleSheet(QString());
+    w.refreshMyStyleSheet();
+    EXPECT_EQ(w.styleSheet(), QStringLiteral("QWidget {} QLabel {}"));
+}
+
+TEST_F(SettingsTest, HelpShowsTheTopicOfThePage) {
+    MainWindow47 w;
+    w.tabWidget->addTab(new QWidget, QStringLiteral("weitere Seite"));
+    for (int seite : {0, 1, 2, 3}) {
+        w.tabWidget->setCurrentIndex(seite);
+        w.actionHilfe->trigger();
+    }
+    EXPECT_EQ(Hilfethemen(),
+              (std::vector<std::string>{"Reg_Material", "Reg_Verbindungsmittel", "Reg_schni", "Allgemeines"}));
+}
+
+TEST_F(SettingsTest, F1ShowsTheHelpOfThePage) {
+    MainWindow47 w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.tabWidget->setCurrentIndex(1);
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_EQ(Hilfethemen(), std::vector<std::string>{"Reg_Verbindungsmittel"});
+}
+
+TEST_F(SettingsTest, TheActionsCarryNoKeysOfTheirOwn) {
+    MainWindow47 w;
+    for (QAction* a : w.findChildren<QAction*>()) {
+        if (a->objectName().startsWith(QLatin1String("action"))) {
+            EXPECT_TRUE(a->shortcut().isEmpty()) << a->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(SettingsTest, AFontForEveryWidgetButTablesAndTheDefaultButton) {
+    MainWindow47 w;
+    QTableView tabelle;
+    QPushButton zurueck;
+    zurueck.setObjectName(QStringLiteral("pb_font_default"));
+    const QFont vorher = tabelle.font();
+    const QFont neu(QStringLiteral("Courier"), 17);
+    QMetaObject::invokeMethod(&w, "updateAllWidgets", Q_ARG(QFont, neu));
+    for (const QWidget* x : {static_cast<QWidget*>(w.cob_reihig), static_cast<QWidget*>(w.tv_schnittgroessen)}) {
+        EXPECT_EQ(x->font().family(), QStringLiteral("Courier")) << x->font().toString().toStdString();
+        EXPECT_EQ(x->font().pointSize(), 17);
+    }
+    EXPECT_EQ(tabelle.font(), vorher);
+    EXPECT_EQ(zurueck.font(), vorher);
+}
+
+TEST_F(SettingsTest, TheFontSlotsApplyNothing) {
+    MainWindow47 w;
+    const QFont vorher = w.font();
+    j7test::ModalDriver modal;
+    modal.Answer(j7test::ModalDriver::Press_Standard(QDialogButtonBox::Ok));
+    QMetaObject::invokeMethod(&w, "set_application_font");
+    EXPECT_EQ(modal.Answered(), 1);
+    QMetaObject::invokeMethod(&w, "set_application_default_font");
+    EXPECT_EQ(w.font(), vorher);
+}

@@ -1,0 +1,227 @@
+// The national-annex selection dialog as the main window offers it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+
+#include "app/fram52_data.h"
+#include "mainwindow47.h"
+#include "modal_driver.h"
+#include "na_selectdialog.h"
+#include "nad/nad_list.h"
+#include "nad/nad_parameter_set.h"
+#include "platform_record.h"
+#include "rmx_position.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class NaSelectTest : public ::testing::Test {
+protected:
+    j7test::RmxPosition pos;
+
+    void TearDown() override { NAD_Set_Current_By_Name(NAD_NAME_DEUTSCHLAND); }
+
+    static NA_SelectDialog* Dialog() {
+        NA_SelectDialog* found = nullptr;
+        int anzahl = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<NA_SelectDialog*>(top)) {
+                found = d;
+                ++anzahl;
+            }
+        }
+        EXPECT_EQ(anzahl, 1);
+        return found;
+    }
+
+    static NA_SelectDialog* Oeffnen(MainWindow47& w) {
+        w.actionNationalerAnhang->trigger();
+        NA_SelectDialog* d = Dialog();
+        if (d) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+        }
+        return d;
+    }
+
+    // The rows: radio button text, checked, flag picture.
+    struct Zeile {
+        QString text;
+        bool gewaehlt;
+        QImage flagge;
+    };
+    static std::vector<Zeile> Zeilen(NA_SelectDialog* d) {
+        std::vector<Zeile> out;
+        for (int r = 0; r < d->gridLayout_na->rowCount(); ++r) {
+            QLayoutItem* knopf = d->gridLayout_na->itemAtPosition(r, 0);
+            QLayoutItem* bild = d->gridLayout_na->itemAtPosition(r, 1);
+            if (!knopf || !bild) continue;
+            auto* rb = qobject_cast<QRadioButton*>(knopf->widget());
+            auto* lb = qobject_cast<QLabel*>(bild->widget());
+            out.push_back({rb->text(), rb->isChecked(), lb->pixmap(Qt::ReturnByValue).toImage()});
+        }
+        return out;
+    }
+
+    static QImage Flagge(int nummer) {
+        const QImage bild = QPixmap(QStringLiteral(":/Flags/images/ef%1.ico").arg(nummer, 2, 10, QLatin1Char('0'))).toImage();
+        EXPECT_FALSE(bild.isNull()) << nummer;
+        return bild;
+    }
+
+    // A user annex (file 1 in the user folder): Deutschland's parameters under another
+    // name with flag picture index 3.
+    void Benutzeranhang() const {
+        std::string text = j7test::Read_File(std::string(J7_SOURCE_DIR) + "/data/rmxdata/NAD/Deutschland.NAD");
+        const std::string kopf = " 18 \xAE" "Deutschland\xAF 1";
+        const size_t stelle = text.find(kopf);
+        ASSERT_NE(stelle, std::string::npos);
+        text.replace(stelle, kopf.size(), " 3 \xAE" "Mein Anhang\xAF 1");
+        fs::create_directories(pos.zudo() + "/NADS");
+        ASSERT_TRUE(j7test::Write_File(pos.zudo() + "/NADS/1.NAD", text));
+    }
+
+    static void Taste(QWidget* d, Qt::Key key) {
+        QWidget* ziel = QApplication::focusWidget();
+        QTest::keyClick(ziel && d->isAncestorOf(ziel) ? ziel : d, key);
+    }
+};
+
+} // namespace
+
+TEST_F(NaSelectTest, ShowsTheFixedAnnexesWithTheCurrentOneChecked) {
+    MainWindow47 w;
+    NAD_Set_Current_By_Name(NAD_NAME_STANDARD);
+    NA_SelectDialog* d = Oeffnen(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Nationaler Anhang"));
+    EXPECT_EQ(d->windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(d->isModal());
+    const auto zeilen = Zeilen(d);
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0].text, QStringLiteral("EC-Standardparameter"));
+    EXPECT_TRUE(zeilen[0].gewaehlt);
+    EXPECT_EQ(zeilen[0].flagge, Flagge(20));
+    EXPECT_EQ(zeilen[1].text, QStringLiteral("Deutschland"));
+    EXPECT_FALSE(zeilen[1].gewaehlt);
+    EXPECT_EQ(zeilen[1].flagge, Flagge(19));
+    d->reject();
+}
+
+TEST_F(NaSelectTest, ShowingAgainGivesTheSameRowsInTheOneDialog) {
+    MainWindow47 w;
+    NA_SelectDialog* d = Oeffnen(w);
+    ASSERT_NE(d, nullptr);
+    w.actionNationalerAnhang->trigger();  // while open: the same dialog
+    EXPECT_EQ(Dialog(), d);
+    d->reject();
+    Oeffnen(w);
+    EXPECT_EQ(Zeilen(d).size(), 2u);
+    EXPECT_EQ(d->gridLayout_na->count(), 4);
+    d->reject();
+}
+
+TEST_F(NaSelectTest, AUserAnnexShowsItsFlag) {
+    Benutzeranhang();
+    MainWindow47 w;
+    NA_SelectDialog* d = Oeffnen(w);
+    ASSERT_NE(d, nullptr);
+    const auto zeilen = Zeilen(d);
+    ASSERT_EQ(zeilen.size(), 3u);
+    EXPECT_EQ(zeilen[2].text, QStringLiteral("Mein Anhang"));
+    EXPECT_EQ(zeilen[2].flagge, Flagge(4));
+    d->reject();
+}
+
+TEST_F(NaSelectTest, OkMakesTheCheckedAnnexCurrentAndMarksTheJoint) {
+    MainWindow47 w;
+    w.show();
+    NAD_Set_Current_By_Name(NAD_NAME_DEUTSCHLAND);
+    Daten.berechnet = true;
+    NA_SelectDialog* d = Oeffnen(w);
+    ASSERT_NE(d, nullptr);
+    qobject_cast<QRadioButton*>(d->gridLayout_na->itemAtPosition(0, 0)->widget())->click();
+    Taste(d, Qt::Key_Return);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_STREQ(NAD_Current_Name(), NAD_NAME_STANDARD);
+    EXPECT_EQ(Act_NAD_EC5, NAD_Get_EC5());
+    EXPECT_EQ(Act_NAD_EC5->national, 0);  // the EC standard parameters: no national rules
+    EXPECT_TRUE(w.isWindowModified());
+    EXPECT_FALSE(Daten.berechnet);
+}
+
+TEST_F(NaSelectTest, AbortAndEscChangeNothing) {
+    MainWindow47 w;
+    w.show();
+    NAD_Set_Current_By_Name(NAD_NAME_DEUTSCHLAND);
+    for (bool esc : {false, true}) {
+        NA_SelectDialog* d = Oeffnen(w);
+        ASSERT_NE(d, nullptr);
+        qobject_cast<QRadioButton*>(d->gridLayout_na->itemAtPosition(0, 0)->widget())->click();
+        if (esc) Taste(d, Qt::Key_Escape);
+        else d->buttonBox->button(QDialogButtonBox::Abort)->click();
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_STREQ(NAD_Current_Name(), NAD_NAME_DEUTSCHLAND);
+        EXPECT_FALSE(w.isWindowModified());
+    }
+}
+
+TEST_F(NaSelectTest, TheToolButtonRunsTheEditorAndReadsTheListAgain) {
+    MainWindow47 w;
+    NAD_Set_Current_By_Name(NAD_NAME_DEUTSCHLAND);
+    NA_SelectDialog* d = Oeffnen(w);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(Zeilen(d).size(), 2u);
+    Benutzeranhang();  // as the editor would write it
+    platform::Clear_Recorded_Calls();
+    platform::Script_Answer("RMXSpawnv", 0);
+    d->pb_tool->click();
+    const auto aufrufe = platform::Recorded_Calls_Of("RMXSpawnv");
+    ASSERT_EQ(aufrufe.size(), 1u);
+    const std::string editor = pos.root() + "/exec/NAD-Lux";
+    EXPECT_EQ(aufrufe[0].args, (std::vector<std::string>{editor, editor, "Deutschland"}));
+    EXPECT_EQ(Zeilen(d).size(), 3u);
+    EXPECT_TRUE(d->isVisible());
+    d->reject();
+}
+
+TEST_F(NaSelectTest, AnEditorThatCannotStartIsReported) {
+    MainWindow47 w;
+    NA_SelectDialog* d = Oeffnen(w);
+    ASSERT_NE(d, nullptr);
+    Benutzeranhang();
+    platform::Script_Answer("RMXSpawnv", -1);
+    QString text;
+    {
+        j7test::ModalDriver modal;
+        modal.Ignore(d);
+        modal.Answer([&text](QWidget* box) {
+            text = qobject_cast<QMessageBox*>(box)->text();
+            j7test::ModalDriver::Press_Standard(QMessageBox::Ok)(box);
+        });
+        d->pb_tool->click();
+        EXPECT_EQ(modal.Titles(), QStringList{QStringLiteral("Fehler")});
+    }
+    EXPECT_TRUE(text.contains(QString::fromStdString(pos.root() + "/exec/NAD-Lux"))) << text.toStdString();
+    EXPECT_EQ(Zeilen(d).size(), 3u);  // read again all the same
+    d->reject();
+}
+
+TEST_F(NaSelectTest, WithoutAProgramFolderTheToolButtonOnlyReadsTheList) {
+    MainWindow47 w;
+    NA_SelectDialog* d = Oeffnen(w);
+    ASSERT_NE(d, nullptr);
+    Benutzeranhang();
+    j7test::ScopedEnv ohne_exec("EXEC", nullptr);
+    platform::Clear_Recorded_Calls();
+    d->pb_tool->click();  // no box: a modal would fail the test through the watchdog
+    EXPECT_TRUE(platform::Recorded_Calls_Of("RMXSpawnv").empty());
+    EXPECT_EQ(Zeilen(d).size(), 3u);
+    d->reject();
+}
