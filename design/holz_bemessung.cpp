@@ -129,11 +129,6 @@ double Kfi_Mat(int mat_typ) {
     return 1.0;
 }
 
-double Abminderung_d20(int flag, double d, double e) {
-    const double r = (flag != 0 && e >= 20.0) ? e : 20.0;
-    return std::min(d / r, 1.0);
-}
-
 // EN 1995-1-1 (3.1) and (3.2) limit the factor to 1.3 and 1.1, as the strength
 // lookup does; very shallow members would otherwise gain strength without bound.
 double Kh_Mat(int mat_typ, double h) {

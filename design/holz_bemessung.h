@@ -6,6 +6,7 @@
 // strengths are returned in N/mm² (the material lookups deliver kN/m²). Where the
 // current EC5 part (Act_NAD_EC5) matters, a null pointer means no national annex.
 // Every function is pure apart from reading that part and the material lookups.
+#include "catalogues/brand_formeln.h"
 
 // ---- slip modulus and factors ----
 
@@ -32,10 +33,8 @@ int Beanspruchung_Mat(int mat_typ, double x);
 // Fire modification factor k_fi (EN 1995-1-2 Table 2.1).
 double Kfi_Mat(int mat_typ);
 
-// min(d / r, 1) with r = e when the flag is set and e ≥ 20, else r = 20. With the
-// fire duration t as d and the start of charring t_ch as e (flag: the surface is
-// protected) this is the coefficient k0 of the zero-strength layer.
-double Abminderung_d20(int flag, double d, double e);
+// Abminderung_d20, the coefficient k0 of the zero-strength layer, is one of the fire
+// formulas of the material library (brand_formeln.h).
 
 // Depth factor k_h: (150/h)^0.2 for solid timber and CLT up to h = 150 mm,
 // (600/h)^0.1 for glulam up to h = 600 mm, 1.0 otherwise.

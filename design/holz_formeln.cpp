@@ -131,11 +131,6 @@ double Anteil_13_Gegenseite(double a, double b, double c, double* out_d) {
     return (3.0 * r * r - 2.0 * r * r * r) * 1.3 * c;
 }
 
-double Ausklinkung_Faktor(int flag, double a, double b, double c, double d, double e, double f) {
-    if (flag == 0) return a + (c - d * e * (a - b)) / f / d;
-    return std::min(2.0 * a, a + c / f / d);
-}
-
 double Auflagerkraft_Endauflager(double a, double b, double c, double d, double e, double f, double g,
                                  double h, double l) {
     const Auflagerbeiwerte k = Beiwerte(Feldanzahl(b, c), false);

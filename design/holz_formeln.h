@@ -7,6 +7,7 @@
 // EC5 part is current) and writes only its output pointers, each when it is not null.
 // Units are the caller's. Routines that document -1 return it for an argument outside
 // their range; none reports an error otherwise.
+#include "catalogues/brand_formeln.h"
 
 // ---- floor frequencies (EN 1995-1-1, 7.3) ----
 
@@ -45,8 +46,8 @@ double Polynom_Anteil3(double a, double b, double c, double* out_e, double* out_
 double Anteil_1_minus_3a2(double a, double b, double c, double* out_d);
 // d = b / a; (3 (1 − d)² − 2 (1 − d)³) · 1.3 c.
 double Anteil_13_Gegenseite(double a, double b, double c, double* out_d);
-// flag 0: a + (c − d e (a − b)) / f / d; any other flag: min(2a, a + c / f / d).
-double Ausklinkung_Faktor(int flag, double a, double b, double c, double d, double e, double f);
+// Ausklinkung_Faktor is one of the fire formulas of the material library
+// (brand_formeln.h).
 // Support forces of a continuous beam of n = trunc(trunc(b) / c) equal spans, with the
 // coefficients of the end and the first inner support.
 double Auflagerkraft_Endauflager(double a, double b, double c, double d, double e, double f, double g,

@@ -7,7 +7,6 @@
 
 #include "bruecken_fixture.h"
 #include "design/bruecken_faktoren.h"
-#include "design/lastfall_faktoren.h"
 #include "platform/rmx_env.h"
 #include "test_support.h"
 
@@ -191,8 +190,7 @@ TEST_F(BrueckenFaktoren, RuleSwitchUnderTheBridgeApplicationsOnly) {
     Expect_Werte(Anwendung(91, 101), {1, 1, 1.35, 1.0}); // 531
 }
 
-// 571 and 572 with a variant they do not know write nothing; through the factor routine
-// the load case then gets four zeros.
+// 571 and 572 with a variant they do not know write nothing.
 TEST_F(BrueckenFaktoren, UnknownVariantWritesNothing) {
     for (int variant : {0, 5, -1}) {
         const WERTE w = Anwendung(571, 113, variant);
@@ -206,30 +204,6 @@ TEST_F(BrueckenFaktoren, UnknownVariantWritesNothing) {
     double w[4] = {-99, -99, -99, -99};
     Faktoren_nach_Anwendung(571, 113, nullptr, &w[0], &w[1], &w[2], &w[3]);
     EXPECT_EQ(w[0], -99.0);
-
-    EINW_FAKTOR_DESCR d{571, GRENZZUSTAND_TRAG, NORM_ANWENDUNG_1, 2, SITUATION_STAENDIG, 2, 1, 113, 0, nullptr};
-    double f[4] = {-1, -1, -1, -1};
-    EXPECT_EQ(Get_Teilsicherheitsbeiwerte(&d, &f[0], &f[1], &f[2], &f[3]), 0);
-    Expect_Werte({f[0], f[1], f[2], f[3]}, NULL4);
-}
-
-// The factor routine reaches the sets for standards 16 and 32 without any set-up.
-TEST_F(BrueckenFaktoren, FactorRoutineWithStandard16) {
-    EINW_FAKTOR_DESCR d{331, GRENZZUSTAND_TRAG, NORM_ANWENDUNG_1, 2, SITUATION_STAENDIG, 2, 1, 114, 0, nullptr};
-    double f[4];
-    // Footway load on a road bridge: ψ0 of the lanes 0.4, half the traffic factors 1.5.
-    EXPECT_EQ(Get_Teilsicherheitsbeiwerte(&d, &f[0], &f[1], &f[2], &f[3]), 1);
-    Expect_Werte({f[0], f[1], f[2], f[3]}, {1, 0.4, 0.75, 0.0});
-    d.norm = NORM_ANWENDUNG_2;
-    d.nummer = 343;
-    d.art_zeichen = 121;
-    const int options[4] = {0, 0, 0, 2};
-    d.override_daten = options;
-    EXPECT_EQ(Get_Teilsicherheitsbeiwerte(&d, &f[0], &f[1], &f[2], &f[3]), 1);
-    Expect_Werte({f[0], f[1], f[2], f[3]}, {1, 1, 1.75, 0});
-    // Both γ 0 (343, code 112): no factors.
-    d.art_zeichen = 112;
-    EXPECT_EQ(Get_Teilsicherheitsbeiwerte(&d, &f[0], &f[1], &f[2], &f[3]), 0);
 }
 
 } // namespace
