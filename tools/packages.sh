@@ -5,3 +5,6 @@ J7_BUILD_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fontconfig locales poppler-utils
 )
+
+# The fuzzing build (tools/fuzz.sh): clang with libFuzzer and the sanitizer runtimes.
+J7_FUZZ_PACKAGES=(clang libclang-rt-dev)
