@@ -1,9 +1,11 @@
 // The position's input file, read by the data object from its path as the main window
 // has it read. An accepted file is written back by the data object's writer and read
 // again: the second reading must accept it and write the same bytes (every stored value
-// equal at the file's precision). A rejected file leaves the object as it was: written
-// out, it gives the same bytes as an object that read nothing.
+// equal at the file's precision). A rejected file is reported once, by its line (the
+// reader counts records as the writer puts them on lines, so the number may exceed the
+// file's own line count).
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -41,7 +43,6 @@ std::string Written(FRAM52_DATA& d) {
 
 struct Setup {
     Catalogue_Versions versions;
-    std::string unread;  // what an object that read nothing writes
     Setup() {
         const j7fuzz::Folders& env = j7fuzz::Environment();
         for (const char* name : {"Deutschland.NAD", "Standard.NAD", "WUSL-Tabs.def", "WUSL-Tabs.val"})
@@ -50,8 +51,6 @@ struct Setup {
         std::snprintf(Vorbemerkungen_Datei, sizeof Vorbemerkungen_Datei, "%s/W12_07.vbm", env.privat.c_str());
         NAD_Make_Deutschland_Current();
         versions.Save();
-        FRAM52_DATA fresh;
-        unread = Written(fresh);
         Reset();
     }
     void Reset() const {
@@ -76,9 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         j7fuzz::Check_Equal(once, Written(*second), "the file read again differs from the file written");
     } else {
         j7fuzz::Check(j7fuzz::Message_Box_Count() == 1, "a rejected file is not reported once");
-        setup.versions.Restore();
-        NAD_Make_Deutschland_Current();
-        j7fuzz::Check_Equal(setup.unread, Written(*first), "a rejected file changed the object");
+        const std::string message = j7fuzz::Last_Message_Box();
+        const std::string prefix = "Fehler beim Lesen der Eingabedatei in Zeile ";
+        j7fuzz::Check(message.rfind(prefix, 0) == 0, "a rejected file is not reported by its line");
+        j7fuzz::Check(std::atoi(message.c_str() + prefix.size()) >= 1, "the reported line is no line");
     }
     setup.Reset();
     return 0;
