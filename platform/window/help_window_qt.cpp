@@ -1,10 +1,12 @@
 #include "help_window_qt.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include "helpview.h"
 
@@ -54,6 +56,12 @@ QTextBrowser* Help_Window_Show(const std::string& file, const std::string& topic
     // Read on every call: the position's private folder may hold a newer file.
     Laden(fenster, pfad);
     fenster->show();
+    // Help asked for from a modal dialog belongs to that dialog: a modal window blocks
+    // input to every window that is not its own, so the help could not be scrolled
+    // until the dialog was closed.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == fenster) modal = nullptr;
+    fenster->windowHandle()->setTransientParent(modal ? modal->window()->windowHandle() : nullptr);
     fenster->raise();
     fenster->activateWindow();
 

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 
 #include "help_window_qt.h"
+#include "modal_driver.h"
 #include "helpview.h"
 #include "platform_record.h"
 #include "test_support.h"
@@ -81,5 +83,31 @@ TEST_F(HelpWindowTest, HelpviewShowsTheWindowOnlyOutsideTheTestMode) {
     EXPECT_EQ(Hilfefenster(), 0);
     platform::Set_Test_Mode(false);
     Helpview("Optionen");
+    EXPECT_EQ(Hilfefenster(), 1);
+}
+
+TEST_F(HelpWindowTest, HelpAskedForFromAModalDialogCanBeScrolledWhileTheDialogIsOpen) {
+    // A modal dialog blocks input to every other window; the help it opens must still
+    // take the keys and the wheel, or only its first screen could be read.
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    int vorher = -1, nachher = -1;
+    QTextBrowser* b = nullptr;
+    j7test::ModalDriver driver;
+    driver.Answer([&](QWidget* modal) {
+        b = Help_Window_Show(HILFEDATEI, "Reg_schni");
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(b));
+        vorher = b->verticalScrollBar()->value();
+        // A page up through the window system, which drops input to blocked windows.
+        QTest::keyClick(b->windowHandle(), Qt::Key_Space, Qt::ShiftModifier);
+        nachher = b->verticalScrollBar()->value();
+        j7test::ModalDriver::Key(Qt::Key_Escape)(modal);
+    });
+    dialog.exec();
+    EXPECT_GT(vorher, 0);
+    EXPECT_LT(nachher, vorher);
+    // The help outlives the dialog.
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isVisible());
     EXPECT_EQ(Hilfefenster(), 1);
 }
