@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 #include <vector>
@@ -318,6 +319,34 @@ TEST_F(OptionsDialogTest, OkStoresTheFlagsAndSizesOfTheWidgets) {
         EXPECT_DOUBLE_EQ(ist.schnitt_hoehe, f.gespeichert.schnitt_hoehe);
         // The remarks editor was not confirmed.
         EXPECT_EQ(Daten.druck.vorbemerkungen, bemerkungen);
+    }
+}
+
+TEST_F(OptionsDialogTest, SizesTypedAndEndedWithEnterInTheirBoxAreStored) {
+    // The way most people enter a size: select the box's text, type, press Enter there.
+    // The comma is read as decimal point; Enter in a box ends the dialog with OK.
+    const struct {
+        const char* eingabe;
+        double gespeichert;
+    } faelle[] = {{"12,5", 12.5}, {"7.25", 7.25}, {"0", 0.0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        const DRUCKEINSTELLUNGEN vorher = Daten.druck;
+        ModalDriver driver;
+        driver.Answer([&f](QWidget* dialog) {
+            QDoubleSpinBox* box = Groesse(dialog, 2);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QLatin1String(f.eingabe));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        Einstellungen();
+        EXPECT_EQ(driver.Answered(), 1);
+        EXPECT_DOUBLE_EQ(Daten.druck.schnitt_breite, f.gespeichert);
+        EXPECT_DOUBLE_EQ(Daten.druck.schnitt_hoehe, vorher.schnitt_hoehe);
+        EXPECT_DOUBLE_EQ(Daten.druck.grundriss_breite, vorher.grundriss_breite);
+        EXPECT_EQ(Daten.druck.flags, vorher.flags);
+        Erwarte_Geaendert();
     }
 }
 
