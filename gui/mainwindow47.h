@@ -32,6 +32,7 @@
 #include "mainwindow47_form.h"
 
 class QCloseEvent;
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QProgressBar;
@@ -39,6 +40,7 @@ class QStandardItem;
 class QStandardItemModel;
 class NA_SelectDialog;
 class SpinBoxDelegate;
+struct VM_DATA;
 class VM_BEN_NAGEL;
 class VM_BEN_ASSY;
 class VM_BEN_SPAX;
@@ -61,6 +63,14 @@ public:
 
     // Result rows of the verification display.
     static constexpr int ERGEBNIS_ZEILEN = 16;
+
+    // ---- fastener record (mainwindow47_vm_record.cpp) ----
+    // Fills the record from the fastener page, then completes it for its kind from the
+    // catalogue or the kind's panel (vm_katalog2data). Without a current kind (no item,
+    // or a group item) the record keeps its kind, its diameter and length and what the
+    // catalogue gave it; the page's own values are still copied.
+    void vm_maske2data(VM_DATA* vm);
+    void vm_katalog2data(VM_DATA* vm);
 
     // The slots are declared in one fixed order (their meta-object order); each run is
     // marked with the concern and the source file that holds it.
@@ -216,6 +226,19 @@ private:
     // ---- fastener kind switch (mainwindow47_vm_switch.cpp) ----
     // Step 5 of the switch: every panel, list, grade widget and option box hidden.
     void vm_seite_zuruecksetzen();
+    // The kind's diameters into cob_vm_d: "4.20 mm", the diameter as data.
+    void vm_durchmesser_fuellen(int art);
+    // The grade of the kind's branch: the record's on its first visit, else the first.
+    void vm_guete_waehlen(QComboBox* box, bool* besucht);
+    // First visits of the branches with a steel grade (one window per program run).
+    bool besucht_holzschraube = false;
+    bool besucht_bolzen = false;
+    bool besucht_duebel = false;
+
+    // ---- fastener options (mainwindow47_vm_options.cpp) ----
+    // Whether each predrilling box was checked after its last click.
+    bool vorgebohrt_geklickt = false;
+    bool vorgebohrt_12_8_1_8_geklickt = false;
 
     // ---- members, in the order of the class description ----
     QStandardItemModel* ml_schnittgroessen = nullptr;

@@ -3,10 +3,13 @@
 
 #include <QButtonGroup>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "app/fram52_data.h"
+#include "catalogues/vm_katalog.h"
 #include "catalogues/vm_typ.h"
 #include "design/vm_praedikate.h"
+#include "stift_eintrag.h"
 #include "vm_ben_assy.h"
 #include "vm_ben_klammer.h"
 #include "vm_ben_nagel.h"
@@ -15,6 +18,7 @@
 #include "vm_ben_spax.h"
 #include "vm_spax_assy.h"
 #include "vm_unterleg.h"
+#include "widget_hilfen.h"
 
 namespace {
 
@@ -64,6 +68,25 @@ void MainWindow47::vm_seite_zuruecksetzen() {
     Verbergen({cb_passbolzen, cb_gewindestange});
 }
 
+void MainWindow47::vm_durchmesser_fuellen(int art) {
+    const auto eintrag = [this](double d) { cob_vm_d->addItem(QString::number(d, 'f', 2) + QStringLiteral(" mm"), d); };
+    if (art == VM_STABDUEBEL || art == VM_BOLZEN) {
+        const VM_DURCHMESSER_LISTE& liste = art == VM_STABDUEBEL ? Stabduebel_Liste : Bolzen_Liste;
+        for (int i = 0; i < std::clamp(liste.count, 0, VM_KATALOG_MAX); ++i) eintrag(liste.d[i]);
+    } else {
+        for (int j = 0; j < Stift_Anzahl(art); ++j) eintrag(Stift_Eintrag(art, j)->d);
+    }
+}
+
+void MainWindow47::vm_guete_waehlen(QComboBox* box, bool* besucht) {
+    // The first visit shows the grade of the record read from the input file; later
+    // visits start at the first grade.
+    int index = 0;
+    if (!*besucht) index = std::max(box->findData(Daten.vm.guete), 0);
+    *besucht = true;
+    box->setCurrentIndex(index);
+}
+
 void MainWindow47::switch_method() {
     // 1. A group item is no fastener.
     const int art = vm_art();
@@ -76,13 +99,17 @@ void MainWindow47::switch_method() {
     actionDaten_sichern->setEnabled(!Daten.clean);
     actionCalculation->setEnabled(true);
 
+    // 3. Diameter and length index of the kind before, kept where the new lists have them.
+    const int old_d = cob_vm_d->count() > 0 ? cob_vm_d->currentIndex() : 0;
+    const int old_l = cob_vm_l->count() > 0 ? cob_vm_l->currentIndex() : 0;
+
     // 4., 5.
     tree_vm->blockSignals(true);
     cob_vm_d->blockSignals(true);
     cob_vm_l->blockSignals(true);
     vm_seite_zuruecksetzen();
 
-    // 6. The kind's panel, lists, grade widgets and options.
+    // 6. The kind's panel, lists, grade widgets and options, and its diameters.
     const auto listen = [this] {
         cob_vm_d->setEnabled(true);
         cob_vm_l->setEnabled(true);
@@ -96,11 +123,29 @@ void MainWindow47::switch_method() {
         Verbergen({cob_vm_l, lbl_vm_l});
         cob_vm_d->setEnabled(true);
     };
+    // 7. The finishes.
+    const auto durchmesser_zurueck = [this, old_d] {
+        if (old_d >= 0 && old_d < cob_vm_d->count()) cob_vm_d->setCurrentIndex(old_d);
+    };
+    // The length index comes back only where the joint allows that length: the check
+    // has put the first allowed length in place of one that does not fit.
+    const auto laengen = [this, old_l, &durchmesser_zurueck](int index_l) {
+        durchmesser_zurueck();
+        fill_cb_vm_l_nocheck(cob_vm_d->currentIndex());
+        check_allowed_screws();
+        const int n = cob_vm_l->count();
+        if (old_l >= 0 && old_l < n && index_l >= 0 && index_l < n && cb_item_enabled(cob_vm_l, index_l))
+            cob_vm_l->setCurrentIndex(index_l);
+    };
 
     if (art == VM_NAGEL) {
         listen();
         vm_ben_nagel->show();
         cb_mindestdicke_t->show();
+        vm_durchmesser_fuellen(art);
+        // F1: a nail takes the length index of the record.
+        laengen(Daten.vm.index_l);
+        check_vm_benutzerdefiniert();
     } else if (Is_VM_Sondernagel_Gruppe(art)) {
         listen();
         const bool simpson = art == VM_SIMPSON_CNA || art == VM_SIMPSON_CSA;
@@ -113,9 +158,13 @@ void MainWindow47::switch_method() {
         }
         vm_ben_sondernagel->show();
         sb_frei_fuk->setEnabled(true);
+        sb_frei_fuk->setValue(Daten.vm.f_uk);
         cb_mindestdicke_t->show();
         cb_vorgebohrt->setEnabled(false);
         Pruefen(cb_vorgebohrt, false);
+        vm_durchmesser_fuellen(art);
+        laengen(old_l);  // F2
+        check_vm_benutzerdefiniert();
     } else if (art == VM_KLAMMER) {
         listen();
         vm_ben_klammer->show();
@@ -124,14 +173,25 @@ void MainWindow47::switch_method() {
         sb_frei_fuk->setMinimum(FUK_MIN_KLAMMER);
         sb_frei_fuk->show();
         sb_frei_fuk->setEnabled(true);
+        sb_frei_fuk->setValue(Daten.vm.f_uk);
         cb_geharzt->show();
+        vm_durchmesser_fuellen(art);
+        laengen(old_l);  // F2
+        check_vm_benutzerdefiniert();
     } else if (Is_VM_Holzschraube(art)) {
         listen();
         Zeigen({lbl_vm_guete, cob_vm_guete, lbl_fuk, sb_frei_fuk});
+        vm_guete_waehlen(cob_vm_guete, &besucht_holzschraube);
+        sb_frei_fuk->setValue(Daten.vm.f_uk);
         set_fuk_guete();
         vm_ben_schraube->show();
         cb_vorgebohrt->setEnabled(true);
         Zeigen({cb_vorgebohrt, cb_mindestdicke_t});
+        vm_durchmesser_fuellen(art);
+        laengen(old_l);  // F2
+        check_vm_benutzerdefiniert();
+        // Predrilling follows the diameter now current.
+        check_vorgebohrt();
     } else if (art >= VM_SPAX_SENKKOPF_TG && art <= VM_ASSY_VG_SENKKOPF) {
         listen();
         vm_spax_assy->show();
@@ -142,17 +202,28 @@ void MainWindow47::switch_method() {
             Pruefen(vm_spax_assy->rb_u_gepresst, Daten.vm.scheibe_art == 1);
         }
         schrauben_optionen();
+        vm_durchmesser_fuellen(art);
+        laengen(old_l);  // F3
+        // The species options follow the diameter now current.
+        check_vorgebohrt();
     } else if (art == VM_ASSY_BENUTZER || art == VM_SPAX_BENUTZER) {
         Verbergen({cob_vm_d, cob_vm_l, lbl_vm_d, lbl_vm_l});
         (art == VM_ASSY_BENUTZER ? static_cast<QWidget*>(vm_ben_assy) : vm_ben_spax)->show();
-        schrauben_optionen();
+        schrauben_optionen();  // F4: nothing more
     } else if (art == VM_STABDUEBEL) {
         nur_durchmesser();
         Zeigen({lbl_sd_guete, cob_sd_guete});
+        vm_durchmesser_fuellen(art);
+        durchmesser_zurueck();  // F5
+        vm_guete_waehlen(cob_sd_guete, &besucht_duebel);
     } else if (art == VM_BOLZEN) {
         nur_durchmesser();
         vm_unterleg->show();
         Zeigen({lbl_vm_guete, cob_vm_guete, lbl_fuk, sb_frei_fuk, cb_gewindestange, cb_passbolzen});
+        sb_frei_fuk->setValue(Daten.vm.f_uk);
+        vm_durchmesser_fuellen(art);
+        durchmesser_zurueck();  // F5
+        vm_guete_waehlen(cob_vm_guete, &besucht_bolzen);
     }
 
     // 8.

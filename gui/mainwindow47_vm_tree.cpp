@@ -5,6 +5,7 @@
 #include <QTreeWidgetItem>
 
 #include "app/ctext_convert.h"
+#include "app/vm_data.h"
 #include "catalogues/stguete.h"
 #include "catalogues/vm_benutzer.h"
 #include "catalogues/vm_typ.h"
@@ -17,6 +18,7 @@
 #include "vm_ben_spax.h"
 #include "vm_spax_assy.h"
 #include "vm_unterleg.h"
+#include "vm_optionstexte.h"
 #include "widget_hilfen.h"
 
 namespace {
@@ -89,28 +91,6 @@ void Aktiv(QTreeWidget* tree, const QString& text, bool aktiv) {
     item->setFlags(aktiv ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
 }
 
-// Option texts: the first line names the option, the rest cites its rule. Latin-1.
-const char* const TEXT_DOUGLASIE =
-    "Douglasie\ngem\xe4\xdf ETA-12/0114, 4.2.4 m\xfcssen bei Douglasien und bei nicht vorgebohrten "
-    "Schrauben die Mindestabst\xe4nde in Faserrichtung um 50% erh\xf6ht werden ";
-const char* const TEXT_VORGEBOHRT_12_8_1_8 =
-    "vorgebohrt mit d <= dKern\nWenn der Bohrlochdurchmesser nicht gr\xf6\xdf"
-    "er als der Kerndurchmesser des Sondernagels ist, darf gem\xe4\xdf NAD 8.3.2 (NA.13) der "
-    "Ausziehparameter fax,k mit 70% in Ansatz gebracht werden ";
-const char* const TEXT_MINDESTDICKE_KOPF = "Mindestdicke t nach Gleichung (8.18)\n";
-const char* const TEXT_MINDESTDICKE =
-    "Die Mindestdicke t darf bei Nadelh\xf6lzern auch nach Gleichung (8.18) berechnet werden, sofern "
-    "die Randabst\xe4nde senkrecht zur Faser erh\xf6ht werden ";
-const char* const TEXT_FICHTE_TANNE_KIEFER =
-    "Fichte, Tanne, Kiefer\n gem\xe4\xdf ETA-12/0114, 4.2.2 d\xfcrfen Schrauben mit d >= 8 mm ohne "
-    "Vorbohren nur in die Holzarten Fichte, Tanne oder Kiefer eingeschraubt werden";
-
-void Wrapped_Text(QAbstractButton* box, const char* text) {
-    QString s;
-    wrap_text(s, text);
-    box->setText(s);
-}
-
 // Steel grades of bolts and wood screws: the six bolt classes by name, then three
 // structural steels by their table names.
 struct Guete {
@@ -171,18 +151,23 @@ void MainWindow47::init_Verbindungsmittel() {
     Namen_Fuellen(vm_ben_spax->cob_ben_gewinde, Spax_Gewinde_Name, 3);
     Namen_Fuellen(vm_ben_spax->cob_ben_spitze, Spax_Spitze_Name, 3);
 
+    // The screw's record holds a name of 99 characters.
+    vm_ben_assy->le_ben_name->setMaxLength(BEN_SCHRAUBE_NAME_LAENGE - 1);
+    vm_ben_spax->le_ben_name->setMaxLength(BEN_SCHRAUBE_NAME_LAENGE - 1);
+
     // 8., 9.
     fill_tree_vm();
     Act_NAD_EC5 = NAD_Get_EC5();
 
     // 10. Long option texts, word-wrapped.
-    Wrapped_Text(cb_douglasie, TEXT_DOUGLASIE);
-    Wrapped_Text(cb_vorgebohrt_12_8_1_8, TEXT_VORGEBOHRT_12_8_1_8);
+    namespace text = vm_optionstext;
+    set_wrapped_text(cb_douglasie, text::DOUGLASIE);
+    set_wrapped_text(cb_vorgebohrt_12_8_1_8, text::VORGEBOHRT_12_8_1_8);
     QString mindestdicke;
-    wrap_text(mindestdicke, TEXT_MINDESTDICKE);
-    cb_mindestdicke_t->setText(QString::fromLatin1(TEXT_MINDESTDICKE_KOPF) + mindestdicke);
-    Wrapped_Text(cb_fichte_tanne_kiefer, TEXT_FICHTE_TANNE_KIEFER);
-    Wrapped_Text(cb_douglasie, TEXT_DOUGLASIE);
+    wrap_text(mindestdicke, text::MINDESTDICKE);
+    cb_mindestdicke_t->setText(QString::fromLatin1(text::MINDESTDICKE_KOPF) + mindestdicke);
+    set_wrapped_text(cb_fichte_tanne_kiefer, text::FICHTE_TANNE_KIEFER);
+    set_wrapped_text(cb_douglasie, text::DOUGLASIE);
 
     // 11. Steel grades; -99 stands for a freely entered f_u,k.
     for (const Guete& g : VM_GUETEN) {

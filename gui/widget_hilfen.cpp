@@ -1,5 +1,6 @@
 #include "widget_hilfen.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QStandardItemModel>
 #include <QString>
@@ -24,9 +25,21 @@ void wrap_text(QString& out, const char* text) {
     }
 }
 
+void set_wrapped_text(QAbstractButton* button, const char* text) {
+    QString s;
+    wrap_text(s, text);
+    button->setText(s);
+}
+
 void set_cb_item_enabled(QComboBox* box, int row, bool enabled) {
     auto* model = qobject_cast<QStandardItemModel*>(box->model());
     if (!model) return;
     QStandardItem* item = model->item(row, 0);
     if (item) item->setEnabled(enabled);
+}
+
+bool cb_item_enabled(const QComboBox* box, int row) {
+    const auto* model = qobject_cast<const QStandardItemModel*>(box->model());
+    const QStandardItem* item = model ? model->item(row, 0) : nullptr;
+    return item && item->isEnabled();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Two small helpers for the widgets of the main window: long check-box texts broken
 // into lines, and single combo-box entries switched on and off in place.
+class QAbstractButton;
 class QComboBox;
 class QString;
 
@@ -9,7 +10,12 @@ class QString;
 // line (the last too) ends with a line feed. Empty words (two blanks in a row, a
 // trailing blank) are kept; a line feed inside the text stays inside its word.
 void wrap_text(QString& out, const char* text);
+// Sets the button's text to the wrapped Latin-1 text.
+void set_wrapped_text(QAbstractButton* button, const char* text);
 
 // Enables or disables entry `row` of the box, which stays in the list. Does nothing
 // when the box's model is no QStandardItemModel or has no such row.
 void set_cb_item_enabled(QComboBox* box, int row, bool enabled);
+// Whether entry `row` of the box may be chosen: an enabled entry of a
+// QStandardItemModel; false for a row the box does not have.
+bool cb_item_enabled(const QComboBox* box, int row);

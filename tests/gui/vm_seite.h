@@ -1,7 +1,10 @@
 #pragma once
 // Helpers of the fastener-page tests: reaching the panels, picking a fastener kind in
 // the tree, reading what the page shows.
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QRadioButton>
+#include <QStandardItemModel>
 #include <QStringList>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -14,6 +17,21 @@ namespace j7test {
 template <class P>
 P* Panel(MainWindow47& w) {
     return w.findChild<P*>();
+}
+
+// The fastener page as a position without a fastener leaves it: no current kind,
+// empty lists, neither predrilling box checked. Tests that count on the indices a kind
+// switch keeps start from here, whatever the sample position put into the page.
+inline void Leere_Seite(MainWindow47& w) {
+    const QSignalBlocker baum(w.tree_vm), d(w.cob_vm_d), l(w.cob_vm_l), vb(w.cb_vorgebohrt),
+        kern(w.cb_vorgebohrt_12_8_1_8);
+    w.tree_vm->setCurrentItem(nullptr);
+    w.cob_vm_d->clear();
+    w.cob_vm_l->clear();
+    w.buttonGroup->setExclusive(false);
+    w.cb_vorgebohrt->setChecked(false);
+    w.cb_vorgebohrt_12_8_1_8->setChecked(false);
+    w.buttonGroup->setExclusive(true);
 }
 
 // The tree item that carries the code (role 256); null when the tree has none.
@@ -33,6 +51,42 @@ inline QStringList Texte(const QComboBox* box) {
     QStringList out;
     for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
     return out;
+}
+
+// The entries' data (role 256) as numbers.
+inline QList<double> Werte(const QComboBox* box) {
+    QList<double> out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemData(i).toDouble();
+    return out;
+}
+
+// The enabled state of every entry, as a string of '1' (enabled) and '0'.
+inline QString Frei(const QComboBox* box) {
+    const auto* model = qobject_cast<const QStandardItemModel*>(box->model());
+    QString out;
+    for (int i = 0; i < box->count(); ++i) out += model->item(i)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return out;
+}
+
+// The joint as the fastener rules read it: connection type, board thickness t, panel
+// thicknesses, fasteners from both sides or alternating.
+struct Stoss {
+    QRadioButton* MainWindow47::*typ;
+    double t;
+    double platte1;
+    double platte2;
+    bool beidseitig = true;
+};
+
+// A VOVO connector joint: no board, the lists stay as the catalogue fills them.
+inline const Stoss VOVO{&MainWindow47::rbSLOT, 20.0, 100.0, 100.0};
+
+inline void Setzen(MainWindow47& w, const Stoss& s) {
+    (w.*s.typ)->setChecked(true);
+    (s.beidseitig ? w.rbVmBeidseitig : w.rbVmWechselseitig)->setChecked(true);
+    w.sb_deck_t->setValue(s.t);
+    w.sb_d_Platte1->setValue(s.platte1);
+    w.sb_d_Platte2->setValue(s.platte2);
 }
 
 } // namespace j7test
