@@ -209,7 +209,12 @@ void MainWindow47::switch_method() {
     } else if (art == VM_ASSY_BENUTZER || art == VM_SPAX_BENUTZER) {
         Verbergen({cob_vm_d, cob_vm_l, lbl_vm_d, lbl_vm_l});
         (art == VM_ASSY_BENUTZER ? static_cast<QWidget*>(vm_ben_assy) : vm_ben_spax)->show();
-        schrauben_optionen();  // F4: nothing more
+        schrauben_optionen();  // F4: nothing more of the lists
+        // The panel as its head and thread ask, as the record will be built from it:
+        // its values may have come in while the window's slots were not connected.
+        set_auto_unterleg();
+        if (art == VM_ASSY_BENUTZER) set_assy_benutzer();
+        else set_spax_benutzer();
     } else if (art == VM_STABDUEBEL) {
         nur_durchmesser();
         Zeigen({lbl_sd_guete, cob_sd_guete});
@@ -224,6 +229,10 @@ void MainWindow47::switch_method() {
         vm_durchmesser_fuellen(art);
         durchmesser_zurueck();  // F5
         vm_guete_waehlen(cob_vm_guete, &besucht_bolzen);
+        // The list emits no change when the grade's entry was current already (the
+        // wood screw's grade, or entry 0 again): f_u,k follows the grade all the same,
+        // so that an FK 4.6 bolt is never calculated with the record's 800 N/mm².
+        set_fuk_guete();
     }
 
     // 8.

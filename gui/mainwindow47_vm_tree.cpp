@@ -176,6 +176,10 @@ void MainWindow47::init_Verbindungsmittel() {
     }
     cob_vm_guete->addItem(QStringLiteral("fuk frei"), STAHLGUETE_FREI);
     for (int code : SD_GUETEN) Guete_Anfuegen(cob_sd_guete, code);
+
+    // No kind is chosen yet: until one is, the page shows the tree and no kind's lists,
+    // grades or options (a position whose kind the tree does not offer opens so).
+    vm_seite_zuruecksetzen();
 }
 
 void MainWindow47::fill_tree_vm() {

@@ -598,3 +598,30 @@ TEST_F(VmOptionsTest, DiameterAndLengthIndicesAreKeptAcrossKinds) {
     EXPECT_EQ(w.cob_vm_d->currentText(), QStringLiteral("2.00 mm"));
     EXPECT_EQ(w.cob_vm_l->currentIndex(), 0);
 }
+
+TEST_F(VmOptionsTest, TheBoltsTensileStrengthFollowsItsGradeAlsoWhenTheEntryStays) {
+    // The record after construction: grade 23 ("FK 4.6") with f_u,k 800 N/mm². The wood
+    // screw's first visit puts "FK 4.6" in place; the bolt's first visit finds the same
+    // entry current, the list emits nothing, and still f_u,k is that of FK 4.6:
+    // 4 x 100 = 400 N/mm², never the record's 800.
+    MainWindow47 w;
+    j7test::Leere_Seite(w);
+    Daten.vm.guete = 23;
+    Daten.vm.f_uk = 800.0;
+    j7test::Waehlen(w, 5);
+    ASSERT_EQ(w.cob_vm_guete->currentText(), QStringLiteral("FK 4.6"));
+    j7test::Waehlen(w, VM_BOLZEN);
+    EXPECT_EQ(w.cob_vm_guete->currentText(), QStringLiteral("FK 4.6"));
+    EXPECT_FALSE(w.sb_frei_fuk->isEnabled());
+    EXPECT_DOUBLE_EQ(w.sb_frei_fuk->value(), 400.0);
+
+    // Later visits: both branches start at "FK 3.6", 3 x 100 = 300 N/mm².
+    j7test::Waehlen(w, 5);
+    j7test::Waehlen(w, VM_BOLZEN);
+    EXPECT_EQ(w.cob_vm_guete->currentIndex(), 0);
+    EXPECT_DOUBLE_EQ(w.sb_frei_fuk->value(), 300.0);
+    VM_DATA vm;
+    w.vm_maske2data(&vm);
+    EXPECT_EQ(vm.guete, 22);
+    EXPECT_DOUBLE_EQ(vm.f_uk, 300.0);
+}

@@ -238,3 +238,59 @@ TEST_F(VmSwitchTest, WithoutACurrentItemTheSwitchChangesNothing) {
     EXPECT_EQ(Gezeigt(w), vorher);
     EXPECT_TRUE(Daten.clean);
 }
+
+TEST_F(VmSwitchTest, APositionWhoseKindTheTreeDoesNotOfferShowsNoKindsWidgets) {
+    // A VOVO connector (25) has no item in the tree: the page opens with the tree only,
+    // not with every list, grade and option of all kinds at once.
+    ASSERT_EQ(Daten.read_data(), 1);
+    Daten.vm.typ = 25;
+    ASSERT_EQ(Daten.write_data(), 1);
+    MainWindow47 w;
+    EXPECT_EQ(w.tree_vm->currentItem(), nullptr);
+    EXPECT_EQ(Gezeigt(w), Sortiert(LISTEN));
+    EXPECT_FALSE(w.cob_vm_d->isEnabled());
+    EXPECT_FALSE(w.cob_vm_l->isEnabled());
+}
+
+TEST_F(VmSwitchTest, AUserDefinedScrewShowsItsPanelAsItsHeadAndThreadAsk) {
+    // The panels' values may come in before the window's slots are connected; the
+    // switch brings the washer and the head-thread fields in line with them.
+    MainWindow47 w;
+    auto* assy = j7test::Panel<VM_BEN_ASSY>(w);
+    auto* spax = j7test::Panel<VM_BEN_SPAX>(w);
+    j7test::Waehlen(w, VM_NAGEL);
+    for (QComboBox* box : {assy->cob_ben_kopf, assy->cob_ben_gewinde, spax->cob_ben_kopf, spax->cob_ben_gewinde}) {
+        const QSignalBlocker b(box);
+        box->setCurrentIndex(0);
+    }
+    assy->sb_ben_d->setValue(8.0);
+    assy->cb_ben_du_auto->setChecked(false);
+    assy->rb_u_gedreht->setChecked(true);
+    assy->lbl_kopf->setEnabled(true);
+    assy->sb_ben_lef_k->setEnabled(true);
+
+    // ASSY "Senkkopf" (head 0): a countersunk washer, automatic; turned washers of the
+    // row 7 < d <= 9 mm are 25 mm across.
+    // "Teilgewinde" (thread 0) has no thread at the head.
+    j7test::Waehlen(w, VM_ASSY_BENUTZER);
+    EXPECT_TRUE(assy->cb_ben_du_auto->isChecked());
+    EXPECT_FALSE(assy->cb_ben_du_auto->isEnabled());
+    EXPECT_TRUE(assy->rb_u_gedreht->isEnabled());
+    EXPECT_DOUBLE_EQ(assy->sb_ben_du->value(), 25.0);
+    EXPECT_FALSE(assy->lbl_kopf->isEnabled());
+    EXPECT_FALSE(assy->lbl_lefk->isEnabled());
+    EXPECT_FALSE(assy->sb_ben_lef_k->isEnabled());
+
+    // SPAX "Tellerkopf" (head 0) is no countersunk head; "Doppelgewinde" (thread 1) has
+    // a thread at the head.
+    {
+        const QSignalBlocker b(spax->cob_ben_gewinde);
+        spax->cob_ben_gewinde->setCurrentIndex(1);
+    }
+    spax->cb_ben_du_auto->setEnabled(false);
+    spax->sb_ben_lef_k->setEnabled(false);
+    j7test::Waehlen(w, VM_SPAX_BENUTZER);
+    EXPECT_TRUE(spax->cb_ben_du_auto->isEnabled());
+    EXPECT_TRUE(spax->sb_ben_lef_k->isEnabled());
+    EXPECT_TRUE(spax->lbl_kopf->isEnabled());
+}
