@@ -2,6 +2,7 @@
 #include "mainwindow47.h"
 
 #include <QButtonGroup>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -98,6 +99,11 @@ void MainWindow47::switch_method() {
     setWindowModified(true);
     actionDaten_sichern->setEnabled(!Daten.clean);
     actionCalculation->setEnabled(true);
+
+    // While panels are hidden and shown the tree may grow until every row fits and
+    // lose its scroll position; a click that chose the kind is still being handled
+    // and would select the row that moved under the mouse. The tree keeps its place.
+    const int baum_zeile = tree_vm->verticalScrollBar()->value();
 
     // 3. Diameter and length index of the kind before, kept where the new lists have them.
     const int old_d = cob_vm_d->count() > 0 ? cob_vm_d->currentIndex() : 0;
@@ -234,6 +240,8 @@ void MainWindow47::switch_method() {
         // so that an FK 4.6 bolt is never calculated with the record's 800 N/mm².
         set_fuk_guete();
     }
+
+    tree_vm->verticalScrollBar()->setValue(baum_zeile);
 
     // 8.
     cob_vm_d->blockSignals(false);

@@ -2,6 +2,7 @@
 // grade widgets and the option boxes the page shows; group items change nothing.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <map>
 
 #include "app/fram52_data.h"
@@ -293,4 +294,26 @@ TEST_F(VmSwitchTest, AUserDefinedScrewShowsItsPanelAsItsHeadAndThreadAsk) {
     EXPECT_TRUE(spax->cb_ben_du_auto->isEnabled());
     EXPECT_TRUE(spax->sb_ben_lef_k->isEnabled());
     EXPECT_TRUE(spax->lbl_kopf->isEnabled());
+}
+
+TEST_F(VmSwitchTest, AClickedKindStaysTheSelectedRowWhenThePageRearrangesItself) {
+    // The switch hides and shows panels while the click is still being handled; the
+    // tree must not scroll meanwhile, or the click selects the row that moved under
+    // the mouse while another kind's panel is shown.
+    MainWindow47 w;
+    w.tabWidget->setCurrentWidget(w.tab_2);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto klick = [&w](int code) {
+        QTreeWidgetItem* item = j7test::Baum_Item(w, code);
+        w.tree_vm->scrollToItem(item);
+        QTest::mouseClick(w.tree_vm->viewport(), Qt::LeftButton, {}, w.tree_vm->visualItemRect(item).center());
+        QCoreApplication::processEvents();
+    };
+    for (int code : {VM_BOLZEN, VM_ASSY_BENUTZER, VM_NAGEL, VM_BOLZEN, VM_SPAX_BENUTZER, VM_ASSY_VG_SENKKOPF}) {
+        SCOPED_TRACE(code);
+        klick(code);
+        ASSERT_EQ(w.tree_vm->currentItem(), j7test::Baum_Item(w, code));
+        EXPECT_EQ(w.tree_vm->selectedItems(), QList<QTreeWidgetItem*>{w.tree_vm->currentItem()});
+    }
 }
