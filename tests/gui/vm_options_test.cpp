@@ -625,3 +625,24 @@ TEST_F(VmOptionsTest, TheBoltsTensileStrengthFollowsItsGradeAlsoWhenTheEntryStay
     EXPECT_EQ(vm.guete, 22);
     EXPECT_DOUBLE_EQ(vm.f_uk, 300.0);
 }
+
+TEST_F(VmOptionsTest, AKeptLengthIndexComesBackOnlyWhereTheLengthFits) {
+    MainWindow47 w;
+    j7test::Leere_Seite(w);
+    j7test::Setzen(w, j7test::VOVO);
+    j7test::Waehlen(w, VM_NAGEL);
+    w.cob_vm_d->setCurrentIndex(4);  // 4.2 mm
+    w.cob_vm_l->setCurrentIndex(3);  // 110 mm
+    // Board on top, t = 20, panels 70: the special nail of 4 mm (index 4) may be
+    // 20 + 4 x 4 = 36 to (70 - 20) + 20 = 70 mm long: 40, 50, 60 of 40, 50, 60, 75, 100.
+    // Its fourth length, 75 mm, would stick out of the panel: the first that fits stays.
+    j7test::Setzen(w, {&W::rbDeckOben, 20, 70, 70});
+    j7test::Waehlen(w, VM_SONDERNAGEL_1A);
+    EXPECT_EQ(w.cob_vm_d->currentText(), QStringLiteral("4.00 mm"));
+    EXPECT_EQ(j7test::Frei(w.cob_vm_l), QStringLiteral("11100"));
+    EXPECT_EQ(w.cob_vm_l->currentText(), QStringLiteral("40 mm"));
+    // Where the length fits, its index comes back: the third (60 mm) stays the third.
+    w.cob_vm_l->setCurrentIndex(2);
+    j7test::Waehlen(w, VM_SONDERNAGEL_1A);
+    EXPECT_EQ(w.cob_vm_l->currentText(), QStringLiteral("60 mm"));
+}
