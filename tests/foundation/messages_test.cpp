@@ -8,6 +8,7 @@
 #include "core_charset.h"
 #include "counted_alloc.h"
 #include "mask_area.h"
+#include "lqt_text_list.h"
 #include "messages.h"
 #include "platform_record.h"
 #include "screen_text.h"
@@ -438,20 +439,27 @@ TEST(ScreenText, ButtonWithItsOwnText) {
 
 // ---- report ----
 
-TEST(MessageReport, TopicIsPrintedAsABoldTextBlock) {
-    j7test::TempDir dir;
-    const std::string path = dir.file("liste.lqt");
-    FILE* f = std::fopen(path.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    Open_Message_Topic();
+// The topic goes into the report as text list 4: each line bold, without its control
+// pairs and its line feed, printed as wide as its widest line (the report library's
+// tests check the block it writes).
+TEST(MessageReport, TopicBecomesTextListFourPrintedAsWideAsItsWidestLine) {
+    static std::vector<std::string> entries;
+    static double width = 0;
+    entries.clear();
+    Set_Lqt_Text_List_Printer([](FILE*, int index, double width_cm) {
+        for (int i = 0; i < Lqt_Text_List_Size(static_cast<unsigned>(index)); ++i)
+            entries.push_back(Lqt_Text_List_Entry(static_cast<unsigned>(index), i));
+        width = width_cm;
+    });
+    const int topic = Open_Message_Topic();
     Message_Fehler(2, "Datei fehlt");
     Message_Collect("%s", "Wert 100% erreicht");
-    Print_Message_Topic(f);
-    std::fclose(f);
-    EXPECT_EQ(j7test::Read_File(path), "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n"
-                                       " \xCE" "bFEHLER: Datei fehlt!\n"
-                                       " \xCE" "bWert 100% erreicht\n"
-                                       "#END_OF_TEXT\n");
+    Print_Message_Topic(nullptr);
+    Close_Message_Topic(topic);
+    Set_Lqt_Text_List_Printer(nullptr);
+    Lqt_Text_List_Reset();
+    EXPECT_EQ(entries, (std::vector<std::string>{"\xCE" "bFEHLER: Datei fehlt!", "\xCE" "bWert 100% erreicht"}));
+    EXPECT_EQ(width, -1);
 }
 
 // ---- without a window ----
