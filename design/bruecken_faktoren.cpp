@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "design/bruecken_saetze.h"
+#include "nachweise/anwendung_faktoren.h"
 #include "nachweise/einwirkungen.h"
-#include "platform/rmx_env.h"
 
 namespace {
 
 // Superposition codes whose load cases the preparations count.
 constexpr int kCodeMoeglicheSenkung = 108; // "mögliche Stützensenkung"
 constexpr int kCodeEisenbahnTypen = 122;   // "alternative Eisenbahnlasttypen"
-
-// Applications of the environment under which the rule switch may be set.
-constexpr int kRegelAnwendungen[] = {114, 115};
 
 constexpr BRUECKEN_GAMMA kGammaStrasse = {
     {1.35, 1.0, 1.5, 1.0, 1.0, 1.0, 1.5, 0.0, 1.35, 0.0, 1.5, 0.0},
@@ -70,21 +67,17 @@ constinit BRUECKEN_STAND g_stand = {};
 // Entries of the railway ψ1 table that the track rule rewrites.
 constexpr int kGleisEintraege[] = {0, 6};
 
-} // namespace
+// The bridge rules of the verification library ask for the sets through its hook.
+[[maybe_unused]] const bool g_fuer_nachweise_angemeldet =
+    (Set_Nchw_Anwendung_Faktoren_Fct(Faktoren_nach_Anwendung), true);
 
-int Faktoren_Regelschalter = -1;
+} // namespace
 
 BRUECKEN_FAKTOREN Bruecken_Faktoren_Standard() { return kStandard; }
 
 const BRUECKEN_FAKTOREN* Bruecken_Faktoren() { return &g_faktoren; }
 
 void Set_Anwendung_Faktor_Record(BRUECKEN_FAKTOREN record) { g_faktoren = record; }
-
-void Set_Application_Situation(int s) {
-    const int application = CurOb_Application_Number();
-    for (int number : kRegelAnwendungen)
-        if (application == number) Faktoren_Regelschalter = s;
-}
 
 const BRUECKEN_STAND& Bruecken_Stand() { return g_stand; }
 

@@ -11,6 +11,7 @@
 // bridge kind) or the EC0 part of the current national annex with the prestress factors
 // of its EC2 part. A result of four zeros means that the load case takes no part.
 #include "nad/nad_parameter_set.h"
+#include "nachweise/nchw_verwaltung.h"
 
 // Bridge kinds of the record.
 enum : int {
@@ -84,12 +85,9 @@ void Set_Anwendung_Faktor_Record(BRUECKEN_FAKTOREN record);
 inline void Set_Bruecken_Faktoren(BRUECKEN_FAKTOREN record) { Set_Anwendung_Faktor_Record(record); }
 
 // Rule switch of the applications "=" (61) and "[" (91): 1 and 2 choose other sets;
-// -1 at program start.
-extern int Faktoren_Regelschalter;
-
-// Sets the rule switch to s while the environment's application number is 114 or 115;
-// otherwise nothing changes.
-void Set_Application_Situation(int s);
+// -1 at program start. It is the design situation that the verification library keeps
+// (Faktoren_Regelschalter, Set_Application_Situation in nchw_verwaltung.h): set only
+// while the environment's application number is 114 or 115.
 inline void Set_Bruecken_Regel(int s) { Set_Application_Situation(s); }
 
 // The four factors of a load case in a folder of the superposition code for the

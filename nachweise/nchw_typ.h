@@ -100,6 +100,10 @@ int Nachweis_Def_Read();
 // Frees the types; the next Read_Nachweis_Def reads the file again.
 void Free_Nachweis_Typen();
 
+// The library's current calculation mode ("Rechenmodus"): the bit index into extr_modes
+// and lkom_modes. It starts at 0 and no operation changes it.
+inline constexpr int Nchw_Calculation_Mode() { return 0; }
+
 // The type with that id, or null.
 NCHW_TYP* Find_Nachweis_Typ(int id);
 

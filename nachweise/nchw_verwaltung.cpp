@@ -8,9 +8,7 @@
 #include "nchw_globals.h"
 #include "rmx_env.h"
 
-namespace {
-int g_application_situation = 0;
-}
+int Faktoren_Regelschalter = -1;
 
 int Count_Nachweise() {
     int n = 0;
@@ -109,7 +107,7 @@ int Folder_Code_Situation(int letter) {
 
 void Set_Application_Situation(int s) {
     const int application = CurOb_Application_Number();
-    if (application == 114 || application == 115) g_application_situation = s;
+    if (application == 114 || application == 115) Faktoren_Regelschalter = s;
 }
 
-int Get_Application_Situation() { return g_application_situation; }
+int Get_Application_Situation() { return Faktoren_Regelschalter; }

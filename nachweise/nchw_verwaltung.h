@@ -39,8 +39,13 @@ bool Is_Alternative_Bridge_Code(int code);
 // 2 for 'w' (earthquake load cases), 1 for 'x' (special loads), else 0.
 int Folder_Code_Situation(int letter);
 
+// The design situation of the bridge rules that the application-specific factor sets
+// read (their rule switch: 1 accidental, 2 earthquake, other values the persistent
+// sets); -1 at program start. It lives here, below the joint calculation that reads it,
+// because the extremisation rules of the bridge rules set it.
+extern int Faktoren_Regelschalter;
 // With the host's application number 114 or 115, keeps s as the design situation of
 // the application-specific factor sets; otherwise nothing changes.
 void Set_Application_Situation(int s);
-// The design situation kept for the application-specific factor sets (0 at start).
+// The design situation kept for the application-specific factor sets.
 int Get_Application_Situation();

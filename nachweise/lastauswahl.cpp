@@ -1,0 +1,220 @@
+#include "lastauswahl.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "counted_alloc.h"
+#include "einw_config.h"
+#include "nchw_verwaltung.h"
+#include "textfile_trim.h"
+#include "ttool_strings.h"
+
+constinit LASTAUSWAHL Lastauswahl{};
+
+namespace {
+
+// Width of a text in the font the selection areas draw in.
+int List_Width(const char* text) { return Text_Pixel_Width_Font(text, SEL_LIST_FONT); }
+
+template <class T>
+void Init_Table(SEL_TABLE<T>& table, int capacity) {
+    Dbg_Free(__FILE__, __LINE__, "SEL", table.entries);
+    table.entries = nullptr;
+    table.capacity = 0;
+    table.count = 0;
+    if (capacity <= 0) return;
+    table.entries = static_cast<T*>(Dbg_Malloc(__FILE__, __LINE__, "SEL", sizeof(T) * static_cast<size_t>(capacity)));
+    if (table.entries) table.capacity = capacity;
+}
+
+template <class T>
+T* Next_Entry(SEL_TABLE<T>& table) {
+    if (!table.entries || table.count >= table.capacity) return nullptr;
+    T* e = &table.entries[table.count++];
+    *e = T{};
+    return e;
+}
+
+// "%d: %s" of the number and the trimmed name, cut to the entry's 30 characters.
+void Entry_Text(char (&text)[SEL_TEXT_LEN + 1], int number, const char* name) {
+    std::snprintf(text, sizeof text, "%d: %s", number, Trim_Copy(name));
+}
+
+SEL_EINW* Action_At(int position) {
+    const SEL_TABLE<SEL_EINW>& t = Lastauswahl.einw;
+    return t.entries && position >= 0 && position < t.count ? &t.entries[position] : nullptr;
+}
+
+int Selection_Code(int kind) {
+    if (kind == EINW_KIND_SONDERLAST) return SEL_CODE_SONDERLAST;
+    if (kind > EINW_KIND_SONDERLAST) return SEL_CODE_ERDBEBEN;
+    return kind;
+}
+
+int Position_Of(const EINW_DATA* action) {
+    int position = 0;
+    for (const EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next, ++position)
+        if (e == action) return position;
+    return -1;
+}
+
+template <class T>
+T* Find_By_Number(const SEL_TABLE<T>& table, int number) {
+    for (int i = 0; i < table.count; ++i)
+        if (table.entries[i].number == number) return &table.entries[i];
+    return nullptr;
+}
+
+} // namespace
+
+void Init_Sel_Einw(int capacity) {
+    Init_Table(Lastauswahl.einw, capacity);
+    Lastauswahl.einw_width = 0;
+    Lastauswahl.einw_code_count = 0;
+}
+
+void Init_Sel_Ordner(int capacity) {
+    Init_Table(Lastauswahl.ordner, capacity);
+    Lastauswahl.ordner_width = 0;
+}
+
+void Init_Sel_Lastfall(int capacity) {
+    Init_Table(Lastauswahl.lastfall, capacity);
+    Lastauswahl.lastfall_width = 0;
+}
+
+void Init_Sel_Imperf(int capacity) {
+    Init_Table(Lastauswahl.imperf, capacity);
+    // The load-selection area prints this heading above the imperfections, in the
+    // column of the load cases.
+    Lastauswahl.lastfall_width = std::max(Lastauswahl.lastfall_width, List_Width("Imperfektionen"));
+}
+
+void Add_Sel_Einw(int number, const EINW_DATA* einwirkung, int code, int category_index, int fatigue, int kled,
+                  int kled_auto) {
+    SEL_EINW* e = Next_Entry(Lastauswahl.einw);
+    if (!e) return;
+    e->index = Lastauswahl.einw.count - 1;
+    e->number = number;
+    Entry_Text(e->text, number, einwirkung ? einwirkung->name : "");
+    e->code = code;
+    e->category_index = category_index;
+    e->fatigue = fatigue;
+    e->kled = kled;
+    e->kled_auto = kled_auto;
+    if (code > 1) ++Lastauswahl.einw_code_count;
+    Lastauswahl.einw_width = std::max(Lastauswahl.einw_width, List_Width(e->text));
+}
+
+void Add_Sel_Ordner(const EINW_ORDNER* ordner, int action_position, int parent_index, int code, int own_index) {
+    SEL_EINW* action = Action_At(action_position);
+    if (!action) return;
+    SEL_ORDNER* o = Next_Entry(Lastauswahl.ordner);
+    if (!o) return;
+    o->code = code;
+    o->index = own_index;
+    o->parent_group = parent_index;
+    Copy_String_Bounded(o->name, Trim_Copy(ordner ? ordner->name : ""), sizeof o->name);
+    o->action = action;
+    Lastauswahl.ordner_width = std::max(Lastauswahl.ordner_width, List_Width(o->name));
+}
+
+void Add_Sel_Lastfall(int number, const EINW_LASTFALL* lastfall, int action_position, int group_value) {
+    SEL_EINW* action = Action_At(action_position);
+    if (!action) return;
+    SEL_LASTFALL* l = Next_Entry(Lastauswahl.lastfall);
+    if (!l) return;
+    l->number = number;
+    l->unfavourable = 1;
+    Entry_Text(l->text, number, lastfall ? lastfall->name : "");
+    l->action = action;
+    if (group_value < 0) {
+        const int index = -group_value - 1;
+        const SEL_TABLE<SEL_ORDNER>& t = Lastauswahl.ordner;
+        for (int i = 0; i < t.count; ++i)
+            if (t.entries[i].index == index) {
+                l->folder = &t.entries[i];
+                break;
+            }
+    } else {
+        l->alt_group = group_value;
+    }
+    Lastauswahl.lastfall_width = std::max(Lastauswahl.lastfall_width, List_Width(l->text));
+}
+
+void Add_Sel_Imperf(int number, const EINW_IMPERF* imperf) {
+    SEL_IMPERF* i = Next_Entry(Lastauswahl.imperf);
+    if (!i) return;
+    i->number = number;
+    Entry_Text(i->text, -number, imperf ? imperf->name : "");
+    Lastauswahl.lastfall_width = std::max(Lastauswahl.lastfall_width, List_Width(i->text));
+}
+
+void Link_Sel_Tables() {
+    SEL_TABLE<SEL_ORDNER>& folders = Lastauswahl.ordner;
+    // Parents by their running index, never the folder itself.
+    for (int i = 0; i < folders.count; ++i) {
+        SEL_ORDNER& o = folders.entries[i];
+        o.parent = nullptr;
+        if (o.parent_group < 0) continue;
+        for (int j = 0; j < folders.count; ++j)
+            if (j != i && folders.entries[j].index == o.parent_group) {
+                o.parent = &folders.entries[j];
+                break;
+            }
+    }
+    // Each alternative folder forms a group of its own.
+    int counter = SEL_FIRST_FOLDER_GROUP;
+    for (int i = 0; i < folders.count; ++i) {
+        SEL_ORDNER& o = folders.entries[i];
+        const bool alternative =
+            o.code == EINW_ORDNER_ALTERNATIV || (o.code > 100 && Is_Alternative_Bridge_Code(o.code));
+        o.group = alternative ? counter++ : 0;
+    }
+    Lastauswahl.max_alt_group = counter - 1 >= SEL_FIRST_FOLDER_GROUP ? counter - 1 : 10;
+    // A load case in a folder is one alternative of the folder's own group.
+    const SEL_TABLE<SEL_LASTFALL>& cases = Lastauswahl.lastfall;
+    for (int i = 0; i < cases.count; ++i)
+        if (cases.entries[i].folder) cases.entries[i].alt_group = cases.entries[i].folder->group;
+    // From now on a folder's group is the group it belongs to, its parent's.
+    for (int i = 0; i < folders.count; ++i) {
+        SEL_ORDNER& o = folders.entries[i];
+        o.parent_group = o.parent ? o.parent->group : 0;
+    }
+    for (int i = 0; i < folders.count; ++i) folders.entries[i].group = folders.entries[i].parent_group;
+}
+
+void Build_Lastauswahl_Tables(int filter) {
+    if (Einw_Settings().check_callback && Einw_Model.lastfaelle.count > 0) Refresh_Lastfall_Host_Flags();
+
+    Init_Sel_Einw(Einw_Model.einwirkungen.count);
+    for (const EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next)
+        Add_Sel_Einw(e->number, e, Selection_Code(e->kind), e->category - 1, e->fatigue, e->kled, e->kled_auto);
+
+    int ordinal = 0;
+    for (EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next) o->ordinal = ++ordinal;
+
+    Init_Sel_Ordner(Einw_Model.ordner.count);
+    for (const EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next) {
+        const int code = o->kind == EINW_ORDNER_ADDITIV || o->kind == EINW_ORDNER_ALTERNATIV ? o->kind : 101 + o->subtype;
+        Add_Sel_Ordner(o, Position_Of(o->action), o->parent ? o->parent->ordinal - 1 : -1, code, o->ordinal - 1);
+    }
+
+    Init_Sel_Lastfall(Einw_Model.lastfaelle.count);
+    for (const EINW_LASTFALL* l = Einw_Model.lastfaelle.first; l; l = l->next) {
+        if (!l->action || (filter && l->picture_count == 0)) continue;
+        int group = 0;
+        if (l->folder) group = -l->folder->ordinal;
+        else if (l->type == 2) group = l->group;
+        Add_Sel_Lastfall(l->number, l, Position_Of(l->action), group);
+    }
+
+    Init_Sel_Imperf(Einw_Model.imperfektionen.count);
+    for (const EINW_IMPERF* i = Einw_Model.imperfektionen.first; i; i = i->next) Add_Sel_Imperf(i->number, i);
+
+    Link_Sel_Tables();
+}
+
+SEL_EINW* Find_Einw_SelEntry(int number) { return Find_By_Number(Lastauswahl.einw, number); }
+SEL_LASTFALL* Find_Lastfall_SelEntry(int number) { return Find_By_Number(Lastauswahl.lastfall, number); }
+SEL_IMPERF* Find_Imperf_SelEntry(int number) { return Find_By_Number(Lastauswahl.imperf, number); }
