@@ -31,7 +31,10 @@ char* Read_TXB_String(FILE* f) {
     if (c != 'T') return nullptr;
     int length = 0;
     if (std::fscanf(f, "XB%d", &length) != 1 || length <= 0) return nullptr;
-    char* text = static_cast<char*>(Dbg_Malloc(__FILE__, __LINE__, "TXB", static_cast<size_t>(length) + 1));
+    // The buffer grows with the chunks up to the announced length, so a damaged length
+    // never sizes an allocation by itself.
+    int capacity = length < TXB_FIRST_CAPACITY ? length : TXB_FIRST_CAPACITY;
+    char* text = static_cast<char*>(Dbg_Malloc(__FILE__, __LINE__, "TXB", static_cast<size_t>(capacity) + 1));
     if (!text) return nullptr;
     int filled = 0;
     text[0] = '\0';
@@ -40,9 +43,23 @@ char* Read_TXB_String(FILE* f) {
         int got = Read_Quoted_Token(f, chunk);
         if (got < 0) break;
         if (got > length - filled) got = length - filled;
+        if (filled + got > capacity) {
+            const int grown = capacity > length / 2 ? length : 2 * capacity;
+            char* larger = static_cast<char*>(Dbg_Realloc(__FILE__, __LINE__, "TXB", text, static_cast<size_t>(grown) + 1));
+            if (!larger) {
+                Dbg_Free(__FILE__, __LINE__, "TXB", text);
+                return nullptr;
+            }
+            text = larger;
+            capacity = grown;
+        }
         for (int i = 0; i < got; ++i) text[filled + i] = chunk[i] == TXB_LINE_FEED ? '\n' : chunk[i];
         filled += got;
         text[filled] = '\0';
+    }
+    if (text[0] == '\0') { // nothing of the text came: no text
+        Dbg_Free(__FILE__, __LINE__, "TXB", text);
+        return nullptr;
     }
     return text;
 }

@@ -11,6 +11,7 @@
 inline constexpr int TXB_CHUNK_MAX = 100;     // bytes of text per chunk
 inline constexpr char TXB_LINE_FEED = '\x01'; // a line feed inside a chunk
 inline constexpr int TXB_CHUNKS_MAX = 100000; // the reader stops after this many chunks
+inline constexpr int TXB_FIRST_CAPACITY = 1024; // bytes the reader allocates before it grows
 
 // Writes the text as a block; a null text writes the length 0 and no chunk. Returns the
 // result of the last formatted write, negative when a write failed.
@@ -18,7 +19,8 @@ int Write_TXB_String(FILE* f, const char* text);
 
 // Reads one block from the current position: blanks and line feeds before "TXB" are
 // skipped. Returns the text in a new buffer (release it with free or Dbg_Free), or null
-// for a missing or malformed length line, a length of 0 or less, or when memory is
-// short. A block that ends early gives the text read so far; chunks never fill more
-// than the announced length (a longer chunk is cut at it).
+// for a missing or malformed length line, a length of 0 or less, an empty text (no
+// chunk, or a NUL first), or when memory is short. A block that ends early gives the
+// text read so far; chunks never fill more than the announced length (a longer chunk
+// is cut at it). The buffer grows with the text read, never ahead of it.
 char* Read_TXB_String(FILE* f);

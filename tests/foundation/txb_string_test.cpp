@@ -56,12 +56,22 @@ TEST(TxbString, ReaderSkipsOnlyBlanksAndLineFeedsBeforeTheBlock) {
 }
 
 TEST(TxbString, DamagedBlocksNeverFillMoreThanTheirLength) {
-    // Ended early: the text read so far.
+    // Ended early: the text read so far; without any chunk no text.
     EXPECT_EQ(Read_Back("TXB8\n" + Chunk("abcd")), "abcd");
+    EXPECT_EQ(Read_Back("TXB8\nabcd"), "(null)");
+    EXPECT_EQ(Read_Back("TXB8\n" + Chunk("")), "(null)");
+    EXPECT_EQ(Read_Back("TXB3\n" + Chunk(std::string("\0ab", 3))), "(null)"); // a text ends at a NUL
     // A chunk longer than announced is cut at the announced length (under ASan: no
     // byte beyond the buffer).
     EXPECT_EQ(Read_Back("TXB3\n" + Chunk(std::string(200, 'z'))), "zzz");
     EXPECT_EQ(Read_Back("TXB5\n" + Chunk("abc") + Chunk("defgh")), "abcde");
+    // A damaged length: the text that is there, in a buffer grown as it was read.
+    EXPECT_EQ(Read_Back("TXB2147483647\n" + Chunk("abc")), "abc");
+    std::string long_text;
+    for (int i = 0; i < 30; ++i) long_text += std::string(100, static_cast<char>('a' + i % 26));
+    std::string blocks = "TXB3000\n";
+    for (int i = 0; i < 30; ++i) blocks += Chunk(long_text.substr(100 * i, 100));
+    EXPECT_EQ(Read_Back(blocks), long_text);
 }
 
 } // namespace
