@@ -1,6 +1,7 @@
 // Loaders of the seven connector files (ring and toothed-plate connectors). An entry
 // line holds exactly the file's fields in their order; i0 and i1 are integers.
 #include "vm_katalog_loader.h"
+#include "module_state.h"
 
 using namespace vm_katalog_intern;
 
@@ -55,34 +56,52 @@ int Duebel_Katalog_Laden(const char* name, const DUEBEL_FORMAT& v1, const DUEBEL
     });
 }
 
-int a1_geladen = 0;
-int c1_geladen = 0;
-int c5_geladen = 0;
-int c10_geladen = 0;
-int b1_geladen = 0;
-int c2_geladen = 0;
-int c11_geladen = 0;
+// Which tables are loaded. Back to the program's start, every table is emptied with its
+// flag, so that its next call reads the file again.
+struct Geladen {
+    int a1 = 0; int c1 = 0; int c5 = 0; int c10 = 0; int b1 = 0; int c2 = 0; int c11 = 0;
+};
+
+void Zuruecksetzen();
+
+Geladen& geladen() {
+    static Geladen g{};
+    static const bool registered = Register_Module_State_Reset(Zuruecksetzen);
+    (void)registered;
+    return g;
+}
+
+void Zuruecksetzen() {
+    geladen() = Geladen{};
+    Ec5_Ringduebel_A1_Katalog = VM_DUEBEL_KATALOG{};
+    Ec5_Schduebel_C1_Katalog = VM_DUEBEL_KATALOG{};
+    Ec5_Schduebel_C5_Katalog = VM_DUEBEL_KATALOG{};
+    Ec5_Schduebel_C10_Katalog = VM_DUEBEL_KATALOG{};
+    Ec5_Schduebel_B1_Katalog = VM_DUEBEL_KATALOG{};
+    Ec5_Schduebel_C2_Katalog = VM_DUEBEL_KATALOG{};
+    Ec5_Schduebel_C11_Katalog = VM_DUEBEL_KATALOG{};
+}
 
 } // namespace
 
 int Read_Ec5_Ringduebel_A1() {
-    return Duebel_Katalog_Laden("\\ec5_ringduebel_a1.dat", kA1, kA1, &Ec5_Ringduebel_A1_Katalog, &a1_geladen);
+    return Duebel_Katalog_Laden("\\ec5_ringduebel_a1.dat", kA1, kA1, &Ec5_Ringduebel_A1_Katalog, &geladen().a1);
 }
 int Read_Ec5_Schduebel_C1() {
-    return Duebel_Katalog_Laden("\\ec5_schduebel_c1.dat", kC1_C5, kC1_C5, &Ec5_Schduebel_C1_Katalog, &c1_geladen);
+    return Duebel_Katalog_Laden("\\ec5_schduebel_c1.dat", kC1_C5, kC1_C5, &Ec5_Schduebel_C1_Katalog, &geladen().c1);
 }
 int Read_Ec5_Schduebel_C5() {
-    return Duebel_Katalog_Laden("\\ec5_schduebel_c5.dat", kC1_C5, kC1_C5, &Ec5_Schduebel_C5_Katalog, &c5_geladen);
+    return Duebel_Katalog_Laden("\\ec5_schduebel_c5.dat", kC1_C5, kC1_C5, &Ec5_Schduebel_C5_Katalog, &geladen().c5);
 }
 int Read_Ec5_Schduebel_C10() {
-    return Duebel_Katalog_Laden("\\ec5_schduebel_c10.dat", kC10, kC10, &Ec5_Schduebel_C10_Katalog, &c10_geladen);
+    return Duebel_Katalog_Laden("\\ec5_schduebel_c10.dat", kC10, kC10, &Ec5_Schduebel_C10_Katalog, &geladen().c10);
 }
 int Read_Ec5_Schduebel_B1() {
-    return Duebel_Katalog_Laden("\\ec5_schduebel_B1.dat", kB1_V1, kB1_V2, &Ec5_Schduebel_B1_Katalog, &b1_geladen);
+    return Duebel_Katalog_Laden("\\ec5_schduebel_B1.dat", kB1_V1, kB1_V2, &Ec5_Schduebel_B1_Katalog, &geladen().b1);
 }
 int Read_Ec5_Schduebel_C2() {
-    return Duebel_Katalog_Laden("\\ec5_schduebel_c2.dat", kC2, kC2, &Ec5_Schduebel_C2_Katalog, &c2_geladen);
+    return Duebel_Katalog_Laden("\\ec5_schduebel_c2.dat", kC2, kC2, &Ec5_Schduebel_C2_Katalog, &geladen().c2);
 }
 int Read_Ec5_Schduebel_C11() {
-    return Duebel_Katalog_Laden("\\ec5_schduebel_c11.dat", kC11, kC11, &Ec5_Schduebel_C11_Katalog, &c11_geladen);
+    return Duebel_Katalog_Laden("\\ec5_schduebel_c11.dat", kC11, kC11, &Ec5_Schduebel_C11_Katalog, &geladen().c11);
 }

@@ -7,6 +7,7 @@
 
 #include "ttool.h"
 #include "vm_katalog_loader.h"
+#include "module_state.h"
 
 using namespace vm_katalog_intern;
 
@@ -148,34 +149,52 @@ int Stift_Katalog_Laden(const STIFT_FORMAT& fmt, VM_KATALOG* tab, int* geladen) 
     });
 }
 
-int nagel_geladen = 0;
-int klammer_geladen = 0;
-int schraube_geladen = 0;
-int assy_z_geladen = 0;
-int assy_s_geladen = 0;
-int spax_vg_geladen = 0;
-int spax_s_tg_geladen = 0;
-int spax_t_tg_geladen = 0;
-int sondernagel_geladen = 0;
-int simpson_cna_geladen = 0;
-int simpson_csa_geladen = 0;
+// Which tables are loaded. Back to the program's start, every table is emptied with its
+// flag, so that its next call reads the file again.
+struct Geladen {
+    int nagel = 0; int klammer = 0; int schraube = 0; int assy_z = 0; int assy_s = 0; int spax_vg = 0; int spax_s_tg = 0; int spax_t_tg = 0; int sondernagel = 0; int simpson_cna = 0; int simpson_csa = 0;
+};
+
+void Zuruecksetzen();
+
+Geladen& geladen() {
+    static Geladen g{};
+    static const bool registered = Register_Module_State_Reset(Zuruecksetzen);
+    (void)registered;
+    return g;
+}
+
+void Zuruecksetzen() {
+    geladen() = Geladen{};
+    Ec5_Nagel_Katalog = VM_KATALOG{};
+    Ec5_Klammer_Katalog = VM_KATALOG{};
+    Ec5_Schraube_Katalog = VM_KATALOG{};
+    Ec5_Assy_Plus_VG_Z_Katalog = VM_KATALOG{};
+    Ec5_Assy_Plus_VG_S_Katalog = VM_KATALOG{};
+    Ec5_Spax_S_VG_Katalog = VM_KATALOG{};
+    Ec5_Spax_S_TG_Katalog = VM_KATALOG{};
+    Ec5_Spax_T_TG_Katalog = VM_KATALOG{};
+    Ec5_Sondernagel_Katalog = VM_KATALOG{};
+    Ec5_Simpson_CNA_Katalog = VM_KATALOG{};
+    Ec5_Simpson_CSA_Katalog = VM_KATALOG{};
+}
 
 } // namespace
 
-int Read_Ec5_Nagel() { return Stift_Katalog_Laden(kNagel, &Ec5_Nagel_Katalog, &nagel_geladen); }
-int Read_Ec5_Klammer() { return Stift_Katalog_Laden(kKlammer, &Ec5_Klammer_Katalog, &klammer_geladen); }
-int Read_Ec5_Schraube() { return Stift_Katalog_Laden(kSchraube, &Ec5_Schraube_Katalog, &schraube_geladen); }
-int Read_Ec5_Assy_Plus_VG_Z() { return Stift_Katalog_Laden(kAssyZ, &Ec5_Assy_Plus_VG_Z_Katalog, &assy_z_geladen); }
-int Read_Ec5_Assy_Plus_VG_S() { return Stift_Katalog_Laden(kAssyS, &Ec5_Assy_Plus_VG_S_Katalog, &assy_s_geladen); }
-int Read_Ec5_Spax_S_VG() { return Stift_Katalog_Laden(kSpaxVG, &Ec5_Spax_S_VG_Katalog, &spax_vg_geladen); }
-int Read_Ec5_Spax_S_TG() { return Stift_Katalog_Laden(kSpaxSTG, &Ec5_Spax_S_TG_Katalog, &spax_s_tg_geladen); }
-int Read_Ec5_Spax_T_TG() { return Stift_Katalog_Laden(kSpaxTTG, &Ec5_Spax_T_TG_Katalog, &spax_t_tg_geladen); }
+int Read_Ec5_Nagel() { return Stift_Katalog_Laden(kNagel, &Ec5_Nagel_Katalog, &geladen().nagel); }
+int Read_Ec5_Klammer() { return Stift_Katalog_Laden(kKlammer, &Ec5_Klammer_Katalog, &geladen().klammer); }
+int Read_Ec5_Schraube() { return Stift_Katalog_Laden(kSchraube, &Ec5_Schraube_Katalog, &geladen().schraube); }
+int Read_Ec5_Assy_Plus_VG_Z() { return Stift_Katalog_Laden(kAssyZ, &Ec5_Assy_Plus_VG_Z_Katalog, &geladen().assy_z); }
+int Read_Ec5_Assy_Plus_VG_S() { return Stift_Katalog_Laden(kAssyS, &Ec5_Assy_Plus_VG_S_Katalog, &geladen().assy_s); }
+int Read_Ec5_Spax_S_VG() { return Stift_Katalog_Laden(kSpaxVG, &Ec5_Spax_S_VG_Katalog, &geladen().spax_vg); }
+int Read_Ec5_Spax_S_TG() { return Stift_Katalog_Laden(kSpaxSTG, &Ec5_Spax_S_TG_Katalog, &geladen().spax_s_tg); }
+int Read_Ec5_Spax_T_TG() { return Stift_Katalog_Laden(kSpaxTTG, &Ec5_Spax_T_TG_Katalog, &geladen().spax_t_tg); }
 int Read_Ec5_Sondernagel() {
-    return Stift_Katalog_Laden(kSondernagel, &Ec5_Sondernagel_Katalog, &sondernagel_geladen);
+    return Stift_Katalog_Laden(kSondernagel, &Ec5_Sondernagel_Katalog, &geladen().sondernagel);
 }
 int Read_Ec5_Simpson_CNA() {
-    return Stift_Katalog_Laden(kSimpsonCNA, &Ec5_Simpson_CNA_Katalog, &simpson_cna_geladen);
+    return Stift_Katalog_Laden(kSimpsonCNA, &Ec5_Simpson_CNA_Katalog, &geladen().simpson_cna);
 }
 int Read_Ec5_Simpson_CSA() {
-    return Stift_Katalog_Laden(kSimpsonCSA, &Ec5_Simpson_CSA_Katalog, &simpson_csa_geladen);
+    return Stift_Katalog_Laden(kSimpsonCSA, &Ec5_Simpson_CSA_Katalog, &geladen().simpson_csa);
 }

@@ -17,10 +17,16 @@ function(j7_area_library name)
   endif()
 endfunction()
 
-# j7_area_tests(<area> [DEPS <targets...>] [GUI] [ENV <NAME=value>])
-# Builds tests/<area>/*.cpp into test_<area>; each test case runs as its own CTest test.
+# j7_area_tests(<area> [DEPS <targets...>] [GUI] [ENV <NAME=value>...]
+#                [EACH_CASE_IN_OWN_PROCESS] [ISOLATED <filters...>])
+# Builds tests/<area>/*.cpp into test_<area>, registered with CTest as one test: its
+# cases run in one process (a failing case is named in the output with its message).
+# EACH_CASE_IN_OWN_PROCESS: every case runs in a child forked before any case ran, for
+# areas whose behaviour under test is a freshly started process. ISOLATED: the cases the
+# GoogleTest filters select (cases that test the first use of static state) run that way
+# as a CTest test of their own (test_<area>.isolated) and are left out of the main run.
 function(j7_area_tests area)
-  cmake_parse_arguments(ARG "GUI" "" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;EACH_CASE_IN_OWN_PROCESS" "" "DEPS;ENV;ISOLATED" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(exe test_${area})
   add_executable(${exe} ${sources})
@@ -33,12 +39,31 @@ function(j7_area_tests area)
     J7_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     J7_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     J7_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  # The GUI test main selects the offscreen platform itself. ENV holds at most one
-  # NAME=value (a list would be split apart on its way into the discovered tests).
-  if(ARG_ENV)
-    set(env_property ENVIRONMENT "${ARG_ENV}")
+  j7_precompile_test_headers(${exe} ${ARG_GUI})
+  set(env ${ARG_ENV})
+  if(ARG_EACH_CASE_IN_OWN_PROCESS)
+    list(APPEND env J7_TEST_EACH_CASE_IN_OWN_PROCESS=1)
   endif()
-  gtest_discover_tests(${exe}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120 ${env_property})
+  if(ARG_ISOLATED)
+    list(JOIN ARG_ISOLATED ":" isolated)
+    add_test(NAME ${exe}.isolated COMMAND ${exe} --gtest_filter=${isolated})
+    set(isolated_env ${env} J7_TEST_EACH_CASE_IN_OWN_PROCESS=1)
+    set_tests_properties(${exe}.isolated PROPERTIES TIMEOUT 900 ENVIRONMENT "${isolated_env}")
+    add_test(NAME ${exe} COMMAND ${exe} --gtest_filter=-${isolated})
+  else()
+    add_test(NAME ${exe} COMMAND ${exe})
+  endif()
+  set_tests_properties(${exe} PROPERTIES TIMEOUT 900)
+  if(env)
+    set_tests_properties(${exe} PROPERTIES ENVIRONMENT "${env}")
+  endif()
+endfunction()
+
+# Precompiled headers of a test executable: GoogleTest, and Qt for GUI tests.
+function(j7_precompile_test_headers target gui)
+  if(gui)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <QtWidgets> <string> <vector>)
+  else()
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <cstdio> <cstring>)
+  endif()
 endfunction()

@@ -11,6 +11,7 @@
 #include "mask_area.h"
 #include "message_window.h"
 #include "screen_text.h"
+#include "module_state.h"
 
 namespace {
 
@@ -52,9 +53,19 @@ struct ChannelState {
     int background = -1;
 };
 
+void Reset_Channel();
+
 ChannelState& S() {
     static ChannelState s;
+    static const bool registered = Register_Module_State_Reset(Reset_Channel);
+    (void)registered;
     return s;
+}
+
+// Back to the channel of program start: every topic's lines released first.
+void Reset_Channel() {
+    for (int topic = 0; topic < MESSAGE_TOPIC_COUNT; ++topic) Close_Message_Topic(topic);
+    S() = ChannelState{};
 }
 
 bool Valid_Topic(int t) { return t >= 0 && t < MESSAGE_TOPIC_COUNT; }

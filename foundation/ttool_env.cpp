@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "counted_alloc.h"
+#include "module_state.h"
 #include "paths.h"
 #include "rmx_env.h"
 
@@ -13,7 +14,7 @@ struct Sibling {
     bool untested = true;
     int found = 0;
 };
-Sibling sibling;
+Sibling& sibling() { return Module_State<Sibling>(); }
 
 struct IdleStack {
     PS_SOMETIMES_FUNC* items = nullptr;
@@ -27,13 +28,14 @@ PS_SOMETIMES_FUNC Top() { return idle.count > 0 ? idle.items[idle.count - 1] : n
 } // namespace
 
 int Sibling_Installed() {
-    if (!sibling.untested) return sibling.found;
-    sibling.untested = false;
+    Sibling& s = sibling();
+    if (!s.untested) return s.found;
+    s.untested = false;
     const char* exec = RMXGetEnv("EXEC");
     if (!exec) return 0;
     std::error_code ec;
-    if (std::filesystem::exists(platform::Path_Join(exec, "J7-ZIRK\\Z.exe"), ec)) sibling.found = 1;
-    return sibling.found;
+    if (std::filesystem::exists(platform::Path_Join(exec, "J7-ZIRK\\Z.exe"), ec)) s.found = 1;
+    return s.found;
 }
 
 void Push_Idle_Callback(PS_SOMETIMES_FUNC fn) {

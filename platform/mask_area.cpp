@@ -5,6 +5,7 @@
 
 #include "platform_record.h"
 #include "screen_text.h"
+#include "module_state.h"
 
 namespace {
 
@@ -18,10 +19,7 @@ struct MaskState {
     std::vector<platform::Mask_Element> elements;
 };
 
-MaskState& state() {
-    static MaskState s;
-    return s;
-}
+MaskState& state() { return Module_State<MaskState>(); }
 
 // Width of a text in a mask font, measured as the screen text measures it.
 int Plain_Width(const char* text, int font) {

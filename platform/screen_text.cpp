@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform_record.h"
+#include "module_state.h"
 
 int NPIXEL_X = 1280;
 int NPIXEL_Y = 1024;
@@ -29,10 +30,7 @@ struct ScreenState {
     PS_SOMETIMES_FUNC sometimes = nullptr;
 };
 
-ScreenState& screen() {
-    static ScreenState s;
-    return s;
-}
+ScreenState& screen() { return Module_State<ScreenState>(); }
 
 std::string Str(int v) { return std::to_string(v); }
 std::string Str(const char* s) { return s ? std::string(s) : std::string("(null)"); }

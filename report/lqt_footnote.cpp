@@ -1,4 +1,5 @@
 #include "lqt_footnote.h"
+#include "module_state.h"
 
 #include <string>
 #include <vector>
@@ -12,10 +13,7 @@ struct Footnote {
     int uses = 0;
 };
 
-std::vector<Footnote>& List() {
-    static std::vector<Footnote> list;
-    return list;
-}
+std::vector<Footnote>& List() { return Module_State<std::vector<Footnote>>(); }
 
 std::string Cut(const char* text, int max) {
     std::string s = text ? text : "";

@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "numeric.h"
 #include "ttool_output.h"
+#include "module_state.h"
 
 namespace {
 
@@ -48,10 +49,7 @@ int Write_Caption_Group(FILE* f, const LQT_GRAFIC_CAPTION* captions, int first) 
 
 } // namespace
 
-LQT_GRAFIC_STATE& Lqt_Grafic_State() {
-    static LQT_GRAFIC_STATE state;
-    return state;
-}
+LQT_GRAFIC_STATE& Lqt_Grafic_State() { return Module_State<LQT_GRAFIC_STATE>(); }
 
 int Lqt_Grafic_Begin(FILE* file, double x1, double y1, double x2, double y2, double sx, double sy, double rotation,
                      const LQT_GRAFIC_CAPTION* captions) {

@@ -12,6 +12,7 @@
 #include "lqt_paragraph.h"
 #include "lqt_records.h"
 #include "ttool_output.h"
+#include "module_state.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ struct LQT_HEADING_STATE {
     char last_number[LQT_HEADING_LEVELS * 12 + 1] = "???";
 };
 
-LQT_HEADING_STATE& H() {
-    static LQT_HEADING_STATE h;
-    return h;
-}
+LQT_HEADING_STATE& H() { return Module_State<LQT_HEADING_STATE>(); }
 
 double Indent_Of_Mode(int mode) { return mode == 1 ? kIndentNarrow : kIndentWide; }
 

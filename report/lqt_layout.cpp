@@ -5,6 +5,7 @@
 
 #include "lqt_records.h"
 #include "ttool_output.h"
+#include "module_state.h"
 
 namespace {
 
@@ -15,10 +16,7 @@ struct Layout {
     int slots[LQT_POSITION_SLOTS] = {};
 };
 
-Layout& L() {
-    static Layout layout;
-    return layout;
-}
+Layout& L() { return Module_State<Layout>(); }
 
 // Line capacity per 17 cm of the paragraph styles 0..10.
 constexpr int kCharsPer17cm[] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};

@@ -10,6 +10,7 @@
 #include "lqt_paragraph.h"
 #include "lqt_text.h"
 #include "numeric.h"
+#include "module_state.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ struct List_State {
     std::vector<double> tabs;  // the tab stops of the list, cm
 };
 
-List_State& S() {
-    static List_State s;
-    return s;
-}
+List_State& S() { return Module_State<List_State>(); }
 
 void Close() {
     List_State& s = S();

@@ -6,6 +6,7 @@
 
 #include "lqt_file.h"
 #include "lqt_stdio_out.h"
+#include "module_state.h"
 
 namespace {
 
@@ -27,10 +28,7 @@ struct Para_Writer {
     double tab_positions[LQT_PARA_MAX_TABS] = {};
 };
 
-Para_Writer& writer() {
-    static Para_Writer w;
-    return w;
-}
+Para_Writer& writer() { return Module_State<Para_Writer>(); }
 
 void ensure_started() {
     Para_Writer& w = writer();

@@ -20,6 +20,7 @@
 #include "messages.h"
 #include "numeric.h"
 #include "ttool_output.h"
+#include "module_state.h"
 
 namespace {
 
@@ -37,10 +38,7 @@ struct Table_Module {
     int reference_column = -1;
 };
 
-Table_Module& M() {
-    static Table_Module m;
-    return m;
-}
+Table_Module& M() { return Module_State<Table_Module>(); }
 
 std::string Blanks(int n) { return std::string(n > 0 ? static_cast<size_t>(n) : 0, ' '); }
 

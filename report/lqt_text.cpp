@@ -15,6 +15,7 @@
 #include "lqt_styles.h"
 #include "nad_version_file.h"
 #include "ttool_output.h"
+#include "module_state.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ struct Text_Settings {
     std::string last_paragraph;
 };
 
-Text_Settings& T() {
-    static Text_Settings t;
-    return t;
-}
+Text_Settings& T() { return Module_State<Text_Settings>(); }
 
 bool Older_Forms() { return Lqt_Grafic_Get_Level() <= LQT_LEVEL_OLDER_FORMS; }
 

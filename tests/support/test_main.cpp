@@ -2,6 +2,7 @@
 #include <clocale>
 #include <gtest/gtest.h>
 
+#include "fresh_state.h"
 #include "platform_record.h"
 #include "sanitizer_defaults.h"
 
@@ -11,5 +12,5 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     platform::Set_Test_Mode(true);
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    return RUN_ALL_TESTS();
+    return j7test::Run_Tests();
 }

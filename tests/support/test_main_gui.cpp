@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "fresh_state.h"
 #include "modal_driver.h"
 #include "platform_record.h"
 #include "sanitizer_defaults.h"
@@ -20,5 +21,5 @@ int main(int argc, char** argv) {
     // A modal window that no test answers fails that test instead of waiting.
     j7test::Install_Modal_Watchdog();
     ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    return RUN_ALL_TESTS();
+    return j7test::Run_Tests();
 }
