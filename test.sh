@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# every test.
+# every test. Extra arguments go to ctest (./test.sh -R test_design).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
@@ -8,10 +8,16 @@ source tools/packages.sh
 tools/ensure_packages.sh "${J7_BUILD_PACKAGES[@]}"
 
 build="$here/build-test"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJ7_SANITIZE=ON >/dev/null
+start=$(date +%s)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJ7_SANITIZE=ON -DJ7_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build"
+built=$(date +%s)
 export QT_QPA_PLATFORM=offscreen
 # The tests make their own environment folders; values from the developer's shell
 # (some are read by static objects before any test's main runs) must not leak in.
 unset EXEC ZUDO DATA TEMP _RMX_CWD_ RMX_PRIVAT_DATAPATH RMX_APPLICATION_NUMBER
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+status=0
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@" || status=$?
+done_at=$(date +%s)
+echo "test.sh: build $((built - start)) s, tests $((done_at - built)) s ($(nproc) cores)"
+exit $status
