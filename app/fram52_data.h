@@ -112,13 +112,15 @@ public slots:
     void Print_Mindestabstaende(FILE* f_lqt);
     void Print_Verbindungsmittel(FILE* f_lqt);
     void Print_Eingabedaten_System(FILE* f_lqt);
-    // The two sketches of the joint in the input chapter.
-    void Print_Schnitt_Skizze(FILE* f, VM_DATA* vm);
-    void Print_Draufsicht_Skizze(FILE* f);
     void Print_Eingabedaten_Lasten(FILE* f_lqt);
     void Print_Ergebnisse(FILE* f_lqt);
 
 public:
+    // The two sketches of the joint in the input chapter (steps of the input chapter's
+    // print, not slots).
+    void Print_Schnitt_Skizze(FILE* f, VM_DATA* vm);
+    void Print_Draufsicht_Skizze(FILE* f);
+
     bool clean;                  // saved since the last change
     bool berechnet;              // results are current; calculate returns at once while set
     int schnee_ueber_1000;       // 1: site above 1000 m (changes the snow load-duration class)
