@@ -164,3 +164,7 @@ void Stift_Kataloge_Laden();
 
 // Format version of the input file read last (0 before the first read).
 extern int Eingabe_Version;
+// Line at which the last read of the input file failed; 0 when it was read whole or
+// could not be opened. A position opened from a damaged file must not be saved over it
+// unasked.
+extern int Eingabe_Fehlerzeile;

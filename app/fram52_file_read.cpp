@@ -21,6 +21,7 @@
 #include "nad/nad_parameter_set.h"
 
 int Eingabe_Version = 0;
+int Eingabe_Fehlerzeile = 0;
 
 namespace {
 
@@ -90,17 +91,14 @@ void Aufbau_Berechnen(CLT_LAYUP* a, int decklage_quer, int nkl) {
     a->typ = -1;
 }
 
-enum Ergebnis { kWeiter, kDateiende, kFehler };
+enum Ergebnis { kWeiter, kFehler };
 
-// One panel's layup: name, header, layers with their filler lines. kDateiende when the
-// file ends before the name.
+// One panel's layup: name, header, layers with their filler lines. A file that ends
+// before the name is damaged like any other: opened with defaults in place of the
+// layups, its next save would write them over what the user had.
 Ergebnis Aufbau_Lesen(Leser& r, CLT_LAYUP* a) {
     char name[AUFBAU_NAME_MAX + 1];
-    switch (r.Text(name, AUFBAU_NAME_MAX)) {
-    case Leser::kEnde: return kDateiende;
-    case Leser::kZuLang: return kFehler;
-    case Leser::kOk: break;
-    }
+    if (r.Text(name, AUFBAU_NAME_MAX) != Leser::kOk) return kFehler;
     Copy_String_Bounded(a->name, name, sizeof(a->name));
     int schmal, kleber, n;
     double f_v, f_r, f_r2, f_tor, beta;
@@ -128,47 +126,54 @@ bool Platte_Gueltig(int nkl, int linie, int produkt) {
 
 Ergebnis Schraube_Lesen(Leser& r, BEN_SCHRAUBE_DATA* s) {
     char name[SCHRAUBE_NAME_MAX + 1];
-    const Leser::Text_Ergebnis t = r.Text(name, SCHRAUBE_NAME_MAX);
-    if (t == Leser::kZuLang) return kFehler;
-    if (t == Leser::kOk) std::memcpy(s->name, name, std::strlen(name) + 1);  // the rest of the field stays
+    if (r.Text(name, SCHRAUBE_NAME_MAX) != Leser::kOk) return kFehler;
+    std::memcpy(s->name, name, std::strlen(name) + 1);  // the rest of the field stays
     int* i = s->ints;
-    r(8, " %d %d %d %d %d %d %d %d", &i[0], &i[1], &i[2], &i[3], &i[4], &i[5], &i[6], &i[7]);
+    if (!r(8, " %d %d %d %d %d %d %d %d", &i[0], &i[1], &i[2], &i[3], &i[4], &i[5], &i[6], &i[7])) return kFehler;
     double* v = s->werte;
-    r(8, " %lf %lf %lf %lf %lf %lf %lf %lf", &v[BS_D], &v[BS_D1], &v[BS_DK], &v[BS_L], &v[BS_LEF_K], &v[BS_LEF_S],
-      &v[BS_DU], &v[BS_WINKEL]);
+    if (!r(8, " %lf %lf %lf %lf %lf %lf %lf %lf", &v[BS_D], &v[BS_D1], &v[BS_DK], &v[BS_L], &v[BS_LEF_K], &v[BS_LEF_S],
+           &v[BS_DU], &v[BS_WINKEL]))
+        return kFehler;
     return kWeiter;
 }
 
-// The fastener block. Only the screw names are checked (against their field); the
-// numbers are taken as far as they convert.
+// The fastener block. Every line is tested, so that a damaged line is reported as
+// itself rather than as a later line that the reading then stumbles over.
 Ergebnis Verbindungsmittel_Lesen(Leser& r, VM_DATA& vm) {
     double fueller;
     vm.assy.assy_plus = 1;
-    r(1, " %d", &vm.wert_g);
-    r(6, " %d %d %d %d %d %d", &vm.typ, &vm.wert_a, &vm.vorgebohrt, &vm.snagel_tfkl, &vm.snagel_klasse, &vm.frei_aktiv);
-    r(5, " %lf %lf %lf %lf %lf", &vm.d, &vm.d_k, &vm.d_scheibe, &vm.l, &vm.l_ef);
-    r(6, " %d %d %d %d %d %d", &vm.seileffekt, &vm.wert_d, &vm.geharzt, &vm.passbolzen, &vm.gewindestange, &vm.guete);
-    r(4, " %d %d %d %d", &vm.du_auto, &vm.mindestdicke_t, &vm.unterlegscheibe, &vm.vorgebohrt_12_8_1_8);
-    r(3, " %lf %d %d", &vm.winkel, &vm.douglasie, &vm.fichte_tanne_kiefer);
-    r(3, " %d %d %d", &vm.index_d, &vm.index_l, &vm.index_bolzen);
-    r(4, " %d %lf %d %lf", &vm.scheibe_art, &vm.d_1, &vm.fasersaettigung, &vm.f_uk);
-    r(1, " %d", &vm.rostfrei);
+    const bool ok =
+        r(1, " %d", &vm.wert_g) &&
+        r(6, " %d %d %d %d %d %d", &vm.typ, &vm.wert_a, &vm.vorgebohrt, &vm.snagel_tfkl, &vm.snagel_klasse,
+          &vm.frei_aktiv) &&
+        r(5, " %lf %lf %lf %lf %lf", &vm.d, &vm.d_k, &vm.d_scheibe, &vm.l, &vm.l_ef) &&
+        r(6, " %d %d %d %d %d %d", &vm.seileffekt, &vm.wert_d, &vm.geharzt, &vm.passbolzen, &vm.gewindestange,
+          &vm.guete) &&
+        r(4, " %d %d %d %d", &vm.du_auto, &vm.mindestdicke_t, &vm.unterlegscheibe, &vm.vorgebohrt_12_8_1_8) &&
+        r(3, " %lf %d %d", &vm.winkel, &vm.douglasie, &vm.fichte_tanne_kiefer) &&
+        r(3, " %d %d %d", &vm.index_d, &vm.index_l, &vm.index_bolzen) &&
+        r(4, " %d %lf %d %lf", &vm.scheibe_art, &vm.d_1, &vm.fasersaettigung, &vm.f_uk) &&
+        r(1, " %d", &vm.rostfrei);
+    if (!ok) return kFehler;
     if (Schraube_Lesen(r, &vm.assy) == kFehler) return kFehler;
     if (Schraube_Lesen(r, &vm.spax) == kFehler) return kFehler;
     if (Eingabe_Version <= 101) {
         vm.assy.werte[BS_WINKEL] = 90.0;
         vm.spax.werte[BS_WINKEL] = 90.0;
     }
-    r(4, " %d %lf %lf %lf", &vm.nagel_frei, &vm.nagel_werte[0], &vm.nagel_werte[1], &vm.nagel_werte[2]);
-    r(5, " %d %lf %lf %lf %lf", &vm.sondernagel_frei, &vm.sondernagel_werte[0], &vm.sondernagel_werte[1],
-      &vm.sondernagel_werte[2], &vm.sondernagel_werte[3]);
-    r(5, " %d %lf %lf %lf %lf", &vm.klammer_frei, &vm.klammer_werte[0], &vm.klammer_werte[2], &vm.klammer_werte[1],
-      &vm.klammer_werte[3]);
-    r(9, " %d %d %d %lf %lf %lf %lf %lf %lf", &vm.schraube_frei, &vm.schraube_int_1, &vm.schraube_int_2,
-      &vm.schraube_werte[0], &vm.schraube_werte[1], &vm.schraube_werte[2], &vm.schraube_werte[3],
-      &vm.schraube_werte[4], &vm.schraube_wert_6);
-    r(5, " %d %d %d %d %d", &vm.sa_rostfrei, &vm.sa_unterleg, &vm.sa_du_auto, &vm.u_du_auto, &vm.assy.assy_plus);
-    r(4, " %lf %lf %lf %lf", &vm.sa_d_scheibe, &vm.sa_winkel, &vm.u_d_scheibe, &fueller);
+    const bool rest_ok =
+        r(4, " %d %lf %lf %lf", &vm.nagel_frei, &vm.nagel_werte[0], &vm.nagel_werte[1], &vm.nagel_werte[2]) &&
+        r(5, " %d %lf %lf %lf %lf", &vm.sondernagel_frei, &vm.sondernagel_werte[0], &vm.sondernagel_werte[1],
+          &vm.sondernagel_werte[2], &vm.sondernagel_werte[3]) &&
+        r(5, " %d %lf %lf %lf %lf", &vm.klammer_frei, &vm.klammer_werte[0], &vm.klammer_werte[2],
+          &vm.klammer_werte[1], &vm.klammer_werte[3]) &&
+        r(9, " %d %d %d %lf %lf %lf %lf %lf %lf", &vm.schraube_frei, &vm.schraube_int_1, &vm.schraube_int_2,
+          &vm.schraube_werte[0], &vm.schraube_werte[1], &vm.schraube_werte[2], &vm.schraube_werte[3],
+          &vm.schraube_werte[4], &vm.schraube_wert_6) &&
+        r(5, " %d %d %d %d %d", &vm.sa_rostfrei, &vm.sa_unterleg, &vm.sa_du_auto, &vm.u_du_auto,
+          &vm.assy.assy_plus) &&
+        r(4, " %lf %lf %lf %lf", &vm.sa_d_scheibe, &vm.sa_winkel, &vm.u_d_scheibe, &fueller);
+    if (!rest_ok) return kFehler;
     if (Eingabe_Version <= 101) {
         vm.winkel = 90.0;
         vm.sa_winkel = 90.0;
@@ -176,8 +181,9 @@ Ergebnis Verbindungsmittel_Lesen(Leser& r, VM_DATA& vm) {
     // Line 22 came with version 101.
     if (Eingabe_Version >= 101) {
         int f1, f2;
-        r(7, " %lf %d %d %lf %lf %d %d", &vm.klammer_wert_5, &vm.wert_o, &vm.wert_p, &vm.kap_wert_1, &vm.kap_wert_2,
-          &f1, &f2);
+        if (!r(7, " %lf %d %d %lf %lf %d %d", &vm.klammer_wert_5, &vm.wert_o, &vm.wert_p, &vm.kap_wert_1,
+               &vm.kap_wert_2, &f1, &f2))
+            return kFehler;
     }
     return kWeiter;
 }
@@ -216,6 +222,7 @@ void NAD_Zeiger_Setzen() {
 
 int FRAM52_DATA::read_data() {
     const C_Zahlenformat c_format;
+    Eingabe_Fehlerzeile = 0;
     FILE* f = std::fopen(Eingabe_Datei, "r");
     if (!f) {
         Show_Message_Box(MB_INFORMATION, QStringLiteral("Fehler"), QStringLiteral("Fehler beim Oeffnen der Eingabedatei"));
@@ -225,13 +232,10 @@ int FRAM52_DATA::read_data() {
     const auto fehler = [&]() {
         std::fclose(f);
         NAD_Zeiger_Setzen();
+        Eingabe_Fehlerzeile = r.Zeile();
         Show_Message_Box(MB_INFORMATION, QStringLiteral("Fehler"),
                          QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile %1").arg(r.Zeile()));
         return 0;
-    };
-    const auto dateiende = [&]() {
-        std::fclose(f);
-        return 1;
     };
 
     if (!r(1, "%d", &Eingabe_Version)) return fehler();
@@ -273,9 +277,7 @@ int FRAM52_DATA::read_data() {
 
     // Both panels take the service class stored with panel 1: the form gives both the same.
     for (PLATTE_DATA* p : {&platte1, &platte2}) {
-        const Ergebnis e = Aufbau_Lesen(r, &p->aufbau);
-        if (e == kDateiende) return dateiende();
-        if (e == kFehler) return fehler();
+        if (Aufbau_Lesen(r, &p->aufbau) == kFehler) return fehler();
         Aufbau_Berechnen(&p->aufbau, p->decklage_quer, platte1.nkl);
     }
     platte1.aufbau.linie = -999;

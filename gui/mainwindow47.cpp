@@ -66,6 +66,8 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
 
     // 3. The position's input, before any widget exists.
     Daten.read_data();
+    eingabe_beschaedigt = Eingabe_Fehlerzeile > 0;
+    if (eingabe_beschaedigt) beschaedigte_eingabe_melden();
 
     // 4. The form (with the compiled-in pictures it shows).
     initFormResources();

@@ -203,6 +203,11 @@ private:
     // ---- saving and leaving (mainwindow47_save.cpp) ----
     // true: the window may close (not modified, or the user confirmed the question).
     bool ask_beenden();
+    // An input file that could not be read whole is kept: the window says so when it
+    // opens, and the first save asks before it replaces the file and keeps the damaged
+    // one as "<file>.bak". false: the save must not go on.
+    void beschaedigte_eingabe_melden();
+    bool beschaedigte_eingabe_sichern();
 
     // ---- load table (mainwindow47_loadtable.cpp) ----
     // The model of the load table with its header and cell editors.
@@ -264,4 +269,6 @@ private:
 
     // ---- construction and wiring (mainwindow47.cpp) ----
     int eigene_aenderungen = 0;
+    // The input file was damaged when the window read it and has not been replaced yet.
+    bool eingabe_beschaedigt = false;
 };

@@ -1,17 +1,62 @@
 // Saving and leaving.
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "app/fram52_data.h"
+#include "app/message_box_hook.h"
+#include "app/startup.h"
 #include "exitdialog.h"
 #include "mainwindow47.h"
+
+namespace {
+
+QString Eingabe_Pfad() { return QFileInfo(QFile::decodeName(Eingabe_Datei)).absoluteFilePath(); }
+
+} // namespace
+
+void MainWindow47::beschaedigte_eingabe_melden() {
+    const QString pfad = Eingabe_Pfad();
+    Show_Message_Box(MB_WARNUNG, QStringLiteral("Warnung"),
+                     QStringLiteral("Die Eingabedatei\n%1\nist ab Zeile %2 beschädigt; die Werte dahinter sind "
+                                    "Vorgaben.\nDas erste Speichern fragt nach und bewahrt die beschädigte Datei "
+                                    "als\n%1.bak\nauf.")
+                         .arg(pfad)
+                         .arg(Eingabe_Fehlerzeile));
+}
+
+bool MainWindow47::beschaedigte_eingabe_sichern() {
+    const QString pfad = Eingabe_Pfad();
+    const QString kopie = pfad + QStringLiteral(".bak");
+    QMessageBox frage(QMessageBox::Warning, QStringLiteral("Achtung"),
+                      QStringLiteral("Die Eingabedatei\n%1\nwar beim Öffnen beschädigt.\nSoll sie ersetzt werden? "
+                                     "Die beschädigte Datei bleibt als\n%2\nerhalten.")
+                          .arg(pfad, kopie),
+                      QMessageBox::Yes | QMessageBox::No, this);
+    frage.setDefaultButton(QMessageBox::No);
+    if (frage.exec() != QMessageBox::Yes) return false;
+    // The copy replaces an older one; without the copy the damaged file stays as it is.
+    if (QFile::exists(kopie)) QFile::remove(kopie);
+    if (QFile::exists(pfad) && !QFile::copy(pfad, kopie)) {
+        Show_Message_Box(MB_KRITISCH, QStringLiteral("Fehler"),
+                         QStringLiteral("Die Sicherungskopie\n%1\nkann nicht angelegt werden; die Eingabedatei "
+                                        "bleibt unverändert.")
+                             .arg(kopie));
+        return false;
+    }
+    return true;
+}
 
 bool MainWindow47::fileSave() {
     saveSettings();
     maske2data();
+    if (eingabe_beschaedigt && !beschaedigte_eingabe_sichern()) return false;
     // A failed write has shown its box; the window stays modified.
-    return Daten.write_data() != 0;
+    if (Daten.write_data() == 0) return false;
+    eingabe_beschaedigt = false;
+    return true;
 }
 
 void MainWindow47::ExitClicked() {

@@ -107,6 +107,20 @@ void NAD_Scan_Application_Files() {
     scan_done = 1;
 }
 
+void NAD_Forget_Application_Files() {
+    for (int i = 0; i < app_table.count; ++i) {
+        NAD_APP_ENTRY& e = app_table.entries[i];
+        Counted_Free(e.name);
+        Counted_Free(e.service);
+        for (char* rule : e.rules) Counted_Free(rule);
+        e = NAD_APP_ENTRY{};
+    }
+    app_table.count = 0;
+    app_table.cached_number = -1;
+    NAD_Select_Application();
+    scan_done = 0;
+}
+
 int NAD_Select_Application() {
     NAD_APP_TABLE& t = app_table;
     if (t.cached_number >= 0) return t.cached_number;

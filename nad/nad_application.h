@@ -43,6 +43,9 @@ NAD_APP_TABLE* NAD_Application_Table();
 // in it is tried again at the next call) and selects the application.
 void NAD_Scan_Application_Files();
 
+// Releases the entries and the selection, so that the next scan reads the rule files
+// again. For tests that change the rule files.
+void NAD_Forget_Application_Files();
 // The selected application number: the cached one once a selection was made; otherwise
 // the first entry of the environment's current application number is selected (or, with
 // none, no entry: number 0, part mask 623, no-rules flag 1).

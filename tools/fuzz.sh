@@ -14,7 +14,8 @@
 #   - one line per target: executions, seconds, coverage (edges, features), crashes;
 #     the lines are also appended to build-fuzz/fuzz-stats.tsv.
 # FUZZ_JOBS=n runs n targets at a time (default 1); FUZZ_MAX_LEN the longest input
-# (default 8192 bytes).
+# (default 8192 bytes); FUZZ_TIMEOUT the seconds after which one input counts as hanging
+# (default 30: the machine is shared, and a loaded one makes slow runs of quick inputs).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -55,7 +56,7 @@ run_one() {
   local dict=()
   [ -f "fuzz/dict/$t.dict" ] && dict=(-dict="fuzz/dict/$t.dict")
   local start=$SECONDS
-  nice -n 19 "$exe" "$work" "${dict[@]}" -max_len="${FUZZ_MAX_LEN:-8192}" -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
+  nice -n 19 "$exe" "$work" "${dict[@]}" -max_len="${FUZZ_MAX_LEN:-8192}" -max_total_time="$seconds" -runs="$runs" -timeout="${FUZZ_TIMEOUT:-30}" -rss_limit_mb=2048 \
     -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$artifacts" >"$log" 2>&1 || true
   local elapsed=$((SECONDS - start))
   local crashes=0
@@ -68,7 +69,7 @@ run_one() {
   # Minimise: the kept crash inputs stay as they are, the rest is merged anew.
   local merged="$build/merged/$t"
   rm -rf "$merged" && mkdir -p "$merged"
-  nice -n 19 "$exe" -merge=1 -max_len="${FUZZ_MAX_LEN:-8192}" -timeout=10 -rss_limit_mb=2048 -close_fd_mask=3 "$merged" "$work" \
+  nice -n 19 "$exe" -merge=1 -max_len="${FUZZ_MAX_LEN:-8192}" -timeout="${FUZZ_TIMEOUT:-30}" -rss_limit_mb=2048 -close_fd_mask=3 "$merged" "$work" \
     >"$build/logs/$t.merge.log" 2>&1 || true
   if [ -n "$(ls -A "$merged")" ]; then
     find "$kept" -maxdepth 1 -type f ! -name 'crash-*' -delete

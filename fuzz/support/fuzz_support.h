@@ -62,6 +62,12 @@ std::string Written(Write write) {
     return bytes;
 }
 
+// Reads the bytes as a stream with read(FILE*), writes what was read with write(FILE*),
+// reads that again and stops the process (with what) when writing it once more gives
+// other bytes: the reader takes back everything its writer writes.
+template <class Read, class Write>
+void Check_Read_Again(const std::uint8_t* data, std::size_t size, Read read, Write write, const char* what);
+
 // Text of the message box shown last (UTF-8), and the number of boxes since the last
 // Clear_Message_Boxes.
 std::string Last_Message_Box();
@@ -72,5 +78,19 @@ void Clear_Message_Boxes();
 void Check(bool condition, const char* what);
 // Stops the process when the two texts differ, printing where they part.
 void Check_Equal(const std::string& a, const std::string& b, const char* what);
+
+template <class Read, class Write>
+void Check_Read_Again(const std::uint8_t* data, std::size_t size, Read read, Write write, const char* what) {
+    {
+        Memory_File in(data, size);
+        read(in.get());
+    }
+    const std::string once = Written(write);
+    {
+        Memory_File again(reinterpret_cast<const std::uint8_t*>(once.data()), once.size());
+        read(again.get());
+    }
+    Check_Equal(once, Written(write), what);
+}
 
 } // namespace j7fuzz

@@ -190,8 +190,9 @@ TEST(Fram52File, WithoutAnInstalledHookTheBoxIsRecorded) {
     EXPECT_EQ(calls[0].args, (std::vector<std::string>{"1", "Fehler", "Fehler beim Oeffnen der Eingabedatei"}));
 }
 
-// A file cut after line n: the reader reports line n + 1 (or accepts a file that ends
-// before a panel's name).
+// A file cut after line n: the reader reports line n + 1, also where it ends before a
+// panel's name or inside the fastener block (opened with defaults in their place, the
+// next save would write the defaults over the user's layups, fastener and load cases).
 TEST(Fram52File, TruncatedFilesReportTheLineThatFailed) {
     auto a = Neues_Objekt();
     Befuellen(*a);
@@ -202,8 +203,9 @@ TEST(Fram52File, TruncatedFilesReportTheLineThatFailed) {
         int zeilen;
         int fehlerzeile;  // 0: accepted without a message
     };
-    const Fall faelle[] = {{0, 1}, {1, 2}, {6, 7}, {7, 0}, {8, 9}, {9, 10}, {10, 11}, {18, 19}, {19, 0},
-                           {20, 21}, {27, 28}, {28, 29}, {29, 52}, {51, 52}, {52, 53}, {53, 54}, {54, 55},
+    const Fall faelle[] = {{0, 1},   {1, 2},   {6, 7},   {7, 8},   {8, 9},   {9, 10},  {10, 11},
+                           {18, 19}, {19, 20}, {20, 21}, {27, 28}, {28, 29}, {29, 30}, {38, 39},
+                           {40, 41}, {45, 46}, {50, 51}, {51, 52}, {52, 53}, {53, 54}, {54, 55},
                            {55, 56}};
     for (const Fall& f : faelle) {
         Position pos;
@@ -239,13 +241,40 @@ TEST(Fram52File, WhatWasReadBeforeAFailingLineStays) {
     EXPECT_EQ(Act_NAD_EC3, NAD_Get_EC3()) << "a read error refreshes the annex pointers too";
     EXPECT_EQ(meldungen.texte().at(0), kFehlerText + "60");
 
-    // A file that ends right after line 7 keeps the panels' defaults and reports nothing.
+    EXPECT_EQ(Eingabe_Fehlerzeile, 60);
+
+    // A file that ends right after line 7 is damaged too: the panels keep their
+    // defaults, and the failure is reported and kept for the window.
     auto c = Neues_Objekt();
     Act_NAD_EC3 = nullptr;
-    EXPECT_EQ(Lies(*c, pos, Erste_Zeilen(voll, 7)), 1);
+    EXPECT_EQ(Lies(*c, pos, Erste_Zeilen(voll, 7)), 0);
     EXPECT_EQ(c->platte1.aufbau.n_schichten, 0);
     EXPECT_EQ(c->stoss.a1, 60.5);
-    EXPECT_EQ(Act_NAD_EC3, nullptr) << "reading stops before the annex pointers are set";
+    EXPECT_EQ(Act_NAD_EC3, NAD_Get_EC3());
+    EXPECT_EQ(meldungen.texte().at(1), kFehlerText + "8");
+    EXPECT_EQ(Eingabe_Fehlerzeile, 8);
+
+    // A whole file clears the mark again.
+    auto d = Neues_Objekt();
+    EXPECT_EQ(Lies(*d, pos, voll), 1);
+    EXPECT_EQ(Eingabe_Fehlerzeile, 0);
+}
+
+// A damaged line of the fastener block is reported as itself (the block is lines 30 to
+// 51 of this file; 39 and 42 are the two screw names), not as a later line that the
+// reading then stumbles over.
+TEST(Fram52File, ADamagedFastenerLineIsReportedAsItself) {
+    auto a = Neues_Objekt();
+    Befuellen(*a);
+    const std::string voll = Geschrieben(*a);
+    for (const int zeile : {30, 31, 32, 36, 38, 40, 41, 43, 44, 47, 49, 50, 51}) {
+        Position pos;
+        auto b = Neues_Objekt();
+        Meldungen meldungen;
+        EXPECT_EQ(Lies(*b, pos, Zeile_Ersetzen(voll, zeile, " x")), 0) << zeile;
+        ASSERT_EQ(meldungen.texte().size(), 1u) << zeile;
+        EXPECT_EQ(meldungen.texte()[0], kFehlerText + std::to_string(zeile)) << zeile;
+    }
 }
 
 TEST(Fram52File, TheTruncatedFixtureReportsItsLine) {

@@ -199,3 +199,60 @@ TEST_F(SaveTest, TheQuestionKeepsTheWindowOnNoEnterAndEsc) {
         EXPECT_TRUE(w.isWindowModified());
     }
 }
+
+// An input file that could not be read whole: the window warns, naming the file, and
+// the first save asks before it replaces the file, keeping the damaged one as ".bak".
+TEST_F(SaveTest, ADamagedInputFileIsReplacedOnlyAfterTheQuestionAndKeptAsBak) {
+    const std::string ganz = j7test::Read_File(pos.inp());
+    // The first seven lines: the file ends before the first panel's layup.
+    std::size_t ende = 0;
+    for (int i = 0; i < 7; ++i) ende = ganz.find('\n', ende) + 1;
+    const std::string beschaedigt = ganz.substr(0, ende);
+    j7test::Write_File(pos.inp(), beschaedigt);
+    const std::string pfad = fs::absolute(pos.inp()).string();
+    const std::string bak = pfad + ".bak";
+
+    MainWindow47 w;
+    const auto boxen = platform::Recorded_Calls_Of("Message_Box");
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[0].args[2], "Fehler beim Lesen der Eingabedatei in Zeile 8");
+    EXPECT_EQ(boxen[1].args[1], "Warnung");
+    EXPECT_NE(boxen[1].args[2].find(pfad), std::string::npos) << boxen[1].args[2];
+    EXPECT_NE(boxen[1].args[2].find(bak), std::string::npos) << boxen[1].args[2];
+
+    // No: nothing is written, the window stays modified.
+    w.setDirty();
+    {
+        j7test::ModalDriver modal;
+        modal.Answer(j7test::ModalDriver::Press_Standard(QMessageBox::No));
+        EXPECT_FALSE(Speichern(w));
+        EXPECT_EQ(modal.Titles(), QStringList{QStringLiteral("Achtung")});
+    }
+    EXPECT_EQ(j7test::Read_File(pos.inp()), beschaedigt);
+    EXPECT_FALSE(fs::exists(bak));
+    EXPECT_TRUE(w.isWindowModified());
+
+    // Yes: the damaged file is kept beside the new one.
+    {
+        j7test::ModalDriver modal;
+        modal.Answer(j7test::ModalDriver::Press_Standard(QMessageBox::Yes));
+        EXPECT_TRUE(Speichern(w));
+    }
+    EXPECT_EQ(j7test::Read_File(bak), beschaedigt);
+    EXPECT_NE(j7test::Read_File(pos.inp()), beschaedigt);
+    EXPECT_FALSE(w.isWindowModified());
+
+    // The file is whole now: later saves ask nothing (a question would fail here).
+    j7test::ModalDriver keine_frage;
+    EXPECT_TRUE(Speichern(w));
+    EXPECT_EQ(j7test::Read_File(bak), beschaedigt);
+}
+
+// A whole input file is saved without a question and without a copy.
+TEST_F(SaveTest, AWholeInputFileIsSavedWithoutAQuestion) {
+    MainWindow47 w;
+    EXPECT_EQ(Fehlerboxen(), 0);
+    j7test::ModalDriver keine_frage;
+    EXPECT_TRUE(Speichern(w));
+    EXPECT_FALSE(fs::exists(pos.inp() + ".bak"));
+}

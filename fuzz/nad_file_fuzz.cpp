@@ -1,0 +1,43 @@
+// The national-annex file, read from a stream as the annex loader reads it. An accepted
+// file is written back by the annex writer and read again: the second reading writes
+// the same bytes. A rejected file leaves the set as it was.
+#include <cstring>
+
+#include "fuzz_support.h"
+#include "nad/nad_file.h"
+#include "nad/nad_parameter_set.h"
+
+namespace {
+
+std::string Written(const NAD_PARAMETER_SET& set) {
+    return j7fuzz::Written([&](FILE* f) { NAD_Write_File(f, &set); });
+}
+
+// A scratch set with the defaults (without EC1 tables, which the file does not hold).
+struct Scratch_Set {
+    NAD_PARAMETER_SET set;
+    Scratch_Set() {
+        std::memset(&set, 0, sizeof set);
+        NAD_Set_Defaults(&set);
+    }
+    ~Scratch_Set() { Free_NAD_EC1_Tables(&set.ec1); }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Environment();
+    static const std::string defaults = Written(Scratch_Set().set);
+    Scratch_Set first;
+    j7fuzz::Memory_File in(data, size);
+    if (NAD_Read_File(in.get(), &first.set) != 1) {
+        j7fuzz::Check_Equal(defaults, Written(first.set), "a rejected annex file changed the set");
+        return 0;
+    }
+    const std::string once = Written(first.set);
+    Scratch_Set second;
+    j7fuzz::Memory_File again(reinterpret_cast<const std::uint8_t*>(once.data()), once.size());
+    j7fuzz::Check(NAD_Read_File(again.get(), &second.set) == 1, "a written annex file is not read again");
+    j7fuzz::Check_Equal(once, Written(second.set), "the annex file read again differs from the file written");
+    return 0;
+}

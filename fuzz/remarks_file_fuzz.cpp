@@ -1,0 +1,29 @@
+// The position's remarks file ("<component>_<nn>.vbm"), read as the input file's reader
+// reads it. A file that exists is read; its text goes back through the writer and is
+// read again as the same text, except for carriage returns at its very end: the writer
+// puts a line feed behind the text and the reader takes a carriage return before a line
+// feed for a line end (a text from the options dialog never ends in one).
+#include <QString>
+
+#include "app/fram52_file_format.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path = j7fuzz::Environment().privat + "/W12_07.vbm";
+    j7fuzz::Write_File(path, data, size);
+    QString text;
+    j7fuzz::Check(fram52_datei::Vorbemerkungen_Lesen(path.c_str(), &text), "an existing remarks file is not read");
+    j7fuzz::Check(fram52_datei::Vorbemerkungen_Schreiben(path.c_str(), text), "the remarks cannot be written");
+    QString again;
+    j7fuzz::Check(fram52_datei::Vorbemerkungen_Lesen(path.c_str(), &again), "written remarks are not read");
+    QString twice;
+    j7fuzz::Check(fram52_datei::Vorbemerkungen_Schreiben(path.c_str(), again) &&
+                      fram52_datei::Vorbemerkungen_Lesen(path.c_str(), &twice),
+                  "the remarks cannot be written again");
+    const auto ohne_cr_am_ende = [](QString t) {
+        while (t.endsWith(QLatin1Char('\r'))) t.chop(1);
+        return t;
+    };
+    j7fuzz::Check(ohne_cr_am_ende(again) == ohne_cr_am_ende(twice), "remarks read again differ from the remarks written");
+    return 0;
+}
