@@ -5,7 +5,7 @@
 #include "view_area.h"
 
 // Adds a choice list of count rows at (x, y) of the area: each choice item takes the
-// colour index of its row as its value (the item texts are the caller's), then the
+// colour index of its row (the item texts are the caller's), then the
 // element is added with (area, x, y, items, flags, width, count, selection, active).
 // Returns the code of the row at *selection; -1, adding nothing, when count is above
 // 99, selection is null or *selection is not within 0 .. count - 1.

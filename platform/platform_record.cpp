@@ -59,4 +59,14 @@ int Require_Scripted_Answer(const std::string& name) {
 
 void Clear_Scripted_Answers() { recorder().answers.clear(); }
 
+std::string Arg(int value) { return std::to_string(value); }
+
+std::string Arg(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string Arg(const char* text) { return text ? std::string(text) : std::string("(null)"); }
+
 } // namespace platform

@@ -35,4 +35,10 @@ int Require_Scripted_Answer(const std::string& name);
 // Drops every queued answer.
 void Clear_Scripted_Answers();
 
+// Argument texts of a record: integers in decimal, numbers as %g, texts as they are,
+// "(null)" for a null text.
+std::string Arg(int value);
+std::string Arg(double value);
+std::string Arg(const char* text);
+
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "rmx_env.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -12,6 +13,8 @@ struct EnvState {
     bool privat_set = false;
     std::string privat;
     std::string data_path;
+    int object_id = 0;
+    std::string filer, basic, suffix, program_name, program_string, version;
 };
 
 EnvState& state() {
@@ -65,3 +68,29 @@ int CurOb_Application_Number() {
     const char* v = std::getenv("RMX_APPLICATION_NUMBER");
     return v ? std::atoi(v) : 0;
 }
+
+int CurOb_Object_Id() { return state().object_id; }
+const char* CurOb_Filername() { return state().filer.c_str(); }
+const char* CurOb_Basicname() { return state().basic.c_str(); }
+const char* CurOb_Suffixname() { return state().suffix.c_str(); }
+const char* CurOb_Programname() { return state().program_name.c_str(); }
+const char* CurOb_Programstring() { return state().program_string.c_str(); }
+const char* CurOb_Versionstring() { return state().version.c_str(); }
+
+namespace platform {
+
+void Set_Current_Object(const char* component, int file_id, const char* program_name, const char* program_string,
+                        const char* version) {
+    EnvState& s = state();
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%02d", file_id);
+    s.object_id = file_id;
+    s.basic = component ? component : "";
+    s.suffix = suffix;
+    s.filer = s.basic + "_" + s.suffix;
+    s.program_name = program_name ? program_name : "";
+    s.program_string = program_string ? program_string : "";
+    s.version = version ? version : "";
+}
+
+} // namespace platform

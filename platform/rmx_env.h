@@ -30,3 +30,21 @@ int SetCurrentDirectoryA(const char* dir);
 // Application number of the running program in the environment (a setting of this
 // layer: the environment value RMX_APPLICATION_NUMBER, else 0).
 int CurOb_Application_Number();
+
+// The current object of the environment, from the program's start-up values
+// (platform::Set_Current_Object): its file number, the position's file name without
+// suffix ("W12_07"), the component identifier, the file number as its two-digit
+// suffix, the program's name, its program string (the name of its stores) and its
+// version. Texts are never null ("" before the start-up set them).
+int CurOb_Object_Id();
+const char* CurOb_Filername();
+const char* CurOb_Basicname();
+const char* CurOb_Suffixname();
+const char* CurOb_Programname();
+const char* CurOb_Programstring();
+const char* CurOb_Versionstring();
+
+namespace platform {
+void Set_Current_Object(const char* component, int file_id, const char* program_name, const char* program_string,
+                        const char* version);
+} // namespace platform

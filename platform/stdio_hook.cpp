@@ -4,15 +4,13 @@
 
 #include "platform_record.h"
 
-namespace {
-const STDIO_FCT_TABLE* g_table = nullptr;
-}
+const STDIO_FCT_TABLE* RMX_STDIO_FCT = nullptr;
 
 int RMXSetStdioFctPtr(const STDIO_FCT_TABLE* table) {
     platform::Record_Call("RMXSetStdioFctPtr", {table ? std::to_string(table->count) : "(null)"});
     if (!table || table->count != 18) return 0;
-    g_table = table;
+    RMX_STDIO_FCT = table;
     return 1;
 }
 
-const STDIO_FCT_TABLE* RMXGetStdioFctPtr() { return g_table; }
+const STDIO_FCT_TABLE* RMXGetStdioFctPtr() { return RMX_STDIO_FCT; }

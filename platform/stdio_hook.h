@@ -32,3 +32,5 @@ int RMXSetStdioFctPtr(const STDIO_FCT_TABLE* table);
 
 // The table the library uses now (nullptr until one was handed over).
 const STDIO_FCT_TABLE* RMXGetStdioFctPtr();
+// The same table as the library's pointer that its callers read directly.
+extern const STDIO_FCT_TABLE* RMX_STDIO_FCT;

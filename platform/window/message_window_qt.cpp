@@ -6,17 +6,12 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "../../foundation/core_charset.h"
+#include "core_text_qt.h"
 #include "message_window.h"
 
 namespace {
 
-QString Decode(const std::string& text) {
-    QString out;
-    out.reserve(static_cast<int>(text.size()));
-    for (unsigned char b : text) out.append(QChar(core_charset::Decode_Byte(b)));
-    return out;
-}
+QString Decode(const std::string& text) { return Core_To_QString(text); }
 
 QString Title_Of(const platform::Message_Box& box) {
     return box.title.empty() ? QStringLiteral("Meldung") : Decode(box.title);

@@ -1,15 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core_charset.h"
 #include "nad_zustand.h"
+#include "screen_text.h"
 #include "view_area.h"
 #include "vm_auswahlliste.h"
 #include "vm_katalog.h"
 #include "vm_typ.h"
 
 // ---------------------------------------------------------------------------- names
+
+namespace {
+
+// The elements of an area in list order.
+std::vector<const SVA_ELEMENT*> Elemente(int area) {
+    std::vector<const SVA_ELEMENT*> out;
+    for (const SVA_ELEMENT* e = Scrollable_View_Area_Slot(area)->first; e; e = e->next) out.push_back(e);
+    return out;
+}
+
+} // namespace
 
 TEST(VmTypName, DisplayAndGenericNames) {
     struct Fall {
@@ -242,31 +255,34 @@ TEST(VmTypBild, PictureOfEveryTypeInItsBox) {
         {-1, nullptr},
         {47, nullptr},
     };
+    Free_All_Scrollable_View_Areas();
     const int area = Create_Scrollable_View_Area(0, 0, 400, 300, 0, 1);
     ASSERT_GE(area, 0);
     for (const Fall& f : faelle) {
         Clear_Scrollable_View_Area(area);
         const int unten = VM_Typ_Bild(f.typ, area, 7, 20, 5);
-        const auto& elemente = platform::View_Area_Elements(area);
+        const auto elemente = Elemente(area);
         if (!f.datei) {
             EXPECT_TRUE(elemente.empty()) << f.typ;
             continue;
         }
         ASSERT_EQ(elemente.size(), 1u) << f.typ;
-        const auto& e = elemente[0];
-        EXPECT_EQ(e.type, platform::VIEW_ELEMENT_BOXED_TEXT);
-        EXPECT_EQ(e.text, f.datei) << f.typ;
-        // Box from (x, y) to (x + 153, y + 100); the value is passed on.
+        const SVA_ELEMENT& e = *elemente[0];
+        EXPECT_EQ(e.kind, SVA_PICTURE_FILE);
+        EXPECT_STREQ(e.text, f.datei) << f.typ;
+        // Box from (x, y) to (x + 153, y + 100); the value is passed on as the transparent colour.
         EXPECT_EQ(e.x1, 7);
         EXPECT_EQ(e.y1, 20);
         EXPECT_EQ(e.x2, 160);
         EXPECT_EQ(e.y2, 120);
-        EXPECT_EQ(e.value, 5);
+        EXPECT_EQ(e.colour, 5);
         EXPECT_EQ(unten, 130); // what the element adder returns: below the box
     }
+    Free_All_Scrollable_View_Areas();
 }
 
 TEST(VmTypBild, ClosedAreaAndAreaBeyondTheLast) {
+    Free_All_Scrollable_View_Areas();
     EXPECT_EQ(VM_Typ_Bild(0, 3, 0, 0, 0), -1); // area 3 is not open
     EXPECT_EQ(VM_Typ_Bild(0, 20, 0, 0, 0), 0); // no area 20
 }
@@ -361,6 +377,7 @@ TEST(VmPaar, ConnectorPairsBothWays) {
 // ---------------------------------------------------------------------------- coded choice list
 
 TEST(VmAuswahlliste, CodedRowsAsAChoiceList) {
+    Free_All_Scrollable_View_Areas();
     const int area = Create_Scrollable_View_Area(0, 0, 300, 200, 0, 1);
     ASSERT_GE(area, 0);
     const PS_CODE_ITEM rows[3] = {{11, "OSB", 4}, {12, "Gipskarton", 5}, {13, "Steico LVL", 19}};
@@ -368,22 +385,24 @@ TEST(VmAuswahlliste, CodedRowsAsAChoiceList) {
     int auswahl = 2, aktiv = 1;
     EXPECT_EQ(Add_Coded_Choice_List_to_Scrollable_View_Area(area, 5, 40, rows, items, 0, 12, 3, &auswahl, &aktiv), 19);
     // The items take the rows' colour indices; their texts stay the caller's.
-    EXPECT_EQ(items[0].value, 11);
-    EXPECT_EQ(items[2].value, 13);
+    EXPECT_EQ(items[0].colour, 11);
+    EXPECT_EQ(items[2].colour, 13);
     EXPECT_STREQ(items[1].text, "Gipskarton");
-    const auto& elemente = platform::View_Area_Elements(area);
+    const auto elemente = Elemente(area);
     ASSERT_EQ(elemente.size(), 1u);
-    EXPECT_EQ(elemente[0].type, platform::VIEW_ELEMENT_CHOICE_LIST);
-    EXPECT_EQ(elemente[0].items, items);
-    EXPECT_EQ(elemente[0].count, 3);
-    EXPECT_EQ(elemente[0].width, 12);
-    EXPECT_EQ(elemente[0].selection, &auswahl);
-    EXPECT_EQ(elemente[0].active, &aktiv);
-    EXPECT_EQ(elemente[0].x1, 5);
-    EXPECT_EQ(elemente[0].y1, 40);
+    EXPECT_EQ(elemente[0]->kind, SVA_CHOICE_LIST);
+    EXPECT_EQ(elemente[0]->target, items);
+    EXPECT_EQ(elemente[0]->aux2, 3);
+    EXPECT_EQ(elemente[0]->aux, 12 * TEXT_FIXED_CHAR_WIDTH); // 12 characters wide
+    EXPECT_EQ(elemente[0]->value, &auswahl);
+    EXPECT_EQ(elemente[0]->active, &aktiv);
+    EXPECT_EQ(elemente[0]->x1, 5);
+    EXPECT_EQ(elemente[0]->y1, 40);
+    Free_All_Scrollable_View_Areas();
 }
 
 TEST(VmAuswahlliste, RejectedWithoutAddingAnything) {
+    Free_All_Scrollable_View_Areas();
     const int area = Create_Scrollable_View_Area(0, 0, 300, 200, 0, 1);
     static PS_CODE_ITEM rows[100];
     static CHOICE_ITEM items[100];
@@ -395,10 +414,11 @@ TEST(VmAuswahlliste, RejectedWithoutAddingAnything) {
     EXPECT_EQ(Add_Coded_Choice_List_to_Scrollable_View_Area(area, 0, 0, rows, items, 0, 5, 3, &auswahl, nullptr), -1);
     auswahl = -1;
     EXPECT_EQ(Add_Coded_Choice_List_to_Scrollable_View_Area(area, 0, 0, rows, items, 0, 5, 3, &auswahl, nullptr), -1);
-    EXPECT_TRUE(platform::View_Area_Elements(area).empty());
-    EXPECT_EQ(items[0].value, 0);
+    EXPECT_TRUE(Elemente(area).empty());
+    EXPECT_EQ(items[0].colour, 0);
     // 99 rows are allowed.
     auswahl = 98;
     EXPECT_EQ(Add_Coded_Choice_List_to_Scrollable_View_Area(area, 0, 0, rows, items, 0, 5, 99, &auswahl, nullptr), 198);
-    EXPECT_EQ(items[98].value, 98);
+    EXPECT_EQ(items[98].colour, 98);
+    Free_All_Scrollable_View_Areas();
 }

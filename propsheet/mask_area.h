@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "view_area.h"
+
 inline constexpr int MASK_FONT_NORMAL = 4096;
 inline constexpr int MASK_FONT_BOLD_BIT = 65536;   // 0x10000
 inline constexpr int MASK_FONT_STYLE_BITS = 65536 | 131072 | 262144;
@@ -31,8 +33,6 @@ int Add_Bold_Text_to_Mask(int x, int y, const char* text, const int* active);
 int Mask_Text_Width(const char* text, int attributes);
 // A push button that toggles *value when clicked; returns its width.
 int Add_Button_to_Mask(int x, int y, const char* text, int* value, int* active);
-// Background colour of a scrollable view area.
-void Set_Scrollable_View_Area_Color(int area, int colour);
 
 struct MASK_DIALOG_DESCR {
     int kind;

@@ -83,10 +83,6 @@ int Add_Button_to_Mask(int x, int y, const char* text, int* value, int* active) 
     return Add_Element("Button", x, y, text, state().font, active) + 16;
 }
 
-void Set_Scrollable_View_Area_Color(int area, int colour) {
-    platform::Record_Call("Set_Scrollable_View_Area_Color", {Str(area), Str(colour)});
-}
-
 void Init_Mask_Dialog_Descr(MASK_DIALOG_DESCR* dialog) {
     if (!dialog) return;
     *dialog = MASK_DIALOG_DESCR{};

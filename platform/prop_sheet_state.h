@@ -1,0 +1,40 @@
+#pragma once
+// The module state shared by the property-sheet files of this layer (not for callers).
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "prop_sheet_model.h"
+
+namespace platform {
+
+struct Scripted_Edit {
+    int element;
+    std::string text;
+};
+
+struct Sheet_State {
+    std::vector<Sheet> sheets;
+    std::map<int, Element> elements;
+    int next_number = 1;
+    bool no_frame_next = false;
+    bool base_set = false;
+    int base[4] = {0, 0, 0, 0};
+    PS_CALL_ALLWAYS_FUNC call_allways = nullptr;
+    bool call_allways_on = false;
+    PS_SOMETIMES_FUNC sometimes = nullptr;
+    std::deque<Scripted_Edit> edits;
+    Sheet_Window_Handlers window;
+};
+
+Sheet_State& State();
+// True when the window side shows the sheets (not in the recording test mode).
+bool Window_Shown();
+// Tells the window side that an element was added or changed.
+void Notify_Element(Element& e);
+void Notify_Settings(Sheet& sheet);
+// Applies the queued test-mode edits to their elements.
+void Apply_Scripted_Edits();
+
+} // namespace platform

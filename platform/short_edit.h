@@ -1,0 +1,89 @@
+#pragma once
+// Short editors, the pop-up menu, the special-character choice, the clipboard and the
+// user settings of the environment's window library.
+//
+// The short editors edit one number or one line of text in place, at a screen
+// position. Each returns 1 when the person left it with a key that moves on (Enter,
+// Tab, Up, Down) and 0 when the edit ended otherwise (Esc, which keeps the old value,
+// or a click elsewhere); the key is kept in LAST_SHEET_EDIT_KEY.
+//
+// Test mode: the editors take the typed text and the ending key from
+// platform::Script_Short_Edit; the menu and the special-character choice take their
+// answers from platform::Script_Answer ("Menue_Manager": the entry's index, -1 none;
+// "Get_UserSelected_SpecialCharacter": the character, negative none). Without a
+// script the test process ends at once.
+#include <functional>
+#include <string>
+
+// Edits *value with its printf format; the field's text starts at (x, y) of the
+// screen.
+int Short_Edit_Float(int x, int y, const char* format, double* value);
+// Edits the text of buffer, visible characters wide; flag is kept. The buffer takes
+// at most visible characters, or as many as the last Set_Short_Edit_Text_Scrollmode
+// allowed (the buffer must hold that many and the zero).
+int Short_Edit_Text(int x, int y, char* buffer, int visible, int flag);
+// The next Short_Edit_Text scrolls its text and takes up to max_length characters.
+void Set_Short_Edit_Text_Scrollmode(int max_length);
+
+// One entry of a pop-up menu: its text (core text), whether it can be chosen, a mark,
+// a key name, flags, and the function called when it is chosen.
+struct MENUE_ENTRY {
+    const char* text;
+    int active;
+    int checked;
+    const char* key;
+    int flags;
+    int (*callback)();
+};
+
+// A pop-up menu shown at the mouse: count entries, width in characters, and three
+// words kept as they are.
+struct MENUE {
+    int count;
+    int width;
+    int word3;
+    int word4;
+    int word5;
+    MENUE_ENTRY* entries;
+};
+
+// Shows the menu; a chosen entry's callback runs. Returns the callback's result, or
+// -1 when nothing was chosen (or the entry has no callback).
+int Menue_Manager(MENUE* menu);
+// Lets the person choose a special character; returns its core byte, or -1.
+int Get_UserSelected_SpecialCharacter();
+
+// The clipboard's text as a core text into buffer (at most size - 1 bytes); returns
+// non-zero when a text was delivered.
+int RMXGetClipboardText(char* buffer, int size);
+// Puts a core text onto the clipboard; returns non-zero when done.
+int RMXSetClipboardText(const char* text);
+
+// A user setting of the environment by its key into buffer (at most size - 1 bytes);
+// returns non-zero when the setting exists. Settings come from
+// platform::Set_User_String, else from the environment value of the same name.
+int RMXGetUserString(const char* key, char* buffer, int size);
+
+namespace platform {
+
+// Queues the text typed into the next short editor and the key that ends it.
+void Script_Short_Edit(const std::string& text, int key);
+// Sets a user setting (an empty value removes it).
+void Set_User_String(const std::string& key, const std::string& value);
+// The clipboard of the test mode (and of a program without window).
+std::string Clipboard_Text();
+
+struct Editor_Handlers {
+    // Edits text in place at a screen position; returns the ending key (27 Esc, 0 a
+    // click elsewhere).
+    std::function<int(int x, int y, std::string& text, int visible, int max_length, bool number)> edit;
+    std::function<int(const MENUE& menu)> menu; // the chosen index, -1 none
+    std::function<int()> special_character;
+    std::function<bool(std::string& text)> get_clipboard;
+    std::function<bool(const std::string& text)> set_clipboard;
+};
+void Set_Editor_Handlers(Editor_Handlers handlers);
+// Drops the queued edits, settings and the clipboard (for tests).
+void Reset_Editors();
+
+} // namespace platform

@@ -1,0 +1,95 @@
+#include "input_qt.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include "core_text_qt.h"
+#include "mouse_keys.h"
+
+namespace {
+
+QPointer<QEventLoop>& Waiting() {
+    static QPointer<QEventLoop> loop;
+    return loop;
+}
+
+void Wait(int milliseconds) {
+    if (milliseconds == 0) {
+        QApplication::processEvents();
+        return;
+    }
+    QEventLoop loop;
+    QPointer<QEventLoop> outer = Waiting();
+    Waiting() = &loop;
+    if (milliseconds > 0) QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    Waiting() = outer;
+}
+
+Qt::CursorShape Shape_Of(int shape) {
+    switch (shape) {
+    case 1: return Qt::CrossCursor;
+    case 2: return Qt::PointingHandCursor;
+    case 3: return Qt::IBeamCursor;
+    case 4: return Qt::SizeVerCursor;
+    case 5: return Qt::SizeHorCursor;
+    case 6: return Qt::WaitCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+void Wake_Input_Wait() {
+    if (Waiting()) Waiting()->quit();
+}
+
+int Key_Code_Of(const QKeyEvent* event) {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_F1: return 315;
+    case Qt::Key_Home: return ctrl ? 375 : 327;
+    case Qt::Key_Up: return 328;
+    case Qt::Key_PageUp: return 329;
+    case Qt::Key_Left: return 331;
+    case Qt::Key_Right: return 333;
+    case Qt::Key_End: return ctrl ? 373 : 335;
+    case Qt::Key_Down: return 336;
+    case Qt::Key_PageDown: return 337;
+    case Qt::Key_Delete: return 339;
+    default: break;
+    }
+    if (ctrl && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) return event->key() - Qt::Key_A + 1;
+    const QString text = event->text();
+    if (text.size() != 1 || text[0].unicode() < 32) return 0;
+    const std::string core = QString_To_Core(text);
+    return static_cast<unsigned char>(core[0]);
+}
+
+void Input_Qt_Install() {
+    platform::Input_Handlers h;
+    h.wait = Wait;
+    h.place_mouse = [](int x, int y) { QCursor::setPos(x, y); };
+    h.cursor_shape = [](int shape) {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        if (shape != 0) QApplication::setOverrideCursor(QCursor(Shape_Of(shape)));
+    };
+    h.cursor_shown = [](int shown) {
+        if (shown) {
+            while (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BlankCursor)
+                QApplication::restoreOverrideCursor();
+        } else {
+            QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+        }
+    };
+    platform::Set_Input_Handlers(std::move(h));
+}

@@ -1,0 +1,120 @@
+#include "sheet_window_qt.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QPointer>
+#include <memory>
+
+#include "colours.h"
+#include "draw_target_qt.h"
+#include "prop_sheet_model.h"
+#include "screen_text.h"
+#include "sheet_dialog_qt.h"
+
+namespace {
+
+// Draws into the canvas of the sheet being painted (or the current sheet), and
+// outside any sheet into a screen canvas.
+class Sheet_Canvas_Router : public platform::Draw_Target {
+public:
+    void Fill_Rect(int x1, int y1, int x2, int y2, const platform::Draw_Style& s) override { Pick().Fill_Rect(x1, y1, x2, y2, s); }
+    void Line(int x1, int y1, int x2, int y2, int w, const platform::Draw_Style& s) override { Pick().Line(x1, y1, x2, y2, w, s); }
+    void Polygon(int n, const int* xs, const int* ys, const platform::Draw_Style& s) override { Pick().Polygon(n, xs, ys, s); }
+    void Mask(int x1, int y1, int x2, int y2, const unsigned short* bits, int mode, const platform::Draw_Style& s) override {
+        Pick().Mask(x1, y1, x2, y2, bits, mode, s);
+    }
+    void Text(int x, int y, const std::string& t, int d, const platform::Draw_Style& s) override { Pick().Text(x, y, t, d, s); }
+    void Boxed_Text(int x1, int y1, int x2, int y2, const std::string& t, int mode, const platform::Draw_Style& s) override {
+        Pick().Boxed_Text(x1, y1, x2, y2, t, mode, s);
+    }
+    void Scaled_Text(int x, int y, const std::string& t, double h, double e, double sp, double a, int mode,
+                     const platform::Draw_Style& s) override {
+        Pick().Scaled_Text(x, y, t, h, e, sp, a, mode, s);
+    }
+    void Picture(const std::string& f, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2, int y2, int mode,
+                 int transparent, const platform::Draw_Style& s) override {
+        Pick().Picture(f, sx1, sy1, sx2, sy2, x1, y1, x2, y2, mode, transparent, s);
+    }
+    void Clear(const platform::Draw_Style& s) override { Pick().Clear(s); }
+    std::vector<unsigned char> Grab(int x1, int y1, int x2, int y2) override { return Pick().Grab(x1, y1, x2, y2); }
+    void Put(int x1, int y1, int x2, int y2, const std::vector<unsigned char>& p) override { Pick().Put(x1, y1, x2, y2, p); }
+    void Flush() override { Pick().Flush(); }
+
+private:
+    Image_Draw_Target& Pick() {
+        int sheet = platform::Painting_Sheet();
+        if (!sheet && platform::Current_Sheet()) sheet = platform::Current_Sheet()->number;
+        if (Sheet_Dialog* d = Sheet_Dialog_Of(sheet)) {
+            QPointer<Sheet_Dialog> dialog(d);
+            target_ = Image_Draw_Target(&d->Canvas_Image(), d->Screen_Origin(), [dialog] {
+                if (dialog) dialog->Canvas_Changed();
+            });
+            return target_;
+        }
+        if (screen_.isNull()) {
+            screen_ = QImage(std::max(1, NPIXEL_X), std::max(1, NPIXEL_Y), QImage::Format_RGB32);
+            const int bg = platform::Colour_Rgb(-1);
+            screen_.fill(QColor((bg >> 16) & 0xFF, (bg >> 8) & 0xFF, bg & 0xFF));
+        }
+        target_ = Image_Draw_Target(&screen_, QPoint(0, 0));
+        return target_;
+    }
+
+    QImage screen_;
+    Image_Draw_Target target_{nullptr, QPoint()};
+};
+
+QWidget* Parent_For_Sheet() {
+    // A sheet lies over the sheet it was defined from, else over the active window.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+void Sheet_Window_Qt_Install() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        NPIXEL_X = screen->geometry().width();
+        NPIXEL_Y = screen->geometry().height();
+    }
+    Install_Qt_Text_Measurer();
+    static Sheet_Canvas_Router router;
+    platform::Set_Draw_Target(&router);
+
+    platform::Sheet_Window_Handlers h;
+    h.define = [](platform::Sheet& s) { new Sheet_Dialog(s.number, Parent_For_Sheet()); };
+    h.activate = [](platform::Sheet& s) {
+        if (Sheet_Dialog* d = Sheet_Dialog_Of(s.number)) {
+            d->show();
+            d->raise();
+            d->activateWindow();
+        }
+    };
+    h.edit = [](platform::Sheet& s) {
+        Sheet_Dialog* d = Sheet_Dialog_Of(s.number);
+        if (!d) return s.break_code;
+        if (!d->isVisible()) {
+            d->show();
+            d->raise();
+        }
+        return d->Edit();
+    };
+    h.undefine = [](platform::Sheet& s) { delete Sheet_Dialog_Of(s.number); };
+    h.element_changed = [](platform::Element& e) {
+        if (Sheet_Dialog* d = Sheet_Dialog_Of(e.sheet)) d->Sync_Element(e);
+    };
+    h.move_cursor = [](platform::Element& e, int dx, int dy) {
+        Sheet_Dialog* d = Sheet_Dialog_Of(e.sheet);
+        QWidget* w = d ? d->Widget_Of(e.number) : nullptr;
+        if (w) QCursor::setPos(w->mapToGlobal(w->rect().center() + QPoint(dx, dy)));
+    };
+    h.snap = [](platform::Element& e) {
+        if (Sheet_Dialog* d = Sheet_Dialog_Of(e.sheet)) d->Snap(e);
+    };
+    h.settings_changed = [](platform::Sheet& s) {
+        if (Sheet_Dialog* d = Sheet_Dialog_Of(s.number)) d->Apply_Settings();
+    };
+    platform::Set_Sheet_Window_Handlers(std::move(h));
+}

@@ -1,0 +1,207 @@
+// Property sheets for a person, on the offscreen platform: widgets typed into and
+// clicked, escape areas, keys, trees and the in-place editor; the events are made by
+// timers while Edit_Prop_Sheet waits.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+#include "platform_record.h"
+#include "platform_window.h"
+#include "prop_sheet_model.h"
+#include "ps_lists.h"
+#include "screen_text.h"
+#include "short_edit.h"
+#include "tree_view.h"
+
+namespace {
+
+class SheetWindowQt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Set_Test_Mode(false); // a person is at the screen
+        Platform_Window_Install();
+        platform::Reset_Window_Library();
+    }
+    void TearDown() override {
+        while (platform::Current_Sheet()) Undefine_Prop_Sheet();
+        platform::Reset_Window_Library();
+        platform::Set_Test_Mode(true);
+        platform::Set_Draw_Target(nullptr);
+    }
+};
+
+template <class W>
+W* Widget(int element) {
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget()->findChild<W*>(
+                                                   QStringLiteral("ps_element_%1").arg(element))
+                                             : nullptr;
+}
+
+// Runs act once the sheet's window is up and waiting.
+void When_Shown(std::function<void()> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (!QApplication::activeModalWidget()) return;
+        timer->stop();
+        timer->deleteLater();
+        act();
+    });
+    timer->start();
+}
+
+} // namespace
+
+TEST_F(SheetWindowQt, TypingANumberAndClickingAButtonEndTheEditWithBothStored) {
+    double load = 1.5;
+    char name[21] = "Decke";
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Belastung", 5, 1);
+    const int field = Add_Float_to_PS(120, 130, 8, "%8.2f", &load, 0);
+    const int text = Add_Text_to_PS(120, 160, 10, 20, name, 0);
+    const int ok = Add_Single_Button_to_PS(120, 260, 1, 7, "OK", nullptr, 0);
+    Activate_Prop_Sheet();
+    When_Shown([field, text, ok] {
+        auto* edit = Widget<QLineEdit>(field);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), QStringLiteral("1.50"));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("12,5"));
+        auto* t = Widget<QLineEdit>(text);
+        t->selectAll();
+        t->insert(QString::fromUtf8("Dächer")); // typed as one piece: the test keyboard knows no ä
+        QTest::mouseClick(Widget<QPushButton>(ok), Qt::LeftButton);
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    EXPECT_DOUBLE_EQ(load, 12.5);
+    EXPECT_STREQ(name, "D\x84" "cher"); // the core's byte for ä
+}
+
+TEST_F(SheetWindowQt, ChecksChoicesAndListsWriteTheirVariables) {
+    int check = 0, choice = 1, selection = 0;
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Auswahl", 5, 1);
+    const int box = Add_Logical_Button_to_PS(120, 120, "aktiv", &check, 3);
+    Add_Alternativ_Button_to_PS(120, 150, RADIO_BUTTON_LAYOUT, "oben", 1, &choice, 4);
+    const int lower = Add_Alternativ_Button_to_PS(120, 170, RADIO_BUTTON_LAYOUT, "unten", 2, &choice, 4);
+    const int list = Add_Stringlist_to_PS(250, 120, 1, 3, 10, 4, 5, &selection);
+    Fill_Stringlist_of_PS(list, "C24", BLACK_CI);
+    Fill_Stringlist_of_PS(list, "GL24h", BLACK_CI);
+    Activate_Prop_Sheet();
+    When_Shown([box] { QTest::mouseClick(Widget<QCheckBox>(box), Qt::LeftButton); });
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    EXPECT_EQ(check, 1);
+    When_Shown([lower] { QTest::mouseClick(Widget<QRadioButton>(lower), Qt::LeftButton); });
+    EXPECT_EQ(Edit_Prop_Sheet(), 4);
+    EXPECT_EQ(choice, 2);
+    When_Shown([list] {
+        auto* w = Widget<QListWidget>(list);
+        QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, w->visualItemRect(w->item(1)).center());
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(selection, 1);
+    // The caller changes a variable between two edits: the sheet shows it.
+    check = 0;
+    When_Shown([box] {
+        EXPECT_FALSE(Widget<QCheckBox>(box)->isChecked());
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+    });
+    Set_Windows_Break_Button(9);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+}
+
+TEST_F(SheetWindowQt, PressInAnEscapeAreaEndsTheEditWithTheMouseOnTheScreen) {
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Fläche", 5, 1);
+    Add_Escape_Area_to_PS(110, 150, 300, 250, 1, 12);
+    const int moves = Add_Escape_Area_to_PS(310, 150, 400, 250, 1, 13);
+    Set_Escape_Area_to_MouseMoveEvent(moves, 1);
+    Activate_Prop_Sheet();
+    When_Shown([] {
+        QWidget* canvas = QApplication::activeModalWidget()->findChild<QWidget*>(QStringLiteral("ps_canvas"));
+        QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(40, 80)); // screen (140, 180)
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 12);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(M_XPOS, 140);
+    EXPECT_EQ(M_YPOS, 180);
+    When_Shown([] {
+        QWidget* canvas = QApplication::activeModalWidget()->findChild<QWidget*>(QStringLiteral("ps_canvas"));
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(40, 80));
+        QTest::mouseMove(canvas, QPoint(250, 90));
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 13);
+    EXPECT_EQ(M_XPOS, 350);
+}
+
+TEST_F(SheetWindowQt, KeysReachTheLayerAndCanEndTheEdit) {
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Tasten", 5, 1);
+    Set_KeyboardBreakEvent_to_PS(16);
+    Set_Windows_OK_Button(2);
+    Activate_Prop_Sheet();
+    When_Shown([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Delete); });
+    EXPECT_EQ(Edit_Prop_Sheet(), 16);
+    EXPECT_EQ(hitkey(), 339);
+    EXPECT_EQ(getkey(), 339);
+    When_Shown([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+}
+
+TEST_F(SheetWindowQt, TreeEventEndsTheEditWithTheTreesCode) {
+    Define_Prop_Sheet(100, 100, 420, 420, 1, 0, "Baum", 5, 1);
+    TREEVIEW* tree = newTreeView();
+    auto item = [](const char* text, int flags) {
+        auto* i = static_cast<TREEVIEW_ITEM*>(std::calloc(1, sizeof(TREEVIEW_ITEM)));
+        i->text = static_cast<char*>(std::malloc(std::strlen(text) + 1));
+        std::strcpy(i->text, text);
+        i->flags = flags;
+        return i;
+    };
+    TREEVIEW_ITEM* root = addTreeViewItem(tree, nullptr, item("Gesamte Belastung", 0x8002));
+    addTreeViewItem(tree, root, item("1: Eigengewicht", 0x8010));
+    Activate_Prop_Sheet();
+    TREEVIEW_AREA area{111, 171, 324, 410, 16, nullptr, 48};
+    activateTreeView(tree, &area);
+    When_Shown([] {
+        auto* w = QApplication::activeModalWidget()->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->topLevelItemCount(), 1);
+        QTreeWidgetItem* child = w->topLevelItem(0)->child(0);
+        QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, w->visualItemRect(child).center());
+    });
+    const int code = Edit_Prop_Sheet();
+    EXPECT_EQ(code, 48);
+    EXPECT_EQ(updateTreeView(tree, 0, 0, code), 1);
+    TREEVIEW_ITEM* selected = nullptr;
+    int row = -1;
+    ASSERT_EQ(getTreeViewSelection(tree, &selected, &row), 1);
+    EXPECT_STREQ(selected->text, "1: Eigengewicht");
+    EXPECT_EQ(row, 1);
+    Undefine_Prop_Sheet();
+    deleteTreeView(tree);
+}
+
+TEST_F(SheetWindowQt, ShortEditTakesATypedNumberInPlace) {
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Feld", 5, 1);
+    Activate_Prop_Sheet();
+    double value = 2;
+    When_Shown([] {
+        auto* edit = QApplication::activeModalWidget()->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClicks(edit, QStringLiteral("3,25"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(Short_Edit_Float(150, 150, "%6.2f", &value), 1);
+    EXPECT_DOUBLE_EQ(value, 3.25);
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 13);
+}
