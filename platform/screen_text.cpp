@@ -17,6 +17,7 @@ struct FontState {
     int font = RFONT_NORMAL;
     std::vector<int> stack;
     std::function<int(const char*, int, int)> measurer;
+    std::function<int(const char*, int, int)> window_measurer;
 };
 
 FontState& fonts() {
@@ -58,8 +59,9 @@ int pxQTxX(const char* text, int n, int rect[4]) {
         const int len = static_cast<int>(std::strlen(text));
         if (n < 0 || n > len) n = len;
         const FontState& s = fonts();
-        width = s.measurer ? s.measurer(text, n, s.font)
-                           : n * (platform::Font_Char_Width(s.font) + platform::Font_Char_Space(s.font));
+        if (s.measurer) width = s.measurer(text, n, s.font);
+        else if (s.window_measurer && !platform::Test_Mode()) width = s.window_measurer(text, n, s.font);
+        else width = n * (platform::Font_Char_Width(s.font) + platform::Font_Char_Space(s.font));
     } else {
         height = 0;
     }
@@ -75,6 +77,10 @@ int pxQTxX(const char* text, int n, int rect[4]) {
 namespace platform {
 
 void Set_Text_Measurer(std::function<int(const char*, int, int)> measurer) { fonts().measurer = std::move(measurer); }
+
+void Set_Window_Text_Measurer(std::function<int(const char*, int, int)> measurer) {
+    fonts().window_measurer = std::move(measurer);
+}
 
 int Font_Height(int font) { return Base_Font(font) == RFONT_FIXED_CELLS ? 14 : TEXT_FIXED_HEIGHT; }
 

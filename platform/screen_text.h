@@ -1,10 +1,10 @@
 #pragma once
 // Fonts and text extents of the environment's window library, and the screen size.
 //
-// Text is measured by a measurer that the window side may install
-// (platform::Set_Text_Measurer, for example with Qt font metrics); without one, and
-// in the recording test mode, every character is TEXT_FIXED_CHAR_WIDTH pixels wide
-// (8 in the fixed-cell font 0).
+// Text is measured by the window side's measurer (Qt font metrics) for a person; in
+// the recording test mode, and without a window side, every character is
+// TEXT_FIXED_CHAR_WIDTH pixels wide (8 in the fixed-cell font 0), unless a test
+// installs a measurer of its own (platform::Set_Text_Measurer).
 //
 // Font codes: 0 the fixed-cell font (8 pixel cells), 4096 the normal font, 4098 the
 // small hint font, 4099 the editor font; plus the style bits 0x10000 (bold), 0x20000
@@ -51,9 +51,11 @@ extern int NPIXEL_X;
 extern int NPIXEL_Y;
 
 namespace platform {
-// Installs the text measurer: width in pixels of the first n bytes of a core text in
-// a font. An empty function restores the fixed width.
+// Installs a text measurer that applies in every mode: width in pixels of the first
+// n bytes of a core text in a font. An empty function takes it away again.
 void Set_Text_Measurer(std::function<int(const char* text, int n, int font)> measurer);
+// The window side's measurer, which applies outside the test mode only.
+void Set_Window_Text_Measurer(std::function<int(const char* text, int n, int font)> measurer);
 int Font_Height(int font);
 int Font_Char_Width(int font);
 int Font_Char_Space(int font);

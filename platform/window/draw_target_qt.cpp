@@ -32,7 +32,7 @@ QFont Qt_Font_Of(int font) {
 }
 
 void Install_Qt_Text_Measurer() {
-    platform::Set_Text_Measurer([](const char* text, int n, int font) {
+    platform::Set_Window_Text_Measurer([](const char* text, int n, int font) {
         return QFontMetrics(Qt_Font_Of(font)).horizontalAdvance(Core_To_QString(std::string(text, static_cast<size_t>(n))));
     });
 }
