@@ -213,6 +213,8 @@ void Paint_Scrollable_View_Area(int scroll_x, int scroll_y, int x1, int y1, int 
 // changed.
 int Handle_Scrollable_View_Area_Event(int area);
 void Wait_for_Scrollable_View_Area_Event(int area);
+// The same wait under the name the handler's steps give it.
+inline void Wait_Scrollable_View_Area_Event(int area) { Wait_for_Scrollable_View_Area_Event(area); }
 // Scrolls the area in ten steps until the canvas rectangle is visible.
 void Scroll_Rect_into_Scrollable_View_Area(int area, int x1, int y1, int x2, int y2);
 // Shows the text (lines split at line feeds) near the mouse, or hides the window.

@@ -347,6 +347,14 @@ TEST_F(ViewArea, ScrollingByFractionsAndByPixels) {
         EXPECT_EQ(Slot().scroll_y, c.at);
         Show_Scrollable_View_Area(area);
     }
+    // A content lower than the view has no range: the position stays 0, never below.
+    Clear_Scrollable_View_Area(area);
+    Add_Line_to_Scrollable_View_Area(area, 0, 0, 0, 90, 0);
+    Show_Scrollable_View_Area(area);
+    int dx = 0, dy = 30;
+    Scroll_Scrollable_View_Area_By(area, &dx, &dy);
+    EXPECT_EQ(dy, 0);
+    EXPECT_EQ(Slot().scroll_y, 0);
 }
 
 TEST_F(ViewArea, GeometryQueriesAndReshapeFollowTheSheetsDisplacement) {
