@@ -111,16 +111,30 @@ void Set_Short_Edit_Text_Scrollmode(int max_length) {
     E().scroll_max = std::max(0, max_length);
 }
 
+namespace platform {
+namespace {
+
+// The scripted choice: an index for this menu, and for each submenu on the way.
+const MENUE_ENTRY* Scripted_Choice(const MENUE& menu) {
+    const int chosen = Require_Scripted_Answer("Menue_Manager");
+    if (chosen < 0 || chosen >= menu.count) return nullptr;
+    const MENUE_ENTRY& entry = menu.entries[chosen];
+    if (entry.active && entry.submenu && entry.submenu->entries && entry.submenu->count > 0)
+        return Scripted_Choice(*entry.submenu);
+    return &entry;
+}
+
+} // namespace
+} // namespace platform
+
 int Menue_Manager(MENUE* menu) {
     Record_Call("Menue_Manager", {menu ? Arg(menu->count) : "(null)"});
     if (!menu || !menu->entries || menu->count <= 0) return -1;
-    int chosen = -1;
-    if (platform::Test_Mode()) chosen = platform::Require_Scripted_Answer("Menue_Manager");
-    else if (E().handlers.menu) chosen = E().handlers.menu(*menu);
-    if (chosen < 0 || chosen >= menu->count) return -1;
-    const MENUE_ENTRY& entry = menu->entries[chosen];
-    if (!entry.active || !entry.callback) return -1;
-    return entry.callback();
+    const MENUE_ENTRY* entry = nullptr;
+    if (platform::Test_Mode()) entry = platform::Scripted_Choice(*menu);
+    else if (E().handlers.menu) entry = E().handlers.menu(*menu);
+    if (!entry || !entry->active || !entry->callback) return -1;
+    return entry->callback(entry->number);
 }
 
 int Get_UserSelected_SpecialCharacter() {

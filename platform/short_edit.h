@@ -9,9 +9,11 @@
 //
 // Test mode: the editors take the typed text and the ending key from
 // platform::Script_Short_Edit; the menu and the special-character choice take their
-// answers from platform::Script_Answer ("Menue_Manager": the entry's index, -1 none;
+// answers from platform::Script_Answer ("Menue_Manager": the entry's index, -1 none,
+// one answer for each menu opened on the way;
 // "Get_UserSelected_SpecialCharacter": the character, negative none). Without a
 // script the test process ends at once.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -25,15 +27,31 @@ int Short_Edit_Text(int x, int y, char* buffer, int visible, int flag);
 // The next Short_Edit_Text scrolls its text and takes up to max_length characters.
 void Set_Short_Edit_Text_Scrollmode(int max_length);
 
-// One entry of a pop-up menu: its text (core text), whether it can be chosen, a mark,
-// a key name, flags, and the function called when it is chosen.
+struct MENUE;
+
+// The function of a menu entry. It is given the entry's number; a function that needs
+// no number may be given as it is.
+struct MENUE_FUNCTION {
+    int (*numbered)(int number) = nullptr;
+    int (*plain)() = nullptr;
+    MENUE_FUNCTION() = default;
+    MENUE_FUNCTION(std::nullptr_t) {}
+    MENUE_FUNCTION(int (*f)(int number)) : numbered(f) {}
+    MENUE_FUNCTION(int (*f)()) : plain(f) {}
+    explicit operator bool() const { return numbered || plain; }
+    int operator()(int number) const { return numbered ? numbered(number) : plain(); }
+};
+
+// One entry of a pop-up menu: its text (core text), whether it can be chosen, the
+// menu it opens (or null), a comment kept with it, its number, and the function
+// called when it is chosen.
 struct MENUE_ENTRY {
     const char* text;
     int active;
-    int checked;
-    const char* key;
-    int flags;
-    int (*callback)();
+    MENUE* submenu;
+    const char* comment;
+    int number;
+    MENUE_FUNCTION callback;
 };
 
 // A pop-up menu shown at the mouse: count entries, width in characters, and three
@@ -47,8 +65,9 @@ struct MENUE {
     MENUE_ENTRY* entries;
 };
 
-// Shows the menu; a chosen entry's callback runs. Returns the callback's result, or
-// -1 when nothing was chosen (or the entry has no callback).
+// Shows the menu; an entry with a menu of its own opens that menu, and a chosen
+// entry's function runs with the entry's number. Returns the function's result, or
+// -1 when nothing was chosen (or the chosen entry is inactive or has no function).
 int Menue_Manager(MENUE* menu);
 // Lets the person choose a special character; returns its core byte, or -1.
 int Get_UserSelected_SpecialCharacter();
@@ -77,7 +96,8 @@ struct Editor_Handlers {
     // Edits text in place at a screen position; returns the ending key (27 Esc, 0 a
     // click elsewhere).
     std::function<int(int x, int y, std::string& text, int visible, int max_length, bool number)> edit;
-    std::function<int(const MENUE& menu)> menu; // the chosen index, -1 none
+    // Shows the menu with its submenus; the chosen entry, null none.
+    std::function<const MENUE_ENTRY*(const MENUE& menu)> menu;
     std::function<int()> special_character;
     std::function<bool(std::string& text)> get_clipboard;
     std::function<bool(const std::string& text)> set_clipboard;

@@ -172,7 +172,7 @@ void Drag(TEXT_BOX_EDITOR* ed) {
 }
 
 MENUE& Special_Menu() {
-    static MENUE_ENTRY entry{"Sonderzeichen", 1, 0, "_SPEC", 0, Text_Box_Insert_Special_Character};
+    static MENUE_ENTRY entry{"Sonderzeichen", 1, nullptr, "_SPEC", 0, Text_Box_Insert_Special_Character};
     static MENUE menu{1, 13, 0, 0, 0, &entry};
     return menu;
 }

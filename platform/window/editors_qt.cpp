@@ -82,17 +82,28 @@ int Edit_In_Place(int x, int y, std::string& text, int visible, int max_length, 
     return key;
 }
 
-int Show_Menu(const MENUE& menu) {
-    QMenu popup;
+// Adds the menu's entries to popup, an entry with a menu of its own as a submenu.
+void Add_Menu_Entries(QMenu& popup, const MENUE& menu) {
     for (int i = 0; i < menu.count; ++i) {
-        QAction* a = popup.addAction(Core_To_QString(menu.entries[i].text ? menu.entries[i].text : ""));
-        a->setData(i);
-        a->setEnabled(menu.entries[i].active != 0);
-        a->setCheckable(menu.entries[i].checked != 0);
-        a->setChecked(menu.entries[i].checked != 0);
+        const MENUE_ENTRY& entry = menu.entries[i];
+        const QString text = Core_To_QString(entry.text ? entry.text : "");
+        if (entry.submenu && entry.submenu->entries && entry.submenu->count > 0) {
+            QMenu* sub = popup.addMenu(text);
+            sub->setEnabled(entry.active != 0);
+            Add_Menu_Entries(*sub, *entry.submenu);
+            continue;
+        }
+        QAction* a = popup.addAction(text);
+        a->setData(QVariant::fromValue(static_cast<void*>(const_cast<MENUE_ENTRY*>(&entry))));
+        a->setEnabled(entry.active != 0);
     }
+}
+
+const MENUE_ENTRY* Show_Menu(const MENUE& menu) {
+    QMenu popup;
+    Add_Menu_Entries(popup, menu);
     QAction* chosen = popup.exec(QCursor::pos());
-    return chosen ? chosen->data().toInt() : -1;
+    return chosen ? static_cast<const MENUE_ENTRY*>(chosen->data().value<void*>()) : nullptr;
 }
 
 // The special characters offered: the system's own symbol and Greek bytes.

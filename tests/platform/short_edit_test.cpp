@@ -64,18 +64,48 @@ TEST_F(ShortEdit, TextEditIsCutToItsLengthOrToTheScrollLength) {
 TEST_F(ShortEdit, MenuCallsTheChosenEntry) {
     static int called = 0;
     called = 0;
-    MENUE_ENTRY entries[] = {{"Sonderzeichen", 1, 0, "_SPEC", 0, [] { return ++called + 40; }},
-                             {"grau", 0, 0, "", 0, [] { return 99; }}};
-    MENUE menu{2, 13, 0, 0, 0, entries};
+    MENUE_ENTRY entries[] = {{"Sonderzeichen", 1, nullptr, "_SPEC", 0, +[] { return ++called + 40; }},
+                             {"grau", 0, nullptr, "", 0, +[] { return 99; }},
+                             {"leer", 1, nullptr, "", 0, nullptr}};
+    MENUE menu{3, 13, 0, 0, 0, entries};
     platform::Script_Answer("Menue_Manager", 0);
     EXPECT_EQ(Menue_Manager(&menu), 41);
     platform::Script_Answer("Menue_Manager", 1); // inactive entry
     EXPECT_EQ(Menue_Manager(&menu), -1);
+    platform::Script_Answer("Menue_Manager", 2); // no function
+    EXPECT_EQ(Menue_Manager(&menu), -1);
     platform::Script_Answer("Menue_Manager", -1);
+    EXPECT_EQ(Menue_Manager(&menu), -1);
+    platform::Script_Answer("Menue_Manager", 3); // past the last entry
     EXPECT_EQ(Menue_Manager(&menu), -1);
     EXPECT_EQ(called, 1);
     platform::Script_Answer("Get_UserSelected_SpecialCharacter", 0xC0);
     EXPECT_EQ(Get_UserSelected_SpecialCharacter(), 0xC0);
+}
+
+// A menu of menus (as a column menu with its sort submenu): one scripted answer for
+// each menu opened; a function is given its entry's number.
+TEST_F(ShortEdit, SubmenuEntriesAreChosenThroughTheirMenuAndGetTheirNumber) {
+    static int got = 0;
+    got = 0;
+    MENUE_ENTRY sort[] = {{"aufsteigend", 1, nullptr, "", 7, +[](int n) { return got = n; }},
+                          {"absteigend", 1, nullptr, "", 8, +[](int n) { return got = n; }}};
+    MENUE sort_menu{2, 11, 1, 0, 1, sort};
+    MENUE_ENTRY main_entries[] = {{"Spalte sortieren", 1, &sort_menu, "", 0, nullptr},
+                                  {"Spalte belegen", 1, nullptr, "", 0, +[] { return 5; }}};
+    MENUE menu{2, 16, 1, 0, 1, main_entries};
+    platform::Script_Answer("Menue_Manager", 0);
+    platform::Script_Answer("Menue_Manager", 1);
+    EXPECT_EQ(Menue_Manager(&menu), 8);
+    EXPECT_EQ(got, 8);
+    platform::Script_Answer("Menue_Manager", 1);
+    EXPECT_EQ(Menue_Manager(&menu), 5);
+    // An inactive entry opens no menu of its own.
+    main_entries[0].active = 0;
+    platform::Script_Answer("Menue_Manager", 0);
+    EXPECT_EQ(Menue_Manager(&menu), -1);
+    EXPECT_EQ(got, 8);
+    EXPECT_EQ(platform::Recorded_Calls_Of("Menue_Manager").size(), 3u);
 }
 
 TEST_F(ShortEdit, ClipboardAndUserSettings) {
