@@ -89,7 +89,15 @@ RMXExportParam_Obj* RMXExport_Read_Object(FILE* f);
 int RMXExport_Set_Comment(RMXExportParam_Obj* object, const char* text);
 const char* RMXExport_Comment(const RMXExportParam_Obj* object);
 
-// ---- end of block and chapters ----
+// ---- block header, end of block and chapters ----
+// Head type 2, number 1, ID 0, "RMXExportObject_Header"; the ints 1, the application
+// number and the object id, the six texts of the current position.
+RMXExportParam_Obj* RMXExport_New_Header();
+// Writes the header, or for null a fresh one that is freed afterwards.
+int RMXExport_Write_Header(FILE* f, const RMXExportParam_Obj* header);
+// The next object when its head type is 2 (values resized to 3 ints, 0 doubles and 6
+// texts); any other object is freed and null returned.
+RMXExportParam_Obj* RMXExport_Read_Header(FILE* f);
 // The end-of-block object (head type 1, ID -1, "End_Of_RMXExportBlock") with the number.
 int RMXExport_Write_End_Of_Block(FILE* f, int number);
 // "#QLF_HEADER", "#QLF_EINWNCHW", "#QLF_OBJECTS", "#QLF_PARAM" for 1 to 4, else "#QLF_??????".

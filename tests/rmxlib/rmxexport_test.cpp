@@ -6,6 +6,7 @@
 
 #include "foundation/core_charset.h"
 #include "foundation/ptrarr.h"
+#include "platform/rmx_env.h"
 #include "rmxexport.h"
 #include "rmxexport_result.h"
 #include "rmxlib_fixture.h"
@@ -199,6 +200,27 @@ TEST_F(RmxExport, EndOfBlockAndChapters) {
     EXPECT_EQ(file.Rest(), "x\n#QLF_OBJECTS\ny\n");
 }
 
+TEST_F(RmxExport, HeaderNamesThePosition) {
+    platform::Set_Current_Object("W12", 7, "J7-ZOBR", "J7_FRAM47", "4.0");
+    RMXExportParam_Obj* header = Keep(RMXExport_New_Header());
+    ASSERT_NE(header, nullptr);
+    const std::string bytes = Bytes_Of(header);
+    EXPECT_EQ(bytes, "\n0x2 1 " + Q("RMXExportObject_Header") + " 0 0\n0\n3 0 6\n 1 " +
+                         std::to_string(CurOb_Application_Number()) + " 7\n" + Q("W12_07") + "\n" + Q("W12") + "\n" +
+                         Q("07") + "\n" + Q("J7-ZOBR") + "\n" + Q("J7_FRAM47") + "\n" + Q("4.0") + "\n");
+    EXPECT_EQ(Written([](FILE* f) { RMXExport_Write_Header(f, nullptr); }), bytes);
+    platform::Set_Current_Object("", 0, "", "", "");
+
+    // A header of a shorter form gets all its slots; another object is no header.
+    TextFile file("\n0x2 1 " + Q("H") + " 0 0\n0\n1 0 0\n 1\n" + "\n0x1 3 " + Q("E") + " -1 0\n0\n0 0 0\n");
+    RMXExportParam_Obj* read = Keep(RMXExport_Read_Header(file.get()));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->values.int_count, 3);
+    EXPECT_EQ(read->values.text_count, 6);
+    EXPECT_EQ(RMXParam_String(&read->values, 5), nullptr);
+    EXPECT_EQ(RMXExport_Read_Header(file.get()), nullptr); // type 1, freed (leak checker)
+}
+
 TEST_F(RmxExport, FindByTypeAndId) {
     PTRARR block{};
     PtrArr_Set(&block, 0, New(3, 0, 5, "a"));
@@ -322,3 +344,74 @@ TEST_F(RmxExport, SystemInt) {
 
 } // namespace
 
+namespace {
+
+// A whole export file as the environment's programs lay it out: header chapter with the
+// block header, the objects with an end of block, and keyed result blocks.
+TEST_F(RmxExport, ExportFileAsWritten) {
+    j7test::ScopedEnv application("RMX_APPLICATION_NUMBER", "47");
+    platform::Set_Current_Object("W12", 7, "J7-ZOBR", "J7_FRAM47", "4.0");
+    RMXExportParam_Obj* system = Keep(System(3, 0.25));
+    RMXExport_Set_Comment(system, "Schnitt 1\nam Auflager");
+    QLF_REFERENCE reference{{1, 0, 0, 0, 2}, {0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0}, "Bezug A"};
+    RMXExport_Set_Reference(system, &reference);
+    RMXExportParam_Obj* cut = New(0x21, 2, 11, "Schnitt 2");
+    RMXParam_Set_Comment(strdup("Kopfkommentar"), &cut->head);
+    const int ints[] = {1, -7};
+    const char* const texts[] = {"Stütze"_ct, nullptr};
+    RMXParam_Put_Values(&cut->values, ints, nullptr, 2, nullptr, nullptr, nullptr, 0, nullptr, texts, nullptr, 2,
+                        nullptr);
+    QLF_KEY_RECORD result;
+    QLF_Init_Key_Record(&result);
+    const int key[7] = {3, 1, 11, -1, -1, -1, 2};
+    std::copy(key, key + 7, result.key);
+    QLF_Resize_Key_Values(&result, 1, 13, 0);
+    for (int i = 0; i < 13; ++i) result.values.doubles[i] = 1.5 * i - 4.0;
+    result.values.doubles[12] = 0.8; // k_mod
+
+    const std::string bytes = Written([&](FILE* f) {
+        RMXExport_Write_Chapter(f, 1);
+        RMXExport_Write_Header(f, nullptr);
+        RMXExport_Write_Chapter(f, 3);
+        RMXExport_Write_Object(f, system);
+        RMXExport_Write_Object(f, cut);
+        RMXExport_Write_End_Of_Block(f, 2);
+        RMXExport_Write_Chapter(f, 4);
+        QLF_Write_Result(f, &result);
+    });
+    QLF_Free_Key_Values(&result);
+    platform::Set_Current_Object("", 0, "", "", "");
+    j7test::Expect_Golden_File(bytes, std::string(J7_TEST_DATA_DIR) + "/export_file.txt");
+
+    // Read the way a reader of such files goes: chapter by chapter.
+    TextFile file(bytes);
+    ASSERT_EQ(RMXExport_Find_Chapter(file.get(), 1, 1), 1);
+    RMXExportParam_Obj* header = Keep(RMXExport_Read_Header(file.get()));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(RMXParam_Int(&header->values, 1), 47);
+    EXPECT_STREQ(RMXParam_String(&header->values, 0), "W12_07");
+    ASSERT_EQ(RMXExport_Find_Chapter(file.get(), 3, 0), 1);
+    PTRARR block{};
+    while (RMXExportParam_Obj* object = Keep(RMXExport_Read_Object(file.get()))) {
+        if (object->head.type == RMXEXPORT_TYPE_END_OF_BLOCK) break;
+        PtrArr_Set(&block, PtrArr_Count(&block), object);
+    }
+    ASSERT_EQ(PtrArr_Count(&block), 2);
+    const int cut_key[2] = {11, 0x21};
+    RMXExportParam_Obj* found = Find_RMXExportParam_Obj(cut_key, &block);
+    ASSERT_NE(found, nullptr);
+    EXPECT_STREQ(RMXParam_String(&found->values, 0), "Stütze"_ct);
+    QLF_REFERENCE back;
+    ASSERT_EQ(RMXExport_Get_Reference(RMXExport_Find_Object(3, 1, &block), &back), 1);
+    EXPECT_STREQ(back.text, "Bezug A");
+    PtrArr_Clear(&block);
+    ASSERT_EQ(RMXExport_Find_Chapter(file.get(), 4, 0), 1);
+    QLF_RESULT_RECORD r;
+    QLF_Init_Result(&r);
+    const int pattern[7] = {3, -1, 11, -1, -1, -1, -1};
+    ASSERT_EQ(QLF_Read_Next_Result(file.get(), pattern, &r), 1);
+    EXPECT_EQ(QLF_Result_Kmod(&r), 0.8);
+    QLF_Free_Result_Values(&r);
+}
+
+} // namespace
