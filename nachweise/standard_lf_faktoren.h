@@ -17,3 +17,8 @@ void Clear_Standard_Faktor_Tables();
 // edit rows, fills the rows of the load cases in bridge-specific folders (marked when
 // their factor is above 0) and returns a new standard record of the marked rows.
 LF_FAKTOREN* Build_Standard_Lastfall_Faktoren();
+
+// The explanatory lines of the factor sheet for the active bridge verifications, written
+// from *y into the scrollable view area (x 15, hint style, 11 pixels apart). Returns the
+// new y, also written to *y.
+int Print_Brueckenfaktor_Hinweis(int area, int* y);

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "colours.h"
+#include "core_charset.h"
 #include "einw_model_fixture.h"
-#include "section_files.h"
 #include "sel_fresh.h"
 #include "test_support.h"
+#include "view_area.h"
 
 namespace {
 
@@ -261,6 +263,67 @@ TEST_F(LF_Faktoren_Test, ReadingBadInput) {
         EXPECT_EQ(Text(r), c.expected) << c.text;
         Free_LF_Faktoren(r);
     }
+}
+
+// The explanatory lines by the active verification types: the three lines of the
+// statement for 331..341, or for 342..380 unless one of 542..572 is active, never with
+// one of 531..541; the two lines on the lanes always.
+TEST_F(LF_Faktoren_Test, BridgeFactorHint) {
+    const std::vector<std::string> statement = {
+        "Gemäß Stellungnahme Nr. 102.021.150104 des BAST sind die Verkehrslasten"_ct,
+        "ohne die Tandemlasten und nicht unter Ansatz feldweiser Verkehrslasten",
+        "zu berücksichtigen. D.h. es sind nur die Flächenlasten anzusetzen."_ct};
+    const std::vector<std::string> lanes = {
+        "Da die Hauptspurlasten alternativ sind, werden die Teilsicherheitsbeiwerte",
+        "der Hauptspurüberlasten durch die Anzahl der alternativen Spuren dividiert."_ct};
+    const struct {
+        std::vector<int> active, inactive;
+        bool with_statement;
+    } cases[] = {
+        {{}, {}, false},          {{331}, {}, true},      {{338}, {}, true},        {{341, 542}, {}, true},
+        {{342}, {}, true},        {{380}, {}, true},      {{342, 542}, {}, false},  {{353, 572}, {}, false},
+        {{331, 531}, {}, false},  {{342, 541}, {}, false}, {{}, {331}, false},      {{500}, {}, false},
+        {{342}, {542}, true},
+    };
+    std::vector<NCHW_TYP> types(2);
+    for (const auto& c : cases) {
+        Free_All_Nachweise();
+        types.assign(c.active.size() + c.inactive.size() + 1, NCHW_TYP{});
+        size_t t = 0;
+        for (int id : c.active) {
+            types[t].id = id;
+            NCHW_DATA* v = New_Nachweis();
+            v->typ = &types[t++];
+            v->active = 1;
+        }
+        for (int id : c.inactive) {
+            types[t].id = id;
+            NCHW_DATA* v = New_Nachweis();
+            v->typ = &types[t++];
+            v->active = 0;
+        }
+        const int area = Create_Scrollable_View_Area(10, 10, 410, 310, 0, 1);
+        ASSERT_GE(area, 0);
+        int y = 44;
+        const int end = Print_Brueckenfaktor_Hinweis(area, &y);
+        std::vector<std::string> expected = c.with_statement ? statement : std::vector<std::string>{};
+        expected.insert(expected.end(), lanes.begin(), lanes.end());
+        std::vector<std::string> texts;
+        int line = 0;
+        for (const SVA_ELEMENT* e = Scrollable_View_Area_Slot(area)->first; e; e = e->next, ++line) {
+            texts.push_back(e->text);
+            EXPECT_EQ(e->kind, SVA_TEXT);
+            EXPECT_EQ(e->x1, 15);
+            EXPECT_EQ(e->y1, 44 + 11 * line);
+            EXPECT_EQ(e->font, 4098);
+            EXPECT_EQ(e->colour, Nearest_Color_Index(100, 160, 180));
+        }
+        EXPECT_EQ(texts, expected);
+        EXPECT_EQ(end, 44 + 11 * static_cast<int>(expected.size()));
+        EXPECT_EQ(y, end);
+        Free_Scrollable_View_Area(area);
+    }
+    Free_All_Nachweise();
 }
 
 } // namespace
