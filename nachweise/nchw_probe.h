@@ -1,0 +1,13 @@
+#pragma once
+// The developer's probe of the verification library: reads the types and a host data
+// file, runs every generation rule of every active verification and writes what it
+// kept, in ASCII:
+//
+//     model: A actions, F folders, L load cases, I imperfections, V verifications
+//     verification N rule R: K collectives
+//       C: n*f n*f ...          (per kept collective: number, then load case * factor)
+#include <cstdio>
+
+// argv[1]: the host data file. 0 when it ran; 1 with one line on stderr when the file
+// or the type file cannot be read.
+int Nchw_Probe(int argc, char** argv, FILE* out);

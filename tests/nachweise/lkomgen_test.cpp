@@ -1,0 +1,364 @@
+// The load-collective generator on small models with hand-derived collectives.
+//
+// Standard factors of the built-in tables (persistent situation):
+//   Eurocode:   permanent γ 1.35 / 1.0, ψ 1 / 1; variable (category 1) γ 1.5 / 0, ψ 1.0 / 0.7
+//   DIN 18800:  permanent 1.35 / 1.0, ψ 1 / 1;   variable γ 1.5 / 0, ψ_N 1.0 / ψ_H 0.9
+//   characteristic (other types): γ 1 / 1 permanent, 1 / 0 variable, ψ 1 (times the
+//   type's char_factor)
+// A load case acting favourably (state 1) takes γ_inf, unfavourably (2) γ_sup; a row
+// whose factor is 0 is left out. Collectives are written "1*1.350 2*1.500" (load case *
+// factor), imperfections with their negated number.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "einw_model_fixture.h"
+#include "lkomgen_fresh.h"
+#include "mouse_keys.h"
+#include "nchw_data.h"
+
+namespace {
+
+using F = Einw_Model_Fixture;
+
+std::vector<std::string> Kept() {
+    std::vector<std::string> out;
+    for (const NCHW_LKOM* k = Lkom_Holding.lkom_first; k; k = k->next) {
+        std::string s;
+        char item[40];
+        for (int i = 0; i < k->n_rows; ++i) {
+            std::snprintf(item, sizeof item, "%s%d*%.3f", i ? " " : "", k->rows[i].number, k->rows[i].factor);
+            s += item;
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+class LkomGen_Test : public LkomGenFresh {
+protected:
+    // One verification of a type with the rule preset and calculation mode.
+    void Verification(int rule_preset, int calc_mode, double char_factor = 1.0) {
+        typ_ = NCHW_TYP{};
+        typ_.id = 500;
+        typ_.rule_preset = rule_preset;
+        typ_.kind_preset = 1;
+        typ_.comb_preset = 1;
+        typ_.calc_mode = calc_mode;
+        typ_.extr_modes = 1;
+        typ_.char_factor = char_factor;
+        v_ = New_Nachweis();
+        v_->typ = &typ_;
+        v_->number = 1;
+        v_->active = 1;
+    }
+    // Tables, defaults (no rule), the settings, standard factors.
+    void Prepare(int rule_index) {
+        Build_Lastauswahl_Tables(0);
+        Init_Generator_Tables();
+        Reset_Generated_Lkoms();
+        Load_LkomGen_State(nullptr);
+        LkomGen_State.rule_index = rule_index;
+        LkomGen_State.nchw_index = 0;
+        Compute_Standard_LkomGen_Factors();
+    }
+    NCHW_TYP typ_{};
+    NCHW_DATA* v_ = nullptr;
+};
+
+// G permanent with load case 1, Q variable (category 1) with load case 2.
+void G_And_Q() {
+    EINW_DATA* g = F::Action("G", EINW_KIND_STAENDIG, 11);
+    EINW_DATA* q = F::Action("Q", EINW_KIND_VERAENDERLICH, 1);
+    F::Case("G", g, nullptr);
+    F::Case("Q", q, nullptr);
+}
+
+// States (G, Q): (1,1) (2,1) (1,2) (2,2). The leading action Q must act unfavourably.
+TEST_F(LkomGen_Test, EurocodeLeadingActionUnfavourable) {
+    Verification(2, 1);
+    G_And_Q();
+    Prepare(1);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"1*1.000 2*1.500", "1*1.350 2*1.500"}));
+    EXPECT_EQ(LkomGen_State.N_GENERATED_LKOMS_EXIST, 2);
+    EXPECT_EQ(Lkom_Holding.n_lkom, 2);
+    const NCHW_LKOM* k = Lkom_Holding.lkom_first;
+    EXPECT_STREQ(k->name, "LK 1 (auto)                   ");
+    EXPECT_EQ(k->rule, 2);
+    EXPECT_EQ(k->basis, 1);  // the leading action's position
+    EXPECT_EQ(k->kind, 1);
+    EXPECT_EQ(k->combination, 1);
+    EXPECT_EQ(k->owner, &Lkom_Holding);
+    EXPECT_DOUBLE_EQ(k->rows[1].psi, 1.0);
+    EXPECT_DOUBLE_EQ(k->rows[1].gamma, 1.5);
+    // every action is selected after a run; the tree is gone
+    EXPECT_EQ(Lastauswahl.einw.entries[0].selected, 1);
+    EXPECT_EQ(LKOM_RBTree, nullptr);
+}
+
+TEST_F(LkomGen_Test, EurocodeWithoutLeadingCondition) {
+    Verification(2, 1);
+    G_And_Q();
+    Prepare(1);
+    LkomGen_State.opt_leading_unfav = 0;
+    Do_Generate_Lkoms();
+    // (1,1): Q favourable γ 0 drops its row
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"1*1.000", "1*1.350", "1*1.000 2*1.500", "1*1.350 2*1.500"}));
+}
+
+// DIN 18800: main combinations with ψ_H 0.9 (1.5 x 0.9 = 1.35) for every state, then
+// per selected action its secondary combinations with ψ 1.0, other variable actions
+// not unfavourable.
+TEST_F(LkomGen_Test, Din18800MainAndSecondary) {
+    Verification(4, 1);
+    EINW_DATA* g = F::Action("G", EINW_KIND_STAENDIG, 11);
+    EINW_DATA* q1 = F::Action("Q1", EINW_KIND_VERAENDERLICH, 1);
+    EINW_DATA* q2 = F::Action("Q2", EINW_KIND_VERAENDERLICH, 8);
+    F::Case("G", g, nullptr);
+    F::Case("Q1", q1, nullptr);
+    F::Case("Q2", q2, nullptr);
+    Prepare(2);
+    Do_Generate_Lkoms();
+    const std::vector<std::string> main = {"1*1.000",         "1*1.350",         "1*1.000 2*1.350",
+                                           "1*1.350 2*1.350", "1*1.000 3*1.350", "1*1.350 3*1.350",
+                                           "1*1.000 2*1.350 3*1.350", "1*1.350 2*1.350 3*1.350"};
+    std::vector<std::string> expected = main;
+    for (const char* s : {"1*1.000 2*1.500", "1*1.350 2*1.500", "1*1.000 3*1.500", "1*1.350 3*1.500"})
+        expected.push_back(s);
+    EXPECT_EQ(Kept(), expected);
+    EXPECT_EQ(Lkom_Holding.lkom_first->basis, 0);
+    EXPECT_EQ(Lkom_Holding.lkom_last->basis, 1);
+    EXPECT_EQ(Lkom_Holding.lkom_last->rule, 4);
+    // secondary combinations only
+    Prepare(2);
+    LkomGen_State.opt_main_comb = 0;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"1*1.000", "1*1.350", "1*1.000 2*1.500", "1*1.350 2*1.500",
+                                                 "1*1.000 3*1.500", "1*1.350 3*1.500"}));
+}
+
+// Characteristic: ψ 1, the type's char_factor 2 on every γ; G acts alike in both states.
+TEST_F(LkomGen_Test, Characteristic) {
+    Verification(8, 1, 2.0);
+    G_And_Q();
+    Prepare(3);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"1*2.000", "1*2.000 2*2.000"}));
+    EXPECT_EQ(Lkom_Holding.lkom_first->rule, 8);
+}
+
+// Two load cases of Q in its own group A: (G, Qa, Qb) runs through (., 1, 0), (., 2, 0),
+// (., 0, 1), (., 0, 2) with G favourable and unfavourable.
+TEST_F(LkomGen_Test, AlternativeGroup) {
+    Verification(2, 1);
+    EINW_DATA* g = F::Action("G", EINW_KIND_STAENDIG, 11);
+    EINW_DATA* q = F::Action("Q", EINW_KIND_VERAENDERLICH, 1);
+    F::Case("G", g, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        EINW_LASTFALL* l = F::Case("Qa", q, nullptr);
+        l->type = 2;
+        l->group = 1;
+    }
+    Prepare(1);
+    LkomGen_State.opt_leading_unfav = 0;
+    std::vector<std::vector<int>> states;
+    Next_Lastfall_State(1);
+    do {
+        std::vector<int> s;
+        for (int i = 0; i < 3; ++i) s.push_back(Lastauswahl.lastfall.entries[i].gen_value);
+        states.push_back(s);
+    } while (Next_Lastfall_State(0));
+    EXPECT_EQ(states, (std::vector<std::vector<int>>{{1, 1, 0}, {2, 1, 0}, {1, 2, 0}, {2, 2, 0},
+                                                      {1, 0, 1}, {2, 0, 1}, {1, 0, 2}, {2, 0, 2}}));
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"1*1.000", "1*1.350", "1*1.000 2*1.500", "1*1.350 2*1.500",
+                                                 "1*1.000 3*1.500", "1*1.350 3*1.500"}));
+}
+
+// An alternative folder with two load cases and a sub-folder: the sub-folder is one
+// alternative, its load cases act while it does (negative states while it is off).
+TEST_F(LkomGen_Test, AlternativeFolders) {
+    Verification(2, 1);
+    EINW_DATA* q = F::Action("Q", EINW_KIND_VERAENDERLICH, 1);
+    EINW_ORDNER* alt = F::Folder("Spuren", q, nullptr, EINW_ORDNER_ALTERNATIV, 0);
+    EINW_ORDNER* sub = F::Folder("Spur 2", q, alt, EINW_ORDNER_ADDITIV, 0);
+    F::Case("A", q, alt);
+    F::Case("B1", q, sub);
+    F::Case("B2", q, sub);
+    Prepare(1);
+    LkomGen_State.opt_leading_unfav = 0;
+    Do_Generate_Lkoms();
+    // group 11: load case 1 or the sub-folder with load cases 2 and 3
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"1*1.500", "2*1.500", "3*1.500", "2*1.500 3*1.500"}));
+}
+
+// A load case in window 2 never acts favourably.
+TEST_F(LkomGen_Test, Windows) {
+    Verification(2, 1);
+    G_And_Q();
+    Prepare(1);
+    LkomGen_State.opt_leading_unfav = 0;
+    Lastauswahl.lastfall.entries[0].state = 2;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"1*1.350", "1*1.350 2*1.500"}));
+    Prepare(1);
+    LkomGen_State.opt_leading_unfav = 0;
+    Lastauswahl.lastfall.entries[0].state = 1;
+    Lastauswahl.lastfall.entries[1].state = 2;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"1*1.000 2*1.500"}));
+}
+
+// A grouping of Q's load case and an imperfection (nonlinear type): Q unfavourable with
+// the imperfection applied, or favourable without it.
+TEST_F(LkomGen_Test, GroupingOfLoadCaseAndImperfection) {
+    Verification(2, 2);
+    G_And_Q();
+    F::Imperf("Vorkruemmung");
+    Build_Lastauswahl_Tables(0);
+    NCHW_LKOMGEN_ROW rows[] = {{2, 2, 3, 1}, {3, 1, 3, 1}};
+    NCHW_LKOMGEN rule{};
+    rule.owner = v_;
+    rule.rule_index = 1;
+    rule.opt_without_imperf = 1;
+    rule.rows = rows;
+    rule.n_rows = 2;
+    rule.standard_factors = 1;
+    Init_Generator_Tables();
+    Reset_Generated_Lkoms();
+    Load_LkomGen_State(&rule);
+    Apply_LkomGen_Factors(&rule);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"1*1.000", "1*1.350", "1*1.000 2*1.500 -1*1.000",
+                                                 "1*1.350 2*1.500 -1*1.000"}));
+}
+
+// Three imperfections with signs: every non-empty subset with every sign pattern,
+// 3 x 2 + 3 x 4 + 8 = 26 collectives; the empty subset is left out.
+TEST_F(LkomGen_Test, ImperfectionSignsAndSubsets) {
+    Verification(2, 2);
+    F::Action("G", EINW_KIND_STAENDIG, 11);
+    for (int i = 0; i < 3; ++i) F::Imperf("I");
+    Prepare(1);
+    LkomGen_State.opt_leading_unfav = 0;
+    LkomGen_State.opt_imperf_pm = 1;
+    LkomGen_State.opt_diff_imperf = 1;
+    Do_Generate_Lkoms();
+    const std::vector<std::string> kept = Kept();
+    ASSERT_EQ(kept.size(), 26u);
+    EXPECT_EQ(kept[0], "-1*1.000");
+    EXPECT_EQ(kept[1], "-1*-1.000");
+    EXPECT_EQ(kept[2], "-2*1.000");
+    int full = 0;
+    for (const std::string& k : kept)
+        if (k.find("-1*") != std::string::npos && k.find("-2*") != std::string::npos &&
+            k.find("-3*") != std::string::npos)
+            ++full;
+    EXPECT_EQ(full, 8);
+    // without signs and one at a time: 3
+    Prepare(1);
+    LkomGen_State.opt_imperf_pm = 0;
+    LkomGen_State.opt_diff_imperf = 0;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"-1*1.000", "-2*1.000", "-3*1.000"}));
+}
+
+// Two applied imperfections with a not-applied one between them: all four sign patterns.
+TEST_F(LkomGen_Test, SignsSkipANotAppliedImperfection) {
+    Verification(2, 2);
+    F::Action("G", EINW_KIND_STAENDIG, 11);
+    for (int i = 0; i < 3; ++i) F::Imperf("I");
+    Prepare(1);
+    LkomGen_State.opt_leading_unfav = 0;
+    LkomGen_State.opt_imperf_pm = 1;
+    LkomGen_State.opt_diff_imperf = 1;
+    Lastauswahl.imperf.entries[1].state = 1;  // never applied
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"-1*1.000", "-1*-1.000", "-3*1.000", "-3*-1.000",
+                                                 "-1*1.000 -3*1.000", "-1*-1.000 -3*1.000", "-1*1.000 -3*-1.000",
+                                                 "-1*-1.000 -3*-1.000"}));
+}
+
+TEST_F(LkomGen_Test, EdgeRuns) {
+    // no actions: nothing
+    Verification(2, 1);
+    Prepare(1);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(LkomGen_State.N_GENERATED_LKOMS_EXIST, 0);
+    // an action without load cases: one state, its collective is empty and dropped
+    F::Action("G", EINW_KIND_STAENDIG, 11);
+    Prepare(1);
+    LkomGen_State.opt_leading_unfav = 0;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(LkomGen_State.N_GENERATED_LKOMS_EXIST, 0);
+    EXPECT_EQ(Lkom_Holding.n_lkom, 0);
+    // imperfections of a nonlinear type demanded but none applied: nothing
+    Verification(2, 2);
+    G_And_Q();
+    F::Imperf("I");
+    Prepare(1);
+    LkomGen_State.nchw_index = 1;
+    LkomGen_State.opt_leading_unfav = 1;
+    Do_Generate_Lkoms();
+    for (const std::string& k : Kept()) EXPECT_NE(k.find("-1*"), std::string::npos) << k;
+    EXPECT_EQ(Kept().size(), 2u);
+}
+
+// 12 variable load cases give 4095 different collectives; the run stops after the
+// 3001st kept one.
+TEST_F(LkomGen_Test, StopLimit) {
+    Verification(2, 1);
+    EINW_DATA* q = F::Action("Q", EINW_KIND_VERAENDERLICH, 1);
+    for (int i = 0; i < 12; ++i) F::Case("Q", q, nullptr);
+    Prepare(1);
+    LkomGen_State.opt_leading_unfav = 0;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(LkomGen_State.N_GENERATED_LKOMS_EXIST, 3001);
+    EXPECT_EQ(Lkom_Holding.n_lkom, 3001);
+    // stored at the limit: a negative count
+    NCHW_LKOMGEN* rule = Store_LkomGen_State(v_, nullptr);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->n_generated, -3001);
+    // a lower limit keeps the first collectives of the same run
+    const std::vector<std::string> with_tree = Kept();
+    Lkom_Limits.stop_limit = 300;
+    Prepare(1);
+    LkomGen_State.opt_leading_unfav = 0;
+    Do_Generate_Lkoms();
+    const std::vector<std::string> limited = Kept();
+    EXPECT_EQ(limited.size(), 301u);
+    EXPECT_TRUE(std::equal(limited.begin(), limited.end(), with_tree.begin()));
+}
+
+// Esc stops the run at once; another key is ignored.
+TEST_F(LkomGen_Test, EscStopsTheRun) {
+    Verification(2, 1);
+    G_And_Q();
+    Prepare(1);
+    platform::Script_Key('a');
+    Do_Generate_Lkoms();
+    EXPECT_EQ(LkomGen_State.N_GENERATED_LKOMS_EXIST, 2);
+    Prepare(1);
+    platform::Script_Key(27);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(LkomGen_State.N_GENERATED_LKOMS_EXIST, 0);
+    EXPECT_EQ(hitkey(), -1);
+}
+
+TEST_F(LkomGen_Test, KeepSelection) {
+    Verification(2, 1);
+    G_And_Q();
+    Prepare(1);
+    Lastauswahl.einw.entries[0].selected = 0;
+    Lastauswahl.einw.entries[1].selected = 1;
+    Generate_Lkoms_Keep_Selection();
+    EXPECT_EQ(Lastauswahl.einw.entries[0].selected, 0);
+    EXPECT_EQ(Lastauswahl.einw.entries[1].selected, 1);
+    EXPECT_EQ(LkomGen_State.N_GENERATED_LKOMS_EXIST, 2);
+}
+
+} // namespace
