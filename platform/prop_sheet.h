@@ -129,6 +129,9 @@ int Add_Doub_Column_to_Tabel(int table, const char* title, int chars, const char
 int Add_Text_Column_to_Tabel(int table, const char* title, int chars);
 // The first n rows of a number column; the table has at least n rows afterwards.
 void Fill_Doub_Column_of_Tabel(int table, int column, const double* values, int n);
+// The first n rows of a text column (core texts); the table has at least n rows
+// afterwards.
+void Fill_Text_Column_of_Tabel(int table, int column, const char* const* texts, int n);
 // Copies at most n values of a number column into values; returns how many.
 int Get_Doub_Column_of_Tabel(int table, int column, double* values, int n);
 // The table's row count.

@@ -78,6 +78,16 @@ void Fill_Doub_Column_of_Tabel(int table, int column, const double* values, int 
     platform::Notify_Element(t);
 }
 
+void Fill_Text_Column_of_Tabel(int table, int column, const char* const* texts, int n) {
+    Record_Call("Fill_Text_Column_of_Tabel", {Arg(table), Arg(column), Arg(n)});
+    platform::Table_Column* c = Column_Of(table, column);
+    if (!c || c->number || !texts || n < 0) return;
+    Element& t = *Table_Of(table);
+    if (n > t.table_rows) Set_Rows(t, n);
+    for (int i = 0; i < n; ++i) c->texts[static_cast<size_t>(i)] = texts[i] ? texts[i] : "";
+    platform::Notify_Element(t);
+}
+
 int Get_Doub_Column_of_Tabel(int table, int column, double* values, int n) {
     Record_Call("Get_Doub_Column_of_Tabel", {Arg(table), Arg(column), Arg(n)});
     const platform::Table_Column* c = Column_Of(table, column);
