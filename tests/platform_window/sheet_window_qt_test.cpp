@@ -22,44 +22,17 @@
 #include "prop_sheet_model.h"
 #include "ps_lists.h"
 #include "screen_text.h"
+#include "sheet_window_fixture.h"
 #include "short_edit.h"
 #include "tree_view.h"
 
 namespace {
-
-class SheetWindowQt : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::Set_Test_Mode(false); // a person is at the screen
-        Platform_Window_Install();
-        platform::Reset_Window_Library();
-    }
-    void TearDown() override {
-        while (platform::Current_Sheet()) Undefine_Prop_Sheet();
-        platform::Reset_Window_Library();
-        platform::Set_Test_Mode(true);
-        platform::Set_Draw_Target(nullptr);
-    }
-};
 
 template <class W>
 W* Widget(int element) {
     return QApplication::activeModalWidget() ? QApplication::activeModalWidget()->findChild<W*>(
                                                    QStringLiteral("ps_element_%1").arg(element))
                                              : nullptr;
-}
-
-// Runs act once the sheet's window is up and waiting.
-void When_Shown(std::function<void()> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (!QApplication::activeModalWidget()) return;
-        timer->stop();
-        timer->deleteLater();
-        act();
-    });
-    timer->start();
 }
 
 } // namespace

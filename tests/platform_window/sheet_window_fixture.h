@@ -1,0 +1,42 @@
+#pragma once
+// Property sheets shown to a person on the offscreen platform: the window side
+// installed for each test, and a timer that acts once a sheet waits.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+#include "platform_record.h"
+#include "platform_window.h"
+#include "prop_sheet_model.h"
+#include "px_draw.h"
+#include "screen_text.h"
+
+class SheetWindowQt : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Set_Test_Mode(false); // a person is at the screen
+        Platform_Window_Install();
+        platform::Reset_Window_Library();
+    }
+    void TearDown() override {
+        while (platform::Current_Sheet()) Undefine_Prop_Sheet();
+        platform::Reset_Window_Library();
+        platform::Set_Test_Mode(true);
+        platform::Set_Draw_Target(nullptr);
+    }
+};
+
+// Runs act once the sheet's window is up and waiting.
+inline void When_Shown(std::function<void()> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (!QApplication::activeModalWidget()) return;
+        timer->stop();
+        timer->deleteLater();
+        act();
+    });
+    timer->start();
+}
