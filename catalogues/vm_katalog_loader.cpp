@@ -67,8 +67,8 @@ bool Katalog_Datei::Kopf_Lesen(int* version, int* count) {
     if (!Naechste_Zeile(zeile)) return true;
     int n = 0;
     if (!Int_am_Anfang(zeile, &n)) return false;
-    // More entries than the table holds: the file is damaged.
-    if (n > VM_KATALOG_MAX) return false;
+    // More entries than the table holds, or fewer than none: the file is damaged.
+    if (n < 0 || n > VM_KATALOG_MAX) return false;
     *count = n;
     return true;
 }

@@ -34,7 +34,7 @@ public:
     // false at the end of the file.
     bool Naechste_Zeile(char (&zeile)[VM_ZEILE_MAX + 1]);
     // Reads the version and count lines into *version and *count. A line that does
-    // not begin with an integer, or a count above VM_KATALOG_MAX, fails (false; an
+    // not begin with an integer, or a count outside 0..VM_KATALOG_MAX, fails (false; an
     // invalid count is not stored). At the end of the file the values stay as they are.
     bool Kopf_Lesen(int* version, int* count);
 

@@ -491,6 +491,14 @@ TEST(VmKatalogGrenzen, CountAboveThirtyFailsWithoutBeingStored) {
     EXPECT_EQ(Read_Ec5_Schduebel_C2(), 0);
     EXPECT_EQ(Ec5_Schduebel_C2_Katalog.count, 0);
 
+    // A negative count is damaged too: a later user of the table would index before it.
+    ASSERT_TRUE(j7test::Write_File(dir.file("ec5_nagel.dat"), "1\n-4\n6.0 4.00 110 120\n"));
+    ASSERT_TRUE(j7test::Write_File(dir.file("ec5_schduebel_c2.dat"), "1\n-1\n"));
+    EXPECT_EQ(Read_Ec5_Nagel(), 0);
+    EXPECT_EQ(Ec5_Nagel_Katalog.count, 0);
+    EXPECT_EQ(Read_Ec5_Schduebel_C2(), 0);
+    EXPECT_EQ(Ec5_Schduebel_C2_Katalog.count, 0);
+
     // Thirty entries fill the table exactly.
     inhalt = "1\n30\n";
     for (int i = 0; i < 30; ++i) inhalt += std::to_string(1 + i) + " 9.0 100\n";
