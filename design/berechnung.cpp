@@ -9,13 +9,25 @@
 #include "design/vm_meldungen.h"
 #include "foundation/core_charset.h"
 
+bool Lastkomponente_Getragen(STOSSTYP typ, bool brett_nadelholz, int vm_typ, LAST_KOMPONENTE komponente) {
+    const bool brett = typ == STOSSTYP_BRETT_OBEN || typ == STOSSTYP_BRETT_UNTEN || typ == STOSSTYP_BRETT_BEIDSEITIG;
+    const bool xfix = typ == STOSSTYP_XFIX_C45 || typ == STOSSTYP_XFIX_C90;
+    switch (komponente) {
+    case KOMPONENTE_N_XY: return true;
+    case KOMPONENTE_Q_Y: return !((brett && vm_typ == VM_NAGEL) || typ == STOSSTYP_VOVO90 || xfix);
+    case KOMPONENTE_N_YY: return !((brett && brett_nadelholz) || typ == STOSSTYP_VOVO90);
+    case KOMPONENTE_M_YY: return !((brett && brett_nadelholz) || typ == STOSSTYP_VOVO90 || xfix);
+    }
+    return true;
+}
+
 void Lastkomponenten_Entfernen(FRAM52_DATA& d) {
     const int typ = d.stoss.stosstyp;
-    const bool brett = typ == STOSSTYP_BRETT_OBEN || typ == STOSSTYP_BRETT_UNTEN || typ == STOSSTYP_BRETT_BEIDSEITIG;
-    const bool ohne_q = (brett && d.vm.typ == VM_NAGEL) || typ == STOSSTYP_VOVO90 || typ == STOSSTYP_XFIX_C45 ||
-                        typ == STOSSTYP_XFIX_C90;
-    const bool ohne_n = (brett && d.stoss.brett_mat_typ == MAT_NADELHOLZ) || typ == STOSSTYP_VOVO90;
-    const bool ohne_m = ohne_n || typ == STOSSTYP_XFIX_C45 || typ == STOSSTYP_XFIX_C90;
+    const bool nadelholz = d.stoss.brett_mat_typ == MAT_NADELHOLZ;
+    auto getragen = [&](LAST_KOMPONENTE k) { return Lastkomponente_Getragen(typ, nadelholz, d.vm.typ, k); };
+    const bool ohne_q = !getragen(KOMPONENTE_Q_Y);
+    const bool ohne_n = !getragen(KOMPONENTE_N_YY);
+    const bool ohne_m = !getragen(KOMPONENTE_M_YY);
     for (FUGEN_LASTFALL& lf : d.lastfaelle) {
         if (ohne_q) lf.q_y = 0.0;
         if (ohne_n) lf.n_yy = 0.0;

@@ -41,9 +41,16 @@ inline constexpr int BERECHNUNG_AKTUELL = 1;
 // Code of a verification whose loop does not exist in this build yet: it adds no entry.
 inline constexpr int NACHWEIS_NICHT_VORHANDEN = -1;
 
+// The force components of a load case.
+enum LAST_KOMPONENTE : int { KOMPONENTE_N_YY, KOMPONENTE_Q_Y, KOMPONENTE_N_XY, KOMPONENTE_M_YY };
+
+// Whether a connection type carries a force component: splice boards take no q_y,k with
+// nails and no n_yy,k and m_yy,k with a softwood board; VOVO 90 carries only n_xy,k;
+// X-fix C no q_y,k and no m_yy,k; the screws at 45 degrees (and no type) carry all.
+bool Lastkomponente_Getragen(STOSSTYP typ, bool brett_nadelholz, int vm_typ, LAST_KOMPONENTE komponente);
+
 // Sets to zero, in every load case of the list (active or not), the components that the
-// connection type cannot carry: splice boards drop q_y,k with nails and n_yy,k and m_yy,k
-// with a softwood board; VOVO 90 keeps only n_xy,k; X-fix C drops q_y,k and m_yy,k.
+// connection type cannot carry (Lastkomponente_Getragen).
 void Lastkomponenten_Entfernen(FRAM52_DATA& daten);
 
 // Angle in degrees between the screw cross and the panels' grain: 0 when the cover-layer

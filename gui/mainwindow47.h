@@ -212,6 +212,18 @@ private:
     // ---- load table (mainwindow47_loadtable.cpp) ----
     // The model of the load table with its header and cell editors.
     void init_schnittgroessen();
+    // The two halves of tv_schnittgroessen_enableColumn: the column's cells enabled in
+    // the checked rows and disabled in the others, or disabled in every row.
+    void tv_schnittgroessen_enableColumn_checked(int col);
+    void tv_schnittgroessen_disableColumn(int col);
+    // Whether the load case of a row is checked.
+    bool lastzeile_aktiv(int row) const;
+    // The fastener kind (VM_TYP) of the current item of tree_vm; 0 without one.
+    int aktuelle_vm_art() const;
+
+    // ---- connection type and panels (mainwindow47_joint.cpp) ----
+    // The connection type (STOSSTYP 0..6) of the checked button; -1 when none is checked.
+    int get_verbindungstyp() const;
 
     // ---- fastener tree and panels set-up (mainwindow47_vm_tree.cpp) ----
     void init_Verbindungsmittel();

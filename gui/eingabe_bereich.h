@@ -1,0 +1,18 @@
+#pragma once
+// A typed number outside the range of its field is refused, and the user is told the
+// range with the numbers written as the field shows them.
+#include <QString>
+
+class QWidget;
+class QRect;
+
+// "Eingabe außerhalb des zulässigen Bereichs von <min> bis <max>".
+QString Eingabe_Bereich_Text(const QString& minimum, const QString& maximum);
+
+// Tells the user: in the status bar of the main window that holds `host`; in a window
+// without status bar (a dialog) as a tool tip over `stelle`, a rectangle of `host`.
+void Eingabe_Bereich_Melden(QWidget* host, const QRect& stelle, const QString& text);
+
+// Takes such a message back from the status bar of `host`'s window once a valid value
+// has been entered; any other message of the status bar stays.
+void Eingabe_Bereich_Zuruecknehmen(QWidget* host);

@@ -1,0 +1,86 @@
+#include "spinboxdelegate.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+
+#include "eingabe_bereich.h"
+#include "kelmspinbox.h"
+
+SpinBoxDelegate::SpinBoxDelegate(QObject* parent, int decimals, double minimum, double maximum, double step)
+    : QStyledItemDelegate(parent), decimals(decimals), minimum(minimum), maximum(maximum), single_step(step) {}
+
+SpinBoxDelegate::~SpinBoxDelegate() = default;
+
+void SpinBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem rechts(option);
+    rechts.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    QStyledItemDelegate::paint(painter, rechts, index);
+}
+
+QWidget* SpinBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+    auto* box = new KELMSpinBox(parent);
+    box->setMinimum(minimum);
+    box->setMaximum(maximum);
+    box->setDecimals(decimals);
+    box->setSingleStep(single_step);
+    box->setFrame(false);
+    box->setAlignment(Qt::AlignRight);
+    box->setLocale(QLocale(QLocale::German, QLocale::AnyCountry));
+    return box;
+}
+
+void SpinBoxDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* box = qobject_cast<KELMSpinBox*>(editor)) box->setValue(index.data(Qt::EditRole).toDouble());
+}
+
+void SpinBoxDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    auto* box = qobject_cast<KELMSpinBox*>(editor);
+    if (!box || !bereich_pruefen(box)) return;
+    box->interpretText();
+    model->setData(index, box->value(), Qt::EditRole);
+    Eingabe_Bereich_Zuruecknehmen(box->parentWidget());
+}
+
+bool SpinBoxDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* box = qobject_cast<KELMSpinBox*>(object);
+    if (box && event->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(event)->key();
+        if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && !bereich_pruefen(box)) {
+            emit closeEditor(box, QAbstractItemDelegate::RevertModelCache);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+bool SpinBoxDelegate::bereich_pruefen(const QWidget* editor) const {
+    const auto* box = qobject_cast<const KELMSpinBox*>(editor);
+    if (!box) return false;
+    // The spin box would put a number beyond its range silently on the nearest limit;
+    // a mistyped force must not become another force, so it is refused instead. The
+    // number counts as the box keeps it, rounded to the decimals.
+    const double getippt = zahl_text(box->valueFromText(box->text())).toDouble();
+    if (getippt >= minimum && getippt <= maximum) return true;
+    Eingabe_Bereich_Melden(box->parentWidget(), box->geometry(), Eingabe_Bereich_Text(zahl_text(minimum), zahl_text(maximum)));
+    return false;
+}
+
+void SpinBoxDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                           const QModelIndex&) const {
+    editor->setGeometry(option.rect);
+}
+
+QString SpinBoxDelegate::displayText(const QVariant& value, const QLocale&) const {
+    return zahl_text(value.toDouble());
+}
+
+void SpinBoxDelegate::setRange(double minimum, double maximum) {
+    this->minimum = minimum;
+    this->maximum = maximum;
+}
+
+void SpinBoxDelegate::setDecimals(int decimals) { this->decimals = decimals; }
+
+void SpinBoxDelegate::valueChanged(double) { emit commitData(qobject_cast<KELMSpinBox*>(sender())); }
+
+QString SpinBoxDelegate::zahl_text(double value) const { return QString::number(value, 'f', decimals); }
