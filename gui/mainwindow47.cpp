@@ -72,6 +72,7 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     // 4. The form (with the compiled-in pictures it shows).
     initFormResources();
     setupUi(this);
+    init_deckbrett_gruppe();
 
     // 5., 6. Rows of fasteners and the load-duration classes of the imposed load.
     for (int n = 1; n <= 5; ++n) cob_reihig->addItem(QStringLiteral("%1-reihig").arg(n), n);

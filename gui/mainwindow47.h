@@ -31,6 +31,7 @@
 
 #include "mainwindow47_form.h"
 
+class QButtonGroup;
 class QCloseEvent;
 class QComboBox;
 class QGridLayout;
@@ -40,6 +41,7 @@ class QStandardItem;
 class QStandardItemModel;
 class NA_SelectDialog;
 class SpinBoxDelegate;
+struct CLT_LAYUP;
 struct VM_DATA;
 class VM_BEN_NAGEL;
 class VM_BEN_ASSY;
@@ -222,8 +224,28 @@ private:
     int aktuelle_vm_art() const;
 
     // ---- connection type and panels (mainwindow47_joint.cpp) ----
+public:
     // The connection type (STOSSTYP 0..6) of the checked button; -1 when none is checked.
     int get_verbindungstyp() const;
+    // The CLT layup of panel 1 or 2 as the form chooses it: the own layup of the data
+    // object or the catalogue product; null for a solid-timber panel or an unknown
+    // product. The caller does not own it.
+    CLT_LAYUP* get_bsph_1() const;
+    CLT_LAYUP* get_bsph_2() const;
+private:
+    // A splice-board type (board on top, below or both sides) is checked.
+    bool ist_brett_typ() const;
+    // The panel-number forms of the slots of panel 1 and 2.
+    CLT_LAYUP* get_bsph(int platte) const;
+    void set_D_Platte(int platte);
+    void fill_hersteller_typ(int platte);
+    // Panel 2 takes panel 1's manufacturer, product, own-layup choice and thickness.
+    void platte_2_folgt();
+
+    // ---- splice board (mainwindow47_board.cpp) ----
+    // The five board materials as one exclusive group (made once by the constructor).
+    void init_deckbrett_gruppe();
+    QButtonGroup* deckbrett_gruppe = nullptr;
 
     // ---- fastener tree and panels set-up (mainwindow47_vm_tree.cpp) ----
     void init_Verbindungsmittel();

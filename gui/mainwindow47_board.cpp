@@ -1,7 +1,116 @@
-// Splice board, grade lists and joint sketch.
-#include "mainwindow47.h"
+// Splice board, grade lists and joint sketch: the board's grades and thickness range,
+// the sketches of the joint and its loads, and the question of the minimum-thickness
+// option.
+#include <QButtonGroup>
+#include <QMessageBox>
+#include <QPixmap>
+#include <algorithm>
 
-void MainWindow47::ask_mindestdicke_t() {}
-void MainWindow47::set_min_DeckT() {}
-void MainWindow47::setPicTyp() {}
-void MainWindow47::fill_cb_Decklage() {}
+#include "app/startup.h"
+#include "catalogues/alguete.h"
+#include "catalogues/stguete.h"
+#include "guete_listen.h"
+#include "mainwindow47.h"
+#include "widget_hilfen.h"
+
+namespace {
+
+constexpr int CLT_PRODUKT = -10;  // role 257 of a CLT line in the panel lists
+constexpr int NADELHOLZ_C24 = 5;  // "C24 (S10)"
+
+// A grade list of the board: the names with their list index as role 256.
+void guete_eintraege(QComboBox* liste, MAT_TYP art) {
+    const QStringList namen = get_guete_liste(art);
+    for (int i = 0; i < namen.size(); ++i) liste->addItem(namen[i], i);
+}
+
+// The sketch word of a panel: "nh" for solid timber, else the cover-layer direction.
+QString platten_wort(const QComboBox* hersteller, const QRadioButton* parallel) {
+    if (hersteller->currentData(Qt::UserRole + 1).toInt() != CLT_PRODUKT) return QStringLiteral("nh");
+    return parallel->isChecked() ? QStringLiteral("parallel") : QStringLiteral("senkrecht");
+}
+
+QString richtungs_wort(const QRadioButton* parallel) {
+    return parallel->isChecked() ? QStringLiteral("parallel") : QStringLiteral("senkrecht");
+}
+
+} // namespace
+
+void MainWindow47::init_deckbrett_gruppe() {
+    // The board materials stand next to the orientation buttons of the board; Qt's
+    // automatic exclusivity alone would let a second click uncheck the chosen material.
+    deckbrett_gruppe = new QButtonGroup(this);
+    deckbrett_gruppe->setExclusive(true);
+    for (QAbstractButton* b : {rbDeckSperrholz, rbDeckNH, rbDeckOSB, rbDeckStahl, rbDeckAlu})
+        deckbrett_gruppe->addButton(b);
+}
+
+void MainWindow47::fill_cb_Decklage() {
+    const QSignalBlocker still(cobDecklageGuete);
+    cobDecklageGuete->clear();
+    if (rbDeckStahl->isChecked()) {
+        for (ST_GUETE_CODE code : {5, 7}) cobDecklageGuete->addItem(Listen_Text(StGuete_Name(code)), code);
+    } else if (rbDeckAlu->isChecked()) {
+        int erste_waehlbare = -1;
+        for (AL_GUETE_CODE code = 0; code < AL_GUETE_BLECH_ANZAHL; ++code) {
+            cobDecklageGuete->addItem(Listen_Text(AlGuete_Name(code)), code);
+            // An alloy without the strengths the calculation needs stays visible but
+            // cannot be chosen.
+            const bool waehlbar = AlGuete_Waehlbar(code) != 0;
+            set_cb_item_enabled(cobDecklageGuete, code, waehlbar);
+            if (waehlbar && erste_waehlbare < 0) erste_waehlbare = code;
+        }
+        cobDecklageGuete->setCurrentIndex(std::max(erste_waehlbare, 0));
+    } else if (rbDeckSperrholz->isChecked()) {
+        guete_eintraege(cobDecklageGuete, MAT_SPERRHOLZ);
+    } else if (rbDeckOSB->isChecked()) {
+        guete_eintraege(cobDecklageGuete, MAT_OSB);
+    } else if (rbDeckNH->isChecked()) {
+        guete_eintraege(cobDecklageGuete, MAT_NADELHOLZ);
+        cobDecklageGuete->setCurrentIndex(NADELHOLZ_C24);
+    }
+}
+
+void MainWindow47::set_min_DeckT() {
+    const double dmin = std::min(sb_d_Platte1->value(), sb_d_Platte2->value());
+    double minimum = 0.1;
+    double maximum = dmin - 30.0;
+    if (rbDeckOSB->isChecked()) {
+        minimum = 6.0;
+        maximum = 30.0;
+    } else if (rbDeckNH->isChecked()) {
+        minimum = 24.0;
+        maximum = 300.0;
+    }
+    if (rbDeckBeidseitg->isChecked()) maximum = std::min(maximum, dmin / 2.0 - 1.0);
+    maximum = std::max(maximum, minimum + 1.0);
+    sb_deck_t->setMaximum(maximum);
+    sb_deck_t->setMinimum(minimum);
+}
+
+void MainWindow47::setPicTyp() {
+    static const char* const typ_worte[] = {"verb_oben", "verb_unten", "verb_oben_unten", "rothoblaas",
+                                            "xfix45",    "xfix90",     "vschraube"};
+    const int typ = get_verbindungstyp();
+    const QString fuge = (typ >= 0 ? QString::fromLatin1(typ_worte[typ]) : QString()) + QLatin1Char('_') +
+                         platten_wort(cob_hersteller_1, rb_decklagen_para_1) + QLatin1Char('_') +
+                         platten_wort(cob_hersteller_2, rb_decklagen_para_2) + QStringLiteral(".png");
+    // A file that does not exist gives an empty picture.
+    lb_pic_fugentyp->setPixmap(QPixmap(Daten_Ordner + QLatin1Char('/') + fuge));
+    const QString lasten = QStringLiteral("snidef_") + richtungs_wort(rb_decklagen_para_1) + QLatin1Char('_') +
+                           richtungs_wort(rb_decklagen_para_2) + QStringLiteral(".png");
+    lb_pic_snidef->setPixmap(QPixmap(Daten_Ordner + QLatin1Char('/') + lasten));
+}
+
+void MainWindow47::ask_mindestdicke_t() {
+    if (!cb_mindestdicke_t->isChecked()) return;
+    QMessageBox frage;
+    frage.setWindowTitle(QStringLiteral("Hinweis"));
+    frage.setText(QString::fromUtf8("Wenn Sie diese Option wählen, kann die Mindestdicke verringert werden\n"
+                                    "dafür verdoppeln sich die Randabstände\nMöchten Sie das wirklich?"));
+    frage.setIconPixmap(QPixmap(QStringLiteral(":/buttonbox/images/MsgSymbole/tip_msg_symbol.png")));
+    frage.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    frage.setDefaultButton(QMessageBox::No);
+    frage.setEscapeButton(QMessageBox::No);
+    if (frage.exec() != QMessageBox::Yes) cb_mindestdicke_t->setChecked(false);
+}

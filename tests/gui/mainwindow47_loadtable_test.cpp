@@ -21,6 +21,7 @@
 #include "app/fram52_data.h"
 #include "mainwindow47.h"
 #include "rmx_position.h"
+#include "stoss_hilfen.h"
 
 namespace {
 
@@ -43,16 +44,6 @@ QString Offen(MainWindow47& w, int row) {
     QString out;
     for (int c = 1; c <= 5; ++c) out += Modell(w)->item(row, c)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return out;
-}
-
-// No connection type checked (the buttons are exclusive, so one cannot simply be unchecked).
-void Kein_Typ(MainWindow47& w) {
-    for (QRadioButton* b : {w.rbDeckOben, w.rbDeckUnten, w.rbDeckBeidseitg, w.rbSLOT, w.rbX_FIX_C45, w.rbX_FIX_C90,
-                            w.rbVollgewinde}) {
-        b->setAutoExclusive(false);
-        b->setChecked(false);
-        b->setAutoExclusive(true);
-    }
 }
 
 // Makes the fastener kind `art` current in tree_vm without running the tree's slots,
@@ -145,7 +136,7 @@ TEST_F(LoadTableTest, ARecheckedRowOffersTheCellsTheJointCanCarry) {
     QRadioButton* const bretter[] = {w.rbDeckSperrholz, w.rbDeckNH, w.rbDeckOSB, w.rbDeckStahl, w.rbDeckAlu};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        if (f.typ < 0) Kein_Typ(w);
+        if (f.typ < 0) j7test::Kein_Typ(w);
         else typen[f.typ]->setChecked(true);
         if (f.brett >= 0) bretter[f.brett]->setChecked(true);
         Art_Setzen(w, f.art);

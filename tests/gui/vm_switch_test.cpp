@@ -121,6 +121,9 @@ TEST_F(VmSwitchTest, EachKindShowsItsPanelListsGradesAndOptions) {
          true, false},
     };
     MainWindow47 w;
+    // The Simpson fasteners are offered for a sheet-metal splice board only.
+    w.rbDeckOben->setChecked(true);
+    w.rbDeckStahl->setChecked(true);
     // Kinds in a row: each switch hides what the one before showed.
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.kind);
@@ -160,6 +163,9 @@ TEST_F(VmSwitchTest, SpecialNailsAreNeverPredrilled) {
 
 TEST_F(VmSwitchTest, SimpsonNailsLeaveTheUserDefinedValuesOff) {
     MainWindow47 w;
+    // The Simpson fasteners are offered for a sheet-metal splice board only.
+    w.rbDeckOben->setChecked(true);
+    w.rbDeckStahl->setChecked(true);
     auto* sn = j7test::Panel<VM_BEN_SONDERNAGEL>(w);
     j7test::Waehlen(w, VM_SONDERNAGEL_1A);
     sn->gb_frei->setChecked(true);

@@ -1,0 +1,291 @@
+// The splice board and the sketches of the first tab: grade lists by material, the
+// board's grades and thickness range, its exclusive material choice, the question of
+// the minimum-thickness option, and the sketches that follow every choice.
+#include <gtest/gtest.h>
+
+#include "qt_print.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardItemModel>
+
+#include "app/startup.h"
+#include "catalogues/alguete.h"
+#include "guete_listen.h"
+#include "kelmspinbox.h"
+#include "mainwindow47.h"
+#include "modal_driver.h"
+#include "rmx_position.h"
+#include "stoss_hilfen.h"
+#include "vm_seite.h"
+
+namespace {
+
+class BoardTest : public ::testing::Test {
+protected:
+    j7test::RmxPosition pos;
+};
+
+constexpr int LENO = 0;
+constexpr int NADELVOLLHOLZ = 24;
+
+} // namespace
+
+TEST(GueteListen, NamesAndKeysOfEachKind) {
+    EXPECT_EQ(get_guete_liste(0).size(), 12);
+    EXPECT_EQ(get_guete_liste(0).at(7), QStringLiteral("C30 (S13)"));
+    EXPECT_EQ(get_guete_liste(2).size(), 14);
+    EXPECT_EQ(get_guete_liste(3).last(), QStringLiteral("GL36c (BS18)"));
+    EXPECT_EQ(get_guete_liste(9).at(1), QStringLiteral("12,5 mm"));
+    EXPECT_EQ(get_guete_liste(15), QStringList{QString()});
+    for (int ohne : {12, 13, 14, 16, 20, -10}) EXPECT_EQ(get_guete_liste(ohne), QStringList{"---"}) << ohne;
+
+    QComboBox liste;
+    liste.addItem(QStringLiteral("alt"));
+    int signale = 0;
+    QObject::connect(&liste, QOverload<int>::of(&QComboBox::currentIndexChanged), [&] { ++signale; });
+    fill_cb_guete(&liste, 19);
+    EXPECT_EQ(j7test::Texte(&liste), (QStringList{"LVL R", "LVL X 21-24mm", "LVL X 27-75mm"}));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(liste.itemData(i).toInt(), i + 1);
+        EXPECT_EQ(liste.itemData(i, Qt::UserRole + 1).toInt(), 19);
+    }
+    fill_cb_guete(&liste, 0);
+    EXPECT_EQ(liste.currentText(), QStringLiteral("C24 (S10)"));
+    EXPECT_EQ(liste.currentData().toInt(), 5);
+    fill_cb_guete(&liste, 6);
+    EXPECT_EQ(liste.currentIndex(), 0);
+    EXPECT_EQ(signale, 0);
+}
+
+TEST(GueteListen, TheListByteOfGreaterOrEqualShowsAsGreaterOrEqual) {
+    EXPECT_EQ(Listen_Text("X t\xF2" "27"), QString::fromUtf8("X t≥27"));
+    EXPECT_EQ(Listen_Text("S235 (St37)"), QStringLiteral("S235 (St37)"));
+    EXPECT_EQ(Listen_Text(nullptr), QString());
+}
+
+TEST_F(BoardTest, BoardGradesFollowTheMaterial) {
+    MainWindow47 w;
+    w.rbDeckOben->setChecked(true);
+
+    w.rbDeckNH->click();
+    EXPECT_EQ(w.cobDecklageGuete->count(), 12);
+    EXPECT_EQ(w.cobDecklageGuete->currentText(), QStringLiteral("C24 (S10)"));
+    EXPECT_EQ(w.cobDecklageGuete->currentData().toInt(), 5);
+    EXPECT_FALSE(w.wdDeckbrettAusrichtung->isEnabled());
+
+    w.rbDeckStahl->click();
+    EXPECT_EQ(j7test::Texte(w.cobDecklageGuete), (QStringList{"S235 (St37)", "S355 (St52)"}));
+    EXPECT_EQ(w.cobDecklageGuete->itemData(0).toInt(), 5);
+    EXPECT_EQ(w.cobDecklageGuete->itemData(1).toInt(), 7);
+
+    w.rbDeckOSB->click();
+    EXPECT_EQ(j7test::Texte(w.cobDecklageGuete), (QStringList{"OSB 2", "OSB 3", "OSB 4"}));
+    EXPECT_TRUE(w.wdDeckbrettAusrichtung->isEnabled());
+
+    w.rbDeckSperrholz->click();
+    EXPECT_EQ(w.cobDecklageGuete->count(), 6);
+    EXPECT_EQ(w.cobDecklageGuete->itemData(5).toInt(), 5);
+
+    // Aluminium: all 51 sheet alloys, those without the strengths the calculation
+    // needs disabled; the first that can be chosen is current.
+    w.rbDeckAlu->click();
+    ASSERT_EQ(w.cobDecklageGuete->count(), 51);
+    EXPECT_EQ(w.cobDecklageGuete->itemText(0), QStringLiteral("3004 H14"));
+    EXPECT_EQ(w.cobDecklageGuete->itemText(50), QStringLiteral("8011A H26"));
+    const auto* model = qobject_cast<QStandardItemModel*>(w.cobDecklageGuete->model());
+    int erste = -1;
+    for (int code = 0; code < 51; ++code) {
+        EXPECT_EQ(w.cobDecklageGuete->itemData(code).toInt(), code);
+        EXPECT_EQ(model->item(code)->isEnabled(), AlGuete_Waehlbar(code) != 0) << code;
+        if (erste < 0 && AlGuete_Waehlbar(code)) erste = code;
+    }
+    EXPECT_EQ(w.cobDecklageGuete->currentIndex(), erste);
+}
+
+TEST_F(BoardTest, ASecondClickKeepsTheBoardMaterial) {
+    // The orientation buttons stand inside the board's box: Qt's automatic exclusivity
+    // would count them among the materials, so that a second click on the chosen
+    // material unchecked it and choosing a material unchecked the orientation.
+    MainWindow47 w;
+    w.rbDeckOben->setChecked(true);
+    w.rbDeckSperrholz->click();
+    w.rb_deckbrett_senk->click();
+    ASSERT_TRUE(w.rb_deckbrett_senk->isChecked());
+    w.rbDeckNH->click();
+    w.rbDeckNH->click();
+    EXPECT_TRUE(w.rbDeckNH->isChecked());
+    EXPECT_TRUE(w.rb_deckbrett_senk->isChecked());
+    w.rbDeckOSB->click();
+    EXPECT_TRUE(w.rbDeckOSB->isChecked());
+    EXPECT_FALSE(w.rbDeckNH->isChecked());
+    EXPECT_TRUE(w.rb_deckbrett_senk->isChecked());
+    // The orientation is a choice of its own.
+    w.rb_deckbrett_para->click();
+    EXPECT_TRUE(w.rbDeckOSB->isChecked());
+    EXPECT_FALSE(w.rb_deckbrett_senk->isChecked());
+    w.rbDeckOSB->click();
+    EXPECT_TRUE(w.rbDeckOSB->isChecked());
+    EXPECT_TRUE(w.rb_deckbrett_para->isChecked());
+}
+
+TEST_F(BoardTest, BoardThicknessRange) {
+    // Base range by material (plywood 0.1 to dmin - 30, OSB 6 to 30, softwood 24 to
+    // 300); both sides at most dmin / 2 - 1; never less than the minimum + 1.
+    struct Fall {
+        QRadioButton* MainWindow47::*material;
+        bool beidseitig;
+        double d1, d2;
+        double minimum, maximum;
+    };
+    const Fall faelle[] = {
+        {&MainWindow47::rbDeckSperrholz, false, 120, 160, 0.1, 90},
+        {&MainWindow47::rbDeckSperrholz, true, 120, 160, 0.1, 59},
+        {&MainWindow47::rbDeckNH, true, 40, 40, 24, 25},
+        {&MainWindow47::rbDeckNH, false, 40, 40, 24, 300},
+        {&MainWindow47::rbDeckOSB, true, 100, 100, 6, 30},
+        {&MainWindow47::rbDeckStahl, false, 200, 100, 0.1, 70},
+    };
+    MainWindow47 w;
+    // Solid panels: their thicknesses stay as typed.
+    j7test::Waehle_Eintrag(w.cob_hersteller_1, NADELVOLLHOLZ);
+    j7test::Waehle_Eintrag(w.cob_hersteller_2, NADELVOLLHOLZ);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.maximum);
+        (w.*f.material)->setChecked(true);
+        // Boards on both sides need equal panels when they are chosen.
+        w.sb_d_Platte1->setValue(f.d1);
+        w.sb_d_Platte2->setValue(f.d1);
+        emit w.sb_d_Platte2->editingFinished();
+        (f.beidseitig ? w.rbDeckBeidseitg : w.rbDeckOben)->setChecked(true);
+        w.sb_d_Platte2->setValue(f.d2);
+        ASSERT_TRUE(QMetaObject::invokeMethod(&w, "set_min_DeckT"));
+        EXPECT_DOUBLE_EQ(w.sb_deck_t->minimum(), f.minimum);
+        EXPECT_DOUBLE_EQ(w.sb_deck_t->maximum(), f.maximum);
+    }
+}
+
+TEST_F(BoardTest, TheMinimumThicknessOptionIsAskedFor) {
+    MainWindow47 w;
+    j7test::ModalDriver modal;
+    QString text;
+    bool nein_vorgabe = false;
+    modal.Answer([&](QWidget* fenster) {
+        auto* box = qobject_cast<QMessageBox*>(fenster);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        nein_vorgabe = box->defaultButton() == box->button(QMessageBox::No);
+        EXPECT_FALSE(box->iconPixmap().isNull());
+        j7test::ModalDriver::Press_Standard(QMessageBox::No)(fenster);
+    });
+    w.cb_mindestdicke_t->setChecked(true);
+    EXPECT_FALSE(w.cb_mindestdicke_t->isChecked());
+    EXPECT_EQ(text, QString::fromUtf8("Wenn Sie diese Option wählen, kann die Mindestdicke verringert werden\n"
+                                      "dafür verdoppeln sich die Randabstände\nMöchten Sie das wirklich?"));
+    EXPECT_TRUE(nein_vorgabe);
+
+    modal.Answer(j7test::ModalDriver::Press_Standard(QMessageBox::Yes));
+    w.cb_mindestdicke_t->setChecked(true);
+    EXPECT_TRUE(w.cb_mindestdicke_t->isChecked());
+
+    // Unchecking asks nothing; Esc is No.
+    w.cb_mindestdicke_t->setChecked(false);
+    modal.Answer(j7test::ModalDriver::Key(Qt::Key_Escape));
+    w.cb_mindestdicke_t->setChecked(true);
+    EXPECT_FALSE(w.cb_mindestdicke_t->isChecked());
+    EXPECT_EQ(modal.Answered(), 3);
+    EXPECT_EQ(modal.Titles(), (QStringList{"Hinweis", "Hinweis", "Hinweis"}));
+}
+
+namespace {
+
+// The picture of a label compared with the sketch file of that name.
+::testing::AssertionResult Zeigt(const QLabel* label, const QString& datei) {
+    const QPixmap bild = label->pixmap(Qt::ReturnByValue);
+    if (datei.isEmpty()) {
+        if (bild.isNull()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "a picture where none is expected";
+    }
+    const QImage erwartet(Daten_Ordner + QLatin1Char('/') + datei);
+    if (erwartet.isNull()) return ::testing::AssertionFailure() << "no file " << datei.toStdString();
+    if (bild.isNull()) return ::testing::AssertionFailure() << "no picture, expected " << datei.toStdString();
+    if (bild.toImage().convertToFormat(QImage::Format_ARGB32) != erwartet.convertToFormat(QImage::Format_ARGB32))
+        return ::testing::AssertionFailure() << "another picture than " << datei.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+TEST_F(BoardTest, SketchesFollowEveryChoiceAtOnce) {
+    MainWindow47 w;
+    j7test::Waehle_Eintrag(w.cob_hersteller_1, LENO);
+    j7test::Waehle_Eintrag(w.cob_hersteller_2, LENO);
+    w.rb_decklagen_para_1->click();
+    w.rb_decklagen_para_2->click();
+
+    w.rbX_FIX_C90->click();
+    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QStringLiteral("xfix90_parallel_parallel.png")));
+    w.rb_decklagen_senk_2->click();
+    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QStringLiteral("xfix90_parallel_senkrecht.png")));
+    EXPECT_TRUE(Zeigt(w.lb_pic_snidef, QStringLiteral("snidef_parallel_senkrecht.png")));
+    w.rb_decklagen_senk_1->click();
+    EXPECT_TRUE(Zeigt(w.lb_pic_snidef, QStringLiteral("snidef_senkrecht_senkrecht.png")));
+    w.rbSLOT->click();
+    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QStringLiteral("rothoblaas_senkrecht_senkrecht.png")));
+    w.rbVollgewinde->click();
+    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QStringLiteral("vschraube_senkrecht_senkrecht.png")));
+
+    // Solid panels: the panel word "nh"; the load sketch keeps the cover-layer words.
+    w.rbDeckUnten->click();
+    j7test::Waehle_Eintrag(w.cob_hersteller_1, NADELVOLLHOLZ);
+    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QStringLiteral("verb_unten_nh_senkrecht.png")));
+    j7test::Waehle_Eintrag(w.cob_hersteller_2, NADELVOLLHOLZ + 3);
+    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QStringLiteral("verb_unten_nh_nh.png")));
+    EXPECT_TRUE(Zeigt(w.lb_pic_snidef, QStringLiteral("snidef_senkrecht_senkrecht.png")));
+    w.rbDeckOben->click();
+    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QStringLiteral("verb_oben_nh_nh.png")));
+
+    // No connection type: no such file, no picture.
+    j7test::Kein_Typ(w);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&w, "setPicTyp"));
+    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QString()));
+}
+
+TEST(Skizzen, EveryFileIsThereInItsSizeDrawnAndUnlikeTheOthers) {
+    const QDir ordner(QStringLiteral(J7_SOURCE_DIR "/data/program/data"));
+    QStringList namen;
+    for (const char* typ : {"verb_oben", "verb_unten", "verb_oben_unten", "rothoblaas", "xfix45", "xfix90",
+                            "vschraube"})
+        for (const char* p1 : {"parallel", "senkrecht", "nh"})
+            for (const char* p2 : {"parallel", "senkrecht", "nh"})
+                namen << QStringLiteral("%1_%2_%3.png").arg(typ, p1, p2);
+    for (const char* p1 : {"parallel", "senkrecht"})
+        for (const char* p2 : {"parallel", "senkrecht"}) namen << QStringLiteral("snidef_%1_%2.png").arg(p1, p2);
+    ASSERT_EQ(namen.size(), 67);
+
+    QSet<QByteArray> gesehen;
+    for (const QString& name : namen) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage bild(ordner.filePath(name));
+        ASSERT_FALSE(bild.isNull());
+        const bool last = name.startsWith(QLatin1String("snidef_"));
+        EXPECT_EQ(bild.size(), last ? QSize(900, 220) : QSize(480, 240));
+        // White ground with a drawing on it: the corner is white, and many pixels are not.
+        const QImage argb = bild.convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(argb.pixel(0, 0), qRgb(255, 255, 255));
+        int gezeichnet = 0;
+        for (int y = 0; y < argb.height(); y += 4)
+            for (int x = 0; x < argb.width(); x += 4) gezeichnet += argb.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(gezeichnet, argb.width() * argb.height() / 16 / 5);
+        const QByteArray pixel(reinterpret_cast<const char*>(argb.constBits()), int(argb.sizeInBytes()));
+        EXPECT_FALSE(gesehen.contains(QCryptographicHash::hash(pixel, QCryptographicHash::Sha1)));
+        gesehen.insert(QCryptographicHash::hash(pixel, QCryptographicHash::Sha1));
+    }
+    EXPECT_EQ(ordner.entryList({QStringLiteral("*.png")}).size(), 67);
+}
