@@ -29,6 +29,12 @@ QStringList Mm(std::initializer_list<const char*> zahlen) {
     return out;
 }
 
+// Makes the kind current on a joint that offers it.
+void Art_Waehlen(MainWindow47& w, int kind) {
+    j7test::Stoss_Fuer(w, kind);
+    j7test::Waehlen(w, kind);
+}
+
 } // namespace
 
 TEST_F(VmListsTest, DiameterListsOfEveryKind) {
@@ -56,10 +62,10 @@ TEST_F(VmListsTest, DiameterListsOfEveryKind) {
     };
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.kind);
-        j7test::Waehlen(w, f.kind);
+        Art_Waehlen(w, f.kind);
         EXPECT_EQ(Texte(w.cob_vm_d), f.durchmesser);
         // The data is the diameter in mm.
         for (int i = 0; i < w.cob_vm_d->count(); ++i) {
@@ -90,10 +96,10 @@ TEST_F(VmListsTest, LengthListOfTheChosenDiameter) {
     };
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.kind);
-        j7test::Waehlen(w, f.kind);
+        Art_Waehlen(w, f.kind);
         w.cob_vm_d->setCurrentIndex(f.index_d);
         EXPECT_EQ(Texte(w.cob_vm_l), f.laengen);
         EXPECT_EQ(w.cob_vm_l->itemData(0).userType(), QMetaType::Double);
@@ -160,7 +166,7 @@ TEST_F(VmListsTest, EntriesThatFitTheJoint) {
 TEST_F(VmListsTest, ACurrentLengthThatNoLongerFitsGivesWayToTheFirstThatDoes) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     j7test::Waehlen(w, VM_NAGEL);
     w.cob_vm_d->setCurrentIndex(4);  // 4.2 mm: 80 .. 130 mm
     w.cob_vm_l->setCurrentIndex(5);  // 130 mm
@@ -196,8 +202,8 @@ TEST_F(VmListsTest, ConnectorsDowelsAndBoltsOnlyClearTheInputCheck) {
     const QString frei = Frei(w.cob_vm_d);
     ASSERT_EQ(frei, QStringLiteral("11111000000"));
 
-    // A VOVO connector: the flags stay as the board left them.
-    j7test::Setzen(w, j7test::VOVO);
+    // A OHNE_TYP connector: the flags stay as the board left them.
+    j7test::Setzen(w, j7test::OHNE_TYP);
     Daten.pruefcode = 7;
     QMetaObject::invokeMethod(&w, "check_allowed_screws");
     EXPECT_EQ(Daten.pruefcode, 0);

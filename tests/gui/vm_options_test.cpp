@@ -35,7 +35,7 @@ void Aufrufen(MainWindow47& w, const char* slot) { QMetaObject::invokeMethod(&w,
 TEST_F(VmOptionsTest, WoodScrewsAbove8MmArePredrilled) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     j7test::Waehlen(w, 5);
     // Wood screws 4, 4.5, 5, 6, 8, 10, 12 mm.
     w.cob_vm_d->setCurrentIndex(5);  // 10 mm
@@ -60,7 +60,7 @@ TEST_F(VmOptionsTest, WoodScrewsAbove8MmArePredrilled) {
 TEST_F(VmOptionsTest, TheSwitchChecksPredrillingForTheDiameterItKeeps) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     // Bolt of 10 mm (index 2), then the wood screw keeps index 2: 5 mm.
     j7test::Waehlen(w, VM_BOLZEN);
     w.cob_vm_d->setCurrentIndex(5);  // 20 mm
@@ -79,7 +79,7 @@ TEST_F(VmOptionsTest, TheSwitchChecksPredrillingForTheDiameterItKeeps) {
 TEST_F(VmOptionsTest, ASecondClickUnchecksAPredrillingBox) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     j7test::Waehlen(w, 5);  // 4 mm wood screw: predrilling is the user's choice
     QCheckBox* vb = w.cb_vorgebohrt;
     QCheckBox* kern = w.cb_vorgebohrt_12_8_1_8;
@@ -137,7 +137,7 @@ TEST_F(VmOptionsTest, SpeciesOptionsOfTheScrewSystems) {
         SCOPED_TRACE(f.kind);
         MainWindow47 w;
         j7test::Leere_Seite(w);
-        j7test::Setzen(w, j7test::VOVO);
+        j7test::Setzen(w, j7test::OHNE_TYP);
         j7test::Waehlen(w, f.kind);
         w.cob_vm_d->setCurrentIndex(f.index_d);
         EXPECT_EQ(w.cb_fichte_tanne_kiefer->text(), U(f.fichte));
@@ -228,7 +228,7 @@ TEST_F(VmOptionsTest, WasherDiametersByKindAndSeries) {
         SCOPED_TRACE(f.name);
         MainWindow47 w;
         j7test::Leere_Seite(w);
-        j7test::Setzen(w, j7test::VOVO);
+        j7test::Setzen(w, j7test::OHNE_TYP);
         auto* schraube = j7test::Panel<VM_BEN_SCHRAUBE>(w);
         auto* sa = j7test::Panel<VM_SPAX_ASSY>(w);
         auto* assy = j7test::Panel<VM_BEN_ASSY>(w);
@@ -259,7 +259,7 @@ TEST_F(VmOptionsTest, WasherDiametersByKindAndSeries) {
 TEST_F(VmOptionsTest, WithoutTheAutomaticBoxTheWasherStaysAsEntered) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     auto* unterleg = j7test::Panel<VM_UNTERLEG>(w);
     j7test::Waehlen(w, VM_BOLZEN);
     unterleg->cb_du_auto->setChecked(false);
@@ -327,7 +327,7 @@ TEST_F(VmOptionsTest, HeadThreadOfTheUserDefinedScrews) {
 TEST_F(VmOptionsTest, CatalogueValuesAreMirroredIntoThePanels) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     auto* nagel = j7test::Panel<VM_BEN_NAGEL>(w);
     auto* sn = j7test::Panel<VM_BEN_SONDERNAGEL>(w);
     auto* klammer = j7test::Panel<VM_BEN_KLAMMER>(w);
@@ -355,6 +355,7 @@ TEST_F(VmOptionsTest, CatalogueValuesAreMirroredIntoThePanels) {
     EXPECT_DOUBLE_EQ(sn->sb_lef->value(), 75.0);
 
     // Simpson CNA 4 mm, head 8: 75/69; CSA 5 mm, head 9: 40/34.
+    j7test::Stoss_Fuer(w, VM_SIMPSON_CNA);
     j7test::Waehlen(w, VM_SIMPSON_CNA);
     w.cob_vm_d->setCurrentIndex(0);
     w.cob_vm_l->setCurrentIndex(4);
@@ -367,6 +368,7 @@ TEST_F(VmOptionsTest, CatalogueValuesAreMirroredIntoThePanels) {
     EXPECT_DOUBLE_EQ(sn->sb_l->value(), 40.0);
     EXPECT_DOUBLE_EQ(sn->sb_lef->value(), 34.0);
     EXPECT_DOUBLE_EQ(sn->sb_dk->value(), 9.0);
+    j7test::Setzen(w, j7test::OHNE_TYP);
 
     // Staple 1.83 mm with an 18 mm back: 50 .. 90 with 33 .. 60.
     j7test::Waehlen(w, VM_KLAMMER);
@@ -395,7 +397,7 @@ TEST_F(VmOptionsTest, CatalogueValuesAreMirroredIntoThePanels) {
 TEST_F(VmOptionsTest, UserDefinedPanelsKeepTheirValues) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     auto* sn = j7test::Panel<VM_BEN_SONDERNAGEL>(w);
     auto* schraube = j7test::Panel<VM_BEN_SCHRAUBE>(w);
     j7test::Waehlen(w, VM_SONDERNAGEL_1A);
@@ -565,7 +567,7 @@ TEST_F(VmOptionsTest, StaplesAndSpecialNailsShowTheRecordsTensileStrength) {
 TEST_F(VmOptionsTest, DiameterAndLengthIndicesAreKeptAcrossKinds) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     // The fifth nail (4.2 mm) becomes the fifth special nail (4 mm).
     j7test::Waehlen(w, VM_NAGEL);
     w.cob_vm_d->setCurrentIndex(4);
@@ -573,8 +575,10 @@ TEST_F(VmOptionsTest, DiameterAndLengthIndicesAreKeptAcrossKinds) {
     EXPECT_EQ(w.cob_vm_d->currentText(), QStringLiteral("4.00 mm"));
     // The eighth special nail has no counterpart among the one Simpson CSA diameter.
     w.cob_vm_d->setCurrentIndex(7);
+    j7test::Stoss_Fuer(w, VM_SIMPSON_CSA);
     j7test::Waehlen(w, VM_SIMPSON_CSA);
     EXPECT_EQ(w.cob_vm_d->currentIndex(), 0);
+    j7test::Setzen(w, j7test::OHNE_TYP);
 
     // Special nail 4 mm, fourth length (75 mm): a wood screw keeps the fourth length of
     // its fifth diameter (8 mm: 60, 70, 80, 100 ...), a nail takes the record's index.
@@ -629,14 +633,18 @@ TEST_F(VmOptionsTest, TheBoltsTensileStrengthFollowsItsGradeAlsoWhenTheEntryStay
 TEST_F(VmOptionsTest, AKeptLengthIndexComesBackOnlyWhereTheLengthFits) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     j7test::Waehlen(w, VM_NAGEL);
     w.cob_vm_d->setCurrentIndex(4);  // 4.2 mm
     w.cob_vm_l->setCurrentIndex(3);  // 110 mm
     // Board on top, t = 20, panels 70: the special nail of 4 mm (index 4) may be
     // 20 + 4 x 4 = 36 to (70 - 20) + 20 = 70 mm long: 40, 50, 60 of 40, 50, 60, 75, 100.
     // Its fourth length, 75 mm, would stick out of the panel: the first that fits stays.
-    j7test::Setzen(w, {&W::rbDeckOben, 20, 70, 70});
+    // The board is chosen on panels of 100, which the nail of 4.2 mm still fits, so that
+    // its diameter stays; then the panels become 70.
+    j7test::Setzen(w, {&W::rbDeckOben, 20, 100, 100});
+    w.sb_d_Platte1->setValue(70);
+    w.sb_d_Platte2->setValue(70);
     j7test::Waehlen(w, VM_SONDERNAGEL_1A);
     EXPECT_EQ(w.cob_vm_d->currentText(), QStringLiteral("4.00 mm"));
     EXPECT_EQ(j7test::Frei(w.cob_vm_l), QStringLiteral("11100"));

@@ -64,7 +64,7 @@ TEST_F(VmRecordTest, SpecialNailKindFromItsClasses) {
     };
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     auto* sn = j7test::Panel<VM_BEN_SONDERNAGEL>(w);
     Waehlen(w, VM_SONDERNAGEL_1A, 1, 0);
     for (const Fall& f : faelle) {
@@ -80,7 +80,7 @@ TEST_F(VmRecordTest, SpecialNailKindFromItsClasses) {
 TEST_F(VmRecordTest, UncheckedClassesKeepTheRecordsClassesAndAClassOutsideGivesNoKind) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     auto* sn = j7test::Panel<VM_BEN_SONDERNAGEL>(w);
     Waehlen(w, VM_SONDERNAGEL_1A, 1, 0);
     for (QRadioButton* b : {sn->rb_TFKL1, sn->rb_TFKL2, sn->rb_TFKL3, sn->rb_TFKLA, sn->rb_TFKLB, sn->rb_TFKLC,
@@ -103,7 +103,7 @@ TEST_F(VmRecordTest, UncheckedClassesKeepTheRecordsClassesAndAClassOutsideGivesN
 TEST_F(VmRecordTest, WoodScrewItemAndCodeTwoGiveKindFive) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     Waehlen(w, 5, 3, 0);
     EXPECT_EQ(Satz(w).typ, 5);
     // An item of "Schraube 1A" (code 2) is stored as 5 too.
@@ -142,7 +142,7 @@ TEST_F(VmRecordTest, CatalogueFastenersTakeTheirValuesFromTheCatalogue) {
         SCOPED_TRACE(f.name);
         MainWindow47 w;
         j7test::Leere_Seite(w);
-        j7test::Setzen(w, j7test::VOVO);
+        j7test::Stoss_Fuer(w, f.kind);
         Waehlen(w, f.kind, f.index_d, f.index_l);
         w.sb_frei_fuk->setValue(350.0);
         const VM_DATA vm = Satz(w);
@@ -169,7 +169,7 @@ TEST_F(VmRecordTest, CatalogueFastenersTakeTheirValuesFromTheCatalogue) {
 TEST_F(VmRecordTest, CatalogueScrewsTakeWasherAndSteelFromTheirPanel) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     auto* sa = j7test::Panel<VM_SPAX_ASSY>(w);
     Waehlen(w, VM_ASSY_VG_SENKKOPF, 1, 1);
     sa->rb_rostfrei->setChecked(true);
@@ -200,7 +200,7 @@ TEST_F(VmRecordTest, CatalogueScrewsTakeWasherAndSteelFromTheirPanel) {
 TEST_F(VmRecordTest, PanelFastenersTakeThePanelsValues) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     auto* nagel = j7test::Panel<VM_BEN_NAGEL>(w);
     auto* sn = j7test::Panel<VM_BEN_SONDERNAGEL>(w);
     auto* klammer = j7test::Panel<VM_BEN_KLAMMER>(w);
@@ -271,7 +271,7 @@ TEST_F(VmRecordTest, PanelFastenersTakeThePanelsValues) {
 TEST_F(VmRecordTest, BoltDowelAndUserDefinedScrews) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     auto* unterleg = j7test::Panel<VM_UNTERLEG>(w);
     auto* assy = j7test::Panel<VM_BEN_ASSY>(w);
     auto* spax = j7test::Panel<VM_BEN_SPAX>(w);
@@ -369,7 +369,7 @@ TEST_F(VmRecordTest, ScrewsAt45DegreesCarryTheAngle) {
     EXPECT_DOUBLE_EQ(vm.sa_winkel, 45.0);
     EXPECT_DOUBLE_EQ(vm.assy.werte[BS_WINKEL], 45.0);
     EXPECT_DOUBLE_EQ(vm.spax.werte[BS_WINKEL], 45.0);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     vm = Satz(w);
     EXPECT_DOUBLE_EQ(vm.winkel, 90.0);
     EXPECT_DOUBLE_EQ(vm.sa_winkel, 90.0);
@@ -379,7 +379,7 @@ TEST_F(VmRecordTest, ScrewsAt45DegreesCarryTheAngle) {
 TEST_F(VmRecordTest, OptionsOfThePage) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     Waehlen(w, VM_SPAX_SENKKOPF_VG, 3, 0);
     {
         // Checked as the data exchange checks it, without the question to the user.
@@ -423,7 +423,7 @@ TEST_F(VmRecordTest, UserScrewNamesAreCoreTextOfAtMost99Characters) {
 TEST_F(VmRecordTest, WithoutACurrentKindTheRecordKeepsItsFastener) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     // A dowel of 16 mm read from an input file: the tree has no item for it.
     VM_DATA vm;
     vm.typ = VM_STABDUEBEL;
@@ -500,7 +500,7 @@ TEST_F(VmKatalogFehlerTest, AnEmptyCatalogueGivesEmptyListsAndZeros) {
 TEST_F(VmKatalogFehlerTest, IndicesBeyondTheListsReadNothing) {
     MainWindow47 w;
     j7test::Leere_Seite(w);
-    j7test::Setzen(w, j7test::VOVO);
+    j7test::Setzen(w, j7test::OHNE_TYP);
     auto* sn = j7test::Panel<VM_BEN_SONDERNAGEL>(w);
     j7test::Waehlen(w, VM_SONDERNAGEL_1A);
     sn->sb_d->setValue(3.3);

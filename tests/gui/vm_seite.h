@@ -9,7 +9,9 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
+#include "catalogues/vm_typ.h"
 #include "mainwindow47.h"
+#include "stoss_hilfen.h"
 
 namespace j7test {
 
@@ -78,15 +80,30 @@ struct Stoss {
     bool beidseitig = true;
 };
 
-// A VOVO connector joint: no board, the lists stay as the catalogue fills them.
-inline const Stoss VOVO{&MainWindow47::rbSLOT, 20.0, 100.0, 100.0};
+// A joint without connection type: no board, the lists stay as the catalogue fills
+// them, and the fastener page stays enabled (a connector type would disable it).
+inline const Stoss OHNE_TYP{nullptr, 20.0, 100.0, 100.0};
 
+// The type last: choosing it runs the rules once on the joint's final measures.
 inline void Setzen(MainWindow47& w, const Stoss& s) {
-    (w.*s.typ)->setChecked(true);
     (s.beidseitig ? w.rbVmBeidseitig : w.rbVmWechselseitig)->setChecked(true);
     w.sb_deck_t->setValue(s.t);
     w.sb_d_Platte1->setValue(s.platte1);
     w.sb_d_Platte2->setValue(s.platte2);
+    if (s.typ) (w.*s.typ)->setChecked(true);
+    else Kein_Typ(w);
+}
+
+// The joint on which a kind is offered: the Simpson fasteners need a sheet-metal
+// splice board, here a steel sheet of 5 mm on top (every catalogue length fits through
+// it: 5 + 4d <= 25 mm); the other kinds stand on the joint without connection type.
+inline void Stoss_Fuer(MainWindow47& w, int kind) {
+    if (kind == VM_SIMPSON_CNA || kind == VM_SIMPSON_CSA) {
+        w.rbDeckStahl->setChecked(true);
+        Setzen(w, {&MainWindow47::rbDeckOben, 5.0, 100.0, 100.0});
+    } else {
+        Setzen(w, OHNE_TYP);
+    }
 }
 
 } // namespace j7test
