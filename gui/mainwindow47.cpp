@@ -58,32 +58,31 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     // Everything the constructor puts into the widgets is the program's own doing.
     Eigene_Aenderung aufbau(this);
 
-    // 2. The fastener catalogues (a filled table returns at once); the two Simpson
+    // The fastener catalogues (a filled table returns at once); the two Simpson
     // catalogues are loaded only here.
     Stift_Kataloge_Laden();
     Read_Ec5_Simpson_CNA();
     Read_Ec5_Simpson_CSA();
 
-    // 3. The position's input, before any widget exists.
+    // The position's input, before any widget exists.
     Daten.read_data();
     eingabe_beschaedigt = Eingabe_Fehlerzeile > 0;
     if (eingabe_beschaedigt) beschaedigte_eingabe_melden();
 
-    // 4. The form (with the compiled-in pictures it shows).
+    // The form (with the compiled-in pictures it shows).
     initFormResources();
     setupUi(this);
     init_deckbrett_gruppe();
 
-    // 5., 6. Rows of fasteners and the load-duration classes of the imposed load.
+    // Rows of fasteners and the load-duration classes of the imposed load.
     for (int n = 1; n <= 5; ++n) cob_reihig->addItem(QStringLiteral("%1-reihig").arg(n), n);
     const char* const kled_texte[] = {"ständig", "lang", "mittel", "kurz", "sehr kurz", "kurz / sehr kurz"};
     for (int k = 0; k < 6; ++k) cob_kled_nutzlast->addItem(QString::fromUtf8(kled_texte[k]), k);
 
-    // 7., 8.
     init_Verbindungsmittel();
     loadSettings();
 
-    // 9. The panel lists: the CLT product lines, then the solid-timber kinds.
+    // The panel lists: the CLT product lines, then the solid-timber kinds.
     const QFontMetrics fm(cob_hersteller_1->font());
     int breiteste = 0;
     for (int i = 0; i < CLT_LINIEN; ++i) {
@@ -104,31 +103,30 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     }
     cob_hersteller_1->adjustSize();
 
-    // 10. The load table.
+    // The load table.
     init_schnittgroessen();
 
-    // 11. Resin-coated nails are always assumed.
+    // Resin-coated nails are always assumed.
     Daten.vm.geharzt = 1;
     cb_geharzt->setEnabled(false);
 
-    // 12., 13.
     data2maske();
     tv_schnittgroessen->setColumnWidth(0, 200);
     for (int c = 1; c <= 4; ++c) tv_schnittgroessen->setColumnWidth(c, 110);
     tv_schnittgroessen->setColumnWidth(5, 180);
 
-    // 14. The result rows.
+    // The result rows.
     init_ergebnis_zeilen();
 
-    // 15. The national-annex dialog (kept until the window goes).
+    // The national-annex dialog (kept until the window goes).
     naDialog = new NA_SelectDialog();
     naDialog->setWindowFlags(Qt::Dialog);
     connect(naDialog, &NA_SelectDialog::naChanged, this, &MainWindow47::na_select_click);
 
-    // 16. The smallest size the layout allows, at the restored position.
+    // The smallest size the layout allows, at the restored position.
     resize(QSize(0, 0));
 
-    // 17. Saved state.
+    // Saved state.
     actionDaten_sichern->setEnabled(false);
     Daten.clean = true;
     show_clean_state();
@@ -143,7 +141,7 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     setMyStyleSheet(QString());
     setActivitys();
 
-    // 24. Last, so that marking the window modified runs after every other slot.
+    // Last, so that marking the window modified runs after every other slot.
     connect_change_marking();
 
     install_shortcuts();
@@ -284,7 +282,7 @@ void MainWindow47::setConnections() {
     connect(sb_deck_t, double_changed, this, &W::connect_Verbindungsmittel);
     connect_all<QSpinBox>(this, {sb_tgap, sb_bin}, int_changed, &W::connect_Verbindungsmittel);
 
-    // 41. An edited load-table cell.
+    // An edited load-table cell.
     connect(ml_schnittgroessen, &QStandardItemModel::itemChanged, this, &W::setDirty);
     connect(ml_schnittgroessen, &QStandardItemModel::itemChanged, this, &W::ml_schnittgroessen_click);
     connect(ml_schnittgroessen, &QStandardItemModel::itemChanged, this, &W::set_kled_nutzlast_auto);

@@ -179,13 +179,13 @@ void MainWindow47::setVerbinderNotAllowedMassivholz() {
 }
 
 void MainWindow47::setActivitys() {
-    // 1. Fastener kind; none counts as a nail.
+    // Fastener kind; none counts as a nail.
     const int art = aktuelle_vm_art();
     const bool u1 = cb_hersteller_benutzerdef_1->isChecked();
     const bool u2 = cb_hersteller_benutzerdef_2->isChecked();
     const bool gleich = cb_BSPH_equal->isChecked();
 
-    // 2. Panels.
+    // Panels.
     pb_hersteller_benutzerdef_1->setEnabled(u1);
     for (QWidget* w : std::initializer_list<QWidget*>{cob_hersteller_1, cob_hersteller_typ_1, hll_hersteller_1,
                                                        hll_hersteller_typ_1})
@@ -197,7 +197,7 @@ void MainWindow47::setActivitys() {
         w->setEnabled(!u2 && !gleich);
     sb_d_Platte2->setEnabled(!gleich);
 
-    // 3. Panel 2 equal to panel 1, or the thickness rules.
+    // Panel 2 equal to panel 1, or the thickness rules.
     if (gleich) {
         lb_WarnungVersetzt->hide();
         platte_2_folgt();
@@ -205,7 +205,7 @@ void MainWindow47::setActivitys() {
         check_D_equal();
     }
 
-    // 4. Splice board, rows and the connector widgets.
+    // Splice board, rows and the connector widgets.
     const int stosstyp = get_verbindungstyp();
     const bool brett = ist_brett_typ();
     const bool mehrreihig = cob_reihig->currentData().toInt() > 1;
@@ -226,26 +226,23 @@ void MainWindow47::setActivitys() {
         w->setEnabled(rbSLOT->isChecked());
     wdDeckbrettAusrichtung->setEnabled(rbDeckSperrholz->isChecked() || rbDeckOSB->isChecked());
 
-    // 5.
     set_tree_vm_activity();
 
-    // 7. Load-table columns 1, 2 and 4 by the rule of the editable cells: a board type
+    // Load-table columns 1, 2 and 4 by the rule of the editable cells: a board type
     // takes n_yy,k and m_yy,k unless the board is softwood, q_y,k unless nailed.
     if (brett) set_max_VM_reihig();
     for (int spalte : {1, 2, 4})
         tv_schnittgroessen_enableColumn(
             spalte, Lastzelle_Editierbar(stosstyp, rbDeckNH->isChecked(), art, true, spalte));
 
-    // 8.
     setPicTyp();
     check_allowed_bsph(1, 1);
     check_allowed_screws();
     check_vm_benutzerdefiniert();
 
-    // 9. The edge spacing a1 as its check box wants it.
+    // The edge spacing a1 as its check box wants it.
     sb_Vm_a1->setEnabled(!cb_Vm_a1->isChecked());
 
-    // 10., 11.
     set_min_a2();
     set_VM_rand();
     cob_reihig->setEnabled(brett);

@@ -85,13 +85,12 @@ int Gewaehlt(std::initializer_list<const QAbstractButton*> buttons, int alt) {
 } // namespace
 
 void MainWindow47::vm_maske2data(VM_DATA* vm) {
-    // 1. A negative code never becomes the fastener: without a current kind the record
+    // A negative code never becomes the fastener: without a current kind the record
     // keeps its kind and the lists, which then belong to no kind, are not read.
     const int art = vm_art();
     const bool mit_art = art >= 0;
     if (mit_art) vm->typ = art;
 
-    // 2., 3.
     set_auto_unterleg();
     if (mit_art) {
         vm->index_d = cob_vm_d->currentIndex();
@@ -100,7 +99,7 @@ void MainWindow47::vm_maske2data(VM_DATA* vm) {
         vm->l = cob_vm_l->currentData().toDouble();
     }
 
-    // 4. The user-defined values of the panels.
+    // The user-defined values of the panels.
     vm->nagel_frei = Flag(vm_ben_nagel->gb_frei);
     vm->nagel_werte[0] = vm_ben_nagel->sb_frei_nagel_d->value();
     vm->nagel_werte[1] = vm_ben_nagel->sb_frei_nagel_l->value();
@@ -126,7 +125,7 @@ void MainWindow47::vm_maske2data(VM_DATA* vm) {
     vm->schraube_wert_6 = vm_ben_schraube->sb_frei_schraube_du->value();
     vm->schraube_int_2 = Flag(vm_ben_schraube->cb_frei_schraube_du_auto);
 
-    // 5. Washers of the catalogue screws and of the bolt.
+    // Washers of the catalogue screws and of the bolt.
     vm->sa_unterleg = Flag(vm_spax_assy->gb_unterlegscheibe);
     vm->sa_d_scheibe = vm_spax_assy->sb_frei_du->value();
     vm->sa_du_auto = Flag(vm_spax_assy->cb_frei_du_auto);
@@ -135,13 +134,13 @@ void MainWindow47::vm_maske2data(VM_DATA* vm) {
     vm->u_d_scheibe = vm_unterleg->sb_du->value();
     vm->u_du_auto = Flag(vm_unterleg->cb_du_auto);
 
-    // 6., 7. The user-defined screws; the SPAX record has no washer kind and no ASSY plus.
+    // The user-defined screws; the SPAX record has no washer kind and no ASSY plus.
     Schraube_Lesen(vm_ben_assy, &vm->assy, Winkel(rbVollgewinde));
     vm->assy.ints[BS_SCHEIBE_ART] = vm_ben_assy->rb_u_gedreht->isChecked() ? 2 : 1;
     vm->assy.assy_plus = Flag(vm_ben_assy->cb_AssyPlus);
     Schraube_Lesen(vm_ben_spax, &vm->spax, Winkel(rbVollgewinde));
 
-    // 8. Options.
+    // Options.
     vm->vorgebohrt = Flag(cb_vorgebohrt);
     vm->vorgebohrt_12_8_1_8 = Flag(cb_vorgebohrt_12_8_1_8);
     vm->mindestdicke_t = Flag(cb_mindestdicke_t);
@@ -152,7 +151,7 @@ void MainWindow47::vm_maske2data(VM_DATA* vm) {
     vm->gewindestange = Flag(cb_gewindestange);
     vm->f_uk = sb_frei_fuk->value();
 
-    // 9., 10. The special nail's classes give its kind; the wood-screw item stands for 5.
+    // The special nail's classes give its kind; the wood-screw item stands for 5.
     vm->snagel_tfkl = Gewaehlt({vm_ben_sondernagel->rb_TFKL1, vm_ben_sondernagel->rb_TFKL2,
                                 vm_ben_sondernagel->rb_TFKL3},
                                vm->snagel_tfkl);
@@ -163,7 +162,6 @@ void MainWindow47::vm_maske2data(VM_DATA* vm) {
     if (vm->typ == VM_SONDERNAGEL_1A) vm->typ = Sondernagel_Art(vm->snagel_tfkl, vm->snagel_klasse);
     else if (vm->typ == VM_SCHRAUBE_1A) vm->typ = 5;
 
-    // 11.
     vm_katalog2data(vm);
 }
 

@@ -89,11 +89,11 @@ void MainWindow47::vm_guete_waehlen(QComboBox* box, bool* besucht) {
 }
 
 void MainWindow47::switch_method() {
-    // 1. A group item is no fastener.
+    // A group item is no fastener.
     const int art = vm_art();
     if (art < 0) return;
 
-    // 2. Another kind is an input change.
+    // Another kind is an input change.
     Daten.clean = false;
     Daten.berechnet = false;
     setWindowModified(true);
@@ -105,17 +105,16 @@ void MainWindow47::switch_method() {
     // and would select the row that moved under the mouse. The tree keeps its place.
     const int baum_zeile = tree_vm->verticalScrollBar()->value();
 
-    // 3. Diameter and length index of the kind before, kept where the new lists have them.
+    // Diameter and length index of the kind before, kept where the new lists have them.
     const int old_d = cob_vm_d->count() > 0 ? cob_vm_d->currentIndex() : 0;
     const int old_l = cob_vm_l->count() > 0 ? cob_vm_l->currentIndex() : 0;
 
-    // 4., 5.
     tree_vm->blockSignals(true);
     cob_vm_d->blockSignals(true);
     cob_vm_l->blockSignals(true);
     vm_seite_zuruecksetzen();
 
-    // 6. The kind's panel, lists, grade widgets and options, and its diameters.
+    // The kind's panel, lists, grade widgets and options, and its diameters.
     const auto listen = [this] {
         cob_vm_d->setEnabled(true);
         cob_vm_l->setEnabled(true);
@@ -129,7 +128,7 @@ void MainWindow47::switch_method() {
         Verbergen({cob_vm_l, lbl_vm_l});
         cob_vm_d->setEnabled(true);
     };
-    // 7. The finishes.
+    // The finishes.
     const auto durchmesser_zurueck = [this, old_d] {
         if (old_d >= 0 && old_d < cob_vm_d->count()) cob_vm_d->setCurrentIndex(old_d);
     };
@@ -243,7 +242,6 @@ void MainWindow47::switch_method() {
 
     tree_vm->verticalScrollBar()->setValue(baum_zeile);
 
-    // 8.
     cob_vm_d->blockSignals(false);
     cob_vm_l->blockSignals(false);
     tree_vm->blockSignals(false);

@@ -115,7 +115,7 @@ void Namen_Fuellen(QComboBox* box, const char* (*name)(int), int n) {
 } // namespace
 
 void MainWindow47::init_Verbindungsmittel() {
-    // 1. The eight input panels, each hidden until its fastener kind is chosen.
+    // The eight input panels, each hidden until its fastener kind is chosen.
     vm_ben_nagel = new VM_BEN_NAGEL(this);
     vm_ben_sondernagel = new VM_BEN_SONDERNAGEL(this);
     vm_ben_assy = new VM_BEN_ASSY(this);
@@ -133,16 +133,16 @@ void MainWindow47::init_Verbindungsmittel() {
     vm_ben_spax->sb_ben_d->setMinimum(6.0);
     verticalLayout_10->addWidget(vm_erg_fehler);
 
-    // 5. The panels below the tree, the visible one at the top.
+    // The panels below the tree, the visible one at the top.
     for (QWidget* p : vm_panels()) vl_vm_sp1->addWidget(p);
     vl_vm_sp1->addStretch(1);
 
-    // 6. Special nails of the load-bearing classes 1, 2, A and B are not offered.
+    // Special nails of the load-bearing classes 1, 2, A and B are not offered.
     for (QAbstractButton* b : {vm_ben_sondernagel->rb_TFKL1, vm_ben_sondernagel->rb_TFKL2,
                                vm_ben_sondernagel->rb_TFKLA, vm_ben_sondernagel->rb_TFKLB})
         b->setEnabled(false);
 
-    // 7. Head, thread and tip names of the user-defined screws; the list index is what
+    // Head, thread and tip names of the user-defined screws; the list index is what
     // the screw's record keeps.
     Namen_Fuellen(vm_ben_assy->cob_ben_kopf, Assy_Kopf_Name, 11);
     Namen_Fuellen(vm_ben_assy->cob_ben_gewinde, Assy_Gewinde_Name, 4);
@@ -155,11 +155,10 @@ void MainWindow47::init_Verbindungsmittel() {
     vm_ben_assy->le_ben_name->setMaxLength(BEN_SCHRAUBE_NAME_LAENGE - 1);
     vm_ben_spax->le_ben_name->setMaxLength(BEN_SCHRAUBE_NAME_LAENGE - 1);
 
-    // 8., 9.
     fill_tree_vm();
     Act_NAD_EC5 = NAD_Get_EC5();
 
-    // 10. Long option texts, word-wrapped.
+    // Long option texts, word-wrapped.
     namespace text = vm_optionstext;
     set_wrapped_text(cb_douglasie, text::DOUGLASIE);
     set_wrapped_text(cb_vorgebohrt_12_8_1_8, text::VORGEBOHRT_12_8_1_8);
@@ -169,7 +168,7 @@ void MainWindow47::init_Verbindungsmittel() {
     set_wrapped_text(cb_fichte_tanne_kiefer, text::FICHTE_TANNE_KIEFER);
     set_wrapped_text(cb_douglasie, text::DOUGLASIE);
 
-    // 11. Steel grades; -99 stands for a freely entered f_u,k.
+    // Steel grades; -99 stands for a freely entered f_u,k.
     for (const Guete& g : VM_GUETEN) {
         if (g.name) cob_vm_guete->addItem(QString::fromLatin1(g.name), g.code);
         else Guete_Anfuegen(cob_vm_guete, g.code);
@@ -214,13 +213,13 @@ void MainWindow47::set_tree_vm_activity() {
     for (int code : {VM_SCHRAUBE_1A, VM_SPAX_TELLERKOPF_TG, VM_SPAX_SENKKOPF_TG, VM_BOLZEN})
         Aktiv(tree_vm, Art_Text(code), !vollgewinde);
 
-    // 4. Screws at 45 degrees are fully threaded.
+    // Screws at 45 degrees are fully threaded.
     for (QComboBox* gewinde : {vm_ben_assy->cob_ben_gewinde, vm_ben_spax->cob_ben_gewinde}) {
         if (vollgewinde) gewinde->setCurrentIndex(GEWINDE_VOLLGEWINDE);
         gewinde->setEnabled(!vollgewinde);
     }
 
-    // 5. A kind that is no longer allowed gives way to the fully threaded SPAX screw.
+    // A kind that is no longer allowed gives way to the fully threaded SPAX screw.
     const QTreeWidgetItem* aktuell = tree_vm->currentItem();
     if (aktuell && !(aktuell->flags() & Qt::ItemIsEnabled)) {
         QTreeWidgetItem* ersatz = Finde(tree_vm, Art_Text(VM_SPAX_SENKKOPF_VG));

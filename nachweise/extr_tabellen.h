@@ -30,7 +30,7 @@ NCHW_EXTR_ROW* Build_Auto_Extr_Table(NCHW_DATA* nachweis, int* count, int* rule,
 
 // The bridge rules: one row per marked load case with the factors of the bridge factor
 // sets; stores the design situation of the selection for the host applications 114 and
-// 115. user 0 (automatic rule) leaves out special and earthquake load cases and rows
+// User 0 (automatic rule) leaves out special and earthquake load cases and rows
 // without factors.
 NCHW_EXTR_ROW* Check_Sonder_Erdbeben_Mix(NCHW_DATA* nachweis, int* count, int user);
 

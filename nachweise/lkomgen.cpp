@@ -294,7 +294,7 @@ int Next_Lastfall_State(int start) {
         Group_Setup();
         return 1;
     }
-    // 1. load-case states
+    // Load-case states
     for (int i = 0; i < Cases().count; ++i) {
         SEL_LASTFALL& l = Cases().entries[i];
         if (l.gen_value != 1) continue;
@@ -303,10 +303,10 @@ int Next_Lastfall_State(int start) {
             if (Cases().entries[k].gen_value == 2) Cases().entries[k].gen_value = 1;
         return 1;
     }
-    // 2. all load cases back to favourable
+    // All load cases back to favourable
     for (int i = 0; i < Cases().count; ++i)
         if (Cases().entries[i].gen_value != 0) Cases().entries[i].gen_value = 1;
-    // 3. alternative groups
+    // Alternative groups
     for (int g = 1; g <= s.n_groups; ++g) {
         if (s.group_size[g] <= 0) continue;
         if (s.group_pos[g] < s.group_size[g]) {
@@ -320,10 +320,10 @@ int Next_Lastfall_State(int start) {
         for (int p = 2; p <= s.group_size[g]; ++p) Set_Member(g, p, 0);
         s.group_pos[g] = 1;
     }
-    // 4. every group wrapped
+    // Every group wrapped
     Folder_Pass();
     if (!Imperfections_Take_Part()) return 0;
-    // 5. signs of the applied imperfections
+    // Signs of the applied imperfections
     if (s.opt_imperf_pm == 1) {
         for (int i = 0; i < Imperfs().count; ++i) {
             SEL_IMPERF& m = Imperfs().entries[i];
@@ -335,7 +335,7 @@ int Next_Lastfall_State(int start) {
         }
         for (int i = 0; i < Imperfs().count; ++i) Imperfs().entries[i].gen_value = 1;
     }
-    // 6. the subset of applied imperfections
+    // The subset of applied imperfections
     for (int i = 0; i < Imperfs().count; ++i) {
         SEL_IMPERF& m = Imperfs().entries[i];
         if (m.gen_mark != 1) continue;
