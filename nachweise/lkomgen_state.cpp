@@ -296,3 +296,14 @@ NCHW_LKOMGEN* New_Standard_LkomGen(NCHW_DATA* nachweis) {
     ++nachweis->n_lkomgen;
     return rule;
 }
+
+void Run_LkomGen(const NCHW_LKOMGEN* rule, int keep_selection) {
+    Init_Generator_Tables();
+    Load_LkomGen_State(rule);
+    Reset_Generated_Lkoms();
+    Apply_LkomGen_Factors(rule);
+    if (keep_selection)
+        Generate_Lkoms_Keep_Selection();
+    else
+        Do_Generate_Lkoms();
+}

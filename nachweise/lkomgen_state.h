@@ -21,3 +21,8 @@ void Load_LkomGen_State(const NCHW_LKOMGEN* rule);
 NCHW_LKOMGEN* Store_LkomGen_State(NCHW_DATA* nachweis, NCHW_LKOMGEN* rule);
 // The standard generation rule of a new verification, or null.
 NCHW_LKOMGEN* New_Standard_LkomGen(NCHW_DATA* nachweis);
+
+// One run of the generator for a stored rule: the rule loaded, the holding list emptied,
+// the factor work tables built and the rule's factors applied, then the collectives
+// generated into Lkom_Holding (keep_selection != 0 keeps the action selection).
+void Run_LkomGen(const NCHW_LKOMGEN* rule, int keep_selection);

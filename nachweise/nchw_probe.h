@@ -8,6 +8,9 @@
 //       C: n*f n*f ...          (per kept collective: number, then load case * factor)
 #include <cstdio>
 
-// argv[1]: the host data file. 0 when it ran; 1 with one line on stderr when the file
-// or the type file cannot be read.
+// With --export the block "#NACHWEISE" follows the model line, with --print the
+// verification print (after the block when both are given).
+//
+// The first other argument: the host data file. 0 when it ran; 1 with one line on
+// stderr when the file or the type file cannot be read.
 int Nchw_Probe(int argc, char** argv, FILE* out);

@@ -42,10 +42,6 @@ void Count_Nachweise_by_Mode(int* linear, int* nonlinear) {
     if (nonlinear) *nonlinear = nl;
 }
 
-void Update_All_Nachweise() {}
-
-void Refresh_Extr_Table() {}
-
 void Check_Lkom_Limit() {
     const NCHW_SETTINGS& s = Nchw_Settings();
     if (s.program_limit < 0 || !Nchw_Liste.first) return;

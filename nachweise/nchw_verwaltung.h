@@ -13,8 +13,9 @@ int Count_Active_Nachweise_of_Typ(int type_id);
 // count nowhere.
 void Count_Nachweise_by_Mode(int* linear, int* nonlinear);
 
-// Recomputes every verification (automatic extremisation rules, generated collectives).
-void Update_All_Nachweise();
+// Brings every verification up to date (nchw_update.h); 1 when something may have
+// changed, 0 without load cases.
+int Update_All_Nachweise();
 // Redraws the extremisation table sheet when a rule is the current object.
 void Refresh_Extr_Table();
 

@@ -85,6 +85,81 @@ TEST_F(NchwProbe, SampleFileIsWhatTheSectionsWrite) {
     j7test::Expect_Golden_File(written, J7_TEST_DATA_DIR "/nchw_probe_host.txt");
 }
 
+// A timber host file written here (J7_WRITE_GOLDEN=1 rewrites it and the block): G
+// (class 0), Q (category 1, class 3) and the special load S (class 4); verification 1
+// (DIN 1052 timber) with a user rule, a collective and the standard generation rule,
+// verification 2 (EC5 deflection) with a rule and parts B and C, verification 3
+// inactive. The block after the model line is that of the library's writers, whose
+// lines the writer tests derive one by one.
+TEST_F(NchwProbe, ExportOfATimberHostFile) {
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    EINW_DATA* g = F::Action("G", EINW_KIND_STAENDIG, 11);
+    EINW_DATA* q = F::Action("Q", EINW_KIND_VERAENDERLICH, 1);
+    EINW_DATA* s = F::Action("S", EINW_KIND_SONDERLAST, 0);
+    const int kleds[3] = {0, 3, 4};
+    EINW_DATA* actions[3] = {g, q, s};
+    for (int i = 0; i < 3; ++i) {
+        actions[i]->kled_auto = 0;
+        actions[i]->kled = kleds[i];
+    }
+    F::Case("Eigengewicht", g, nullptr);
+    F::Case("Nutzlast", q, nullptr);
+    F::Case("Anprall", s, nullptr);
+    Build_Lastauswahl_Tables(0);
+    const int types[3] = {121, 222, 500};
+    const char* names[3] = {"Holz DIN", "Durchbiegung EC5", "inaktiv"};
+    for (int n = 1; n <= 3; ++n) {
+        NCHW_DATA* v = New_Nachweis();
+        std::snprintf(v->name, sizeof v->name, "%-50s", names[n - 1]);
+        v->number = n;
+        v->active = n < 3 ? 1 : 0;
+        v->typ = Find_Nachweis_Typ(types[n - 1]);
+        v->tree_state = 2;
+        for (int i = 0; i < NCHW_BUTTON_SLOTS; ++i) v->option_value[i] = v->typ->buttons[i].preset;
+        NCHW_EXTR* e = New_Extr(v);
+        std::snprintf(e->name, sizeof e->name, "%-30s", "Regel");
+        e->number = 1;
+        e->standard = 2;
+        e->rule = e->rule_default = NCHW_RULE_EUROCODE;
+        e->kind = e->kind_default = NCHW_KIND_ULTIMATE;
+        e->n_rows = 3;
+        e->rows = static_cast<NCHW_EXTR_ROW*>(std::calloc(3, sizeof(NCHW_EXTR_ROW)));
+        e->rows[0] = {1, 1.0, 1.0, 1.35, 1.0};
+        e->rows[1] = {2, 1.0, 0.7, 1.5, 0.0};
+        e->rows[2] = {3, 1.0, 1.0, 1.0, 1.0};
+        ++v->n_extr;
+        if (n != 1) continue;
+        NCHW_LKOM* k = New_Lkom(v);
+        std::snprintf(k->name, sizeof k->name, "%-30s", "Kollektiv");
+        k->number = 1;
+        k->owner = v;
+        k->rule = k->rule_default = NCHW_RULE_EUROCODE;
+        k->n_rows = 2;
+        k->rows = static_cast<NCHW_LKOM_ROW*>(std::calloc(2, sizeof(NCHW_LKOM_ROW)));
+        k->rows[0] = {1, 1, 1.0, 1.35, 1.35};
+        k->rows[1] = {2, 1, 1.0, 1.5, 1.5};
+        ++v->n_lkom;
+        ASSERT_NE(New_Standard_LkomGen(v), nullptr);
+    }
+    j7test::TempDir dir;
+    const std::string path = dir.path() + "/holz.txt";
+    const std::string written = j7test::Written([](FILE* f) {
+        Write_Einwirk_2003(f);
+        Write_Nachweise_2003(f);
+    });
+    j7test::Expect_Golden_File(written, J7_TEST_DATA_DIR "/nchw_probe_holz.txt");
+    int status = -1;
+    std::string arg = J7_TEST_DATA_DIR "/nchw_probe_holz.txt";
+    char name[] = "nchw_probe";
+    char option[] = "--export";
+    char* argv[] = {name, option, arg.data(), nullptr};
+    const std::string out = j7test::Written([&](FILE* f) { status = Nchw_Probe(3, argv, f); });
+    EXPECT_EQ(status, 0);
+    j7test::Expect_Golden_File(out, J7_TEST_DATA_DIR "/nchw_probe_holz_export.out");
+    EXPECT_EQ(out.rfind("model: 3 actions, 0 folders, 3 load cases, 0 imperfections, 3 verifications\n\n#NACHWEISE\n", 0),
+              0u);
+}
+
 TEST_F(NchwProbe, Failures) {
     int status = -1;
     std::string err;
@@ -100,7 +175,7 @@ TEST_F(NchwProbe, Failures) {
     char* argv[] = {name, nullptr};
     testing::internal::CaptureStderr();
     EXPECT_EQ(Nchw_Probe(1, argv, stdout), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "usage: nchw_probe HOSTFILE\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "usage: nchw_probe [--export] [--print] HOSTFILE\n");
 }
 
 } // namespace
