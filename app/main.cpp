@@ -4,11 +4,15 @@
 #include <QTranslator>
 
 #include "mainwindow47.h"
+#include "nchw_print.h"
 #include "platform_window.h"
+#include "report_text_wrap.h"
 #include "startup.h"
 
 int main(int argc, char** argv) {
     Init_RMX_Runtime();
+    // The verification print writes annotations with the report's printer.
+    Set_Nchw_Comment_Printer(Print_User_Comment);
     if (!Startup_Read_Command_Line(argc, argv)) return 0;
     Startup_Set_Folders();
     Startup_Pass_Private_Datapath();

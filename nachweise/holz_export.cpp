@@ -137,13 +137,7 @@ void Write_Extr_Durchbiegung_DIN(FILE* f, const NCHW_EXTR* e, int flags) {
 
 void Write_Extr_Wfin(FILE* f, const NCHW_EXTR* e, int flags) {
     Extr_Head(f, e, flags, "");
-    const double creep = 1.0 + Nchw_Globals.kdef;
-    for (int i = 0; i < e->n_rows; ++i) {
-        NCHW_EXTR_ROW r = e->rows[i];
-        r.gamma_sup *= creep;
-        r.gamma_inf *= creep;
-        Extr_Row_Default(f, r);
-    }
+    for (int i = 0; i < e->n_rows; ++i) Extr_Row_Default(f, Wfin_Row(e, i));
 }
 
 void Write_Extr_Durchbiegung_EC5(FILE* f, const NCHW_DATA* v, const NCHW_EXTR* e, int flags) {
@@ -212,12 +206,25 @@ DEFLECTION_PARTS Deflection_Parts(const NCHW_DATA* v) {
     return p;
 }
 
+NCHW_EXTR_ROW Wfin_Row(const NCHW_EXTR* e, int i) {
+    NCHW_EXTR_ROW r = e->rows[i];
+    const double creep = 1.0 + Nchw_Globals.kdef;
+    r.gamma_sup *= creep;
+    r.gamma_inf *= creep;
+    return r;
+}
+
+int Row_Of_Permanent_Action(const NCHW_EXTR* e, int i) {
+    const SEL_EINW* a = Row_Action(e, i);
+    return a && a->code == 1 ? 1 : 0;
+}
+
 double Kdef_EC5() { return NAD_Get_EC5()->kdef[Service_Class()]; }
 
 NCHW_EXTR_ROW Deflection_DIN_Row(const NCHW_EXTR* e, int i, int part, double* psi2) {
     NCHW_EXTR_ROW r = e->rows[i];
     const SEL_EINW* a = Row_Action(e, i);
-    const bool permanent = a && a->code == 1;
+    const bool permanent = Row_Of_Permanent_Action(e, i);
     *psi2 = a ? Psi2_DIN1045_of_Einw(a) : 1.0;
     if (part == 0) {
         if (permanent) r.psi_dom = r.psi_sub = r.gamma_sup = r.gamma_inf = 0.0;
@@ -237,7 +244,7 @@ NCHW_EXTR_ROW Deflection_EC5_Row(const NCHW_EXTR* e, int i, int part, double kde
                                  double* psi2) {
     NCHW_EXTR_ROW r = e->rows[i];
     const SEL_EINW* a = Row_Action(e, i);
-    const bool permanent = a && a->code == 1;
+    const bool permanent = Row_Of_Permanent_Action(e, i);
     *psi2 = a ? Psi2_EC_of_Einw(a) : 1.0;
     if (part == 0) return r;
     if (part == 1 || characteristic_net) {

@@ -48,5 +48,9 @@ NCHW_EXTR_ROW Deflection_EC5_Row(const NCHW_EXTR* extr, int i, int part, double 
                                  double* psi2);
 // The same for the DIN parts A (0) and B (1).
 NCHW_EXTR_ROW Deflection_DIN_Row(const NCHW_EXTR* extr, int i, int part, double* psi2);
+// Row i of a final-deflection rule: γ_sup and γ_inf times 1 + kdef of the library.
+NCHW_EXTR_ROW Wfin_Row(const NCHW_EXTR* extr, int i);
+// 1 when the action of the rule's row i is permanent (code 1).
+int Row_Of_Permanent_Action(const NCHW_EXTR* extr, int i);
 // The annex's kdef of the library's service class.
 double Kdef_EC5();
