@@ -7,6 +7,8 @@
 
 #include "export_fresh.h"
 #include "lastauswahl.h"
+#include "lkomgen.h"
+#include "lkomgen_state.h"
 #include "nchw_export.h"
 #include "nchw_globals.h"
 #include "test_support.h"
@@ -15,9 +17,10 @@ namespace {
 
 class NchwExport : public ExportFresh {
 protected:
-    // G (permanent, load case 1) and Q (variable, category 1, load case 2).
+    // G (permanent, category 11: ψ 1, load case 1) and Q (variable, category 1, load
+    // case 2).
     void Model_G_Q() {
-        EINW_DATA* g = Action("G", EINW_KIND_STAENDIG, 0, 0);
+        EINW_DATA* g = Action("G", EINW_KIND_STAENDIG, 11, 0);
         EINW_DATA* q = Action("Q", EINW_KIND_VERAENDERLICH, 1, 2);
         Case("Eigengewicht", g);
         Case("Nutzlast", q);
@@ -211,6 +214,24 @@ TEST_F(NchwExport, HostWriters) {
     const NCHW_EXPORT_OPS own = {Own_Extr, Own_Lkom, Own_Gen};
     const std::string out = j7test::Written([&](FILE* f) { EXPECT_GT(Export_Nachweise(f, 1, 1, &own), 0); });
     EXPECT_EQ(out, "\n#NACHWEISE\n 7 900 1 1 0 '" + Pad("Nachweis", 50) + "' 0 /\n /\n /\nE 7 0\nL 4 0\n 0 /\n");
+}
+
+// The collectives of one generation rule by position: the probe's sample rule yields
+// four (G and Q leading in turn); positions that do not exist write nothing.
+TEST_F(NchwExport, CollectivesOfOneGenerationRule) {
+    Model_G_Q();
+    NCHW_DATA* v = Verification(1, 500);
+    for (int i = 0; i < Lastauswahl.einw.count; ++i) Lastauswahl.einw.entries[i].selected = 0;
+    ASSERT_NE(New_Standard_LkomGen(v), nullptr);
+    int n = -1;
+    const std::string out = j7test::Written([&](FILE* f) { n = Export_LkomGen_Lkoms(0, 0, f); });
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(out.rfind(" 4 /\n    1 0 1 '" + Pad("LK 1 (auto)", 30) + "' /\n        1 1.000000 1.350000 /\n", 0), 0u);
+    EXPECT_EQ(Lkom_Holding.n_lkom, 0);
+    const int bad[4][2] = {{0, 1}, {1, 0}, {-1, 0}, {0, -1}};
+    for (const auto& p : bad)
+        EXPECT_EQ(j7test::Written([&](FILE* f) { EXPECT_EQ(Export_LkomGen_Lkoms(p[0], p[1], f), 0); }), "");
+    EXPECT_EQ(Export_LkomGen_Lkoms(0, 0, nullptr), 0);
 }
 
 // Type 500 of the shipped file: buttons 1 text, 2 and 3 alternatives, 4 and 5 check
