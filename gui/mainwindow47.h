@@ -242,6 +242,21 @@ private:
     // Panel 2 takes panel 1's manufacturer, product, own-layup choice and thickness.
     void platte_2_folgt();
 
+    // ---- minimum spacings and board width (mainwindow47_spacings.cpp) ----
+public:
+    // The Eurocode 5 minima in mm, from the form's current choices (connection type,
+    // panels and cover layers, board, fastener) and the board of the data object: the
+    // spacing along the joint, between the rows, and of the rows from the joint edge.
+    double get_min_a1();
+    double get_min_a2();
+    double get_min_rand();
+    // The least board width; the board and the panel edge distance it used go where
+    // pointers are given.
+    double get_min_DeckB(double* brett_rand = nullptr, double* platten_rand = nullptr);
+private:
+    // The least value of sb_deck_b from get_min_DeckB, rounded up.
+    void set_min_DeckB_minimum();
+
     // ---- splice board (mainwindow47_board.cpp) ----
     // The five board materials as one exclusive group (made once by the constructor).
     void init_deckbrett_gruppe();

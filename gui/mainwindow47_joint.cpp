@@ -227,6 +227,7 @@ void MainWindow47::setActivitys() {
     wdDeckbrettAusrichtung->setEnabled(rbDeckSperrholz->isChecked() || rbDeckOSB->isChecked());
 
     set_tree_vm_activity();
+    if (brett) set_min_DeckB_minimum();
 
     // Load-table columns 1, 2 and 4 by the rule of the editable cells: a board type
     // takes n_yy,k and m_yy,k unless the board is softwood, q_y,k unless nailed.
@@ -240,9 +241,7 @@ void MainWindow47::setActivitys() {
     check_allowed_screws();
     check_vm_benutzerdefiniert();
 
-    // The edge spacing a1 as its check box wants it.
-    sb_Vm_a1->setEnabled(!cb_Vm_a1->isChecked());
-
+    set_min_a1();
     set_min_a2();
     set_VM_rand();
     cob_reihig->setEnabled(brett);

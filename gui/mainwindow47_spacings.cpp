@@ -1,8 +1,251 @@
-// Minimum spacings and splice-board width.
-#include "mainwindow47.h"
+// Minimum spacings and splice-board width: the Eurocode 5 minima of the joint's
+// geometry from the form's current choices, applied as the least values of the spin
+// boxes, as their values while "min" is checked, and as the row counts that fit.
+#include <QStandardItemModel>
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
-void MainWindow47::set_min_a1() {}
-void MainWindow47::set_min_a2() {}
-void MainWindow47::set_max_VM_reihig() {}
-void MainWindow47::set_min_DeckB() {}
-void MainWindow47::set_VM_rand() {}
+#include "app/fram52_data.h"
+#include "app/vm_data.h"
+#include "design/mindestabstaende.h"
+#include "design/mindestabstaende_bsp.h"
+#include "mainwindow47.h"
+#include "widget_hilfen.h"
+
+namespace {
+
+constexpr int CLT_PRODUKT = -10;             // role 257 of a CLT line in the panel lists
+constexpr double ENTLANG = 0.0;              // a1 and a3 rules: force along the grain
+constexpr double QUER = 90.0;                // a2 and a4 rules: force across the grain
+constexpr double MIN_OHNE_BRETT = 4.0;       // mm: where no spacing rule applies
+constexpr double A1_SLOT = 320.0;            // mm: spacing of the plate connectors
+constexpr double A1_XFIX = 300.0;            // mm: spacing of the dovetail connectors
+constexpr double RUNDUNG = 0.00001;          // mm: noise of a product that is a whole number
+
+// One panel as the spacing rules see it: CLT in its side face (with its layup and
+// cover-layer direction), or solid timber of a material and grade.
+struct Platte {
+    bool clt = false;
+    const CLT_LAYUP* aufbau = nullptr;
+    bool parallel = false;  // cover layers parallel to the joint
+    MAT_TYP material = 0;
+    MAT_GUETE guete = 0;
+};
+
+// Everything the rules take from the form and the data object at one moment.
+struct Lage {
+    VM_DATA vm;
+    double t_platte = 0.0;  // thickness of a solid panel under the board
+    Platte platte[2];
+    MAT_TYP brett_material = 0;
+    MAT_GUETE brett_guete = 0;
+    double brett_t = 0.0;
+    bool brett_parallel = false;
+
+    VM_TYP art() const { return vm.typ; }
+};
+
+// The minima of one member, each with the angle its rule takes.
+double Holz_a1(const Lage& l, MAT_TYP m, MAT_GUETE g, double t) {
+    const VM_DATA& v = l.vm;
+    return Mindestabstand_a1(m, g, t, v.typ, v.d, v.klammer_wert_5, v.vorgebohrt, v.passbolzen, v.douglasie,
+                             v.assy.assy_plus, ENTLANG);
+}
+double Holz_a2(const Lage& l, MAT_TYP m, MAT_GUETE g, double t) {
+    const VM_DATA& v = l.vm;
+    return Mindestabstand_a2(m, g, t, v.typ, v.d, v.klammer_wert_5, v.vorgebohrt, v.passbolzen, v.assy.assy_plus,
+                             QUER);
+}
+double Holz_a3t(const Lage& l, MAT_TYP m, MAT_GUETE g, double t) {
+    const VM_DATA& v = l.vm;
+    return Mindestabstand_a3t(m, g, t, v.typ, v.d, v.vorgebohrt, v.passbolzen, v.douglasie, v.assy.assy_plus, ENTLANG);
+}
+double Holz_a4t(const Lage& l, MAT_TYP m, MAT_GUETE g, double t) {
+    const VM_DATA& v = l.vm;
+    return Mindestabstand_a4t(m, g, t, v.typ, v.d, v.vorgebohrt, v.passbolzen, v.mindestdicke_t, v.assy.assy_plus,
+                              QUER);
+}
+double Holz_a4c(const Lage& l, MAT_TYP m, MAT_GUETE g, double t) {
+    const VM_DATA& v = l.vm;
+    return Mindestabstand_a4c(m, g, t, v.typ, v.d, v.klammer_wert_5, v.vorgebohrt, v.passbolzen, v.mindestdicke_t,
+                              v.assy.assy_plus, QUER);
+}
+
+// A panel's minima. In CLT the cover layers decide which grain direction the joint
+// follows: parallel cover layers take the rules along the grain for the spacing along
+// the joint, perpendicular ones those across it.
+double Platte_a1(const Lage& l, const Platte& p) {
+    if (!p.clt) return Holz_a1(l, p.material, p.guete, l.t_platte);
+    return p.parallel ? Mindestabstand_BSP_a1(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, ENTLANG)
+                      : Mindestabstand_BSP_a2(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, QUER);
+}
+double Platte_a2(const Lage& l, const Platte& p) {
+    if (!p.clt) return Holz_a2(l, p.material, p.guete, l.t_platte);
+    return p.parallel ? Mindestabstand_BSP_a2(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, QUER)
+                      : Mindestabstand_BSP_a1(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, ENTLANG);
+}
+// Distance of the rows from the joint edge of a panel that carries loads across it.
+double Platte_Rand_belastet(const Lage& l, const Platte& p) {
+    if (!p.clt) return Holz_a4t(l, p.material, p.guete, l.t_platte);
+    return p.parallel ? Mindestabstand_BSP_a4t(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, QUER)
+                      : Mindestabstand_BSP_a3t(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, ENTLANG);
+}
+// The same without such loads.
+double Platte_Rand_unbelastet(const Lage& l, const Platte& p) {
+    if (!p.clt) return Holz_a4c(l, p.material, p.guete, l.t_platte);
+    return p.parallel ? Mindestabstand_BSP_a4c(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, QUER)
+                      : Mindestabstand_BSP_a3c(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, ENTLANG);
+}
+
+// The larger value of both panels.
+template <class Regel>
+double Beide_Platten(const Lage& l, Regel regel) {
+    return std::max(regel(l, l.platte[0]), regel(l, l.platte[1]));
+}
+
+// The board's minima: a board with its cover layer parallel to the joint is loaded
+// across its grain.
+double Brett_a1(const Lage& l) {
+    return l.brett_parallel ? Holz_a1(l, l.brett_material, l.brett_guete, l.brett_t)
+                            : Holz_a2(l, l.brett_material, l.brett_guete, l.brett_t);
+}
+double Brett_a2(const Lage& l) {
+    return l.brett_parallel ? Holz_a2(l, l.brett_material, l.brett_guete, l.brett_t)
+                            : Holz_a1(l, l.brett_material, l.brett_guete, l.brett_t);
+}
+double Brett_Rand(const Lage& l) {
+    return l.brett_parallel ? Holz_a4t(l, l.brett_material, l.brett_guete, l.brett_t)
+                            : Holz_a3t(l, l.brett_material, l.brett_guete, l.brett_t);
+}
+
+// A minimum as an integer limit: rounded up, so that the least value a box accepts is
+// never below the rule. A whole number stays itself despite the noise of its product.
+int Aufrunden(double minimum) {
+    if (std::isnan(minimum)) return 0;
+    const double oben = std::ceil(minimum - RUNDUNG);
+    if (oben >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (oben <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(oben);
+}
+
+// The situation as the form shows it now, with the fastener built from the form.
+Lage Lage_Lesen(MainWindow47& w) {
+    Lage l;
+    l.vm = Daten.vm;
+    w.vm_maske2data(&l.vm);
+    const double d_min = std::min(w.sb_d_Platte1->value(), w.sb_d_Platte2->value());
+    l.t_platte = d_min - w.sb_deck_t->value();
+    const QComboBox* hersteller[] = {w.cob_hersteller_1, w.cob_hersteller_2};
+    const QComboBox* typ[] = {w.cob_hersteller_typ_1, w.cob_hersteller_typ_2};
+    const QRadioButton* parallel[] = {w.rb_decklagen_para_1, w.rb_decklagen_para_2};
+    for (int i = 0; i < 2; ++i) {
+        Platte& p = l.platte[i];
+        const int art = hersteller[i]->currentData(Qt::UserRole + 1).toInt();
+        p.clt = art == CLT_PRODUKT;
+        p.aufbau = i == 0 ? w.get_bsph_1() : w.get_bsph_2();
+        p.parallel = parallel[i]->isChecked();
+        p.material = art;
+        p.guete = typ[i]->currentData().toInt();
+    }
+    l.brett_material = Daten.stoss.brett_mat_typ;
+    l.brett_guete = Daten.stoss.brett_mat_guete;
+    l.brett_t = Daten.stoss.brett_dicke;
+    l.brett_parallel = w.rb_deckbrett_para->isChecked();
+    return l;
+}
+
+// A spacing of the joint: screws at 45° have only the panels, a splice board adds its
+// own rule; the connectors have no rule for it.
+double Stoss_Minimum(MainWindow47& w, bool vollgewinde, bool brett, double (*platte)(const Lage&, const Platte&),
+                     double (*brett_regel)(const Lage&)) {
+    if (!vollgewinde && !brett) return MIN_OHNE_BRETT;
+    const Lage l = Lage_Lesen(w);
+    const double platten = Beide_Platten(l, platte);
+    return vollgewinde ? platten : std::max(brett_regel(l), platten);
+}
+
+} // namespace
+
+double MainWindow47::get_min_a1() {
+    if (rbSLOT->isChecked()) return A1_SLOT;
+    if (rbX_FIX_C45->isChecked() || rbX_FIX_C90->isChecked()) return A1_XFIX;
+    return Stoss_Minimum(*this, rbVollgewinde->isChecked(), ist_brett_typ(), Platte_a1, Brett_a1);
+}
+
+double MainWindow47::get_min_a2() {
+    return Stoss_Minimum(*this, rbVollgewinde->isChecked(), ist_brett_typ(), Platte_a2, Brett_a2);
+}
+
+double MainWindow47::get_min_rand() {
+    return Stoss_Minimum(*this, rbVollgewinde->isChecked(), ist_brett_typ(), Platte_Rand_belastet, Brett_Rand);
+}
+
+double MainWindow47::get_min_DeckB(double* brett_rand, double* platten_rand) {
+    const Lage l = Lage_Lesen(*this);
+    const double B = Brett_Rand(l);
+    // Loads across the joint load the panels' edges.
+    const double R = check_last_myy_nyy() ? Beide_Platten(l, Platte_Rand_belastet)
+                                          : Beide_Platten(l, Platte_Rand_unbelastet);
+    const double a2 = get_min_a2();
+    const int n = cob_reihig->currentData().toInt();
+    // n rows on each side of the joint, the panel and the board edge distance on each
+    // side, and 1 mm.
+    const double breite = 2.0 * (n - 1) * a2 + 2.0 * (R + B) + 1.0;
+    if (brett_rand) *brett_rand = B;
+    if (platten_rand) *platten_rand = R;
+    return breite;
+}
+
+void MainWindow47::set_min_a1() {
+    sb_Vm_a1->setMinimum(Aufrunden(get_min_a1()));
+    if (cb_Vm_a1->isChecked()) sb_Vm_a1->setValue(sb_Vm_a1->minimum());
+    sb_Vm_a1->setEnabled(!cb_Vm_a1->isChecked());
+}
+
+void MainWindow47::set_min_a2() {
+    sb_Vm_a2->setMinimum(Aufrunden(get_min_a2()));
+    if (cb_Vm_a2->isChecked()) sb_Vm_a2->setValue(sb_Vm_a2->minimum());
+    sb_Vm_a2->setEnabled(!cb_Vm_a2->isChecked() && cob_reihig->currentData().toInt() > 1 && ist_brett_typ());
+}
+
+void MainWindow47::set_VM_rand() {
+    if (cb_Vm_rand->isChecked()) {
+        double platten_rand = 0.0;
+        get_min_DeckB(nullptr, &platten_rand);
+        sb_VM_rand->setValue(Aufrunden(platten_rand));
+    }
+    sb_VM_rand->setEnabled(!cb_Vm_rand->isChecked() && ist_brett_typ());
+}
+
+void MainWindow47::set_min_DeckB_minimum() { sb_deck_b->setMinimum(Aufrunden(get_min_DeckB())); }
+
+void MainWindow47::set_min_DeckB() {
+    set_min_DeckB_minimum();
+    if (cbDeckbrett_min->isChecked()) {
+        sb_deck_b->setValue(sb_deck_b->minimum());
+        // Width, edge distance and row spacing stay on their minima together.
+        cb_Vm_rand->setChecked(true);
+        cb_Vm_a2->setChecked(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{cb_Vm_rand, lb_Vm_rand, cb_Vm_a2}) w->setEnabled(false);
+    } else {
+        lb_Vm_rand->setEnabled(ist_brett_typ());
+        cb_Vm_rand->setEnabled(ist_brett_typ());
+        cb_Vm_a2->setEnabled(true);
+    }
+    sb_deck_b->setEnabled(!cbDeckbrett_min->isChecked() && cbDeckbrett_min->isEnabled());
+}
+
+void MainWindow47::set_max_VM_reihig() {
+    const double a2 = get_min_a2();
+    // Without a spacing (no fastener, an empty catalogue) every row count fits.
+    if (!(a2 > 0.0)) {
+        for (int i = 0; i < cob_reihig->count(); ++i) set_cb_item_enabled(cob_reihig, i, true);
+        return;
+    }
+    const double R = get_min_rand();
+    const double b = sb_deck_b->value();
+    const double n_max = std::trunc((b - 2.0 * R) / a2 + 1.0);
+    for (int i = 0; i < cob_reihig->count(); ++i)
+        set_cb_item_enabled(cob_reihig, i, cob_reihig->itemData(i).toInt() <= n_max);
+}

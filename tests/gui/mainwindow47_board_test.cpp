@@ -224,6 +224,7 @@ namespace {
 
 TEST_F(BoardTest, SketchesFollowEveryChoiceAtOnce) {
     MainWindow47 w;
+    j7test::Zwei_Platten(w);
     j7test::Waehle_Eintrag(w.cob_hersteller_1, LENO);
     j7test::Waehle_Eintrag(w.cob_hersteller_2, LENO);
     w.rb_decklagen_para_1->click();

@@ -125,6 +125,7 @@ TEST_F(JointTest, BoardTypesTakeTheLoadsTheirBoardAndFastenerCarry) {
 
 TEST_F(JointTest, ProductsThicknessWarningAndInsertionDepth) {
     MainWindow47 w;
+    j7test::Zwei_Platten(w);
     w.rbDeckOben->setChecked(true);
     Produkt(w, 1, LENO, 12);
     Produkt(w, 2, LENO, 12);
@@ -158,6 +159,7 @@ TEST_F(JointTest, ProductsThicknessWarningAndInsertionDepth) {
 
 TEST_F(JointTest, TypedThicknessesOfSolidPanels) {
     MainWindow47 w;
+    j7test::Zwei_Platten(w);
     w.rbDeckBeidseitg->setChecked(true);
     j7test::Waehle_Eintrag(w.cob_hersteller_1, NADELVOLLHOLZ);
     j7test::Waehle_Eintrag(w.cob_hersteller_2, NADELVOLLHOLZ + 1);
@@ -193,6 +195,7 @@ TEST_F(JointTest, TypedThicknessesOfSolidPanels) {
 
 TEST_F(JointTest, ProductsThatSuitTheConnector) {
     MainWindow47 w;
+    j7test::Zwei_Platten(w);
     w.rbDeckOben->setChecked(true);
     Produkt(w, 1, LENO, 0);
     Produkt(w, 2, MERKLE, 3);
@@ -223,6 +226,7 @@ TEST_F(JointTest, ProductsThatSuitTheConnector) {
 
 TEST_F(JointTest, ConnectorsOnlyBetweenTwoCltPanels) {
     MainWindow47 w;
+    j7test::Zwei_Platten(w);
     Produkt(w, 1, LENO, 16);
     Produkt(w, 2, LENO, 16);
     w.rbSLOT->setChecked(true);

@@ -195,6 +195,7 @@ TEST_F(LoadTableTest, LoadsAcrossTheJointCountOnlyInCheckedRows) {
 
 TEST_F(LoadTableTest, ImposedLoadDurationFollowsItsRowAndTheAutomaticChoice) {
     MainWindow47 w;
+    w.cb_kled_nutzlast_auto->setChecked(false);  // the sample chooses the class automatically
     QStandardItemModel* m = Modell(w);
     m->removeRows(0, m->rowCount());
     // Fewer than three rows: nothing changes.

@@ -18,6 +18,19 @@ inline void Kein_Typ(MainWindow47& w) {
     }
 }
 
+// Two panels whose thicknesses a test types: no longer equal (the sample's are), and
+// without a current product, whose thickness would replace the typed one.
+inline void Zwei_Platten(MainWindow47& w) {
+    w.cb_BSPH_equal->setChecked(false);
+}
+inline void Freie_Dicken(MainWindow47& w) {
+    Zwei_Platten(w);
+    for (QComboBox* typ : {w.cob_hersteller_typ_1, w.cob_hersteller_typ_2}) {
+        const QSignalBlocker still(typ);
+        typ->clear();
+    }
+}
+
 // The connection-type button of a STOSSTYP 0..6.
 inline QRadioButton* Typ_Knopf(MainWindow47& w, int typ) {
     QRadioButton* const typen[] = {w.rbDeckOben, w.rbDeckUnten, w.rbDeckBeidseitg, w.rbSLOT,

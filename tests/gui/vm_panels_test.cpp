@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "app/fram52_data.h"
 #include "catalogues/vm_typ.h"
@@ -81,7 +82,8 @@ TEST_F(VmPanelsTest, EightPanelsStandBelowTheTreeInTheirOrderClosedByAStretch) {
         EXPECT_STREQ(p->metaObject()->className(), PANELS[i].klasse);
         EXPECT_EQ(p->objectName(), QLatin1String(PANELS[i].form));
         EXPECT_EQ(p->parentWidget(), w.wd_vm_sp1);
-        EXPECT_TRUE(p->isHidden()) << PANELS[i].klasse;
+        // The sample's SPAX screw shows its washer panel; the others stay hidden.
+        EXPECT_EQ(p->isHidden(), std::strcmp(PANELS[i].klasse, "VM_SPAX_ASSY") != 0) << PANELS[i].klasse;
     }
     ASSERT_NE(vl->itemAt(9)->spacerItem(), nullptr);
     EXPECT_EQ(vl->stretch(9), 1);

@@ -86,6 +86,7 @@ TEST_F(VmRecordTest, UncheckedClassesKeepTheRecordsClassesAndAClassOutsideGivesN
     for (QRadioButton* b : {sn->rb_TFKL1, sn->rb_TFKL2, sn->rb_TFKL3, sn->rb_TFKLA, sn->rb_TFKLB, sn->rb_TFKLC,
                             sn->rb_TFKLD, sn->rb_TFKLE, sn->rb_TFKLF}) {
         b->setAutoExclusive(false);
+        if (b->group()) b->group()->setExclusive(false);  // the letters are one group
         b->setChecked(false);
     }
     VM_DATA vm;

@@ -86,6 +86,7 @@ inline const Stoss OHNE_TYP{nullptr, 20.0, 100.0, 100.0};
 
 // The type last: choosing it runs the rules once on the joint's final measures.
 inline void Setzen(MainWindow47& w, const Stoss& s) {
+    Freie_Dicken(w);
     (s.beidseitig ? w.rbVmBeidseitig : w.rbVmWechselseitig)->setChecked(true);
     w.sb_deck_t->setValue(s.t);
     w.sb_d_Platte1->setValue(s.platte1);

@@ -202,6 +202,8 @@ TEST_F(VmSwitchTest, SpeciesOptionsAreEnabledAgainAtEverySwitch) {
 TEST_F(VmSwitchTest, AKindMarksTheInputChangedAGroupChangesNothing) {
     MainWindow47 w;
     j7test::Waehlen(w, VM_KLAMMER);
+    // The fastener evaluation copies the form, so a group item keeps the staple's minima.
+    ASSERT_TRUE(QMetaObject::invokeMethod(&w, "maske2data"));
     w.setClean();
     ASSERT_FALSE(w.isWindowModified());
     const QStringList vorher = Gezeigt(w);

@@ -145,6 +145,12 @@ TEST_F(VmTreeTest, SpecialNailClassesOneTwoAAndBAreNotOffered) {
 }
 
 TEST_F(VmTreeTest, OptionTextsAreWrappedIntoLinesOfAtMostFiftyCharacters) {
+    // The texts as the set-up writes them: a position with a nail, since a screw's
+    // approval rewrites some of them when the window shows it.
+    Daten.read_data();
+    Daten.vm.typ = VM_NAGEL;
+    Daten.write_data();
+    j7test::Daten_Zuruecksetzen();
     MainWindow47 w;
     // Each line takes words while its length plus the next word stays below 50; the
     // first word of the Douglas-fir text is "Douglasie\ngemäß" (the line feed is no break).

@@ -1,0 +1,257 @@
+// Minimum spacings and the splice-board width of the first tab: the minima per
+// connection type, per panel and board orientation and for mixed panels, rounded up to
+// whole millimetres; the board width for one to five rows; the row counts that fit
+// into the board; the "min" boxes that lock the values and their release.
+//
+// The sample position: a SPAX countersunk fully threaded screw, d = 6 mm; a plywood
+// board (grade 0, t = 27 mm) on top, its cover layer parallel to the joint; two CLT
+// panels with cover layers parallel to the joint; wind n_yy,k = 4.5 kN/m across the
+// joint. The rules under the annex, for this screw (always counted as pre-drilled):
+//   CLT side face (screws):    a1 = 4d = 24, a2 = 2.5d = 15, a3,t = a4,t = 6d = 36,
+//                              a4,c = 2.5d = 15
+//   plywood (pre-drilled pin): a1 = (4 + cos 0°)d · 0.85 = 30 · 0.85 = 25.5,
+//                              a2 = (3 + sin 90°)d · 0.85 = 24 · 0.85 = 20.4,
+//                              a3,t = (7 + 5 cos 0°)d = 72, a4,t = (3 + 4 sin 90°)d = 42
+//   softwood (pre-drilled):    a1 = 30, a2 = 24, a4,t = 42
+//   steel sheet (hole d0 = 7): a2 = e4 = 2.4 d0 = 16.8, a4,t = e2 = 1.2 d0 = 8.4
+#include <gtest/gtest.h>
+
+#include "qt_print.h"
+
+#include <QStandardItemModel>
+#include <functional>
+
+#include "app/fram52_data.h"
+#include "catalogues/vm_katalog.h"
+#include "catalogues/vm_typ.h"
+#include "mainwindow47.h"
+#include "rmx_position.h"
+#include "stoss_hilfen.h"
+#include "vm_seite.h"
+#include "widget_hilfen.h"
+
+namespace {
+
+class SpacingsTest : public ::testing::Test {
+protected:
+    j7test::RmxPosition pos;
+};
+
+bool Aufrufen(MainWindow47& w, const char* slot) { return QMetaObject::invokeMethod(&w, slot); }
+
+// Which row counts of cob_reihig may be chosen, as "1" and "0".
+QString Reihen_Frei(MainWindow47& w) { return j7test::Frei(w.cob_reihig); }
+
+void Reihen(MainWindow47& w, int n) { w.cob_reihig->setCurrentIndex(w.cob_reihig->findData(n)); }
+
+// The panel entries of the solid-timber kind softwood (role 257 = 0).
+void Nadelholz(QComboBox* hersteller) { hersteller->setCurrentIndex(hersteller->findData(0, Qt::UserRole + 1)); }
+
+} // namespace
+
+TEST_F(SpacingsTest, MinimaOfEachConnectionType) {
+    struct Fall {
+        int typ;       // STOSSTYP, -1 none
+        int a1, a2;    // least values of sb_Vm_a1 and sb_Vm_a2
+        double rand;   // get_min_rand
+    };
+    const Fall faelle[] = {
+        // Board types: a1 = max(board 25.5, CLT 24) → 26; a2 = max(20.4, 15) → 21;
+        // rows from the joint edge: max(board a4,t 42, CLT a4,t 36) = 42.
+        {0, 26, 21, 42.0},
+        {1, 26, 21, 42.0},
+        {2, 26, 21, 42.0},
+        // Connectors: their own spacing; no rows, no rule for a2 and the edge.
+        {3, 320, 4, 4.0},
+        {4, 300, 4, 4.0},
+        {5, 300, 4, 4.0},
+        // Screws at 45° without board: the CLT side face alone. Of the SPAX screws only
+        // 8 mm and more are offered at 45°, so the list moves to 8 mm: a1 = 4d = 32,
+        // a2 = 2.5d = 20, a4,t = 6d = 48.
+        {6, 32, 20, 48.0},
+        {-1, 4, 4, 4.0},
+    };
+    MainWindow47 w;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.typ);
+        if (f.typ < 0) j7test::Kein_Typ(w);
+        else j7test::Typ_Knopf(w, f.typ)->setChecked(true);
+        ASSERT_TRUE(Aufrufen(w, "setActivitys"));
+        if (f.typ == 6) {
+            ASSERT_EQ(w.cob_vm_d->currentText(), QStringLiteral("8.00 mm"));
+        }
+        EXPECT_EQ(w.sb_Vm_a1->minimum(), f.a1);
+        EXPECT_EQ(w.sb_Vm_a2->minimum(), f.a2);
+        EXPECT_DOUBLE_EQ(w.get_min_rand(), f.rand);
+        // a1 is on "min" in the sample: it stands on its minimum, locked.
+        EXPECT_EQ(w.sb_Vm_a1->value(), f.a1);
+        EXPECT_FALSE(w.sb_Vm_a1->isEnabled());
+    }
+}
+
+TEST_F(SpacingsTest, BoardWidthForOneToFiveRows) {
+    // width = 2(n − 1)·a2 + 2(R + B) + 1 with a2 = 20.4, R = 36 (panels, loaded edge),
+    // B = 42 (board): 157 + 40.8(n − 1), rounded up.
+    const int breiten[] = {157, 198, 239, 280, 321};
+    MainWindow47 w;
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        Reihen(w, n);
+        EXPECT_EQ(w.sb_deck_b->minimum(), breiten[n - 1]);
+        EXPECT_GE(w.sb_deck_b->value(), breiten[n - 1]);
+    }
+    // Without loads across the joint the panels' edges are unloaded: R = a4,c = 15 mm,
+    // so two rows need 40.8 + 2(15 + 42) + 1 = 155.8 mm.
+    Reihen(w, 2);
+    auto* m = qobject_cast<QStandardItemModel*>(w.tv_schnittgroessen->model());
+    m->item(4, 0)->setCheckState(Qt::Unchecked);
+    double brett = 0.0, platten = 0.0;
+    EXPECT_NEAR(w.get_min_DeckB(&brett, &platten), 155.8, 1e-9);
+    EXPECT_DOUBLE_EQ(brett, 42.0);
+    EXPECT_DOUBLE_EQ(platten, 15.0);
+    ASSERT_TRUE(Aufrufen(w, "set_min_DeckB"));
+    EXPECT_EQ(w.sb_deck_b->minimum(), 156);
+}
+
+TEST_F(SpacingsTest, MinimaByPanelsCoverLayersAndBoard) {
+    struct Fall {
+        const char* was;
+        std::function<void(MainWindow47&)> setzen;
+        int a1, a2, breite;  // least values of sb_Vm_a1, sb_Vm_a2, sb_deck_b (two rows)
+    };
+    const Fall faelle[] = {
+        // a1 max(25.5, 24) → 26 (not 25: that would be below the rule); a2 max(20.4, 15)
+        // → 21; width 2·20.4 + 2(36 + 42) + 1 = 197.8 → 198.
+        {"sample", [](MainWindow47&) {}, 26, 21, 198},
+        // Cover layers across the joint: along the joint the CLT rule across the grain
+        // (2.5d = 15), between the rows the one along it (4d = 24); edge a3,t = 6d = 36.
+        // a1 max(25.5, 15) → 26; a2 max(20.4, 24) = 24; width 2·24 + 2(36 + 42) + 1 = 205.
+        {"panels across",
+         [](MainWindow47& w) {
+             w.rb_decklagen_senk_1->setChecked(true);
+             w.rb_decklagen_senk_2->setChecked(true);
+         },
+         26, 24, 205},
+        // The board's cover layer across the joint: board a1 = its a2 rule 20.4, a2 =
+        // its a1 rule 25.5, edge a3,t = 72. a1 max(20.4, 24) = 24 (a whole number stays);
+        // a2 → 26; width 2·25.5 + 2(36 + 72) + 1 = 268.
+        {"board across", [](MainWindow47& w) { w.rb_deckbrett_senk->setChecked(true); }, 24, 26, 268},
+        // A solid panel takes the timber rules, whichever panel it is: a1 max(25.5, 24,
+        // 30) = 30, a2 max(20.4, 15, 24) = 24, edge max(36, 42) = 42; width
+        // 2·24 + 2(42 + 42) + 1 = 217.
+        {"panel 2 softwood",
+         [](MainWindow47& w) {
+             w.cb_BSPH_equal->setChecked(false);
+             Nadelholz(w.cob_hersteller_2);
+         },
+         30, 24, 217},
+        {"panel 1 softwood",
+         [](MainWindow47& w) {
+             w.cb_BSPH_equal->setChecked(false);
+             Nadelholz(w.cob_hersteller_1);
+         },
+         30, 24, 217},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        j7test::Daten_Zuruecksetzen();
+        MainWindow47 w;
+        f.setzen(w);
+        ASSERT_TRUE(Aufrufen(w, "setActivitys"));
+        EXPECT_EQ(w.sb_Vm_a1->minimum(), f.a1);
+        EXPECT_EQ(w.sb_Vm_a2->minimum(), f.a2);
+        EXPECT_EQ(w.sb_deck_b->minimum(), f.breite);
+    }
+}
+
+TEST_F(SpacingsTest, RowCountsThatFitIntoTheBoard) {
+    MainWindow47 w;
+    // A steel sheet on top; the minima read the board as last copied into the data
+    // object. a2 = max(16.8, 15) = 16.8, R = max(8.4, 36) = 36 mm;
+    // n_max = trunc((b − 72) / 16.8 + 1).
+    w.rbDeckStahl->click();
+    ASSERT_TRUE(Aufrufen(w, "maske2data"));
+    Reihen(w, 1);  // one row: least width 2(36 + 8.4) + 1 = 89.8 → 90
+    ASSERT_TRUE(Aufrufen(w, "setActivitys"));
+    ASSERT_EQ(w.sb_deck_b->minimum(), 90);
+    struct Fall {
+        int b;
+        const char* frei;
+    };
+    const Fall faelle[] = {
+        {90, "11000"},   // 18 / 16.8 + 1 = 2.07
+        {120, "11100"},  // 48 / 16.8 + 1 = 3.86
+        {139, "11110"},  // 67 / 16.8 + 1 = 4.99
+        {140, "11111"},  // 68 / 16.8 + 1 = 5.05
+        {100, "11000"},  // and back: 28 / 16.8 + 1 = 2.67
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.b);
+        w.sb_deck_b->setValue(f.b);
+        EXPECT_EQ(Reihen_Frei(w), QString::fromLatin1(f.frei));
+    }
+    // The current entry stays even where it no longer fits.
+    Reihen(w, 5);
+    w.sb_deck_b->setValue(w.sb_deck_b->minimum());
+    EXPECT_EQ(w.cob_reihig->currentData().toInt(), 5);
+}
+
+class SpacingsOhneKatalogTest : public SpacingsTest {
+protected:
+    void SetUp() override { nagel_ = Ec5_Nagel_Katalog; }
+    void TearDown() override { Ec5_Nagel_Katalog = nagel_; }
+    VM_KATALOG nagel_{};
+};
+
+TEST_F(SpacingsOhneKatalogTest, WithoutASpacingEveryRowCountStaysOpen) {
+    // A nail from an empty catalogue has no diameter: every rule gives 0, and the row
+    // counts that fit are not computed from a division by that 0.
+    Ec5_Nagel_Katalog.count = 0;
+    MainWindow47 w;
+    j7test::Waehlen(w, VM_NAGEL);
+    ASSERT_DOUBLE_EQ(w.get_min_a2(), 0.0);
+    for (int i = 0; i < 5; ++i) set_cb_item_enabled(w.cob_reihig, i, false);
+    ASSERT_TRUE(Aufrufen(w, "set_max_VM_reihig"));
+    EXPECT_EQ(Reihen_Frei(w), QStringLiteral("11111"));
+}
+
+TEST_F(SpacingsTest, TheMinBoxesLockTheirValuesAndLetThemGo) {
+    MainWindow47 w;
+    // a1 on "min" in the sample: 26, locked; released it keeps 26 and may be typed.
+    EXPECT_EQ(w.sb_Vm_a1->value(), 26);
+    EXPECT_FALSE(w.sb_Vm_a1->isEnabled());
+    w.cb_Vm_a1->setChecked(false);
+    EXPECT_TRUE(w.sb_Vm_a1->isEnabled());
+    EXPECT_EQ(w.sb_Vm_a1->value(), 26);
+
+    // The edge distance on "min" takes the panels' distance of the board width (36,
+    // loaded edges), not the rows' own minimum from the joint edge (42 with the board).
+    w.cb_Vm_rand->setChecked(true);
+    EXPECT_EQ(w.sb_VM_rand->value(), 36);
+    EXPECT_DOUBLE_EQ(w.get_min_rand(), 42.0);
+    EXPECT_FALSE(w.sb_VM_rand->isEnabled());
+    w.cb_Vm_rand->setChecked(false);
+    EXPECT_TRUE(w.sb_VM_rand->isEnabled());
+
+    // The board width on "min": width, edge distance and row spacing on their minima,
+    // their boxes locked.
+    w.cbDeckbrett_min->setChecked(true);
+    EXPECT_EQ(w.sb_deck_b->value(), 198);
+    EXPECT_FALSE(w.sb_deck_b->isEnabled());
+    EXPECT_TRUE(w.cb_Vm_rand->isChecked());
+    EXPECT_TRUE(w.cb_Vm_a2->isChecked());
+    EXPECT_EQ(w.sb_VM_rand->value(), 36);
+    EXPECT_EQ(w.sb_Vm_a2->value(), 21);
+    for (QWidget* g : std::initializer_list<QWidget*>{w.cb_Vm_rand, w.lb_Vm_rand, w.cb_Vm_a2, w.sb_VM_rand, w.sb_Vm_a2})
+        EXPECT_FALSE(g->isEnabled()) << g->objectName().toStdString();
+
+    // Released: the width may be typed, the two boxes may be unchecked, but stay checked.
+    w.cbDeckbrett_min->setChecked(false);
+    EXPECT_TRUE(w.sb_deck_b->isEnabled());
+    EXPECT_TRUE(w.cb_Vm_rand->isEnabled());
+    EXPECT_TRUE(w.lb_Vm_rand->isEnabled());
+    EXPECT_TRUE(w.cb_Vm_a2->isEnabled());
+    EXPECT_TRUE(w.cb_Vm_rand->isChecked());
+    EXPECT_TRUE(w.cb_Vm_a2->isChecked());
+    EXPECT_EQ(w.sb_deck_b->value(), 198);
+}
