@@ -16,6 +16,7 @@
 #include "app/ctext_convert.h"
 #include "app/fram52_data.h"
 #include "app/startup.h"
+#include "bereich_filter.h"
 #include "busy_window.h"
 #include "catalogues/mat_names.h"
 #include "catalogues/vm_katalog.h"
@@ -146,6 +147,8 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
 
     install_shortcuts();
     install_busy_window();
+    bereich_filter = new Bereich_Filter(this);
+    bereich_filter->Ueberwachen(this);
 }
 
 MainWindow47::~MainWindow47() {

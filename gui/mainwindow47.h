@@ -39,6 +39,7 @@ class QLabel;
 class QProgressBar;
 class QStandardItem;
 class QStandardItemModel;
+class Bereich_Filter;
 class NA_SelectDialog;
 class SpinBoxDelegate;
 struct CLT_LAYUP;
@@ -256,6 +257,11 @@ public:
 private:
     // The least value of sb_deck_b from get_min_DeckB, rounded up.
     void set_min_DeckB_minimum();
+
+    // ---- typed numbers outside their range (bereich_filter.cpp) ----
+    // Refuses them in every spin box of the window and its panels (made last by the
+    // constructor, so that it sees every box).
+    Bereich_Filter* bereich_filter = nullptr;
 
     // ---- splice board (mainwindow47_board.cpp) ----
     // The five board materials as one exclusive group (made once by the constructor).

@@ -1,0 +1,130 @@
+// Typed numbers outside the range of a spin box of the window or of its panels: the
+// box keeps its value and the status bar names the range as the box writes numbers;
+// numbers inside the range are taken, with "," or "." as decimal point.
+#include <gtest/gtest.h>
+
+#include "qt_print.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QFocusEvent>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTest>
+#include <functional>
+
+#include "app/fram52_data.h"
+#include "mainwindow47.h"
+#include "rmx_position.h"
+#include "vm_ben_assy.h"
+
+namespace {
+
+class BereichFilterTest : public ::testing::Test {
+protected:
+    j7test::RmxPosition pos;
+};
+
+const char* const ANFANG = "Eingabe außerhalb des zulässigen Bereichs von ";
+
+void Fokus(QWidget* w, QEvent::Type art) {
+    QFocusEvent e(art, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+// The user enters the box, replaces its text by typing, and ends with Return (or by
+// leaving the box).
+void Tippen(QAbstractSpinBox* box, const QString& text, bool mit_return) {
+    Fokus(box, QEvent::FocusIn);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    if (mit_return) QTest::keyClick(box, Qt::Key_Return);
+    Fokus(box, QEvent::FocusOut);
+}
+
+double Wert(const QAbstractSpinBox* box) {
+    if (auto* s = qobject_cast<const QSpinBox*>(box)) return s->value();
+    return qobject_cast<const QDoubleSpinBox*>(box)->value();
+}
+
+} // namespace
+
+TEST_F(BereichFilterTest, NumbersOutsideTheRangeAreRefusedWithTheRange) {
+    struct Fall {
+        const char* was;
+        std::function<QAbstractSpinBox*(MainWindow47&)> box;
+        const char* getippt;
+        bool mit_return;
+        double wert;          // the box's value afterwards
+        const char* meldung;  // the status bar afterwards ("" none)
+    };
+    const auto a1 = [](MainWindow47& w) -> QAbstractSpinBox* { return w.sb_Vm_a1; };
+    const auto dicke = [](MainWindow47& w) -> QAbstractSpinBox* { return w.sb_deck_t; };
+    const auto assy_d = [](MainWindow47& w) -> QAbstractSpinBox* {
+        return w.findChild<VM_BEN_ASSY*>()->sb_ben_d;
+    };
+    // The sample: a1 on its computed minimum of 26 mm (released below), board 27 mm
+    // (1.00 to 999.99 with two decimals), the ASSY screw's d = 8.0 (6.0 to 999.0).
+    const Fall faelle[] = {
+        {"a1 below its computed minimum", a1, "20", true, 26, "26 bis 9999"},
+        {"a1 inside", a1, "300", true, 300, ""},
+        {"a1 at the minimum", a1, "26", true, 26, ""},
+        {"a1 left by the focus", a1, "9", false, 26, "26 bis 9999"},
+        {"board thickness above", dicke, "1000", true, 27, "1.00 bis 999.99"},
+        {"board thickness with a comma", dicke, "22,5", true, 22.5, ""},
+        {"board thickness with a point", dicke, "22.75", true, 22.75, ""},
+        {"board thickness left by the focus", dicke, "0,5", false, 22.75, "1.00 bis 999.99"},
+        {"panel field below", assy_d, "4,5", true, 8.0, "6.0 bis 999.0"},
+        {"panel field inside", assy_d, "10", true, 10.0, ""},
+    };
+    MainWindow47 w;
+    w.cb_Vm_a1->setChecked(false);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        w.statusBar()->clearMessage();
+        QAbstractSpinBox* box = f.box(w);
+        Tippen(box, QString::fromUtf8(f.getippt), f.mit_return);
+        EXPECT_DOUBLE_EQ(Wert(box), f.wert);
+        const QString meldung = *f.meldung ? QString::fromUtf8(ANFANG) + QString::fromUtf8(f.meldung) : QString();
+        EXPECT_EQ(w.statusBar()->currentMessage(), meldung);
+    }
+}
+
+TEST_F(BereichFilterTest, ARefusedNumberKeepsTheValueFromBeforeTheTyping) {
+    MainWindow47 w;
+    // The decimal box follows the typing (keyboard tracking) and would stand on its
+    // limit; the refusal puts back the value from before.
+    QDoubleSpinBox* t = w.sb_deck_t;
+    Fokus(t, QEvent::FocusIn);
+    t->selectAll();
+    QTest::keyClicks(t, QStringLiteral("5000"));
+    QTest::keyClick(t, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(t->value(), 27.0);
+    EXPECT_EQ(t->text(), QStringLiteral("27.00"));
+    // A valid number afterwards takes the message back; other messages stay.
+    t->selectAll();
+    QTest::keyClicks(t, QStringLiteral("30"));
+    QTest::keyClick(t, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(t->value(), 30.0);
+    EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
+    w.statusBar()->showMessage(QStringLiteral("Berechnung fertig"));
+    t->selectAll();
+    QTest::keyClicks(t, QStringLiteral("31"));
+    QTest::keyClick(t, Qt::Key_Return);
+    EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("Berechnung fertig"));
+    Fokus(t, QEvent::FocusOut);
+
+    // An integer box drops a digit that would exceed its maximum: the range is shown
+    // at that key, and the number typed so far is then taken.
+    w.cb_Vm_a1->setChecked(false);
+    QSpinBox* a1 = w.sb_Vm_a1;
+    Fokus(a1, QEvent::FocusIn);
+    a1->selectAll();
+    QTest::keyClicks(a1, QStringLiteral("12345"));
+    EXPECT_EQ(a1->text(), QStringLiteral("1234"));
+    EXPECT_EQ(w.statusBar()->currentMessage(), QString::fromUtf8(ANFANG) + QStringLiteral("26 bis 9999"));
+    QTest::keyClick(a1, Qt::Key_Return);
+    EXPECT_EQ(a1->value(), 1234);
+    EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
+    Fokus(a1, QEvent::FocusOut);
+}
