@@ -255,3 +255,19 @@ TEST_F(SpacingsTest, TheMinBoxesLockTheirValuesAndLetThemGo) {
     EXPECT_TRUE(w.cb_Vm_a2->isChecked());
     EXPECT_EQ(w.sb_deck_b->value(), 198);
 }
+
+TEST_F(SpacingsTest, TheEdgeDistanceOnMinIsRoundedUp) {
+    MainWindow47 w;
+    // The SPAX screw of 4.5 mm without loads across the joint: the panels' unloaded
+    // edge a4,c = 2.5d = 11.25 mm. The box shows 12, not 11; the data object keeps the
+    // unrounded distance as the edge minimum.
+    w.cob_vm_d->setCurrentIndex(0);
+    ASSERT_EQ(w.cob_vm_d->currentText(), QStringLiteral("4.50 mm"));
+    auto* m = qobject_cast<QStandardItemModel*>(w.tv_schnittgroessen->model());
+    m->item(4, 0)->setCheckState(Qt::Unchecked);
+    w.cb_Vm_rand->setChecked(true);
+    EXPECT_EQ(w.sb_VM_rand->value(), 12);
+    ASSERT_TRUE(Aufrufen(w, "maske2data"));
+    EXPECT_DOUBLE_EQ(Daten.stoss.rand, 12.0);
+    EXPECT_DOUBLE_EQ(Daten.stoss.rand_min, 11.25);
+}
