@@ -119,8 +119,15 @@ std::optional<int> to_int(std::string_view t) {
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v, base);
     if (ec != std::errc() || p != t.data() + t.size()) return std::nullopt;
     if (base == 10 && v > 0x7fffffffu) return std::nullopt;
-    const int s = static_cast<int>(v);  // hex flag words may use every bit
-    return negative ? -s : s;
+    // Hex flag words may use every bit; the sign is taken in unsigned arithmetic so that
+    // "-0x80000000" cannot overflow.
+    return static_cast<int>(negative ? 0u - v : v);
+}
+
+// A number of an integer field; a value beyond int's range is damage, not a wrapped code.
+int whole(double v, int line_no) {
+    if (!(v > -2147483649.0 && v < 2147483648.0)) throw Damage{line_no, NOT_A_NUMBER};
+    return static_cast<int>(v);
 }
 
 // All numbers of a line; at least `need` of them.
@@ -157,7 +164,7 @@ std::string text_of(std::string_view line) {
 Unit_Value unit_value(Lines& in) {
     const int no = in.number();
     auto v = numbers(in.take_block_line(), no, 2);
-    return Unit_Value{static_cast<int>(v[0]), v[1]};
+    return Unit_Value{whole(v[0], no), v[1]};
 }
 
 // ---------------------------------------------------------------------------------
@@ -174,8 +181,8 @@ void read_para_header(Lines& in, Paragraph& p) {
     if (p.flags & 0x20) {
         const int no = in.number();
         auto v = numbers(in.take_block_line(), no, 4);
-        p.left_margin = {static_cast<int>(v[0]), v[1]};
-        p.right_margin = {static_cast<int>(v[2]), v[3]};
+        p.left_margin = {whole(v[0], no), v[1]};
+        p.right_margin = {whole(v[2], no), v[3]};
     }
     if (p.flags & 0x40) {
         const int no = in.number();
@@ -253,9 +260,10 @@ Table read_table(Lines& in, int keyword_line) {
 
     no = in.number();
     t.column_line = numbers(in.take_block_line(), no, 4);
-    t.title_lines = static_cast<int>(t.column_line[0]);
+    // A title count other than 0..2 (after truncation) means none, however large it is.
+    const double titles = t.column_line[0];
+    t.title_lines = titles > -1.0 && titles < 3.0 ? static_cast<int>(titles) : 0;
     t.unit_lines = t.column_line[1] != 0.0 ? 1 : 0;
-    if (t.title_lines < 0 || t.title_lines > 2) t.title_lines = 0;
     if (t.column_line.size() >= 5) {
         t.grid = true;
         const double n = t.column_line[4];
@@ -403,7 +411,7 @@ Grafic_Record read_record(Lines& in, std::string_view line, int no) {
         const double n = r.numbers[0];
         if (n < 0 || n > MAX_TABS || r.numbers.size() < 1 + static_cast<std::size_t>(n)) throw Damage{no, BEYOND_FILE};
     }
-    if (r.code == 75 && (static_cast<int>(r.numbers[0]) & 0x1000)) read_embedded(in, r);
+    if (r.code == 75 && (whole(r.numbers[0], no) & 0x1000)) read_embedded(in, r);
     return r;
 }
 
@@ -423,10 +431,10 @@ Grafic read_grafic(Lines& in, int keyword_line) {
     auto mode = numbers(in.take_block_line(), no, 1);
     if (mode[0] == -999.0) {
         if (mode.size() < 3) throw Damage{no, NOT_A_NUMBER};
-        g.head_flags = static_cast<int>(mode[1]);
-        g.mode = static_cast<int>(mode[2]);
+        g.head_flags = whole(mode[1], no);
+        g.mode = whole(mode[2], no);
     } else {
-        g.mode = static_cast<int>(mode[0]);
+        g.mode = whole(mode[0], no);
     }
     if (g.head_flags & 0x10000) {
         no = in.number();

@@ -2,6 +2,7 @@
 // the damaged files that must be refused as a whole with their line.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "lqt_reader.h"
@@ -114,6 +115,22 @@ TEST(LqtReader, LayoutRecordsAndUnknownKeywordsAreSkippedUpToTheNextRecord) {
     EXPECT_EQ(std::get<lqt::Contents>(d.items[6]).title, "Position 1: Titel");
 }
 
+TEST(LqtReader, NumbersAtTheEdgesOfInt) {
+    // A title count of a table that is no 0..2 means no title line, however large; a
+    // negative hex flag word may take every bit (-0x80000000 is INT_MIN, not an overflow);
+    // the largest and smallest int units are read as they stand.
+    const lqt::Document d = Read(
+        "#SHOWTABLE\n 0 0 0\n 4.44e48 1 -1 -1\n a\n#END_OF_TEXT\n"
+        "#SHOWPARA\n-0x80000000\n7\n-1\n x\n#END_OF_TEXT\n0x1000\n-2147483648 0.1\n-1\n"
+        "#SHOWPARA\n0x10\n7\n2147483647 0.2\n-1\n y\n#END_OF_TEXT\n0x0\n-1\n");
+    ASSERT_EQ(d.items.size(), 3u);
+    EXPECT_EQ(std::get<lqt::Table>(d.items[0]).title_lines, 0);
+    const lqt::Paragraph& p = std::get<lqt::Paragraph_Block>(d.items[1]).paragraphs[0];
+    EXPECT_EQ(p.flags, INT_MIN);
+    EXPECT_EQ(p.space_after.unit, INT_MIN);
+    EXPECT_EQ(std::get<lqt::Paragraph_Block>(d.items[2]).paragraphs[0].space_before.unit, INT_MAX);
+}
+
 struct Damaged {
     const char* name;
     std::string bytes;
@@ -144,6 +161,13 @@ std::vector<Damaged> Damaged_Files() {
         {"EmbeddedPictureCutOff", "#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 10 0 5\n75 4096 0 0 \xAE.png\xAF\n{8950\n", 1,
          "endet vor"},
         {"CaptionCountBeyondTheFile", "#SHOWGRAFIC\n 1 1 1\n eins\n", 4, "Anzahl"},
+        // Integer fields (units, modes, flag words) whose number lies beyond int's range.
+        {"SpaceUnitBeyondInt", "#SHOWPARA\n0x10\n7\n4e48 0.2\n-1\n", 4, "Zahl"},
+        {"MarginUnitBeyondInt", "#SHOWPARA\n0x20\n7\n2 1.5 -3e9 0.5\n-1\n", 4, "Zahl"},
+        {"GraficModeBeyondInt", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n2147483648\n0 1 0 1\n -1\n", 4, "Zahl"},
+        {"GraficHeadFlagsBeyondInt", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-999 1e10 1\n0 1 0 1\n -1\n", 4, "Zahl"},
+        {"PictureFlagsBeyondInt", "#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 10 0 5\n75 1e12 0 0 \xAE.png\xAF\n0\n", 6,
+         "Zahl"},
     };
 }
 
