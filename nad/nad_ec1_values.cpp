@@ -31,9 +31,16 @@ void Read_Int_Into(FILE* f, int& member) {
 bool Read_Table_Values(FILE* f, NAD_EC1_TABLE* table, int number) {
     char line[kValuesLineSize];
     if (!Next_Line(f, line)) return false;
-    const std::size_t n = std::strlen(line) + 1;
-    char* title = static_cast<char*>(std::malloc(n));
-    if (title) std::memcpy(title, line, n);
+    // The title ends at a NUL byte of a damaged line. Carriage returns at its end belong
+    // to the line end (one before a NUL, or a doubled one); kept, the title would be
+    // written back as a line whose end the next reading takes off.
+    std::size_t length = std::strlen(line);
+    while (length > 0 && line[length - 1] == '\r') --length;
+    char* title = static_cast<char*>(std::malloc(length + 1));
+    if (title) {
+        std::memcpy(title, line, length);
+        title[length] = '\0';
+    }
     std::free(table->values_title);
     table->values_title = title;
     const int count = table->rows * table->columns;

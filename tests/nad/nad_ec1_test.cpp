@@ -291,6 +291,39 @@ TEST(NadEc1Values, BodyIsWrittenInItsFormat) {
               "~TAB99\n 10 0 0 0 0 0 0 0 0 0 0 -4\n\n");
 }
 
+TEST(NadEc1Values, ATitleIsReadAsItIsWrittenBack) {
+    // The title line of a table, as a damaged or foreign file may hold it, and the title
+    // kept: a NUL byte ends it, carriage returns at its end belong to the line end. What
+    // is kept is written as a line of its own and reads back the same.
+    using namespace std::string_literals;
+    struct Case {
+        std::string line;
+        const char* title;
+    } cases[] = {
+        {"Windzonen DE\n", "Windzonen DE"},
+        {"Windzonen DE\r\n", "Windzonen DE"},
+        {"Windzonen DE\r\r\n", "Windzonen DE"},
+        {"EN 1991-1-4, \r\0\0\0Tabelle 4.1\n"s, "EN 1991-1-4, "},
+        {"Wind\rzonen\n", "Wind\rzonen"},
+        {"\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Ec1_Block b;
+        Read_Definitions_Text(kDefinitions, &b.t);
+        TextFile body("~TAB3\n" + c.line + " 4\n");
+        Read_NAD_EC1_Values(body.get(), &b.t);
+        ASSERT_STREQ(b.t.tables[2]->values_title, c.title);
+        const std::string written = nadtest::Written([&](FILE* f) { Write_NAD_EC1_Values(f, &b.t); });
+        Ec1_Block again;
+        Read_Definitions_Text(kDefinitions, &again.t);
+        TextFile body_again(written);
+        Read_NAD_EC1_Values(body_again.get(), &again.t);
+        EXPECT_STREQ(again.t.tables[2]->values_title, c.title);
+        EXPECT_EQ(again.t.tables[2]->values[0], 4.0);
+    }
+}
+
 TEST(NadEc1Values, UserFileRoundTripToThreeDecimals) {
     Ec1_Folders folders(kDefinitions, "");
     Ec1_Block in;
