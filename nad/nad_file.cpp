@@ -69,6 +69,10 @@ void NAD_Read_Header(FILE* f, int* flag_index, char* name, int* national) {
     char quoted[QUOTED_NAME_MAX + 1];
     Read_Quoted_Name(f, quoted);
     if (name) {
+        // A name is one line. The quoted name of a damaged header may run on over line
+        // ends (up to a closing byte far below); kept, it would be written back as lines
+        // of the file, keyword lines among them.
+        quoted[std::strcspn(quoted, "\r\n")] = '\0';
         std::strncpy(name, quoted, NAD_NAME_SIZE - 1);
         name[NAD_NAME_SIZE - 1] = '\0';
     }

@@ -163,6 +163,25 @@ TEST(NadFile, HeaderNamesAreCutTo27AndMayBeMissing) {
     EXPECT_EQ(no_name->national, 0); // left as it was
 }
 
+TEST(NadFile, AHeaderNameEndsAtTheEndOfItsLine) {
+    // A damaged header whose quoted name runs on over line ends, into a keyword line or
+    // an empty one: the name is its first line, the header is written back as one line,
+    // and the file written reads as the set it was written from.
+    for (const char* rest : {"\n#EC0\n 1", "\r\n\r\n#EC0", "\n"}) {
+        SCOPED_TRACE(rest);
+        auto read = Default_Set();
+        ASSERT_EQ(Read_Bytes(std::string("NAD/Version 1\n\n 5 \xAENord") + rest + "\xAF 1\n", read.get()), 1);
+        EXPECT_STREQ(read->name, "Nord");
+        EXPECT_EQ(read->national, 1);
+        const std::string written = File_Bytes(*read);
+        EXPECT_NE(written.find("\n\n 5 \xAENord\xAF 1\n\n\n#EC0\n"), std::string::npos);
+        auto again = Default_Set();
+        ASSERT_EQ(Read_Bytes(written, again.get()), 1);
+        EXPECT_STREQ(again->name, "Nord");
+        EXPECT_EQ(File_Bytes(*again), written);
+    }
+}
+
 TEST(NadFile, LoadSetsTheUserFlagAndCopiesTheNationalFlagIntoTheParts) {
     nadstore::StoreFolders folders;
     auto user = Named_Set(4, "Eigen", 1);
