@@ -68,7 +68,8 @@ bool Startup_Read_Command_Line(int argc, char** argv) {
     std::strncpy(Bauteilkennung, argv[1], sizeof(Bauteilkennung) - 1);
     File_Id = 0;
     std::sscanf(argv[3], "%d", &File_Id);
-    platform::Set_Current_Object(Bauteilkennung, File_Id, "J7-ZEPT", "J7_FRAM47", "4.0");
+    // No program string of its own: it comes from the environment (CurOb_Programstring).
+    platform::Set_Current_Object(Bauteilkennung, File_Id, "J7-ZEPT", nullptr, "4.0");
     return true;
 }
 

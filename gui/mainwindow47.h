@@ -263,6 +263,11 @@ private:
     // constructor, so that it sees every box).
     Bereich_Filter* bereich_filter = nullptr;
 
+    // ---- CLT layup dialogs (mainwindow47_dialogs.cpp) ----
+    // Runs the layup dialog on the own layup of panel 1 or 2; an accepted layup marks
+    // the joint changed and sets the panel's thickness. The dialog's result.
+    int eigener_aufbau(int platte);
+
     // ---- splice board (mainwindow47_board.cpp) ----
     // The five board materials as one exclusive group (made once by the constructor).
     void init_deckbrett_gruppe();

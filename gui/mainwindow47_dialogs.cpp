@@ -2,6 +2,7 @@
 #include "mainwindow47.h"
 
 #include "app/fram52_data.h"
+#include "matfreibsphdialog.h"
 #include "optionsdialog.h"
 
 void MainWindow47::Einstellungen() {
@@ -12,5 +13,18 @@ void MainWindow47::Einstellungen() {
     dialog->deleteLater();
 }
 
-int MainWindow47::MatFreiEinstellungen_1() { return 0; }
-int MainWindow47::MatFreiEinstellungen_2() { return 0; }
+int MainWindow47::MatFreiEinstellungen_1() { return eigener_aufbau(1); }
+int MainWindow47::MatFreiEinstellungen_2() { return eigener_aufbau(2); }
+
+int MainWindow47::eigener_aufbau(int platte) {
+    auto* dialog = new MatfreiBsphDialog(this, platte == 1 ? &Daten.platte1.aufbau : &Daten.platte2.aufbau);
+    const int ergebnis = dialog->exec();
+    dialog->deleteLater();
+    // An accepted layup is new input: its results are no longer current, it waits to
+    // be saved, and the panel takes its thickness.
+    if (ergebnis == QDialog::Accepted) {
+        setDirty();
+        set_D_Platte(platte);
+    }
+    return ergebnis;
+}

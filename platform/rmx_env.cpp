@@ -74,7 +74,14 @@ const char* CurOb_Filername() { return state().filer.c_str(); }
 const char* CurOb_Basicname() { return state().basic.c_str(); }
 const char* CurOb_Suffixname() { return state().suffix.c_str(); }
 const char* CurOb_Programname() { return state().program_name.c_str(); }
-const char* CurOb_Programstring() { return state().program_string.c_str(); }
+const char* CurOb_Programstring() {
+    // The environment names the program's stores; without it, the value the start-up
+    // handed in, and without that the program's own name.
+    const char* v = std::getenv(RMX_PROGRAMSTRING_ENV);
+    if (v && *v) return v;
+    const std::string& set = state().program_string;
+    return set.empty() ? PROGRAMSTRING_STANDARD : set.c_str();
+}
 const char* CurOb_Versionstring() { return state().version.c_str(); }
 
 namespace platform {

@@ -9,6 +9,11 @@
 
 // Name of the environment value that gives the private data folder.
 inline constexpr const char* RMX_PRIVAT_DATAPATH_ENV = "RMX_PRIVAT_DATAPATH";
+// Name of the environment value that gives the program string (the name of the
+// program's stores, such as its named data-set store "<ZUDO>/<program string>.VRS"),
+// and the program string when neither the environment nor the start-up gives one.
+inline constexpr const char* RMX_PROGRAMSTRING_ENV = "RMX_PROGRAMSTRING";
+inline constexpr const char* PROGRAMSTRING_STANDARD = "J7-FRM47";
 
 // The value of an environment variable, or nullptr when it is not set.
 const char* RMXGetEnv(const char* name);
@@ -36,6 +41,8 @@ int CurOb_Application_Number();
 // suffix ("W12_07"), the component identifier, the file number as its two-digit
 // suffix, the program's name, its program string (the name of its stores) and its
 // version. Texts are never null ("" before the start-up set them).
+// The program string is the environment value RMX_PROGRAMSTRING when it is set and
+// not empty, else the one the start-up set when not empty, else PROGRAMSTRING_STANDARD.
 int CurOb_Object_Id();
 const char* CurOb_Filername();
 const char* CurOb_Basicname();
