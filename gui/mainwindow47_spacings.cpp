@@ -1,7 +1,6 @@
 // Minimum spacings and splice-board width: the Eurocode 5 minima of the joint's
 // geometry from the form's current choices, applied as the least values of the spin
 // boxes, as their values while "min" is checked, and as the row counts that fit.
-#include <QStandardItemModel>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -104,8 +103,9 @@ double Beide_Platten(const Lage& l, Regel regel) {
     return std::max(regel(l, l.platte[0]), regel(l, l.platte[1]));
 }
 
-// The board's minima: a board with its cover layer parallel to the joint is loaded
-// across its grain.
+// The board's minima: with its cover layer parallel to the joint the spacing along the
+// joint follows the board's grain and the rows' edge is a side edge; across the joint
+// the rules change places and the edge is an end.
 double Brett_a1(const Lage& l) {
     return l.brett_parallel ? Holz_a1(l, l.brett_material, l.brett_guete, l.brett_t)
                             : Holz_a2(l, l.brett_material, l.brett_guete, l.brett_t);
