@@ -1,7 +1,9 @@
 // The national-annex file, read from a stream as the annex loader reads it. An accepted
 // file is written back by the annex writer and read again: the second reading writes
-// the same bytes (after a damaged concrete body, the third). A rejected file leaves the
-// set as it was.
+// the same bytes (where the format lets the first writing change the set, the third). A
+// rejected file leaves the set as it was.
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "fuzz_support.h"
@@ -32,6 +34,22 @@ std::string Read_And_Written(const std::string& file) {
     return Written(again.set);
 }
 
+// What the format lets the first writing change, after which the file reads as it is
+// written: a damaged concrete body keeps what was read before the damage, unchecked (a
+// national set keeps its k and k_m), and is written as a whole body that the next reading
+// checks; the timber body carries three factors twice, with six decimals (skipped by the
+// reader) and with two (kept), so a factor read with more decimals is cut by the first
+// writing.
+bool Normalised_By_The_First_Writing(const NAD_PARAMETER_SET& set) {
+    if (set.ec2.version == 0) return true;
+    for (double v : {set.ec5.gamma_M_solid_timber, set.ec5.gamma_M_glulam, set.ec5.gamma_M_accidental}) {
+        char two_decimals[400];
+        std::snprintf(two_decimals, sizeof two_decimals, "%.2f", v);
+        if (std::strtod(two_decimals, nullptr) != v) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,10 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string once = Written(first.set);
     const std::string twice = Read_And_Written(once);
-    if (first.set.ec2.version == 0) {
-        // A damaged concrete body keeps what was read before the damage, unchecked (a
-        // national set keeps its k and k_m); it is written as a whole body, which the
-        // next reading checks. From then on the file reads as it is written.
+    if (Normalised_By_The_First_Writing(first.set)) {
         j7fuzz::Check_Equal(twice, Read_And_Written(twice), "the annex file read again differs from the file written");
         return 0;
     }
