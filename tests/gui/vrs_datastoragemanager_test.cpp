@@ -302,7 +302,7 @@ TEST_F(StoreDialogTest, ButtonsPerTab) {
     const struct {
         int tab;
         const char* frei;
-    } faelle[] = {{0, "100011"}, {1, "010010"}, {2, "001111"}, {0, "100011"}};
+    } faelle[] = {{1, "010010"}, {2, "001111"}, {0, "100010"}, {2, "001111"}};
     const auto zustand = [this] {
         std::string s;
         for (QPushButton* b : {dialog->pb_save, dialog->pb_laden, dialog->pb_rename, dialog->pb_delete,
@@ -314,9 +314,7 @@ TEST_F(StoreDialogTest, ButtonsPerTab) {
     EXPECT_EQ(zustand(), "100010");
     for (const auto& f : faelle) {
         dialog->tabWidget->setCurrentIndex(f.tab);
-        std::string soll = f.frei;
-        soll[5] = f.tab == 2 ? '1' : '0';
-        EXPECT_EQ(zustand(), soll) << f.tab;
+        EXPECT_EQ(zustand(), f.frei) << f.tab;
     }
     // Another index changes nothing.
     dialog->tabWidget->setCurrentIndex(2);
