@@ -37,12 +37,14 @@ std::string Read_And_Written(const std::string& file) {
 // What the format lets the first writing change, after which the file reads as it is
 // written: a damaged concrete body keeps what was read before the damage, unchecked (a
 // national set keeps its k and k_m), and is written as a whole body that the next reading
-// checks; the timber body carries three factors twice, with six decimals (skipped by the
-// reader) and with two (kept), so a factor read with more decimals is cut by the first
+// checks; the timber body carries five values twice, with six decimals (skipped by the
+// reader) and with two (kept), so a value read with more decimals is cut by the first
 // writing.
 bool Normalised_By_The_First_Writing(const NAD_PARAMETER_SET& set) {
     if (set.ec2.version == 0) return true;
-    for (double v : {set.ec5.gamma_M_solid_timber, set.ec5.gamma_M_glulam, set.ec5.gamma_M_accidental}) {
+    const NAD_EC5_PARAMS& t = set.ec5;
+    for (double v :
+         {t.gamma_M_solid_timber, t.gamma_M_glulam, t.gamma_M_accidental, t.kcr_solid_glulam, t.kcr_other}) {
         char two_decimals[400];
         std::snprintf(two_decimals, sizeof two_decimals, "%.2f", v);
         if (std::strtod(two_decimals, nullptr) != v) return true;
