@@ -152,6 +152,11 @@ public:
     PLATTE_DATA platte1;
     PLATTE_DATA platte2;
     STOSS_DATA stoss;
+    // Codes (VM_MELDUNG) that the verification loops of the last calculation returned:
+    // the fastener's, connector's or screw cross's loop, and the splice board's own loop
+    // (0 where no such loop ran). An error names why a verification is missing.
+    int code_verbindung = 0;
+    int code_stossbrett = 0;
 };
 
 // The one data object of the program.

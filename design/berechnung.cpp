@@ -39,6 +39,30 @@ double Schraubenkreuz_Winkel(const FRAM52_DATA& d) {
     return (d.platte1.decklage_quer == 1 || d.platte2.decklage_quer == 1) ? 0.0 : 90.0;
 }
 
+double Nachweis_Winkel(const FRAM52_DATA& d) {
+    switch (d.stoss.stosstyp) {
+    case STOSSTYP_BRETT_OBEN:
+    case STOSSTYP_BRETT_UNTEN:
+    case STOSSTYP_BRETT_BEIDSEITIG: return BRETT_VM_WINKEL;
+    case STOSSTYP_VGS45: return Schraubenkreuz_Winkel(d);
+    default: return 0.0;
+    }
+}
+
+int Verbindung_Tragfaehigkeit(FRAM52_DATA& d) {
+    const double winkel = Nachweis_Winkel(d);
+    switch (d.stoss.stosstyp) {
+    case STOSSTYP_BRETT_OBEN:
+    case STOSSTYP_BRETT_UNTEN: return d.Tragfaehigkeit_vmDecklageEinseitig(winkel);
+    case STOSSTYP_BRETT_BEIDSEITIG: return d.Tragfaehigkeit_vmDecklageBeidseitig(winkel);
+    case STOSSTYP_VOVO90: return d.Tragfaehigkeit_RothoBlaasSLOT();
+    case STOSSTYP_XFIX_C45:
+    case STOSSTYP_XFIX_C90: return d.Tragfaehigkeit_X_FIX_C(d.stoss.stosstyp);
+    case STOSSTYP_VGS45: return d.Tragfaehigkeit_Vollgewindeschrauben(winkel);
+    default: return VM_MELDUNG_KEINE;
+    }
+}
+
 bool Nachweis_Code_Gueltig(int code) { return code == VM_MELDUNG_KEINE || code >= VM_HINWEIS_MIN; }
 
 void Nachweis_Ergebnis_Eintragen(FRAM52_DATA& d, const char* name, double u_max) {
@@ -62,38 +86,40 @@ int FRAM52_DATA::calculate() {
     Generate_Kombinationen(*this);
     Generate_Kombinationen_Erdbeben(*this);
 
-    const double winkel = Schraubenkreuz_Winkel(*this);
-
+    code_verbindung = VM_MELDUNG_KEINE;
+    code_stossbrett = VM_MELDUNG_KEINE;
     int code = 0;
     switch (stoss.stosstyp) {
     case STOSSTYP_VOVO90:
-        code = Nachweis_RothoBlaasSLOT();
+        code = code_verbindung = Nachweis_RothoBlaasSLOT();
         if (Nachweis_Code_Gueltig(code)) Nachweis_Ergebnis_Eintragen(*this, "Rothoblaas VOVO 90"_ct, erg_slot.u_max);
         break;
     case STOSSTYP_XFIX_C45:
     case STOSSTYP_XFIX_C90:
-        code = Nachweis_X_FIX_C();
+        code = code_verbindung = Nachweis_X_FIX_C();
         if (Nachweis_Code_Gueltig(code))
             Nachweis_Ergebnis_Eintragen(*this, stoss.stosstyp == STOSSTYP_XFIX_C45 ? "X-FIX C 45"_ct : "X-FIX C 90"_ct,
                                         erg_xfix.u_max);
         break;
     case STOSSTYP_VGS45:
-        code = Nachweis_Vollgewindeschrauben(winkel);
+        code = code_verbindung = Nachweis_Vollgewindeschrauben(Nachweis_Winkel(*this));
         if (Nachweis_Code_Gueltig(code))
             Nachweis_Ergebnis_Eintragen(*this, "Vollgewindeschrauben unter 45°"_ct, erg_vgs.u_max);
         break;
     case STOSSTYP_BRETT_OBEN:
     case STOSSTYP_BRETT_UNTEN:
         // A fastener loop that stops leaves out its entry; the board is verified anyway.
-        if (Nachweis_Code_Gueltig(Nachweis_vmDecklageEinseitig()))
+        code_verbindung = Nachweis_vmDecklageEinseitig();
+        if (Nachweis_Code_Gueltig(code_verbindung))
             Nachweis_Ergebnis_Eintragen(*this, "Verbindungsmittel"_ct, erg_vm_einseitig.u_max);
-        code = Nachweis_DecklageEinseitig();
+        code = code_stossbrett = Nachweis_DecklageEinseitig();
         if (Nachweis_Code_Gueltig(code)) Nachweis_Ergebnis_Eintragen(*this, "Stoßbrett"_ct, erg_brett_einseitig.u_max);
         break;
     case STOSSTYP_BRETT_BEIDSEITIG:
-        if (Nachweis_Code_Gueltig(Nachweis_vmDecklageBeidseitig()))
+        code_verbindung = Nachweis_vmDecklageBeidseitig();
+        if (Nachweis_Code_Gueltig(code_verbindung))
             Nachweis_Ergebnis_Eintragen(*this, "Verbindungsmittel"_ct, erg_vm_beidseitig.u_max);
-        code = Nachweis_DecklageBeidseitig();
+        code = code_stossbrett = Nachweis_DecklageBeidseitig();
         if (Nachweis_Code_Gueltig(code)) Nachweis_Ergebnis_Eintragen(*this, "Stoßbrett"_ct, erg_brett_beidseitig.u_max);
         break;
     default:

@@ -10,6 +10,10 @@
 // verification that ran to its end adds an entry to the result list; the largest
 // utilisation becomes the overall maximum. Then the results count as current.
 //
+// The codes the loops return are kept in the data object (code_verbindung for the
+// fastener, connector or screw-cross loop, code_stossbrett for the board's own loop), so
+// that a verification that stopped can be named.
+//
 // Verifications per connection type (STOSSTYP):
 //   0, 1  Nachweis_vmDecklageEinseitig ("Verbindungsmittel"), then, whatever it
 //         returned, Nachweis_DecklageEinseitig ("Stoßbrett")
@@ -56,6 +60,21 @@ void Lastkomponenten_Entfernen(FRAM52_DATA& daten);
 // Angle in degrees between the screw cross and the panels' grain: 0 when the cover-layer
 // flag of panel 1 or panel 2 is 1, otherwise 90.
 double Schraubenkreuz_Winkel(const FRAM52_DATA& daten);
+
+// Angle in degrees between force and grain with which the fasteners of a splice board
+// are verified: the force runs across the grain, whatever way the board lies.
+inline constexpr double BRETT_VM_WINKEL = 90.0;
+
+// The angle that the verification loop of the connection type passes to its capacity
+// routine: BRETT_VM_WINKEL for the splice-board types 0 to 2, Schraubenkreuz_Winkel for
+// the screw cross (6), 0 for the others (their routines take none).
+double Nachweis_Winkel(const FRAM52_DATA& daten);
+
+// Runs the capacity routine of the connection type with Nachweis_Winkel, as its
+// verification loop does, so that what is shown of a fastener is what is verified; fills
+// the setup record of the type's result block and returns the routine's code (0 for a
+// connection type outside 0 to 6, which has no routine).
+int Verbindung_Tragfaehigkeit(FRAM52_DATA& daten);
 
 // True when a verification loop's code lets its result count: 0, or a hint (1000 and
 // above), with which the verification ran to its end. An error or a missing loop does

@@ -31,7 +31,6 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kHebel = 2.0 / 3.0;       // lever factor of the couple and of e_D
 constexpr double kMomentGrenze = 0.00001;  // kNm/m: a smaller moment needs no couple
 constexpr double kAxialGrenze = 0.0001;    // N: a smaller axial force is none
-constexpr double kWinkelNachweis = 90.0;   // force across the grain in the calculation
 
 template <class BLOCK>
 constexpr bool kBeidseitig = std::is_same_v<BLOCK, ERGEBNIS_VM_BEIDSEITIG>;
@@ -328,7 +327,7 @@ double FRAM52_DATA::Ausnutzung_vmDecklageBeidseitig(const LAST_KOMBI* kombi, ERG
 
 int FRAM52_DATA::Nachweis_vmDecklageEinseitig() {
     ++anzahl_nachweise;
-    const int code = Tragfaehigkeit_vmDecklageEinseitig(kWinkelNachweis);
+    const int code = Tragfaehigkeit_vmDecklageEinseitig(BRETT_VM_WINKEL);
     ERGEBNIS_VM_EINSEITIG& e = erg_vm_einseitig;
     e.u_max = Kombinationen_Durchlaufen(kombinationen, &e.max_group, &e.max_slot,
                                         [&](const LAST_KOMBI& k, int kled, int g, int s) {
@@ -339,7 +338,7 @@ int FRAM52_DATA::Nachweis_vmDecklageEinseitig() {
 
 int FRAM52_DATA::Nachweis_vmDecklageBeidseitig() {
     ++anzahl_nachweise;
-    const int code = Tragfaehigkeit_vmDecklageBeidseitig(kWinkelNachweis);
+    const int code = Tragfaehigkeit_vmDecklageBeidseitig(BRETT_VM_WINKEL);
     ERGEBNIS_VM_BEIDSEITIG& e = erg_vm_beidseitig;
     e.u_max = Kombinationen_Durchlaufen(kombinationen, &e.max_group, &e.max_slot,
                                         [&](const LAST_KOMBI& k, int kled, int g, int s) {

@@ -1,7 +1,229 @@
 // Calculation run and verification display.
-#include "mainwindow47.h"
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStandardItemModel>
+#include <algorithm>
+#include <cstdio>
 
-void MainWindow47::show_Verbindungsmittel(int) {}
-void MainWindow47::connect_Verbindungsmittel() {}
-void MainWindow47::display_nachweise(int) {}
-void MainWindow47::startCalculation() {}
+#include "app/ctext_convert.h"
+#include "app/fram52_data.h"
+#include "app/startup.h"
+#include "catalogues/vm_typ.h"
+#include "design/berechnung.h"
+#include "design/vm_meldungen.h"
+#include "mainwindow47.h"
+#include "widget_hilfen.h"
+
+namespace {
+
+// Line widths of the wrapped error and hint texts.
+constexpr int FEHLER_BREITE = 69;
+constexpr int HINWEIS_BREITE = 59;
+
+// Load-table columns of the forces (the first column names the action).
+constexpr int SPALTE_N_YY = 1;
+constexpr int SPALTE_Q_Y = 2;
+constexpr int SPALTE_M_YY = 4;
+
+// A bar runs up to 120 %; a bar above 100.1 % is red, and so is the group above an
+// overall 1.001: a utilisation up to 0.1 % above 1 still counts as passed.
+constexpr int BALKEN_MAX = 120;
+constexpr double BALKEN_ROT_AB = 100.1;
+constexpr double GRUPPE_ROT_AB = 1.001;
+// Percentages above this are shown as "∞".
+constexpr double PROZENT_UNENDLICH = 99999.0;
+
+bool ist_fehler(int m) { return m > VM_MELDUNG_KEINE && m <= VM_FEHLER_MAX; }
+
+// A capacity in N with no decimals.
+QString kraft(double F) { return QString::asprintf("%.0f N", F); }
+
+// Bar value of a percentage: cut toward zero, at most the bar's end; a percentage that
+// is not a number counts as beyond the end.
+int balken_wert(double p) {
+    if (!(p <= BALKEN_MAX)) return BALKEN_MAX;
+    return p > 0.0 ? static_cast<int>(p) : 0;
+}
+
+QString prozent_text(double p) {
+    if (!(p <= PROZENT_UNENDLICH)) return QStringLiteral("∞");
+    return QString::asprintf("%.0f %%", p);
+}
+
+QString gruppen_style(const QColor& farbe, const char* rand) {
+    return QStringLiteral("QGroupBox { background-color: ") + farbe.name() + QStringLiteral("; color : ") +
+           QLatin1String(rand) + QStringLiteral(";  border-width: 1px; border-color: ") + QLatin1String(rand) +
+           QStringLiteral("; border-style: solid; border-radius: 4px;}");
+}
+
+} // namespace
+
+void MainWindow47::show_Verbindungsmittel(int steu) {
+    // What the evaluation sets in the widgets is no input of the engineer.
+    Eigene_Aenderung eigene(this);
+
+    vm_erg_fehler->hide();
+    vm_erg_widerstand->hide();
+    maske2data();
+
+    // Inside a run whose results are current the result blocks hold what the
+    // calculation verified: they are shown as they are, with the code its loop returned.
+    // Otherwise the routine of the connection type runs with the angle its loop uses.
+    const int typ = Daten.stoss.stosstyp;
+    const int m = (steu == 0 && Daten.berechnet) ? Daten.code_verbindung : Verbindung_Tragfaehigkeit(Daten);
+    const bool fehler = ist_fehler(m);
+    Daten.pruefcode = fehler ? m : VM_MELDUNG_KEINE;
+
+    // The least a1 for this fastener, taken as the value while the box asks for it.
+    set_min_a1();
+    set_min_a2();
+    set_min_DeckB();
+    set_min_DeckT();
+    set_VM_rand();
+
+    for (QLabel* l : {lb_FxRk0, lb_FxRk, lb_FyRk0, lb_FyRk}) l->hide();
+    actionCalculation->setEnabled(m == VM_MELDUNG_KEINE);
+
+    if (fehler) {
+        vm_erg_fehler->show();
+        lb_fehler_2->setText(wrap_words(CText_to_QString(VM_Fehlertext(m)), FEHLER_BREITE));
+        Daten.berechnet = false;
+        actionCalculation->setEnabled(false);
+        return;
+    }
+
+    vm_erg_widerstand->show();
+    for (QLabel* l : {lb_FvRk, lb_Faxk_t1, lb_Faxk_t2, lb_Faxk_c, lb_FheadRk}) l->setText(QString());
+    auto vier_werte = [&](const VM_KENNWERTE& k) {
+        lb_FvRk->setText(kraft(k.F_v_Rk));
+        lb_Faxk_t1->setText(kraft(k.F_ax_Rk_1));
+        lb_Faxk_t2->setText(kraft(k.F_ax_Rk_2));
+        lb_Faxk_c->setText(kraft(k.F_ki_Rk));
+    };
+    auto brett_werte = [&](const ERGEBNIS_VM_KOPF& e) {
+        vier_werte(e.kennwerte);
+        lb_FheadRk->setText(kraft(e.F_head_Rk));
+        lb_FheadRk->show();
+    };
+    switch (typ) {
+    case STOSSTYP_BRETT_OBEN:
+    case STOSSTYP_BRETT_UNTEN: brett_werte(Daten.erg_vm_einseitig); break;
+    case STOSSTYP_BRETT_BEIDSEITIG: brett_werte(Daten.erg_vm_beidseitig); break;
+    case STOSSTYP_VOVO90:
+        lb_FxRk->setText(kraft(Daten.erg_slot.F_x_Rk));
+        lb_FxRk0->show();
+        lb_FxRk->show();
+        break;
+    case STOSSTYP_XFIX_C45:
+    case STOSSTYP_XFIX_C90:
+        lb_FxRk->setText(kraft(Daten.erg_xfix.F_x_Rk));
+        lb_FyRk->setText(kraft(Daten.erg_xfix.F_y_Rk));
+        for (QLabel* l : {lb_FxRk0, lb_FxRk, lb_FyRk0, lb_FyRk}) l->show();
+        break;
+    case STOSSTYP_VGS45:
+        vier_werte(Daten.erg_vgs.kennwerte);
+        lb_FheadRk->hide();
+        break;
+    default: break;
+    }
+
+    if (m >= VM_HINWEIS_MIN) lb_message->setText(wrap_words(CText_to_QString(VM_Hinweistext(m)), HINWEIS_BREITE));
+    else lb_message->setText(QString());
+
+    if (steu == 1) {
+        // The results belong to the input before the change: they are gone, and with
+        // them their overall maximum and their being current.
+        Daten.ergebnisse.clear();
+        Daten.anzahl_nachweise = 0;
+        Daten.max_ausnutzung = 0.0;
+        Daten.berechnet = false;
+        display_nachweise(0);
+    }
+}
+
+void MainWindow47::connect_Verbindungsmittel() { show_Verbindungsmittel(1); }
+
+void MainWindow47::display_nachweise(int) {
+    const int h = QFontMetrics(font()).height();
+    gb_ergebnisse->repaint();
+
+    const int n = std::min(static_cast<int>(Daten.ergebnisse.size()), ERGEBNIS_ZEILEN);
+    for (int i = 0; i < n; ++i) {
+        const NACHWEIS_ERGEBNIS& e = Daten.ergebnisse.at(i);
+        const double p = 100.0 * e.ausnutzung;
+        prb_ausnutzung[i]->setValue(balken_wert(p));
+        prb_ausnutzung[i]->setStyleSheet(p <= BALKEN_ROT_AB ? style_gruen : style_rot);
+        lb_nachweis[i]->setFont(font());
+        lb_ausnutzung[i]->setFont(font());
+        lb_nachweis[i]->setText(e.name);
+        lb_ausnutzung[i]->setText(prozent_text(p));
+        prb_ausnutzung[i]->setMaximumHeight(h);
+        lb_nachweis[i]->show();
+        prb_ausnutzung[i]->show();
+        lb_ausnutzung[i]->show();
+    }
+    for (int i = n; i < ERGEBNIS_ZEILEN; ++i) {
+        lb_nachweis[i]->hide();
+        prb_ausnutzung[i]->hide();
+        lb_ausnutzung[i]->hide();
+        prb_ausnutzung[i]->setValue(0);
+        lb_nachweis[i]->setFont(font());
+        lb_ausnutzung[i]->setFont(font());
+        lb_nachweis[i]->setText(QString());
+        lb_ausnutzung[i]->setText(QString());
+        prb_ausnutzung[i]->setMaximumHeight(h);
+    }
+    gl_ergebnisse->setRowStretch(0, 2);
+
+    // No results, no verdict; a maximum that is not a number is no pass.
+    if (n == 0) gb_ergebnisse->setStyleSheet(QString());
+    else if (Daten.max_ausnutzung <= GRUPPE_ROT_AB) gb_ergebnisse->setStyleSheet(gruppen_style(farbe_ok, "green"));
+    else gb_ergebnisse->setStyleSheet(gruppen_style(farbe_fehler, "red"));
+}
+
+void MainWindow47::startCalculation() {
+    QObject* const ausloeser = sender();
+
+    // Forces the connection type cannot carry are emptied in the table, so that the
+    // table shows what is calculated. Each emptied cell is a change of the load table.
+    const int typ = get_verbindungstyp();
+    const bool xfix = rbX_FIX_C45->isChecked() || rbX_FIX_C90->isChecked();
+    const bool brett = rbDeckOben->isChecked() || rbDeckUnten->isChecked() || rbDeckBeidseitg->isChecked();
+    auto leeren = [&](int spalte) {
+        for (int r = 0; r < ml_schnittgroessen->rowCount(); ++r)
+            if (QStandardItem* zelle = ml_schnittgroessen->item(r, spalte)) zelle->setText(QString());
+    };
+    if (typ == STOSSTYP_VOVO90) {
+        leeren(SPALTE_N_YY);
+        leeren(SPALTE_Q_Y);
+        leeren(SPALTE_M_YY);
+    }
+    if (xfix) {
+        leeren(SPALTE_Q_Y);
+        leeren(SPALTE_M_YY);
+    }
+    if (aktuelle_vm_art() == VM_NAGEL && brett) leeren(SPALTE_Q_Y);
+
+    maske2data();
+    Daten.calculate();
+    actionCalculation->setEnabled(!Daten.berechnet);
+    show_Verbindungsmittel(0);
+
+    if (ist_fehler(Daten.pruefcode)) {
+        // A fastener the input check refuses has no results: none are shown, no report
+        // is written, and an older report of the position goes, so that neither preview
+        // nor print can show results that do not belong to the input.
+        Daten.ergebnisse.clear();
+        Daten.max_ausnutzung = 0.0;
+        display_nachweise(1);
+        std::remove(Lqt_Datei);
+    } else {
+        display_nachweise(1);
+        Daten.makeLqtFiles(true);
+    }
+
+    if (ausloeser == actionDruckvorschau) Daten.Print_LqtView();
+    else if (ausloeser == actionDrucken) Daten.Print_LqtPrint();
+}

@@ -13,16 +13,21 @@ constexpr int ZEILE_KUERZER_ALS = 50;
 
 } // namespace
 
-void wrap_text(QString& out, const char* text) {
-    const QStringList worte = QString::fromLatin1(text).split(QLatin1Char(' '), Qt::KeepEmptyParts);
-    out.clear();
+QString wrap_words(const QString& text, int breite) {
+    const QStringList worte = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    QString out;
     int i = 0;
     while (i < worte.size()) {
         QString zeile = worte.at(i++);
-        while (i < worte.size() && zeile.length() + worte.at(i).length() < ZEILE_KUERZER_ALS)
+        while (i < worte.size() && zeile.length() + worte.at(i).length() <= breite)
             zeile += QLatin1Char(' ') + worte.at(i++);
         out += zeile + QLatin1Char('\n');
     }
+    return out;
+}
+
+void wrap_text(QString& out, const char* text) {
+    out = wrap_words(QString::fromLatin1(text), ZEILE_KUERZER_ALS - 1);
 }
 
 void set_wrapped_text(QAbstractButton* button, const char* text) {

@@ -5,6 +5,12 @@ class QAbstractButton;
 class QComboBox;
 class QString;
 
+// The text broken into lines at its blanks: each line takes the next word while its
+// length plus that word's is at most `breite` (so a line may be one character longer,
+// and a longer word stands alone), and every line, the last too, ends with a line feed.
+// Empty words (two blanks in a row, a trailing blank) are kept.
+QString wrap_words(const QString& text, int breite);
+
 // Replaces out by the Latin-1 text broken into lines at its blanks: each line takes
 // words while its length plus the next word's stays below 50 characters, and every
 // line (the last too) ends with a line feed. Empty words (two blanks in a row, a

@@ -88,14 +88,19 @@ void Ergebnis_Tabelle(FILE* f, const FRAM52_DATA& d, const ERGEBNIS_ZEILEN& zeil
 void Ergebnis_Urteil(FILE* f, ERGEBNIS_GEGENSTAND gegenstand, double u_max);
 
 // Null when the verification of the chapter was carried out; otherwise the reason as
-// core text (the error text of the input-check code, or that the calculation gave no
-// result), in a buffer of this module valid until the next call.
+// core text (the error text of the input-check code or of the code with which the
+// chapter's loop stopped, or that the calculation gave no result), in a buffer of this
+// module valid until the next call.
 const char* Nachweis_Fehlertext(const FRAM52_DATA& d, NACHWEIS_KAPITEL kapitel);
 
 // When the verification of the chapter was not carried out: writes the bold line
 // "Der Nachweis kann nicht geführt werden ==>" and the reason, and returns true; the
 // chapter then ends. Otherwise writes nothing and returns false.
 bool Nachweis_Nicht_Gefuehrt(FILE* f, const FRAM52_DATA& d, NACHWEIS_KAPITEL kapitel);
+
+// The chapters of the verifications of a connection type, in the order the calculation
+// runs them; returns their count (0 for a type that has no verification).
+int Stoss_Kapitel(int stosstyp, NACHWEIS_KAPITEL kapitel[2]);
 
 // True when every verification of the joint's connection type was carried out; false
 // for a connection type that has no verification.

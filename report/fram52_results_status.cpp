@@ -2,9 +2,9 @@
 // it was not.
 //
 // The calculation leaves a verification that it could not carry out out of the result
-// list (its code is not kept); the main window keeps the fastener choice's error code
-// as the input-check code, which stops every verification of a fastener. A report must
-// not print an old table or say "ok." for such a verification.
+// list and keeps the code of the loop that stopped; the main window keeps the fastener
+// choice's error code as the input-check code, which stops every verification of a
+// fastener. A report must not print an old table or say "ok." for such a verification.
 #include <cstdio>
 
 #include "app/ctext_convert.h"
@@ -45,18 +45,27 @@ bool Hat_Eintrag(const FRAM52_DATA& d, NACHWEIS_KAPITEL kapitel) {
 
 bool Fehlercode(int code) { return code > VM_MELDUNG_KEINE && code <= VM_FEHLER_MAX; }
 
+// The code that the loop of the chapter's verification returned in the last calculation.
+int Schleifen_Code(const FRAM52_DATA& d, NACHWEIS_KAPITEL kapitel) {
+    const bool brett = kapitel == KAPITEL_BRETT_EINSEITIG || kapitel == KAPITEL_BRETT_BEIDSEITIG;
+    return brett ? d.code_stossbrett : d.code_verbindung;
+}
+
+const char* Grund(int code) {
+    static char text[VM_MELDUNG_TEXT_GROESSE];
+    const char* meldung = VM_Fehlertext(code);
+    std::snprintf(text, sizeof text, "%s", meldung ? meldung : "");
+    return text;
+}
+
 } // namespace
 
 const char* Nachweis_Fehlertext(const FRAM52_DATA& d, NACHWEIS_KAPITEL kapitel) {
-    static char text[VM_MELDUNG_TEXT_GROESSE];
-    if (Mit_Verbindungsmittel(kapitel) && Fehlercode(d.pruefcode)) {
-        const char* meldung = VM_Fehlertext(d.pruefcode);
-        std::snprintf(text, sizeof text, "%s", meldung ? meldung : "");
-        return text;
-    }
+    if (Mit_Verbindungsmittel(kapitel) && Fehlercode(d.pruefcode)) return Grund(d.pruefcode);
     if (Hat_Eintrag(d, kapitel)) return nullptr;
-    std::snprintf(text, sizeof text, "%s", "Die Berechnung hat für diesen Nachweis kein Ergebnis geliefert."_ct);
-    return text;
+    const int code = Schleifen_Code(d, kapitel);
+    if (Fehlercode(code)) return Grund(code);
+    return "Die Berechnung hat für diesen Nachweis kein Ergebnis geliefert."_ct;
 }
 
 bool Nachweis_Nicht_Gefuehrt(FILE* f, const FRAM52_DATA& d, NACHWEIS_KAPITEL kapitel) {
@@ -67,16 +76,29 @@ bool Nachweis_Nicht_Gefuehrt(FILE* f, const FRAM52_DATA& d, NACHWEIS_KAPITEL kap
     return true;
 }
 
-bool Nachweise_Gefuehrt(const FRAM52_DATA& d) {
-    auto gefuehrt = [&](NACHWEIS_KAPITEL k) { return Nachweis_Fehlertext(d, k) == nullptr; };
-    switch (d.stoss.stosstyp) {
+int Stoss_Kapitel(int stosstyp, NACHWEIS_KAPITEL kapitel[2]) {
+    switch (stosstyp) {
     case STOSSTYP_BRETT_OBEN:
-    case STOSSTYP_BRETT_UNTEN: return gefuehrt(KAPITEL_VM_EINSEITIG) && gefuehrt(KAPITEL_BRETT_EINSEITIG);
-    case STOSSTYP_BRETT_BEIDSEITIG: return gefuehrt(KAPITEL_VM_BEIDSEITIG) && gefuehrt(KAPITEL_BRETT_BEIDSEITIG);
-    case STOSSTYP_VOVO90: return gefuehrt(KAPITEL_SLOT);
+    case STOSSTYP_BRETT_UNTEN:
+        kapitel[0] = KAPITEL_VM_EINSEITIG;
+        kapitel[1] = KAPITEL_BRETT_EINSEITIG;
+        return 2;
+    case STOSSTYP_BRETT_BEIDSEITIG:
+        kapitel[0] = KAPITEL_VM_BEIDSEITIG;
+        kapitel[1] = KAPITEL_BRETT_BEIDSEITIG;
+        return 2;
+    case STOSSTYP_VOVO90: kapitel[0] = KAPITEL_SLOT; return 1;
     case STOSSTYP_XFIX_C45:
-    case STOSSTYP_XFIX_C90: return gefuehrt(KAPITEL_XFIX);
-    case STOSSTYP_VGS45: return gefuehrt(KAPITEL_VGS);
-    default: return false;
+    case STOSSTYP_XFIX_C90: kapitel[0] = KAPITEL_XFIX; return 1;
+    case STOSSTYP_VGS45: kapitel[0] = KAPITEL_VGS; return 1;
+    default: return 0;
     }
+}
+
+bool Nachweise_Gefuehrt(const FRAM52_DATA& d) {
+    NACHWEIS_KAPITEL kapitel[2];
+    const int n = Stoss_Kapitel(d.stoss.stosstyp, kapitel);
+    for (int i = 0; i < n; ++i)
+        if (Nachweis_Fehlertext(d, kapitel[i]) != nullptr) return false;
+    return n > 0;
 }

@@ -10,18 +10,35 @@
 #include "lqt_text.h"
 #include "report_verdicts.h"
 
+namespace {
+
+// In place of the total line of a joint that was not shown to be sound: the bold line
+// and the reason of each verification that could not be carried out.
+void Nicht_Nachgewiesen(FILE* f, const FRAM52_DATA& d) {
+    Lqt_Paragraph(f, LQT_IC_BOLD "Die Verbindung kann nicht nachgewiesen werden ==>" LQT_IC_REGULAR ""_ct);
+    NACHWEIS_KAPITEL kapitel[2];
+    const int n = Stoss_Kapitel(d.stoss.stosstyp, kapitel);
+    if (n == 0) Lqt_Paragraph(f, "Der Stoßtyp ist undefiniert, es gibt keinen Nachweis für ihn."_ct);
+    for (int i = 0; i < n; ++i) {
+        const char* grund = Nachweis_Fehlertext(d, kapitel[i]);
+        if (grund) Lqt_Paragraph(f, "%s", grund);
+    }
+}
+
+} // namespace
+
 void Print_Zusammenfassung(FILE* f, const FRAM52_DATA& d) {
     const double u = d.max_ausnutzung;
-    // A verification that was not carried out has no utilisation in the total; the
-    // joint is then not shown to be sound, whatever the total says. Its chapter says
-    // why; the summary keeps its one line.
-    const bool gefuehrt = Nachweise_Gefuehrt(d);
     Lqt_Heading(f, 1, "Zusammenfassung");
-    if (u <= LQT_GESAMT_OK_GRENZE) {
+    // A verification that was not carried out has no utilisation in the total, so the
+    // total says nothing about the joint: no total line, but why.
+    if (!Nachweise_Gefuehrt(d)) {
+        Nicht_Nachgewiesen(f, d);
+    } else if (u <= LQT_GESAMT_OK_GRENZE) {
         Lqt_Paragraph(f,
                       LQT_IC_BOLD "Gesamtausnutzung aller Nachweise u" LQT_IC_SUBSCRIPT "max,Ges" LQT_IC_REGULAR
                                   LQT_IC_BOLD " = %.3lf " CT_BYTE_LE_DECODE " 1 \uF788 %s"_ct,
-                      u, gefuehrt ? Text_Ok() : Text_Nicht_Ok());
+                      u, Text_Ok());
     } else {  // also a utilisation that is not a number
         Lqt_Paragraph(f,
                       LQT_IC_BOLD "Gesamtausnutzung aller Nachweise u" LQT_IC_SUBSCRIPT "max,Ges" LQT_IC_REGULAR

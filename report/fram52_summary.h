@@ -5,8 +5,10 @@
 
 class FRAM52_DATA;
 
-// "ok." when the total utilisation is at most LQT_GESAMT_OK_GRENZE and every
-// verification of the connection type was carried out; otherwise "nicht ok. !!". The
-// chapter of a verification that could not be carried out names the reason; the
-// summary is the heading, the one total line and the end bookmark in every case.
+// When every verification of the connection type was carried out: the total line,
+// "ok." when the total utilisation is at most LQT_GESAMT_OK_GRENZE, otherwise
+// "nicht ok. !!". Otherwise no total line: the bold line "Die Verbindung kann nicht
+// nachgewiesen werden ==>" and the reason of each verification that could not be
+// carried out (or that the connection type is undefined). Heading and end bookmark in
+// every case.
 void Print_Zusammenfassung(FILE* f, const FRAM52_DATA& d);

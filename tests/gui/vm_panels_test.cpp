@@ -93,10 +93,11 @@ TEST_F(VmPanelsTest, EightPanelsStandBelowTheTreeInTheirOrderClosedByAStretch) {
     EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("vm_nachweise")), nullptr);
 }
 
-TEST_F(VmPanelsTest, ResultBoxesHiddenAndTheErrorBoxLastInTheRightColumn) {
+TEST_F(VmPanelsTest, OneResultBoxShownAndTheErrorBoxLastInTheRightColumn) {
     MainWindow47 w;
-    EXPECT_TRUE(w.vm_erg_widerstand->isHidden());
-    EXPECT_TRUE(w.vm_erg_fehler->isHidden());
+    // Both boxes are made hidden; the fastener evaluation at the end of construction
+    // shows the capacities or the error.
+    EXPECT_NE(w.vm_erg_widerstand->isHidden(), w.vm_erg_fehler->isHidden());
     QVBoxLayout* rechts = w.verticalLayout_10;
     // Options, arrangement, capacities, errors: the error box moved once, to the end.
     ASSERT_EQ(rechts->count(), 4);

@@ -89,17 +89,16 @@ TEST_P(BerechneteErgebnisse, TheReportShowsTheUtilisationsOfTheResultList) {
 INSTANTIATE_TEST_SUITE_P(Fram52Results, BerechneteErgebnisse, ::testing::Range(0, 7));
 
 // The fixture's type-2 joint as it stands: the fastener's capacity routine stops with the
-// approval's minimum thickness between the boards. The main window keeps that code as
-// the input-check code; the report names it instead of a table and the joint is not ok,
-// although the board alone is fulfilled.
+// approval's minimum thickness between the boards. The calculation keeps that code; the
+// report names it instead of a table, and the summary says that the joint cannot be
+// verified, although the board alone is fulfilled.
 TEST(Fram52ResultsCalculated, AFastenerThatTheCalculationRejectsIsNamedWithItsReason) {
     Position position;
     auto d = Berechnet(2, position, true);
     ASSERT_EQ(d->ergebnisse.size(), 1);  // only the board
-    const int code = d->Tragfaehigkeit_vmDecklageBeidseitig(90.0);
+    const int code = d->code_verbindung;
     ASSERT_GT(code, 0);
     ASSERT_LE(code, VM_FEHLER_MAX);
-    d->pruefcode = code;
     const std::string bericht = r3test::Bericht(*d, position, true);
     const std::vector<std::string> z = r3test::Textzeilen(bericht);
     const int i = r4test::Zeile_Mit(z, "\xCEH\xCE@2.2. Nachweis der Verbindungsmittel");
@@ -109,7 +108,10 @@ TEST(Fram52ResultsCalculated, AFastenerThatTheCalculationRejectsIsNamedWithItsRe
     EXPECT_EQ(z[i + 2], VM_Fehlertext(code));
     EXPECT_NE(r4test::Zeile_Mit(z, "Maximale Ausnutzung des Stabes"), -1);
     EXPECT_EQ(r4test::Zeile_Mit(z, "Maximale Ausnutzung der Verbindungsmittel"), -1);
-    EXPECT_NE(bericht.find("\xCEHnicht ok. !!"), std::string::npos);
+    const int s = r4test::Zeile_Mit(z, "\xCE" "bDie Verbindung kann nicht nachgewiesen werden ==>");
+    ASSERT_GT(s, i);
+    EXPECT_EQ(z[s + 1], VM_Fehlertext(code));
+    EXPECT_EQ(bericht.find("Gesamtausnutzung"), std::string::npos);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "design/kombi_tabelle.h"
+#include "design/vm_meldungen.h"
 #include "fram52_report.h"
 #include "fram52_results.h"
 #include "fram52_results_fixture.h"
@@ -308,22 +309,54 @@ TEST(Fram52ResultsSummary, OkUpTo1009WhenEveryVerificationWasCarriedOut) {
     EXPECT_TRUE(Hat_Zeile(Zusammenfassung(*d), Summe + "1.009 > 1 \x88 " + Nicht_Ok));
 }
 
-TEST(Fram52ResultsSummary, AVerificationThatWasNotCarriedOutIsNeverOk) {
-    auto d = Ergebnis_Stoss(0);
-    d->max_ausnutzung = 0.5;
-    d->ergebnisse.removeLast();  // the board's entry
-    std::string t = Zusammenfassung(*d);
-    EXPECT_TRUE(Hat_Zeile(t, Summe + "0.500 \xF3 1 \x88 " + Nicht_Ok)) << t;
-    // The chapter names the reason; the summary stays heading, total line and end bookmark.
-    EXPECT_EQ(Absaetze(t), 2u) << t;
-    EXPECT_EQ(t.substr(t.size() - 16), "#SETBOOKMARK\n15\n");
-    d->max_ausnutzung = 1.5;
-    EXPECT_TRUE(Hat_Zeile(Zusammenfassung(*d), Summe + "1.500 > 1 \x88 " + Nicht_Ok));
-    // A connection type without verifications has verified nothing.
-    auto e = Ergebnis_Stoss(0);
-    e->stoss.stosstyp = 7;
-    e->max_ausnutzung = 0.5;
-    EXPECT_TRUE(Hat_Zeile(Zusammenfassung(*e), Summe + "0.500 \xF3 1 \x88 " + Nicht_Ok));
+// A joint with a verification that was not carried out has no total line: the total
+// leaves that verification out and would contradict "nicht ok". The summary says that
+// the joint cannot be verified and why, whatever the total of the others.
+const std::string Nicht_Nachgewiesen = "\xCE" "bDie Verbindung kann nicht nachgewiesen werden ==>\xCEr";
+
+TEST(Fram52ResultsSummary, AVerificationThatWasNotCarriedOutGivesTheReasonAndNoTotal) {
+    struct Fall {
+        int typ;
+        double u;
+        bool ohne_brett;   // the board's entry is missing
+        int code_brett;    // the code the board's loop stopped with
+        std::vector<std::string> gruende;
+    };
+    const std::string kein_ergebnis = "Die Berechnung hat f\x81r diesen Nachweis kein Ergebnis geliefert.";
+    const Fall faelle[] = {
+        {0, 0.5, true, 0, {kein_ergebnis}},
+        {0, 1.5, true, 0, {kein_ergebnis}},
+        {0, 0.5, true, 7, {VM_Fehlertext(7)}},
+        // A type without verifications has verified nothing.
+        {7, 0.5, false, 0, {"Der Sto\xE1typ ist undefiniert, es gibt keinen Nachweis f\x81r ihn."}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.typ << " " << f.u << " " << f.code_brett);
+        auto d = Ergebnis_Stoss(0);
+        d->stoss.stosstyp = f.typ;
+        d->max_ausnutzung = f.u;
+        if (f.ohne_brett) d->ergebnisse.removeLast();
+        d->code_stossbrett = f.code_brett;
+        const std::string t = Zusammenfassung(*d);
+        std::vector<std::string> soll = {"\xCE@1. Zusammenfassung", Nicht_Nachgewiesen};
+        soll.insert(soll.end(), f.gruende.begin(), f.gruende.end());
+        EXPECT_EQ(Zeilen(t), soll) << t;
+        EXPECT_EQ(t.find("Gesamtausnutzung"), std::string::npos);
+        EXPECT_EQ(t.substr(t.size() - 16), "#SETBOOKMARK\n15\n");
+    }
+}
+
+// Both verifications of a board joint stopped: both reasons, in the order of the
+// calculation.
+TEST(Fram52ResultsSummary, EveryVerificationThatStoppedIsNamed) {
+    auto d = Ergebnis_Stoss(2);
+    d->ergebnisse.clear();
+    d->code_verbindung = 11;
+    d->code_stossbrett = 7;
+    const std::string t = Zusammenfassung(*d);
+    const std::vector<std::string> soll = {"\xCE@1. Zusammenfassung", Nicht_Nachgewiesen, VM_Fehlertext(11),
+                                           VM_Fehlertext(7)};
+    EXPECT_EQ(Zeilen(t), soll) << t;
 }
 
 // ---- the spacing per metre ----

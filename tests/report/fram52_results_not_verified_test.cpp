@@ -22,7 +22,7 @@ using r4test::Zeilen;
 
 const std::string Nicht_Gefuehrt = "\xCE" "bDer Nachweis kann nicht gef\x81hrt werden ==>\xCEr";
 const std::string Kein_Ergebnis = "Die Berechnung hat f\x81r diesen Nachweis kein Ergebnis geliefert.";
-const std::string Nicht_Ok = "\xCE{C 1 230 0 0}\xCEHnicht ok. !!\xCE{C 768}";
+const std::string Nicht_Nachgewiesen = "\xCE" "bDie Verbindung kann nicht nachgewiesen werden ==>\xCEr";
 
 void Ohne_Eintrag(FRAM52_DATA& d, const char* name_utf8) {
     const QString name = QString::fromUtf8(name_utf8);
@@ -74,8 +74,9 @@ TEST_P(Fram52ResultsNotVerified, AMissingEntryPrintsTheReasonInsteadOfTableAndVe
         EXPECT_NE(Zeile_Mit(a, "Maximale Ausnutzung"), -1);
         EXPECT_NE(Zeile_Mit(a, "\xCErNr"), -1);
     }
-    EXPECT_TRUE(Hat_Zeile(t, "\xCE" "bGesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE" "b = 0.200 \xF3 1 \x88 " +
-                                 Nicht_Ok));
+    // The summary names the reason too, and gives no total of the other verification.
+    EXPECT_TRUE(Hat_Zeile(t, Nicht_Nachgewiesen)) << t;
+    EXPECT_EQ(t.find("Gesamtausnutzung"), std::string::npos);
     EXPECT_FALSE(Nachweise_Gefuehrt(*d));
 }
 
@@ -114,7 +115,11 @@ TEST(Fram52ResultsNotVerified, AnErrorOfTheFastenerChoiceStopsTheFastenerChapter
         if (typ != 6) {
             EXPECT_NE(Zeile_Mit(Kapitel(t, "eingelassenen Sto\xE1" "brett"), "Maximale Ausnutzung des Stabes"), -1);
         }
-        EXPECT_NE(t.find(Nicht_Ok), std::string::npos) << typ;
+        // The summary: not verified, with the same reason.
+        const std::vector<std::string> z = Zeilen(t);
+        const int s = Zeile_Mit(z, Nicht_Nachgewiesen);
+        ASSERT_GE(s, 0) << typ;
+        EXPECT_EQ(z[s + 1], grund) << typ;
     }
 }
 
@@ -139,6 +144,43 @@ TEST(Fram52ResultsNotVerified, EveryErrorTextFitsItsParagraph) {
     d->pruefcode = 11;
     const std::string grund = VM_Fehlertext(11);
     EXPECT_EQ(Kapitel(Ergebnisse(*d), "Schraubenkreuz").back(), grund);
+}
+
+// A loop that stopped: the calculation keeps its code, and the chapter and the summary
+// name its text, also where the input check found nothing (the connectors and the
+// board use no fastener of the fastener choice).
+TEST(Fram52ResultsNotVerified, TheCodeOfALoopThatStoppedIsTheReason) {
+    struct Fall {
+        int typ;
+        const char* eintrag;
+        const char* kapitel;
+        bool brett;
+    };
+    const Fall faelle[] = {
+        {0, "Verbindungsmittel", "Nachweis der Verbindungsmittel", false},
+        {1, "Stoßbrett", "eingelassenen Sto\xE1" "bretts", true},
+        {3, "Rothoblaas VOVO 90", "SLOT90", false},
+        {6, "Vollgewindeschrauben unter 45°", "Schraubenkreuz", false},
+    };
+    for (const Fall& f : faelle) {
+        auto d = Ergebnis_Stoss(f.typ);
+        Ohne_Eintrag(*d, f.eintrag);
+        (f.brett ? d->code_stossbrett : d->code_verbindung) = 12;
+        const std::string grund = VM_Fehlertext(12);
+        const std::string t = Ergebnisse(*d);
+        const std::vector<std::string> k = Kapitel(t, f.kapitel);
+        ASSERT_EQ(k.size(), 3u) << f.typ << "\n" << t;
+        EXPECT_EQ(k[1], Nicht_Gefuehrt);
+        EXPECT_EQ(k[2], grund);
+        const std::vector<std::string> z = Zeilen(t);
+        const int s = Zeile_Mit(z, Nicht_Nachgewiesen);
+        ASSERT_GE(s, 0) << f.typ;
+        EXPECT_EQ(z[s + 1], grund) << f.typ;
+        // A hint of the loop is no reason: the entry is there.
+        auto h = Ergebnis_Stoss(f.typ);
+        (f.brett ? h->code_stossbrett : h->code_verbindung) = VM_HINWEIS_MIN;
+        EXPECT_TRUE(Nachweise_Gefuehrt(*h)) << f.typ;
+    }
 }
 
 TEST(Fram52ResultsNotVerified, HintsAndConnectorTypesIgnoreTheInputCheckCode) {
