@@ -300,6 +300,12 @@ private:
     bool besucht_bolzen = false;
     bool besucht_duebel = false;
 
+    // ---- calculation run and verification display (mainwindow47_calc.cpp) ----
+    // Set while the fastener kind switch rebuilds the page: the fastener is evaluated
+    // once the switch is done (the tree's last slot), not on the way, while the page
+    // shows half of one kind and half of the other.
+    bool vm_wechsel_laeuft = false;
+
     // ---- fastener options (mainwindow47_vm_options.cpp) ----
     // Whether each predrilling box was checked after its last click.
     bool vorgebohrt_geklickt = false;

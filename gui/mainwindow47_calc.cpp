@@ -143,7 +143,10 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
     }
 }
 
-void MainWindow47::connect_Verbindungsmittel() { show_Verbindungsmittel(1); }
+void MainWindow47::connect_Verbindungsmittel() {
+    if (vm_wechsel_laeuft) return;
+    show_Verbindungsmittel(1);
+}
 
 void MainWindow47::display_nachweise(int) {
     const int h = QFontMetrics(font()).height();

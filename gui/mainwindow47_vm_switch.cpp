@@ -2,6 +2,7 @@
 #include "mainwindow47.h"
 
 #include <QButtonGroup>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <algorithm>
@@ -104,6 +105,7 @@ void MainWindow47::switch_method() {
     // lose its scroll position; a click that chose the kind is still being handled
     // and would select the row that moved under the mouse. The tree keeps its place.
     const int baum_zeile = tree_vm->verticalScrollBar()->value();
+    const QScopedValueRollback<bool> wechsel(vm_wechsel_laeuft, true);
 
     // Diameter and length index of the kind before, kept where the new lists have them.
     const int old_d = cob_vm_d->count() > 0 ? cob_vm_d->currentIndex() : 0;

@@ -7,9 +7,21 @@
 #include <QProgressBar>
 #include <limits>
 
+#include <QStandardItemModel>
+#include <QTreeWidget>
+#include <filesystem>
+#include <vector>
+
+#include "app/ctext_convert.h"
 #include "app/fram52_data.h"
+#include "app/startup.h"
+#include "catalogues/vm_typ.h"
+#include "design/berechnung.h"
+#include "design/vm_meldungen.h"
 #include "mainwindow47.h"
+#include "platform_record.h"
 #include "rmx_position.h"
+#include "vm_seite.h"
 #include "widget_hilfen.h"
 
 namespace {
@@ -44,6 +56,26 @@ void Eintrag(const char* name, double u) {
 }
 
 void Anzeigen(MainWindow47& w) { ASSERT_TRUE(QMetaObject::invokeMethod(&w, "display_nachweise", Q_ARG(int, 1))); }
+
+// One of the three actions as the user starts it (also while it is disabled, which
+// only the calculate action can be).
+void Ausloesen(QAction* a) { emit a->triggered(); }
+
+QStandardItemModel* Lasten(MainWindow47& w) { return qobject_cast<QStandardItemModel*>(w.tv_schnittgroessen->model()); }
+
+int Aufrufe(const char* name) { return static_cast<int>(platform::Recorded_Calls_Of(name).size()); }
+
+// The utilisations of the result list.
+std::vector<double> Ausnutzungen() {
+    std::vector<double> out;
+    for (const NACHWEIS_ERGEBNIS& e : Daten.ergebnisse) out.push_back(e.ausnutzung);
+    return out;
+}
+
+// The tree's wood-screw item carries this kind.
+constexpr int HOLZSCHRAUBE = 5;
+
+QString Kraft(double F) { return QString::asprintf("%.0f N", F); }
 
 class CalculationTest : public ::testing::Test {
 protected:
@@ -137,6 +169,249 @@ TEST_F(CalculationTest, GroupColourByTheOverallMaximum) {
         Daten.max_ausnutzung = f.max;
         Anzeigen(w);
         EXPECT_EQ(w.gb_ergebnisse->styleSheet(), f.style);
+    }
+}
+
+// The engineer's road on the sample position: calculate and preview, read the rows on
+// page 3, save, open the position again and calculate: the same utilisations.
+TEST_F(CalculationTest, TheSamplePositionCalculatesPreviewsSavesAndCalculatesAgain) {
+    std::vector<double> vorher;
+    {
+        MainWindow47 w;
+        platform::Clear_Recorded_Calls();
+        Ausloesen(w.actionDruckvorschau);
+        ASSERT_TRUE(Daten.berechnet);
+        ASSERT_FALSE(Daten.ergebnisse.isEmpty());
+        ASSERT_LE(Daten.ergebnisse.size(), MainWindow47::ERGEBNIS_ZEILEN);
+        for (int i = 0; i < Daten.ergebnisse.size(); ++i) {
+            const NACHWEIS_ERGEBNIS& e = Daten.ergebnisse.at(i);
+            const Ergebniszeile z = Zeile(w, i);
+            EXPECT_FALSE(z.name->isHidden());
+            EXPECT_EQ(z.name->text(), e.name);
+            EXPECT_EQ(z.prozent->text(), QString::asprintf("%.0f %%", 100.0 * e.ausnutzung));
+            EXPECT_EQ(Rot(z.balken), 100.0 * e.ausnutzung > 100.1);
+        }
+        EXPECT_TRUE(Zeile(w, Daten.ergebnisse.size()).name->isHidden());
+        EXPECT_EQ(w.gb_ergebnisse->styleSheet(), Daten.max_ausnutzung > 1.001 ? Gruppe_Rot : Gruppe_Gruen);
+        // Page 2 shows the fastener's capacities.
+        EXPECT_FALSE(w.vm_erg_widerstand->isHidden());
+        EXPECT_TRUE(w.vm_erg_fehler->isHidden());
+        EXPECT_TRUE(w.lb_FvRk->text().endsWith(QStringLiteral(" N")) || w.lb_FxRk->text().endsWith(QStringLiteral(" N")));
+
+        // The report holds the result chapters and the summary and went to the preview.
+        const std::string bericht = j7test::Read_File(pos.lqt());
+        EXPECT_NE(bericht.find("Zusammenfassung"), std::string::npos);
+        EXPECT_NE(bericht.find("Gesamtausnutzung aller Nachweise"), std::string::npos);
+        const auto vorschau = platform::Recorded_Calls_Of("Quick_LQT_View");
+        ASSERT_EQ(vorschau.size(), 1u);
+        EXPECT_EQ(vorschau[0].args.back(), std::string(Lqt_Datei));
+
+        // Saving keeps the report of the current results.
+        bool gesichert = false;
+        ASSERT_TRUE(QMetaObject::invokeMethod(&w, "fileSave", Q_RETURN_ARG(bool, gesichert)));
+        EXPECT_TRUE(gesichert);
+        EXPECT_EQ(j7test::Read_File(pos.lqt()), bericht);
+        vorher = Ausnutzungen();
+    }
+    j7test::Daten_Zuruecksetzen();
+    MainWindow47 w;
+    EXPECT_TRUE(Daten.ergebnisse.isEmpty());
+    Ausloesen(w.actionCalculation);
+    EXPECT_EQ(Ausnutzungen(), vorher);
+}
+
+// Forces the connection type cannot carry are emptied in every row of the load table
+// before the calculation: VOVO 90 keeps only n_xy,k, X-fix C loses q_y,k and m_yy,k, a
+// nail on a splice board loses q_y,k; other joints keep all four.
+TEST_F(CalculationTest, CellsTheConnectionTypeCannotCarryAreEmptied) {
+    struct Fall {
+        QRadioButton* MainWindow47::*typ;
+        int vm;
+        const char* leer;  // per column 1..4: '1' emptied
+    };
+    using W = MainWindow47;
+    const Fall faelle[] = {
+        {&W::rbSLOT, VM_NAGEL, "1101"},           {&W::rbX_FIX_C45, VM_NAGEL, "0101"},
+        {&W::rbX_FIX_C90, VM_NAGEL, "0101"},      {&W::rbDeckOben, VM_NAGEL, "0100"},
+        {&W::rbDeckBeidseitg, VM_NAGEL, "0100"},  {&W::rbDeckUnten, HOLZSCHRAUBE, "0000"},
+        {&W::rbVollgewinde, VM_SPAX_SENKKOPF_VG, "0000"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.leer << " " << f.vm);
+        MainWindow47 w;
+        (w.*f.typ)->setChecked(true);
+        j7test::Waehlen(w, f.vm);
+        QStandardItemModel* m = Lasten(w);
+        ASSERT_GT(m->rowCount(), 0);
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 1; c <= 4; ++c) m->item(r, c)->setData(1.5, Qt::EditRole);
+        Ausloesen(w.actionCalculation);
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 1; c <= 4; ++c)
+                EXPECT_EQ(m->item(r, c)->text().isEmpty(), f.leer[c - 1] == '1') << r << " " << c;
+        j7test::Daten_Zuruecksetzen();
+    }
+}
+
+// The capacity labels show the result block of the connection type, as the calculation
+// filled it: with a board lying across the joint the fasteners are verified at 90° to
+// the grain, and that is what is shown; the screw cross at 0° when a panel's cover
+// layers run across the joint.
+TEST_F(CalculationTest, CapacityLabelsShowTheVerifiedBlockOfTheConnectionType) {
+    using W = MainWindow47;
+    struct Fall {
+        QRadioButton* MainWindow47::*typ;
+        int vm;
+        bool brett_quer;
+        bool platte_quer;
+    };
+    // The sample's fastener stays (the connectors need none; at 45° the tree moves to a
+    // fully threaded screw where the sample's is not offered).
+    const Fall faelle[] = {
+        {&W::rbDeckOben, -1, true, false}, {&W::rbDeckOben, -1, false, false}, {&W::rbDeckBeidseitg, -1, true, false},
+        {&W::rbSLOT, -1, false, false},    {&W::rbX_FIX_C45, -1, false, false}, {&W::rbX_FIX_C90, -1, false, false},
+        {&W::rbVollgewinde, -1, false, true}, {&W::rbVollgewinde, -1, false, false},
+    };
+    for (const Fall& f : faelle) {
+        MainWindow47 w;
+        (f.brett_quer ? w.rb_deckbrett_senk : w.rb_deckbrett_para)->setChecked(true);
+        (f.platte_quer ? w.rb_decklagen_senk_2 : w.rb_decklagen_para_2)->setChecked(true);
+        (w.*f.typ)->setChecked(true);
+        if (f.vm >= 0) j7test::Waehlen(w, f.vm);
+        Ausloesen(w.actionCalculation);
+        const int typ = Daten.stoss.stosstyp;
+        SCOPED_TRACE(typ);
+        ASSERT_TRUE(w.vm_erg_fehler->isHidden()) << w.lb_fehler_2->text().toStdString();
+        ASSERT_TRUE(Daten.berechnet);
+        const VM_KENNWERTE* k = typ == 6 ? &Daten.erg_vgs.kennwerte
+                                : typ == 2 ? &Daten.erg_vm_beidseitig.kennwerte
+                                           : &Daten.erg_vm_einseitig.kennwerte;
+        if (typ <= 2 || typ == 6) {
+            EXPECT_EQ(w.lb_FvRk->text(), Kraft(k->F_v_Rk));
+            EXPECT_EQ(w.lb_Faxk_t1->text(), Kraft(k->F_ax_Rk_1));
+            EXPECT_EQ(w.lb_Faxk_t2->text(), Kraft(k->F_ax_Rk_2));
+            EXPECT_EQ(w.lb_Faxk_c->text(), Kraft(k->F_ki_Rk));
+            EXPECT_GT(k->F_v_Rk, 0.0);
+            EXPECT_TRUE(w.lb_FxRk->isHidden() && w.lb_FyRk->isHidden());
+        } else {
+            for (QLabel* l : {w.lb_FvRk, w.lb_Faxk_t1, w.lb_Faxk_t2, w.lb_Faxk_c, w.lb_FheadRk})
+                EXPECT_TRUE(l->text().isEmpty());
+            EXPECT_FALSE(w.lb_FxRk0->isHidden() || w.lb_FxRk->isHidden());
+            EXPECT_EQ(w.lb_FyRk->isHidden(), typ == 3);
+            EXPECT_EQ(w.lb_FyRk0->isHidden(), typ == 3);
+        }
+        switch (typ) {
+        case 0: EXPECT_EQ(w.lb_FheadRk->text(), Kraft(Daten.erg_vm_einseitig.F_head_Rk)); break;
+        case 2: EXPECT_EQ(w.lb_FheadRk->text(), Kraft(Daten.erg_vm_beidseitig.F_head_Rk)); break;
+        case 3: EXPECT_EQ(w.lb_FxRk->text(), Kraft(Daten.erg_slot.F_x_Rk)); break;
+        case 4:
+        case 5:
+            EXPECT_EQ(w.lb_FxRk->text(), Kraft(Daten.erg_xfix.F_x_Rk));
+            EXPECT_EQ(w.lb_FyRk->text(), Kraft(Daten.erg_xfix.F_y_Rk));
+            break;
+        case 6: EXPECT_TRUE(w.lb_FheadRk->isHidden()); break;
+        }
+        EXPECT_FALSE(w.lb_FheadRk->isHidden() && typ <= 2);
+        // The values are those of the angle the verification used.
+        const VM_KENNWERTE vorher = *k;
+        const double winkel = Nachweis_Winkel(Daten);
+        EXPECT_EQ(winkel, typ <= 2 || (typ == 6 && !f.platte_quer) ? 90.0 : 0.0);
+        if (typ <= 2 || typ == 6) {
+            Verbindung_Tragfaehigkeit(Daten);
+            EXPECT_EQ(k->F_v_Rk, vorher.F_v_Rk);
+        }
+        j7test::Daten_Zuruecksetzen();
+    }
+}
+
+// Calculating again without a change computes nothing: the blocks keep what the first
+// run put there (even a value set behind the window's back shows), and the report is
+// written and previewed again.
+TEST_F(CalculationTest, CalculatingTwicePreviewsAgainWithoutComputingAgain) {
+    MainWindow47 w;
+    platform::Clear_Recorded_Calls();
+    Ausloesen(w.actionDruckvorschau);
+    ASSERT_TRUE(Daten.berechnet);
+    ASSERT_TRUE(w.vm_erg_fehler->isHidden());
+    const int laeufe = Daten.anzahl_nachweise;
+    const std::vector<double> u = Ausnutzungen();
+    // A mark in the block of the connection type.
+    const int typ = Daten.stoss.stosstyp;
+    double& F = typ == 2 ? Daten.erg_vm_beidseitig.kennwerte.F_v_Rk
+                : typ == 6 ? Daten.erg_vgs.kennwerte.F_v_Rk
+                           : Daten.erg_vm_einseitig.kennwerte.F_v_Rk;
+    ASSERT_TRUE(typ <= 2 || typ == 6) << typ;
+    F = 12345.4;
+    std::filesystem::remove(pos.lqt());
+
+    Ausloesen(w.actionDruckvorschau);
+    EXPECT_EQ(Daten.anzahl_nachweise, laeufe);
+    EXPECT_EQ(Ausnutzungen(), u);
+    EXPECT_TRUE(Daten.berechnet);
+    EXPECT_EQ(w.lb_FvRk->text(), QStringLiteral("12345 N"));
+    EXPECT_TRUE(std::filesystem::exists(pos.lqt()));
+    EXPECT_EQ(Aufrufe("Quick_LQT_View"), 2);
+    Ausloesen(w.actionDrucken);
+    EXPECT_EQ(Aufrufe("Quick_LQT_Print"), 1);
+    EXPECT_EQ(Daten.anzahl_nachweise, laeufe);
+}
+
+// A change of the fastener after a calculation: the rows go, and with them the group's
+// colour and the overall maximum; the results are no longer current.
+TEST_F(CalculationTest, AFastenerChangeAfterACalculationEmptiesRowsAndColour) {
+    MainWindow47 w;
+    Ausloesen(w.actionCalculation);
+    ASSERT_FALSE(Daten.ergebnisse.isEmpty());
+    ASSERT_FALSE(w.gb_ergebnisse->styleSheet().isEmpty());
+    ASSERT_GT(w.cob_vm_l->count(), 1);
+    j7test::Waehle_Eintrag(w.cob_vm_l, w.cob_vm_l->currentIndex() == 0 ? 1 : 0);
+    EXPECT_TRUE(Daten.ergebnisse.isEmpty());
+    EXPECT_EQ(Daten.max_ausnutzung, 0.0);
+    EXPECT_FALSE(Daten.berechnet);
+    for (int i = 0; i < MainWindow47::ERGEBNIS_ZEILEN; ++i) EXPECT_TRUE(Zeile(w, i).name->isHidden()) << i;
+    EXPECT_EQ(w.gb_ergebnisse->styleSheet(), QString());
+    if (w.vm_erg_fehler->isHidden()) EXPECT_TRUE(w.actionCalculation->isEnabled());
+}
+
+// A fastener that the input check refuses: the error text wrapped at 69 characters, no
+// result rows, the results not current, no report (an older one of the position goes),
+// and preview and print say that there is no report instead of handing one over.
+TEST_F(CalculationTest, AnInputCheckErrorGivesNoResultsAndNoReport) {
+    MainWindow47 w;
+    // A wood screw of the first length in the sample's board on top does not reach the
+    // least penetration depth of 6d.
+    w.rbDeckOben->setChecked(true);
+    j7test::Waehlen(w, HOLZSCHRAUBE);
+    j7test::Write_File(pos.lqt(), "alt");
+    platform::Clear_Recorded_Calls();
+    Ausloesen(w.actionDruckvorschau);
+
+    const int m = Daten.pruefcode;
+    ASSERT_GE(m, 1);
+    ASSERT_LE(m, VM_FEHLER_MAX);
+    EXPECT_FALSE(w.vm_erg_fehler->isHidden());
+    EXPECT_TRUE(w.vm_erg_widerstand->isHidden());
+    const QString text = w.lb_fehler_2->text();
+    EXPECT_EQ(text, wrap_words(CText_to_QString(VM_Fehlertext(m)), 69));
+    EXPECT_TRUE(text.endsWith('\n'));
+    for (const QString& zeile : text.split('\n')) EXPECT_LE(zeile.size(), 70);
+    EXPECT_FALSE(Daten.berechnet);
+    EXPECT_FALSE(w.actionCalculation->isEnabled());
+    EXPECT_TRUE(Daten.ergebnisse.isEmpty());
+    for (int i = 0; i < MainWindow47::ERGEBNIS_ZEILEN; ++i) EXPECT_TRUE(Zeile(w, i).name->isHidden()) << i;
+    EXPECT_EQ(w.gb_ergebnisse->styleSheet(), QString());
+    EXPECT_FALSE(std::filesystem::exists(pos.lqt()));
+
+    Ausloesen(w.actionDrucken);
+    EXPECT_FALSE(std::filesystem::exists(pos.lqt()));
+    EXPECT_EQ(Aufrufe("Quick_LQT_View"), 0);
+    EXPECT_EQ(Aufrufe("Quick_LQT_Print"), 0);
+    const auto boxen = platform::Recorded_Calls_Of("Message_Box");
+    ASSERT_EQ(boxen.size(), 2u);
+    for (const platform::Recorded_Call& c : boxen) {
+        ASSERT_EQ(c.args.size(), 3u);
+        EXPECT_EQ(c.args[1], "ABBRUCH");
+        EXPECT_EQ(c.args[2], "Die Druckliste kann nicht erzeugt werden!");
     }
 }
 

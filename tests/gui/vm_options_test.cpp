@@ -243,7 +243,12 @@ TEST_F(VmOptionsTest, WasherDiametersByKindAndSeries) {
         if (f.index_d >= 0) w.cob_vm_d->setCurrentIndex(f.index_d);
         assy->cob_ben_kopf->setCurrentIndex(f.kopf);
         spax->cob_ben_kopf->setCurrentIndex(f.kopf);
-        if (f.kind == 5) schraube->sb_frei_schraube_d->setValue(f.d);
+        // A wood screw of its own diameter is a user-defined one; otherwise the catalogue
+        // fills the panel whenever the fastener is evaluated.
+        if (f.kind == 5) {
+            schraube->gb_frei->setChecked(true);
+            schraube->sb_frei_schraube_d->setValue(f.d);
+        }
         assy->sb_ben_d->setValue(f.d);
         spax->sb_ben_d->setValue(f.d);
         Aufrufen(w, "set_auto_unterleg");
@@ -466,8 +471,11 @@ TEST_F(VmOptionsTest, LengthRangeOfUserDefinedFasteners) {
             auto* p = j7test::Panel<VM_BEN_SONDERNAGEL>(w);
             frei = p->gb_frei, d = p->sb_d, l = p->sb_l;
         }
+        // The panel's own values count once it is user-defined; before, the catalogue
+        // fills them whenever the fastener is evaluated.
+        frei->setChecked(true);
         d->setValue(f.d);
-        frei->setChecked(true);  // runs the rule
+        Aufrufen(w, "check_vm_benutzerdefiniert");  // the rule on the entered diameter
         EXPECT_DOUBLE_EQ(l->minimum(), f.lo);
         EXPECT_DOUBLE_EQ(l->maximum(), f.hi);
         EXPECT_FALSE(w.cob_vm_d->isEnabled());
