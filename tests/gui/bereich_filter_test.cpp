@@ -63,17 +63,18 @@ TEST_F(BereichFilterTest, NumbersOutsideTheRangeAreRefusedWithTheRange) {
     const auto assy_d = [](MainWindow47& w) -> QAbstractSpinBox* {
         return w.findChild<VM_BEN_ASSY*>()->sb_ben_d;
     };
-    // The sample: a1 on its computed minimum of 26 mm (released below), board 27 mm
-    // (1.00 to 999.99 with two decimals), the ASSY screw's d = 8.0 (6.0 to 999.0).
+    // The sample: a1 on its computed minimum of 26 mm (released below), board 27 mm of
+    // plywood (0.10 to 150 - 30 = 120.00 with two decimals, as the fastener evaluation
+    // at the end of construction sets the range), the ASSY screw's d = 8.0 (6.0 to 999.0).
     const Fall faelle[] = {
         {"a1 below its computed minimum", a1, "20", true, 26, "26 bis 9999"},
         {"a1 inside", a1, "300", true, 300, ""},
         {"a1 at the minimum", a1, "26", true, 26, ""},
         {"a1 left by the focus", a1, "9", false, 26, "26 bis 9999"},
-        {"board thickness above", dicke, "1000", true, 27, "1.00 bis 999.99"},
+        {"board thickness above", dicke, "1000", true, 27, "0.10 bis 120.00"},
         {"board thickness with a comma", dicke, "22,5", true, 22.5, ""},
         {"board thickness with a point", dicke, "22.75", true, 22.75, ""},
-        {"board thickness left by the focus", dicke, "0,5", false, 22.75, "1.00 bis 999.99"},
+        {"board thickness left by the focus", dicke, "0,05", false, 22.75, "0.10 bis 120.00"},
         {"panel field below", assy_d, "4,5", true, 8.0, "6.0 bis 999.0"},
         {"panel field inside", assy_d, "10", true, 10.0, ""},
     };

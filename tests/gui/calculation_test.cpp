@@ -370,7 +370,9 @@ TEST_F(CalculationTest, AFastenerChangeAfterACalculationEmptiesRowsAndColour) {
     EXPECT_FALSE(Daten.berechnet);
     for (int i = 0; i < MainWindow47::ERGEBNIS_ZEILEN; ++i) EXPECT_TRUE(Zeile(w, i).name->isHidden()) << i;
     EXPECT_EQ(w.gb_ergebnisse->styleSheet(), QString());
-    if (w.vm_erg_fehler->isHidden()) EXPECT_TRUE(w.actionCalculation->isEnabled());
+    if (w.vm_erg_fehler->isHidden()) {
+        EXPECT_TRUE(w.actionCalculation->isEnabled());
+    }
 }
 
 // A fastener that the input check refuses: the error text wrapped at 69 characters, no
