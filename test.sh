@@ -9,7 +9,7 @@ tools/ensure_packages.sh "${J7_BUILD_PACKAGES[@]}"
 
 build="$here/build-test"
 start=$(date +%s)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJ7_SANITIZE=ON -DJ7_BUILD_BENCHMARKS=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DJ7_SANITIZE=ON -DJ7_BUILD_BENCHMARKS=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$build"
 built=$(date +%s)
 export QT_QPA_PLATFORM=offscreen

@@ -51,10 +51,10 @@ BETON_LISTE* Liste_Aus(int kind, int flag, int width, const std::vector<Eintrag>
     return l;
 }
 
-constexpr const char* ALT[] = {"B15", "B25", "B35", "B45", "B55"};
-constexpr const char* NORMAL[] = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55",
+constexpr const char* ALT_LISTE[] = {"B15", "B25", "B35", "B45", "B55"};
+constexpr const char* NORMAL_LISTE[] = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55",
                                   "C50/60", "C55/67", "C60/75", "C70/85", "C80/95", "C90/105", "C100/115"};
-constexpr const char* LEICHT[] = {"LC12/13", "LC16/18", "LC20/22", "LC25/28", "LC30/33", "LC35/38",
+constexpr const char* LEICHT_LISTE[] = {"LC12/13", "LC16/18", "LC20/22", "LC25/28", "LC30/33", "LC35/38",
                                   "LC40/44", "LC45/50", "LC50/55", "LC55/60", "LC60/66"};
 constexpr const char* STAHL_ALT[] = {"BSt 220/340", "BSt 420 S", "BSt 500 S"};
 
@@ -63,13 +63,13 @@ constexpr const char* STAHL_ALT[] = {"BSt 220/340", "BSt 420 S", "BSt 500 S"};
 BETON_LISTE* Beton_Liste(int kind, int flags) {
     std::vector<Eintrag> e;
     if (flags & 0x1)
-        for (int i = 0; i < 5; ++i) e.push_back({ALT[i], Gruen(), BETON_ATTR_ALT, i});
+        for (int i = 0; i < 5; ++i) e.push_back({ALT_LISTE[i], Gruen(), BETON_ATTR_ALT, i});
     if (kind != 0) {
         e.push_back(Trenner());
-        for (int i = 0; i < 15; ++i) e.push_back({NORMAL[i], BLACK_CI, 0, i + 5});
+        for (int i = 0; i < 15; ++i) e.push_back({NORMAL_LISTE[i], BLACK_CI, 0, i + 5});
         if (flags & 0x2) {
             e.push_back(Trenner());
-            for (int i = 0; i < 11; ++i) e.push_back({LEICHT[i], Braun(), BETON_ATTR_LEICHT, i + 5});
+            for (int i = 0; i < 11; ++i) e.push_back({LEICHT_LISTE[i], Braun(), BETON_ATTR_LEICHT, i + 5});
         }
         if (flags & 0x4) {
             e.push_back(Trenner());

@@ -13,7 +13,7 @@ constexpr const char* kTypTexte[MAT_TYP_ANZAHL] = {
     "Frei", "Ohne", "Aluminiumblech", "Baubuche GL75", "Baubuche Platte", "Steico LVL",
 };
 
-struct Text_Liste {
+struct Texte_Feld {
     const char* const* texte;
     int anzahl;
 };
@@ -32,22 +32,22 @@ constexpr const char* kBaubuchePlatte[] = {"S 40 mm", "S 60 mm", "Q 40 mm"};
 constexpr const char* kSteicoLVL[] = {"R", "X t" CT_BYTE_LE_DECODE "24"_ct, "X t" CT_BYTE_GE_LIST "27"_ct};
 
 template <std::size_t N>
-constexpr Text_Liste Liste(const char* const (&texte)[N]) {
+constexpr Texte_Feld Texte_von(const char* const (&texte)[N]) {
     return {texte, static_cast<int>(N)};
 }
 
-Text_Liste Feste_Texte(MAT_TYP typ) {
+Texte_Feld Feste_Texte(MAT_TYP typ) {
     switch (typ) {
-    case MAT_OSB: return Liste(kOSB);
-    case MAT_GIPSKARTON: return Liste(kGipskarton);
-    case MAT_SPERRHOLZ: return Liste(kSperrholz);
-    case MAT_SPANPLATTE: return Liste(kSpanplatte);
-    case MAT_FASERPLATTE: return Liste(kFaserplatte);
-    case MAT_FERMACELL: return Liste(kFermacell);
-    case MAT_KERTO_S: return Liste(kKertoS);
-    case MAT_KERTO_Q: return Liste(kKertoQ);
-    case MAT_BAUBUCHE_PLATTE: return Liste(kBaubuchePlatte);
-    case MAT_STEICO_LVL: case MAT_STEICO_GURT_LVL: return Liste(kSteicoLVL);
+    case MAT_OSB: return Texte_von(kOSB);
+    case MAT_GIPSKARTON: return Texte_von(kGipskarton);
+    case MAT_SPERRHOLZ: return Texte_von(kSperrholz);
+    case MAT_SPANPLATTE: return Texte_von(kSpanplatte);
+    case MAT_FASERPLATTE: return Texte_von(kFaserplatte);
+    case MAT_FERMACELL: return Texte_von(kFermacell);
+    case MAT_KERTO_S: return Texte_von(kKertoS);
+    case MAT_KERTO_Q: return Texte_von(kKertoQ);
+    case MAT_BAUBUCHE_PLATTE: return Texte_von(kBaubuchePlatte);
+    case MAT_STEICO_LVL: case MAT_STEICO_GURT_LVL: return Texte_von(kSteicoLVL);
     default: return {nullptr, 0};
     }
 }
@@ -66,7 +66,7 @@ const char* Mat_Guete_Text(MAT_TYP typ, MAT_GUETE g) {
         const HOLZ_GUETE* h = Holz_Guete(typ, g);
         return h ? h->name : nullptr;
     }
-    const Text_Liste l = Feste_Texte(typ);
+    const Texte_Feld l = Feste_Texte(typ);
     return (g >= 0 && g < l.anzahl) ? l.texte[g] : nullptr;
 }
 

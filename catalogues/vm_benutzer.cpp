@@ -41,7 +41,7 @@ const char* Name_aus(const char* const (&tabelle)[N], int index) {
 
 // A list of N items over a name table.
 template <size_t N>
-struct Liste {
+struct Katalog_Liste {
     PS_LIST_ITEM items[N];
     void Bauen(const char* const (&texte)[N], int farbe) {
         for (size_t i = 0; i < N; ++i) items[i] = {farbe, texte[i]};
@@ -52,10 +52,10 @@ struct Liste {
 template <size_t K, size_t G, size_t S, size_t D>
 struct SYSTEM_LISTEN {
     int fertig;
-    Liste<K> kopf;
-    Liste<G> gewinde;
-    Liste<S> spitze;
-    Liste<D> durchmesser;
+    Katalog_Liste<K> kopf;
+    Katalog_Liste<G> gewinde;
+    Katalog_Liste<S> spitze;
+    Katalog_Liste<D> durchmesser;
 
     void Bauen(const char* const (&k)[K], const char* const (&g)[G], const char* const (&s)[S],
                const char* const (&d)[D]) {

@@ -143,29 +143,29 @@ bool Eintrag_Lesen(const STIFT_FORMAT& fmt, int version, char* zeile, Katalog_Da
     return true;
 }
 
-int Stift_Katalog_Laden(const STIFT_FORMAT& fmt, VM_KATALOG* tab, int* geladen) {
-    return Katalog_Laden(fmt.datei, tab, geladen, [&](Katalog_Datei& datei, char* zeile, int i) {
+int Stift_Katalog_Laden(const STIFT_FORMAT& fmt, VM_KATALOG* tab, int* stift_geladen) {
+    return Katalog_Laden(fmt.datei, tab, stift_geladen, [&](Katalog_Datei& datei, char* zeile, int i) {
         return Eintrag_Lesen(fmt, tab->version, zeile, datei, &tab->stift[i]);
     });
 }
 
 // Which tables are loaded. Back to the program's start, every table is emptied with its
 // flag, so that its next call reads the file again.
-struct Geladen {
+struct Stift_Geladen {
     int nagel = 0; int klammer = 0; int schraube = 0; int assy_z = 0; int assy_s = 0; int spax_vg = 0; int spax_s_tg = 0; int spax_t_tg = 0; int sondernagel = 0; int simpson_cna = 0; int simpson_csa = 0;
 };
 
-void Zuruecksetzen();
+void Stift_Zuruecksetzen();
 
-Geladen& geladen() {
-    static Geladen g{};
-    static const bool registered = Register_Module_State_Reset(Zuruecksetzen);
+Stift_Geladen& stift_geladen() {
+    static Stift_Geladen g{};
+    static const bool registered = Register_Module_State_Reset(Stift_Zuruecksetzen);
     (void)registered;
     return g;
 }
 
-void Zuruecksetzen() {
-    geladen() = Geladen{};
+void Stift_Zuruecksetzen() {
+    stift_geladen() = Stift_Geladen{};
     Ec5_Nagel_Katalog = VM_KATALOG{};
     Ec5_Klammer_Katalog = VM_KATALOG{};
     Ec5_Schraube_Katalog = VM_KATALOG{};
@@ -181,20 +181,20 @@ void Zuruecksetzen() {
 
 } // namespace
 
-int Read_Ec5_Nagel() { return Stift_Katalog_Laden(kNagel, &Ec5_Nagel_Katalog, &geladen().nagel); }
-int Read_Ec5_Klammer() { return Stift_Katalog_Laden(kKlammer, &Ec5_Klammer_Katalog, &geladen().klammer); }
-int Read_Ec5_Schraube() { return Stift_Katalog_Laden(kSchraube, &Ec5_Schraube_Katalog, &geladen().schraube); }
-int Read_Ec5_Assy_Plus_VG_Z() { return Stift_Katalog_Laden(kAssyZ, &Ec5_Assy_Plus_VG_Z_Katalog, &geladen().assy_z); }
-int Read_Ec5_Assy_Plus_VG_S() { return Stift_Katalog_Laden(kAssyS, &Ec5_Assy_Plus_VG_S_Katalog, &geladen().assy_s); }
-int Read_Ec5_Spax_S_VG() { return Stift_Katalog_Laden(kSpaxVG, &Ec5_Spax_S_VG_Katalog, &geladen().spax_vg); }
-int Read_Ec5_Spax_S_TG() { return Stift_Katalog_Laden(kSpaxSTG, &Ec5_Spax_S_TG_Katalog, &geladen().spax_s_tg); }
-int Read_Ec5_Spax_T_TG() { return Stift_Katalog_Laden(kSpaxTTG, &Ec5_Spax_T_TG_Katalog, &geladen().spax_t_tg); }
+int Read_Ec5_Nagel() { return Stift_Katalog_Laden(kNagel, &Ec5_Nagel_Katalog, &stift_geladen().nagel); }
+int Read_Ec5_Klammer() { return Stift_Katalog_Laden(kKlammer, &Ec5_Klammer_Katalog, &stift_geladen().klammer); }
+int Read_Ec5_Schraube() { return Stift_Katalog_Laden(kSchraube, &Ec5_Schraube_Katalog, &stift_geladen().schraube); }
+int Read_Ec5_Assy_Plus_VG_Z() { return Stift_Katalog_Laden(kAssyZ, &Ec5_Assy_Plus_VG_Z_Katalog, &stift_geladen().assy_z); }
+int Read_Ec5_Assy_Plus_VG_S() { return Stift_Katalog_Laden(kAssyS, &Ec5_Assy_Plus_VG_S_Katalog, &stift_geladen().assy_s); }
+int Read_Ec5_Spax_S_VG() { return Stift_Katalog_Laden(kSpaxVG, &Ec5_Spax_S_VG_Katalog, &stift_geladen().spax_vg); }
+int Read_Ec5_Spax_S_TG() { return Stift_Katalog_Laden(kSpaxSTG, &Ec5_Spax_S_TG_Katalog, &stift_geladen().spax_s_tg); }
+int Read_Ec5_Spax_T_TG() { return Stift_Katalog_Laden(kSpaxTTG, &Ec5_Spax_T_TG_Katalog, &stift_geladen().spax_t_tg); }
 int Read_Ec5_Sondernagel() {
-    return Stift_Katalog_Laden(kSondernagel, &Ec5_Sondernagel_Katalog, &geladen().sondernagel);
+    return Stift_Katalog_Laden(kSondernagel, &Ec5_Sondernagel_Katalog, &stift_geladen().sondernagel);
 }
 int Read_Ec5_Simpson_CNA() {
-    return Stift_Katalog_Laden(kSimpsonCNA, &Ec5_Simpson_CNA_Katalog, &geladen().simpson_cna);
+    return Stift_Katalog_Laden(kSimpsonCNA, &Ec5_Simpson_CNA_Katalog, &stift_geladen().simpson_cna);
 }
 int Read_Ec5_Simpson_CSA() {
-    return Stift_Katalog_Laden(kSimpsonCSA, &Ec5_Simpson_CSA_Katalog, &geladen().simpson_csa);
+    return Stift_Katalog_Laden(kSimpsonCSA, &Ec5_Simpson_CSA_Katalog, &stift_geladen().simpson_csa);
 }

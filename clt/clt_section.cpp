@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kSectionNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The layer ply is checked by the strengths parallel to the grain.
 constexpr int kBeanspruchungParallel = 6;
@@ -29,7 +29,7 @@ double Schwerpunkt(const CLT_LAYUP* a, int richtung) {
         zaehler += s.d * s.e_modul * z;
         nenner += s.d * s.e_modul;
     }
-    return nenner != 0.0 ? zaehler / nenner : kNaN;
+    return nenner != 0.0 ? zaehler / nenner : kSectionNaN;
 }
 
 // ∫ S(z)² dz from f to e over one layer, where S(z) = S0 + 1000·E'·(z² − f²)/2 is the
@@ -64,8 +64,8 @@ void Bsph_Update_Aufbau(CLT_LAYUP* a) {
 
     if (a->n_schichten <= 0) {
         a->sum_gt = a->dicke_x = a->dicke_y = a->dicke = 0.0;
-        a->zs_x = a->zs_y = kNaN;
-        a->kappa_x = a->kappa_y = kNaN;
+        a->zs_x = a->zs_y = kSectionNaN;
+        a->kappa_x = a->kappa_y = kSectionNaN;
         return;
     }
     a->sum_gt = Bsph_Sum_GT(a);
@@ -101,7 +101,7 @@ void Bsph_Schwerpunkte(CLT_LAYUP* a, int richtung) {
         a->dicke = a->n_schichten > 0 ? summe : 0.0;
     }
     if (a->n_schichten <= 0) {
-        a->zs_x = a->zs_y = kNaN;
+        a->zs_x = a->zs_y = kSectionNaN;
         return;
     }
     a->zs_x = Schwerpunkt(a, CLT_RICHTUNG_X);
@@ -184,7 +184,7 @@ double Bsph_Schubkorrektur(const CLT_LAYUP* a, int richtung) {
     ei *= 1000.0;
     ga *= 1000.0;
     const double nenner = ga * integral;
-    if (nenner == 0.0) return ei == 0.0 ? kNaN : std::numeric_limits<double>::infinity();
+    if (nenner == 0.0) return ei == 0.0 ? kSectionNaN : std::numeric_limits<double>::infinity();
     return ei * ei / nenner;
 }
 
@@ -202,7 +202,7 @@ double Bsph_Mittel_Fc(const CLT_LAYUP* a, int richtung, int nkl) {
         summe_t += s.d;
         summe_tf += s.d * f_c;
     }
-    return summe_t != 0.0 ? summe_tf / summe_t : kNaN;
+    return summe_t != 0.0 ? summe_tf / summe_t : kSectionNaN;
 }
 
 void Bsph_Breiten_Setzen(CLT_LAYUP* a) {

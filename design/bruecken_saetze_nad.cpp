@@ -8,9 +8,9 @@
 namespace {
 
 // Where a combination factor comes from: the constant 1 or ψ0, ψ1, ψ2 of the row.
-enum PSI_SPALTE { EINS = -1, PSI0 = 0, PSI1 = 1, PSI2 = 2 };
+enum PSI_SPALTE { EINS_NAD = -1, PSI0_NAD = 0, PSI1_NAD = 1, PSI2_NAD = 2 };
 
-struct PSI_PAAR {
+struct PSI_PAAR_NAD {
     PSI_SPALTE lead;
     PSI_SPALTE acc;
 };
@@ -22,16 +22,16 @@ struct ZEILEN {
     int bahn;
 };
 
-constexpr ZEILEN kTemperatur = {11, 4, 28};
-constexpr ZEILEN kWind = {8, 3, 26};
+constexpr ZEILEN kTemperatur_NAD = {11, 4, 28};
+constexpr ZEILEN kWind_NAD = {8, 3, 26};
 
 // The annex's partial factors of a design situation and action row.
 double G_Sup(int situation, int zeile) { return Bruecken_Stand().ec0->bridge_gamma[situation][zeile][NAD_EC0_SUP]; }
 double G_Inf(int situation, int zeile) { return Bruecken_Stand().ec0->bridge_gamma[situation][zeile][NAD_EC0_INF]; }
 
 // ψ of the row of the current bridge kind.
-double Psi(PSI_SPALTE spalte, int zeile) {
-    if (spalte == EINS) return 1.0;
+double Psi_NAD(PSI_SPALTE spalte, int zeile) {
+    if (spalte == EINS_NAD) return 1.0;
     const BRUECKEN_STAND& s = Bruecken_Stand();
     switch (s.art) {
     case BRUECKE_FUSS: return s.ec0->foot_psi[zeile][spalte];
@@ -51,11 +51,11 @@ int Zeile(ZEILEN z) {
 
 // The values of a code on the current bridge kind with the γ row of that kind, scaled
 // by the factor.
-BRUECKEN_WERTE Je_Art(PSI_PAAR p, ZEILEN z, int situation, ZEILEN gamma_zeile, double faktor = 1.0) {
+BRUECKEN_WERTE Je_Art(PSI_PAAR_NAD p, ZEILEN z, int situation, ZEILEN gamma_zeile, double faktor = 1.0) {
     const int zeile = Zeile(z);
     if (zeile < 0) return BRUECKEN_NULL;
     const int g = Zeile(gamma_zeile);
-    return {Psi(p.lead, zeile), Psi(p.acc, zeile), faktor * G_Sup(situation, g), faktor * G_Inf(situation, g)};
+    return {Psi_NAD(p.lead, zeile), Psi_NAD(p.acc, zeile), faktor * G_Sup(situation, g), faktor * G_Inf(situation, g)};
 }
 
 // Rows of the partial factors: 0 permanent, 1 prestress, 4 settlement, 6 road traffic,
@@ -66,11 +66,11 @@ constexpr ZEILEN kGammaGehweg = {7, 7, 10};
 
 // Temperature (110, 111; γ scaled by the given factor), wind (112) and traffic (113 to
 // 118, 123 to 125) of a set. False for any other code.
-bool Einwirkungen(int code, PSI_PAAR p, int situation, double temperatur_faktor, BRUECKEN_WERTE* w) {
+bool Einwirkungen(int code, PSI_PAAR_NAD p, int situation, double temperatur_faktor, BRUECKEN_WERTE* w) {
     switch (code) {
     case 110:
-    case 111: *w = Je_Art(p, kTemperatur, situation, {12, 12, 12}, temperatur_faktor); return true;
-    case 112: *w = Je_Art(p, kWind, situation, {10, 10, 10}); return true;
+    case 111: *w = Je_Art(p, kTemperatur_NAD, situation, {12, 12, 12}, temperatur_faktor); return true;
+    case 112: *w = Je_Art(p, kWind_NAD, situation, {10, 10, 10}); return true;
     case 113:
     case 115:
     case 116:
@@ -86,7 +86,7 @@ bool Einwirkungen(int code, PSI_PAAR p, int situation, double temperatur_faktor,
 
 // 531, 532 and 533: design situations 0, 1 and 2 with settlement and temperature scaled
 // by the record's factors.
-BRUECKEN_WERTE Situationssatz(int code, int situation, PSI_PAAR p, BRUECKEN_WERTE w119, BRUECKEN_WERTE w120) {
+BRUECKEN_WERTE Situationssatz(int code, int situation, PSI_PAAR_NAD p, BRUECKEN_WERTE w119, BRUECKEN_WERTE w120) {
     const BRUECKEN_FAKTOREN& f = *Bruecken_Faktoren();
     const int S = situation;
     BRUECKEN_WERTE w;
@@ -116,7 +116,7 @@ constexpr int kGebrauch = NAD_EC0_SERVICEABILITY;
 // The prestress codes in the serviceability situation: the EC2 factors of the entry (0
 // pre-tensioned, 1 post-tensioned) on the prestress row, or with unit prestress the row
 // alone.
-BRUECKEN_WERTE Vorspannung(int eintrag, bool unit_prestress) {
+BRUECKEN_WERTE Vorspannung_NAD(int eintrag, bool unit_prestress) {
     const BRUECKEN_STAND& s = Bruecken_Stand();
     const int k = unit_prestress ? 2 : eintrag;
     return {1, 1, s.p_plus[k] * G_Sup(kGebrauch, 1), s.p_minus[k] * G_Inf(kGebrauch, 1)};
@@ -124,7 +124,7 @@ BRUECKEN_WERTE Vorspannung(int eintrag, bool unit_prestress) {
 
 // 550, 551, 562 and 564 in the serviceability situation; permanent actions of 101 to 104
 // and settlement, the codes without a part; prestress as each set says.
-BRUECKEN_WERTE Gebrauchssatz(int code, PSI_PAAR p, bool unit_prestress) {
+BRUECKEN_WERTE Gebrauchssatz(int code, PSI_PAAR_NAD p, bool unit_prestress) {
     BRUECKEN_WERTE w;
     if (!Ist_Bruecken_Code(code)) return {1, 1, 1, 1};
     if (Einwirkungen(code, p, kGebrauch, 1.0, &w)) return w;
@@ -134,8 +134,8 @@ BRUECKEN_WERTE Gebrauchssatz(int code, PSI_PAAR p, bool unit_prestress) {
     case 103: return {1, 1, G_Sup(kGebrauch, 0), G_Inf(kGebrauch, 0)};
     case 104: return {1, 1, G_Sup(kGebrauch, 10), G_Inf(kGebrauch, 10)};
     case 105:
-    case 126: return Vorspannung(0, unit_prestress);
-    case 106: return Vorspannung(1, unit_prestress);
+    case 126: return Vorspannung_NAD(0, unit_prestress);
+    case 106: return Vorspannung_NAD(1, unit_prestress);
     case 107: return {1, 1, G_Sup(kGebrauch, 4), G_Inf(kGebrauch, 4)};
     case 127: return {1, 1, G_Sup(kGebrauch, 1), G_Inf(kGebrauch, 1)};
     default: return BRUECKEN_NULL; // 108, 109, 119 to 122
@@ -175,10 +175,10 @@ BRUECKEN_WERTE Variante_562(int code, int variant, BRUECKEN_WERTE w) {
         switch (code) {
         case 113:
             if (art != BRUECKE_BAHN) return mit(0.5, g6);
-            return mit(Bruecken_Stand().ec0->road_psi[1][PSI2], g6);
+            return mit(Bruecken_Stand().ec0->road_psi[1][PSI2_NAD], g6);
         case 114:
             if (art != BRUECKE_BAHN) return mit(0.5, g7);
-            return mit(Bruecken_Stand().ec0->rail_psi[6][PSI2], g10);
+            return mit(Bruecken_Stand().ec0->rail_psi[6][PSI2_NAD], g10);
         case 115:
         case 116:
         case 117:
@@ -195,32 +195,32 @@ BRUECKEN_WERTE Variante_562(int code, int variant, BRUECKEN_WERTE w) {
 
 void Faktoren_531(int code, double* psi_lead, double* psi_acc, double* gamma_sup, double* gamma_inf) {
     Prepare_Bruecken_Faktoren_NAD();
-    Bruecken_Schreiben(Situationssatz(code, NAD_EC0_PERSISTENT, {EINS, PSI0}, {0, 0, 0, 0}, {0, 0, 0, 0}), psi_lead,
+    Bruecken_Schreiben(Situationssatz(code, NAD_EC0_PERSISTENT, {EINS_NAD, PSI0_NAD}, {0, 0, 0, 0}, {0, 0, 0, 0}), psi_lead,
                        psi_acc, gamma_sup, gamma_inf);
 }
 
 void Faktoren_532(int code, double* psi_lead, double* psi_acc, double* gamma_sup, double* gamma_inf) {
     Prepare_Bruecken_Faktoren_NAD();
-    Bruecken_Schreiben(Situationssatz(code, NAD_EC0_ACCIDENTAL, {PSI1, PSI2}, {1, 1, 0, 0}, {1, 1, 0, 0}), psi_lead,
+    Bruecken_Schreiben(Situationssatz(code, NAD_EC0_ACCIDENTAL, {PSI1_NAD, PSI2_NAD}, {1, 1, 0, 0}, {1, 1, 0, 0}), psi_lead,
                        psi_acc, gamma_sup, gamma_inf);
 }
 
 void Faktoren_533(int code, double* psi_lead, double* psi_acc, double* gamma_sup, double* gamma_inf) {
     Prepare_Bruecken_Faktoren_NAD();
-    Bruecken_Schreiben(Situationssatz(code, NAD_EC0_SEISMIC, {PSI2, PSI2}, {1, 1, 0, 0}, {0, 0, 0, 0}), psi_lead,
+    Bruecken_Schreiben(Situationssatz(code, NAD_EC0_SEISMIC, {PSI2_NAD, PSI2_NAD}, {1, 1, 0, 0}, {0, 0, 0, 0}), psi_lead,
                        psi_acc, gamma_sup, gamma_inf);
 }
 
 void Faktoren_550(int code, bool unit_prestress, double* psi_lead, double* psi_acc, double* gamma_sup,
                   double* gamma_inf) {
     Prepare_Bruecken_Faktoren_NAD();
-    Bruecken_Schreiben(Gebrauchssatz(code, {EINS, PSI0}, unit_prestress), psi_lead, psi_acc, gamma_sup, gamma_inf);
+    Bruecken_Schreiben(Gebrauchssatz(code, {EINS_NAD, PSI0_NAD}, unit_prestress), psi_lead, psi_acc, gamma_sup, gamma_inf);
 }
 
 void Faktoren_551(int code, bool restricted, double* psi_lead, double* psi_acc, double* gamma_sup, double* gamma_inf) {
     Prepare_Bruecken_Faktoren_NAD();
     const BRUECKEN_STAND& s = Bruecken_Stand();
-    BRUECKEN_WERTE w = Gebrauchssatz(code, {PSI1, PSI2}, false);
+    BRUECKEN_WERTE w = Gebrauchssatz(code, {PSI1_NAD, PSI2_NAD}, false);
     // The railway traffic leads with the factor of the loaded tracks: one, two, or three
     // and more (also when no load case gives the count).
     if (Im_Bereich(code, 123, 125) && s.art == BRUECKE_BAHN) {
@@ -234,10 +234,10 @@ void Faktoren_551(int code, bool restricted, double* psi_lead, double* psi_acc, 
 void Faktoren_562(int code, bool unit_prestress, int variant, double* psi_lead, double* psi_acc, double* gamma_sup,
                   double* gamma_inf) {
     Prepare_Bruecken_Faktoren_NAD();
-    BRUECKEN_WERTE w = Gebrauchssatz(code, {PSI2, PSI2}, unit_prestress);
+    BRUECKEN_WERTE w = Gebrauchssatz(code, {PSI2_NAD, PSI2_NAD}, unit_prestress);
     // 113 on every bridge kind, with the road bridges' factors.
     if (code == 113) {
-        const double psi = Bruecken_Stand().ec0->road_psi[1][PSI2];
+        const double psi = Bruecken_Stand().ec0->road_psi[1][PSI2_NAD];
         w = {psi, psi, G_Sup(kGebrauch, 6), G_Inf(kGebrauch, 6)};
     }
     Bruecken_Schreiben(Variante_562(code, variant, w), psi_lead, psi_acc, gamma_sup, gamma_inf);
@@ -245,7 +245,7 @@ void Faktoren_562(int code, bool unit_prestress, int variant, double* psi_lead, 
 
 void Faktoren_564(int code, double* psi_lead, double* psi_acc, double* gamma_sup, double* gamma_inf) {
     Prepare_Bruecken_Faktoren_NAD();
-    BRUECKEN_WERTE w = Gebrauchssatz(code, {PSI2, PSI2}, true);
+    BRUECKEN_WERTE w = Gebrauchssatz(code, {PSI2_NAD, PSI2_NAD}, true);
     switch (code) {
     case 101: w = BRUECKEN_NULL; break;
     case 105: w = {1, 1, G_Sup(kGebrauch, 1), G_Sup(kGebrauch, 1)}; break;
@@ -262,11 +262,11 @@ void Faktoren_542(int code, double* psi_lead, double* psi_acc, double* gamma_sup
     const bool national = s.ec2->national != 0;
     const double f = national ? 1.0 : 0.3;
     const double h = national ? 1.0 : 0.7;
-    const PSI_PAAR p = {PSI1, PSI2};
+    const PSI_PAAR_NAD p = {PSI1_NAD, PSI2_NAD};
     // ψ of a row of the current kind with fixed partial factors.
-    auto mit = [](PSI_PAAR paar, ZEILEN z, double sup, double inf) {
+    auto mit = [](PSI_PAAR_NAD paar, ZEILEN z, double sup, double inf) {
         const int zeile = Zeile(z);
-        return zeile < 0 ? BRUECKEN_NULL : BRUECKEN_WERTE{Psi(paar.lead, zeile), Psi(paar.acc, zeile), sup, inf};
+        return zeile < 0 ? BRUECKEN_NULL : BRUECKEN_WERTE{Psi_NAD(paar.lead, zeile), Psi_NAD(paar.acc, zeile), sup, inf};
     };
     BRUECKEN_WERTE w = {1, 1, 1, 1};
     switch (code) {
@@ -280,8 +280,8 @@ void Faktoren_542(int code, double* psi_lead, double* psi_acc, double* gamma_sup
     case 121:
     case 122: w = BRUECKEN_NULL; break;
     case 110:
-    case 111: w = mit({PSI1, PSI1}, kTemperatur, 1, 1); break;
-    case 112: w = mit(p, kWind, 1, 0); break;
+    case 111: w = mit({PSI1_NAD, PSI1_NAD}, kTemperatur_NAD, 1, 1); break;
+    case 112: w = mit(p, kWind_NAD, 1, 0); break;
     case 113:
     case 115:
     case 116:
@@ -316,7 +316,7 @@ void Faktoren_93(int code, const int* options, int application, double* psi_lead
     case 110:
     case 111: {
         const double* psi = s.art == BRUECKE_BAHN ? e->rail_psi[28] : e->road_psi[11];
-        w = {psi[PSI1], psi[PSI1], 1, 1};
+        w = {psi[PSI1_NAD], psi[PSI1_NAD], 1, 1};
         break;
     }
     case 121:

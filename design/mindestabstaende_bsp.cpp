@@ -8,15 +8,15 @@
 
 namespace {
 
-enum class Gruppe { Schraube, Nagel, DuebelPassbolzen, Bolzen, Sonstige };
+enum class Bsp_Gruppe { Schraube, Nagel, DuebelPassbolzen, Bolzen, Sonstige };
 
 // The groups are tested in this order, so a screw never reaches the nail row.
-Gruppe Gruppe_Von(int V, int fitted) {
-    if (Is_VM_Holzschraube(V) || Is_VM_Spax(V) || Is_VM_Assy(V)) return Gruppe::Schraube;
-    if (V == VM_KLAMMER || Is_VM_Nagelartig(V)) return Gruppe::Nagel;
-    if (V == VM_STABDUEBEL || (V == VM_BOLZEN && fitted)) return Gruppe::DuebelPassbolzen;
-    if (V == VM_BOLZEN) return Gruppe::Bolzen;
-    return Gruppe::Sonstige;
+Bsp_Gruppe Gruppe_Von(int V, int fitted) {
+    if (Is_VM_Holzschraube(V) || Is_VM_Spax(V) || Is_VM_Assy(V)) return Bsp_Gruppe::Schraube;
+    if (V == VM_KLAMMER || Is_VM_Nagelartig(V)) return Bsp_Gruppe::Nagel;
+    if (V == VM_STABDUEBEL || (V == VM_BOLZEN && fitted)) return Bsp_Gruppe::DuebelPassbolzen;
+    if (V == VM_BOLZEN) return Bsp_Gruppe::Bolzen;
+    return Bsp_Gruppe::Sonstige;
 }
 
 }  // namespace
@@ -24,62 +24,62 @@ Gruppe Gruppe_Von(int V, int fitted) {
 double Mindestabstand_BSP_a1(const CLT_LAYUP*, VM_TYP V, double d, int fitted, double alpha) {
     const double c = Abstand_Cos_Grad(alpha);
     switch (Gruppe_Von(V, fitted)) {
-    case Gruppe::Schraube: return 4.0 * d;
-    case Gruppe::Nagel: return (3.0 + 3.0 * c) * d;
-    case Gruppe::DuebelPassbolzen: return (3.0 + 2.0 * c) * d;
-    case Gruppe::Bolzen: return std::min((3.0 + 2.0 * c) * d, 4.0 * d);
-    case Gruppe::Sonstige: break;
+    case Bsp_Gruppe::Schraube: return 4.0 * d;
+    case Bsp_Gruppe::Nagel: return (3.0 + 3.0 * c) * d;
+    case Bsp_Gruppe::DuebelPassbolzen: return (3.0 + 2.0 * c) * d;
+    case Bsp_Gruppe::Bolzen: return std::min((3.0 + 2.0 * c) * d, 4.0 * d);
+    case Bsp_Gruppe::Sonstige: break;
     }
     return 6.0 * d;
 }
 
 double Mindestabstand_BSP_a2(const CLT_LAYUP*, VM_TYP V, double d, int fitted, int, int) {
     switch (Gruppe_Von(V, fitted)) {
-    case Gruppe::Schraube: return 2.5 * d;
-    case Gruppe::Nagel:
-    case Gruppe::DuebelPassbolzen: return 3.0 * d;
-    case Gruppe::Bolzen:
-    case Gruppe::Sonstige: break;
+    case Bsp_Gruppe::Schraube: return 2.5 * d;
+    case Bsp_Gruppe::Nagel:
+    case Bsp_Gruppe::DuebelPassbolzen: return 3.0 * d;
+    case Bsp_Gruppe::Bolzen:
+    case Bsp_Gruppe::Sonstige: break;
     }
     return 4.0 * d;
 }
 
 double Mindestabstand_BSP_a3t(const CLT_LAYUP*, VM_TYP V, double d, int fitted, double alpha) {
     switch (Gruppe_Von(V, fitted)) {
-    case Gruppe::Schraube: return 6.0 * d;
-    case Gruppe::Nagel: return (7.0 + 3.0 * Abstand_Cos_Grad(alpha)) * d;
-    case Gruppe::DuebelPassbolzen:
-    case Gruppe::Bolzen: return 5.0 * d;
-    case Gruppe::Sonstige: break;
+    case Bsp_Gruppe::Schraube: return 6.0 * d;
+    case Bsp_Gruppe::Nagel: return (7.0 + 3.0 * Abstand_Cos_Grad(alpha)) * d;
+    case Bsp_Gruppe::DuebelPassbolzen:
+    case Bsp_Gruppe::Bolzen: return 5.0 * d;
+    case Bsp_Gruppe::Sonstige: break;
     }
     return 10.0 * d;
 }
 
 double Mindestabstand_BSP_a3c(const CLT_LAYUP*, VM_TYP V, double d, int fitted, double alpha) {
     switch (Gruppe_Von(V, fitted)) {
-    case Gruppe::Schraube:
-    case Gruppe::Nagel: return 6.0 * d;
-    case Gruppe::DuebelPassbolzen:
-    case Gruppe::Bolzen: return std::min(4.0 * d, 4.0 * d * Abstand_Sin_Grad(alpha));
-    case Gruppe::Sonstige: break;
+    case Bsp_Gruppe::Schraube:
+    case Bsp_Gruppe::Nagel: return 6.0 * d;
+    case Bsp_Gruppe::DuebelPassbolzen:
+    case Bsp_Gruppe::Bolzen: return std::min(4.0 * d, 4.0 * d * Abstand_Sin_Grad(alpha));
+    case Bsp_Gruppe::Sonstige: break;
     }
     return 6.0 * d;
 }
 
 double Mindestabstand_BSP_a4t(const CLT_LAYUP*, VM_TYP V, double d, int fitted, double alpha) {
     switch (Gruppe_Von(V, fitted)) {
-    case Gruppe::Schraube: return 6.0 * d;
-    case Gruppe::Nagel: return (3.0 + 4.0 * Abstand_Sin_Grad(alpha)) * d;
-    case Gruppe::DuebelPassbolzen:
-    case Gruppe::Bolzen: return 3.0 * d;
-    case Gruppe::Sonstige: break;
+    case Bsp_Gruppe::Schraube: return 6.0 * d;
+    case Bsp_Gruppe::Nagel: return (3.0 + 4.0 * Abstand_Sin_Grad(alpha)) * d;
+    case Bsp_Gruppe::DuebelPassbolzen:
+    case Bsp_Gruppe::Bolzen: return 3.0 * d;
+    case Bsp_Gruppe::Sonstige: break;
     }
     return 7.0 * d;
 }
 
 double Mindestabstand_BSP_a4c(const CLT_LAYUP*, VM_TYP V, double d, int, int, int) {
     // The fitted flag does not matter here: screws 2.5d, every other group 3d.
-    return Gruppe_Von(V, 0) == Gruppe::Schraube ? 2.5 * d : 3.0 * d;
+    return Gruppe_Von(V, 0) == Bsp_Gruppe::Schraube ? 2.5 * d : 3.0 * d;
 }
 
 void Mindestabstaende_BSP(const CLT_LAYUP* layup, VM_TYP V, double d, int fitted,

@@ -29,7 +29,7 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 constexpr double kHebel = 2.0 / 3.0;       // lever factor of the couple and of e_D
-constexpr double kMomentGrenze = 0.00001;  // kNm/m: a smaller moment needs no couple
+constexpr double kMomentGrenzeBrett = 0.00001;  // kNm/m: a smaller moment needs no couple
 constexpr double kAxialGrenze = 0.0001;    // N: a smaller axial force is none
 
 template <class BLOCK>
@@ -280,8 +280,8 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
     } else {
         // The moment that opens the joint on the board's face acts as a couple.
         e_x = d.stoss.a1;
-        const bool kraftpaar = (d.stoss.stosstyp == STOSSTYP_BRETT_OBEN && k.m_yy_d < -kMomentGrenze) ||
-                               (d.stoss.stosstyp == STOSSTYP_BRETT_UNTEN && k.m_yy_d > kMomentGrenze);
+        const bool kraftpaar = (d.stoss.stosstyp == STOSSTYP_BRETT_OBEN && k.m_yy_d < -kMomentGrenzeBrett) ||
+                               (d.stoss.stosstyp == STOSSTYP_BRETT_UNTEN && k.m_yy_d > kMomentGrenzeBrett);
         z->n_yym_d = k.n_yy_d + (kraftpaar ? Kraftpaar(k.m_yy_d, e.e_M) : 0.0);
         z->F_q = k.q_y_d * e_x / 1000.0 * 1000.0;
     }

@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kGrad = kPi / 180.0;
+constexpr double kPiSchaft = std::numbers::pi;
+constexpr double kGradSchaft = kPiSchaft / 180.0;
 
-double Kreisflaeche(double d) { return kPi * d * d / 4.0; }
+double Kreisflaeche(double d) { return kPiSchaft * d * d / 4.0; }
 
 // Buckling of a screw bedded in timber of density rho: N_pl of the core, the elastic
 // bedding c_h of the thread, the reduction κ of the slenderness λ = √(N_pl / N_ki); at
@@ -32,11 +32,11 @@ double Knicken(int vm_typ, int rostfrei, double d, double d1, double rho, double
     if (assy) {
         F_ax = d * Ausziehparameter_Assy(d) * l_ef;
     } else {
-        const double s = std::sin(epsilon * kGrad), c = std::cos(epsilon * kGrad);
+        const double s = std::sin(epsilon * kGradSchaft), c = std::cos(epsilon * kGradSchaft);
         F_ax = Ausziehparameter_Spax(d) * d * l_ef * std::pow(rho / 350.0, 0.8) / (1.2 * c * c + s * s);
     }
     const double c_h = (0.19 + 0.12 * d) * rho * (epsilon + 90.0) / 180.0;
-    const double EI = 210000.0 * kPi * std::pow(d1, 4) / 64.0;
+    const double EI = 210000.0 * kPiSchaft * std::pow(d1, 4) / 64.0;
     const double N_ki = std::sqrt(c_h * EI);
     // Without bedding (no density, no core) the screw cannot carry compression.
     if (!(N_ki > 0.0)) return 0.0;

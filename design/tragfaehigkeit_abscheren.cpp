@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double kGrad = std::numbers::pi / 180.0;
+constexpr double kGradAbscheren = std::numbers::pi / 180.0;
 // Below this an embedment strength counts as missing.
 constexpr double kFhMin = 0.000001;
 
@@ -41,17 +41,17 @@ struct Seite {
 double Lochleibung_Seite(const VM_VERBINDUNG& v, const Seite& s, double d_ll, int* code) {
     *code = 0;
     if (s.lay && s.mat == MAT_BSP)
-        return Lochleibung_BSP(s.lay, v.vm_typ, d_ll, s.von, s.bis, v.vorgebohrt, s.alpha * kGrad,
-                               v.epsilon * kGrad, v.schmalseite);
+        return Lochleibung_BSP(s.lay, v.vm_typ, d_ll, s.von, s.bis, v.vorgebohrt, s.alpha * kGradAbscheren,
+                               v.epsilon * kGradAbscheren, v.schmalseite);
     if (Is_Mat_Metallblech(s.mat)) return 0.0;
     // A user-defined material brings its own density.
     double rho = 0.0;
     Mat_Rhok(s.mat, s.guete, s.t, &rho, s.frei);
     if (s.mat == MAT_BAUBUCHE_PLATTE)
-        return Lochleibung_Baubuche(v.vm_typ, s.guete, rho, d_ll, v.vorgebohrt, s.alpha * kGrad, s.bb_D, s.bb_E,
+        return Lochleibung_Baubuche(v.vm_typ, s.guete, rho, d_ll, v.vorgebohrt, s.alpha * kGradAbscheren, s.bb_D, s.bb_E,
                                     nullptr, nullptr);
     double f_h = 0.0;
-    *code = Lochleibung_VM(&f_h, d_ll, v.vm_typ, v.vorgebohrt, s.alpha * kGrad, s.t, rho, s.mat, s.guete, nullptr);
+    *code = Lochleibung_VM(&f_h, d_ll, v.vm_typ, v.vorgebohrt, s.alpha * kGradAbscheren, s.t, rho, s.mat, s.guete, nullptr);
     return f_h;
 }
 

@@ -84,14 +84,14 @@ void Add_Lqt_Text_List_Entry(unsigned index, const char* format, ...) {
     if (slot >= LQT_TEXT_LIST_ENTRIES) return;
     va_list args;
     va_start(args, format);
-    std::vsnprintf(l->slots[slot], LQT_TEXT_LIST_ENTRY_SIZE, format, args);
+    std::vsnprintf(l->texts[slot], LQT_TEXT_LIST_ENTRY_SIZE, format, args);
     va_end(args);
     l->blank[slot] = All_Blanks(format);
     if (l->blank[slot]) {
         ++l->blanks;
         return;
     }
-    l->widest = Widest_After(*l, l->entries, MT_String_Length(l->slots[slot]));
+    l->widest = Widest_After(*l, l->entries, MT_String_Length(l->texts[slot]));
     ++l->entries;
 }
 
@@ -126,7 +126,7 @@ const char* Lqt_Text_List_Entry(unsigned index, int slot) {
     const LQT_TEXT_LIST* l = Lqt_Text_List(index);
     if (!l || !l->used) return "?????";
     if (slot < 0 || slot >= LQT_TEXT_LIST_ENTRIES) return "";
-    return l->slots[slot];
+    return l->texts[slot];
 }
 
 void Set_Lqt_Text_List_Printer(LQT_TEXT_LIST_PRINTER printer) { S().printer = printer; }

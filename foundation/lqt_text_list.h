@@ -25,7 +25,7 @@ struct LQT_TEXT_LIST {
     int entries = 0;      // entries that are not blank
     int blanks = 0;       // blank entries
     int widest = 0;       // characters (see Add_Lqt_Text_List_Entry)
-    char slots[LQT_TEXT_LIST_ENTRIES][LQT_TEXT_LIST_ENTRY_SIZE] = {};
+    char texts[LQT_TEXT_LIST_ENTRIES][LQT_TEXT_LIST_ENTRY_SIZE] = {};
     bool blank[LQT_TEXT_LIST_ENTRIES] = {};
 };
 

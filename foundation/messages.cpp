@@ -55,7 +55,7 @@ struct ChannelState {
 
 void Reset_Channel();
 
-ChannelState& S() {
+ChannelState& Channel() {
     static ChannelState s;
     static const bool registered = Register_Module_State_Reset(Reset_Channel);
     (void)registered;
@@ -65,7 +65,7 @@ ChannelState& S() {
 // Back to the channel of program start: every topic's lines released first.
 void Reset_Channel() {
     for (int topic = 0; topic < MESSAGE_TOPIC_COUNT; ++topic) Close_Message_Topic(topic);
-    S() = ChannelState{};
+    Channel() = ChannelState{};
 }
 
 bool Valid_Topic(int t) { return t >= 0 && t < MESSAGE_TOPIC_COUNT; }
@@ -77,8 +77,8 @@ const char* Skip_Control_Pairs(const char* text) {
 }
 
 void Reset_Screen_Position() {
-    S().x = kScreenX;
-    S().y = kScreenY;
+    Channel().x = kScreenX;
+    Channel().y = kScreenY;
 }
 
 // A fresh counted buffer with the formatted text (at most 500 characters).
@@ -104,7 +104,7 @@ void Draw_Screen_Line(const char* text) {
         if (plain > 0) {
             char stretch[kTextBuffer];
             std::snprintf(stretch, sizeof stretch, "%.*s", static_cast<int>(plain), p);
-            S().x += Add_Text_to_Mask(S().x, S().y, stretch, &always);
+            Channel().x += Add_Text_to_Mask(Channel().x, Channel().y, stretch, &always);
         }
         if (!code) return;
         const char letter = code[1];
@@ -124,11 +124,11 @@ void Draw_Screen_Line(const char* text) {
                 if (*shown == ' ') ++shown;
                 const int previous = Get_Mask_Text_Color();
                 Set_Mask_Text_Color(colour);
-                if (*shown) S().x += Add_Text_to_Mask(S().x, S().y, shown, &always);
+                if (*shown) Channel().x += Add_Text_to_Mask(Channel().x, Channel().y, shown, &always);
                 Set_Mask_Text_Color(previous);
             }
         } else if (letter == 'B' || letter == 'b') {
-            if (inner[0]) S().x += Add_Bold_Text_to_Mask(S().x, S().y, inner, &always);
+            if (inner[0]) Channel().x += Add_Bold_Text_to_Mask(Channel().x, Channel().y, inner, &always);
         }
         if (!close || close[1] == '\0') return;
         p = close + 2;
@@ -150,14 +150,14 @@ void Screen_Text(const char* text) {
         p += 2;
     }
     Set_Mask_Font(font);
-    const int line_x = S().x;
+    const int line_x = Channel().x;
     Draw_Screen_Line(p);
-    S().x = line_x;
-    S().y += advance;
+    Channel().x = line_x;
+    Channel().y += advance;
 }
 
 void Collect(const char* text) {
-    Topic& t = S().topics[S().current];
+    Topic& t = Channel().topics[Channel().current];
     if (t.free) return;
     const size_t n = std::strlen(text);
     if (n > 2)
@@ -173,9 +173,9 @@ void Collect(const char* text) {
 
 // Hands a finished text to the current mode.
 void Deliver(const char* text) {
-    if (!S().on) return;
-    if (S().console_fallback && (S().mode == 0 || S().mode == 4)) S().mode = 1;
-    switch (S().mode) {
+    if (!Channel().on) return;
+    if (Channel().console_fallback && (Channel().mode == 0 || Channel().mode == 4)) Channel().mode = 1;
+    switch (Channel().mode) {
     case 1:
         std::printf("%s\n", Skip_Control_Pairs(text));
         std::fflush(stdout);
@@ -189,7 +189,7 @@ void Deliver(const char* text) {
 
 // Delivers a text in a mode for this one message.
 void Deliver_In_Mode(int mode, const char* text) {
-    const int previous = S().mode;
+    const int previous = Channel().mode;
     Set_Message_Mode(mode);
     Deliver(text);
     Set_Message_Mode(previous);
@@ -200,7 +200,7 @@ constexpr int kCurrentMode = -1;
 // Formats a message into a fresh counted buffer and hands it to the given mode (or the
 // current one); an empty format sends nothing.
 void Send_Formatted(int mode, const char* format, va_list args) {
-    if (!S().on || !format || !*format) return;
+    if (!Channel().on || !format || !*format) return;
     char* text = Format_Counted(format, args);
     if (mode == kCurrentMode) Deliver(text);
     else Deliver_In_Mode(mode, text);
@@ -208,7 +208,7 @@ void Send_Formatted(int mode, const char* format, va_list args) {
 }
 
 void Compose_Wrapped(int mode, bool current, const char* pattern, const char* format, va_list args) {
-    if (!S().on) return;
+    if (!Channel().on) return;
     char* text = Format_Counted(format ? format : "", args);
     char composed[kComposedSize];
     std::snprintf(composed, sizeof composed, pattern, text);
@@ -229,24 +229,24 @@ void Fill_Topic_Lines(const Topic& t) {
 }
 
 void Paint_Screen_Text(int area) {
-    const Topic& t = S().topics[S().current];
+    const Topic& t = Channel().topics[Channel().current];
     Begin_Mask_Area(area);
-    Set_Scrollable_View_Area_Color(area, S().background >= 0 ? S().background : Nearest_RGB_Color(255, 245, 220));
+    Set_Scrollable_View_Area_Color(area, Channel().background >= 0 ? Channel().background : Nearest_RGB_Color(255, 245, 220));
     Reset_Screen_Position();
-    const int previous = S().mode;
-    S().mode = 4;
+    const int previous = Channel().mode;
+    Channel().mode = 4;
     for (int i = 0; i < t.count; ++i) Screen_Text(t.lines[i]);
-    S().mode = previous;
-    if (S().ask || S().button_text) {
-        const int bx = static_cast<int>(std::lround((S().width - 245) / 2.0));
-        const int by = S().y + 25;
+    Channel().mode = previous;
+    if (Channel().ask || Channel().button_text) {
+        const int bx = static_cast<int>(std::lround((Channel().width - 245) / 2.0));
+        const int by = Channel().y + 25;
         int active = 1;
-        if (S().button_text) {
-            Add_Button_to_Mask(bx, by, S().button_text, &S().answer, &active);
+        if (Channel().button_text) {
+            Add_Button_to_Mask(bx, by, Channel().button_text, &Channel().answer, &active);
         } else {
             const int previous_colour = Get_Mask_Text_Color();
             Set_Mask_Text_Color(Nearest_RGB_Color(130, 130, 130));
-            Add_Button_to_Mask(bx, by, "Diesen Hinweis nicht nochmal anzeigen", &S().answer, &active);
+            Add_Button_to_Mask(bx, by, "Diesen Hinweis nicht nochmal anzeigen", &Channel().answer, &active);
             Set_Mask_Text_Color(previous_colour);
         }
     }
@@ -254,8 +254,8 @@ void Paint_Screen_Text(int area) {
 
 // The screen-text window of the current topic.
 int Run_Screen_Text(int topic) {
-    const Topic& t = S().topics[topic];
-    const bool button = S().ask || S().button_text;
+    const Topic& t = Channel().topics[topic];
+    const bool button = Channel().ask || Channel().button_text;
     MASK_DIALOG_DESCR dialog;
     Init_Mask_Dialog_Descr(&dialog);
     MASK_PAGE page;
@@ -269,26 +269,26 @@ int Run_Screen_Text(int topic) {
         if (w > width) width = w;
     }
     width += 40;
-    S().clipped = false;
+    Channel().clipped = false;
     if (width > kScreenMaxWidth) {
         width = kScreenMaxWidth;
-        S().clipped = true;
+        Channel().clipped = true;
     }
     dialog.width = width;
-    S().width = width;
+    Channel().width = width;
     dialog.paint = Paint_Screen_Text;
-    const int shown = S().current;
-    S().current = topic;
+    const int shown = Channel().current;
+    Channel().current = topic;
     // The click that asked for the window must not reach it.
     while (Get_Mouse_Event()) {
     }
     const int result = Run_Mask_Dialog_with_Registers(&dialog, 1, &page);
-    S().current = shown;
+    Channel().current = shown;
     return result;
 }
 
 int Show_Topic(int topic, int mode) {
-    Topic& t = S().topics[topic];
+    Topic& t = Channel().topics[topic];
     if (mode == 4) return Run_Screen_Text(topic), 0;
     if (mode == 1) {
         for (int i = 0; i < t.count; ++i) Deliver_In_Mode(1, t.lines[i]);
@@ -301,8 +301,8 @@ int Show_Topic(int topic, int mode) {
 }
 
 int Ask_Topic(int default_yes) {
-    if (!S().on || S().mode == 1) return 0;
-    const Topic& t = S().topics[S().current];
+    if (!Channel().on || Channel().mode == 1) return 0;
+    const Topic& t = Channel().topics[Channel().current];
     if (t.free) return 0;
     Init_Message();
     Fill_Topic_Lines(t);
@@ -312,13 +312,13 @@ int Ask_Topic(int default_yes) {
 
 // The current topic as screen text with a button; returns the button's state.
 int Run_With_Button(bool ask, const char* button_text) {
-    S().ask = ask;
-    S().button_text = button_text;
-    S().answer = 0;
-    Run_Screen_Text(S().current);
-    S().ask = false;
-    S().button_text = nullptr;
-    return S().answer;
+    Channel().ask = ask;
+    Channel().button_text = button_text;
+    Channel().answer = 0;
+    Run_Screen_Text(Channel().current);
+    Channel().ask = false;
+    Channel().button_text = nullptr;
+    return Channel().answer;
 }
 
 } // namespace
@@ -368,26 +368,26 @@ J7_WRAPPED(Message_Hinweis, "^bHINWEIS: %s.")
 // ---- switches ----
 
 void Set_Message_Mode(int mode) {
-    S().mode = mode;
+    Channel().mode = mode;
     if (mode == 4) Reset_Screen_Position();
 }
 
-int Message_Mode() { return S().mode; }
-void Messages_Off() { S().on = false; }
-void Messages_On() { S().on = true; }
-void Set_Message_Console_Fallback(int on) { S().console_fallback = on != 0; }
+int Message_Mode() { return Channel().mode; }
+void Messages_Off() { Channel().on = false; }
+void Messages_On() { Channel().on = true; }
+void Set_Message_Console_Fallback(int on) { Channel().console_fallback = on != 0; }
 
 // ---- topics ----
 
 int Open_Message_Topic() {
     for (int i = 0; i < MESSAGE_TOPIC_COUNT; ++i) {
-        Topic& t = S().topics[i];
+        Topic& t = Channel().topics[i];
         if (!t.free) continue;
         t.free = false;
         t.title[0] = '\0';
         t.count = 0;
         t.symbol = -1;
-        S().current = i;
+        Channel().current = i;
         return i;
     }
     return -1;
@@ -395,35 +395,35 @@ int Open_Message_Topic() {
 
 int Select_Message_Topic(int topic) {
     if (!Valid_Topic(topic)) return 2;
-    if (S().topics[topic].free) return 1;
-    S().current = topic;
+    if (Channel().topics[topic].free) return 1;
+    Channel().current = topic;
     return 0;
 }
 
 int Set_Message_Topic_Title(int topic, const char* title) {
     if (!Valid_Topic(topic)) return 2;
-    Topic& t = S().topics[topic];
+    Topic& t = Channel().topics[topic];
     if (t.free) return 1;
     std::snprintf(t.title, sizeof t.title, "%s", title ? title : "");
     return 0;
 }
 
 int Set_Message_Topic_Symbol(int topic, int symbol) {
-    if (Valid_Topic(topic)) S().topics[topic].symbol = symbol;
+    if (Valid_Topic(topic)) Channel().topics[topic].symbol = symbol;
     return topic;
 }
 
 int Message_Topic_Count(int topic) {
-    if (!Valid_Topic(topic) || S().topics[topic].free) return 0;
-    return S().topics[topic].count;
+    if (!Valid_Topic(topic) || Channel().topics[topic].free) return 0;
+    return Channel().topics[topic].count;
 }
 
-int Current_Message_Topic_Count() { return Message_Topic_Count(S().current); }
-int Current_Message_Topic() { return S().current; }
+int Current_Message_Topic_Count() { return Message_Topic_Count(Channel().current); }
+int Current_Message_Topic() { return Channel().current; }
 
 void Close_Message_Topic(int topic) {
     if (!Valid_Topic(topic)) return;
-    Topic& t = S().topics[topic];
+    Topic& t = Channel().topics[topic];
     if (t.free) return;
     t.title[0] = '\0';
     Release_Counted(reinterpret_cast<char*>(t.lines));
@@ -434,29 +434,29 @@ void Close_Message_Topic(int topic) {
 }
 
 int Show_Message_Topic(int topic, int mode) {
-    if (!S().on || !Valid_Topic(topic) || S().topics[topic].free) return 0;
+    if (!Channel().on || !Valid_Topic(topic) || Channel().topics[topic].free) return 0;
     const int result = Show_Topic(topic, mode);
     Set_Message_Mode(mode);
     return result;
 }
 
-int Show_Current_Message_Topic(int mode) { return Show_Message_Topic(S().current, mode); }
+int Show_Current_Message_Topic(int mode) { return Show_Message_Topic(Channel().current, mode); }
 
 int Ask_Topic_Yes() { return Ask_Topic(1); }
 int Ask_Topic_No() { return Ask_Topic(0); }
 
 int Ask_Dont_Show_Again() {
-    if (!S().on || S().topics[S().current].free) return 1;
+    if (!Channel().on || Channel().topics[Channel().current].free) return 1;
     return Run_With_Button(true, nullptr) ? 0 : 1;
 }
 
 int Show_Topic_With_Button(const char* button_text) {
-    if (!S().on || S().topics[S().current].free) return 0;
+    if (!Channel().on || Channel().topics[Channel().current].free) return 0;
     return Run_With_Button(false, button_text) ? 1 : 0;
 }
 
 void Print_Message_Topic(FILE* list) {
-    const Topic& t = S().topics[S().current];
+    const Topic& t = Channel().topics[Channel().current];
     if (t.free) return;
     Init_Lqt_Text_List(kReportTextList);
     for (int i = 0; i < t.count; ++i) {
@@ -470,4 +470,4 @@ void Print_Message_Topic(FILE* list) {
     Print_Lqt_Text_List(list, kReportTextList, -1);
 }
 
-void Set_Screen_Text_Background(int colour) { S().background = colour; }
+void Set_Screen_Text_Background(int colour) { Channel().background = colour; }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr char EMPTY_MARKER[] = "!\xA7$%&/()=?";
+constexpr char EMPTY_MARKER_OUT[] = "!\xA7$%&/()=?";
 constexpr int TEXT_TOKEN_MAX = 254;
 
 FILE*& Out() {
@@ -36,7 +36,7 @@ std::string Text_Token(const char* text) {
             token += static_cast<char>(c);
         }
     }
-    return token.empty() ? std::string(EMPTY_MARKER) : token;
+    return token.empty() ? std::string(EMPTY_MARKER_OUT) : token;
 }
 
 } // namespace

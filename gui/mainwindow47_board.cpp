@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int CLT_PRODUKT = -10;  // role 257 of a CLT line in the panel lists
-constexpr int NADELHOLZ_C24 = 5;  // "C24 (S10)"
+constexpr int CLT_PRODUKT_BRETT = -10;  // role 257 of a CLT line in the panel lists
+constexpr int NADELHOLZ_C24_BRETT = 5;  // "C24 (S10)"
 
 // A grade list of the board: the names with their list index as role 256.
 void guete_eintraege(QComboBox* liste, MAT_TYP art) {
@@ -26,7 +26,7 @@ void guete_eintraege(QComboBox* liste, MAT_TYP art) {
 
 // The sketch word of a panel: "nh" for solid timber, else the cover-layer direction.
 QString platten_wort(const QComboBox* hersteller, const QRadioButton* parallel) {
-    if (hersteller->currentData(Qt::UserRole + 1).toInt() != CLT_PRODUKT) return QStringLiteral("nh");
+    if (hersteller->currentData(Qt::UserRole + 1).toInt() != CLT_PRODUKT_BRETT) return QStringLiteral("nh");
     return parallel->isChecked() ? QStringLiteral("parallel") : QStringLiteral("senkrecht");
 }
 
@@ -67,7 +67,7 @@ void MainWindow47::fill_cb_Decklage() {
         guete_eintraege(cobDecklageGuete, MAT_OSB);
     } else if (rbDeckNH->isChecked()) {
         guete_eintraege(cobDecklageGuete, MAT_NADELHOLZ);
-        cobDecklageGuete->setCurrentIndex(NADELHOLZ_C24);
+        cobDecklageGuete->setCurrentIndex(NADELHOLZ_C24_BRETT);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "abscheren_verteilung.h"
+#include "kern_gemeinsam.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,11 +22,9 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 
 double Rad(double grad) { return kPi * grad / 180.0; }
 
-bool Metall(int m) { return Is_Mat_Metallblech(m) != 0; }
 
 // Panels and LVL against timber for the nail routes.
 bool Plattenklasse(int m) { return Is_Mat_Holzwerkstoff(m) != 0; }

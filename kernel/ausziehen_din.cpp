@@ -1,4 +1,5 @@
 #include "ausziehen_din.h"
+#include "kern_gemeinsam.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 constexpr double kVierDrittel = 1.3333333333333333;
 
 struct Scheibe {
@@ -28,7 +28,6 @@ struct DIN_WERTE {
     bool stahl = false; // the tension of a screw governs
 };
 
-bool Metall(int m) { return Is_Mat_Metallblech(m) != 0; }
 
 // Head side of nails, staples and special nails: f_2 by the head-side member, or the
 // fixed 400 N of a thin panel (then *fest is set). Writes 380 into rhok1 for a thick panel

@@ -1,4 +1,5 @@
 #include "ausziehen_werte.h"
+#include "kern_gemeinsam.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,6 @@
 #include "stguete.h"
 
 namespace {
-constexpr double kPi = 3.14159265359;
 }
 
 AX_WINKEL Achswinkel(double grad) {

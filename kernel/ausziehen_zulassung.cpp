@@ -1,4 +1,5 @@
 #include "ausziehen_zulassung.h"
+#include "kern_gemeinsam.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@
 
 namespace {
 
-bool Metall(int m) { return Is_Mat_Metallblech(m) != 0; }
 
 // (ρ/350)^0.8.
 double Dichtefaktor(double rho) { return std::pow(rho / 350.0, 0.8); }

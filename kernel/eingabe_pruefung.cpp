@@ -1,4 +1,5 @@
 #include "eingabe_pruefung.h"
+#include "kern_gemeinsam.h"
 
 #include "design/nachweis_gemeinsam.h"
 #include "design/vm_praedikate.h"
@@ -11,7 +12,6 @@ namespace {
 
 bool Massivholz(int m) { return Is_Mat_Holz_oder_BSP(static_cast<uint32_t>(m)) != 0; }
 bool Spaltgruppe(int m) { return Is_Mat_Holz_BSH_BSP(static_cast<uint32_t>(m)) != 0; }
-bool Metall(int m) { return Is_Mat_Metallblech(m) != 0; }
 
 // Head-side materials of the SPAX rules that are solid enough for 12 mm.
 bool Spax_Massiv(int m) {

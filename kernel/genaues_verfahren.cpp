@@ -1,4 +1,5 @@
 #include "genaues_verfahren.h"
+#include "kern_gemeinsam.h"
 
 #include <cmath>
 
@@ -68,10 +69,6 @@ Modus Kleinster(const Modus* m, int n, Teiler teiler) {
         if (best.nr == 0 || w < best.wert) best = {m[i].nr, w};
     }
     return best;
-}
-
-double Lochleibungsdurchmesser(int vm_typ, double d, int passbolzen) {
-    return vm_typ == VM_BOLZEN && !passbolzen ? d + 1.0 : d;
 }
 
 } // namespace

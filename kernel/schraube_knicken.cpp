@@ -1,4 +1,5 @@
 #include "schraube_knicken.h"
+#include "kern_gemeinsam.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 constexpr double kE_Stahl = 210000.0;
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "stahlblech_holz.h"
+#include "kern_gemeinsam.h"
 
 #include <cmath>
 
@@ -14,12 +15,11 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 constexpr double kWurzel2_minus_1 = 0.41421356237309515;
 // Any material that is neither timber nor metal, for a member the call does not need.
 constexpr int kKeinWerkstoff = -1;
 
-struct Modus {
+struct Versagensmodus {
     int nr;
     double wert;  // characteristic (or design) value of the mode
 };
@@ -36,7 +36,7 @@ struct Teilung {
         if (verfahren == 2) return 1.0;
         return Act_NAD_EC5 != nullptr ? Act_NAD_EC5->gamma_M_connections : GammaM_Versagensart(static_cast<unsigned>(nr));
     }
-    double geteilt(const Modus& m) const {
+    double geteilt(const Versagensmodus& m) const {
         const double g = m.wert / zurueck(m.nr);
         return verfahren != 2 && Act_NAD_EC5 != nullptr && Zwei_Gelenke(m.nr) ? 1.15 * g : g;
     }
@@ -45,8 +45,8 @@ struct Teilung {
 // Sequential choice: the first mode, replaced by a later one only when that is strictly
 // smaller (by the divided values).
 template <class Wert>
-Modus Waehlen(const Modus* m, int n, Wert wert) {
-    Modus best = m[0];
+Versagensmodus Waehlen(const Versagensmodus* m, int n, Wert wert) {
+    Versagensmodus best = m[0];
     for (int i = 1; i < n; ++i)
         if (wert(m[i]) < wert(best)) best = m[i];
     return best;
@@ -59,8 +59,8 @@ double Ein_Gelenk(double f, double t, double d, double M) {
 
 // The candidate modes of a plate as member 1, in the order of the choice.
 struct Blechmoden {
-    Modus duenn[2];
-    Modus dick[3];
+    Versagensmodus duenn[2];
+    Versagensmodus dick[3];
     int n_dick;
 };
 
@@ -85,8 +85,8 @@ struct Ergebnis {
 // mixed and numbered by the thick one.
 template <class Wert, class Zurueck>
 Ergebnis Blech_Waehlen(const Blechmoden& m, int schnitte, int klasse, double k, Wert wert, Zurueck zurueck) {
-    const Modus duenn = Waehlen(m.duenn, 2, wert);
-    const Modus dick = Waehlen(m.dick, m.n_dick, wert);
+    const Versagensmodus duenn = Waehlen(m.duenn, 2, wert);
+    const Versagensmodus dick = Waehlen(m.dick, m.n_dick, wert);
     if (klasse == 0) return {duenn.nr, wert(duenn), wert(duenn) * zurueck(duenn.nr)};
     if (klasse == 2) return {dick.nr, wert(dick), wert(dick) * zurueck(dick.nr)};
     const int nr = schnitte == 1 ? dick.nr - 13 + 27 : dick.nr - 21 + 23;
@@ -120,10 +120,6 @@ Blechfall Blechfall_von(const STIFT_INPUT& e, const STIFT_RESULT& r) {
     return b;
 }
 
-double Lochleibungsdurchmesser(int typ, double d, int passbolzen) {
-    return typ == VM_BOLZEN && !passbolzen ? d + 1.0 : d;
-}
-
 // Embedment strength of the timber member 2 beside the plate member 1 (material mat1 of
 // the description).
 double Holz_2(const STIFT_INPUT& e, const STIFT_RESULT& r, const Blechfall& b, int mat1, int* code) {
@@ -148,7 +144,7 @@ int Calc_Stahlblech_Holz(STIFT_INPUT e, STIFT_RESULT* r) {
     if (e.schnitte == 1 || e.schnitte == 2) {
         const Blechmoden m = Moden_Blech(e.schnitte, f, e.schnitte == 1 ? b.t : e.t2, b.d, M, r->dFvRk_seil);
         erg = Blech_Waehlen(
-            m, e.schnitte, b.klasse, b.k, [&](const Modus& x) { return teilung.geteilt(x); },
+            m, e.schnitte, b.klasse, b.k, [&](const Versagensmodus& x) { return teilung.geteilt(x); },
             [&](int nr) { return teilung.zurueck(nr); });
     }
     r->FvRk = erg.rk;
@@ -174,7 +170,7 @@ int Calc_Stahlblech_Holz_Bd(STIFT_INPUT e, STIFT_RESULT* r) {
     if (e.schnitte == 1 || e.schnitte == 2) {
         const Blechmoden m = Moden_Blech(e.schnitte, fd, e.schnitte == 1 ? b.t : e.t2, b.d, Md, 0.0);
         erg = Blech_Waehlen(
-            m, e.schnitte, b.klasse, b.k, [](const Modus& x) { return x.wert; }, [](int) { return 1.0; });
+            m, e.schnitte, b.klasse, b.k, [](const Versagensmodus& x) { return x.wert; }, [](int) { return 1.0; });
     }
     r->FvRd = erg.rd;
     r->versagen_d = erg.nr;
@@ -192,7 +188,7 @@ namespace {
 struct Mittelblech {
     double f;
     int code;
-    Modus m[3];
+    Versagensmodus m[3];
 };
 
 Mittelblech Moden_Mittelblech(int mat2, double d, int vm_typ, int vorgebohrt, int passbolzen, double alpha, double t,
@@ -215,7 +211,7 @@ int Calc_Dickblech(int verfahren, double d, int vm_typ, int vorgebohrt, int rost
     const Mittelblech b = Moden_Mittelblech(MAT_STAHLBLECH, d, vm_typ, vorgebohrt, passbolzen, alpha, t, rho, mat, guete,
                                             M, 1.0, r ? r->dFvRk_seil : 0.0);
     const Teilung teilung{verfahren};
-    const Modus best = Waehlen(b.m, 3, [&](const Modus& x) { return teilung.geteilt(x); });
+    const Versagensmodus best = Waehlen(b.m, 3, [&](const Versagensmodus& x) { return teilung.geteilt(x); });
     if (r) {
         r->FvRd = teilung.geteilt(best);
         r->FvRk = r->FvRd * teilung.zurueck(best.nr);
@@ -237,7 +233,7 @@ int Calc_Dickblech_Bd(double gammaM_holz, double, double gammaM_s, double kmod, 
     const double faktor = kmod / gammaM_holz;
     const Mittelblech b = Moden_Mittelblech(kKeinWerkstoff, d, vm_typ, vorgebohrt, passbolzen, alpha, t, rho, mat,
                                             guete, Md, faktor, 0.0);
-    const Modus best = Waehlen(b.m, 3, [](const Modus& x) { return x.wert; });
+    const Versagensmodus best = Waehlen(b.m, 3, [](const Versagensmodus& x) { return x.wert; });
     r->FvRd = best.wert;
     r->Myd = Md;
     r->versagen_d = best.nr;

@@ -1,4 +1,5 @@
 #include "stift_abstaende.h"
+#include "kern_gemeinsam.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 
 struct Abstaende {
     double a1, a2, a3t, a3c, a4t, a4c;

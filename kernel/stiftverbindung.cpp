@@ -1,4 +1,5 @@
 #include "stiftverbindung.h"
+#include "kern_gemeinsam.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,9 +23,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265359;
 
-bool Metall(int m) { return Is_Mat_Metallblech(m) != 0; }
 
 // Minimum spacings of one member into the six fields; the rule code (0 for the plate
 // rule and the user-screw approval) goes to *code.

@@ -13,7 +13,7 @@ namespace {
 
 void Release(void* p) { Dbg_Free(__FILE__, __LINE__, "LFFAKT", p); }
 
-LF_FAKTOR_ROW* New_Rows(int n) {
+LF_FAKTOR_ROW* New_Faktor_Rows(int n) {
     return static_cast<LF_FAKTOR_ROW*>(
         Dbg_Malloc(__FILE__, __LINE__, "LFFAKT", sizeof(LF_FAKTOR_ROW) * static_cast<size_t>(n)));
 }
@@ -39,7 +39,7 @@ void Load_LF_Faktoren(const LF_FAKTOREN* record) {
     e.n_rows = 0;
     const SEL_TABLE<SEL_LASTFALL>& cases = Lastauswahl.lastfall;
     if (cases.count > 0) {
-        e.rows = New_Rows(cases.count);
+        e.rows = New_Faktor_Rows(cases.count);
         if (e.rows) e.n_rows = cases.count;
     }
     for (int i = 0; i < cases.count; ++i) {
@@ -70,7 +70,7 @@ LF_FAKTOREN* Make_LF_Faktoren(LF_FAKTOREN* old) {
     for (int i = 0; i < cases.count && i < e.n_rows; ++i)
         if (cases.entries[i].selected) ++marked;
     if (marked == 0) return r;
-    r->rows = New_Rows(marked);
+    r->rows = New_Faktor_Rows(marked);
     if (!r->rows) return r;
     for (int i = 0; i < cases.count && i < e.n_rows; ++i)
         if (cases.entries[i].selected) {
@@ -141,7 +141,7 @@ LF_FAKTOREN* Read_LF_Faktoren(std::FILE* file, LF_FAKTOREN* old) {
         row.factor = row.psi * row.gamma;
         if (r->count == capacity) {
             const int grown = capacity ? capacity * 2 : 8;
-            LF_FAKTOR_ROW* rows = New_Rows(grown);
+            LF_FAKTOR_ROW* rows = New_Faktor_Rows(grown);
             if (!rows) break;
             if (r->count) std::memcpy(rows, r->rows, sizeof(LF_FAKTOR_ROW) * static_cast<size_t>(r->count));
             Release(r->rows);

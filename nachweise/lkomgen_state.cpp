@@ -12,7 +12,7 @@
 
 namespace {
 
-void Release(void* p) { Dbg_Free(__FILE__, __LINE__, "LKOMGEN", p); }
+void Release_State(void* p) { Dbg_Free(__FILE__, __LINE__, "LKOMGEN", p); }
 
 LKOM_LIST* All_Lists(int i) {
     LKOMGEN_STATE& s = LkomGen_State;
@@ -111,7 +111,7 @@ void Name_Rule(NCHW_LKOMGEN* rule, const char* name) {
 void Free_Window_Lists() {
     for (int i = 0; i < kLists; ++i) {
         LKOM_LIST* list = All_Lists(i);
-        Release(list->entries);
+        Release_State(list->entries);
         *list = LKOM_LIST{};
     }
 }
@@ -228,7 +228,7 @@ NCHW_LKOMGEN* Store_LkomGen_State(NCHW_DATA* nachweis, NCHW_LKOMGEN* rule) {
     if (!nachweis && !rule) return nullptr;
     const bool created = rule == nullptr;
     if (rule) {
-        Release(rule->rows);
+        Release_State(rule->rows);
         rule->rows = nullptr;
         rule->n_rows = 0;
     } else {

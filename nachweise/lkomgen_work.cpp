@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kRestraintIndex = 3;  // γ table entry of code 4
 
-void Release(void* p) { Dbg_Free(__FILE__, __LINE__, "LKOMGEN", p); }
+void Release_Work(void* p) { Dbg_Free(__FILE__, __LINE__, "LKOMGEN", p); }
 
 // A new table of n empty rows with the entries' numbers and labels (null for n <= 0 or
 // when it cannot be reserved: count 0).
@@ -72,9 +72,9 @@ NCHW_FACTOR_ROW* Copy_Rows(const LKOM_FACTOR_WORK* rows, int n, int* count) {
 
 void Init_Generator_Tables() {
     LKOMGEN_STATE& s = LkomGen_State;
-    Release(s.case_work);
-    Release(s.action_work);
-    Release(s.imperf_work);
+    Release_Work(s.case_work);
+    Release_Work(s.action_work);
+    Release_Work(s.imperf_work);
     s.case_work = New_Work(Lastauswahl.lastfall, &s.n_case_work);
     s.action_work = New_Work(Lastauswahl.einw, &s.n_action_work);
     s.imperf_work = New_Work(Lastauswahl.imperf, &s.n_imperf_work);
@@ -200,9 +200,9 @@ void Get_Lastfall_Factors(int i, double* psi_dom, double* psi_sub, double* gamma
 void Store_LkomGen_Factors(NCHW_LKOMGEN* rule) {
     if (!rule) return;
     const LKOMGEN_STATE& s = LkomGen_State;
-    Release(rule->case_factors);
-    Release(rule->action_factors);
-    Release(rule->imperf_factors);
+    Release_Work(rule->case_factors);
+    Release_Work(rule->action_factors);
+    Release_Work(rule->imperf_factors);
     rule->case_factors = rule->action_factors = rule->imperf_factors = nullptr;
     rule->n_case_factors = rule->n_action_factors = rule->n_imperf_factors = 0;
     rule->standard_factors = s.standard_factors;

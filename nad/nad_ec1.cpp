@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kDefinitionLineSize = 199;  // at most 198 characters of a line
-constexpr int kTokenSize = 256;
+constexpr int kEc1TokenSize = 256;
 
 char* Duplicate(const char* text) {
     const std::size_t n = std::strlen(text) + 1;
@@ -57,7 +57,7 @@ NAD_EC1_TABLE* Read_Table_Record(FILE* f, bool& end_of_data) {
     for (int& v : group_2)
         if (!Read_Int(f, v)) return nullptr;
     int columns, rows;
-    char token[kTokenSize];
+    char token[kEc1TokenSize];
     if (std::fscanf(f, "%d%d%255s", &columns, &rows, token) != 3) return nullptr;
     end_of_data = false;
 

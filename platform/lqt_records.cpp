@@ -23,13 +23,13 @@ struct RecordState {
     int conversion_flags = 0;
 };
 
-RecordState& state() {
+RecordState& record_state() {
     static RecordState s;
     return s;
 }
 
 RecordState& state_for(FILE* f) {
-    RecordState& s = state();
+    RecordState& s = record_state();
     if (s.file != f || std::ftell(f) == 0) {
         s = RecordState{};
         s.file = f;
@@ -148,6 +148,6 @@ int LQT_setConvertionFlags(FILE* f, int flags) {
     return write_record(f, LQT_KEY_SETCONVERTIONFLAGS, "%d", flags);
 }
 
-int LQT_getConvertionFlags() { return state().conversion_flags; }
+int LQT_getConvertionFlags() { return record_state().conversion_flags; }
 
-int LQT_marginStackDepth() { return state().depth; }
+int LQT_marginStackDepth() { return record_state().depth; }

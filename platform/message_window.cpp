@@ -12,7 +12,7 @@ struct MessageWindowState {
     platform::Message_Window_Handlers handlers;
 };
 
-MessageWindowState& state() {
+MessageWindowState& message_state() {
     static MessageWindowState s;
     return s;
 }
@@ -53,8 +53,8 @@ void PrintMessage(const char* format, ...) {
     va_end(args);
     platform::Record_Call("PrintMessage", {text});
     if (platform::Test_Mode()) return;
-    if (state().handlers.print) {
-        state().handlers.print(text);
+    if (message_state().handlers.print) {
+        message_state().handlers.print(text);
         return;
     }
     std::printf("%s\n", text.c_str());
@@ -63,13 +63,13 @@ void PrintMessage(const char* format, ...) {
 
 void Init_Message() {
     platform::Record_Call("Init_Message");
-    state().box = {};
+    message_state().box = {};
 }
 
 void Set_Message_Title(const char* title) {
     std::string t = title ? title : "";
     platform::Record_Call("Set_Message_Title", {t});
-    state().box.title = t;
+    message_state().box.title = t;
 }
 
 void Fill_Message(const char* format, ...) {
@@ -78,47 +78,47 @@ void Fill_Message(const char* format, ...) {
     std::string text = Format(format, args);
     va_end(args);
     platform::Record_Call("Fill_Message", {text});
-    state().box.lines.push_back(std::move(text));
+    message_state().box.lines.push_back(std::move(text));
 }
 
 void Set_Message_Symbol(int symbol, int a, int b, int c) {
     platform::Record_Call("Set_Message_Symbol",
                           {std::to_string(symbol), std::to_string(a), std::to_string(b), std::to_string(c)});
-    state().box.symbol = symbol;
+    message_state().box.symbol = symbol;
 }
 
 int Draw_Message() {
-    platform::Record_Call("Draw_Message", Box_Record(state().box));
+    platform::Record_Call("Draw_Message", Box_Record(message_state().box));
     if (platform::Test_Mode()) return platform::Take_Scripted_Answer("Draw_Message").value_or(1);
-    if (state().handlers.draw) return state().handlers.draw(state().box);
-    Console_Box(state().box);
+    if (message_state().handlers.draw) return message_state().handlers.draw(message_state().box);
+    Console_Box(message_state().box);
     return 1;
 }
 
 void Show_Message() {
-    platform::Record_Call("Show_Message", Box_Record(state().box));
+    platform::Record_Call("Show_Message", Box_Record(message_state().box));
     if (platform::Test_Mode()) return;
-    if (state().handlers.show) {
-        state().handlers.show(state().box);
+    if (message_state().handlers.show) {
+        message_state().handlers.show(message_state().box);
         return;
     }
-    Console_Box(state().box);
+    Console_Box(message_state().box);
 }
 
 void Quit_Message() {
     platform::Record_Call("Quit_Message");
     if (platform::Test_Mode()) return;
-    if (state().handlers.quit) state().handlers.quit();
+    if (message_state().handlers.quit) message_state().handlers.quit();
 }
 
 int Answer_is_Yes(int default_yes) {
-    std::vector<std::string> args = Box_Record(state().box);
+    std::vector<std::string> args = Box_Record(message_state().box);
     args.insert(args.begin(), std::to_string(default_yes));
     platform::Record_Call("Answer_is_Yes", std::move(args));
     if (platform::Test_Mode()) return platform::Require_Scripted_Answer("Answer_is_Yes");
-    if (state().handlers.ask) return state().handlers.ask(state().box, default_yes);
+    if (message_state().handlers.ask) return message_state().handlers.ask(message_state().box, default_yes);
     // No window and nobody to ask: the default answer stands, and the console says so.
-    Console_Box(state().box);
+    Console_Box(message_state().box);
     std::printf("-> %s\n", default_yes ? "Ja" : "Nein");
     std::fflush(stdout);
     return default_yes ? 1 : 0;
@@ -126,8 +126,8 @@ int Answer_is_Yes(int default_yes) {
 
 namespace platform {
 
-const Message_Box& Current_Message() { return state().box; }
+const Message_Box& Current_Message() { return message_state().box; }
 
-void Set_Message_Window_Handlers(Message_Window_Handlers handlers) { state().handlers = std::move(handlers); }
+void Set_Message_Window_Handlers(Message_Window_Handlers handlers) { message_state().handlers = std::move(handlers); }
 
 } // namespace platform

@@ -19,7 +19,7 @@ struct MaskState {
     std::vector<platform::Mask_Element> elements;
 };
 
-MaskState& state() { return Module_State<MaskState>(); }
+MaskState& mask_state() { return Module_State<MaskState>(); }
 
 // Width of a text in a mask font, measured as the screen text measures it.
 int Plain_Width(const char* text, int font) {
@@ -35,10 +35,10 @@ int Styled_Extra(int attributes) { return (attributes & MASK_FONT_STYLE_BITS) ? 
 std::string Str(int v) { return std::to_string(v); }
 
 int Add_Element(const char* kind, int x, int y, const char* text, int font, const int* active) {
-    const int colour = (active && *active == 0) ? Nearest_RGB_Color(198, 195, 198) : state().colour;
+    const int colour = (active && *active == 0) ? Nearest_RGB_Color(198, 195, 198) : mask_state().colour;
     std::string t = text ? text : "";
     platform::Record_Call(std::string("Add_") + kind + "_to_Mask", {Str(x), Str(y), t, Str(font), Str(colour)});
-    state().elements.push_back({kind, x, y, t, font, colour});
+    mask_state().elements.push_back({kind, x, y, t, font, colour});
     return Plain_Width(text, font);
 }
 
@@ -46,31 +46,31 @@ int Add_Element(const char* kind, int x, int y, const char* text, int font, cons
 
 void Begin_Mask_Area(int area) {
     platform::Record_Call("Begin_Mask_Area", {Str(area)});
-    state().area = area;
-    state().font = MASK_FONT_NORMAL;
-    state().colour = Nearest_RGB_Color(0, 0, 0);
+    mask_state().area = area;
+    mask_state().font = MASK_FONT_NORMAL;
+    mask_state().colour = Nearest_RGB_Color(0, 0, 0);
 }
 
 void Set_Mask_Font(int attributes) {
     platform::Record_Call("Set_Mask_Font", {Str(attributes)});
-    state().font = attributes;
+    mask_state().font = attributes;
 }
 
 void Set_Mask_Text_Color(int colour) {
     platform::Record_Call("Set_Mask_Text_Color", {Str(colour)});
-    state().colour = colour;
+    mask_state().colour = colour;
 }
 
-int Get_Mask_Text_Color() { return state().colour; }
+int Get_Mask_Text_Color() { return mask_state().colour; }
 
 int Add_Text_to_Mask(int x, int y, const char* text, const int* active) {
-    if (state().area == kNoArea) return 0;
-    return Add_Element("Text", x, y, text, state().font, active) + 3 + Styled_Extra(state().font);
+    if (mask_state().area == kNoArea) return 0;
+    return Add_Element("Text", x, y, text, mask_state().font, active) + 3 + Styled_Extra(mask_state().font);
 }
 
 int Add_Bold_Text_to_Mask(int x, int y, const char* text, const int* active) {
-    if (state().area == kNoArea) return 0;
-    return Add_Element("Bold_Text", x, y, text, state().font | 0x20000, active) + 5;
+    if (mask_state().area == kNoArea) return 0;
+    return Add_Element("Bold_Text", x, y, text, mask_state().font | 0x20000, active) + 5;
 }
 
 int Mask_Text_Width(const char* text, int attributes) {
@@ -78,9 +78,9 @@ int Mask_Text_Width(const char* text, int attributes) {
 }
 
 int Add_Button_to_Mask(int x, int y, const char* text, int* value, int* active) {
-    if (state().area == kNoArea) return 0;
-    state().button_value = value;
-    return Add_Element("Button", x, y, text, state().font, active) + 16;
+    if (mask_state().area == kNoArea) return 0;
+    mask_state().button_value = value;
+    return Add_Element("Button", x, y, text, mask_state().font, active) + 16;
 }
 
 void Init_Mask_Dialog_Descr(MASK_DIALOG_DESCR* dialog) {
@@ -97,13 +97,13 @@ int Run_Mask_Dialog_with_Registers(MASK_DIALOG_DESCR* dialog, int pages, MASK_PA
     platform::Record_Call("Run_Mask_Dialog_with_Registers",
                           {Str(dialog->kind), dialog->title, Str(dialog->height), Str(dialog->width), Str(pages)});
     constexpr int kDialogArea = 0;
-    state().elements.clear();
-    state().button_value = nullptr;
+    mask_state().elements.clear();
+    mask_state().button_value = nullptr;
     Begin_Mask_Area(kDialogArea);
     if (dialog->paint) dialog->paint(kDialogArea);
     if (platform::Test_Mode()) {
         int clicks = platform::Require_Scripted_Answer("Run_Mask_Dialog_with_Registers");
-        for (int i = 0; i < clicks && state().button_value; ++i) *state().button_value = !*state().button_value;
+        for (int i = 0; i < clicks && mask_state().button_value; ++i) *mask_state().button_value = !*mask_state().button_value;
     } else {
         // No window of the environment on this layer: the texts go to the console.
         if (dialog->title[0]) std::printf("%.*s\n", static_cast<int>(sizeof dialog->title), dialog->title);
@@ -111,7 +111,7 @@ int Run_Mask_Dialog_with_Registers(MASK_DIALOG_DESCR* dialog, int pages, MASK_PA
         std::string line;
         int line_y = 0;
         bool open = false;
-        for (const auto& e : state().elements) {
+        for (const auto& e : mask_state().elements) {
             if (e.kind == "Button") continue;
             if (open && e.y != line_y) {
                 std::printf("%s\n", line.c_str());
@@ -124,10 +124,10 @@ int Run_Mask_Dialog_with_Registers(MASK_DIALOG_DESCR* dialog, int pages, MASK_PA
         if (open) std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     }
-    state().area = kNoArea;
+    mask_state().area = kNoArea;
     return 1;
 }
 
 namespace platform {
-const std::vector<Mask_Element>& Mask_Elements() { return state().elements; }
+const std::vector<Mask_Element>& Mask_Elements() { return mask_state().elements; }
 } // namespace platform

@@ -15,7 +15,7 @@ constexpr int kEditMask = 0x1400a;
 constexpr int kDragMask = 0x40000021;
 constexpr int kClipboardSize = 5000;
 
-void Redraw(TEXT_BOX_EDITOR* ed) { Draw_Text_Box(ed->element, ed->x1, ed->y1, ed->x2, ed->y2); }
+void Redraw_Editor(TEXT_BOX_EDITOR* ed) { Draw_Text_Box(ed->element, ed->x1, ed->y1, ed->x2, ed->y2); }
 
 void Erase_Marker(TEXT_BOX_EDITOR* ed) {
     if (!ed->marker_x) return;
@@ -149,25 +149,25 @@ void Drag(TEXT_BOX_EDITOR* ed) {
         if (!dragging && std::abs(M_XPOS - press_x) <= 5 && std::abs(M_YPOS - press_y) <= 5) continue;
         if (M_YPOS >= ed->y2 && ed->first + ed->visible < ed->line_count - 2) {
             ++ed->first;
-            Redraw(ed);
+            Redraw_Editor(ed);
             RMXSleep(50);
         } else if (M_YPOS <= ed->y1 && ed->first > 0) {
             --ed->first;
-            Redraw(ed);
+            Redraw_Editor(ed);
             RMXSleep(50);
         }
         Text_Box_Cursor_From_Mouse(ed);
         if (ed->cursor != anchor) {
             ed->selection_start = std::min(anchor, ed->cursor);
             ed->selection_end = std::max(anchor, ed->cursor);
-            Redraw(ed);
+            Redraw_Editor(ed);
             dragging = true;
         }
         Draw_Text_Box_Cursor(ed);
     }
     if (!dragging || !Has_Selection(ed)) {
         Clear_Selection(ed);
-        Redraw(ed);
+        Redraw_Editor(ed);
     }
 }
 
@@ -220,7 +220,7 @@ void Run_Text_Box_Editor(SCROLLABLE_VIEW_AREA* area, SVA_ELEMENT* e) {
                 ++ed->first;
                 Text_Box_Move_Cursor(0, 1, ed);
             }
-            Redraw(ed);
+            Redraw_Editor(ed);
             Draw_Text_Box_Cursor(ed);
             M_SCROLL = 0;
         } else if (bits & RMX_EVENT_LEFT_DOWN) {
@@ -231,13 +231,13 @@ void Run_Text_Box_Editor(SCROLLABLE_VIEW_AREA* area, SVA_ELEMENT* e) {
             Drag(ed);
         } else if (bits & RMX_EVENT_RIGHT_DOWN) {
             Menue_Manager(&Special_Menu());
-            Redraw(ed);
+            Redraw_Editor(ed);
             Text_Box_Keep_Cursor_Visible(ed);
             Draw_Text_Box_Cursor(ed);
         } else if (hitkey() != -1) {
             Key(ed, getkey());
             Erase_Marker(ed);
-            Redraw(ed);
+            Redraw_Editor(ed);
             Text_Box_Keep_Cursor_Visible(ed);
             Draw_Text_Box_Cursor(ed);
         }
@@ -246,10 +246,10 @@ void Run_Text_Box_Editor(SCROLLABLE_VIEW_AREA* area, SVA_ELEMENT* e) {
     Erase_Marker(ed);
     ed->first = 0;
     Clear_Selection(ed);
-    Redraw(ed);
+    Redraw_Editor(ed);
     Draw_Text_Box_Cursor(ed);
     pxView(o.x, o.y, vx2, vy2);
-    Redraw(ed);
+    Redraw_Editor(ed);
     Push_RFont();
     pxView(clip[0], clip[1], clip[2], clip[3]);
     Set_Focused_Text_Box_Editor(nullptr);

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int KOMBI_SPALTEN = 17;           // column records of the combinations table
 constexpr int ERGEBNIS_SPALTEN_MAX = 24;    // columns of a result table, "Nr" included
-constexpr double MOMENT_GRENZE = 0.00001;   // kNm/m: a smaller design moment counts as none
+constexpr double MOMENT_GRENZE_RAHMEN = 0.00001;   // kNm/m: a smaller design moment counts as none
 constexpr int URTEIL_GROESSE = 256;
 constexpr unsigned TABELLE_FLAGS = LQT_TABLE_FLAGS_AROUND;
 
@@ -175,7 +175,7 @@ int FRAM52_DATA::Print_Ergebnisse_Kombinationen(FILE* f_lqt) {
             kraft[KRAFT_N_XY][r] = k.n_xy_d;
             Report_Text_Setzen(texte, r, KOMBI_TEXT_ZELLE,
                                Get_Kombination_Text(kombinationen, g, s, KOMBI_TEXT_ZELLE - 1));
-            if (std::fabs(k.m_yy_d) > MOMENT_GRENZE) mit_moment = true;
+            if (std::fabs(k.m_yy_d) > MOMENT_GRENZE_RAHMEN) mit_moment = true;
             ++r;
         }
     }

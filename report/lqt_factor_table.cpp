@@ -19,8 +19,8 @@ constexpr int kTextMinimum = 10;             // widest and longest text start he
 constexpr int kTextMaximum = 75;
 constexpr int kNameStride = 30;              // bytes of a name or situation cell
 constexpr int kManyCombinations = 10;        // flags 640 before a longer table
-constexpr int kFlagsBefore = 640;
-constexpr int kFlagsAfter = 896;
+constexpr int kFactorFlagsBefore = 640;
+constexpr int kFactorFlagsAfter = 896;
 constexpr unsigned kTableFlags = LQT_TABLE_NO_UNITS;
 constexpr int kColumnRecords = 7;
 const char* const kUnknown = "???";
@@ -177,7 +177,7 @@ void Lqt_Factor_Table_Print(FILE* file, LQT_FACTOR_TABLE* table) {
         situations_width = Names(texts, situations);
     }
     if (file) {
-        if (m > kManyCombinations) LQT_setFlags(file, kFlagsBefore);
+        if (m > kManyCombinations) LQT_setFlags(file, kFactorFlagsBefore);
         LQT_COLUMN* columns = nullptr;
         Lqt_Alloc_Columns(kColumnRecords, &columns);
         int n = 0;
@@ -194,7 +194,7 @@ void Lqt_Factor_Table_Print(FILE* file, LQT_FACTOR_TABLE* table) {
         LqtTabelle(file, n, m, columns, nullptr, nullptr, 0, flags, nullptr, nullptr, 0, nullptr);
         Lqt_Free_Columns(&columns);
     }
-    LQT_setFlags(file, kFlagsAfter);
+    LQT_setFlags(file, kFactorFlagsAfter);
 }
 
 const char* Lqt_Factor_Text(int i) {

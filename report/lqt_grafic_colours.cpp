@@ -10,7 +10,6 @@
 
 namespace {
 
-LQT_GRAFIC_STATE& S() { return Lqt_Grafic_State(); }
 
 // One component of 0..1 times 255, rounded half away from zero and limited to 0..255.
 int Component(double v) { return std::clamp(static_cast<int>(std::lround(v * 255.0)), 0, 255); }
@@ -76,7 +75,7 @@ void Lqt_Grafic_Lightness(int r, int g, int b, double factor, int* out_r, int* o
 }
 
 void Lqt_Grafic_Group_Begin() {
-    LQT_GRAFIC_STATE& s = S();
+    LQT_GRAFIC_STATE& s = Lqt_Grafic_State();
     Lqt_Grafic_Rec_Mark(LQT_GC_GROUP_BEGIN);
     Lqt_Grafic_Rec_Mark(LQT_GC_GROUP_BEGIN_MARK);
     const GRAFO_PLOT_STATE& p = Grafo_State();
@@ -91,7 +90,7 @@ void Lqt_Grafic_Group_Begin() {
 }
 
 void Lqt_Grafic_Group_End() {
-    LQT_GRAFIC_STATE& s = S();
+    LQT_GRAFIC_STATE& s = Lqt_Grafic_State();
     Lqt_Grafic_Rec_Mark(LQT_GC_GROUP_END);
     Lqt_Grafic_Rec_Mark(LQT_GC_GROUP_END_MARK);
     GRAFO_PLOT_STATE& p = Grafo_State();
@@ -105,11 +104,11 @@ void Lqt_Grafic_Group_End() {
     s.rotation = s.group_save.rotation;
 }
 
-void Lqt_Grafic_Fill(int pattern) { Lqt_Grafic_Rec_Fill(S().fill_switch ? pattern : 0); }
+void Lqt_Grafic_Fill(int pattern) { Lqt_Grafic_Rec_Fill(Lqt_Grafic_State().fill_switch ? pattern : 0); }
 
 void Lqt_Grafic_Pen_Color(int r, int g, int b) {
-    Keep(S().pen_colour, r, g, b);
-    Write_Colour(LQT_GC_PEN_COLOUR, S().pen_colour, S().pen_lighten);
+    Keep(Lqt_Grafic_State().pen_colour, r, g, b);
+    Write_Colour(LQT_GC_PEN_COLOUR, Lqt_Grafic_State().pen_colour, Lqt_Grafic_State().pen_lighten);
 }
 
 void Lqt_Grafic_Pen_Color_Packed(int packed) {
@@ -119,8 +118,8 @@ void Lqt_Grafic_Pen_Color_Packed(int packed) {
 }
 
 void Lqt_Grafic_Fill_Color(int r, int g, int b) {
-    Keep(S().fill_colour, r, g, b);
-    Write_Colour(LQT_GC_FILL_COLOUR, S().fill_colour, S().fill_lighten);
+    Keep(Lqt_Grafic_State().fill_colour, r, g, b);
+    Write_Colour(LQT_GC_FILL_COLOUR, Lqt_Grafic_State().fill_colour, Lqt_Grafic_State().fill_lighten);
 }
 
 void Lqt_Grafic_Fill_Color_Packed(int packed) {
@@ -130,13 +129,13 @@ void Lqt_Grafic_Fill_Color_Packed(int packed) {
 }
 
 void Lqt_Grafic_Set_Pen_Lighten(double percent) {
-    S().pen_lighten = percent;
-    Write_Colour(LQT_GC_PEN_COLOUR, S().pen_colour, percent);
+    Lqt_Grafic_State().pen_lighten = percent;
+    Write_Colour(LQT_GC_PEN_COLOUR, Lqt_Grafic_State().pen_colour, percent);
 }
 
 void Lqt_Grafic_Set_Fill_Lighten(double percent) {
-    S().fill_lighten = percent;
-    Write_Colour(LQT_GC_FILL_COLOUR, S().fill_colour, percent);
+    Lqt_Grafic_State().fill_lighten = percent;
+    Write_Colour(LQT_GC_FILL_COLOUR, Lqt_Grafic_State().fill_colour, percent);
 }
 
 void Lqt_Grafic_Dash(int type) {
@@ -154,9 +153,9 @@ void Lqt_Grafic_Mark59() { Lqt_Grafic_Rec_Mark(LQT_GC_MARK_59); }
 void Lqt_Grafic_Mark60() { Lqt_Grafic_Rec_Mark(LQT_GC_MARK_60); }
 
 void Lqt_Grafic_Tagged_Fill(int tag, int pattern) {
-    if (!S().verbose) return;
-    S().tag = tag;
-    if (!S().fill_switch) {
+    if (!Lqt_Grafic_State().verbose) return;
+    Lqt_Grafic_State().tag = tag;
+    if (!Lqt_Grafic_State().fill_switch) {
         Lqt_Grafic_Rec_Fill_None_Short();
         return;
     }

@@ -20,25 +20,24 @@ constexpr double PI = 3.14159265358979323846;
 constexpr double TICK = 0.5656854249492381;  // 0.4 sqrt(2)
 constexpr double DOT_DIAMETER = 0.075;       // cm on paper
 
-LQT_GRAFIC_STATE& S() { return Lqt_Grafic_State(); }
 
 // Extension line and mark at one end of the dimension line.
 void End_Of_Line(double x, double y, double a, double size) {
     const double c = std::cos(a), s = std::sin(a);
-    Lqt_Grafic_Line(x - 4.0 * size * s / S().sx, y + 4.0 * size * c / S().sy, x + 2.0 * size * s / S().sx,
-                    y - 2.0 * size * c / S().sy);
+    Lqt_Grafic_Line(x - 4.0 * size * s / Lqt_Grafic_State().sx, y + 4.0 * size * c / Lqt_Grafic_State().sy, x + 2.0 * size * s / Lqt_Grafic_State().sx,
+                    y - 2.0 * size * c / Lqt_Grafic_State().sy);
 }
 
 void Mark(double x, double y, double a, double size) {
-    if (S().dimension_flags & LQT_DIM_DOTS) {
-        Lqt_Grafic_Fill_Circle(x, y, DOT_DIAMETER / S().sx);
-        Lqt_Grafic_Arc(x, y, DOT_DIAMETER / S().sx, 0.0, 360.0);
+    if (Lqt_Grafic_State().dimension_flags & LQT_DIM_DOTS) {
+        Lqt_Grafic_Fill_Circle(x, y, DOT_DIAMETER / Lqt_Grafic_State().sx);
+        Lqt_Grafic_Arc(x, y, DOT_DIAMETER / Lqt_Grafic_State().sx, 0.0, 360.0);
         return;
     }
     const double k = TICK * 1.5 * size;
-    const double dx = k * std::cos(a + PI / 4.0) / S().sx;
-    double dy = k * std::sin(a + PI / 4.0) / S().sy;
-    if (S().flip == 1) dy = -dy;
+    const double dx = k * std::cos(a + PI / 4.0) / Lqt_Grafic_State().sx;
+    double dy = k * std::sin(a + PI / 4.0) / Lqt_Grafic_State().sy;
+    if (Lqt_Grafic_State().flip == 1) dy = -dy;
     Lqt_Grafic_Line(x - dx, y - dy, x + dx, y + dy);
 }
 
@@ -59,13 +58,13 @@ void Place(int* placement, double* width, double w, double value, double width_p
 
 } // namespace
 
-void Lqt_Grafic_Set_Dim_Flags(int flags) { S().dimension_flags = flags; }
-void Lqt_Grafic_Stagger_On() { S().stagger_switch = 1; }
-void Lqt_Grafic_Stagger_Off() { S().stagger_switch = 0; }
+void Lqt_Grafic_Set_Dim_Flags(int flags) { Lqt_Grafic_State().dimension_flags = flags; }
+void Lqt_Grafic_Stagger_On() { Lqt_Grafic_State().stagger_switch = 1; }
+void Lqt_Grafic_Stagger_Off() { Lqt_Grafic_State().stagger_switch = 0; }
 
 double Lqt_Grafic_Dimension(double x1, double y1, double x2, double y2, double size, const char* text,
                             const char* superscript, double text_width, int placement) {
-    LQT_GRAFIC_STATE& s = S();
+    LQT_GRAFIC_STATE& s = Lqt_Grafic_State();
     Lqt_Grafic_Group_Begin();
     Transform_Points(&x1, &y1, 1, 0.0, 0.0, s.rotation, 1.0);
     Transform_Points(&x2, &y2, 1, 0.0, 0.0, s.rotation, 1.0);
@@ -154,11 +153,11 @@ double Lqt_Grafic_Dimension_cm(int placement, double x1, double y1, double x2, d
     else if (f >= 0.25)
         std::snprintf(raised, sizeof raised, "5");
     char text[64];
-    if (value < 100.0 || (S().dimension_flags & LQT_DIM_KEEP_UNIT))
+    if (value < 100.0 || (Lqt_Grafic_State().dimension_flags & LQT_DIM_KEEP_UNIT))
         std::snprintf(text, sizeof text, "%.0f", value);
     else
         std::snprintf(text, sizeof text, "%.2f", value * 0.01);
-    const double w = std::strlen(text) * 2.0 * size / (u * S().largest_scale);
+    const double w = std::strlen(text) * 2.0 * size / (u * Lqt_Grafic_State().largest_scale);
     double width = 0.0;
     Place(&placement, &width, w, value, w * u);
     return Lqt_Grafic_Dimension(x1, y1, x2, y2, size, text, raised, width, placement);
@@ -177,7 +176,7 @@ double Lqt_Grafic_Dimension_mm(double x1, double y1, double x2, double y2, doubl
     if (v - i >= 0.05) std::snprintf(raised, sizeof raised, "%.0lf", (v - i) * 10.0);
     char text[64];
     std::snprintf(text, sizeof text, "%.0f", i);
-    const double w = std::strlen(text) * 2.0 * size / S().largest_scale;
+    const double w = std::strlen(text) * 2.0 * size / Lqt_Grafic_State().largest_scale;
     double width = 0.0;
     Place(&placement, &width, w, i, w);
     return Lqt_Grafic_Dimension(x1, y1, x2, y2, size, text, raised, width, placement);
@@ -197,7 +196,7 @@ double Lqt_Grafic_Dimension_Unit(double x1, double y1, double x2, double y2, dou
     const double i = std::trunc(h + 0.0001), f = h - i, r = Round_to_Digits(f, 2);
     const bool half = r >= 0.25 && r < 0.74999;
     char text[64], raised[8] = "";
-    if (v < 1.0 && !(S().dimension_flags & LQT_DIM_KEEP_UNIT)) {
+    if (v < 1.0 && !(Lqt_Grafic_State().dimension_flags & LQT_DIM_KEEP_UNIT)) {
         if (half)
             std::snprintf(text, sizeof text, "%d", static_cast<int>(i));
         else
@@ -207,7 +206,7 @@ double Lqt_Grafic_Dimension_Unit(double x1, double y1, double x2, double y2, dou
         std::snprintf(text, sizeof text, "%.2f", m);
     }
     if (half) std::snprintf(raised, sizeof raised, "5");
-    const double width = std::strlen(text) * size * 1.68 / S().sx;
+    const double width = std::strlen(text) * size * 1.68 / Lqt_Grafic_State().sx;
     return Lqt_Grafic_Dimension(x1, y1, x2, y2, size, text, raised, width, 0);
 }
 

@@ -17,10 +17,9 @@ constexpr double kTwoPi = 2.0 * kPi;
 constexpr double kStep16 = kPi / 16.0; // discs, rings, slots and sectors
 constexpr double kStep32 = kPi / 32.0; // arcs up to a half circle
 
-LQT_GRAFIC_STATE& S() { return Lqt_Grafic_State(); }
 
 // A drawing point turned by the block rotation (unscaled).
-void Turn(double* x, double* y) { Transform_Points(x, y, 1, 0.0, 0.0, S().rotation, 1.0); }
+void Turn(double* x, double* y) { Transform_Points(x, y, 1, 0.0, 0.0, Lqt_Grafic_State().rotation, 1.0); }
 
 // Raises an angle by whole turns until it is not below limit. An angle many turns
 // below first jumps to within one turn of the limit, so that no input keeps the loop
@@ -46,7 +45,7 @@ bool Arc_Angles(double start, double sweep, double* a0, double* a1) {
 // ---- extents ----
 
 void Widen(double x, double y) {
-    double* e = S().extents;
+    double* e = Lqt_Grafic_State().extents;
     if (x < e[0]) e[0] = x;
     if (y < e[1]) e[1] = y;
     if (x > e[2]) e[2] = x;
@@ -65,8 +64,8 @@ void Widen_By_Points(int n, const double* xs, const double* ys) {
 void Polygon_Record(int n, const double* xs, const double* ys, bool blank_before_end) {
     std::vector<double> px(static_cast<size_t>(n)), py(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        px[static_cast<size_t>(i)] = xs[i] * S().sx;
-        py[static_cast<size_t>(i)] = ys[i] * S().sy;
+        px[static_cast<size_t>(i)] = xs[i] * Lqt_Grafic_State().sx;
+        py[static_cast<size_t>(i)] = ys[i] * Lqt_Grafic_State().sy;
     }
     Lqt_Grafic_Rec_Polygon(n, px.data(), py.data(), blank_before_end);
 }
@@ -75,7 +74,7 @@ void Polygon_Record(int n, const double* xs, const double* ys, bool blank_before
 // turned back.
 void Turned_Polygon_Record(int n, double* xs, double* ys, bool with_plot) {
     if (n < 0 || (n > 0 && (!xs || !ys))) return;
-    const double r = S().rotation;
+    const double r = Lqt_Grafic_State().rotation;
     Transform_Points(xs, ys, n, 0.0, 0.0, r, 1.0);
     Polygon_Record(n, xs, ys, true);
     if (with_plot) Grafo_Polygon_Area(n, xs, ys);
@@ -118,7 +117,7 @@ void Lqt_Grafic_Line(double x1, double y1, double x2, double y2) {
     Widen(x2, y2);
     Turn(&x1, &y1);
     Turn(&x2, &y2);
-    Lqt_Grafic_Rec_Line(x1 * S().sx, y1 * S().sy, x2 * S().sx, y2 * S().sy);
+    Lqt_Grafic_Rec_Line(x1 * Lqt_Grafic_State().sx, y1 * Lqt_Grafic_State().sy, x2 * Lqt_Grafic_State().sx, y2 * Lqt_Grafic_State().sy);
     Grafo_Line(x1, y1, x2, y2);
 }
 
@@ -128,7 +127,7 @@ void Lqt_Grafic_Line_Offset(double x1, double y1, double x2, double y2, double d
     Turn(&x1, &y1);
     Turn(&x2, &y2);
     Turn(&dx, &dy);
-    Lqt_Grafic_Rec_Line((x1 + dx) * S().sx, (y1 + dy) * S().sy, (x2 + dx) * S().sx, (y2 + dy) * S().sy);
+    Lqt_Grafic_Rec_Line((x1 + dx) * Lqt_Grafic_State().sx, (y1 + dy) * Lqt_Grafic_State().sy, (x2 + dx) * Lqt_Grafic_State().sx, (y2 + dy) * Lqt_Grafic_State().sy);
 }
 
 void Lqt_Grafic_Polyline(int n, const double* xs, const double* ys) {
@@ -148,7 +147,7 @@ void Lqt_Grafic_Thick_Line(double x1, double y1, double x2, double y2, double wi
     ys[2] += width / 2.0;
     ys[3] += width / 2.0;
     Transform_Points_Back(xs, ys, 4, x1, y1, a, 1.0);
-    if (S().fill_switch) Lqt_Grafic_Quad(xs, ys);
+    if (Lqt_Grafic_State().fill_switch) Lqt_Grafic_Quad(xs, ys);
     if (outline) Lqt_Grafic_Polyline(4, xs, ys);
 }
 
@@ -163,7 +162,7 @@ void Lqt_Grafic_Triangle(double* xs, double* ys) { Lqt_Grafic_Polygon(3, xs, ys)
 void Lqt_Grafic_Quad(double* xs, double* ys) { Lqt_Grafic_Polygon(4, xs, ys); }
 
 void Lqt_Grafic_Fill_Polygon(int n, double* xs, double* ys) {
-    if (S().fill_switch) Lqt_Grafic_Polygon(n, xs, ys);
+    if (Lqt_Grafic_State().fill_switch) Lqt_Grafic_Polygon(n, xs, ys);
 }
 
 // ---- rectangles ----
@@ -189,7 +188,7 @@ void Fill_Rect_Record(double* x1, double* y1, double* x2, double* y2) {
     Widen(*x2, *y2);
     Turn(x1, y1);
     Turn(x2, y2);
-    const LQT_GRAFIC_STATE& s = S();
+    const LQT_GRAFIC_STATE& s = Lqt_Grafic_State();
     if ((*x1 > *x2 && s.x_direction == 1) || (*x1 < *x2 && s.x_direction == 3)) Swap_Doubles(x1, x2);
     if ((*y1 > *y2 && s.y_orientation == 0) || (*y1 < *y2 && s.y_orientation == 2)) Swap_Doubles(y1, y2);
     Lqt_Grafic_Rec_Fill_Rect(*x1 * s.sx, *y2 * s.sy, *x2 * s.sx, *y1 * s.sy);
@@ -230,7 +229,7 @@ void Lqt_Grafic_Fill_Rect_Hole(double x1, double y1, double x2, double y2, doubl
     const bool inside = std::fmin(x1, x2) < hole_x1 && hole_x2 < std::fmax(x1, x2) && std::fmin(y1, y2) < hole_y1 &&
                         hole_y2 < std::fmax(y1, y2);
     if (inside)
-        Lqt_Grafic_Rec_Fill_Rect(hole_x1 * S().sx, hole_y2 * S().sy, hole_x2 * S().sx, hole_y1 * S().sy);
+        Lqt_Grafic_Rec_Fill_Rect(hole_x1 * Lqt_Grafic_State().sx, hole_y2 * Lqt_Grafic_State().sy, hole_x2 * Lqt_Grafic_State().sx, hole_y1 * Lqt_Grafic_State().sy);
     const double hole[4] = {hole_x1, hole_y1, hole_x2, hole_y2};
     Fill_Rect_Plot(x1, y1, x2, y2, inside ? hole : nullptr);
 }
@@ -396,7 +395,7 @@ void Region_Plot(int n, const double* xs, const double* ys, int k, const int* co
                  const double* circle_areas) {
     if (!Grafo_State().file || n < 1 || !xs || !ys) return;
     std::vector<double> ox(xs, xs + n), oy(ys, ys + n), hx, hy, cx, cy, cr;
-    const double r = S().rotation;
+    const double r = Lqt_Grafic_State().rotation;
     Transform_Points(ox.data(), oy.data(), n, 0.0, 0.0, r, 1.0);
     std::vector<int> hole_counts;
     int first = 0;
@@ -456,7 +455,7 @@ void Lqt_Grafic_Arrow(double x1, double y1, double x2, double y2, double head_le
 // ---- extents ----
 
 void Lqt_Grafic_Reset_Extents() {
-    double* e = S().extents;
+    double* e = Lqt_Grafic_State().extents;
     e[0] = 1e100;
     e[1] = 1e100;
     e[2] = -1e100;
@@ -464,7 +463,7 @@ void Lqt_Grafic_Reset_Extents() {
 }
 
 void Lqt_Grafic_Get_Extents(double* min_x, double* min_y, double* max_x, double* max_y) {
-    const double* e = S().extents;
+    const double* e = Lqt_Grafic_State().extents;
     if (min_x) *min_x = e[0];
     if (min_y) *min_y = e[1];
     if (max_x) *max_x = e[2];

@@ -16,13 +16,12 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-constexpr double TICK = 0.5656854249492381;
+constexpr double PI_SYMBOL = 3.14159265358979323846;
+constexpr double TICK_SYMBOL = 0.5656854249492381;
 
-LQT_GRAFIC_STATE& S() { return Lqt_Grafic_State(); }
-double Ex(double size) { return S().x_direction == 1 ? size : -size; }
-double Ey(double size) { return S().y_orientation == 0 ? size : -size; }
-bool Filled() { return S().fill_switch != 0; }
+double Ex(double size) { return Lqt_Grafic_State().x_direction == 1 ? size : -size; }
+double Ey(double size) { return Lqt_Grafic_State().y_orientation == 0 ? size : -size; }
+bool Filled() { return Lqt_Grafic_State().fill_switch != 0; }
 const char* Text(const char* t) { return t ? t : ""; }
 
 // Draws the shaft and head of an arrow of six local points (turned and moved): the
@@ -45,7 +44,7 @@ void Arrow_Style(double text_height) {
 }
 
 void Level_Triangle_Points(double x, double y, double size, double* xs, double* ys) {
-    const double dx = 0.16 * Ex(size) / S().sx, dy = 0.22 * Ey(size) / S().sy;
+    const double dx = 0.16 * Ex(size) / Lqt_Grafic_State().sx, dy = 0.22 * Ey(size) / Lqt_Grafic_State().sy;
     xs[0] = x;
     ys[0] = y;
     xs[1] = x + dx;
@@ -63,13 +62,13 @@ void Filled_Triangle(const double* xs, const double* ys) {
 void Level_Text(double x, double y, double size, const char* text) {
     Lqt_Grafic_Rec_Value(LQT_GC_TEXT_HEIGHT, size * 0.24);
     Lqt_Grafic_Set_Text_Angle(0.0);
-    Lqt_Grafic_Text(x - 0.14 * Ex(size) / S().sx, y + 0.33 * Ey(size) / S().sy, Text(text));
+    Lqt_Grafic_Text(x - 0.14 * Ex(size) / Lqt_Grafic_State().sx, y + 0.33 * Ey(size) / Lqt_Grafic_State().sy, Text(text));
 }
 
 // The 45-degree tick at an end of a bar mark.
 void Tick(double x, double y, double a, double size) {
-    const double k = TICK * 1.5 * size;
-    const double dx = k * std::cos(a + PI / 4.0) / S().sx, dy = k * std::sin(a + PI / 4.0) / S().sy;
+    const double k = TICK_SYMBOL * 1.5 * size;
+    const double dx = k * std::cos(a + PI_SYMBOL / 4.0) / Lqt_Grafic_State().sx, dy = k * std::sin(a + PI_SYMBOL / 4.0) / Lqt_Grafic_State().sy;
     Lqt_Grafic_Line(x - dx, y - dy, x + dx, y + dy);
 }
 
@@ -78,7 +77,7 @@ void Tick(double x, double y, double a, double size) {
 void Lqt_Grafic_Axis_Cross(double x, double y, const char* x_text, const char* y_text, double size, double angle) {
     Lqt_Grafic_Group_Begin();
     Arrow_Style(size > 0.75 ? size * 0.25 : 0.1875);
-    const double e = size / S().largest_scale, f = 0.2 * e, g = f / 2.0;
+    const double e = size / Lqt_Grafic_State().largest_scale, f = 0.2 * e, g = f / 2.0;
     double ax[6] = {0, e - g, e, e - f, e - f, e}, ay[6] = {0, 0, 0, g, -g, -1.5 * f};
     double bx[6] = {0, 0, 0, -g, g, -1.5 * f}, by[6] = {0, e - g, e, e - f, e - f, e};
     Transform_Points_Back(ax, ay, 6, x, y, angle, 1.0);
@@ -93,19 +92,19 @@ void Lqt_Grafic_Axis_Cross(double x, double y, const char* x_text, const char* y
 void Lqt_Grafic_Direction_Arrow(double x, double y, double size, double angle, const char* text) {
     Lqt_Grafic_Group_Begin();
     Arrow_Style(size * 0.25);
-    const double g = 0.2 * size, h = g / S().sx, w = g / S().sy;
+    const double g = 0.2 * size, h = g / Lqt_Grafic_State().sx, w = g / Lqt_Grafic_State().sy;
     const double quarter = Round_to_Digits(angle, 4);
-    double l = size / S().largest_scale;
-    if (angle == 0.0 || angle == PI)
-        l = size / S().sx;
-    else if (quarter == Round_to_Digits(PI / 2.0, 4) || quarter == Round_to_Digits(1.5 * PI, 4))
-        l = size / S().sy;
+    double l = size / Lqt_Grafic_State().largest_scale;
+    if (angle == 0.0 || angle == PI_SYMBOL)
+        l = size / Lqt_Grafic_State().sx;
+    else if (quarter == Round_to_Digits(PI_SYMBOL / 2.0, 4) || quarter == Round_to_Digits(1.5 * PI_SYMBOL, 4))
+        l = size / Lqt_Grafic_State().sy;
     double xs[6] = {0, l - h / 2.0, l, l - h, l - h, l + h}, ys[6] = {0, 0, 0, w / 2.0, -w / 2.0, 0};
     Transform_Points_Back(xs, ys, 6, x, y, angle, 1.0);
     Shaft_And_Head(xs, ys);
     Lqt_Grafic_Ref_Text(xs[5], ys[5], Text(text));
     double fx[2] = {-h / 2.0, h / 2.0}, fy[2] = {0, 0};
-    Transform_Points_Back(fx, fy, 2, x, y, angle + PI / 2.0, 1.0);
+    Transform_Points_Back(fx, fy, 2, x, y, angle + PI_SYMBOL / 2.0, 1.0);
     Lqt_Grafic_Line(fx[0], fy[0], fx[1], fy[1]);
     Lqt_Grafic_Group_End();
 }
@@ -119,13 +118,13 @@ void Lqt_Grafic_Level_Mark(double x, double y, double length, const char* text, 
     Level_Triangle_Points(x, y, size, xs, ys);
     Lqt_Grafic_Polyline(3, xs, ys);
     Filled_Triangle(xs, ys);
-    Lqt_Grafic_Line(x - 0.17 * Ex(size) / S().sx, y, x + length * Ex(size) / S().sx, y);
+    Lqt_Grafic_Line(x - 0.17 * Ex(size) / Lqt_Grafic_State().sx, y, x + length * Ex(size) / Lqt_Grafic_State().sx, y);
     Level_Text(x, y, size, text);
     Lqt_Grafic_Rec_Value(LQT_GC_TEXT_HEIGHT, size * 0.2);
     Lqt_Grafic_Rec_Int(LQT_GC_TEXT_ATTRIBUTE, 0);
     Lqt_Grafic_Rec_Value(LQT_GC_LINE_WIDTH, size * 0.02);
-    Lqt_Grafic_Rec_Value(LQT_GC_VALUE, size * 0.05 / S().sx);
-    Lqt_Grafic_Text(x + 0.25 * Ex(size) / S().sx, y + 0.1 * Ey(size) / S().sy, Text(small_text));
+    Lqt_Grafic_Rec_Value(LQT_GC_VALUE, size * 0.05 / Lqt_Grafic_State().sx);
+    Lqt_Grafic_Text(x + 0.25 * Ex(size) / Lqt_Grafic_State().sx, y + 0.1 * Ey(size) / Lqt_Grafic_State().sy, Text(small_text));
     Lqt_Grafic_Group_End();
 }
 
@@ -143,7 +142,7 @@ void Lqt_Grafic_Level_Triangle(double x, double y, const char* text, int filled,
 void Lqt_Grafic_Ground_Level(double x, double y, const char* text, double size) {
     Lqt_Grafic_Group_Begin();
     Lqt_Grafic_Level_Triangle(x, y, text, 1, size);
-    const double ex = Ex(size) / S().sx, ey = Ey(size) / S().sy;
+    const double ex = Ex(size) / Lqt_Grafic_State().sx, ey = Ey(size) / Lqt_Grafic_State().sy;
     Lqt_Grafic_Line(x - 0.16 * ex, y - 0.08 * ey, x + 0.16 * ex, y - 0.08 * ey);
     Lqt_Grafic_Line(x - 0.1 * ex, y - 0.16 * ey, x + 0.1 * ex, y - 0.16 * ey);
     Lqt_Grafic_Group_End();
@@ -151,11 +150,11 @@ void Lqt_Grafic_Ground_Level(double x, double y, const char* text, double size) 
 
 void Lqt_Grafic_Support(double x, double y, double angle, int fill, int hinge, int bar, double size) {
     Lqt_Grafic_Group_Begin();
-    const double h = (S().x_direction == 1 ? 0.08 : -0.08) * size / S().sx;
-    const double o = (S().y_orientation == 0 ? -0.15 : 0.15) * size / S().sy;
-    const double r = o - 0.04 * size / S().sy;
+    const double h = (Lqt_Grafic_State().x_direction == 1 ? 0.08 : -0.08) * size / Lqt_Grafic_State().sx;
+    const double o = (Lqt_Grafic_State().y_orientation == 0 ? -0.15 : 0.15) * size / Lqt_Grafic_State().sy;
+    const double r = o - 0.04 * size / Lqt_Grafic_State().sy;
     double xs[5] = {0, h, -h, h, -h}, ys[5] = {0, o, o, r, r};
-    Transform_Points_Back(xs, ys, 5, x, y, -angle * PI / 180.0, 1.0);
+    Transform_Points_Back(xs, ys, 5, x, y, -angle * PI_SYMBOL / 180.0, 1.0);
     Lqt_Grafic_Fill(fill);
     Filled_Triangle(xs, ys);
     Lqt_Grafic_Rec_Value(LQT_GC_LINE_WIDTH, size * 0.015);
@@ -163,17 +162,17 @@ void Lqt_Grafic_Support(double x, double y, double angle, int fill, int hinge, i
     if (bar) Lqt_Grafic_Line(xs[3], ys[3], xs[4], ys[4]);
     if (hinge) {
         Lqt_Grafic_Fill(0);
-        Lqt_Grafic_Arc(x, y, 0.065 * size / S().sx, 0.0, 360.0);
-        Lqt_Grafic_Fill_Circle(x, y, 0.065 * size / S().sx);
+        Lqt_Grafic_Arc(x, y, 0.065 * size / Lqt_Grafic_State().sx, 0.0, 360.0);
+        Lqt_Grafic_Fill_Circle(x, y, 0.065 * size / Lqt_Grafic_State().sx);
     }
     Lqt_Grafic_Group_End();
 }
 
 void Lqt_Grafic_Ground_Hatch(double x, double y, double angle, double size) {
     Lqt_Grafic_Group_Begin();
-    const double c = 0.15 * size / S().sx, b = 0.1 * size / S().sy;
+    const double c = 0.15 * size / Lqt_Grafic_State().sx, b = 0.1 * size / Lqt_Grafic_State().sy;
     double xs[5] = {0, c, c, -c, -c}, ys[5] = {0, 0, b, b, 0};
-    Transform_Points_Back(xs, ys, 5, x, y, -angle * PI / 180.0, 1.0);
+    Transform_Points_Back(xs, ys, 5, x, y, -angle * PI_SYMBOL / 180.0, 1.0);
     Lqt_Grafic_Rec_Value(LQT_GC_LINE_WIDTH, size * 0.015);
     Lqt_Grafic_Line(xs[1], ys[1], xs[4], ys[4]);
     Lqt_Grafic_Rec_Int(LQT_GC_ATTRIBUTE, 1);
@@ -189,22 +188,22 @@ void Lqt_Grafic_Arrow_Dimension(double x1, double y1, double x2, double y2, cons
     Lqt_Grafic_Rec_Value(LQT_GC_LINE_WIDTH, 0.017);
     const double a = Line_Angle(x1, y1, x2, y2), c = std::cos(a), s = std::sin(a);
     const bool upper = upper_text && *upper_text;
-    const double f = upper ? 0.0 : std::strlen(Text(middle_text)) * 0.0625 / S().largest_scale;
+    const double f = upper ? 0.0 : std::strlen(Text(middle_text)) * 0.0625 / Lqt_Grafic_State().largest_scale;
     const double mx = (x1 + x2) / 2.0, my = (y1 + y2) / 2.0;
     Lqt_Grafic_Line(x1, y1, mx - f * c, my - f * s);
     Lqt_Grafic_Line(mx + f * c, my + f * s, x2, y2);
-    const double w = 0.35 / S().largest_scale;
+    const double w = 0.35 / Lqt_Grafic_State().largest_scale;
     for (double side : {1.0, -1.0}) {
-        const double b = a + side * PI / 10.0;
+        const double b = a + side * PI_SYMBOL / 10.0;
         Lqt_Grafic_Line(x1 + w * std::cos(b), y1 + w * std::sin(b), x1, y1);
     }
     for (double side : {1.0, -1.0}) {
-        const double b = a + side * PI / 10.0;
+        const double b = a + side * PI_SYMBOL / 10.0;
         Lqt_Grafic_Line(x2 - w * std::cos(b), y2 - w * std::sin(b), x2, y2);
     }
     Lqt_Grafic_Set_Text_Angle(a);
     Lqt_Grafic_Rec_Value(LQT_GC_TEXT_HEIGHT, 0.25);
-    const double nx = -0.2 * s / S().sy, ny = 0.2 * c / S().sy;
+    const double nx = -0.2 * s / Lqt_Grafic_State().sy, ny = 0.2 * c / Lqt_Grafic_State().sy;
     if (upper) Lqt_Grafic_Ref_Text(mx + nx, my + ny, upper_text);
     if (upper)
         Lqt_Grafic_Ref_Text(mx - nx, my - ny, Text(middle_text));
@@ -224,7 +223,7 @@ int Lqt_Grafic_Rebar_Mark(double x1, double y1, double x2, double y2, double siz
     Lqt_Grafic_Rec_Int(LQT_GC_ATTRIBUTE, 1);
     Lqt_Grafic_Dash(0);
     const double a = Line_Angle(x1, y1, x2, y2), c = size * std::cos(a), s = size * std::sin(a);
-    const double sx = S().sx, sy = S().sy;
+    const double sx = Lqt_Grafic_State().sx, sy = Lqt_Grafic_State().sy;
     Lqt_Grafic_Line(x1 - c / sx, y1 - s / sy, x2 + c / sx, y2 + s / sy);
     for (double x : {x1, x2}) {
         const double y = x == x1 ? y1 : y2;
@@ -263,30 +262,30 @@ void Lqt_Grafic_Section_Line(double x1, double y1, double x2, double y2, double 
     Lqt_Grafic_Rec_Value(LQT_GC_LINE_WIDTH, 0.025);
     Lqt_Grafic_Rec_Line_Pattern(4, "0.2 0.07 0.008 0.07");
     const double a = Line_Angle(x1, y1, x2, y2), s = std::sin(a), c = std::cos(a);
-    const double ox = 2.0 * size * -s / S().sx, oy = 2.0 * size * c / S().sy;
+    const double ox = 2.0 * size * -s / Lqt_Grafic_State().sx, oy = 2.0 * size * c / Lqt_Grafic_State().sy;
     const double a1x = x1 + ox, a1y = y1 + oy, a2x = x2 + ox, a2y = y2 + oy;
     if (first_label) Lqt_Grafic_Line(a1x, a1y, x1, y1);
     Lqt_Grafic_Line(x1, y1, x2, y2);
     if (second_label) Lqt_Grafic_Line(x2, y2, a2x, a2y);
-    double k = 0.26 / S().largest_scale;
+    double k = 0.26 / Lqt_Grafic_State().largest_scale;
     if (size > 0.0) k = -k;
     Lqt_Grafic_Fill(64);
     Lqt_Grafic_Dash(0);
     if (first_label && Filled()) {
-        double tx[3] = {a1x, a1x + k * std::cos(a + 2.0 * PI / 3.0), a1x + k * std::cos(a + PI / 3.0)};
-        double ty[3] = {a1y, a1y + k * std::sin(a + 2.0 * PI / 3.0), a1y + k * std::sin(a + PI / 3.0)};
+        double tx[3] = {a1x, a1x + k * std::cos(a + 2.0 * PI_SYMBOL / 3.0), a1x + k * std::cos(a + PI_SYMBOL / 3.0)};
+        double ty[3] = {a1y, a1y + k * std::sin(a + 2.0 * PI_SYMBOL / 3.0), a1y + k * std::sin(a + PI_SYMBOL / 3.0)};
         Lqt_Grafic_Triangle(tx, ty);
     }
     if (second_label && Filled()) {
-        double tx[3] = {a2x, a2x - k * std::cos(a - PI / 3.0), a2x - k * std::cos(a - 2.0 * PI / 3.0)};
-        double ty[3] = {a2y, a2y - k * std::sin(a - PI / 3.0), a2y - k * std::sin(a - 2.0 * PI / 3.0)};
+        double tx[3] = {a2x, a2x - k * std::cos(a - PI_SYMBOL / 3.0), a2x - k * std::cos(a - 2.0 * PI_SYMBOL / 3.0)};
+        double ty[3] = {a2y, a2y - k * std::sin(a - PI_SYMBOL / 3.0), a2y - k * std::sin(a - 2.0 * PI_SYMBOL / 3.0)};
         Lqt_Grafic_Triangle(tx, ty);
     }
     Lqt_Grafic_Rec_Value(LQT_GC_TEXT_HEIGHT, 0.25);
     Lqt_Grafic_Rec_Int(LQT_GC_TEXT_ATTRIBUTE, 6);
     auto label = [&](const char* text, double ax, double ay) {
         if (!text || !*text) return;
-        double l = (std::strlen(text) + 0.5) * 0.09259259259259259 / S().sx;
+        double l = (std::strlen(text) + 0.5) * 0.09259259259259259 / Lqt_Grafic_State().sx;
         if (size < 0.0) l = -l;
         Lqt_Grafic_Ref_Text(ax + l * -s, ay + l * c, text);
     };

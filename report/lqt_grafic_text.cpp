@@ -26,22 +26,21 @@ constexpr int CODE_TOP_CENTRE = 226;    // anchor 8
 constexpr int CODE_BOTTOM_CENTRE = 202; // anchor 2
 constexpr int CODE_VERTICAL = 256;
 
-LQT_GRAFIC_STATE& S() { return Lqt_Grafic_State(); }
 
 // A turned text: the point turned, the text angle record, the record, the plot text.
 void Turned(LQT_GRAFIC_CODE code, double x, double y, int align, int anchor, const char* text) {
-    Transform_Points(&x, &y, 1, 0.0, 0.0, S().rotation, 1.0);
-    Lqt_Grafic_Rec_Text_Angle((S().text_angle - S().rotation) * DEGREES);
+    Transform_Points(&x, &y, 1, 0.0, 0.0, Lqt_Grafic_State().rotation, 1.0);
+    Lqt_Grafic_Rec_Text_Angle((Lqt_Grafic_State().text_angle - Lqt_Grafic_State().rotation) * DEGREES);
     if (code == LQT_GC_TURNED_TEXT)
-        Lqt_Grafic_Rec_Turned_Text(x * S().sx, y * S().sy, text);
+        Lqt_Grafic_Rec_Turned_Text(x * Lqt_Grafic_State().sx, y * Lqt_Grafic_State().sy, text);
     else
-        Lqt_Grafic_Rec_Aligned_Text(code, x * S().sx, y * S().sy, align, text);
-    Grafo_Text(x, y, text, anchor, (S().rotation + S().text_angle) * DEGREES, true);
+        Lqt_Grafic_Rec_Aligned_Text(code, x * Lqt_Grafic_State().sx, y * Lqt_Grafic_State().sy, align, text);
+    Grafo_Text(x, y, text, anchor, (Lqt_Grafic_State().rotation + Lqt_Grafic_State().text_angle) * DEGREES, true);
 }
 
 // An anchored (unturned) text, record 9.
 void Anchored(double x, double y, int align, int anchor, const char* text, double plot_degrees, bool turned) {
-    Lqt_Grafic_Rec_Aligned_Text(LQT_GC_ALIGNED_TEXT, x * S().sx, y * S().sy, align, text);
+    Lqt_Grafic_Rec_Aligned_Text(LQT_GC_ALIGNED_TEXT, x * Lqt_Grafic_State().sx, y * Lqt_Grafic_State().sy, align, text);
     Grafo_Text(x, y, text, anchor, plot_degrees, turned);
 }
 
@@ -76,7 +75,7 @@ void Lqt_Grafic_Ref_Printf(double x, double y, int vertical, int horizontal, con
 }
 
 void Lqt_Grafic_Plain_Text(double x, double y, const char* text) {
-    Lqt_Grafic_Rec_Plain_Text(x * S().sx, y * S().sy, text);
+    Lqt_Grafic_Rec_Plain_Text(x * Lqt_Grafic_State().sx, y * Lqt_Grafic_State().sy, text);
     Grafo_Text(x, y, text, 7, 0.0, false);
 }
 
@@ -101,7 +100,7 @@ void Lqt_Grafic_Aligned_Printf(double x, double y, int vertical, int horizontal,
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     Anchored(x, y, Lqt_Grafic_Align_Code(vertical, horizontal), Lqt_Grafic_Plot_Anchor(vertical, horizontal), text,
-             (S().rotation + S().text_angle) * DEGREES, true);
+             (Lqt_Grafic_State().rotation + Lqt_Grafic_State().text_angle) * DEGREES, true);
 }
 
 // ---- labels ----
@@ -125,7 +124,7 @@ void Lqt_Grafic_Label_Box_Styled(double x, double y, double height, double scale
 
 void Lqt_Grafic_Label_Box_Height(double x, double y, double height, const char* text) {
     Lqt_Grafic_Rec_Value(LQT_GC_TEXT_HEIGHT, height);
-    Lqt_Grafic_Label_Box(text, x, y, height, S().sy);
+    Lqt_Grafic_Label_Box(text, x, y, height, Lqt_Grafic_State().sy);
 }
 
 void Lqt_Grafic_Number_Box(double x, double y, double height, int number) {

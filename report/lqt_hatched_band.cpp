@@ -17,10 +17,9 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-constexpr int TEXT_SIZE = 256;
+constexpr double PI_BAND = 3.14159265358979323846;
+constexpr int TEXT_SIZE_BAND = 256;
 
-LQT_GRAFIC_STATE& S() { return Lqt_Grafic_State(); }
 
 // The hatch lines of the band for the plot file, in plot y.
 void Plot_Hatch(const double* px, const double* py, double off_x, double off_y, double hx, double hy) {
@@ -62,10 +61,10 @@ bool Leader(double x1, double y1, double x2, double y2, double x3) {
     return at_end;
 }
 
-// Formats the label into text (TEXT_SIZE bytes), opens the group with the leader's
+// Formats the label into text (TEXT_SIZE_BAND bytes), opens the group with the leader's
 // attribute and the solid line, and returns the length without trailing blanks.
 int Label_Begin(char* text, const char* format, va_list args) {
-    std::vsnprintf(text, TEXT_SIZE, format, args);
+    std::vsnprintf(text, TEXT_SIZE_BAND, format, args);
     Lqt_Grafic_Group_Begin();
     Lqt_Grafic_Rec_Int(LQT_GC_ATTRIBUTE, 1);
     Lqt_Grafic_Dash(0);
@@ -79,10 +78,10 @@ int Lqt_Hatched_Band(double x1, double y1, double x2, double y2, double w, int s
     double off_x = 0.0, off_y = 0.0, hx = 0.0, hy = 0.0;
     const double k = 1.41 * w;
     switch (side) {
-    case 0: off_x = -w * s, off_y = -w * c, hx = k * std::sin(a - PI / 4), hy = -k * std::cos(a - PI / 4); break;
-    case 1: off_x = w * s, off_y = w * c, hx = k * std::sin(a - PI / 4), hy = k * std::cos(a - PI / 4); break;
-    case 2: off_x = w * s, off_y = -w * c, hx = k * std::sin(a + PI / 4), hy = k * std::cos(a + PI / 4); break;
-    case 3: off_x = -w * s, off_y = w * c, hx = k * std::sin(a - PI / 4), hy = k * std::cos(a - PI / 4); break;
+    case 0: off_x = -w * s, off_y = -w * c, hx = k * std::sin(a - PI_BAND / 4), hy = -k * std::cos(a - PI_BAND / 4); break;
+    case 1: off_x = w * s, off_y = w * c, hx = k * std::sin(a - PI_BAND / 4), hy = k * std::cos(a - PI_BAND / 4); break;
+    case 2: off_x = w * s, off_y = -w * c, hx = k * std::sin(a + PI_BAND / 4), hy = k * std::cos(a + PI_BAND / 4); break;
+    case 3: off_x = -w * s, off_y = w * c, hx = k * std::sin(a - PI_BAND / 4), hy = k * std::cos(a - PI_BAND / 4); break;
     default: break;
     }
     // P1, P2, P1', P2'.
@@ -95,13 +94,13 @@ int Lqt_Hatched_Band(double x1, double y1, double x2, double y2, double w, int s
         std::swap(px[0], px[1]);
         std::swap(px[2], px[3]);
     }
-    const bool swap_y = S().y_orientation == 2 ? y1 > y2 : y1 <= y2;
+    const bool swap_y = Lqt_Grafic_State().y_orientation == 2 ? y1 > y2 : y1 <= y2;
     if (swap_y) {
         std::swap(py[0], py[1]);
         std::swap(py[2], py[3]);
     }
     if (Grafo_State().file) Plot_Hatch(px, py, off_x, off_y, hx, hy);
-    if (S().fill_switch) {
+    if (Lqt_Grafic_State().fill_switch) {
         // The plot file has its hatch lines instead of the quadrilateral.
         FILE* plot = Grafo_State().file;
         Grafo_State().file = nullptr;
@@ -114,12 +113,12 @@ int Lqt_Hatched_Band(double x1, double y1, double x2, double y2, double w, int s
 }
 
 void Lqt_Leader_Label(double x1, double y1, double x2, double y2, double h, const char* format, ...) {
-    char text[TEXT_SIZE];
+    char text[TEXT_SIZE_BAND];
     va_list args;
     va_start(args, format);
     const int n = Label_Begin(text, format, args);
     va_end(args);
-    const double sy = S().sy, x3 = x2 + (n + 1) * h / sy;
+    const double sy = Lqt_Grafic_State().sy, x3 = x2 + (n + 1) * h / sy;
     if (Grafo_State().file) {
         Grafo_Set_Linetype(0);
         Grafo_Set_Pen(0);
@@ -127,7 +126,7 @@ void Lqt_Leader_Label(double x1, double y1, double x2, double y2, double h, cons
         Grafo_Set_Font(4);
     }
     const bool at_end = Leader(x1, y1, x2, y2, x3);
-    const double ty = S().flip == 1 ? y2 - 0.2 * h / sy : y2 + 0.2 * h / sy;
+    const double ty = Lqt_Grafic_State().flip == 1 ? y2 - 0.2 * h / sy : y2 + 0.2 * h / sy;
     if (at_end)
         Lqt_Grafic_Ref_Printf(x3 - 0.6 * h / sy, ty, 2, 1, "%s", text);
     else
@@ -137,22 +136,22 @@ void Lqt_Leader_Label(double x1, double y1, double x2, double y2, double h, cons
 
 void Lqt_Leader_Label_Marked(double x1, double y1, double x2, double y2, int no_mark, double h, const char* format,
                              ...) {
-    char text[TEXT_SIZE];
+    char text[TEXT_SIZE_BAND];
     va_list args;
     va_start(args, format);
     const int n = Label_Begin(text, format, args);
     va_end(args);
     Lqt_Grafic_Rec_Value(LQT_GC_TEXT_HEIGHT, h);
-    const double sy = S().sy, x3 = x2 + (n + 2) * 0.82 * h / sy;
+    const double sy = Lqt_Grafic_State().sy, x3 = x2 + (n + 2) * 0.82 * h / sy;
     Leader(x1, y1, x2, y2, x3);
-    const double hh = S().flip == 1 ? -h : h, t = y2 + 0.2 * hh / sy;
+    const double hh = Lqt_Grafic_State().flip == 1 ? -h : h, t = y2 + 0.2 * hh / sy;
     Lqt_Grafic_Ref_Printf(x2 + 0.1 * h / sy, t, 2, 3, "%s", text);
     Lqt_Grafic_Fill(1);
     if (no_mark == 0) {
         const double xt = x2 + n * h * 0.96 / sy;
         double tx[3] = {xt, xt + h / sy, xt}, ty[3] = {t, t, t + hh / sy};
         if (Grafo_State().file) Grafo_Set_Filling(0);
-        if (S().fill_switch) Lqt_Grafic_Triangle(tx, ty);
+        if (Lqt_Grafic_State().fill_switch) Lqt_Grafic_Triangle(tx, ty);
         Lqt_Grafic_Rec_Int(LQT_GC_ATTRIBUTE, 2);
         Lqt_Grafic_Line(tx[0], ty[0], tx[1], ty[1]);
         Lqt_Grafic_Line(tx[1], ty[1], tx[2], ty[2]);
@@ -163,7 +162,7 @@ void Lqt_Leader_Label_Marked(double x1, double y1, double x2, double y2, int no_
 
 void Lqt_Bold_Text(double x, double y, const char* text) {
     Grafo_Open_Group();
-    const double dx = 0.01 / S().sx, dy = 0.01 / S().sy;
+    const double dx = 0.01 / Lqt_Grafic_State().sx, dy = 0.01 / Lqt_Grafic_State().sy;
     Lqt_Grafic_Plain_Text(x, y, text);
     Lqt_Grafic_Plain_Text(x + dx, y, text);
     Lqt_Grafic_Plain_Text(x, y + dy, text);

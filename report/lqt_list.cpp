@@ -24,10 +24,10 @@ struct List_State {
     std::vector<double> tabs;  // the tab stops of the list, cm
 };
 
-List_State& S() { return Module_State<List_State>(); }
+List_State& List_S() { return Module_State<List_State>(); }
 
 void Close() {
-    List_State& s = S();
+    List_State& s = List_S();
     s.open = false;
     s.close_previous = false;
     s.first_at_margin = false;
@@ -37,12 +37,12 @@ void Close() {
 }
 
 void Apply_Style_And_Tabs() {
-    Lqt_Para_Set_Style(S().style);
-    Lqt_Para_Set_Tabs(2, nullptr, S().tabs.data(), static_cast<int>(S().tabs.size()));
+    Lqt_Para_Set_Style(List_S().style);
+    Lqt_Para_Set_Tabs(2, nullptr, List_S().tabs.data(), static_cast<int>(List_S().tabs.size()));
 }
 
 int Cell_Text(FILE* f, std::string cell) {
-    List_State& s = S();
+    List_State& s = List_S();
     if (!s.open) return 0;
     if (s.close_previous) {
         // The list begun while another was open starts here, after the old paragraph.
@@ -74,11 +74,11 @@ std::string Format_Number(const char* format, double value) {
 
 } // namespace
 
-void Lqt_Set_List_Style(int style) { S().style = style; }
-int Lqt_Get_List_Style() { return S().style; }
+void Lqt_Set_List_Style(int style) { List_S().style = style; }
+int Lqt_Get_List_Style() { return List_S().style; }
 
 void Lqt_List_Begin(int n, const double* positions) {
-    List_State& s = S();
+    List_State& s = List_S();
     Lqt_Para_Set_Style(s.style);
     if (n <= 0) {
         Close();
@@ -107,7 +107,7 @@ void Lqt_List_Begin3(double p1, double p2, double p3) {
 }
 
 int Lqt_List_Cell(FILE* f, const char* format, ...) {
-    if (!S().open) return 0;
+    if (!List_S().open) return 0;
     va_list args;
     va_start(args, format);
     std::string cell = Format_V(format, args);

@@ -17,18 +17,18 @@ struct Literature_List {
     int count = 0;
 };
 
-Literature_List& L() {
+Literature_List& Literature() {
     static Literature_List l;
     return l;
 }
 
 } // namespace
 
-void Lqt_Literature_Clear() { L().count = 0; }
+void Lqt_Literature_Clear() { Literature().count = 0; }
 
 int Lqt_Literature_Number(const char* title) {
     if (!title) return 0;
-    Literature_List& l = L();
+    Literature_List& l = Literature();
     char cut[LQT_LITERATURE_SIZE];
     Copy_String_Bounded(cut, title, sizeof cut);
     for (int i = 0; i < l.count; ++i)
@@ -38,10 +38,10 @@ int Lqt_Literature_Number(const char* title) {
     return ++l.count;
 }
 
-int Lqt_Literature_Count() { return L().count; }
+int Lqt_Literature_Count() { return Literature().count; }
 
 void Lqt_Literature_Print(FILE* file) {
-    const Literature_List& l = L();
+    const Literature_List& l = Literature();
     if (!file || l.count == 0) return;
     LQT_reserveSpaceCM(file, static_cast<float>((l.count + kHeadingLines) * kLineCm));
     Fprintf_If_Open(file, "#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n");

@@ -15,13 +15,12 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-LQT_GRAFIC_STATE& S() { return Lqt_Grafic_State(); }
-bool Y_Down() { return S().y_orientation == 2; }
+bool Y_Down() { return Lqt_Grafic_State().y_orientation == 2; }
 
 // The shaft from the head base to the tail and the filled head (fill switch on).
 void Shaft_And_Filled_Head(const double* x, const double* y) {
     Lqt_Grafic_Line(x[4], y[4], x[3], y[3]);
-    if (S().fill_switch) {
+    if (Lqt_Grafic_State().fill_switch) {
         double tx[3] = {x[0], x[1], x[2]}, ty[3] = {y[0], y[1], y[2]};
         Lqt_Grafic_Triangle(tx, ty);
     }
@@ -62,8 +61,8 @@ void Load_Arrow(double x, double y, double length, const char* text, bool side) 
 // The label box of a line load centred at (mx, my) and its text.
 void Label(double mx, double my, double text_height, const char* text) {
     Lqt_Grafic_Rec_Fill(0);
-    const double w = text_height * std::strlen(text ? text : "") / S().largest_scale * 0.75;
-    const double b = 1.3 * text_height / S().largest_scale;
+    const double w = text_height * std::strlen(text ? text : "") / Lqt_Grafic_State().largest_scale * 0.75;
+    const double b = 1.3 * text_height / Lqt_Grafic_State().largest_scale;
     Lqt_Grafic_Fill_Rect(mx - w / 2.0, my - b / 2.0, mx + w / 2.0, my + b / 2.0);
     Lqt_Grafic_Set_Text_Angle(0.0);
     Lqt_Grafic_Ref_Text(mx, my, text ? text : "");
@@ -81,7 +80,7 @@ void Lqt_Load_Arrow_Side(double x, double y, double length, const char* text) { 
 
 void Lqt_Line_Load(double x1, double y1, double x2, double y2, double length, double text_height, const char* text) {
     if (std::fabs(x2 - x1) < 0.00001) return;
-    const int n = Arrow_Count((x2 - x1) * S().largest_scale, 5.0);
+    const int n = Arrow_Count((x2 - x1) * Lqt_Grafic_State().largest_scale, 5.0);
     const double dx = (x2 - x1) / n, dy = (y2 - y1) / n;
     Lqt_Grafic_Group_Begin();
     Load_Style();
@@ -98,7 +97,7 @@ void Lqt_Line_Load(double x1, double y1, double x2, double y2, double length, do
 void Lqt_Line_Load_Varying(double x1, double y1, double x2, double y2, double h1, double h2, double text_height,
                            const char* text) {
     if (std::fabs(x2 - x1) < 0.00001) return;
-    const int n = Arrow_Count((x2 - x1) * S().largest_scale, 0.5);
+    const int n = Arrow_Count((x2 - x1) * Lqt_Grafic_State().largest_scale, 0.5);
     const double dx = (x2 - x1) / n, dy = (y2 - y1) / n;
     const double sign = Y_Down() ? -1.0 : 1.0;
     const double dh = sign * (h2 - h1) / n;

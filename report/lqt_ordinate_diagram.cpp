@@ -16,7 +16,6 @@
 
 namespace {
 
-LQT_GRAFIC_STATE& S() { return Lqt_Grafic_State(); }
 
 double* Zeroed(int n) { return static_cast<double*>(Counted_Realloc(nullptr, n * static_cast<int>(sizeof(double)), 1)); }
 
@@ -63,7 +62,7 @@ void Lqt_Ordinate_Diagram_Free(LQT_ORDINATE_DIAGRAM* d) {
 
 void Lqt_Ordinate_Diagram_Draw(const LQT_ORDINATE_DIAGRAM* d) {
     const int n = d->count;
-    const double sy = S().sy;
+    const double sy = Lqt_Grafic_State().sy;
     const double L = std::hypot(d->x2 - d->x1, d->y2 - d->y1);
     if (L * sy < 0.1 || n <= 0 || !d->positions || !d->values) return;
     const double a = Line_Angle(d->x1, d->y1, d->x2, d->y2);
@@ -99,7 +98,7 @@ void Lqt_Ordinate_Diagram_Draw(const LQT_ORDINATE_DIAGRAM* d) {
     Lqt_Grafic_Dash(0);
     Lqt_Grafic_Rec_Int(LQT_GC_ATTRIBUTE, 1);
     if (d->fill_pattern >= 0) Lqt_Grafic_Fill(d->fill_pattern);
-    if (S().fill_switch) Lqt_Grafic_Polygon(n + 2, ox, oy);
+    if (Lqt_Grafic_State().fill_switch) Lqt_Grafic_Polygon(n + 2, ox, oy);
     Lqt_Grafic_Polyline(n + 2, ox, oy);
 
     char format[16];

@@ -18,21 +18,21 @@ namespace {
 
 bool Starts_With(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
-std::string Blanks(int n) { return std::string(n > 0 ? static_cast<size_t>(n) : 0, ' '); }
+std::string Cell_Blanks(int n) { return std::string(n > 0 ? static_cast<size_t>(n) : 0, ' '); }
 
 // The text right-aligned in a field of width characters (display width; a longer text
 // stands alone).
 std::string Right_Aligned(const std::string& text, int width) {
-    return Blanks(width - MT_String_Length(text.c_str())) + text;
+    return Cell_Blanks(width - MT_String_Length(text.c_str())) + text;
 }
 
 constexpr const char* kUnderline = LQT_IC_UNDERLINE ""_ct;
 constexpr const char* kBold = LQT_IC_BOLD ""_ct;
-constexpr const char* kRegular = LQT_IC_REGULAR ""_ct;
+constexpr const char* kCellRegular = LQT_IC_REGULAR ""_ct;
 constexpr const char* kSuperscript = LQT_IC_SUPERSCRIPT ""_ct;
 
-std::string Underlined(const std::string& s) { return kUnderline + s + kRegular; }
-std::string Bold(const std::string& s) { return kBold + s + kRegular; }
+std::string Underlined(const std::string& s) { return kUnderline + s + kCellRegular; }
+std::string Bold(const std::string& s) { return kBold + s + kCellRegular; }
 
 // " ╬u%s╬r", " ╬b%s╬r" or " %s".
 std::string Marked(const std::string& field, bool underline, bool bold) {
@@ -41,7 +41,7 @@ std::string Marked(const std::string& field, bool underline, bool bold) {
     return " " + field;
 }
 
-std::string Number(double value, int width, int decimals) {
+std::string Cell_Number(double value, int width, int decimals) {
     char text[512];
     formatNumber(value, decimals == 0 ? LQT_FN_TRIM_ZEROS : 0u, width, 0, decimals, text, sizeof text);
     return text;
@@ -80,13 +80,13 @@ std::string Text_Cell(const char* block, int row, int min_width, int width_field
         i += len;
     }
     body.resize(cut, ' ');
-    std::string cell = "  " + body + Blanks(code_bytes);
+    std::string cell = "  " + body + Cell_Blanks(code_bytes);
     if (decimals > min_width) cell.resize(cell.size() - std::min(cell.size(), static_cast<size_t>(decimals - min_width)));
     return cell;
 }
 
 std::string Char_Cell(const char* chars, int row, int min_width) {
-    std::string field = Blanks(min_width);
+    std::string field = Cell_Blanks(min_width);
     const char c = chars ? chars[row] : ' ';
     if (min_width > 0) field[static_cast<size_t>(min_width / 2)] = c && c != '\n' && c != '\r' ? c : ' ';
     return " " + field;
@@ -104,10 +104,10 @@ std::string Reinforcement_Cell(const LQT_GEW_RECORD* records, int row, int min_w
             const char* ul = underline ? kUnderline : "";
             if (r.bundle > 1)
                 std::snprintf(text, sizeof text, " %s%s%d %c %.0f %der Bnd.%s", kBold, ul, r.count, LQT_BYTE_DIAMETER, d,
-                              r.bundle, kRegular);
+                              r.bundle, kCellRegular);
             else
                 std::snprintf(text, sizeof text, " %s%s%d %c %.0f%s", kBold, ul, r.count, LQT_BYTE_DIAMETER, d,
-                              kRegular);
+                              kCellRegular);
             body = text;
         }
     }
@@ -207,11 +207,11 @@ std::string Lqt_Table_Cell(const char* kind, const void* values, int row, int mi
         const int index = Lqt_Footnote_Find(*footnote_key);
         if (index >= 0) {
             const std::string m = Lqt_Footnote_Mark(index);
-            mark = kSuperscript + m + kRegular + Blanks(Lqt_Footnote_Widest_Mark() - static_cast<int>(m.size()));
+            mark = kSuperscript + m + kCellRegular + Cell_Blanks(Lqt_Footnote_Widest_Mark() - static_cast<int>(m.size()));
             Lqt_Footnote_Count_Use(index);
             mark_found = true;
         } else {
-            mark = std::string(kSuperscript) + kRegular;
+            mark = std::string(kSuperscript) + kCellRegular;
         }
     }
     const int room = mark_found && numbered ? Lqt_Footnote_Widest_Mark() : 0;
@@ -226,7 +226,7 @@ std::string Lqt_Table_Cell(const char* kind, const void* values, int row, int mi
         cell = Reinforcement_Cell(static_cast<const LQT_GEW_RECORD*>(values), row, min_width, underline);
         break;
     case Lqt_Column_Kind::running_number: {
-        std::string field = Number(row + (decimals <= 0 ? 1 : decimals), min_width, 0);
+        std::string field = Cell_Number(row + (decimals <= 0 ? 1 : decimals), min_width, 0);
         Drop_Leading_Blanks(field, room);
         cell = Marked(field, underline, bold);
         break;
@@ -239,10 +239,10 @@ std::string Lqt_Table_Cell(const char* kind, const void* values, int row, int mi
             cell = Marked(field, false, bold);
             break;
         }
-        std::string field = Number(raw * factor, min_width, decimals);
+        std::string field = Cell_Number(raw * factor, min_width, decimals);
         if (kind && std::strstr(kind, "cm" LQT_IC_SUPERSCRIPT "2"_ct) && std::fabs(raw) <= 1e-8) {
             const size_t len = field.size();
-            field = Blanks(static_cast<int>(len));
+            field = Cell_Blanks(static_cast<int>(len));
             if (len > 0) field[len / 2] = '-';
         }
         Drop_Leading_Blanks(field, room);

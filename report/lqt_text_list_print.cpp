@@ -26,7 +26,7 @@ void Write_Aligned(LQT_TEXT_LIST& l, FILE* file) {
     else Lqt_List_Begin3(p[0], p[1], p[2]);
     for (int i = 0; i < l.entries + l.blanks; ++i) {
         if (l.blank[i]) Lqt_Para_Add_Space(kBlankSpaceCm);
-        else Lqt_List_Cell(file, "%s", l.slots[i]);
+        else Lqt_List_Cell(file, "%s", l.texts[i]);
     }
     Lqt_List_End(file);
     l.kind = LQT_TEXT_LIST_PLAIN;
@@ -61,7 +61,7 @@ void Write_Plain(const LQT_TEXT_LIST& l, int type, FILE* file) {
     if (block) Fprintf_If_Open(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
     for (int i = 0; i < total; ++i) {
         if (l.blank[i]) Fprintf_If_Open(file, " \n");
-        else Write_Entry(l.slots[i], i, type, file);
+        else Write_Entry(l.texts[i], i, type, file);
     }
     if (block) Fprintf_If_Open(file, "#END_OF_TEXT\n");
 }

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kPrintFlags = 896;
-constexpr float kPrintReserveCM = 6.0f;
-constexpr float kTitleMoveCM = -0.5f;
 constexpr int kClauseWidth = 13;
 constexpr int kColumnSlot = 4;
 constexpr float kSecondColumnCM = 11.0f;

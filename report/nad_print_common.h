@@ -7,9 +7,20 @@
 // list output; every block writes nothing for a null file.
 #include <cstdio>
 
+#include "ttool_output.h"
+
 // α as the parameter prints carry it: byte 0xE0 (the character table gives α another
 // byte). Spliced into _ct literals like the CT_BYTE_* constants.
 #define NAD_PRINT_ALPHA "\uF7E0"
+
+// Layout of every print: its flags, the space kept together at its start, and how far
+// the output moves up after a title.
+inline constexpr int kPrintFlags = 896;
+inline constexpr float kPrintReserveCM = 6.0f;
+inline constexpr float kTitleMoveCM = -0.5f;
+
+// A piece of text as it stands (no format), nothing for a null file.
+inline void Nad_Text(FILE* f, const char* text) { Fprintf_If_Open(f, "%s", text); }
 
 // Start of a print: flags 896, full-width margins, 6 cm kept together.
 void Nad_Print_Begin(FILE* f);

@@ -7,6 +7,7 @@
 #include "nad_application.h"
 #include "nad_list.h"
 #include "nad_parameter_set.h"
+#include "nad_print_common.h"
 #include "ttool_output.h"
 
 namespace {
@@ -15,16 +16,11 @@ constexpr unsigned kPartEC0 = 0;
 constexpr int kRowBuildings = 0;
 constexpr int kRowBridges = 1;
 
-constexpr int kPrintFlags = 896;
-constexpr float kPrintReserveCM = 6.0f;
-constexpr float kTitleMoveCM = -0.5f;
 constexpr int kPairSlot = 4; // output position of the left table of a pair
 constexpr int kRightTableMode = 65537;
 constexpr float kBuildingRightCM = 9.5f;
 constexpr float kBridgeRightCM = 9.0f;
 constexpr int kBelowBothMode = 4; // back below the lower table of a pair
-
-void Text(FILE* f, const char* text) { Fprintf_If_Open(f, "%s", text); }
 
 // Left table of a pair at full width, right table from its left margin.
 void Right_Table(FILE* f, float left_cm) {
@@ -37,11 +33,11 @@ void Below_Pair(FILE* f) {
 }
 
 void Title(FILE* f, const char* title) {
-    Text(f, "#SHOWTABLE\n1 1 0\n");
-    Text(f, title);
+    Nad_Text(f, "#SHOWTABLE\n1 1 0\n");
+    Nad_Text(f, title);
     Fprintf_If_Open(f, " %s\n", NAD_Current_Name());
-    Text(f, "0 0 -1 -1\n");
-    Text(f, "#END_OF_TEXT\n");
+    Nad_Text(f, "0 0 -1 -1\n");
+    Nad_Text(f, "#END_OF_TEXT\n");
     LQT_setYPositionCM(f, 1, kTitleMoveCM);
     LQT_storeYPosition(f, kPairSlot);
     LQT_setMarginsCM(f, 1, 0.0f, 0.0f);
@@ -61,8 +57,8 @@ const char* const kSituationHeadings[4] = {
 // column of the given width; the two factor columns start right after it.
 void Gamma_Table(FILE* f, int situation, const double (*gamma)[2], const char* const* labels, const int* rows,
                  int label_width) {
-    Text(f, "#SHOWTABLE\n0 1 1\n");
-    Text(f, kSituationHeadings[situation]);
+    Nad_Text(f, "#SHOWTABLE\n0 1 1\n");
+    Nad_Text(f, kSituationHeadings[situation]);
     Fprintf_If_Open(f, "1 0 -1 -1 2\n %d %d\n", label_width + 1, label_width + 7);
     Fprintf_If_Open(
         f, " %-*s  γ" LQT_IC_SUBSCRIPT "Fsup" LQT_IC_REGULAR " γ" LQT_IC_SUBSCRIPT "Finf" LQT_IC_REGULAR "\n"_ct,
@@ -70,7 +66,7 @@ void Gamma_Table(FILE* f, int situation, const double (*gamma)[2], const char* c
     for (const int* row = rows; *row >= 0; ++row)
         Fprintf_If_Open(f, " %-*s %5.2lf %5.2lf\n", label_width, labels[*row], gamma[*row][NAD_EC0_SUP],
                         gamma[*row][NAD_EC0_INF]);
-    Text(f, "#END_OF_TEXT\n");
+    Nad_Text(f, "#END_OF_TEXT\n");
 }
 
 // The partial-factor tables of the four design situations, two beside each other in two
@@ -119,12 +115,12 @@ void Building_Psi(FILE* f, const NAD_EC0_PARAMS* e) {
         {"Baugrundsetzungen", ""},
         {"sonstige Einwirkungen", ""},
     };
-    Text(f, "#SHOWTABLE\n0 1 1\n");
-    Text(f, " " LQT_IC_EMPHASIS "Kombinationsbeiwerte\n"_ct);
-    Text(f, " Die Werte in der " CT_BYTE_PSI_AS_CAPITAL LQT_IC_SUBSCRIPT "2E" LQT_IC_REGULAR
+    Nad_Text(f, "#SHOWTABLE\n0 1 1\n");
+    Nad_Text(f, " " LQT_IC_EMPHASIS "Kombinationsbeiwerte\n"_ct);
+    Nad_Text(f, " Die Werte in der " CT_BYTE_PSI_AS_CAPITAL LQT_IC_SUBSCRIPT "2E" LQT_IC_REGULAR
             "-Spalte sind die " CT_BYTE_PSI_AS_CAPITAL LQT_IC_SUBSCRIPT "2" LQT_IC_REGULAR
             "-Werte für die Erdbebenbemessungssituation\n"_ct);
-    Text(f, "1 0 -1 -1 4\n 30 41 47 53\n");
+    Nad_Text(f, "1 0 -1 -1 4\n 30 41 47 53\n");
     Fprintf_If_Open(f,
                     " %-30s %-10s  " CT_BYTE_PSI_AS_CAPITAL LQT_IC_SUBSCRIPT "0" LQT_IC_REGULAR
                     "    " CT_BYTE_PSI_AS_CAPITAL LQT_IC_SUBSCRIPT "1" LQT_IC_REGULAR
@@ -136,7 +132,7 @@ void Building_Psi(FILE* f, const NAD_EC0_PARAMS* e) {
         Fprintf_If_Open(f, " %-30s   %-5s   %5.2lf %5.2lf %5.2lf %5.2lf\n", kCategories[k][0], kCategories[k][1],
                         psi[NAD_EC0_PSI0], psi[NAD_EC0_PSI1], psi[NAD_EC0_PSI2], psi[NAD_EC0_PSI2E]);
     }
-    Text(f, "#END_OF_TEXT\n");
+    Nad_Text(f, "#END_OF_TEXT\n");
 }
 
 void Buildings(FILE* f, const NAD_EC0_PARAMS* e) {
@@ -150,11 +146,11 @@ void Buildings(FILE* f, const NAD_EC0_PARAMS* e) {
     Gamma_Tables(f, e->building_gamma, kBuildingRows, kRows, kBuildingLabelWidth, kBuildingRightCM);
     LQT_reserveSpaceCM(f, 8.0f);
     Building_Psi(f, e);
-    Text(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
-    Text(f, " " LQT_IC_EMPHASIS "Anmerkung:" LQT_IC_REGULAR
+    Nad_Text(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    Nad_Text(f, " " LQT_IC_EMPHASIS "Anmerkung:" LQT_IC_REGULAR
             " Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n"_ct);
-    Text(f, "            sind nicht Teil der EN 1990 (Eurocode).\n");
-    Text(f, "#END_OF_TEXT\n");
+    Nad_Text(f, "            sind nicht Teil der EN 1990 (Eurocode).\n");
+    Nad_Text(f, "#END_OF_TEXT\n");
     LQT_resetMaxMargin(f);
 }
 
@@ -198,12 +194,12 @@ void Psi_Row(FILE* f, int label_width, const char* label, const double* psi) {
 void Psi_Table(FILE* f, const char* heading, const char* const* labels, const double (*psi)[3], int rows,
                int row_label_width) {
     constexpr int kHeaderLabelWidth = 33;
-    Text(f, "#SHOWTABLE\n0 1 0\n");
-    Text(f, heading);
-    Text(f, "1 0 -1 -1 3\n 34 40 46\n");
+    Nad_Text(f, "#SHOWTABLE\n0 1 0\n");
+    Nad_Text(f, heading);
+    Nad_Text(f, "1 0 -1 -1 3\n 34 40 46\n");
     Psi_Header(f, kHeaderLabelWidth);
     for (int k = 0; k < rows; ++k) Psi_Row(f, row_label_width, labels[k], psi[k]);
-    Text(f, "#END_OF_TEXT\n");
+    Nad_Text(f, "#END_OF_TEXT\n");
 }
 
 void Road_And_Foot(FILE* f, const NAD_EC0_PARAMS* e) {
@@ -276,9 +272,9 @@ void Rail(FILE* f, const NAD_EC0_PARAMS* e) {
         {"Q" LQT_IC_SUBSCRIPT "c" LQT_IC_REGULAR "   "_ct, 38},
     };
     constexpr int kWidth = 34;
-    Text(f, "#SHOWTABLE\n0 1 0\n");
-    Text(f, " " LQT_IC_EMPHASIS "Kombinationsbeiwerte Eisenbahnbrücken\n"_ct);
-    Text(f, "1 0 -1 -1 3\n 35 41 47\n");
+    Nad_Text(f, "#SHOWTABLE\n0 1 0\n");
+    Nad_Text(f, " " LQT_IC_EMPHASIS "Kombinationsbeiwerte Eisenbahnbrücken\n"_ct);
+    Nad_Text(f, "1 0 -1 -1 3\n 35 41 47\n");
     Psi_Header(f, kWidth);
     for (int k = 0; k < 26; ++k) {
         const double* psi = e->rail_psi[k];
@@ -291,14 +287,14 @@ void Rail(FILE* f, const NAD_EC0_PARAMS* e) {
         if (k == 25) Fprintf_If_Open(f, " %-*s\n", kWidth, "Instandhaltung für Dienstgehwege"_ct);
     }
     for (int k = 0; k < 5; ++k) Psi_Row(f, kRailSymbols[k].width, kRailSymbols[k].label, e->rail_psi[26 + k]);
-    Text(f, "#END_OF_TEXT\n");
-    Text(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    Nad_Text(f, "#END_OF_TEXT\n");
+    Nad_Text(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
     Fprintf_If_Open(f, " " LQT_IC_EMPHASIS "a " LQT_IC_REGULAR " %4.2lf wenn nur 1 Gleis belastet wird\n"_ct,
                     e->rail_tracks_psi[0]);
     Fprintf_If_Open(f, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n", e->rail_tracks_psi[1]);
     Fprintf_If_Open(f, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", e->rail_tracks_psi[2]);
-    Text(f, "    belastet werden\n");
-    Text(f, "#END_OF_TEXT\n");
+    Nad_Text(f, "    belastet werden\n");
+    Nad_Text(f, "#END_OF_TEXT\n");
 }
 
 void Bridges(FILE* f, const NAD_EC0_PARAMS* e) {
@@ -306,10 +302,10 @@ void Bridges(FILE* f, const NAD_EC0_PARAMS* e) {
     LQT_setFlags(f, kPrintFlags);
     LQT_reserveSpaceCM(f, kPrintReserveCM);
     if (!NAD_Application_Table()->no_rules) {
-        Text(f, "#SHOWTABLE\n1 0 0\n");
-        Text(f, " Nationale Anhänge zu den Eurocodes\n"_ct);
-        Text(f, "0 0 -1 -1\n");
-        Text(f, "#END_OF_TEXT\n");
+        Nad_Text(f, "#SHOWTABLE\n1 0 0\n");
+        Nad_Text(f, " Nationale Anhänge zu den Eurocodes\n"_ct);
+        Nad_Text(f, "0 0 -1 -1\n");
+        Nad_Text(f, "#END_OF_TEXT\n");
     }
     Title(f, " Lastfaktoren (Brückenbau) des nationalen Anhangs\n"_ct);
     static const int* const kSituationRows[4] = {kRows, kRows, kRows, kRows};

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kPrintFlags = 896;
-constexpr float kPrintReserveCM = 6.0f;
 constexpr unsigned kStandardEN1992_1_1 = 4;
 
 // Groups (positions of NAD_EC2_RELEVANT) that the building table reads by name.

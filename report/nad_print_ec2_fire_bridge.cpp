@@ -17,15 +17,15 @@ constexpr unsigned kStandardEN1992_2 = 21;
 
 // Groups (positions of NAD_EC2_RELEVANT) that the two tables read.
 enum : int {
-    kAlphaCc = 2,
-    kAlphaCt = 3,
-    kShear = 10,
-    kFatigue = 17,
-    kColumns = 25,
-    kFire = 27,
-    kFireK = 28,
-    kFireKm = 29,
-    kBridges = 31,
+    kAlphaCcGroup = 2,
+    kAlphaCtGroup = 3,
+    kShearGroup = 10,
+    kFatigueGroup = 17,
+    kColumnsGroup = 25,
+    kFireGroup = 27,
+    kFireKGroup = 28,
+    kFireKmGroup = 29,
+    kBridgesGroup = 31,
 };
 
 // The EC2 part when the table's group matters (the group flags refreshed), after the
@@ -66,7 +66,7 @@ void Thermal_Conductivity(FILE* f, const NAD_EC2_PARAMS* p) {
 
 void Print_NAD_EC2_Fire_Parameter(FILE* f) {
     const C_Zahlenformat c_numbers; // a decimal point whatever the process locale
-    const NAD_EC2_PARAMS* p = Table_Begin(f, kFire, kStandardEN1992_1_2);
+    const NAD_EC2_PARAMS* p = Table_Begin(f, kFireGroup, kStandardEN1992_1_2);
     if (!p) return;
     const int* r = NAD_EC2_RELEVANT;
     Nad_Print_Clause_Row(f, "2.3(2)", Nad_Print_Value("γ" NAD_PRINT_SUB("M,fi") " = %-5.2lf"_ct, p->gamma_M_fi),
@@ -80,10 +80,10 @@ void Print_NAD_EC2_Fire_Parameter(FILE* f) {
     Nad_Print_Clause_Row(f, "6.1(5)", Nad_Print_Value("Klasse %1d (Tabelle 6.1N)", p->hsc_class),
                          "hochfester Beton: Beton-Klasse zur Beschreibung der");
     Nad_Print_Meaning_Line(f, "Festigkeitsreduktion");
-    if (r[kFireK])
+    if (r[kFireKGroup])
         Nad_Print_Clause_Row(f, "6.4.2.1(3)", Nad_Print_Value("k = %-5.3lf", p->k_hsc),
                              "hochfester Beton: Beiwert für die Querschnittsreduktion"_ct);
-    if (r[kFireKm]) {
+    if (r[kFireKmGroup]) {
         Nad_Print_Clause_Row(f, "6.4.2.2(2)", Nad_Print_Value("k" NAD_PRINT_SUB("m") " = %-5.3lf"_ct, p->k_m_hsc),
                              "hochfester Beton: Beiwert für die Momententragfähigkeit"_ct);
         Nad_Print_Meaning_Line(f, "bei Brandbeanspruchung in der Zugzone");
@@ -93,25 +93,25 @@ void Print_NAD_EC2_Fire_Parameter(FILE* f) {
 
 void Print_NAD_EC2_Bridge_Parameter(FILE* f) {
     const C_Zahlenformat c_numbers; // a decimal point whatever the process locale
-    const NAD_EC2_PARAMS* p = Table_Begin(f, kBridges, kStandardEN1992_2);
+    const NAD_EC2_PARAMS* p = Table_Begin(f, kBridgesGroup, kStandardEN1992_2);
     if (!p) return;
     const int* r = NAD_EC2_RELEVANT;
-    if (r[kAlphaCc])
+    if (r[kAlphaCcGroup])
         Nad_Print_Clause_Row(f, "3.1.6(101)P",
                              Nad_Print_Value(NAD_PRINT_ALPHA NAD_PRINT_SUB("cc") " = %-5.2lf"_ct, p->alpha_cc_bridge),
                              "Abminderungsbeiwert für die Betondruckfestigkeit"_ct);
-    if (r[kAlphaCt])
+    if (r[kAlphaCtGroup])
         Nad_Print_Clause_Row(f, "3.1.6(102)P",
                              Nad_Print_Value(NAD_PRINT_ALPHA NAD_PRINT_SUB("ct") " = %-5.2lf"_ct, p->alpha_ct_bridge),
                              "Abminderungsbeiwert für die Betonzugfestigkeit"_ct);
-    if (r[kShear]) {
+    if (r[kShearGroup]) {
         Nad_Print_EC2_Shear_Rows(f, "6.2.2(101)", p->c_rd_c_bridge, p->v_min_bridge, p->sw_v_min_bridge,
                                  p->k1_shear_bridge);
         Nad_Print_EC2_Strut_Rows(f, p->cot_theta_min_bridge, p->cot_theta_max_bridge);
         Nad_Print_EC2_Max_Shear_Rows(f, "6.2.3(103)", p->alpha_cw_bridge, p->nu1_bridge, p->sw_nu1_bridge);
     }
-    if (r[kFatigue]) Nad_Print_EC2_Fatigue_Row(f, "6.8.7(101)", p->k1_fatigue_bridge);
-    if (r[kAlphaCc]) {
+    if (r[kFatigueGroup]) Nad_Print_EC2_Fatigue_Row(f, "6.8.7(101)", p->k1_fatigue_bridge);
+    if (r[kAlphaCcGroup]) {
         const double* k = p->stress_k_bridge;
         Nad_Print_Clause_Row(f, "7.2(102)", Nad_Print_Value("k" NAD_PRINT_SUB("1") " = %-5.2lf"_ct, k[0]),
                              "Beiwert zur Ermittlung der zul. Betondruckspannung");
@@ -126,7 +126,7 @@ void Print_NAD_EC2_Bridge_Parameter(FILE* f) {
         Nad_Print_Clause_Row(f, "7.2(3)", Nad_Print_Value("k" NAD_PRINT_SUB("5") " = %-5.2lf"_ct, k[4]),
                              "Beiwert zur Ermittlung der Spannstahlspannung");
     }
-    if (r[kColumns])
+    if (r[kColumnsGroup])
         Nad_Print_EC2_Column_Rows(f, p->as_min_column_bridge, p->sw_as_min_column_bridge,
                                   p->as_min_column_lower_bridge);
     Fprintf_If_Open(f, "#END_OF_TEXT\n");

@@ -15,8 +15,6 @@ constexpr unsigned kStandardEN1993_1_5 = 24;
 constexpr unsigned kStandardEN1993_1_9 = 26;
 constexpr unsigned kStandardEN1993_6 = 27;
 
-void Text(FILE* f, const char* text) { Fprintf_If_Open(f, "%s", text); }
-
 // The EC3-8 block when the group of the relevance positions matters (every position
 // given must be set), after the group's title and table head; null otherwise.
 const NAD_EC3_8_PARAMS* Begin_Group(FILE* f, unsigned standard, int position, int second_position = -1) {
@@ -31,14 +29,14 @@ const NAD_EC3_8_PARAMS* Begin_Group(FILE* f, unsigned standard, int position, in
     return &part->ec3_8;
 }
 
-void End_Group(FILE* f) { Text(f, "#END_OF_TEXT\n"); }
+void End_Group(FILE* f) { Nad_Text(f, "#END_OF_TEXT\n"); }
 
 } // namespace
 
 void Print_NAD_EC3_1_8_Parameter(FILE* f) {
     const NAD_EC3_8_PARAMS* p = Begin_Group(f, kStandardEN1993_1_8, 0, 3);
     if (!p) return;
-    Text(f, " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"_ct);
+    Nad_Text(f, " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"_ct);
     Nad_Print_Factor_Line(f, "M3", p->gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
     Nad_Print_Factor_Line(f, "M3,ser", p->gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
     Nad_Print_Factor_Line(f, "M4", p->gamma_M4, "Injektionsschrauben");
@@ -60,8 +58,8 @@ void Print_NAD_EC3_1_5_Parameter(FILE* f) {
 void Print_NAD_EC3_1_9_Parameter(FILE* f) {
     const NAD_EC3_8_PARAMS* p = Begin_Group(f, kStandardEN1993_1_9, 7);
     if (!p) return;
-    Text(f, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_ct);
-    Text(f, "              niedrig        hoch           \n");
+    Nad_Text(f, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_ct);
+    Nad_Text(f, "              niedrig        hoch           \n");
     Fprintf_If_Open(f,
                     "              γ" LQT_IC_SUBSCRIPT "Mf" LQT_IC_REGULAR " = %-5.2lf    γ" LQT_IC_SUBSCRIPT "Mf" LQT_IC_REGULAR
                     " = %-5.2lf    Schadenstoleranz\n"_ct,

@@ -13,8 +13,6 @@ namespace {
 
 constexpr float kHeadingMoveCM = -0.5f;
 
-void Text(FILE* f, const char* text) { Fprintf_If_Open(f, "%s", text); }
-
 bool Any_Heading_Group(const int* r) {
     for (int k = 0; k <= 7; ++k)
         if (r[k]) return true;
@@ -22,50 +20,50 @@ bool Any_Heading_Group(const int* r) {
 }
 
 void Heading(FILE* f) {
-    Text(f, "#SHOWTABLE\n1 3 0\n");
-    Text(f, " Ausgewählte Nachweisparameter des nationalen Anhangs\n"_ct);
+    Nad_Text(f, "#SHOWTABLE\n1 3 0\n");
+    Nad_Text(f, " Ausgewählte Nachweisparameter des nationalen Anhangs\n"_ct);
     Fprintf_If_Open(f, " %s\n", NAD_Current_Name());
-    Text(f, " \n");
-    Text(f, " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n");
-    Text(f, "0 0 0 0 0\n");
+    Nad_Text(f, " \n");
+    Nad_Text(f, " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n");
+    Nad_Text(f, "0 0 0 0 0\n");
     LQT_setYPositionCM(f, 1, kHeadingMoveCM);
 }
 
 void Partial_Factors(FILE* f, const NAD_EC5_PARAMS* p) {
-    Text(f, "#SHOWTABLE\n0 1 0\n");
-    Text(f, " Materialsicherheitsbeiwerte\n");
-    Text(f, "1 0 -1 -1 2\n 27 45\n");
-    Text(f, " Bemessungssituation         Holzart            Wert\n");
+    Nad_Text(f, "#SHOWTABLE\n0 1 0\n");
+    Nad_Text(f, " Materialsicherheitsbeiwerte\n");
+    Nad_Text(f, "1 0 -1 -1 2\n 27 45\n");
+    Nad_Text(f, " Bemessungssituation         Holzart            Wert\n");
     Fprintf_If_Open(f, " ständig und vorübergehend   Vollholz           %.2f\n"_ct, p->gamma_M_solid_timber);
     Fprintf_If_Open(f, "                             Brettschichtholz   %.2f\n", p->gamma_M_glulam);
     Fprintf_If_Open(f, " außergewöhnlich             alle Arten         %.2f\n"_ct, p->gamma_M_accidental);
     Fprintf_If_Open(f, " Brandschutz                 alle Arten         %.2f\n", p->gamma_M_fire);
-    Text(f, "#END_OF_TEXT\n");
+    Nad_Text(f, "#END_OF_TEXT\n");
 }
 
 void Modification_Factors(FILE* f, const NAD_EC5_PARAMS* p) {
     static const char* const kRows[5] = {
         " ständig    %.2f  %.2f  %.2f\n"_ct, " lange      %.2f  %.2f  %.2f\n", " mittel     %.2f  %.2f  %.2f\n",
         " kurz       %.2f  %.2f  %.2f\n", " sehr kurz  %.2f  %.2f  %.2f\n"};
-    Text(f, "#SHOWTABLE\n0 1 0\n");
-    Text(f, " Modifikationsbeiwerte\n");
-    Text(f, "2 0 -1 -1 1\n 10\n");
-    Text(f, "            Nutzungsklasse\n");
-    Text(f, " KLED        1     2     3\n");
+    Nad_Text(f, "#SHOWTABLE\n0 1 0\n");
+    Nad_Text(f, " Modifikationsbeiwerte\n");
+    Nad_Text(f, "2 0 -1 -1 1\n 10\n");
+    Nad_Text(f, "            Nutzungsklasse\n");
+    Nad_Text(f, " KLED        1     2     3\n");
     for (int row = NAD_EC5_STAENDIG; row <= NAD_EC5_SEHR_KURZ; ++row)
         Fprintf_If_Open(f, kRows[row], p->kmod[row][0], p->kmod[row][1], p->kmod[row][2]);
-    Text(f, "#END_OF_TEXT\n");
+    Nad_Text(f, "#END_OF_TEXT\n");
 }
 
 void Deformation_Factors(FILE* f, const NAD_EC5_PARAMS* p) {
-    Text(f, "#SHOWTABLE\n0 1 0\n");
-    Text(f, " Verformungsbeiwerte\n");
-    Text(f, "2 0 -1 -1 1\n 10\n");
-    Text(f, "            Nutzungsklasse\n");
-    Text(f, " KLED        1     2     3\n");
+    Nad_Text(f, "#SHOWTABLE\n0 1 0\n");
+    Nad_Text(f, " Verformungsbeiwerte\n");
+    Nad_Text(f, "2 0 -1 -1 1\n 10\n");
+    Nad_Text(f, "            Nutzungsklasse\n");
+    Nad_Text(f, " KLED        1     2     3\n");
     Fprintf_If_Open(f, " k" LQT_IC_SUBSCRIPT "def" LQT_IC_REGULAR " =     %.2f  %.2f  %.2f\n"_ct, p->kdef[0], p->kdef[1],
                     p->kdef[2]);
-    Text(f, "#END_OF_TEXT\n");
+    Nad_Text(f, "#END_OF_TEXT\n");
 }
 
 void Deflection_Limits(FILE* f, const NAD_EC5_PARAMS* p) {
@@ -73,15 +71,15 @@ void Deflection_Limits(FILE* f, const NAD_EC5_PARAMS* p) {
         " w" LQT_IC_SUBSCRIPT "inst" LQT_IC_REGULAR "         l/%3.0f    l/%3.0f\n"_ct,
         " w" LQT_IC_SUBSCRIPT "fin" LQT_IC_REGULAR "          l/%3.0f    l/%3.0f\n"_ct,
         " w" LQT_IC_SUBSCRIPT "net,fin" LQT_IC_REGULAR "      l/%3.0f    l/%3.0f\n"_ct};
-    Text(f, "#SHOWTABLE\n0 1 1\n");
-    Text(f, " Verformungsgrenzwerte\n");
-    Text(f, " gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n"_ct);
-    Text(f, "1 0 -1 -1 1\n 10\n");
-    Text(f, " Nachweis     normal    Kragarm\n");
+    Nad_Text(f, "#SHOWTABLE\n0 1 1\n");
+    Nad_Text(f, " Verformungsgrenzwerte\n");
+    Nad_Text(f, " gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2\n"_ct);
+    Nad_Text(f, "1 0 -1 -1 1\n 10\n");
+    Nad_Text(f, " Nachweis     normal    Kragarm\n");
     for (int row = NAD_EC5_W_INST; row <= NAD_EC5_W_NET_FIN; ++row)
         Fprintf_If_Open(f, kRows[row], p->deflection_limits[row][NAD_EC5_BEAM],
                         p->deflection_limits[row][NAD_EC5_CANTILEVER]);
-    Text(f, "#END_OF_TEXT\n");
+    Nad_Text(f, "#END_OF_TEXT\n");
 }
 
 enum class CrackLines {
@@ -92,65 +90,65 @@ enum class CrackLines {
 
 // The crack-factor table; it quotes the rules with their fixed values, not the part's.
 void Crack_Factor(FILE* f, CrackLines lines) {
-    Text(f, "#SHOWTABLE\n0 1 2\n");
-    Text(f, " Rissfaktor\n");
-    Text(f, " Rissfaktor k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " zur Festlegung der effektiven Querschnittsbreite\n"_ct);
-    Text(f, " bei der Ermittlung der Schubspannungen aus Querkraft\n");
-    Text(f, "0 0 -1 -1 0\n");
+    Nad_Text(f, "#SHOWTABLE\n0 1 2\n");
+    Nad_Text(f, " Rissfaktor\n");
+    Nad_Text(f, " Rissfaktor k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " zur Festlegung der effektiven Querschnittsbreite\n"_ct);
+    Nad_Text(f, " bei der Ermittlung der Schubspannungen aus Querkraft\n");
+    Nad_Text(f, "0 0 -1 -1 0\n");
     switch (lines) {
     case CrackLines::Standard:
-        Text(f, "k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 0.67   für Voll- und Brettschichtholz\n"_ct);
-        Text(f, "k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 1.00   sonst                         \n"_ct);
+        Nad_Text(f, "k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 0.67   für Voll- und Brettschichtholz\n"_ct);
+        Nad_Text(f, "k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 1.00   sonst                         \n"_ct);
         break;
     case CrackLines::StandardIndented:
-        Text(f, " k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 0.67   für Voll- und Brettschichtholz\n"_ct);
-        Text(f, " k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 1.00   sonst                         \n"_ct);
+        Nad_Text(f, " k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 0.67   für Voll- und Brettschichtholz\n"_ct);
+        Nad_Text(f, " k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 1.00   sonst                         \n"_ct);
         break;
     case CrackLines::National:
-        Text(f, " k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 2.0/fv,k   für Nadelholz\n"_ct);
-        Text(f, " k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 0.67       für Laubholz\n"_ct);
-        Text(f, " k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 2.5/fv,k   für Brettschichtholz\n"_ct);
-        Text(f, " k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 1.0        sonst\n"_ct);
+        Nad_Text(f, " k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 2.0/fv,k   für Nadelholz\n"_ct);
+        Nad_Text(f, " k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 0.67       für Laubholz\n"_ct);
+        Nad_Text(f, " k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 2.5/fv,k   für Brettschichtholz\n"_ct);
+        Nad_Text(f, " k" LQT_IC_SUBSCRIPT "cr" LQT_IC_REGULAR " = 1.0        sonst\n"_ct);
         break;
     }
-    Text(f, "#END_OF_TEXT\n");
+    Nad_Text(f, "#END_OF_TEXT\n");
 }
 
 void Torsion(FILE* f, const NAD_EC5_PARAMS* p) {
-    Text(f, "#SHOWTABLE\n0 2 0\n");
-    Text(f, " Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n");
+    Nad_Text(f, "#SHOWTABLE\n0 2 0\n");
+    Nad_Text(f, " Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n");
     Fprintf_If_Open(f, " k" LQT_IC_SUBSCRIPT "shape" LQT_IC_REGULAR " = 1 + %.2f h/b, jedoch maximal %.2f\n"_ct,
                     p->k_shape_coefficient, p->k_shape_max);
-    Text(f, "0 0 0 0 0\n");
+    Nad_Text(f, "0 0 0 0 0\n");
 }
 
 void Net_Final_Deflection(FILE* f, const NAD_EC5_PARAMS* p) {
-    Text(f, "#SHOWTABLE\n0 3 1\n");
-    Text(f, " Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n");
-    Text(f, " w" LQT_IC_SUBSCRIPT "net,fin" LQT_IC_REGULAR " = w" LQT_IC_SUBSCRIPT "inst" LQT_IC_REGULAR
+    Nad_Text(f, "#SHOWTABLE\n0 3 1\n");
+    Nad_Text(f, " Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n");
+    Nad_Text(f, " w" LQT_IC_SUBSCRIPT "net,fin" LQT_IC_REGULAR " = w" LQT_IC_SUBSCRIPT "inst" LQT_IC_REGULAR
             " + w" LQT_IC_SUBSCRIPT "creep" LQT_IC_REGULAR " - w" LQT_IC_SUBSCRIPT "c" LQT_IC_REGULAR
             "   mit w" LQT_IC_SUBSCRIPT "inst" LQT_IC_REGULAR " aus\n"_ct);
     if (p->w_net_fin_combination == 1) {
-        Text(f, " charakteristischer Kombination\n");
-        Text(f, " gemäß EC5 (7.2) (2.2)...(2.5)\n"_ct);
+        Nad_Text(f, " charakteristischer Kombination\n");
+        Nad_Text(f, " gemäß EC5 (7.2) (2.2)...(2.5)\n"_ct);
     } else {
-        Text(f, " quasiständiger Kombination\n"_ct);
-        Text(f, " gemäß NAD Deutschland Änderung A1, (NA.A1)\n"_ct);
+        Nad_Text(f, " quasiständiger Kombination\n"_ct);
+        Nad_Text(f, " gemäß NAD Deutschland Änderung A1, (NA.A1)\n"_ct);
     }
-    Text(f, "0 0 0 0 0\n");
+    Nad_Text(f, "0 0 0 0 0\n");
 }
 
 void Glulam_Slenderness(FILE* f, const NAD_EC5_PARAMS* p) {
-    Text(f, "#SHOWTABLE\n0 2 0\n");
-    Text(f, " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für Brettschichtholz):\n"_ct);
+    Nad_Text(f, "#SHOWTABLE\n0 2 0\n");
+    Nad_Text(f, " Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur für Brettschichtholz):\n"_ct);
     Fprintf_If_Open(f, " Faktor gemäß NCI Zu 6.3.3(2) = %.2f\n"_ct, p->glulam_slenderness_factor);
-    Text(f, "0 0 0 0 0\n");
+    Nad_Text(f, "0 0 0 0 0\n");
 }
 
 // One row of partial factors: the lead (clause or blanks), gamma_M, its value and the
 // material.
 void Gamma_M_Row(FILE* f, const char* lead, double value, const char* material) {
-    Text(f, lead);
+    Nad_Text(f, lead);
     Fprintf_If_Open(f, "γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " = %.2lf                     %s\n"_ct, value, material);
 }
 
@@ -192,7 +190,7 @@ void National_Rows(FILE* f, const NAD_EC5_PARAMS* p) {
 // meaning; the rows of one line are followed by an empty line.
 void Switch_Row(FILE* f, const char* format, int on, const char* set, const char* not_set) {
     Fprintf_If_Open(f, format, on ? set : not_set);
-    Text(f, "\n");
+    Nad_Text(f, "\n");
 }
 
 // The switch rows of the wall diaphragms and connections, whose text runs over two
@@ -200,7 +198,7 @@ void Switch_Row(FILE* f, const char* format, int on, const char* set, const char
 void Switch_Row_Two_Lines(FILE* f, const char* clause, int on, const char* set, const char* not_set,
                           const char* second_line) {
     Fprintf_If_Open(f, "%s%s\n", clause, on ? set : not_set);
-    Text(f, second_line);
+    Nad_Text(f, second_line);
 }
 
 void National_Switches(FILE* f, const NAD_EC5_PARAMS* p) {
@@ -234,25 +232,25 @@ void Clause_Table(FILE* f, const NAD_EC5_PARAMS* p, bool crack_table_printed) {
     Nad_Print_Clause_Table_Head(f);
     Switch_Row(f, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n", p->table_na1,
                "Tabelle NA.1 anwenden        ", "Tabelle NA.1 nicht anwenden  ");
-    Text(f, " 2.4.1                                      Teilsicherheitsbeiwerte\n");
+    Nad_Text(f, " 2.4.1                                      Teilsicherheitsbeiwerte\n");
     Table_2_3_Rows(f, p);
     if (p->national) {
         National_Rows(f, p);
-        Text(f, "\n");
+        Nad_Text(f, "\n");
         National_Switches(f, p);
-        Text(f, "\n");
-        Text(f, "#END_OF_TEXT\n");
+        Nad_Text(f, "\n");
+        Nad_Text(f, "#END_OF_TEXT\n");
         // Without a crack-factor group of its own the national rules for kcr follow here.
         if (!crack_table_printed) Crack_Factor(f, CrackLines::National);
-        Text(f, "\n");
+        Nad_Text(f, "\n");
     } else {
-        Text(f, "\n");
-        Text(f, "\n");
-        Text(f, "#END_OF_TEXT\n");
+        Nad_Text(f, "\n");
+        Nad_Text(f, "\n");
+        Nad_Text(f, "#END_OF_TEXT\n");
         if (!crack_table_printed) Crack_Factor(f, CrackLines::StandardIndented);
     }
-    Text(f, "\n");
-    Text(f, "#END_OF_TEXT\n");
+    Nad_Text(f, "\n");
+    Nad_Text(f, "#END_OF_TEXT\n");
 }
 
 } // namespace

@@ -13,8 +13,6 @@ namespace {
 
 constexpr unsigned kPartEC6 = 6;
 constexpr unsigned kStandardEN1996_1_1 = 22;
-constexpr int kPrintFlags = 896;
-constexpr float kPrintReserveCM = 6.0f;
 
 // Applications without rule strings that show the accidental and seismic rows.
 constexpr int kMasonryApplications[] = {100, 94};

@@ -11,10 +11,6 @@
 namespace {
 
 constexpr unsigned kStandardEN1999_1_1 = 29;
-constexpr int kPrintFlags = 896;
-constexpr float kPrintReserveCM = 6.0f;
-
-void Text(FILE* f, const char* text) { Fprintf_If_Open(f, "%s", text); }
 
 } // namespace
 
@@ -30,15 +26,15 @@ void Print_NAD_EC9_Parameter(FILE* f) {
     Nad_Print_Standard_Name_Title(f, kStandardEN1999_1_1);
     Nad_Print_Clause_Table_Head(f);
     if (r[0]) {
-        Text(f, " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n"_ct);
+        Nad_Text(f, " 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n"_ct);
         Nad_Print_Factor_Line(f, "M0", p->gamma_M0, "Querschnittsversagen");
         Nad_Print_Factor_Line(f, "M1", p->gamma_M1, "Stabilitätsversagen"_ct);
         if (r[1]) Nad_Print_Factor_Line(f, "M2", p->gamma_M2, "Bruchversagen infolge Zug");
     }
-    Text(f, " 6.2.1(5)     Beanspruchbark. d. Querschn.\n");
+    Nad_Text(f, " 6.2.1(5)     Beanspruchbark. d. Querschn.\n");
     Fprintf_If_Open(f, "              %-7.7s = %-5.2lf               %-40s\n", "C", p->C, "Konstante, ANMERKUNG 2");
     if (r[0] && r[2]) {
-        Text(f, " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n"_ct);
+        Nad_Text(f, " 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n"_ct);
         Nad_Print_Factor_Line(f, "Mp", p->gamma_Mp, "Bolzenverbindungen");
         Nad_Print_Factor_Line(f, "Mw", p->gamma_Mw, "Schweißverbindungen"_ct);
         Nad_Print_Factor_Line(f, "Ms,ser", p->gamma_Ms_ser, "Gleitwiderstand im GZ d. Gebrauchst.");
@@ -46,6 +42,6 @@ void Print_NAD_EC9_Parameter(FILE* f) {
         Nad_Print_Factor_Line(f, "Ma", p->gamma_Ma, "Geklebte Verbindungen");
         Nad_Print_Factor_Line(f, "Mp,ser", p->gamma_Mp_ser, "Bolzen im GZ d. Gebrauchst.");
     }
-    Text(f, "\n");
-    Text(f, "#END_OF_TEXT\n");
+    Nad_Text(f, "\n");
+    Nad_Text(f, "#END_OF_TEXT\n");
 }

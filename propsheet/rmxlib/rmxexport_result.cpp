@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kTag = "rmxexport";
+constexpr const char* kResultTag = "rmxexport";
 
 // Bytes of the component texts: the system's slots of the Greek letters eta (0xC1) and
 // zeta (0xD3) as subscripts of shear forces and moments, and the rotation unit 0x89.
@@ -125,7 +125,7 @@ const char* QLF_Result_String(const QLF_KEY_RECORD* record, int index) {
 // ---- records ----
 
 QLF_RESULT_RECORD* QLF_New_Result() {
-    auto* record = static_cast<QLF_RESULT_RECORD*>(Rmx_Calloc(kTag, sizeof(QLF_RESULT_RECORD)));
+    auto* record = static_cast<QLF_RESULT_RECORD*>(Rmx_Calloc(kResultTag, sizeof(QLF_RESULT_RECORD)));
     if (record) QLF_Init_Result(record);
     return record;
 }
@@ -161,7 +161,7 @@ void QLF_Free_Result_Values(QLF_RESULT_RECORD* record) { QLF_Free_Key_Values(rec
 void QLF_Free_Result(QLF_RESULT_RECORD* record) {
     if (!record) return;
     QLF_Free_Result_Values(record);
-    Rmx_Free(kTag, record);
+    Rmx_Free(kResultTag, record);
 }
 
 // ---- components ----

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kTag = "rmxparam";
+constexpr const char* kParamTag = "rmxparam";
 
 // Valid counts of the three arrays: a count without its array is no value.
 int Ints_Of(const RMXPARAM_VALUES* v) { return v->ints ? std::max(v->int_count, 0) : 0; }
@@ -24,12 +24,12 @@ template <class T>
 bool Resize_Array(T*& array, int& count, int n) {
     if (n == count && (n == 0 || array)) return true;
     if (n == 0) {
-        Rmx_Free(kTag, array);
+        Rmx_Free(kParamTag, array);
         array = nullptr;
         count = 0;
         return true;
     }
-    T* grown = static_cast<T*>(Rmx_Realloc(kTag, array, sizeof(T) * static_cast<size_t>(n)));
+    T* grown = static_cast<T*>(Rmx_Realloc(kParamTag, array, sizeof(T) * static_cast<size_t>(n)));
     if (!grown) return false;
     const int kept = array ? std::min(count, n) : 0;
     for (int i = kept; i < n; ++i) grown[i] = T{};
@@ -50,7 +50,7 @@ bool Room_For(T*& array, int& count, int i, int final_size) {
 }
 
 void Replace_Text(char*& slot, char* text) {
-    Rmx_Free(kTag, slot);
+    Rmx_Free(kParamTag, slot);
     slot = text;
 }
 
@@ -77,7 +77,7 @@ int RMXParam_Set_Head(int type, int number, int id, const char* name, RMXPARAM_H
     head->type = type;
     head->number = number;
     head->id = id;
-    char* copy = Rmx_Strdup(kTag, name);
+    char* copy = Rmx_Strdup(kParamTag, name);
     Replace_Text(head->name, copy);
     return name && !copy ? 0 : 1;
 }
@@ -118,7 +118,7 @@ int RMXParam_Read_Head(FILE* f, RMXPARAM_HEAD* head) {
     head->type = type;
     head->number = number;
     head->id = rest[0];
-    head->name = Rmx_Strdup(kTag, name);
+    head->name = Rmx_Strdup(kParamTag, name);
     if (!head->name) return 0;
     if (rest[1] & 1) {
         head->comment = Read_TXB_String(f);
@@ -149,10 +149,10 @@ int RMXParam_Resize_Values(RMXPARAM_VALUES* values, int ni, int nd, int nt) {
 
 void RMXParam_Free_Values(RMXPARAM_VALUES* values) {
     if (!values) return;
-    for (int i = 0; i < Texts_Of(values); ++i) Rmx_Free(kTag, values->texts[i]);
-    Rmx_Free(kTag, values->texts);
-    Rmx_Free(kTag, values->ints);
-    Rmx_Free(kTag, values->doubles);
+    for (int i = 0; i < Texts_Of(values); ++i) Rmx_Free(kParamTag, values->texts[i]);
+    Rmx_Free(kParamTag, values->texts);
+    Rmx_Free(kParamTag, values->ints);
+    Rmx_Free(kParamTag, values->doubles);
     *values = RMXPARAM_VALUES{};
 }
 
@@ -220,7 +220,7 @@ int RMXParam_Read_Values(FILE* f, int ni, int nd, int nt, RMXPARAM_VALUES* value
         Read_Quoted_Name(f, text);
         if (i >= sizes[2]) continue;
         if (!Room_For(values->texts, values->text_count, i, sizes[2])) return 0;
-        values->texts[i] = Rmx_Strdup(kTag, text);
+        values->texts[i] = Rmx_Strdup(kParamTag, text);
         if (!values->texts[i]) return 0;
     }
     return RMXParam_Resize_Values(values, sizes[0], sizes[1], sizes[2]);
@@ -252,7 +252,7 @@ int RMXParam_Copy_Values(RMXPARAM_VALUES* destination, const RMXPARAM_VALUES* so
     std::copy_n(source->doubles, nd, destination->doubles);
     int ok = 1;
     for (int i = 0; i < nt; ++i) {
-        char* copy = Rmx_Strdup(kTag, source->texts[i]);
+        char* copy = Rmx_Strdup(kParamTag, source->texts[i]);
         if (source->texts[i] && !copy) ok = 0;
         Replace_Text(destination->texts[i], copy);
     }
@@ -315,7 +315,7 @@ int RMXParam_Put_Values(RMXPARAM_VALUES* values, const int* ints, const int* int
     if (texts)
         for (int i = 0; i < nt; ++i) {
             if (!Positions(i, text_from, text_to, source, destination)) continue;
-            char* copy = Rmx_Strdup(kTag, texts[source]);
+            char* copy = Rmx_Strdup(kParamTag, texts[source]);
             if (texts[source] && !copy) ok = 0;
             Replace_Text(values->texts[destination], copy);
         }

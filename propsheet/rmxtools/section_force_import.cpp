@@ -17,11 +17,11 @@
 
 namespace {
 
-constexpr const char* kProgram = "Quorvex.exe";
-constexpr const char* kAnswer = "Quorvex.res";
+constexpr const char* kImportProgram = "Quorvex.exe";
+constexpr const char* kImportAnswer = "Quorvex.res";
 constexpr const char* kArchiveMember = "AAAA.EX2";
 constexpr const char* kExchangeSuffix = ".EX2";
-constexpr int kPromptX = -110;
+constexpr int kImportPromptX = -110;
 constexpr int kInfoTexts = 4;
 
 struct Import_State {
@@ -152,13 +152,13 @@ bool Run_Import_Tool(const RMX_COMPONENT_CHOICE* component, const std::string& t
         exchange = extracted;
     }
     // An answer left by an earlier run is never taken for this one.
-    std::remove(platform::Path_Join(temp, kAnswer).c_str());
+    std::remove(platform::Path_Join(temp, kImportAnswer).c_str());
     const int ran = Run_Section_Force_Tool(exchange.c_str(), a, b, c, d, n, names);
     if (!extracted.empty()) std::remove(extracted.c_str());
     return ran != 0;
 }
 
-FILE* Open_Answer(const std::string& temp) { return std::fopen(platform::Path_Join(temp, kAnswer).c_str(), "r"); }
+FILE* Open_Answer(const std::string& temp) { return std::fopen(platform::Path_Join(temp, kImportAnswer).c_str(), "r"); }
 
 int Read_Answer(const std::string& temp, int (*reader)(FILE*, int), int n) {
     FILE* f = Open_Answer(temp);
@@ -174,7 +174,7 @@ int Read_Single(FILE* f, int) { return Read_Single_Cut_Answer(f); }
 
 int Section_Force_Tool_Available() {
     const char* exec = Rmx_Exec_Folder();
-    return exec && RMXAccess(platform::Path_Join(exec, kProgram).c_str(), RMX_ACCESS_EXECUTE) == 0 ? 1 : 0;
+    return exec && RMXAccess(platform::Path_Join(exec, kImportProgram).c_str(), RMX_ACCESS_EXECUTE) == 0 ? 1 : 0;
 }
 
 int Run_Section_Force_Tool(const char* exchange_file, int a, int b, int c, int d, int n, const char* const* texts) {
@@ -188,7 +188,7 @@ int Run_Section_Force_Tool(const char* exchange_file, int a, int b, int c, int d
     }
     const char* exec = Rmx_Exec_Folder();
     if (!exec) return 0;
-    const std::string program = platform::Path_Join(exec, kProgram);
+    const std::string program = platform::Path_Join(exec, kImportProgram);
     std::vector<const char*> argv = {program.c_str(), exchange_file ? exchange_file : "", numbers[0], numbers[1],
                                      numbers[2], numbers[3]};
     if (n != 0) argv.push_back(numbers[4]);
@@ -196,7 +196,7 @@ int Run_Section_Force_Tool(const char* exchange_file, int a, int b, int c, int d
     argv.push_back(nullptr);
     std::fflush(nullptr);
     if (RMXSpawnv(RMX_P_NOWAIT, program.c_str(), argv.data()) < 0) return 0;
-    Run_Tool_Wait_Box("Bitte wählen Sie Schnittgrößen aus"_ct, kPromptX, RMX_SECTION_FORCE_WINDOW,
+    Run_Tool_Wait_Box("Bitte wählen Sie Schnittgrößen aus"_ct, kImportPromptX, RMX_SECTION_FORCE_WINDOW,
                       RMX_SECTION_FORCE_WINDOW_CHARS);
     return 1;
 }

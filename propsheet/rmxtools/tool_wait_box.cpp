@@ -18,7 +18,7 @@ constexpr int kAppearPolls = 30;
 constexpr int kAppearPollMs = 100;
 constexpr int kStepMs = 120;
 constexpr int kPromptFont = 4096;
-constexpr int kWaitCursor = 6;
+constexpr int kBoxWaitCursor = 6;
 constexpr int kNormalCursor = 0;
 
 void Frame(int x1, int y1, int x2, int y2, int colour) {
@@ -60,7 +60,7 @@ void Run_Tool_Wait_Box(const char* prompt, int prompt_x, const char* window_titl
     Push_RFont();
     for (int k = 0; k < kSquares; ++k) Square(cx, cy, k, -1, blue);
 
-    setMouseCursor(kWaitCursor);
+    setMouseCursor(kBoxWaitCursor);
     for (int i = 0; i < kAppearPolls && !FindRMXWindow(window_title, characters); ++i) RMXSleep(kAppearPollMs);
     for (int k = 0; FindRMXWindow(window_title, characters); k = (k + 1) % kSquares) {
         Square(cx, cy, k, white, blue);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kPlanProgram = "Grafo.exe";
 constexpr const char* kPictureProgram = "BILDOX.EXE";
-constexpr int kPromptX = -130;
+constexpr int kViewerPromptX = -130;
 constexpr int kRaiseWindow = 4;
 
 void Installation_Message(const char* title, const char* const* lines, int n) {
@@ -50,7 +50,7 @@ int Edit_RMX_Plan(const char* plan_file, const char* second_argument) {
     const std::string program = platform::Path_Join(exec, kPlanProgram);
     const char* const argv[] = {program.c_str(), plan_file ? plan_file : "", second_argument, nullptr};
     if (RMXSpawnv(RMX_P_NOWAIT, program.c_str(), argv) < 0) return 0;
-    Run_Tool_Wait_Box("Warte auf Ende des Planerstellungsmoduls", kPromptX, RMX_PLAN_WINDOW, RMX_PLAN_WINDOW_CHARS);
+    Run_Tool_Wait_Box("Warte auf Ende des Planerstellungsmoduls", kViewerPromptX, RMX_PLAN_WINDOW, RMX_PLAN_WINDOW_CHARS);
     return 1;
 }
 

@@ -12,7 +12,7 @@ using clt_test::Aufbau;
 
 // 40/20/40 mm, directions 0, 1, 0, E 11,000,000 and G 690,000 kN/m², g_r 50,000: the
 // centroids at 50 mm, abstand 30, 0, −30.
-CLT_LAYUP Drei_Lagen() {
+CLT_LAYUP Drei_Lagen_CltStiffness() {
     CLT_LAYUP a = Aufbau({{40, 0}, {20, 1}, {40, 0}});
     a.dicke = 100.0;
     Bsph_Schwerpunkte(&a, 0);
@@ -20,7 +20,7 @@ CLT_LAYUP Drei_Lagen() {
 }
 
 TEST(CltStiffness, SumsOverTheLayersOfADirection) {
-    const CLT_LAYUP a = Drei_Lagen();
+    const CLT_LAYUP a = Drei_Lagen_CltStiffness();
     // Σ t·h³/12 = 80·200³/12
     EXPECT_NEAR(Bsph_I_Scheibe(&a, 0, 200.0), 80.0 * 8e6 / 12.0, 1e-3);
     // 2·(40³/12 + 30²·40) = 2·(5333.33 + 36000)
@@ -44,7 +44,7 @@ TEST(CltStiffness, SumsOverTheLayersOfADirection) {
 }
 
 TEST(CltStiffness, MeansOfShearModuli) {
-    CLT_LAYUP a = Drei_Lagen();
+    CLT_LAYUP a = Drei_Lagen_CltStiffness();
     // (0.08·690000 + 0.02·50000)/0.1
     EXPECT_NEAR(Bsph_Mittel_G(&a, 0), 562000.0, 1e-6);
     EXPECT_NEAR(Bsph_Mittel_G_Verleimt(&a, 0), 562000.0, 1e-6);
@@ -88,7 +88,7 @@ TEST(CltStiffness, MeansOfGradeValues) {
 // The moment of inertia of the layers of r against that of all layers, times their E:
 // I = t³/12 + t·abstand²: 41333.33, 666.67, 41333.33; 82666.67/83333.33·11e6.
 TEST(CltStiffness, InertiaWeightedModulus) {
-    const CLT_LAYUP a = Drei_Lagen();
+    const CLT_LAYUP a = Drei_Lagen_CltStiffness();
     EXPECT_NEAR(Bsph_Mittel_E_Traegheit(&a, 0), 10.912e6, 1e-3);
     // 666.67/83333.33 = 0.008 of the inertia for the crossing layer.
     EXPECT_NEAR(Bsph_Mittel_E_Traegheit(&a, 1), 88000.0, 1e-6);
@@ -155,14 +155,14 @@ TEST(CltStiffness, InPlaneShearCoefficients) {
     EXPECT_NEAR(Bsph_G_Abminderung(&fuenf, 100.0, 100.0, nullptr, nullptr), 1.0 / 5.02, 1e-12);
     EXPECT_NEAR(Bsph_G_Abminderung(&zwei, 100.0, 100.0, nullptr, nullptr), 1.0 / 4.3, 1e-12);
     // D_xy = 690000·1000·100³/12 · 0.54204 with t_max 40 and w 160
-    CLT_LAYUP a = Drei_Lagen();
+    CLT_LAYUP a = Drei_Lagen_CltStiffness();
     EXPECT_NEAR(Bsph_Dxy_Eff(&a, 160.0, &p, &q) / 1e13, 5.75 * 0.54204, 1e-4);
 }
 
 // S = e² / Σ w·t/G: e = 0.02 + 0.02 + 0.02 m; Σ = 2·0.5·0.04/690000 + 0.02/50000
 // = 4.5797e-7 -> 0.0036/4.5797e-7 = 7860.76.
 TEST(CltStiffness, ShearAnalogyStiffness) {
-    const CLT_LAYUP a = Drei_Lagen();
+    const CLT_LAYUP a = Drei_Lagen_CltStiffness();
     EXPECT_NEAR(Bsph_Schubsteifigkeit_Analogie(&a, 0), 7860.76, 0.01);
     // For direction 1 the outer layers cross (g_r) and the middle one is its own:
     // Σ = 2·0.5·0.04/50000 + 0.02/690000 = 8.2899e-7 -> 4342.66
@@ -173,7 +173,7 @@ TEST(CltStiffness, ShearAnalogyStiffness) {
 // = 0.06 m; Σw = 4.5797e-7; x = 5 m: 10·π²·792·4.5797e-7/(0.06²·25) = 0.39776
 // -> 117.333 + 792/1.39776 = 683.95.
 TEST(CltStiffness, BendingStiffnessByTheShearAnalogy) {
-    const CLT_LAYUP a = Drei_Lagen();
+    const CLT_LAYUP a = Drei_Lagen_CltStiffness();
     EXPECT_NEAR(Bsph_EI_Analogie(&a, 0, 5.0), 683.95, 0.01);
     // Direction 1: the lever arm from the second and second-last layer is 0: EI_A alone,
     // 11e6·0.02³/12 = 7.3333.
@@ -186,7 +186,7 @@ TEST(CltStiffness, BendingStiffnessByTheShearAnalogy) {
 // EI = 2·11e6·40·(900 + 133.33) = 9.0933e11; κ 0.2; GA = 56.2e6; x = 3000:
 // √(1 + π²·9.0933e11/(0.2·56.2e6·9e6)) = √1.088719 = 1.04342.
 TEST(CltStiffness, ShearDeformationFactor) {
-    CLT_LAYUP a = Drei_Lagen();
+    CLT_LAYUP a = Drei_Lagen_CltStiffness();
     a.kappa_x = 0.2;
     EXPECT_NEAR(Bsph_Faktor_Schubverformung(&a, 0, 3000.0), 1.04342, 1e-5);
     const CLT_LAYUP leer = Aufbau({});

@@ -13,24 +13,24 @@
 
 namespace {
 
-constexpr double TOL = 1e-9;
+constexpr double TOL_Ausziehparameter = 1e-9;
 
 TEST(Ausziehparameter, NagelUndKlammer) {
     {
         AnhangZustand anhang(Anhang::Mit);
         // ρ capped at 500: 20·10⁻⁶ · 500² = 5.
-        EXPECT_NEAR(Ausziehparameter_f1k(VM_NAGEL, 0.0, 0, 0, 600.0), 5.0, TOL);
+        EXPECT_NEAR(Ausziehparameter_f1k(VM_NAGEL, 0.0, 0, 0, 600.0), 5.0, TOL_Ausziehparameter);
         // Staple: 20·10⁻⁶ · 350² = 2.45; moist (u > 20) × 2/3 = 1.63333; u = 20 is not moist.
-        EXPECT_NEAR(Ausziehparameter_f1k(VM_KLAMMER, 30.0, 0, 0, 350.0), 1.6333333333333333, TOL);
-        EXPECT_NEAR(Ausziehparameter_f1k(VM_KLAMMER, 20.0, 0, 0, 350.0), 2.45, TOL);
+        EXPECT_NEAR(Ausziehparameter_f1k(VM_KLAMMER, 30.0, 0, 0, 350.0), 1.6333333333333333, TOL_Ausziehparameter);
+        EXPECT_NEAR(Ausziehparameter_f1k(VM_KLAMMER, 20.0, 0, 0, 350.0), 2.45, TOL_Ausziehparameter);
         // u acts on staples only; the pre-drilling flags do not act on nails.
-        EXPECT_NEAR(Ausziehparameter_f1k(VM_NAGEL, 30.0, 1, 1, 350.0), 2.45, TOL);
+        EXPECT_NEAR(Ausziehparameter_f1k(VM_NAGEL, 30.0, 1, 1, 350.0), 2.45, TOL_Ausziehparameter);
     }
     AnhangZustand anhang(Anhang::Ohne);
     // 18·10⁻⁶ · 500² = 4.5; staple 18·10⁻⁶ · 350² = 2.205, moist × 0.3333333 = 0.7349999265.
-    EXPECT_NEAR(Ausziehparameter_f1k(VM_NAGEL, 0.0, 0, 0, 600.0), 4.5, TOL);
+    EXPECT_NEAR(Ausziehparameter_f1k(VM_NAGEL, 0.0, 0, 0, 600.0), 4.5, TOL_Ausziehparameter);
     EXPECT_NEAR(Ausziehparameter_f1k(VM_KLAMMER, 30.0, 0, 0, 350.0), 0.7349999265, 1e-12);
-    EXPECT_NEAR(Ausziehparameter_f1k(VM_KLAMMER, 20.0, 0, 0, 350.0), 2.205, TOL);
+    EXPECT_NEAR(Ausziehparameter_f1k(VM_KLAMMER, 20.0, 0, 0, 350.0), 2.205, TOL_Ausziehparameter);
 }
 
 TEST(Ausziehparameter, SondernaegelNachTragfaehigkeitsklasse) {
@@ -44,7 +44,7 @@ TEST(Ausziehparameter, SondernaegelNachTragfaehigkeitsklasse) {
         {16, 3.675}, {17, 3.675}, {18, 3.675}, {19, 4.9}, {20, 4.9}, {21, 4.9}, {22, 6.125}, {23, 6.125}, {24, 6.125},
         {34, 3.675}, {35, 3.675}, {36, 3.675}, {37, 4.9}, {38, 4.9}, {39, 4.9}, {40, 6.125}, {41, 6.125}, {42, 6.125},
     };
-    for (const Fall& f : faelle) EXPECT_NEAR(Ausziehparameter_f1k(f.vm_typ, 0.0, 0, 0, 350.0), f.erwartet, TOL) << f.vm_typ;
+    for (const Fall& f : faelle) EXPECT_NEAR(Ausziehparameter_f1k(f.vm_typ, 0.0, 0, 0, 350.0), f.erwartet, TOL_Ausziehparameter) << f.vm_typ;
     // Every other kind gives 0: screws, connectors, dowel, the Simpson nails, negative codes.
     for (int vm : {2, 10, 11, 15, 25, 29, 33, 43, 44, 45, 46, -1, -2, 47})
         EXPECT_EQ(Ausziehparameter_f1k(vm, 0.0, 0, 0, 350.0), 0.0) << vm;
@@ -56,26 +56,26 @@ TEST(Ausziehparameter, SondernaegelMitAnhang) {
         // Load class 3 has no value under the plain Eurocode rules.
         EXPECT_EQ(Ausziehparameter_f1k(22, 0.0, 0, 0, 350.0), 0.0);
         EXPECT_EQ(Ausziehparameter_f1k(42, 0.0, 0, 0, 350.0), 0.0);
-        EXPECT_NEAR(Ausziehparameter_f1k(19, 0.0, 0, 0, 350.0), 4.9, TOL);
+        EXPECT_NEAR(Ausziehparameter_f1k(19, 0.0, 0, 0, 350.0), 4.9, TOL_Ausziehparameter);
         // Pre-drilled classes 1 and 2: 0.
         EXPECT_EQ(Ausziehparameter_f1k(16, 0.0, 1, 0, 350.0), 0.0);
         EXPECT_EQ(Ausziehparameter_f1k(37, 0.0, 1, 1, 350.0), 0.0);
         // Hole not larger than the core: × 0.7 = 3.675 · 0.7 = 2.5725.
-        EXPECT_NEAR(Ausziehparameter_f1k(16, 0.0, 0, 1, 350.0), 2.5725, TOL);
+        EXPECT_NEAR(Ausziehparameter_f1k(16, 0.0, 0, 1, 350.0), 2.5725, TOL_Ausziehparameter);
     }
     {
         AnhangZustand anhang(Anhang::MitNational);
-        EXPECT_NEAR(Ausziehparameter_f1k(22, 0.0, 0, 0, 350.0), 6.125, TOL);
+        EXPECT_NEAR(Ausziehparameter_f1k(22, 0.0, 0, 0, 350.0), 6.125, TOL_Ausziehparameter);
         // Class 3 keeps its value when pre-drilled; classes 1 and 2 lose it.
-        EXPECT_NEAR(Ausziehparameter_f1k(24, 0.0, 1, 0, 350.0), 6.125, TOL);
+        EXPECT_NEAR(Ausziehparameter_f1k(24, 0.0, 1, 0, 350.0), 6.125, TOL_Ausziehparameter);
         EXPECT_EQ(Ausziehparameter_f1k(21, 0.0, 1, 0, 350.0), 0.0);
         // ρ capped at 500: 50·10⁻⁶ · 500² · 0.7 = 8.75.
-        EXPECT_NEAR(Ausziehparameter_f1k(40, 0.0, 0, 1, 700.0), 8.75, TOL);
+        EXPECT_NEAR(Ausziehparameter_f1k(40, 0.0, 0, 1, 700.0), 8.75, TOL_Ausziehparameter);
     }
     AnhangZustand anhang(Anhang::Ohne);
     // Without annex pre-drilling costs nothing; the core-hole factor applies.
-    EXPECT_NEAR(Ausziehparameter_f1k(16, 0.0, 1, 0, 350.0), 3.675, TOL);
-    EXPECT_NEAR(Ausziehparameter_f1k(16, 0.0, 1, 1, 350.0), 2.5725, TOL);
+    EXPECT_NEAR(Ausziehparameter_f1k(16, 0.0, 1, 0, 350.0), 3.675, TOL_Ausziehparameter);
+    EXPECT_NEAR(Ausziehparameter_f1k(16, 0.0, 1, 1, 350.0), 2.5725, TOL_Ausziehparameter);
 }
 
 TEST(Ausziehparameter, AssyNachDurchmesser) {
@@ -107,10 +107,10 @@ TEST(Ausziehparameter, Schrauben) {
     for (Anhang a : {Anhang::MitNational, Anhang::Ohne}) {
         AnhangZustand anhang(a);
         // Wood screws k·min(ρ, 500)², k = 60, 70, 80·10⁻⁶ by load class: 15, 17.5, 20.
-        EXPECT_NEAR(Ausziehparameter_Schraube(2, 1, 0, 600.0, 8.0), 15.0, TOL);
-        EXPECT_NEAR(Ausziehparameter_Schraube(4, 0, 0, 600.0, 8.0), 15.0, TOL);
-        EXPECT_NEAR(Ausziehparameter_Schraube(6, 0, 0, 600.0, 8.0), 17.5, TOL);
-        EXPECT_NEAR(Ausziehparameter_Schraube(10, 0, 0, 600.0, 8.0), 20.0, TOL);
+        EXPECT_NEAR(Ausziehparameter_Schraube(2, 1, 0, 600.0, 8.0), 15.0, TOL_Ausziehparameter);
+        EXPECT_NEAR(Ausziehparameter_Schraube(4, 0, 0, 600.0, 8.0), 15.0, TOL_Ausziehparameter);
+        EXPECT_NEAR(Ausziehparameter_Schraube(6, 0, 0, 600.0, 8.0), 17.5, TOL_Ausziehparameter);
+        EXPECT_NEAR(Ausziehparameter_Schraube(10, 0, 0, 600.0, 8.0), 20.0, TOL_Ausziehparameter);
         // SPAX by the diameter table.
         EXPECT_EQ(Ausziehparameter_Schraube(11, 0, 0, 600.0, 6.0), 12.0);
         EXPECT_EQ(Ausziehparameter_Schraube(44, 0, 0, 600.0, 10.0), 11.5);
@@ -125,7 +125,7 @@ TEST(Ausziehparameter, Schrauben) {
     }
     AnhangZustand anhang(Anhang::Ohne);
     // ASSY without annex: 80·10⁻⁶ · 500² = 20.
-    EXPECT_NEAR(Ausziehparameter_Schraube(43, 0, 0, 600.0, 8.0), 20.0, TOL);
+    EXPECT_NEAR(Ausziehparameter_Schraube(43, 0, 0, 600.0, 8.0), 20.0, TOL_Ausziehparameter);
 }
 
 TEST(Kopfdurchziehparameter, AssyAufHolzUndPlatten) {
@@ -214,8 +214,8 @@ TEST(Kopfdurchziehparameter, NaegelUndSondernaegel) {
     {
         AnhangZustand anhang(Anhang::Ohne);
         // 60·10⁻⁶ · 350² = 7.35; fibre saturation acts only with an annex.
-        EXPECT_NEAR(Kopfdurchziehparameter(VM_NAGEL, 0, 350.0), 7.35, TOL);
-        EXPECT_NEAR(Kopfdurchziehparameter(VM_KLAMMER, 1, 350.0), 7.35, TOL);
+        EXPECT_NEAR(Kopfdurchziehparameter(VM_NAGEL, 0, 350.0), 7.35, TOL_Ausziehparameter);
+        EXPECT_NEAR(Kopfdurchziehparameter(VM_KLAMMER, 1, 350.0), 7.35, TOL_Ausziehparameter);
         // Head classes A..F: 60, 80, 100, 120, 140, 160·10⁻⁶ · 350².
         struct Fall {
             int vm_typ;
@@ -224,21 +224,21 @@ TEST(Kopfdurchziehparameter, NaegelUndSondernaegel) {
             {16, 7.35}, {17, 9.8},  {18, 12.25}, {19, 7.35}, {20, 9.8},  {21, 12.25}, {22, 7.35}, {23, 9.8},  {24, 12.25},
             {34, 14.7}, {35, 17.15}, {36, 19.6}, {37, 14.7}, {38, 17.15}, {39, 19.6}, {40, 14.7}, {41, 17.15}, {42, 19.6},
         };
-        for (const Fall& f : faelle) EXPECT_NEAR(Kopfdurchziehparameter(f.vm_typ, 0, 350.0), f.erwartet, TOL) << f.vm_typ;
+        for (const Fall& f : faelle) EXPECT_NEAR(Kopfdurchziehparameter(f.vm_typ, 0, 350.0), f.erwartet, TOL_Ausziehparameter) << f.vm_typ;
         for (int vm : {2, 11, 25, 29, 30, 43, 45, 46, -1}) EXPECT_EQ(Kopfdurchziehparameter(vm, 0, 350.0), 0.0) << vm;
         // ρ capped at 500: 100·10⁻⁶ · 500² = 25.
-        EXPECT_NEAR(Kopfdurchziehparameter(24, 0, 650.0), 25.0, TOL);
+        EXPECT_NEAR(Kopfdurchziehparameter(24, 0, 650.0), 25.0, TOL_Ausziehparameter);
     }
     {
         AnhangZustand anhang(Anhang::Mit);
         // 70·10⁻⁶ · 350² = 8.575; at fibre saturation × 2/3 = 5.71667; special nails 0.
-        EXPECT_NEAR(Kopfdurchziehparameter(VM_NAGEL, 0, 350.0), 8.575, TOL);
-        EXPECT_NEAR(Kopfdurchziehparameter(VM_NAGEL, 1, 350.0), 5.716666666666666, TOL);
+        EXPECT_NEAR(Kopfdurchziehparameter(VM_NAGEL, 0, 350.0), 8.575, TOL_Ausziehparameter);
+        EXPECT_NEAR(Kopfdurchziehparameter(VM_NAGEL, 1, 350.0), 5.716666666666666, TOL_Ausziehparameter);
         EXPECT_EQ(Kopfdurchziehparameter(24, 0, 350.0), 0.0);
     }
     AnhangZustand anhang(Anhang::MitNational);
-    EXPECT_NEAR(Kopfdurchziehparameter(24, 0, 350.0), 12.25, TOL);
-    EXPECT_NEAR(Kopfdurchziehparameter(36, 1, 350.0), 19.6 * 0.6666666666666666, TOL);
+    EXPECT_NEAR(Kopfdurchziehparameter(24, 0, 350.0), 12.25, TOL_Ausziehparameter);
+    EXPECT_NEAR(Kopfdurchziehparameter(36, 1, 350.0), 19.6 * 0.6666666666666666, TOL_Ausziehparameter);
 }
 
 TEST(Kopfdurchziehparameter, Schrauben) {
@@ -250,10 +250,10 @@ TEST(Kopfdurchziehparameter, Schrauben) {
     for (Anhang a : {Anhang::Ohne, Anhang::MitNational}) {
         AnhangZustand anhang(a);
         // Head classes A, B, C of the wood screws: 60, 80, 100·10⁻⁶ · 500² = 15, 20, 25.
-        EXPECT_NEAR(Kopfdurchziehparameter_Schraube(4, MAT_NADELHOLZ, 600.0, 40.0, 12.0, 0), 25.0, TOL);
-        EXPECT_NEAR(Kopfdurchziehparameter_Schraube(2, MAT_NADELHOLZ, 600.0, 40.0, 12.0, 0), 15.0, TOL);
-        EXPECT_NEAR(Kopfdurchziehparameter_Schraube(6, MAT_OSB, 600.0, 5.0, 12.0, 0), 20.0, TOL);
-        EXPECT_NEAR(Kopfdurchziehparameter_Schraube(10, MAT_NADELHOLZ, 600.0, 40.0, 12.0, 0), 25.0, TOL);
+        EXPECT_NEAR(Kopfdurchziehparameter_Schraube(4, MAT_NADELHOLZ, 600.0, 40.0, 12.0, 0), 25.0, TOL_Ausziehparameter);
+        EXPECT_NEAR(Kopfdurchziehparameter_Schraube(2, MAT_NADELHOLZ, 600.0, 40.0, 12.0, 0), 15.0, TOL_Ausziehparameter);
+        EXPECT_NEAR(Kopfdurchziehparameter_Schraube(6, MAT_OSB, 600.0, 5.0, 12.0, 0), 20.0, TOL_Ausziehparameter);
+        EXPECT_NEAR(Kopfdurchziehparameter_Schraube(10, MAT_NADELHOLZ, 600.0, 40.0, 12.0, 0), 25.0, TOL_Ausziehparameter);
         // Kinds beyond 2..13 give 0.
         for (int vm : std::initializer_list<int>{VM_NAGEL, 14, 15, 16, 43, 44}) EXPECT_EQ(Kopfdurchziehparameter_Schraube(vm, MAT_NADELHOLZ, 600.0, 40.0, 12.0, 0), 0.0) << vm;
         // SPAX on timber: curves with the steps at 16.1 and 22.1 and no 1.8·d1 test.

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double TOL = 1e-6;
+constexpr double TOL_AuszugtragfaehigkeitExamples = 1e-6;
 
 struct Optionen {
     int vorgebohrt = 0;
@@ -34,8 +34,8 @@ TEST(AuszugBeispiele, NagelUnter12d) {
     AnhangZustand anhang(Anhang::Mit);
     double f = -1.0;
     // f = 20·10⁻⁶·350² = 2.45; l_ef = 40 < 12d = 48: 2.45 · 4 · 40 · (40/16 − 2) = 196.
-    EXPECT_NEAR(Auszug(VM_NAGEL, 350, 4, 40, &f), 196.0, TOL);
-    EXPECT_NEAR(f, 2.45, TOL);
+    EXPECT_NEAR(Auszug(VM_NAGEL, 350, 4, 40, &f), 196.0, TOL_AuszugtragfaehigkeitExamples);
+    EXPECT_NEAR(f, 2.45, TOL_AuszugtragfaehigkeitExamples);
     Optionen vorgebohrt;
     vorgebohrt.vorgebohrt = 1;
     EXPECT_EQ(Auszug(VM_NAGEL, 350, 4, 40, &f, vorgebohrt), 0.0);
@@ -47,8 +47,8 @@ TEST(AuszugBeispiele, SondernagelUnter8d) {
     double f = -1.0;
     // Kind 16 (load class 1): f = 30·10⁻⁶·350² = 3.675; l_ef = 40 < 8d = 48:
     // 3.675 · 6 · 40 · (40/12 − 3) = 294.
-    EXPECT_NEAR(Auszug(VM_SONDERNAGEL_1A, 350, 6, 40, &f), 294.0, TOL);
-    EXPECT_NEAR(f, 3.675, TOL);
+    EXPECT_NEAR(Auszug(VM_SONDERNAGEL_1A, 350, 6, 40, &f), 294.0, TOL_AuszugtragfaehigkeitExamples);
+    EXPECT_NEAR(f, 3.675, TOL_AuszugtragfaehigkeitExamples);
     // l_ef = 30: 30/12 − 3 = −0.5 → 0.
     EXPECT_EQ(Auszug(VM_SONDERNAGEL_1A, 350, 6, 30, &f), 0.0);
 }
@@ -61,25 +61,25 @@ TEST(AuszugBeispiele, Holzschraube) {
     Optionen o;
     o.d1 = 5.6;
     double f = -1.0;
-    EXPECT_NEAR(Auszug(VM_SCHRAUBE_1A, 350, 8, 80, &f, o), 8233.486180645526, TOL);
+    EXPECT_NEAR(Auszug(VM_SCHRAUBE_1A, 350, 8, 80, &f, o), 8233.486180645526, TOL_AuszugtragfaehigkeitExamples);
     EXPECT_EQ(f, 0.0);
     o.eps = 0.0;
-    EXPECT_NEAR(Auszug(VM_SCHRAUBE_1A, 350, 8, 80, &f, o), 6861.238483871272, TOL);
+    EXPECT_NEAR(Auszug(VM_SCHRAUBE_1A, 350, 8, 80, &f, o), 6861.238483871272, TOL_AuszugtragfaehigkeitExamples);
 }
 
 TEST(AuszugBeispiele, SpaxUndAssy) {
     AnhangZustand anhang(Anhang::Mit);
     double f = -1.0;
     // SPAX d = 8: f = 12; 60 · 8 · 12 · (420/350)^0.8 = 6664.50.
-    EXPECT_NEAR(Auszug(VM_SPAX_SENKKOPF_TG, 420, 8, 60, &f), 6664.498587666159, TOL);
+    EXPECT_NEAR(Auszug(VM_SPAX_SENKKOPF_TG, 420, 8, 60, &f), 6664.498587666159, TOL_AuszugtragfaehigkeitExamples);
     EXPECT_EQ(f, 12.0);
     // ASSY d = 8 at ε = 30°: f = 11 with the factor 0.3 + 0.7 · 30/45 = 0.76667, so
     // 11 · 0.76667 = 8.4333 is used: 60 · 8 · 8.4333 = 4048; f_ax reports 11.
     Optionen o;
     o.eps = 30.0;
     EXPECT_NEAR(Auszug(VM_ASSY_VG_ZYLINDERKOPF, 350, 8, 60, &f, o), 60.0 * 8.0 * 11.0 * (0.3 + 0.7 * 30.0 / 45.0),
-                TOL);
-    EXPECT_NEAR(Auszug(VM_ASSY_VG_ZYLINDERKOPF, 350, 8, 60, &f, o), 4048.0, TOL);
+                TOL_AuszugtragfaehigkeitExamples);
+    EXPECT_NEAR(Auszug(VM_ASSY_VG_ZYLINDERKOPF, 350, 8, 60, &f, o), 4048.0, TOL_AuszugtragfaehigkeitExamples);
     EXPECT_EQ(f, 11.0);
 }
 
@@ -91,12 +91,12 @@ TEST(AuszugBeispiele, GeharzteKlammer) {
     double f = -1.0;
     // θ ≤ 29.9: f = 2.45 (nail value), l' = min(40, 20d = 36) = 36 ≥ 12d = 21.6:
     // 2 · 2.45 · 1.8 · 36 = 317.52, and × 0.7 for θ < 30: 222.264.
-    EXPECT_NEAR(Auszug(VM_KLAMMER, 350, 1.8, 40, &f, o), 222.264, TOL);
-    EXPECT_NEAR(f, 2.45, TOL);
+    EXPECT_NEAR(Auszug(VM_KLAMMER, 350, 1.8, 40, &f, o), 222.264, TOL_AuszugtragfaehigkeitExamples);
+    EXPECT_NEAR(f, 2.45, TOL_AuszugtragfaehigkeitExamples);
     // At fibre saturation (u = 30 > 20): f = 2.45 · 2/3 = 1.6333.
     o.faser = 1;
-    EXPECT_NEAR(Auszug(VM_KLAMMER, 350, 1.8, 40, &f, o), 2.0 * 1.6333333333333333 * 1.8 * 36.0 * 0.7, TOL);
-    EXPECT_NEAR(f, 1.6333333333333333, TOL);
+    EXPECT_NEAR(Auszug(VM_KLAMMER, 350, 1.8, 40, &f, o), 2.0 * 1.6333333333333333 * 1.8 * 36.0 * 0.7, TOL_AuszugtragfaehigkeitExamples);
+    EXPECT_NEAR(f, 1.6333333333333333, TOL_AuszugtragfaehigkeitExamples);
     // Not resin-coated: nothing.
     o.faser = 0;
     o.geharzt = 0;
@@ -119,7 +119,7 @@ TEST(AuszugBeispiele, SondernagelInBspLinie0) {
     int code = -1;
     EXPECT_EQ(auszug(60.0, &l_ef, &code), 0.0);
     EXPECT_EQ(code, VM_EINDRINGTIEFE_UNTER_8D);
-    EXPECT_NEAR(auszug(60.1, &l_ef, &code), 14.0 * std::pow(4.0, 0.6) * 50.0 * 0.8, TOL);
+    EXPECT_NEAR(auszug(60.1, &l_ef, &code), 14.0 * std::pow(4.0, 0.6) * 50.0 * 0.8, TOL_AuszugtragfaehigkeitExamples);
     EXPECT_NEAR(l_ef, 50.0, 1e-9);
     EXPECT_EQ(code, 0);
 }

@@ -17,127 +17,127 @@
 
 namespace {
 
-constexpr double TOL = 1e-6;
+constexpr double TOL_Auszugtragfaehigkeit = 1e-6;
 
 // Withdrawal for an effective length: kind, material, ρ, fibre saturation, pre-drilling,
 // d, d1, l_ef, ε, resin coating, θ.
-double Auszug(int vm, double rho, double d, double l_ef, double* f = nullptr, int mat = MAT_NADELHOLZ, double eps = 90.0,
+double Auszug_Auszugtragfaehigkeit(int vm, double rho, double d, double l_ef, double* f = nullptr, int mat = MAT_NADELHOLZ, double eps = 90.0,
               int vorgebohrt = 0, int kern = 0, double d1 = 0.0, int faser = 0, int geharzt = 0, double theta = 90.0) {
     return Auszugtragfaehigkeit_VM(vm, mat, rho, faser, 0.0, vorgebohrt, kern, d, d1, l_ef, eps, geharzt, theta, f);
 }
 
-TEST(Auszug, GlattschaftigeNaegel) {
+TEST(Auszug_Auszugtragfaehigkeit, GlattschaftigeNaegel) {
     AnhangZustand anhang(Anhang::Mit);
     double f = -1.0;
     // f = 20·10⁻⁶·350² = 2.45; l_ef = 40 < 12d: 2.45·4·40·(40/16 − 2) = 196.
-    EXPECT_NEAR(Auszug(VM_NAGEL, 350, 4, 40, &f), 196.0, TOL);
-    EXPECT_NEAR(f, 2.45, TOL);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_NAGEL, 350, 4, 40, &f), 196.0, TOL_Auszugtragfaehigkeit);
+    EXPECT_NEAR(f, 2.45, TOL_Auszugtragfaehigkeit);
     // l_ef = 60 ≥ 12d: 2.45·4·60 = 588.
-    EXPECT_NEAR(Auszug(VM_NAGEL, 350, 4, 60), 588.0, TOL);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_NAGEL, 350, 4, 60), 588.0, TOL_Auszugtragfaehigkeit);
     // Below 8d the factor turns negative: no capacity, never a negative one.
-    EXPECT_EQ(Auszug(VM_NAGEL, 350, 4, 30, &f), 0.0);
-    EXPECT_NEAR(f, 2.45, TOL);
+    EXPECT_EQ(Auszug_Auszugtragfaehigkeit(VM_NAGEL, 350, 4, 30, &f), 0.0);
+    EXPECT_NEAR(f, 2.45, TOL_Auszugtragfaehigkeit);
     // Pre-drilled (either flag): no withdrawal, f = 0.
     f = -1.0;
-    EXPECT_EQ(Auszug(VM_NAGEL, 350, 4, 60, &f, MAT_NADELHOLZ, 90, 1), 0.0);
+    EXPECT_EQ(Auszug_Auszugtragfaehigkeit(VM_NAGEL, 350, 4, 60, &f, MAT_NADELHOLZ, 90, 1), 0.0);
     EXPECT_EQ(f, 0.0);
-    EXPECT_EQ(Auszug(VM_NAGEL, 350, 4, 60, nullptr, MAT_NADELHOLZ, 90, 0, 1), 0.0);
+    EXPECT_EQ(Auszug_Auszugtragfaehigkeit(VM_NAGEL, 350, 4, 60, nullptr, MAT_NADELHOLZ, 90, 0, 1), 0.0);
     AnhangZustand ohne(Anhang::Ohne);
     // DIN 1052: 18·10⁻⁶·350² = 2.205; 2.205·4·40·0.5 = 176.4.
-    EXPECT_NEAR(Auszug(VM_NAGEL, 350, 4, 40), 176.4, TOL);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_NAGEL, 350, 4, 40), 176.4, TOL_Auszugtragfaehigkeit);
 }
 
-TEST(Auszug, KlammernNurBeharztNachNationalenRegeln) {
+TEST(Auszug_Auszugtragfaehigkeit, KlammernNurBeharztNachNationalenRegeln) {
     AnhangZustand anhang(Anhang::MitNational);
     double f = -1.0;
     // d 1.8, θ 20°, ρ 350, l_ef 40: f = 2.45, l' = min(40, 20d = 36) = 36 ≥ 12d;
     // 2·2.45·1.8·36 = 317.52, θ < 30: × 0.7 = 222.264.
-    EXPECT_NEAR(Auszug(VM_KLAMMER, 350, 1.8, 40, &f, MAT_NADELHOLZ, 90, 0, 0, 0, 0, 1, 20), 222.264, TOL);
-    EXPECT_NEAR(f, 2.45, TOL);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_KLAMMER, 350, 1.8, 40, &f, MAT_NADELHOLZ, 90, 0, 0, 0, 0, 1, 20), 222.264, TOL_Auszugtragfaehigkeit);
+    EXPECT_NEAR(f, 2.45, TOL_Auszugtragfaehigkeit);
     // Fibre saturated (30 %): f = 2.45·2/3 = 1.63333; 2·1.6333·1.8·36·0.7 = 148.176.
-    EXPECT_NEAR(Auszug(VM_KLAMMER, 350, 1.8, 40, &f, MAT_NADELHOLZ, 90, 0, 0, 0, 1, 1, 20), 148.176, TOL);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_KLAMMER, 350, 1.8, 40, &f, MAT_NADELHOLZ, 90, 0, 0, 0, 1, 1, 20), 148.176, TOL_Auszugtragfaehigkeit);
     EXPECT_NEAR(f, 2.45 * 2.0 / 3.0, 1e-9);
     // l_ef 20 < 12d = 21.6: 2·2.45·1.8·20·(20/7.2 − 2)·0.7 = 96.04.
-    EXPECT_NEAR(Auszug(VM_KLAMMER, 350, 1.8, 20, nullptr, MAT_NADELHOLZ, 90, 0, 0, 0, 0, 1, 20), 96.04, TOL);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_KLAMMER, 350, 1.8, 20, nullptr, MAT_NADELHOLZ, 90, 0, 0, 0, 0, 1, 20), 96.04, TOL_Auszugtragfaehigkeit);
     // Crown across the grain (θ 45 > 29.9): the legs hold like special nails of load
     // class 2, f = 40·10⁻⁶·350² = 4.9; l' = 36: 2·4.9·1.8·36 = 635.04; l' = 20 ≥ 8d:
     // 352.8; l' = 12 < 8d: 2·4.9·1.8·12·(12/3.6 − 3) = 70.56.
-    EXPECT_NEAR(Auszug(VM_KLAMMER, 350, 1.8, 40, &f, MAT_NADELHOLZ, 90, 0, 0, 0, 0, 1, 45), 635.04, TOL);
-    EXPECT_NEAR(f, 4.9, TOL);
-    EXPECT_NEAR(Auszug(VM_KLAMMER, 350, 1.8, 20, nullptr, MAT_NADELHOLZ, 90, 0, 0, 0, 0, 1, 45), 352.8, TOL);
-    EXPECT_NEAR(Auszug(VM_KLAMMER, 350, 1.8, 12, nullptr, MAT_NADELHOLZ, 90, 0, 0, 0, 0, 1, 45), 70.56, TOL);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_KLAMMER, 350, 1.8, 40, &f, MAT_NADELHOLZ, 90, 0, 0, 0, 0, 1, 45), 635.04, TOL_Auszugtragfaehigkeit);
+    EXPECT_NEAR(f, 4.9, TOL_Auszugtragfaehigkeit);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_KLAMMER, 350, 1.8, 20, nullptr, MAT_NADELHOLZ, 90, 0, 0, 0, 0, 1, 45), 352.8, TOL_Auszugtragfaehigkeit);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_KLAMMER, 350, 1.8, 12, nullptr, MAT_NADELHOLZ, 90, 0, 0, 0, 0, 1, 45), 70.56, TOL_Auszugtragfaehigkeit);
     // Without resin coating: nothing, and f is left alone.
     f = -1.0;
-    EXPECT_EQ(Auszug(VM_KLAMMER, 350, 1.8, 40, &f, MAT_NADELHOLZ, 90, 0, 0, 0, 0, 0, 20), 0.0);
+    EXPECT_EQ(Auszug_Auszugtragfaehigkeit(VM_KLAMMER, 350, 1.8, 40, &f, MAT_NADELHOLZ, 90, 0, 0, 0, 0, 0, 20), 0.0);
     EXPECT_EQ(f, -1.0);
     // Not under the national rules: nothing, f = 0.
     AnhangZustand eurocode(Anhang::Mit);
-    EXPECT_EQ(Auszug(VM_KLAMMER, 350, 1.8, 40, &f, MAT_NADELHOLZ, 90, 0, 0, 0, 0, 1, 20), 0.0);
+    EXPECT_EQ(Auszug_Auszugtragfaehigkeit(VM_KLAMMER, 350, 1.8, 40, &f, MAT_NADELHOLZ, 90, 0, 0, 0, 0, 1, 20), 0.0);
     EXPECT_EQ(f, 0.0);
 }
 
-TEST(Auszug, SondernaegelUndSimpson) {
+TEST(Auszug_Auszugtragfaehigkeit, SondernaegelUndSimpson) {
     AnhangZustand anhang(Anhang::Ohne);
     double f = 0.0;
     // Kind 16 (load class 1), d 6, ρ 350: f = 30·10⁻⁶·350² = 3.675; l_ef 40 < 8d:
     // 3.675·6·40·(40/12 − 3) = 294; l_ef 30: factor −0.5 → 0; l_ef 60: 1323.
-    EXPECT_NEAR(Auszug(16, 350, 6, 40, &f), 294.0, TOL);
-    EXPECT_NEAR(f, 3.675, TOL);
-    EXPECT_EQ(Auszug(16, 350, 6, 30), 0.0);
-    EXPECT_NEAR(Auszug(16, 350, 6, 60), 1323.0, TOL);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(16, 350, 6, 40, &f), 294.0, TOL_Auszugtragfaehigkeit);
+    EXPECT_NEAR(f, 3.675, TOL_Auszugtragfaehigkeit);
+    EXPECT_EQ(Auszug_Auszugtragfaehigkeit(16, 350, 6, 30), 0.0);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(16, 350, 6, 60), 1323.0, TOL_Auszugtragfaehigkeit);
     // In cross-laminated timber a parameter below 50·10⁻⁶·ρ² = 6.125 holds nothing;
     // class 3 (kind 22, 6.125) holds 6.125·6·60 = 2205.
-    EXPECT_EQ(Auszug(16, 350, 6, 60, nullptr, MAT_BSP), 0.0);
-    EXPECT_NEAR(Auszug(22, 350, 6, 60, nullptr, MAT_BSP), 2205.0, TOL);
+    EXPECT_EQ(Auszug_Auszugtragfaehigkeit(16, 350, 6, 60, nullptr, MAT_BSP), 0.0);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(22, 350, 6, 60, nullptr, MAT_BSP), 2205.0, TOL_Auszugtragfaehigkeit);
     // Pre-drilled with a hole not larger than the core: × 0.7.
-    EXPECT_NEAR(Auszug(16, 350, 6, 60, &f, MAT_NADELHOLZ, 90, 0, 1), 0.7 * 1323.0, TOL);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(16, 350, 6, 60, &f, MAT_NADELHOLZ, 90, 0, 1), 0.7 * 1323.0, TOL_Auszugtragfaehigkeit);
     // Simpson CSA: f = 13.8 below d 4.1, else 15: 13.8·4·40 = 2208, 15·5·40 = 3000.
-    EXPECT_NEAR(Auszug(VM_SIMPSON_CSA, 350, 4, 40, &f), 2208.0, TOL);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_SIMPSON_CSA, 350, 4, 40, &f), 2208.0, TOL_Auszugtragfaehigkeit);
     EXPECT_EQ(f, 13.8);
-    EXPECT_NEAR(Auszug(VM_SIMPSON_CSA, 350, 5, 40, &f), 3000.0, TOL);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_SIMPSON_CSA, 350, 5, 40, &f), 3000.0, TOL_Auszugtragfaehigkeit);
     EXPECT_EQ(f, 15.0);
     // Simpson CNA, d 4, ρ 350: f = min(350·(1 + 1.5·4/l_ef)·6.125/350,
     // (10.92 − 0.0158·4 − 0.0968·l_ef)·350²/320²):
     //   l_ef 40: min(7.04375, 8.35584) → 7.04375·4·40 = 1127.0
     //   l_ef 60: min(6.7375, 6.03982) → 6.03982·4·60 = 1449.558
-    EXPECT_NEAR(Auszug(VM_SIMPSON_CNA, 350, 4, 40, &f), 1127.0, TOL);
-    EXPECT_NEAR(f, 7.04375, TOL);
-    EXPECT_NEAR(Auszug(VM_SIMPSON_CNA, 350, 4, 60, &f), 1449.5578125, TOL);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_SIMPSON_CNA, 350, 4, 40, &f), 1127.0, TOL_Auszugtragfaehigkeit);
+    EXPECT_NEAR(f, 7.04375, TOL_Auszugtragfaehigkeit);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_SIMPSON_CNA, 350, 4, 60, &f), 1449.5578125, TOL_Auszugtragfaehigkeit);
     // Both Simpson nails hold in cross-laminated timber (13.8 ≥ 6.125).
-    EXPECT_NEAR(Auszug(VM_SIMPSON_CSA, 350, 4, 40, nullptr, MAT_BSP), 2208.0, TOL);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_SIMPSON_CSA, 350, 4, 40, nullptr, MAT_BSP), 2208.0, TOL_Auszugtragfaehigkeit);
 }
 
-TEST(Auszug, HolzschraubenBei0Und90Grad) {
+TEST(Auszug_Auszugtragfaehigkeit, HolzschraubenBei0Und90Grad) {
     AnhangZustand anhang(Anhang::Mit);
     double f = -1.0;
     // d 8, d1 5.6 (d1/d = 0.7, k_d = min(8/8, 1) = 1), ρ 350, l_ef 80:
     // 0.52·8^-0.5·80^-0.1·350^0.8·8·80 = 8233.486 at 90°, / 1.2 = 6861.238 at 0°.
-    EXPECT_NEAR(Auszug(VM_SCHRAUBE_1A, 350, 8, 80, &f, MAT_NADELHOLZ, 90, 0, 0, 5.6), 8233.486181, 1e-5);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_SCHRAUBE_1A, 350, 8, 80, &f, MAT_NADELHOLZ, 90, 0, 0, 5.6), 8233.486181, 1e-5);
     EXPECT_EQ(f, 0.0);
-    EXPECT_NEAR(Auszug(VM_SCHRAUBE_1A, 350, 8, 80, nullptr, MAT_NADELHOLZ, 0, 0, 0, 5.6), 6861.238484, 1e-5);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_SCHRAUBE_1A, 350, 8, 80, nullptr, MAT_NADELHOLZ, 0, 0, 0, 5.6), 6861.238484, 1e-5);
     // d 6: k_d = 0.75 when 0.6 ≤ d1/d ≤ 0.751 (d1 4.2): 4127.92; d1 3 (0.5): k_d = 1, 5503.89.
-    EXPECT_NEAR(Auszug(5, 350, 6, 60, nullptr, MAT_NADELHOLZ, 90, 0, 0, 4.2), 4127.915448, 1e-5);
-    EXPECT_NEAR(Auszug(5, 350, 6, 60, nullptr, MAT_NADELHOLZ, 90, 0, 0, 3.0), 5503.887264, 1e-5);
-    EXPECT_EQ(Auszug(VM_SCHRAUBE_1A, 350, 8, 0, nullptr, MAT_NADELHOLZ, 90, 0, 0, 5.6), 0.0);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(5, 350, 6, 60, nullptr, MAT_NADELHOLZ, 90, 0, 0, 4.2), 4127.915448, 1e-5);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(5, 350, 6, 60, nullptr, MAT_NADELHOLZ, 90, 0, 0, 3.0), 5503.887264, 1e-5);
+    EXPECT_EQ(Auszug_Auszugtragfaehigkeit(VM_SCHRAUBE_1A, 350, 8, 0, nullptr, MAT_NADELHOLZ, 90, 0, 0, 5.6), 0.0);
 }
 
-TEST(Auszug, SpaxUndAssyNachZulassung) {
+TEST(Auszug_Auszugtragfaehigkeit, SpaxUndAssyNachZulassung) {
     AnhangZustand anhang(Anhang::Mit);
     double f = 0.0;
     // SPAX d 8, ρ 420, l_ef 60: f = 12; 60·8·12·(420/350)^0.8 = 6664.499, at any angle.
-    EXPECT_NEAR(Auszug(VM_SPAX_SENKKOPF_TG, 420, 8, 60, &f), 6664.498588, 1e-5);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_SPAX_SENKKOPF_TG, 420, 8, 60, &f), 6664.498588, 1e-5);
     EXPECT_EQ(f, 12.0);
-    EXPECT_NEAR(Auszug(VM_SPAX_BENUTZER, 420, 8, 60, nullptr, MAT_NADELHOLZ, 0), 6664.498588, 1e-5);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_SPAX_BENUTZER, 420, 8, 60, nullptr, MAT_NADELHOLZ, 0), 6664.498588, 1e-5);
     // ASSY d 8: f = 11; at 30° × (0.3 + 0.7·30/45) = 0.76667 → 4683.66 while f reports 11;
     // from 45° no reduction: 6109.12; the factor at 0° is 0.3.
-    EXPECT_NEAR(Auszug(VM_ASSY_VG_ZYLINDERKOPF, 420, 8, 60, &f, MAT_NADELHOLZ, 30), 4683.661507, 1e-5);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_ASSY_VG_ZYLINDERKOPF, 420, 8, 60, &f, MAT_NADELHOLZ, 30), 4683.661507, 1e-5);
     EXPECT_EQ(f, 11.0);
-    EXPECT_NEAR(Auszug(VM_ASSY_BENUTZER, 420, 8, 60, nullptr, MAT_NADELHOLZ, 45), 6109.123705, 1e-5);
-    EXPECT_NEAR(Auszug(VM_ASSY_VG_SENKKOPF, 420, 8, 60, nullptr, MAT_NADELHOLZ, 0), 0.3 * 6109.123705, 1e-5);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_ASSY_BENUTZER, 420, 8, 60, nullptr, MAT_NADELHOLZ, 45), 6109.123705, 1e-5);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_ASSY_VG_SENKKOPF, 420, 8, 60, nullptr, MAT_NADELHOLZ, 0), 0.3 * 6109.123705, 1e-5);
     // Nothing for connectors, dowels and bolts.
     for (int vm : {25, 29, 30, 33, -1}) {
         f = -1.0;
-        EXPECT_EQ(Auszug(vm, 420, 8, 60, &f), 0.0) << vm;
+        EXPECT_EQ(Auszug_Auszugtragfaehigkeit(vm, 420, 8, 60, &f), 0.0) << vm;
         EXPECT_EQ(f, 0.0) << vm;
     }
 }
@@ -163,17 +163,17 @@ TEST(AuszugImBauteil, WirksameLaengeDesGewindes) {
     // Nail 4 × 100 in C24 from depth 40 on: e = min(200, 100) = 100, l_ef = 100 − 40 = 60,
     // 2.45·4·60 = 588.
     Bauteil b = Im_Bauteil(VM_NAGEL, nullptr, MAT_NADELHOLZ, 5, 4, 0, 100, 100, 40, 200);
-    EXPECT_NEAR(b.F, 588.0, TOL);
-    EXPECT_NEAR(b.l_ef, 60.0, TOL);
-    EXPECT_NEAR(b.f_ax, 2.45, TOL);
+    EXPECT_NEAR(b.F, 588.0, TOL_Auszugtragfaehigkeit);
+    EXPECT_NEAR(b.l_ef, 60.0, TOL_Auszugtragfaehigkeit);
+    EXPECT_NEAR(b.f_ax, 2.45, TOL_Auszugtragfaehigkeit);
     EXPECT_EQ(b.code, 0);
     // Thread of 50: it counts back from the tip or the member's far face, whichever comes
     // first. Member 0..70 (far face before the tip at 100): 70 − max(0, 70 − 50) = 50;
     // member 60..200: 100 − max(60, 100 − 50) = 40.
-    EXPECT_NEAR(Im_Bauteil(VM_SCHRAUBE_1A, nullptr, MAT_NADELHOLZ, 5, 8, 5.6, 100, 50, 0, 70).l_ef, 50.0, TOL);
-    EXPECT_NEAR(Im_Bauteil(VM_SCHRAUBE_1A, nullptr, MAT_NADELHOLZ, 5, 8, 5.6, 100, 50, 60, 200).l_ef, 40.0, TOL);
+    EXPECT_NEAR(Im_Bauteil(VM_SCHRAUBE_1A, nullptr, MAT_NADELHOLZ, 5, 8, 5.6, 100, 50, 0, 70).l_ef, 50.0, TOL_Auszugtragfaehigkeit);
+    EXPECT_NEAR(Im_Bauteil(VM_SCHRAUBE_1A, nullptr, MAT_NADELHOLZ, 5, 8, 5.6, 100, 50, 60, 200).l_ef, 40.0, TOL_Auszugtragfaehigkeit);
     // A negative start counts from the face.
-    EXPECT_NEAR(Im_Bauteil(VM_SCHRAUBE_1A, nullptr, MAT_NADELHOLZ, 5, 8, 5.6, 100, 100, -10, 50).l_ef, 50.0, TOL);
+    EXPECT_NEAR(Im_Bauteil(VM_SCHRAUBE_1A, nullptr, MAT_NADELHOLZ, 5, 8, 5.6, 100, 100, -10, 50).l_ef, 50.0, TOL_Auszugtragfaehigkeit);
     // The tip short of the member: l_ef 0 and no capacity (the nail's factor would turn a
     // negative length into a positive capacity).
     b = Im_Bauteil(VM_NAGEL, nullptr, MAT_NADELHOLZ, 5, 4, 0, 100, 100, 120, 200);
@@ -196,7 +196,7 @@ TEST(AuszugImBauteil, ZuKurzLaesstDieAusgabenStehen) {
     // Every output may be absent.
     EXPECT_NEAR(Auszugtragfaehigkeit_Bauteil(VM_NAGEL, nullptr, nullptr, MAT_NADELHOLZ, 5, 0, 0, 90, 0, 0, 0, 4, 0, 100,
                                              100, 40, 200, 90, nullptr, nullptr, nullptr),
-                588.0, TOL);
+                588.0, TOL_Auszugtragfaehigkeit);
 }
 
 // Layers C24/C30/C24/C30/C24 (ρ 350/380/350/380/350), 40/20/40/20/40 mm.
@@ -214,7 +214,7 @@ TEST(AuszugImBauteil, BrettsperrholzDichteQuerZurPlatte) {
     // 80..120: half C24, half C30, ρ = 365: 3971.10.
     Bauteil b = Im_Bauteil(VM_SPAX_SENKKOPF_TG, &lay, MAT_BSP, 0, 8, 5, 200, 200, 80, 120, 30);
     EXPECT_NEAR(b.F, 4101.131229, 1e-5);
-    EXPECT_NEAR(b.l_ef, 40.0, TOL);
+    EXPECT_NEAR(b.l_ef, 40.0, TOL_Auszugtragfaehigkeit);
     b = Im_Bauteil(VM_SPAX_SENKKOPF_TG, &lay, MAT_BSP, 0, 8, 5, 200, 200, 80, 120, 90);
     EXPECT_NEAR(b.F, 3971.102349, 1e-5);
 }
@@ -232,11 +232,11 @@ TEST(AuszugImBauteil, SondernaegelImBrettsperrholzNachProduktlinie) {
     Bauteil b = Im_Bauteil(22, &l0, MAT_BSP, 0, 4, 0, 60, 50, 0, 160);
     EXPECT_EQ(b.F, 0.0);
     EXPECT_EQ(b.code, VM_EINDRINGTIEFE_UNTER_8D);
-    EXPECT_NEAR(b.f_ax, 6.125, TOL);
+    EXPECT_NEAR(b.f_ax, 6.125, TOL_Auszugtragfaehigkeit);
     b = Im_Bauteil(22, &l0, MAT_BSP, 0, 4, 0, 60.1, 50, 0, 160);
     EXPECT_NEAR(b.F, 1286.542158, 1e-5);
     EXPECT_EQ(b.code, 0);
-    EXPECT_NEAR(b.l_ef, 50.0, TOL);
+    EXPECT_NEAR(b.l_ef, 50.0, TOL_Auszugtragfaehigkeit);
     // d 6 takes k = 1: 14·6^0.6·60 = 2461.33.
     EXPECT_NEAR(Im_Bauteil(22, &l0, MAT_BSP, 0, 6, 0, 100, 60, 0, 160).F, 2461.331083, 1e-5);
     // Parameter below 50·10⁻⁶·ρ²: code 128, replaced by 130 on line 0 when the thread
@@ -268,7 +268,7 @@ TEST(AuszugImBauteil, SondernaegelImBrettsperrholzNachProduktlinie) {
     EXPECT_EQ(Im_Bauteil(VM_SIMPSON_CSA, &l2, MAT_BSP, 0, 4, 0, 50, 50, 0, 160).f_ax, 13.8);
     // Other lines: the rule by kind with the cross-laminated test: 6.125·4·50 = 1225;
     // class 1 holds nothing, without a code.
-    EXPECT_NEAR(Im_Bauteil(22, &l3, MAT_BSP, 0, 4, 0, 50, 50, 0, 160).F, 1225.0, TOL);
+    EXPECT_NEAR(Im_Bauteil(22, &l3, MAT_BSP, 0, 4, 0, 50, 50, 0, 160).F, 1225.0, TOL_Auszugtragfaehigkeit);
     b = Im_Bauteil(16, &l3, MAT_BSP, 0, 4, 0, 50, 50, 0, 160);
     EXPECT_EQ(b.F, 0.0);
     EXPECT_EQ(b.code, 0);
@@ -332,13 +332,13 @@ TEST(AuszugBSP2, NachProduktlinie) {
     EXPECT_EQ(Auszugtragfaehigkeit_BSP2(&l2, 19, 0, 0, 5, 39, 90), 0.0);
     // Lines 3 to 7: f·d·l_ef, shortened below 8d: 3.675·4·40 = 588; l_ef 20: 0; d 2.7: 0.
     const CLT_LAYUP l5 = Bsp_Fuenf_Lagen_C24(5);
-    EXPECT_NEAR(Auszugtragfaehigkeit_BSP2(&l5, 16, 0, 0, 4, 40, 90), 588.0, TOL);
+    EXPECT_NEAR(Auszugtragfaehigkeit_BSP2(&l5, 16, 0, 0, 4, 40, 90), 588.0, TOL_Auszugtragfaehigkeit);
     EXPECT_EQ(Auszugtragfaehigkeit_BSP2(&l5, 16, 0, 0, 4, 20, 90), 0.0);
     EXPECT_EQ(Auszugtragfaehigkeit_BSP2(&l5, 16, 0, 0, 2.7, 40, 90), 0.0);
     // Other lines: nothing for special nails; SPAX on every line: 50·8·12 = 4800.
     const CLT_LAYUP l10 = Bsp_Fuenf_Lagen_C24(10);
     EXPECT_EQ(Auszugtragfaehigkeit_BSP2(&l10, 22, 0, 0, 5, 40, 90), 0.0);
-    EXPECT_NEAR(Auszugtragfaehigkeit_BSP2(&l10, VM_SPAX_SENKKOPF_VG, 0, 0, 8, 50, 90), 4800.0, TOL);
+    EXPECT_NEAR(Auszugtragfaehigkeit_BSP2(&l10, VM_SPAX_SENKKOPF_VG, 0, 0, 8, 50, 90), 4800.0, TOL_Auszugtragfaehigkeit);
     EXPECT_EQ(Auszugtragfaehigkeit_BSP2(nullptr, VM_SPAX_SENKKOPF_VG, 0, 0, 8, 50, 90), 0.0);
 }
 

@@ -15,10 +15,10 @@
 namespace {
 
 constexpr double TOL = 1e-9;
-constexpr double PI = 3.14159265358979323846;
+constexpr double PI_BspLagen = 3.14159265358979323846;
 
-// Softwood grades by index: C16 ρk 310, C24 350, C30 380, C40 420 (400 with an annex).
-constexpr int C16 = 1, C24 = 5, C30 = 7, C40 = 9;
+// Softwood grades by index: C16_BspLagen ρk 310, C24_BspLagen 350, C30 380, C40_BspLagen 420 (400 with an annex).
+constexpr int C16_BspLagen = 1, C24_BspLagen = 5, C30 = 7, C40_BspLagen = 9;
 
 struct Lage {
     int guete;
@@ -41,15 +41,15 @@ CLT_LAYUP Aufbau(std::initializer_list<Lage> lagen, int linie = -999) {
     return a;
 }
 
-// 40/20/40/20/40 mm, orientations 0/1/0/1/0, grades C24/C16/C24/C16/C30.
-CLT_LAYUP Fuenf_Lagen(int linie = -999) {
-    return Aufbau({{C24, 0, 40.0}, {C16, 1, 20.0}, {C24, 0, 40.0}, {C16, 1, 20.0}, {C30, 0, 40.0}}, linie);
+// 40/20/40/20/40 mm, orientations 0/1/0/1/0, grades C24_BspLagen/C16_BspLagen/C24_BspLagen/C16_BspLagen/C30.
+CLT_LAYUP Fuenf_Lagen_BspLagen(int linie = -999) {
+    return Aufbau({{C24_BspLagen, 0, 40.0}, {C16_BspLagen, 1, 20.0}, {C24_BspLagen, 0, 40.0}, {C16_BspLagen, 1, 20.0}, {C30, 0, 40.0}}, linie);
 }
 
 }  // namespace
 
 TEST(BspLagen, LagenlaengeEinerRichtung) {
-    const CLT_LAYUP a = Fuenf_Lagen();
+    const CLT_LAYUP a = Fuenf_Lagen_BspLagen();
     struct Fall {
         double von, bis;
         int richtung;
@@ -79,7 +79,7 @@ TEST(BspLagen, LagenlaengeEinerRichtung) {
 
 TEST(BspLagen, MittlereRohdichte) {
     AnhangZustand anhang(Anhang::Ohne);
-    const CLT_LAYUP a = Fuenf_Lagen();
+    const CLT_LAYUP a = Fuenf_Lagen_BspLagen();
     // Whole panel: (350·80 + 310·40 + 380·40) / 160 = 55600 / 160 = 347.5.
     EXPECT_NEAR(Rhok_Mittel_BSP(&a, -1.0, -1.0), 347.5, TOL);
     EXPECT_NEAR(Rhok_Mittel_BSP(&a, 100.0, 20.0), 347.5, TOL);  // reversed range: whole panel
@@ -97,8 +97,8 @@ TEST(BspLagen, MittlereRohdichte) {
 
 TEST(BspLagen, LochleibungSchrauben) {
     AnhangZustand anhang(Anhang::Ohne);
-    const CLT_LAYUP c40 = Aufbau({{C40, 0, 40.0}, {C40, 1, 40.0}, {C40, 0, 40.0}});
-    const double eps90 = PI / 2.0;
+    const CLT_LAYUP c40 = Aufbau({{C40_BspLagen, 0, 40.0}, {C40_BspLagen, 1, 40.0}, {C40_BspLagen, 0, 40.0}});
+    const double eps90 = PI_BspLagen / 2.0;
     // ρm 420, d 8, not pre-drilled, ε 90°: 0.082 · 420 · 8^-0.3 = 18.456, penetration 32 = 4d.
     EXPECT_NEAR(Lochleibung_BSP(&c40, VM_SPAX_SENKKOPF_VG, 8.0, 0.0, 32.0, 0, 0.0, eps90, 0), 18.45593902487497, TOL);
     EXPECT_EQ(Lochleibung_BSP(&c40, VM_SPAX_SENKKOPF_VG, 8.0, 0.0, 30.0, 0, 0.0, eps90, 0), 0.0);
@@ -112,7 +112,7 @@ TEST(BspLagen, LochleibungSchrauben) {
 
     // Line 0: three outer layers thinner than the penetration + 1 take ρ 400.
     const CLT_LAYUP linie0 =
-        Aufbau({{C24, 0, 20.0}, {C24, 1, 20.0}, {C24, 0, 20.0}, {C24, 1, 40.0}, {C24, 0, 20.0}}, 0);
+        Aufbau({{C24_BspLagen, 0, 20.0}, {C24_BspLagen, 1, 20.0}, {C24_BspLagen, 0, 20.0}, {C24_BspLagen, 1, 40.0}, {C24_BspLagen, 0, 20.0}}, 0);
     // 60 < 80 + 1: 0.082 · 400 · 6^-0.3 = 19.1615.
     EXPECT_NEAR(Lochleibung_BSP(&linie0, VM_SPAX_SENKKOPF_TG, 6.0, 0.0, 80.0, 0, 0.0, eps90, 0), 19.16145433902599, TOL);
     // 60 < 50 + 1 does not hold: the layers' own 350 → 16.7663.
@@ -126,7 +126,7 @@ TEST(BspLagen, LochleibungSchrauben) {
 }
 
 TEST(BspLagen, LochleibungStabduebelUndBolzenNachProduktlinie) {
-    const CLT_LAYUP basis = Aufbau({{C24, 0, 40.0}, {C24, 1, 40.0}, {C24, 0, 40.0}});
+    const CLT_LAYUP basis = Aufbau({{C24_BspLagen, 0, 40.0}, {C24_BspLagen, 1, 40.0}, {C24_BspLagen, 0, 40.0}});
     struct Fall {
         int linie;
         Anhang anhang;
@@ -154,18 +154,18 @@ TEST(BspLagen, LochleibungStabduebelUndBolzenNachProduktlinie) {
         CLT_LAYUP a = basis;
         a.linie = f.linie;
         // No penetration test: a range of 10 mm is enough.
-        EXPECT_NEAR(Lochleibung_BSP(&a, f.vm_typ, f.d, 0.0, 10.0, 0, f.alpha_grad * PI / 180.0, PI / 2.0, 0), f.f_h, TOL)
+        EXPECT_NEAR(Lochleibung_BSP(&a, f.vm_typ, f.d, 0.0, 10.0, 0, f.alpha_grad * PI_BspLagen / 180.0, PI_BspLagen / 2.0, 0), f.f_h, TOL)
             << f.warum;
     }
 }
 
 TEST(BspLagen, LochleibungNaegelUndKlammern) {
     AnhangZustand anhang(Anhang::Ohne);
-    const CLT_LAYUP basis = Aufbau({{C24, 0, 40.0}, {C24, 1, 40.0}, {C24, 0, 40.0}});
+    const CLT_LAYUP basis = Aufbau({{C24_BspLagen, 0, 40.0}, {C24_BspLagen, 1, 40.0}, {C24_BspLagen, 0, 40.0}});
     auto fh = [&](int linie, int vm_typ, double d, double bis, int vorgebohrt) {
         CLT_LAYUP a = basis;
         a.linie = linie;
-        return Lochleibung_BSP(&a, vm_typ, d, 0.0, bis, vorgebohrt, 0.0, PI / 2.0, 0);
+        return Lochleibung_BSP(&a, vm_typ, d, 0.0, bis, vorgebohrt, 0.0, PI_BspLagen / 2.0, 0);
     };
     // A nail of 2.75 mm has no embedment strength on any line.
     for (int linie : {0, 1, 3, 6, -999}) EXPECT_EQ(fh(linie, VM_NAGEL, 2.75, 40.0, 0), 0.0) << linie;
@@ -187,7 +187,7 @@ TEST(BspLagen, LochleibungNaegelUndKlammern) {
 
 TEST(BspLagen, LochleibungSchmalseite) {
     AnhangZustand anhang(Anhang::Mit);
-    const CLT_LAYUP a = Fuenf_Lagen(0);
+    const CLT_LAYUP a = Fuenf_Lagen_BspLagen(0);
     // Screws 20 d^-0.5 whatever the penetration: d 4 → 10, d 9 → 6.667.
     EXPECT_NEAR(Lochleibung_BSP(&a, VM_SPAX_SENKKOPF_VG, 4.0, 0.0, 1.0, 0, 0.0, 0.0, 1), 10.0, TOL);
     EXPECT_NEAR(Lochleibung_BSP(&a, VM_SCHRAUBE_3C, 9.0, 0.0, 1.0, 1, 0.0, 0.0, 1), 6.666666666666666, TOL);

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr double GRAD = 3.14159265358979323846 / 180.0;
-constexpr double TOL = 1e-9;
+constexpr double TOL_Lochleibung = 1e-9;
 
 struct Ergebnis {
     double f_h;
@@ -34,28 +34,28 @@ TEST(Lochleibung, NagelInNadelholz) {
     AnhangZustand anhang(Anhang::Ohne);
     // 0.082 · 350 · 4^-0.3 = 28.7 · 0.659754 = 18.9349 N/mm².
     Ergebnis e = Fh(4.0, VM_NAGEL, 0, 0.0, 40.0, 350.0, MAT_NADELHOLZ);
-    EXPECT_NEAR(e.f_h, 18.934938519591032, TOL);
+    EXPECT_NEAR(e.f_h, 18.934938519591032, TOL_Lochleibung);
     EXPECT_EQ(e.code, 0);
     // Pre-drilled: 0.082 · (1 − 0.04) · 350 = 27.552; the angle does not act on nails.
     e = Fh(4.0, VM_NAGEL, 1, 90.0, 40.0, 350.0, MAT_NADELHOLZ);
-    EXPECT_NEAR(e.f_h, 27.552, TOL);
+    EXPECT_NEAR(e.f_h, 27.552, TOL_Lochleibung);
     EXPECT_EQ(e.code, 0);
     // Staples and special nails belong to the nail family.
-    EXPECT_NEAR(Fh(4.0, VM_KLAMMER, 0, 0.0, 40.0, 350.0, MAT_BSH_EC).f_h, 18.934938519591032, TOL);
-    EXPECT_NEAR(Fh(4.0, 22, 1, 0.0, 40.0, 350.0, MAT_BSH_DIN).f_h, 27.552, TOL);
-    EXPECT_NEAR(Fh(4.0, VM_SIMPSON_CSA, 0, 0.0, 40.0, 350.0, MAT_NADELHOLZ).f_h, 18.934938519591032, TOL);
+    EXPECT_NEAR(Fh(4.0, VM_KLAMMER, 0, 0.0, 40.0, 350.0, MAT_BSH_EC).f_h, 18.934938519591032, TOL_Lochleibung);
+    EXPECT_NEAR(Fh(4.0, 22, 1, 0.0, 40.0, 350.0, MAT_BSH_DIN).f_h, 27.552, TOL_Lochleibung);
+    EXPECT_NEAR(Fh(4.0, VM_SIMPSON_CSA, 0, 0.0, 40.0, 350.0, MAT_NADELHOLZ).f_h, 18.934938519591032, TOL_Lochleibung);
 }
 
 TEST(Lochleibung, StabduebelOhneAnhangBis8mmMitK90Eins) {
     AnhangZustand anhang(Anhang::Ohne);
     // d = 8 across the grain: k90 = 1, 0.082 · 0.92 · 380 / (1 · 1 + 0) = 28.6672, hint 1008.
     Ergebnis e = Fh(8.0, VM_STABDUEBEL, 0, 90.0, 60.0, 380.0, MAT_BSH_EC);
-    EXPECT_NEAR(e.f_h, 28.6672, TOL);
+    EXPECT_NEAR(e.f_h, 28.6672, TOL_Lochleibung);
     EXPECT_EQ(e.code, VM_HINWEIS_LOCHLEIBUNG_K90_EINS);
     EXPECT_EQ(e.code, 1008);
     // d = 8.01: k90 = 1.35 + 0.015 · 8.01 = 1.47015; 0.082 · 0.9199 · 380 / 1.47015 = 19.49739.
     e = Fh(8.01, VM_STABDUEBEL, 0, 90.0, 60.0, 380.0, MAT_BSH_EC);
-    EXPECT_NEAR(e.f_h, 19.497387341427743, TOL);
+    EXPECT_NEAR(e.f_h, 19.497387341427743, TOL_Lochleibung);
     EXPECT_EQ(e.code, 0);
     // Bolts and connectors take the dowel formula as well; so does a negative kind.
     EXPECT_EQ(Fh(8.0, VM_BOLZEN, 0, 90.0, 60.0, 380.0, MAT_NADELHOLZ).code, 1008);
@@ -63,7 +63,7 @@ TEST(Lochleibung, StabduebelOhneAnhangBis8mmMitK90Eins) {
     EXPECT_EQ(Fh(8.0, -1, 0, 90.0, 60.0, 380.0, MAT_NADELHOLZ).code, 1008);
     // Materials without a Hankinson formula get no hint: OSB 50 · 8^-0.6 · 15^0.2.
     e = Fh(8.0, VM_STABDUEBEL, 0, 90.0, 15.0, 600.0, MAT_OSB);
-    EXPECT_NEAR(e.f_h, 50.0 * std::pow(8.0, -0.6) * std::pow(15.0, 0.2), TOL);
+    EXPECT_NEAR(e.f_h, 50.0 * std::pow(8.0, -0.6) * std::pow(15.0, 0.2), TOL_Lochleibung);
     EXPECT_EQ(e.code, 0);
 }
 
@@ -74,14 +74,14 @@ TEST(Lochleibung, StabduebelMitAnhang) {
     EXPECT_NEAR(e.f_h, 23.212307692307697, 1e-9);
     EXPECT_EQ(e.code, 0);
     // Hardwood: k90 = 0.90 + 0.18 = 1.08; 0.082 · 0.88 · 650 / 1.08 = 43.42963 across the grain.
-    EXPECT_NEAR(Fh(12.0, VM_BOLZEN, 0, 90.0, 60.0, 650.0, MAT_LAUBHOLZ).f_h, 43.42962962962963, TOL);
-    EXPECT_NEAR(Fh(12.0, VM_BOLZEN, 0, 90.0, 60.0, 650.0, MAT_BAUBUCHE_GL75, 1).f_h, 43.42962962962963, TOL);
+    EXPECT_NEAR(Fh(12.0, VM_BOLZEN, 0, 90.0, 60.0, 650.0, MAT_LAUBHOLZ).f_h, 43.42962962962963, TOL_Lochleibung);
+    EXPECT_NEAR(Fh(12.0, VM_BOLZEN, 0, 90.0, 60.0, 650.0, MAT_BAUBUCHE_GL75, 1).f_h, 43.42962962962963, TOL_Lochleibung);
     // Baubuche panel and Steico LVL: k90 = 1.30 + 0.15 = 1.45; 0.082 · 0.9 · 730 / 1.45 = 37.15448.
-    EXPECT_NEAR(Fh(10.0, VM_STABDUEBEL, 0, 90.0, 60.0, 730.0, MAT_BAUBUCHE_PLATTE).f_h, 37.154482758620695, TOL);
-    EXPECT_NEAR(Fh(10.0, VM_STABDUEBEL, 0, 90.0, 60.0, 730.0, MAT_STEICO_LVL).f_h, 37.154482758620695, TOL);
+    EXPECT_NEAR(Fh(10.0, VM_STABDUEBEL, 0, 90.0, 60.0, 730.0, MAT_BAUBUCHE_PLATTE).f_h, 37.154482758620695, TOL_Lochleibung);
+    EXPECT_NEAR(Fh(10.0, VM_STABDUEBEL, 0, 90.0, 60.0, 730.0, MAT_STEICO_LVL).f_h, 37.154482758620695, TOL_Lochleibung);
     // Kerto: 37 · (1 − 0.12) / (1.30 + 0.18) = 22.0 across the grain, 32.56 along it.
-    EXPECT_NEAR(Fh(12.0, VM_STABDUEBEL, 0, 90.0, 60.0, 480.0, MAT_KERTO_Q).f_h, 22.0, TOL);
-    EXPECT_NEAR(Fh(12.0, VM_STABDUEBEL, 0, 0.0, 60.0, 480.0, MAT_KERTO_S).f_h, 32.56, TOL);
+    EXPECT_NEAR(Fh(12.0, VM_STABDUEBEL, 0, 90.0, 60.0, 480.0, MAT_KERTO_Q).f_h, 22.0, TOL_Lochleibung);
+    EXPECT_NEAR(Fh(12.0, VM_STABDUEBEL, 0, 0.0, 60.0, 480.0, MAT_KERTO_S).f_h, 32.56, TOL_Lochleibung);
 }
 
 TEST(Lochleibung, HolzschraubeFormelwahl) {
@@ -89,66 +89,66 @@ TEST(Lochleibung, HolzschraubeFormelwahl) {
     {
         AnhangZustand anhang(Anhang::Ohne);
         // 0.082 · 350 · 7^-0.3 = 16.00857.
-        EXPECT_NEAR(Fh(7.0, 5, 0, 30.0, 60.0, 350.0, MAT_NADELHOLZ).f_h, 16.008567986203165, TOL);
+        EXPECT_NEAR(Fh(7.0, 5, 0, 30.0, 60.0, 350.0, MAT_NADELHOLZ).f_h, 16.008567986203165, TOL_Lochleibung);
         // Not pre-drilled: 8 ≤ d ≤ 8.01 takes the pre-drilled nail formula, above the dowel
         // formula; without annex and above 8.00001 no k90 = 1 for screws.
-        EXPECT_NEAR(Fh(8.0, 5, 0, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h, 0.082 * 0.92 * 350.0, TOL);
-        EXPECT_NEAR(Fh(8.01, 5, 0, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h, 0.082 * 0.9199 * 350.0, TOL);
+        EXPECT_NEAR(Fh(8.0, 5, 0, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h, 0.082 * 0.92 * 350.0, TOL_Lochleibung);
+        EXPECT_NEAR(Fh(8.01, 5, 0, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h, 0.082 * 0.9199 * 350.0, TOL_Lochleibung);
         EXPECT_NEAR(Fh(8.02, 5, 0, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h,
-                    0.082 * (1 - 0.0802) * 350.0 / (1.35 + 0.015 * 8.02), TOL);
+                    0.082 * (1 - 0.0802) * 350.0 / (1.35 + 0.015 * 8.02), TOL_Lochleibung);
         // Pre-drilled: nail formula up to 8.01, dowel formula above.
-        EXPECT_NEAR(Fh(8.01, 2, 1, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h, 0.082 * 0.9199 * 350.0, TOL);
+        EXPECT_NEAR(Fh(8.01, 2, 1, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h, 0.082 * 0.9199 * 350.0, TOL_Lochleibung);
         EXPECT_NEAR(Fh(8.02, 2, 1, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h,
-                    0.082 * (1 - 0.0802) * 350.0 / (1.35 + 0.015 * 8.02), TOL);
+                    0.082 * (1 - 0.0802) * 350.0 / (1.35 + 0.015 * 8.02), TOL_Lochleibung);
         EXPECT_NEAR(Fh(7.9, 2, 0, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h, 0.082 * 350.0 * std::pow(7.9, -0.3),
-                    TOL);
+                    TOL_Lochleibung);
     }
     AnhangZustand anhang(Anhang::MitNational);
     // With an annex, d = 7 > 6.01 takes the dowel formula: k90 = 1.35 + 0.105 = 1.455; at 30°
     // sin² = 0.25: 0.082 · 0.93 · 350 / (1.455 · 0.25 + 0.75) = 23.96498.
     EXPECT_NEAR(Fh(7.0, 5, 0, 30.0, 60.0, 350.0, MAT_NADELHOLZ).f_h, 23.964983164983167, 1e-9);
     // Up to 6.01 the nail formulas by pre-drilling.
-    EXPECT_NEAR(Fh(6.01, 10, 1, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h, 0.082 * 0.9399 * 350.0, TOL);
+    EXPECT_NEAR(Fh(6.01, 10, 1, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h, 0.082 * 0.9399 * 350.0, TOL_Lochleibung);
     EXPECT_NEAR(Fh(6.01, 10, 0, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h, 0.082 * 350.0 * std::pow(6.01, -0.3),
-                TOL);
+                TOL_Lochleibung);
     EXPECT_NEAR(Fh(6.02, 10, 0, 90.0, 60.0, 350.0, MAT_NADELHOLZ).f_h,
-                0.082 * (1 - 0.0602) * 350.0 / (1.35 + 0.015 * 6.02), TOL);
+                0.082 * (1 - 0.0602) * 350.0 / (1.35 + 0.015 * 6.02), TOL_Lochleibung);
 }
 
 TEST(Lochleibung, SelbstbohrendeSchraubenFormelwahl) {
     AnhangZustand anhang(Anhang::Mit);
     // Not pre-drilled: 0.082 · 380 · 8^-0.3 = 16.69823 whatever the diameter.
-    EXPECT_NEAR(Fh(8.0, VM_SPAX_SENKKOPF_TG, 0, 90.0, 60.0, 380.0, MAT_NADELHOLZ).f_h, 16.698230546315447, TOL);
+    EXPECT_NEAR(Fh(8.0, VM_SPAX_SENKKOPF_TG, 0, 90.0, 60.0, 380.0, MAT_NADELHOLZ).f_h, 16.698230546315447, TOL_Lochleibung);
     EXPECT_NEAR(Fh(12.0, VM_ASSY_BENUTZER, 0, 90.0, 60.0, 380.0, MAT_NADELHOLZ).f_h,
-                0.082 * 380.0 * std::pow(12.0, -0.3), TOL);
+                0.082 * 380.0 * std::pow(12.0, -0.3), TOL_Lochleibung);
     // Pre-drilled: 0.082 · 0.92 · 380 = 28.6672 up to 8.01, dowel formula above:
     // 0.082 · 0.9198 · 380 / (1.35 + 0.1203) = 19.49328 across the grain.
-    EXPECT_NEAR(Fh(8.0, VM_ASSY_VG_ZYLINDERKOPF, 1, 90.0, 60.0, 380.0, MAT_NADELHOLZ).f_h, 28.6672, TOL);
-    EXPECT_NEAR(Fh(8.02, VM_SPAX_BENUTZER, 1, 90.0, 60.0, 380.0, MAT_NADELHOLZ).f_h, 19.49327892266884, TOL);
+    EXPECT_NEAR(Fh(8.0, VM_ASSY_VG_ZYLINDERKOPF, 1, 90.0, 60.0, 380.0, MAT_NADELHOLZ).f_h, 28.6672, TOL_Lochleibung);
+    EXPECT_NEAR(Fh(8.02, VM_SPAX_BENUTZER, 1, 90.0, 60.0, 380.0, MAT_NADELHOLZ).f_h, 19.49327892266884, TOL_Lochleibung);
 }
 
 TEST(Lochleibung, PlattenwerkstoffeUndFurnierschichtholz) {
     AnhangZustand anhang(Anhang::Mit);
     // OSB and particleboard: nails 65 · 3^-0.7 · 15^0.1 = 39.49459; pre-drilled and bolts
     // 50 · d^-0.6 · t^0.2 (12 mm, 15 mm: 19.34993).
-    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 0, 0.0, 15.0, 600.0, MAT_OSB).f_h, 39.49458950381274, TOL);
-    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 0, 0.0, 15.0, 600.0, MAT_SPANPLATTE).f_h, 39.49458950381274, TOL);
+    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 0, 0.0, 15.0, 600.0, MAT_OSB).f_h, 39.49458950381274, TOL_Lochleibung);
+    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 0, 0.0, 15.0, 600.0, MAT_SPANPLATTE).f_h, 39.49458950381274, TOL_Lochleibung);
     EXPECT_NEAR(Fh(3.0, VM_NAGEL, 1, 0.0, 15.0, 600.0, MAT_OSB).f_h, 50.0 * std::pow(3.0, -0.6) * std::pow(15.0, 0.2),
-                TOL);
-    EXPECT_NEAR(Fh(12.0, VM_BOLZEN, 0, 90.0, 15.0, 600.0, MAT_SPANPLATTE).f_h, 19.349934912514414, TOL);
+                TOL_Lochleibung);
+    EXPECT_NEAR(Fh(12.0, VM_BOLZEN, 0, 90.0, 15.0, 600.0, MAT_SPANPLATTE).f_h, 19.349934912514414, TOL_Lochleibung);
     // Plywood: 0.11 · 450 · 3^-0.3 = 35.60154 for nails, 0.11 · 0.97 · 450 = 48.015 pre-drilled.
-    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 0, 0.0, 15.0, 450.0, MAT_SPERRHOLZ).f_h, 35.60154311958078, TOL);
-    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 1, 0.0, 15.0, 450.0, MAT_SPERRHOLZ).f_h, 48.015, TOL);
-    EXPECT_NEAR(Fh(3.0, VM_STABDUEBEL, 0, 90.0, 15.0, 450.0, MAT_SPERRHOLZ).f_h, 48.015, TOL);
+    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 0, 0.0, 15.0, 450.0, MAT_SPERRHOLZ).f_h, 35.60154311958078, TOL_Lochleibung);
+    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 1, 0.0, 15.0, 450.0, MAT_SPERRHOLZ).f_h, 48.015, TOL_Lochleibung);
+    EXPECT_NEAR(Fh(3.0, VM_STABDUEBEL, 0, 90.0, 15.0, 450.0, MAT_SPERRHOLZ).f_h, 48.015, TOL_Lochleibung);
     // Fermacell, every fastener: 7 · 4^-0.7 · 12.5^0.9 = 25.75580.
     for (int vm : {VM_NAGEL, VM_SCHRAUBE_1A, VM_BOLZEN})
-        EXPECT_NEAR(Fh(4.0, vm, 0, 0.0, 12.5, 1000.0, MAT_FERMACELL).f_h, 25.755800816045767, TOL) << vm;
+        EXPECT_NEAR(Fh(4.0, vm, 0, 0.0, 12.5, 1000.0, MAT_FERMACELL).f_h, 25.755800816045767, TOL_Lochleibung) << vm;
     // Gypsum board and fibreboard for nails: 3.9 · d^-0.6 · t^0.7 and 30 · d^-0.3 · t^0.6.
     Ergebnis e = Fh(2.5, VM_KLAMMER, 0, 0.0, 12.5, 700.0, MAT_GIPSKARTON);
-    EXPECT_NEAR(e.f_h, 3.9 * std::pow(2.5, -0.6) * std::pow(12.5, 0.7), TOL);
+    EXPECT_NEAR(e.f_h, 3.9 * std::pow(2.5, -0.6) * std::pow(12.5, 0.7), TOL_Lochleibung);
     EXPECT_EQ(e.code, 0);
     EXPECT_NEAR(Fh(2.5, VM_NAGEL, 1, 0.0, 16.0, 600.0, MAT_FASERPLATTE).f_h,
-                30.0 * std::pow(2.5, -0.3) * std::pow(16.0, 0.6), TOL);
+                30.0 * std::pow(2.5, -0.3) * std::pow(16.0, 0.6), TOL_Lochleibung);
     // Kerto has a dowel value only: nails give 0 with code 158.
     e = Fh(3.0, VM_NAGEL, 0, 0.0, 39.0, 480.0, MAT_KERTO_S);
     EXPECT_EQ(e.f_h, 0.0);
@@ -159,19 +159,19 @@ TEST(Lochleibung, AnpassungenSteicoUndBaubuche) {
     AnhangZustand anhang(Anhang::Mit);
     // Web of an I-joist (grade 1, t = 3 < 3.1): a third, and pre-drilled further × 0.8:
     // 0.082 · 0.97 · 500 / 3 · 0.8 = 10.60533; nails 0.082 · 500 · 3^-0.3 / 3 = 9.82938.
-    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 1, 0.0, 3.0, 500.0, MAT_STEICO_JOIST, 1).f_h, 10.605333333333334, TOL);
-    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 0, 0.0, 3.0, 500.0, MAT_STEICO_WALL, 2).f_h, 9.829382275439812, TOL);
+    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 1, 0.0, 3.0, 500.0, MAT_STEICO_JOIST, 1).f_h, 10.605333333333334, TOL_Lochleibung);
+    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 0, 0.0, 3.0, 500.0, MAT_STEICO_WALL, 2).f_h, 9.829382275439812, TOL_Lochleibung);
     // Grade 0 or t = 3.1 keep the full value: 0.8 · 0.082 · 0.97 · 500 = 31.816.
-    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 1, 0.0, 3.0, 500.0, MAT_STEICO_JOIST, 0).f_h, 31.816, TOL);
-    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 1, 0.0, 3.1, 500.0, MAT_STEICO_WALL, 1).f_h, 31.816, TOL);
-    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 1, 0.0, 3.0, 500.0, MAT_STEICO_GURT_LVL, 1).f_h, 31.816, TOL);
+    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 1, 0.0, 3.0, 500.0, MAT_STEICO_JOIST, 0).f_h, 31.816, TOL_Lochleibung);
+    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 1, 0.0, 3.1, 500.0, MAT_STEICO_WALL, 1).f_h, 31.816, TOL_Lochleibung);
+    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 1, 0.0, 3.0, 500.0, MAT_STEICO_GURT_LVL, 1).f_h, 31.816, TOL_Lochleibung);
     EXPECT_NEAR(Fh(3.0, VM_NAGEL, 0, 0.0, 3.0, 500.0, MAT_STEICO_LVL, 0).f_h, 0.082 * 500.0 * std::pow(3.0, -0.3),
-                TOL);
+                TOL_Lochleibung);
     // Baubuche GL75 of grade 1 with d > 7.9: × 0.8: 0.082 · 800 · 8^-0.3 · 0.8 = 28.12334.
-    EXPECT_NEAR(Fh(8.0, VM_NAGEL, 0, 0.0, 60.0, 800.0, MAT_BAUBUCHE_GL75, 1).f_h, 28.12333565695234, TOL);
-    EXPECT_NEAR(Fh(8.0, VM_NAGEL, 0, 0.0, 60.0, 800.0, MAT_BAUBUCHE_GL75, 0).f_h, 35.15416957119042, TOL);
+    EXPECT_NEAR(Fh(8.0, VM_NAGEL, 0, 0.0, 60.0, 800.0, MAT_BAUBUCHE_GL75, 1).f_h, 28.12333565695234, TOL_Lochleibung);
+    EXPECT_NEAR(Fh(8.0, VM_NAGEL, 0, 0.0, 60.0, 800.0, MAT_BAUBUCHE_GL75, 0).f_h, 35.15416957119042, TOL_Lochleibung);
     EXPECT_NEAR(Fh(7.9, VM_NAGEL, 0, 0.0, 60.0, 800.0, MAT_BAUBUCHE_GL75, 1).f_h,
-                0.082 * 800.0 * std::pow(7.9, -0.3), TOL);
+                0.082 * 800.0 * std::pow(7.9, -0.3), TOL_Lochleibung);
 }
 
 TEST(Lochleibung, NichtErmittelbarUndMetall) {
@@ -193,7 +193,7 @@ TEST(Lochleibung, NichtErmittelbarUndMetall) {
     // CLT takes the nail formulas: 0.082 · 0.96 · 420 = 33.0624.
     AnhangZustand anhang(Anhang::Ohne);
     Ergebnis e = Fh(4.0, VM_NAGEL, 1, 0.0, 20.0, 420.0, MAT_BSP);
-    EXPECT_NEAR(e.f_h, 33.0624, TOL);
+    EXPECT_NEAR(e.f_h, 33.0624, TOL_Lochleibung);
     EXPECT_EQ(e.code, 0);
     // A dowel up to 8 mm in CLT has no formula: 158 wins over the hint.
     EXPECT_EQ(Fh(8.0, VM_STABDUEBEL, 0, 0.0, 20.0, 420.0, MAT_BSP).code, 158);
@@ -337,21 +337,21 @@ TEST(K90, NachMaterialUndAnhang) {
 }
 
 TEST(LochleibungFormeln, EinzelneFormeln) {
-    EXPECT_NEAR(Lochleibung_Nagel(4.0, 350.0, 0), 18.934938519591032, TOL);
-    EXPECT_NEAR(Lochleibung_Nagel(4.0, 350.0, 1), 27.552, TOL);
-    EXPECT_NEAR(Lochleibung_Bolzen(12.0, 380.0), 0.082 * 0.88 * 380.0, TOL);
-    EXPECT_NEAR(Lochleibung_Sperrholz(3.0, 450.0, 0), 35.60154311958078, TOL);
-    EXPECT_NEAR(Lochleibung_Sperrholz(3.0, 450.0, 1), 48.015, TOL);
-    EXPECT_NEAR(Lochleibung_OSB_Span(3.0, 15.0, 0), 39.49458950381274, TOL);
-    EXPECT_NEAR(Lochleibung_OSB_Span(12.0, 15.0, 1), 19.349934912514414, TOL);
-    EXPECT_NEAR(Lochleibung_Faserplatte(2.5, 16.0), 30.0 * std::pow(2.5, -0.3) * std::pow(16.0, 0.6), TOL);
-    EXPECT_NEAR(Lochleibung_Gipskarton(2.5, 12.5), 3.9 * std::pow(2.5, -0.6) * std::pow(12.5, 0.7), TOL);
+    EXPECT_NEAR(Lochleibung_Nagel(4.0, 350.0, 0), 18.934938519591032, TOL_Lochleibung);
+    EXPECT_NEAR(Lochleibung_Nagel(4.0, 350.0, 1), 27.552, TOL_Lochleibung);
+    EXPECT_NEAR(Lochleibung_Bolzen(12.0, 380.0), 0.082 * 0.88 * 380.0, TOL_Lochleibung);
+    EXPECT_NEAR(Lochleibung_Sperrholz(3.0, 450.0, 0), 35.60154311958078, TOL_Lochleibung);
+    EXPECT_NEAR(Lochleibung_Sperrholz(3.0, 450.0, 1), 48.015, TOL_Lochleibung);
+    EXPECT_NEAR(Lochleibung_OSB_Span(3.0, 15.0, 0), 39.49458950381274, TOL_Lochleibung);
+    EXPECT_NEAR(Lochleibung_OSB_Span(12.0, 15.0, 1), 19.349934912514414, TOL_Lochleibung);
+    EXPECT_NEAR(Lochleibung_Faserplatte(2.5, 16.0), 30.0 * std::pow(2.5, -0.3) * std::pow(16.0, 0.6), TOL_Lochleibung);
+    EXPECT_NEAR(Lochleibung_Gipskarton(2.5, 12.5), 3.9 * std::pow(2.5, -0.6) * std::pow(12.5, 0.7), TOL_Lochleibung);
     // 37 · (1 − 0.12) = 32.56.
-    EXPECT_NEAR(Lochleibung_Kerto(12.0), 32.56, TOL);
+    EXPECT_NEAR(Lochleibung_Kerto(12.0), 32.56, TOL_Lochleibung);
     // All angles 0: 0.082 · ρ · d^-0.15 / (1 · 1.2 · 2.5); all 90°: / ((0.5 + 0.024 d) · 1 · 1).
-    EXPECT_NEAR(Lochleibung_Winkel3(8.0, 400.0, 0.0, 0.0, 0.0), 0.082 * 400.0 * std::pow(8.0, -0.15) / 3.0, TOL);
+    EXPECT_NEAR(Lochleibung_Winkel3(8.0, 400.0, 0.0, 0.0, 0.0), 0.082 * 400.0 * std::pow(8.0, -0.15) / 3.0, TOL_Lochleibung);
     EXPECT_NEAR(Lochleibung_Winkel3(8.0, 400.0, 90.0 * GRAD, 90.0 * GRAD, 90.0 * GRAD),
-                0.082 * 400.0 * std::pow(8.0, -0.15) / 0.692, TOL);
+                0.082 * 400.0 * std::pow(8.0, -0.15) / 0.692, TOL_Lochleibung);
 }
 
 } // namespace

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double TOL = 1e-9;
+constexpr double TOL_NachweisGemeinsam = 1e-9;
 constexpr double INF = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -23,9 +23,9 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(NachweisGemeinsam, Bemessungswert) {
     // 10000 · √(0.9 · 0.8) / 1.3 = 10000 · 0.8485281 / 1.3 = 6527.1395.
-    EXPECT_NEAR(Bemessungswert(10000.0, 0.9, 0.8, 1.3), 6527.1395186450545, TOL);
+    EXPECT_NEAR(Bemessungswert(10000.0, 0.9, 0.8, 1.3), 6527.1395186450545, TOL_NachweisGemeinsam);
     // Equal kmod: F · kmod / γ exactly as the square root gives it back.
-    EXPECT_NEAR(Bemessungswert(14000.0, 0.8, 0.8, 1.3), 14000.0 * 0.8 / 1.3, TOL);
+    EXPECT_NEAR(Bemessungswert(14000.0, 0.8, 0.8, 1.3), 14000.0 * 0.8 / 1.3, TOL_NachweisGemeinsam);
     EXPECT_EQ(Bemessungswert(0.0, 0.6, 0.5, 1.3), 0.0);
 }
 
@@ -152,7 +152,7 @@ TEST(NachweisGemeinsam, BlechdickeKlasse) {
     for (const Fall& f : faelle) {
         double faktor = -99.0;
         EXPECT_EQ(Blechdicke_Klasse(f.vm_typ, f.mat, f.d, f.t, &faktor), f.klasse) << f.warum;
-        EXPECT_NEAR(faktor, f.faktor, TOL) << f.warum;
+        EXPECT_NEAR(faktor, f.faktor, TOL_NachweisGemeinsam) << f.warum;
         EXPECT_EQ(Blechdicke_Klasse(f.vm_typ, f.mat, f.d, f.t, nullptr), f.klasse) << f.warum;
     }
 }
@@ -161,11 +161,11 @@ TEST(NachweisGemeinsam, Mindestdicken) {
     // max(7·4, 22·350/400 = 19.25) = 28.
     EXPECT_EQ(Mindestdicke_Nagel(4.0, 350.0), 28.0);
     // max(7·8 = 56, 74·450/400 = 83.25) = 83.25.
-    EXPECT_NEAR(Mindestdicke_Nagel(8.0, 450.0), 83.25, TOL);
+    EXPECT_NEAR(Mindestdicke_Nagel(8.0, 450.0), 83.25, TOL_NachweisGemeinsam);
     // max(14·4 = 56, 22·350/200 = 38.5) = 56.
     EXPECT_EQ(Mindestdicke_Spaltgefahr(4.0, 350.0), 56.0);
     // max(14·8 = 112, 74·450/200 = 166.5) = 166.5.
-    EXPECT_NEAR(Mindestdicke_Spaltgefahr(8.0, 450.0), 166.5, TOL);
+    EXPECT_NEAR(Mindestdicke_Spaltgefahr(8.0, 450.0), 166.5, TOL_NachweisGemeinsam);
 }
 
 TEST(NachweisGemeinsam, Knickbeiwerte) {
@@ -175,14 +175,14 @@ TEST(NachweisGemeinsam, Knickbeiwerte) {
     EXPECT_EQ(Knickbeiwert_beta_c(MAT_BSP), 0.1);  // negative codes count as large
 
     // 100 / 3.14159265359 · √(21 / 7400) = 1.69568.
-    EXPECT_NEAR(Schlankheitsgrad_rel(100.0, 21.0, 7400.0), 1.6956800662704756, TOL);
+    EXPECT_NEAR(Schlankheitsgrad_rel(100.0, 21.0, 7400.0), 1.6956800662704756, TOL_NachweisGemeinsam);
 
     // λ_rel 0.2: k = 0.5 (1 + 0.2·(-0.1) + 0.04) = 0.51; 1 / (0.51 + √(0.2601 - 0.04)) = 1.021 → 1.
-    EXPECT_NEAR(Knickbeiwert_k(0.2, 0.2), 0.51, TOL);
+    EXPECT_NEAR(Knickbeiwert_k(0.2, 0.2), 0.51, TOL_NachweisGemeinsam);
     EXPECT_EQ(Knickbeiwert_kc(0.51, 0.2), 1.0);
     // λ_rel 1.5: k = 0.5 (1 + 0.2·1.2 + 2.25) = 1.745; 1 / (1.745 + √(3.045025 - 2.25)) = 0.37927.
-    EXPECT_NEAR(Knickbeiwert_k(0.2, 1.5), 1.745, TOL);
-    EXPECT_NEAR(Knickbeiwert_kc(1.745, 1.5), 0.3792703359111156, TOL);
+    EXPECT_NEAR(Knickbeiwert_k(0.2, 1.5), 1.745, TOL_NachweisGemeinsam);
+    EXPECT_NEAR(Knickbeiwert_kc(1.745, 1.5), 0.3792703359111156, TOL_NachweisGemeinsam);
 
     EXPECT_EQ(Wurzel_Quotient(9.0, 4.0), 1.5);
     EXPECT_EQ(Wurzel_Quotient(1.0, 1e-18), 0.0);
@@ -212,14 +212,14 @@ TEST(NachweisGemeinsam, SeilwirkungAnteil) {
         {VM_SIMPSON_CNA, 10.0, 1000.0, 600.0},         // 0.6 · F
     };
     for (const Fall& f : faelle) {
-        EXPECT_NEAR(Seilwirkung_Anteil(f.vm_typ, f.R, f.F), f.anteil, TOL) << f.vm_typ;
+        EXPECT_NEAR(Seilwirkung_Anteil(f.vm_typ, f.R, f.F), f.anteil, TOL_NachweisGemeinsam) << f.vm_typ;
     }
 }
 
 TEST(NachweisGemeinsam, DuebelWinkelfaktor) {
     // 1 / ((1.3 + 0.1) · 1 + 0) and 1 / (1.4 · 0.25 + 0.75) = 1 / 1.1.
-    EXPECT_NEAR(Dueben_Winkelfaktor(100.0, 90.0), 1.0 / 1.4, TOL);
-    EXPECT_NEAR(Dueben_Winkelfaktor(100.0, 30.0), 1.0 / 1.1, TOL);
+    EXPECT_NEAR(Dueben_Winkelfaktor(100.0, 90.0), 1.0 / 1.4, TOL_NachweisGemeinsam);
+    EXPECT_NEAR(Dueben_Winkelfaktor(100.0, 30.0), 1.0 / 1.1, TOL_NachweisGemeinsam);
     EXPECT_EQ(Dueben_Winkelfaktor(100.0, 0.0), 1.0);
 }
 
@@ -228,10 +228,10 @@ TEST(NachweisGemeinsam, Ringduebel) {
     // 31.5·100·15 = 47250) = 35000; k3 = 420/350 = 1.2; both members thick enough: 42000.
     DUEBEL_BEIWERTE b;
     b.t1_erf = 50.0;
-    EXPECT_NEAR(Ringduebel_Tragfaehigkeit(100.0, 15.0, 0.0, 50.0, 80.0, 420.0, &b), 42000.0, TOL);
+    EXPECT_NEAR(Ringduebel_Tragfaehigkeit(100.0, 15.0, 0.0, 50.0, 80.0, 420.0, &b), 42000.0, TOL_NachweisGemeinsam);
     EXPECT_EQ(b.k_eindring, 1.0);
     EXPECT_EQ(b.k_alpha, 1.0);
-    EXPECT_NEAR(b.k3_duebel, 1.2, TOL);
+    EXPECT_NEAR(b.k3_duebel, 1.2, TOL_NachweisGemeinsam);
     EXPECT_EQ(b.k1_duebel, 1.0);
     EXPECT_EQ(b.t1_erf, 50.0);  // a larger value already there stays
     EXPECT_EQ(b.t2_erf, 75.0);
@@ -255,7 +255,7 @@ TEST(NachweisGemeinsam, Scheibenduebel) {
         AnhangZustand anhang(Anhang::Ohne);
         DUEBEL_BEIWERTE b;
         EXPECT_NEAR(Scheibenduebel_Tragfaehigkeit(67.0, 15.0, 90.0, 60.0, 350.0, &b), 14041.442757893852, 1e-6);
-        EXPECT_NEAR(b.k_alpha, 1.0 / 1.367, TOL);
+        EXPECT_NEAR(b.k_alpha, 1.0 / 1.367, TOL_NachweisGemeinsam);
         EXPECT_EQ(b.k_eindring, 1.0);
         EXPECT_EQ(b.k1_duebel, 1.0);
         EXPECT_EQ(b.t2_erf, 7.5);

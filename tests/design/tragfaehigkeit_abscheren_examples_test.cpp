@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr double TOL = 1e-6;
+constexpr double TOL_TragfaehigkeitAbscherenExamples = 1e-6;
 
 // User values of a softwood member whose nail or dowel formula gives f_h,k = 20.
 struct Holz20 {
@@ -51,15 +51,15 @@ TEST(TragfaehigkeitAbscherenBeispiele, NagelEinschnittigMitUndOhneSeilwirkung) {
     // β = 1, t2/t1 = 3.333: a 1920, b 6400, c 2135.14, e 2326.02, f 1183.24,
     // d = 1.05 · 1920 / 3 · (√(4 + 12 · 6616.5 / (20 · 4 · 576)) − 1) = 935.618 governs.
     VM_KENNWERTE kw;
-    EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), 935.6183306103696, TOL);
-    EXPECT_NEAR(kw.M_y_Rk, 6616.502524782923, TOL);
+    EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), 935.6183306103696, TOL_TragfaehigkeitAbscherenExamples);
+    EXPECT_NEAR(kw.M_y_Rk, 6616.502524782923, TOL_TragfaehigkeitAbscherenExamples);
     EXPECT_NEAR(kw.M_y_Rk, 6616.5, 0.05);
     EXPECT_NEAR(kw.f_h_1_k, 20.0, 1e-12);
     EXPECT_NEAR(kw.f_h_2_k, 20.0, 1e-12);
     // F_ax = 1000: the nail's rope effect min(F/4 = 250, 0.15 · 935.62 = 140.34) → 1075.96
     // (f becomes 1183.24 + 177.49 = 1360.72).
     v.F_ax = 1000.0;
-    EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, nullptr), 1075.9610802019251, TOL);
+    EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, nullptr), 1075.9610802019251, TOL_TragfaehigkeitAbscherenExamples);
     EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, nullptr), 1076.0, 0.05);
 }
 
@@ -71,7 +71,7 @@ TEST(TragfaehigkeitAbscherenBeispiele, BolzenEinUndZweischnittig) {
     VM_VERBINDUNG v = Holz_Holz(VM_BOLZEN, 12.0, 24, 80, holz);
     v.F_ax = 5000.0;
     VM_KENNWERTE kw;
-    EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), 5760.0, TOL);
+    EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), 5760.0, TOL_TragfaehigkeitAbscherenExamples);
     EXPECT_NEAR(kw.f_h_1_k, 20.0, 1e-12);
     // Double shear, outer members t1 = 40, middle member 80 (8.7):
     //   g = 20 · 40 · 12 = 9600, h = 0.5 · 20 · 80 · 12 = 9600,
@@ -81,9 +81,9 @@ TEST(TragfaehigkeitAbscherenBeispiele, BolzenEinUndZweischnittig) {
     // take the rope effect min(F/4, 0.25 R) = 1250 as in (8.7): j = 7151.32.
     v.t_1 = 40.0;
     v.F_ax = 0.0;
-    EXPECT_NEAR(Tragfaehigkeit_VM_zweischnittig(&v, nullptr), 5901.321612137579, TOL);
+    EXPECT_NEAR(Tragfaehigkeit_VM_zweischnittig(&v, nullptr), 5901.321612137579, TOL_TragfaehigkeitAbscherenExamples);
     v.F_ax = 5000.0;
-    EXPECT_NEAR(Tragfaehigkeit_VM_zweischnittig(&v, nullptr), 7151.321612137579, TOL);
+    EXPECT_NEAR(Tragfaehigkeit_VM_zweischnittig(&v, nullptr), 7151.321612137579, TOL_TragfaehigkeitAbscherenExamples);
 }
 
 TEST(TragfaehigkeitAbscherenBeispiele, HolzschraubeEinschnittig) {
@@ -95,8 +95,8 @@ TEST(TragfaehigkeitAbscherenBeispiele, HolzschraubeEinschnittig) {
     // = 1387.61, rope effect of a screw min(2000/4, 1.0 · 1387.61) = 500 → 1887.61
     // (a 2880, c 3702.71, f 2235.89).
     VM_KENNWERTE kw;
-    EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), 1887.6096654292073, TOL);
-    EXPECT_NEAR(kw.M_y_Rk, 9493.70560713061, TOL);
+    EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), 1887.6096654292073, TOL_TragfaehigkeitAbscherenExamples);
+    EXPECT_NEAR(kw.M_y_Rk, 9493.70560713061, TOL_TragfaehigkeitAbscherenExamples);
     EXPECT_NEAR(kw.M_y_Rk, 9493.7, 0.05);
 }
 
@@ -119,7 +119,7 @@ TEST(TragfaehigkeitAbscherenBeispiele, NagelDurchStahlblech) {
     for (const Fall& f : faelle) {
         v.t_1 = f.t1;
         VM_KENNWERTE kw;
-        EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), f.F, TOL) << f.t1;
+        EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), f.F, TOL_TragfaehigkeitAbscherenExamples) << f.t1;
         EXPECT_EQ(kw.f_h_1_k, 0.0) << f.t1;
     }
 }

@@ -4,15 +4,15 @@
 // embedment of each side with its own values and what the output record receives.
 //
 // Unless a case says otherwise: an EC5 part is current (plain Eurocode rules), force
-// parallel to the grain on both sides, side 1 softwood C24 (ρk 350), side 2 glulam
+// parallel to the grain on both sides, side 1 softwood C24_TragfaehigkeitAbscheren (ρk 350), side 2 glulam
 // GL24h (ρk 385), f_u,k 600 N/mm², steel grade FK 4.6 (f_u,k 400 N/mm²).
 //
 // Embedment strengths used below (EN 1995-1-1 (8.15), (8.32)):
-//   nail d = 4, not pre-drilled: 0.082·350·4^-0.3 = 18.934938519591  (C24)
+//   nail d = 4, not pre-drilled: 0.082·350·4^-0.3 = 18.934938519591  (C24_TragfaehigkeitAbscheren)
 //                                0.082·385·4^-0.3 = 20.828432371550  (GL24h), β = 1.1
-//   wood screw d = 6 (nail formula): 0.082·350·6^-0.3 = 16.766272546648 (C24)
+//   wood screw d = 6 (nail formula): 0.082·350·6^-0.3 = 16.766272546648 (C24_TragfaehigkeitAbscheren)
 //                                    0.082·385·6^-0.3 = 18.442899801313 (GL24h)
-//   dowel d = 12 at 0°: 0.082·(1 − 0.12)·350 = 25.256 (C24), ·385 = 27.7816 (GL24h)
+//   dowel d = 12 at 0°: 0.082·(1 − 0.12)·350 = 25.256 (C24_TragfaehigkeitAbscheren), ·385 = 27.7816 (GL24h)
 //   bolt d = 12 in a 13 mm hole: 0.082·0.87·350 = 24.969, ·385 = 27.4659
 // Yield moments 0.3·f_u·d^2.6: nail d = 4, f_u 600: 6616.502524783 Nmm; dowel d = 12,
 // f_u 600: 115118.1349 Nmm, f_u 400: 76745.423286936 Nmm; wood screw d = 6, f_u 600:
@@ -35,8 +35,8 @@
 
 namespace {
 
-constexpr double TOL = 1e-6;
-constexpr int C24 = 5;
+constexpr double TOL_TragfaehigkeitAbscheren = 1e-6;
+constexpr int C24_TragfaehigkeitAbscheren = 5;
 constexpr int GL24H = 2;
 
 VM_VERBINDUNG Verbindung(int vm_typ, double d, int mat_1, int guete_1, double t_1, int mat_2, int guete_2, double t_2) {
@@ -44,7 +44,7 @@ VM_VERBINDUNG Verbindung(int vm_typ, double d, int mat_1, int guete_1, double t_
 }
 
 VM_VERBINDUNG Holz_Holz(int vm_typ, double d, double t_1, double t_2) {
-    return Verbindung(vm_typ, d, MAT_NADELHOLZ, C24, t_1, MAT_BSH_EC, GL24H, t_2);
+    return Verbindung(vm_typ, d, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, t_1, MAT_BSH_EC, GL24H, t_2);
 }
 
 double Einschnittig(const VM_VERBINDUNG& v) { return Tragfaehigkeit_VM_einschnittig(&v, nullptr); }
@@ -69,7 +69,7 @@ TEST(TragfaehigkeitAbscheren, NagelHolzHolzEinschnittigJederModus) {
         {"e", 80, 24, 946.284905612}, {"c", 24, 30, 906.458865159},
     };
     for (const Fall& f : faelle)
-        EXPECT_NEAR(Einschnittig(Holz_Holz(VM_NAGEL, 4.0, f.t_1, f.t_2)), f.erwartet, TOL) << f.modus;
+        EXPECT_NEAR(Einschnittig(Holz_Holz(VM_NAGEL, 4.0, f.t_1, f.t_2)), f.erwartet, TOL_TragfaehigkeitAbscheren) << f.modus;
 }
 
 TEST(TragfaehigkeitAbscheren, StabduebelHolzHolzEinschnittigJederModus) {
@@ -104,7 +104,7 @@ TEST(TragfaehigkeitAbscheren, HolzschraubeHolzHolzEinschnittig) {
     EXPECT_NEAR(Einschnittig(v), 2414.343247, 1e-5);
     VM_KENNWERTE kw;
     Tragfaehigkeit_VM_einschnittig(&v, &kw);
-    EXPECT_NEAR(kw.M_y_Rk, 9493.705607131, TOL);
+    EXPECT_NEAR(kw.M_y_Rk, 9493.705607131, TOL_TragfaehigkeitAbscheren);
     EXPECT_NEAR(kw.f_h_1_k, 16.766272546648, 1e-9);
     EXPECT_NEAR(kw.f_h_2_k, 18.442899801313, 1e-9);
 }
@@ -143,7 +143,7 @@ TEST(TragfaehigkeitAbscheren, SeilwirkungUndIhreGrenzenJeArt) {
 
 TEST(TragfaehigkeitAbscheren, StabduebelHolzHolzZweischnittigJederModus) {
     AnhangZustand anhang(Anhang::Mit);
-    // (8.7), side 1 the outer members (C24), side 2 the middle member (GL24h), β = 1.1:
+    // (8.7), side 1 the outer members (C24_TragfaehigkeitAbscheren), side 2 the middle member (GL24h), β = 1.1:
     //   t 10/100:  g = 25.256·10·12 = 3030.72
     //   t 100/20:  h = 0.5·27.7816·20·12 = 3333.792
     //   t 30/80:   j = 6532.70 (g 9092.16, h 13335.17, k 9832.39)
@@ -162,7 +162,7 @@ TEST(TragfaehigkeitAbscheren, StabduebelHolzHolzZweischnittigJederModus) {
 
 // Steel plate of thickness t as side 1, timber of 80 mm as side 2.
 VM_VERBINDUNG Blech_Holz(int vm_typ, double d, double t_blech, double t_holz, int mat_holz = MAT_NADELHOLZ,
-                         int guete_holz = C24) {
+                         int guete_holz = C24_TragfaehigkeitAbscheren) {
     return Verbindung(vm_typ, d, MAT_STAHLBLECH, 0, t_blech, mat_holz, guete_holz, t_holz);
 }
 
@@ -192,7 +192,7 @@ TEST(TragfaehigkeitAbscheren, DuennesStahlblechBeideModenMitDemSeilanteilJeArt) 
     AnhangZustand anhang(Anhang::Mit);
     // Thin steel plate, single shear (8.9): mode a = 0.4·f_h·t2·d, mode b =
     // 1.15·√(2·M·f_h·d) + min(F/4, c·1.15·√(2·M·f_h·d)) with the kind's share c.
-    // Timber C24 (ρk 350), t2 = 80 unless given:
+    // Timber C24_TragfaehigkeitAbscheren (ρk 350), t2 = 80 unless given:
     //   nail d 4, plate 2:         f_h 18.934939, M 6616.50, a 2423.67, b 1151.301379, c 0.15
     //   special nail 19, d 4, 2:   as the nail, c 0.5
     //   wood screw d 6, plate 3:   f_h 16.766273, M = 0.15·600·6^2.6 = 9493.71,
@@ -232,7 +232,7 @@ TEST(TragfaehigkeitAbscheren, DuennesStahlblechBeideModenMitDemSeilanteilJeArt) 
 
 TEST(TragfaehigkeitAbscheren, DuennesStahlblechEinbettungMassgebend) {
     AnhangZustand anhang(Anhang::Mit);
-    // Nail d 4 through a 2 mm plate into 10 mm of C24: mode a = 0.4·18.934939·10·4
+    // Nail d 4 through a 2 mm plate into 10 mm of C24_TragfaehigkeitAbscheren: mode a = 0.4·18.934939·10·4
     // = 302.959016 governs over mode b 1151.30, with or without an axial capacity, since
     // mode a has no rope effect (the factor √2 − 1 would give 313.72).
     for (const double F_ax : {0.0, 1000.0}) {
@@ -261,7 +261,7 @@ TEST(TragfaehigkeitAbscheren, StabduebelStahlblechNimmtDieStahlgueteUndJedenModu
 
 TEST(TragfaehigkeitAbscheren, HolzschraubeStahlblechMitGlattemSchaft) {
     AnhangZustand anhang(Anhang::Mit);
-    // Wood screw d = 6 through a 6 mm plate (thick) into C24, t2 = 60. f = 16.7663,
+    // Wood screw d = 6 through a 6 mm plate (thick) into C24_TragfaehigkeitAbscheren, t2 = 60. f = 16.7663,
     // M_y = 0.15·f_u·d^2.6 = 9493.71 (thread), M_u = 0.3·… = 18987.41 (smooth shank).
     // Thin value (not used) and the first two thick modes: 6035.86 and, with M_u, 2936.52.
     // Two hinges: X1 = √2·√(2·M_u·f·d) = 2764.12, X2 = √2·√((M_u + M_y)·f·d) = 2393.80,
@@ -280,13 +280,13 @@ TEST(TragfaehigkeitAbscheren, HolzschraubeStahlblechMitGlattemSchaft) {
         v.l_g = s.l_g;
         VM_KENNWERTE kw;
         EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), s.erwartet, 1e-5) << s.l_g;
-        EXPECT_NEAR(kw.M_y_Rk, 9493.705607131, TOL);
+        EXPECT_NEAR(kw.M_y_Rk, 9493.705607131, TOL_TragfaehigkeitAbscheren);
     }
 }
 
 TEST(TragfaehigkeitAbscheren, BlechAlsMittelholzZweischnittig) {
     AnhangZustand anhang(Anhang::Mit);
-    // Dowel d = 12, outer members C24 (f = 25.256) of thickness t1, middle plate 10 mm,
+    // Dowel d = 12, outer members C24_TragfaehigkeitAbscheren (f = 25.256) of thickness t1, middle plate 10 mm,
     // M = 76745.42 (FK 4.6):
     //   t1 10:  f·t1·d = 3030.72
     //   t1 40:  one hinge 7548.57
@@ -294,7 +294,7 @@ TEST(TragfaehigkeitAbscheren, BlechAlsMittelholzZweischnittig) {
     const Fall faelle[] = {{"Lochleibung", 10, 10, 3030.72}, {"ein Gelenk", 40, 10, 7548.571261},
                            {"zwei Gelenke", 100, 10, 11092.437398}};
     for (const Fall& f : faelle) {
-        const VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_NADELHOLZ, C24, f.t_1, MAT_STAHLBLECH, 0, f.t_2);
+        const VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, f.t_1, MAT_STAHLBLECH, 0, f.t_2);
         EXPECT_NEAR(Zweischnittig(v), f.erwartet, 1e-5) << f.modus;
     }
 }
@@ -325,7 +325,7 @@ TEST(TragfaehigkeitAbscheren, AluminiumblechBegrenztDurchLochleibung) {
     // Aluminium 3004 H14 (grade 0, f_u,k 220), dowel d = 12, t = 3: thin (3 < 0.5·12·∛3).
     // Timber value min(0.4·25.256·80·12 = 9698.30, 1.15·√(2·M·25.256·12) = 7843.54)
     // = 7843.54; bearing in the plate k1·α_b·f_u·d·t = 1.66·0.4·220·12·3 = 5258.88.
-    VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_ALUMINIUMBLECH, 0, 3.0, MAT_NADELHOLZ, C24, 80.0);
+    VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_ALUMINIUMBLECH, 0, 3.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 80.0);
     VM_KENNWERTE kw;
     EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), 5258.88, 1e-6);
     EXPECT_EQ(kw.f_u_k_alu, 220.0);
@@ -336,7 +336,7 @@ TEST(TragfaehigkeitAbscheren, AluminiumblechBegrenztDurchLochleibung) {
     EXPECT_NEAR(Einschnittig(v), 5258.88, 1e-6);
     // Double shear with an aluminium middle plate of 4 mm: timber 7548.57 (one hinge,
     // t1 = 40), plate 1.66·0.4·220·12·4 = 7011.84.
-    v = Verbindung(VM_STABDUEBEL, 12.0, MAT_NADELHOLZ, C24, 40.0, MAT_ALUMINIUMBLECH, 0, 4.0);
+    v = Verbindung(VM_STABDUEBEL, 12.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 40.0, MAT_ALUMINIUMBLECH, 0, 4.0);
     VM_KENNWERTE kw2;
     EXPECT_NEAR(Tragfaehigkeit_VM_zweischnittig(&v, &kw2), 7011.84, 1e-6);
     EXPECT_NEAR(kw2.F_b_Rk_alu, 7011.84, 1e-6);
@@ -347,9 +347,9 @@ TEST(TragfaehigkeitAbscheren, AluminiumblechBegrenztDurchLochleibung) {
 
 TEST(TragfaehigkeitAbscheren, KlammerZweiSchenkelWinkelUndGipsfaserplatte) {
     AnhangZustand anhang(Anhang::Mit);
-    // Staple d = 1.8 in C24/C24, t 12/40: f_h = 0.082·350·1.8^-0.3 = 24.0603, M = 150·d³
+    // Staple d = 1.8 in C24_TragfaehigkeitAbscheren/C24_TragfaehigkeitAbscheren, t 12/40: f_h = 0.082·350·1.8^-0.3 = 24.0603, M = 150·d³
     // = 874.8; mode d = 251.736 per leg, two legs 503.473; θ = 20° → × 0.7 = 352.431.
-    VM_VERBINDUNG v = Verbindung(VM_KLAMMER, 1.8, MAT_NADELHOLZ, C24, 12.0, MAT_NADELHOLZ, C24, 40.0);
+    VM_VERBINDUNG v = Verbindung(VM_KLAMMER, 1.8, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 12.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 40.0);
     v.theta = 45.0;
     const double bei_45 = Einschnittig(v);
     EXPECT_NEAR(bei_45, 503.472860, 1e-5);
@@ -362,7 +362,7 @@ TEST(TragfaehigkeitAbscheren, KlammerZweiSchenkelWinkelUndGipsfaserplatte) {
     EXPECT_NEAR(Einschnittig(v), 578.993788, 1e-5);
     // Gypsum fibreboard 12.5 mm as side 1: f_h = 7·1.8^-0.7·12.5^0.9 = 45.0429; mode f
     // 361.437 per leg; two legs and × 1.5/d = 602.395.
-    v = Verbindung(VM_KLAMMER, 1.8, MAT_FERMACELL, 0, 12.5, MAT_NADELHOLZ, C24, 40.0);
+    v = Verbindung(VM_KLAMMER, 1.8, MAT_FERMACELL, 0, 12.5, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 40.0);
     v.theta = 45.0;
     EXPECT_NEAR(Einschnittig(v), 602.395249, 1e-5);
 }
@@ -391,7 +391,7 @@ TEST(TragfaehigkeitAbscheren, ArtOhneAbscherenUndUngueltigeWerteGebenNull) {
         EXPECT_EQ(Einschnittig(Blech_Holz(VM_STABDUEBEL, 12.0, 12.0, t)), 0.0);
         EXPECT_EQ(Zweischnittig(Holz_Holz(VM_STABDUEBEL, 12.0, t, 80)), 0.0);
     }
-    EXPECT_EQ(Einschnittig(Verbindung(VM_NAGEL, 4.0, MAT_NADELHOLZ, C24, 24, MAT_STAHLBLECH, 0, 4)), 0.0);
+    EXPECT_EQ(Einschnittig(Verbindung(VM_NAGEL, 4.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 24, MAT_STAHLBLECH, 0, 4)), 0.0);
     EXPECT_EQ(Zweischnittig(Verbindung(VM_STABDUEBEL, 12.0, MAT_STAHLBLECH, 0, 8, MAT_STAHLBLECH, 0, 8)), 0.0);
     EXPECT_EQ(Tragfaehigkeit_VM_einschnittig(nullptr, &kw), 0.0);
 }
@@ -399,7 +399,7 @@ TEST(TragfaehigkeitAbscheren, ArtOhneAbscherenUndUngueltigeWerteGebenNull) {
 TEST(TragfaehigkeitAbscheren, MeldungDerLochleibungWirdWeitergegeben) {
     AnhangZustand anhang(Anhang::Mit);
     // Gypsum board has no dowel formula: f_h,1 = 0 with code 158, and no capacity.
-    const VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_GIPSKARTON, 0, 12.5, MAT_NADELHOLZ, C24, 80.0);
+    const VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_GIPSKARTON, 0, 12.5, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 80.0);
     VM_KENNWERTE kw;
     EXPECT_EQ(Tragfaehigkeit_VM_einschnittig(&v, &kw), 0.0);
     EXPECT_EQ(kw.code_1, VM_LOCHLEIBUNG_NICHT_ERMITTELBAR);
@@ -470,7 +470,7 @@ TEST(TragfaehigkeitAbscheren, FliessmomentDerSchraubensysteme) {
 TEST(TragfaehigkeitAbscheren, JedeSeiteMitIhrenEigenenWerten) {
     AnhangZustand anhang(Anhang::Mit);
     // A beech LVL panel takes its own embedment rule with its own side's angles.
-    VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_BAUBUCHE_PLATTE, 0, 40.0, MAT_NADELHOLZ, C24, 80.0);
+    VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_BAUBUCHE_PLATTE, 0, 40.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 80.0);
     v.alpha_1 = 30.0;
     v.alpha_2 = 90.0;
     v.bb_D_1 = 0.2;
@@ -485,7 +485,7 @@ TEST(TragfaehigkeitAbscheren, JedeSeiteMitIhrenEigenenWerten) {
     EXPECT_DOUBLE_EQ(kw.f_h_1_k, Lochleibung_Baubuche(VM_STABDUEBEL, 0, rho, 12.0, 0, 30.0 * pi / 180.0, 0.2, 0.3,
                                                       nullptr, nullptr));
     EXPECT_GT(kw.f_h_1_k, 0.0);
-    // C24 at 90°: 25.256 / (1.35 + 0.18) = 16.5072.
+    // C24_TragfaehigkeitAbscheren at 90°: 25.256 / (1.35 + 0.18) = 16.5072.
     EXPECT_NEAR(kw.f_h_2_k, 25.256 / 1.53, 1e-9);
     // The same panel as side 2.
     std::swap(v.mat_1, v.mat_2);
@@ -496,16 +496,16 @@ TEST(TragfaehigkeitAbscheren, JedeSeiteMitIhrenEigenenWerten) {
     Mat_Rhok(MAT_BAUBUCHE_PLATTE, 0, 40.0, &rho, nullptr);
     EXPECT_DOUBLE_EQ(kw.f_h_2_k, Lochleibung_Baubuche(VM_STABDUEBEL, 0, rho, 12.0, 0, 90.0 * pi / 180.0, 1.0, 1.1,
                                                       nullptr, nullptr));
-    EXPECT_NEAR(kw.f_h_1_k, 25.256 / (1.53 * 0.25 + 0.75), 1e-9);  // C24 at 30°: k90 sin² + cos²
+    EXPECT_NEAR(kw.f_h_1_k, 25.256 / (1.53 * 0.25 + 0.75), 1e-9);  // C24_TragfaehigkeitAbscheren at 30°: k90 sin² + cos²
 }
 
 TEST(TragfaehigkeitAbscheren, BrettsperrholzMitSeinemEindringbereich) {
     AnhangZustand anhang(Anhang::Mit);
-    // Nail d = 4 into a panel of C24 layers over 24..80 mm: f_h = 0.082·350·4^-0.3 =
-    // 18.9349 (the layers' mean density), so the joint equals C24 to C24: t 24/56 with
-    // the side-1 board of C24, mode d.
+    // Nail d = 4 into a panel of C24_TragfaehigkeitAbscheren layers over 24..80 mm: f_h = 0.082·350·4^-0.3 =
+    // 18.9349 (the layers' mean density), so the joint equals C24_TragfaehigkeitAbscheren to C24_TragfaehigkeitAbscheren: t 24/56 with
+    // the side-1 board of C24_TragfaehigkeitAbscheren, mode d.
     CLT_LAYUP lay = Bsp_Fuenf_Lagen_C24(1);
-    VM_VERBINDUNG v = Verbindung(VM_NAGEL, 4.0, MAT_NADELHOLZ, C24, 24.0, MAT_BSP, 0, 56.0);
+    VM_VERBINDUNG v = Verbindung(VM_NAGEL, 4.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 24.0, MAT_BSP, 0, 56.0);
     v.lay_2 = &lay;
     v.von_2 = 24.0;
     v.bis_2 = 80.0;
@@ -513,7 +513,7 @@ TEST(TragfaehigkeitAbscheren, BrettsperrholzMitSeinemEindringbereich) {
     const double R = Tragfaehigkeit_VM_einschnittig(&v, &kw);
     EXPECT_NEAR(kw.f_h_2_k, 18.934938519591, 1e-9);
     EXPECT_DOUBLE_EQ(kw.f_h_2_k, Lochleibung_BSP(&lay, VM_NAGEL, 4.0, 24.0, 80.0, 0, 0.0, 90.0 * 3.14159265358979323846 / 180.0, 0));
-    VM_VERBINDUNG c24 = Verbindung(VM_NAGEL, 4.0, MAT_NADELHOLZ, C24, 24.0, MAT_NADELHOLZ, C24, 56.0);
+    VM_VERBINDUNG c24 = Verbindung(VM_NAGEL, 4.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 24.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 56.0);
     EXPECT_NEAR(R, Einschnittig(c24), 1e-9);
     // A penetration below 4d gives the panel no embedment strength and the joint nothing.
     v.bis_2 = 24.0 + 15.0;
@@ -538,7 +538,7 @@ TEST(TragfaehigkeitAbscheren, ScherfugenAnzahl) {
     EXPECT_EQ(Tragfaehigkeit_VM_Scherfugen(&v, 3, nullptr), 0.0);
     EXPECT_EQ(Tragfaehigkeit_VM_Scherfugen(&v, 0, nullptr), 0.0);
     EXPECT_EQ(v.f_u_k, 600.0);  // only a staple's strength is raised
-    VM_VERBINDUNG k = Verbindung(VM_KLAMMER, 1.8, MAT_NADELHOLZ, C24, 12.0, MAT_NADELHOLZ, C24, 40.0);
+    VM_VERBINDUNG k = Verbindung(VM_KLAMMER, 1.8, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 12.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 40.0);
     k.f_u_k = 500.0;
     Tragfaehigkeit_VM_Scherfugen(&k, 1, nullptr);
     EXPECT_EQ(k.f_u_k, 800.0);

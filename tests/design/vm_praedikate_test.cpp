@@ -25,7 +25,7 @@ Menge Vereinigung(std::initializer_list<Menge> teile) {
 constexpr int kVon = -1000;
 constexpr int kBis = 1000;
 
-struct Fall {
+struct Fall_VmPraedikate {
     const char* name;
     int (*praedikat)(int);
     Menge wahr;
@@ -37,7 +37,7 @@ TEST(VmPraedikate, ArtenUeberAlleCodes) {
     const Menge sondernaegel = Vereinigung({Bereich(16, 24), Bereich(34, 42), {45, 46}});
     const Menge nagel_oder_schraube = Vereinigung({Bereich(0, 24), Bereich(34, 46)});
     const Menge stift = Vereinigung({{0}, Bereich(2, 24), Bereich(34, 46)});
-    const Fall faelle[] = {
+    const Fall_VmPraedikate faelle[] = {
         {"Is_VM_Holzschraube", Is_VM_Holzschraube, Bereich(2, 10)},
         {"Is_VM_Spax", Is_VM_Spax, {11, 12, 13, 44}},
         {"Is_VM_Assy", Is_VM_Assy, {14, 15, 43}},
@@ -54,7 +54,7 @@ TEST(VmPraedikate, ArtenUeberAlleCodes) {
         {"Is_Mat_Metallblech", Is_Mat_Metallblech, {12, 16}},
         {"Is_Mat_Furnierschichtholz", Is_Mat_Furnierschichtholz, {-11, 10, 11, 17, 18, 19}},
     };
-    for (const Fall& f : faelle)
+    for (const Fall_VmPraedikate& f : faelle)
         for (int code = kVon; code <= kBis; ++code)
             EXPECT_EQ(f.praedikat(code), f.wahr.count(code) ? 1 : 0) << f.name << "(" << code << ")";
 }

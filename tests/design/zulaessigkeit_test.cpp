@@ -2,7 +2,7 @@
 // each built so that its test is the last one that holds, in the annex state where the
 // rule applies; the verdict's text for the codes the user sees most.
 //
-// Base records: side 1 softwood C24 (ρk 350) 40 mm, side 2 glulam GL24h 100 mm, fastener
+// Base records: side 1 softwood C24_Zulaessigkeit (ρk 350) 40 mm, side 2 glulam GL24h 100 mm, fastener
 // axis 90° to the grain, not pre-drilled, spruce, service class 1, f_u,k 600.
 #include "zulaessigkeit.h"
 
@@ -21,17 +21,17 @@
 
 namespace {
 
-constexpr int C24 = 5;
+constexpr int C24_Zulaessigkeit = 5;
 constexpr int GL24H = 2;
 
-VM_VERBINDUNG Basis(int vm_typ, double d, double l) {
-    VM_VERBINDUNG v = Verbindung_Beispiel(vm_typ, d, MAT_NADELHOLZ, C24, 40.0, MAT_BSH_EC, GL24H, 100.0);
+VM_VERBINDUNG Basis_Zulaessigkeit(int vm_typ, double d, double l) {
+    VM_VERBINDUNG v = Verbindung_Beispiel(vm_typ, d, MAT_NADELHOLZ, C24_Zulaessigkeit, 40.0, MAT_BSH_EC, GL24H, 100.0);
     v.l = l;
     VM_Verbindung_Pruefwerte_Setzen(&v, 1, 0, 1, 0, 0.0, 2.0 * d);
     return v;
 }
 
-int Pruefe(const VM_VERBINDUNG& v) {
+int Pruefe_Zulaessigkeit(const VM_VERBINDUNG& v) {
     int code = -77;
     const int r = Pruefe_VM_Verbindung(&v, &code);
     EXPECT_EQ(r, code);
@@ -55,9 +55,9 @@ class Zulaessigkeit : public ::testing::TestWithParam<Fall> {};
 TEST_P(Zulaessigkeit, Code) {
     const Fall& f = GetParam();
     AnhangZustand anhang(f.anhang);
-    VM_VERBINDUNG v = Basis(f.vm_typ, f.d, f.l);
+    VM_VERBINDUNG v = Basis_Zulaessigkeit(f.vm_typ, f.d, f.l);
     f.aendern(v);
-    EXPECT_EQ(Pruefe(v), f.erwartet);
+    EXPECT_EQ(Pruefe_Zulaessigkeit(v), f.erwartet);
 }
 
 constexpr int SPAX = VM_SPAX_SENKKOPF_TG;     // 11
@@ -88,7 +88,7 @@ const Fall kSpax[] = {
     {"Sperrholz 6 mm", MIT, SPAX, 4, 100, [](VM_VERBINDUNG& v) { v.mat_2 = MAT_SPERRHOLZ; v.guete_2 = 0; v.t_2 = 5; }, 144},
     {"Holzwerkstoff 8 mm", MIT, SPAX, 4, 100, [](VM_VERBINDUNG& v) { v.mat_1 = MAT_KERTO_S; v.guete_1 = 0; v.t_1 = 7; }, 145},
     {"1,2d Seite 1", MIT, SPAX, 12, 200, [](VM_VERBINDUNG& v) { v.t_1 = 14; }, 146},
-    {"1,2d Seite 2", MIT, SPAX, 6, 100, [](VM_VERBINDUNG& v) { v.mat_2 = MAT_NADELHOLZ; v.guete_2 = C24; v.t_2 = 7; }, 147},
+    {"1,2d Seite 2", MIT, SPAX, 6, 100, [](VM_VERBINDUNG& v) { v.mat_2 = MAT_NADELHOLZ; v.guete_2 = C24_Zulaessigkeit; v.t_2 = 7; }, 147},
     {"Winkel 20", MIT, SPAX, 6, 100, [](VM_VERBINDUNG& v) { v.epsilon = 20; }, 1013},
     {"Winkel 10 Vollholz", MIT, SPAX, 6, 100, [](VM_VERBINDUNG& v) { v.epsilon = 10; }, 1014},
     {"Winkel 10 Platten", MIT, SPAX, 6, 100,
@@ -99,7 +99,7 @@ const Fall kSpax[] = {
     {"Winkel 30", MIT, SPAX, 6, 100, [](VM_VERBINDUNG& v) { v.epsilon = 30; }, 0},
     // A hint never hides an error found before it.
     {"1,2d vor Winkel", MIT, SPAX, 6, 100,
-     [](VM_VERBINDUNG& v) { v.mat_2 = MAT_NADELHOLZ; v.guete_2 = C24; v.t_2 = 7; v.epsilon = 20; }, 147},
+     [](VM_VERBINDUNG& v) { v.mat_2 = MAT_NADELHOLZ; v.guete_2 = C24_Zulaessigkeit; v.t_2 = 7; v.epsilon = 20; }, 147},
     {"Eindringtiefe 4d", MIT, SPAX, 6, 60, Nichts, 138},
     {"Platte Seite 2", MIT, SPAX, 6, 100, [](VM_VERBINDUNG& v) { v.mat_2 = MAT_OSB; v.guete_2 = 1; v.t_2 = 22; }, 64},
     {"Spanplatte 8 mm", MIT, SPAX, 4, 100, [](VM_VERBINDUNG& v) { v.mat_1 = MAT_SPANPLATTE; v.guete_1 = 0; v.t_1 = 7; }, 65},
@@ -190,30 +190,30 @@ const Fall kJedeArt[] = {
     {"Nagel vorgebohrt", MIT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.vorgebohrt = 1; }, 0},
     {"Holzschraube 6d", MIT, VM_SCHRAUBE_1A, 6, 80, [](VM_VERBINDUNG& v) { v.t_1 = 50; }, 152},
     {"Holzschraube 6d Seite 2", MIT, VM_SCHRAUBE_1A, 6, 120, [](VM_VERBINDUNG& v) { v.t_2 = 35; }, 152},
-    // Splitting, nail d 4 in C24: (8.19) max(56, 22·350/200 = 38.5) = 56;
+    // Splitting, nail d 4 in C24_Zulaessigkeit: (8.19) max(56, 22·350/200 = 38.5) = 56;
     // (8.18) max(28, 22·350/400 = 19.25) = 28.
     {"Spaltgefahr Seitenholz 8.19", MIT, VM_NAGEL, 4, 100, Nichts, 18},
     {"Spaltgefahr Seitenholz 8.18", MIT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.gl_8_18 = 1; }, 0},
     {"Spaltgefahr Seite 2 8.19", MIT, VM_NAGEL, 4, 100,
-     [](VM_VERBINDUNG& v) { v.t_1 = 100; v.mat_2 = MAT_NADELHOLZ; v.guete_2 = C24; v.t_2 = 55.9; }, 19},
+     [](VM_VERBINDUNG& v) { v.t_1 = 100; v.mat_2 = MAT_NADELHOLZ; v.guete_2 = C24_Zulaessigkeit; v.t_2 = 55.9; }, 19},
     // Glulam is not among the timbers of the splitting rule.
     {"Spaltgefahr Brettschichtholz", MIT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.t_1 = 100; v.t_2 = 20; }, 0},
     {"Spaltgefahr Seite 2 8.18", MIT, VM_NAGEL, 4, 100,
-     [](VM_VERBINDUNG& v) { v.gl_8_18 = 1; v.t_1 = 100; v.mat_2 = MAT_NADELHOLZ; v.guete_2 = C24; v.t_2 = 27.9; }, 15},
+     [](VM_VERBINDUNG& v) { v.gl_8_18 = 1; v.t_1 = 100; v.mat_2 = MAT_NADELHOLZ; v.guete_2 = C24_Zulaessigkeit; v.t_2 = 27.9; }, 15},
     {"Spaltgefahr Seitenholz 8.18 duenn", MIT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.gl_8_18 = 1; v.t_1 = 27.9; }, 14},
     {"Spaltgefahr vorgebohrt", MIT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.vorgebohrt = 1; v.t_1 = 10; }, 0},
-    // d 8: 74·ρ/200 decides: C24 129.5, hardwood D30 (530) 196.1; a side 1 of 135 mm
-    // passes in C24.
-    {"Spaltgefahr Dichte C24", MIT, VM_NAGEL, 8, 300, [](VM_VERBINDUNG& v) { v.t_1 = 135; v.t_2 = 150; }, 0},
+    // d 8: 74·ρ/200 decides: C24_Zulaessigkeit 129.5, hardwood D30 (530) 196.1; a side 1 of 135 mm
+    // passes in C24_Zulaessigkeit.
+    {"Spaltgefahr Dichte C24_Zulaessigkeit", MIT, VM_NAGEL, 8, 300, [](VM_VERBINDUNG& v) { v.t_1 = 135; v.t_2 = 150; }, 0},
     {"Spaltgefahr Dichte D30", MIT, VM_NAGEL, 8, 300,
      [](VM_VERBINDUNG& v) { v.mat_1 = MAT_LAUBHOLZ; v.guete_1 = 2; v.t_1 = 135; v.t_2 = 150; }, 18},
     // A panel is taken as a whole (its layup's thickness), a plate not at all.
     {"Spaltgefahr Platte", MIT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.mat_1 = MAT_OSB; v.t_1 = 15; }, 0},
     {"Spaltgefahr Blech", MIT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.mat_1 = MAT_STAHLBLECH; v.t_1 = 3; }, 0},
     {"Mittelholz 24 ohne Anhang", OHNE, VM_STABDUEBEL, 12, 120,
-     [](VM_VERBINDUNG& v) { v.mat_2 = MAT_NADELHOLZ; v.guete_2 = C24; v.t_2 = 23.9; }, 24},
+     [](VM_VERBINDUNG& v) { v.mat_2 = MAT_NADELHOLZ; v.guete_2 = C24_Zulaessigkeit; v.t_2 = 23.9; }, 24},
     {"Mittelholz 24 mit Anhang", MIT, VM_STABDUEBEL, 12, 120,
-     [](VM_VERBINDUNG& v) { v.mat_2 = MAT_NADELHOLZ; v.guete_2 = C24; v.t_2 = 23.9; }, 0},
+     [](VM_VERBINDUNG& v) { v.mat_2 = MAT_NADELHOLZ; v.guete_2 = C24_Zulaessigkeit; v.t_2 = 23.9; }, 0},
     {"Holzschraube ohne d", MIT, VM_SCHRAUBE_1A, 0.05, 100, Nichts, 4},
 };
 
@@ -231,13 +231,13 @@ INSTANTIATE_TEST_SUITE_P(JedeArt, Zulaessigkeit, ::testing::ValuesIn(kJedeArt), 
 TEST(ZulaessigkeitOhneVerbindungsmittel, LaesstDenCodeUnberuehrt) {
     AnhangZustand anhang(Anhang::Mit);
     for (int vm : {VM_KLEBEVERBINDUNG, VM_OHNE_VERBUND}) {
-        VM_VERBINDUNG v = Basis(vm, 0.0, 0.0);
+        VM_VERBINDUNG v = Basis_Zulaessigkeit(vm, 0.0, 0.0);
         v.mat_1 = v.mat_2 = MAT_STAHLBLECH;
         int code = 1234;
         EXPECT_EQ(Pruefe_VM_Verbindung(&v, &code), 0);
         EXPECT_EQ(code, 1234);
     }
-    const VM_VERBINDUNG v = Basis(VM_NAGEL, 4.0, 100.0);
+    const VM_VERBINDUNG v = Basis_Zulaessigkeit(VM_NAGEL, 4.0, 100.0);
     EXPECT_EQ(Pruefe_VM_Verbindung(&v, nullptr), 18);  // no code pointer: only the result
 }
 
@@ -252,14 +252,14 @@ TEST(ZulaessigkeitPruefwerte, DieDieKapazitaetsroutineSetzt) {
     v.t_1 = 40.0;
     v.t_2 = 100.0;
     v.fichte = 1;
-    EXPECT_EQ(Pruefe(v), 60);
+    EXPECT_EQ(Pruefe_Zulaessigkeit(v), 60);
     VM_Verbindung_Pruefwerte_Setzen(&v, 1, 0, 1, 0, 0.0, 8.0);
-    EXPECT_EQ(Pruefe(v), 0);
+    EXPECT_EQ(Pruefe_Zulaessigkeit(v), 0);
     // The joint's option chooses the splitting rule.
-    VM_VERBINDUNG n = Basis(VM_NAGEL, 4.0, 100.0);
-    EXPECT_EQ(Pruefe(n), 18);
+    VM_VERBINDUNG n = Basis_Zulaessigkeit(VM_NAGEL, 4.0, 100.0);
+    EXPECT_EQ(Pruefe_Zulaessigkeit(n), 18);
     VM_Verbindung_Pruefwerte_Setzen(&n, 1, 1, 1, 0, 0.0, 8.0);
-    EXPECT_EQ(Pruefe(n), 0);
+    EXPECT_EQ(Pruefe_Zulaessigkeit(n), 0);
 }
 
 TEST(ZulaessigkeitSpaltgefahr, BrettsperrholzAlsGanzes) {
@@ -267,23 +267,23 @@ TEST(ZulaessigkeitSpaltgefahr, BrettsperrholzAlsGanzes) {
     // A panel with its layup counts with its whole thickness (160 ≥ 56), even when the
     // nail reaches only 40 mm into it; without a layup the given thickness counts.
     CLT_LAYUP lay = Bsp_Fuenf_Lagen_C24(1);
-    VM_VERBINDUNG v = Basis(VM_NAGEL, 4.0, 100.0);
+    VM_VERBINDUNG v = Basis_Zulaessigkeit(VM_NAGEL, 4.0, 100.0);
     v.t_1 = 60.0;
     v.mat_2 = MAT_BSP;
     v.guete_2 = 0;
     v.t_2 = 40.0;
     v.lay_2 = &lay;
-    EXPECT_EQ(Pruefe(v), 0);
+    EXPECT_EQ(Pruefe_Zulaessigkeit(v), 0);
     v.lay_2 = nullptr;
-    EXPECT_EQ(Pruefe(v), 19);
+    EXPECT_EQ(Pruefe_Zulaessigkeit(v), 19);
     // d 8 into the panel: 74·350/200 = 129.5 (the layers' mean density) ≤ 160.
-    v = Basis(VM_NAGEL, 8.0, 300.0);
+    v = Basis_Zulaessigkeit(VM_NAGEL, 8.0, 300.0);
     v.t_1 = 150.0;
     v.mat_2 = MAT_BSP;
     v.lay_2 = &lay;
-    EXPECT_EQ(Pruefe(v), 0);
+    EXPECT_EQ(Pruefe_Zulaessigkeit(v), 0);
     lay.dicke = 129.4;
-    EXPECT_EQ(Pruefe(v), 19);
+    EXPECT_EQ(Pruefe_Zulaessigkeit(v), 19);
 }
 
 TEST(ZulaessigkeitTexte, WasDerBenutzerLiest) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double TOL = 1e-9;
+constexpr double TOL_NachweisBrettExamples = 1e-9;
 constexpr double A = 25380.0, W = 114210.0;
 constexpr double F_T_D = 29.0 * 0.6 / 1.3, F_C_D = 21.0 * 0.6 / 1.3, F_M_D = 40.0 * 0.6 / 1.3,
                  F_V_D = 2.2 * 0.6 / 1.3;
@@ -39,8 +39,8 @@ TEST(NachweisBrettBeispiele, NadelholzbrettFestigkeiten) {
     Mat_Festigkeiten(MAT_NADELHOLZ, 5, d->platte1.nkl, 7, 40.0, 200.0, nullptr, &f_t, nullptr, &f_v, nullptr, nullptr);
     ASSERT_GT(f_t, 0.0);
     const ERGEBNIS_BRETT_EINSEITIG& e = d->erg_brett_einseitig;
-    EXPECT_NEAR(e.f_t_k, 0.6 * f_t / 1000.0, TOL);
-    EXPECT_NEAR(e.f_v_k, f_v / 1000.0, TOL);
+    EXPECT_NEAR(e.f_t_k, 0.6 * f_t / 1000.0, TOL_NachweisBrettExamples);
+    EXPECT_NEAR(e.f_v_k, f_v / 1000.0, TOL_NachweisBrettExamples);
     EXPECT_EQ(e.f_v_xy_k, e.f_v_k);
 }
 
@@ -54,15 +54,15 @@ TEST(NachweisBrettBeispiele, MomentBiegungOderKraftpaar) {
         auto d = Mit_Last(STOSSTYP_BRETT_OBEN, 10.0, 0.0, 5.0);
         const ERGEBNIS_BRETT_EINSEITIG& e = d->erg_brett_einseitig;
         EXPECT_EQ(e.moment_art, 1);
-        EXPECT_NEAR(e.zeile[0][1].M_d, 5.0, TOL);
-        EXPECT_NEAR(e.zeile[0][1].n_yym_d, 10.0, TOL);
+        EXPECT_NEAR(e.zeile[0][1].M_d, 5.0, TOL_NachweisBrettExamples);
+        EXPECT_NEAR(e.zeile[0][1].n_yym_d, 10.0, TOL_NachweisBrettExamples);
     }
     {
         auto d = Mit_Last(STOSSTYP_BRETT_OBEN, 10.0, 0.0, -5.0);
         const ERGEBNIS_BRETT_EINSEITIG& e = d->erg_brett_einseitig;
         EXPECT_EQ(e.moment_art, -1);
-        EXPECT_NEAR(e.zeile[0][1].n_yym_d, 10.0 + 5000.0 / 62.0, TOL);
-        EXPECT_NEAR(e.zeile[0][1].M_d, 27.0 * (10.0 + 5000.0 / 62.0) / 2000.0, TOL);
+        EXPECT_NEAR(e.zeile[0][1].n_yym_d, 10.0 + 5000.0 / 62.0, TOL_NachweisBrettExamples);
+        EXPECT_NEAR(e.zeile[0][1].M_d, 27.0 * (10.0 + 5000.0 / 62.0) / 2000.0, TOL_NachweisBrettExamples);
     }
 }
 
@@ -77,8 +77,8 @@ TEST(NachweisBrettBeispiele, ReinerZugUndDruck) {
         const auto& z = d->erg_brett_einseitig.zeile[0][1];
         EXPECT_EQ(z.M_d, 0.0);
         EXPECT_EQ(z.sigma_m, 0.0);
-        EXPECT_NEAR(z.sigma_t, sigma, TOL);
-        EXPECT_NEAR(z.u_sigma, sigma / F_T_D, TOL);
+        EXPECT_NEAR(z.sigma_t, sigma, TOL_NachweisBrettExamples);
+        EXPECT_NEAR(z.u_sigma, sigma / F_T_D, TOL_NachweisBrettExamples);
         EXPECT_EQ(d->erg_brett_einseitig.moment_art, 0);
         EXPECT_EQ(d->erg_brett_einseitig.q_flag, 0);
     }
@@ -86,8 +86,8 @@ TEST(NachweisBrettBeispiele, ReinerZugUndDruck) {
         auto d = Mit_Last(STOSSTYP_BRETT_OBEN, -20.0, 0.0, 0.0);
         const auto& z = d->erg_brett_einseitig.zeile[0][1];
         EXPECT_EQ(z.M_d, 0.0);
-        EXPECT_NEAR(z.sigma_c, -sigma, TOL);
-        EXPECT_NEAR(z.u_sigma, sigma / F_C_D, TOL);
+        EXPECT_NEAR(z.sigma_c, -sigma, TOL_NachweisBrettExamples);
+        EXPECT_NEAR(z.u_sigma, sigma / F_C_D, TOL_NachweisBrettExamples);
         EXPECT_NEAR(z.u_sigma, 0.0813038638, 1e-9);
     }
 }
@@ -99,11 +99,11 @@ TEST(NachweisBrettBeispiele, QuerkraftOhneMoment) {
     // = 0.056913; τ_q = 1.5 · 3000 / 25380 = 0.177305, u_τ,q = 0.174619 decides.
     auto d = Mit_Last(STOSSTYP_BRETT_OBEN, 0.0, 3.0, 0.0);
     const auto& z = d->erg_brett_einseitig.zeile[0][1];
-    EXPECT_NEAR(z.M_d, -0.12, TOL);
-    EXPECT_NEAR(z.sigma_m, 0.12e6 / W, TOL);
-    EXPECT_NEAR(z.u_sigma, 0.12e6 / W / F_M_D, TOL);
-    EXPECT_NEAR(z.u_tau_q, 1500.0 * 3.0 / A / F_V_D, TOL);
-    EXPECT_NEAR(z.u, 1500.0 * 3.0 / A / F_V_D, TOL);
+    EXPECT_NEAR(z.M_d, -0.12, TOL_NachweisBrettExamples);
+    EXPECT_NEAR(z.sigma_m, 0.12e6 / W, TOL_NachweisBrettExamples);
+    EXPECT_NEAR(z.u_sigma, 0.12e6 / W / F_M_D, TOL_NachweisBrettExamples);
+    EXPECT_NEAR(z.u_tau_q, 1500.0 * 3.0 / A / F_V_D, TOL_NachweisBrettExamples);
+    EXPECT_NEAR(z.u, 1500.0 * 3.0 / A / F_V_D, TOL_NachweisBrettExamples);
     EXPECT_EQ(d->erg_brett_einseitig.q_flag, 1);
     EXPECT_EQ(d->erg_brett_einseitig.moment_art, 0);
 }
@@ -115,7 +115,7 @@ TEST(NachweisBrettBeispiele, DruckMitBiegungQuadriert) {
     auto d = Mit_Last(STOSSTYP_BRETT_OBEN, -20.0, 3.0, 0.0);
     const auto& z = d->erg_brett_einseitig.zeile[0][1];
     const double druck = 20000.0 / A / F_C_D;
-    EXPECT_NEAR(z.u_sigma, 0.12e6 / W / F_M_D + druck * druck, TOL);
+    EXPECT_NEAR(z.u_sigma, 0.12e6 / W / F_M_D + druck * druck, TOL_NachweisBrettExamples);
     EXPECT_NEAR(z.u_sigma, 0.0635230229, 1e-9);
 }
 
@@ -129,7 +129,7 @@ TEST(NachweisBrettBeispiele, AluminiumOhneEc9) {
     for (int s : {0, 1}) {
         const auto& z = d->erg_brett_einseitig.zeile[0][s];
         EXPECT_EQ(z.gamma_M0_alu, 1.1) << s;
-        EXPECT_NEAR(z.f_y_d, 180.0 / 1.1, TOL) << s;
+        EXPECT_NEAR(z.f_y_d, 180.0 / 1.1, TOL_NachweisBrettExamples) << s;
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double TOL = 1e-9;
+constexpr double TOL_NachweisSlot = 1e-9;
 constexpr double INF = std::numeric_limits<double>::infinity();
 
 // Characteristic capacity of the standard joint (verbinder_fuge.h):
@@ -22,7 +22,7 @@ constexpr double INF = std::numeric_limits<double>::infinity();
 //   k_e = 1 − (480 − 300) · 0.001 = 0.82;
 //   a = 10, B = 55 − 5 = 50: √(2·2500 + 100 + 1000) − 10 − 50 = √6100 − 60 = 18.10250;
 //   F_x,Rk = 0.82 · 53 · 29.4 · 18.10250 = 23129.99 N.
-constexpr double F_X_RK = 23129.994568981536;
+constexpr double F_X_RK_NachweisSlot = 23129.994568981536;
 
 }  // namespace
 
@@ -30,21 +30,21 @@ TEST(NachweisSlot, KennwerteDerStandardfuge) {
     auto d = Verbinderfuge(STOSSTYP_VOVO90);
     EXPECT_EQ(d->Tragfaehigkeit_RothoBlaasSLOT(), 0);
     const ERGEBNIS_SLOT& e = d->erg_slot;
-    EXPECT_NEAR(e.f_c_1, 21.0, TOL);
-    EXPECT_NEAR(e.f_c_2, 21.0, TOL);
-    EXPECT_NEAR(e.f_c_k, 29.4, TOL);
+    EXPECT_NEAR(e.f_c_1, 21.0, TOL_NachweisSlot);
+    EXPECT_NEAR(e.f_c_2, 21.0, TOL_NachweisSlot);
+    EXPECT_NEAR(e.f_c_k, 29.4, TOL_NachweisSlot);
     EXPECT_EQ(e.t_par_1, 69.0);
     EXPECT_EQ(e.t_par_2, 49.0);
     EXPECT_EQ(e.t_par, 49.0);
     EXPECT_EQ(e.l_e, 55.0);
-    EXPECT_NEAR(e.t_ef, 53.0, TOL);
-    EXPECT_NEAR(e.k_e, 0.82, TOL);
-    EXPECT_NEAR(e.F_x_Rk, F_X_RK, 1e-7);
+    EXPECT_NEAR(e.t_ef, 53.0, TOL_NachweisSlot);
+    EXPECT_NEAR(e.k_e, 0.82, TOL_NachweisSlot);
+    EXPECT_NEAR(e.F_x_Rk, F_X_RK_NachweisSlot, 1e-7);
     // Densities are recorded only: C24 throughout.
-    EXPECT_NEAR(e.rho_1, 350.0, TOL);
-    EXPECT_NEAR(e.rho_2, 350.0, TOL);
-    EXPECT_NEAR(e.rho_1_20, 17.5, TOL);
-    EXPECT_NEAR(e.rho_2_20, 17.5, TOL);
+    EXPECT_NEAR(e.rho_1, 350.0, TOL_NachweisSlot);
+    EXPECT_NEAR(e.rho_2, 350.0, TOL_NachweisSlot);
+    EXPECT_NEAR(e.rho_1_20, 17.5, TOL_NachweisSlot);
+    EXPECT_NEAR(e.rho_2_20, 17.5, TOL_NachweisSlot);
     EXPECT_EQ(e.h_slot, 89.0);
 }
 
@@ -60,7 +60,7 @@ TEST(NachweisSlot, AbstandsfaktorDruckfestigkeitUndRichtung) {
         auto d = Verbinderfuge(STOSSTYP_VOVO90);
         d->stoss.a1 = 479.0;
         d->Tragfaehigkeit_RothoBlaasSLOT();
-        EXPECT_NEAR(d->erg_slot.k_e, 0.999, TOL);
+        EXPECT_NEAR(d->erg_slot.k_e, 0.999, TOL_NachweisSlot);
     }
     {
         // Only panel 1's service class raises f_c,k: panel 1 in class 2, panel 2 in 1.
@@ -68,7 +68,7 @@ TEST(NachweisSlot, AbstandsfaktorDruckfestigkeitUndRichtung) {
         d->platte1.nkl = 2;
         d->platte2.nkl = 1;
         d->Tragfaehigkeit_RothoBlaasSLOT();
-        EXPECT_NEAR(d->erg_slot.f_c_k, 21.0, TOL);
+        EXPECT_NEAR(d->erg_slot.f_c_k, 21.0, TOL_NachweisSlot);
     }
     {
         // Cover layers across the joint: the connector bears on the layers of direction 1.
@@ -81,7 +81,7 @@ TEST(NachweisSlot, AbstandsfaktorDruckfestigkeitUndRichtung) {
         EXPECT_EQ(d->erg_slot.t_par_1, 20.0);
         EXPECT_EQ(d->erg_slot.t_par_2, 40.0);
         EXPECT_EQ(d->erg_slot.t_par, 20.0);
-        EXPECT_NEAR(d->erg_slot.t_ef, 20.0 + 69.0 * 0.1, TOL);
+        EXPECT_NEAR(d->erg_slot.t_ef, 20.0 + 69.0 * 0.1, TOL_NachweisSlot);
     }
 }
 
@@ -93,11 +93,11 @@ TEST(NachweisSlot, DichtenJePlatteUeberDieGanzeDicke) {
     d->platte2.aufbau.schicht[1].mat_guete = 7;
     d->Tragfaehigkeit_RothoBlaasSLOT();
     const ERGEBNIS_SLOT& e = d->erg_slot;
-    EXPECT_NEAR(e.rho_1, 350.0, TOL);
-    EXPECT_NEAR(e.rho_1_20, 17.5, TOL);
-    EXPECT_NEAR(e.rho_2, 360.0, TOL);
-    EXPECT_NEAR(e.rho_2_20, 18.0, TOL);
-    EXPECT_NEAR(e.F_x_Rk, F_X_RK, 1e-7);
+    EXPECT_NEAR(e.rho_1, 350.0, TOL_NachweisSlot);
+    EXPECT_NEAR(e.rho_1_20, 17.5, TOL_NachweisSlot);
+    EXPECT_NEAR(e.rho_2, 360.0, TOL_NachweisSlot);
+    EXPECT_NEAR(e.rho_2_20, 18.0, TOL_NachweisSlot);
+    EXPECT_NEAR(e.F_x_Rk, F_X_RK_NachweisSlot, 1e-7);
 }
 
 TEST(NachweisSlot, JedeKombinationUndDasMaximum) {
@@ -128,7 +128,7 @@ TEST(NachweisSlot, JedeKombinationUndDasMaximum) {
         {1, 1, 0.8, 0.65, -6000.0, 12830.212526102541, 0.4676461896319524},
     };
     const ERGEBNIS_SLOT& e = d->erg_slot;
-    EXPECT_NEAR(e.F_x_Rk, F_X_RK, 1e-7);
+    EXPECT_NEAR(e.F_x_Rk, F_X_RK_NachweisSlot, 1e-7);
     int nummer = 0;
     for (const Zeile& z : soll) {
         const ERGEBNIS_SLOT_ZEILE& r = e.zeile[z.g][z.s];
@@ -137,17 +137,17 @@ TEST(NachweisSlot, JedeKombinationUndDasMaximum) {
         EXPECT_EQ(k.nummer, ++nummer);
         EXPECT_EQ(r.k_mod_1, z.k1);
         EXPECT_EQ(r.k_mod_2, z.k2);
-        EXPECT_NEAR(r.k_mod, std::sqrt(z.k1 * z.k2), TOL);
+        EXPECT_NEAR(r.k_mod, std::sqrt(z.k1 * z.k2), TOL_NachweisSlot);
         EXPECT_EQ(r.gamma_M, 1.3);
         EXPECT_NEAR(r.F_d, z.F_d, 1e-9);
         EXPECT_NEAR(r.R_d, z.R_d, 1e-7);
-        EXPECT_NEAR(r.u, z.u, TOL) << z.g << "/" << z.s;
+        EXPECT_NEAR(r.u, z.u, TOL_NachweisSlot) << z.g << "/" << z.s;
     }
     EXPECT_EQ(d->kombinationen.gruppe[0].kombi[2].aktiv, 0);
     EXPECT_EQ(d->kombinationen.gruppe[2].aktiv, 0);
 
     // The shear acting the other way governs: it does not pass as 0 %.
-    EXPECT_NEAR(e.u_max, 0.4676461896319524, TOL);
+    EXPECT_NEAR(e.u_max, 0.4676461896319524, TOL_NachweisSlot);
     EXPECT_EQ(e.max_group, 1);
     EXPECT_EQ(e.max_slot, 1);
     const auto eintraege = Eintraege(*d);
@@ -195,7 +195,7 @@ TEST(NachweisSlot, ErdbebenMitDemTeilbeiwertAussergewoehnlicherSituationen) {
         EXPECT_EQ(r.k_mod_2, 0.9);
         EXPECT_NEAR(r.F_d, 5400.0, 1e-9);
         EXPECT_NEAR(r.R_d, f.R_d, 1e-7);
-        EXPECT_NEAR(r.u, f.u_max, TOL);
+        EXPECT_NEAR(r.u, f.u_max, TOL_NachweisSlot);
         EXPECT_NEAR(d->erg_slot.zeile[2][1].F_d, 3600.0, 1e-9);
         EXPECT_EQ(d->erg_slot.zeile[0][0].gamma_M, 1.3);
         EXPECT_EQ(d->erg_slot.zeile[1][1].gamma_M, 1.3);

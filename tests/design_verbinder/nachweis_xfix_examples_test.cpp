@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double TOL = 1e-9;
+constexpr double TOL_NachweisXfixExamples = 1e-9;
 
 // C 45 without an EC5 part, e_x = 100 mm; the permanent group's design capacity
 // R_d = 14000 · √(0.6 · 0.5) / 1.3 = 5898.55 N in both directions (panel 1 in service
@@ -40,9 +40,9 @@ TEST(NachweisXfixBeispiele, NurQuerZurFuge) {
         ASSERT_EQ(d->calculate(), 0);
         const ERGEBNIS_XFIX_ZEILE& r = d->erg_xfix.zeile[0][f.s];
         EXPECT_EQ(r.u_x, 0.0);
-        EXPECT_NEAR(r.u_y, f.u_y, TOL) << f.n_yy;
-        EXPECT_NEAR(r.u_kom, f.u_y * f.u_y, TOL) << f.n_yy;
-        EXPECT_NEAR(r.u, f.u, TOL) << f.n_yy;
+        EXPECT_NEAR(r.u_y, f.u_y, TOL_NachweisXfixExamples) << f.n_yy;
+        EXPECT_NEAR(r.u_kom, f.u_y * f.u_y, TOL_NachweisXfixExamples) << f.n_yy;
+        EXPECT_NEAR(r.u, f.u, TOL_NachweisXfixExamples) << f.n_yy;
     }
 }
 
@@ -59,12 +59,12 @@ TEST(NachweisXfixBeispiele, InteraktionEntscheidet) {
     };
     for (const Fall& f : {Fall{0, 0.6866093488725475, 0.9428647959183674}, Fall{1, 0.5085995176833685, 0.5173469387755102}}) {
         const ERGEBNIS_XFIX_ZEILE& r = d->erg_xfix.zeile[0][f.s];
-        EXPECT_NEAR(r.u_x, f.u_x, TOL);
-        EXPECT_NEAR(r.u_y, f.u_x, TOL);
-        EXPECT_NEAR(r.u_kom, f.u, TOL);
-        EXPECT_NEAR(r.u, f.u, TOL);
+        EXPECT_NEAR(r.u_x, f.u_x, TOL_NachweisXfixExamples);
+        EXPECT_NEAR(r.u_y, f.u_x, TOL_NachweisXfixExamples);
+        EXPECT_NEAR(r.u_kom, f.u, TOL_NachweisXfixExamples);
+        EXPECT_NEAR(r.u, f.u, TOL_NachweisXfixExamples);
     }
-    EXPECT_NEAR(d->erg_xfix.u_max, 0.9428647959183674, TOL);
+    EXPECT_NEAR(d->erg_xfix.u_max, 0.9428647959183674, TOL_NachweisXfixExamples);
 }
 
 TEST(NachweisXfixBeispiele, AndererStosstypAendertNurTypUndMaximum) {

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr double TOL = 1e-9;
-constexpr double INF = std::numeric_limits<double>::infinity();
+constexpr double TOL_NachweisXfix = 1e-9;
+constexpr double INF_NachweisXfix = std::numeric_limits<double>::infinity();
 
 struct Zeile {
     int g, s;
@@ -27,10 +27,10 @@ void Erwarte_Zeilen(const FRAM52_DATA& d, std::initializer_list<Zeile> soll) {
         EXPECT_NEAR(r.F_y_d, z.F_y_d, 1e-9);
         EXPECT_NEAR(r.F_x_Rd, z.F_Rd, 1e-7);
         EXPECT_NEAR(r.F_y_Rd, z.F_Rd, 1e-7);
-        EXPECT_NEAR(r.u_x, z.u_x, TOL) << z.g << "/" << z.s;
-        EXPECT_NEAR(r.u_y, z.u_y, TOL) << z.g << "/" << z.s;
-        EXPECT_NEAR(r.u_kom, z.u_kom, TOL) << z.g << "/" << z.s;
-        EXPECT_NEAR(r.u, z.u, TOL) << z.g << "/" << z.s;
+        EXPECT_NEAR(r.u_x, z.u_x, TOL_NachweisXfix) << z.g << "/" << z.s;
+        EXPECT_NEAR(r.u_y, z.u_y, TOL_NachweisXfix) << z.g << "/" << z.s;
+        EXPECT_NEAR(r.u_kom, z.u_kom, TOL_NachweisXfix) << z.g << "/" << z.s;
+        EXPECT_NEAR(r.u, z.u, TOL_NachweisXfix) << z.g << "/" << z.s;
     }
 }
 
@@ -97,10 +97,10 @@ TEST(NachweisXfix, C45JedeKombinationMitInteraktion) {
     const ERGEBNIS_XFIX_ZEILE& r = d->erg_xfix.zeile[1][0];
     EXPECT_EQ(r.k_mod_1, 0.8);
     EXPECT_EQ(r.k_mod_2, 0.65);
-    EXPECT_NEAR(r.k_mod, std::sqrt(0.52), TOL);
+    EXPECT_NEAR(r.k_mod, std::sqrt(0.52), TOL_NachweisXfix);
     EXPECT_EQ(d->kombinationen.gruppe[1].kombi[1].nummer, 4);
 
-    EXPECT_NEAR(d->erg_xfix.u_max, 0.6798469387755101, TOL);
+    EXPECT_NEAR(d->erg_xfix.u_max, 0.6798469387755101, TOL_NachweisXfix);
     EXPECT_EQ(d->erg_xfix.max_group, 1);
     EXPECT_EQ(d->erg_xfix.max_slot, 1);
     const auto eintraege = Eintraege(*d);
@@ -138,7 +138,7 @@ TEST(NachweisXfix, C90MitAnhangUndErdbeben) {
                        });
     EXPECT_EQ(d->kombinationen.gruppe[2].kombi[0].aussergewoehnlich, 1);
     EXPECT_EQ(d->erg_xfix.zeile[0][0].gamma_M, 1.25);
-    EXPECT_NEAR(d->erg_xfix.u_max, 0.3095425202149716, TOL);
+    EXPECT_NEAR(d->erg_xfix.u_max, 0.3095425202149716, TOL_NachweisXfix);
     EXPECT_EQ(d->erg_xfix.max_group, 1);
     EXPECT_EQ(d->erg_xfix.max_slot, 1);
     EXPECT_EQ(d->erg_xfix.t_rest, 30.0);
@@ -170,9 +170,9 @@ TEST(NachweisXfix, PlatteOhneKmodVersagt) {
     d->calculate();
     const ERGEBNIS_XFIX_ZEILE& r = d->erg_xfix.zeile[0][0];
     EXPECT_EQ(r.k_mod_2, 0.0);
-    EXPECT_EQ(r.u_x, INF);
-    EXPECT_EQ(r.u_y, INF);
-    EXPECT_EQ(d->erg_xfix.u_max, INF);
+    EXPECT_EQ(r.u_x, INF_NachweisXfix);
+    EXPECT_EQ(r.u_y, INF_NachweisXfix);
+    EXPECT_EQ(d->erg_xfix.u_max, INF_NachweisXfix);
     ASSERT_EQ(d->ergebnisse.size(), 1);
-    EXPECT_EQ(d->ergebnisse[0].ausnutzung, INF);
+    EXPECT_EQ(d->ergebnisse[0].ausnutzung, INF_NachweisXfix);
 }

@@ -17,18 +17,18 @@
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kInf_NachweisVmBrett = std::numeric_limits<double>::infinity();
 
 double Eintrag_Verbindungsmittel(const FRAM52_DATA& d) { return Eintrag_von(d, "Verbindungsmittel"); }
 
 // One row as the tests check it.
-struct Zeile {
+struct Zeile_NachweisVmBrett {
     int g, s;
     double n_yym_d, Z_d, F_v_d, F_ax_Rd, F_v_Rd, u_Fax, u_Fv, u;
 };
 
-void Erwarte_Zeilen(const ERGEBNIS_VM_ZEILE (&zeilen)[KOMBI_GRUPPEN][KOMBI_SLOTS], std::initializer_list<Zeile> soll) {
-    for (const Zeile& z : soll) {
+void Erwarte_Zeilen(const ERGEBNIS_VM_ZEILE (&zeilen)[KOMBI_GRUPPEN][KOMBI_SLOTS], std::initializer_list<Zeile_NachweisVmBrett> soll) {
+    for (const Zeile_NachweisVmBrett& z : soll) {
         const ERGEBNIS_VM_ZEILE& r = zeilen[z.g][z.s];
         const std::string w = "row " + std::to_string(z.g) + "/" + std::to_string(z.s);
         Gleich(r.n_yym_d, z.n_yym_d, w + " n_yym_d");
@@ -490,7 +490,7 @@ TEST(NachweisVmBrett, NegativeQuerkraftUndKeineReihe) {
     d->stoss.reihen = 0;
     d->berechnet = false;
     d->calculate();
-    EXPECT_EQ(d->erg_vm_beidseitig.zeile[0][0].u, kInf);
+    EXPECT_EQ(d->erg_vm_beidseitig.zeile[0][0].u, kInf_NachweisVmBrett);
 }
 
 // A fastener too long for screws opposite each other (l_eff 120 > 30 + 90 − 32 = 88)
@@ -525,8 +525,8 @@ TEST(NachweisVmBrett, FehlerHaeltAnUndLaesstDenEintragWeg) {
     EXPECT_EQ(e.kennwerte.R_tu_k, 0.0);
     EXPECT_EQ(e.F_head_Rk, 0.0);
     EXPECT_EQ(e.e_D, 0.0);
-    EXPECT_EQ(e.zeile[0][0].u, kInf);
-    EXPECT_EQ(e.u_max, kInf);
+    EXPECT_EQ(e.zeile[0][0].u, kInf_NachweisVmBrett);
+    EXPECT_EQ(e.u_max, kInf_NachweisVmBrett);
     // The main window shows the same code for its live values.
     EXPECT_EQ(d->Tragfaehigkeit_vmDecklageBeidseitig(0.0), 11);
 }

@@ -20,9 +20,9 @@
 namespace {
 
 // Catalogue lines and products the cases use (index: name, total / first layer in mm).
-constexpr int LENO = 0;          // 0: 69.9/23.3 .. 3: 89.9/33.3, 4: 90.0/22.5, 12: 160, 16: 200.1
+constexpr int LENO_Mainwindow47Joint = 0;          // 0: 69.9/23.3 .. 3: 89.9/33.3, 4: 90.0/22.5, 12: 160, 16: 200.1
 constexpr int MERKLE = 2;        // 2: 120/40, 3: 140/50
-constexpr int NADELVOLLHOLZ = 24;
+constexpr int NADELVOLLHOLZ_Mainwindow47Joint = 24;
 
 class JointTest : public ::testing::Test {
 protected:
@@ -67,8 +67,8 @@ TEST_F(JointTest, EachConnectionTypeEnablesWhatItUses) {
         {5, false, false, false, "100"}, {6, false, false, true, "111"},
     };
     MainWindow47 w;
-    Produkt(w, 1, LENO, 16);
-    Produkt(w, 2, LENO, 16);
+    Produkt(w, 1, LENO_Mainwindow47Joint, 16);
+    Produkt(w, 2, LENO_Mainwindow47Joint, 16);
     w.rbDeckSperrholz->setChecked(true);
     j7test::Waehlen(w, VM_SPAX_SENKKOPF_VG);
     ASSERT_TRUE(QMetaObject::invokeMethod(&w, "newLast", Q_ARG(int, 1), Q_ARG(int, 0), Q_ARG(double, 0),
@@ -127,9 +127,9 @@ TEST_F(JointTest, ProductsThicknessWarningAndInsertionDepth) {
     MainWindow47 w;
     j7test::Zwei_Platten(w);
     w.rbDeckOben->setChecked(true);
-    Produkt(w, 1, LENO, 12);
-    Produkt(w, 2, LENO, 12);
-    EXPECT_EQ(w.cob_hersteller_typ_1->count(), Bsph_Linie_Anzahl(LENO));
+    Produkt(w, 1, LENO_Mainwindow47Joint, 12);
+    Produkt(w, 2, LENO_Mainwindow47Joint, 12);
+    EXPECT_EQ(w.cob_hersteller_typ_1->count(), Bsph_Linie_Anzahl(LENO_Mainwindow47Joint));
     EXPECT_EQ(w.cob_hersteller_typ_1->itemText(12), QStringLiteral("160"));
     EXPECT_EQ(w.cob_hersteller_typ_1->itemData(12, Qt::UserRole + 1).toInt(), -10);
     EXPECT_DOUBLE_EQ(w.sb_d_Platte1->value(), 160.0);
@@ -139,7 +139,7 @@ TEST_F(JointTest, ProductsThicknessWarningAndInsertionDepth) {
 
     // Panel 2 of 120 mm: the warning comes with the new thickness at once, a board on
     // both sides gives way to the board on top, and b_in is limited to 120 - 89 = 31 mm.
-    Produkt(w, 2, LENO, 8);
+    Produkt(w, 2, LENO_Mainwindow47Joint, 8);
     EXPECT_DOUBLE_EQ(w.sb_d_Platte2->value(), 120.0);
     EXPECT_FALSE(w.lb_WarnungVersetzt->isHidden());
     EXPECT_FALSE(w.rbDeckBeidseitg->isEnabled());
@@ -147,12 +147,12 @@ TEST_F(JointTest, ProductsThicknessWarningAndInsertionDepth) {
     EXPECT_EQ(w.sb_bin->maximum(), 31);
 
     // Panel 1 follows to 120 mm: the warning goes at once, too.
-    Produkt(w, 1, LENO, 8);
+    Produkt(w, 1, LENO_Mainwindow47Joint, 8);
     EXPECT_TRUE(w.lb_WarnungVersetzt->isHidden());
     EXPECT_TRUE(w.rbDeckBeidseitg->isEnabled());
 
     // Panels thinner than the connector: b_in cannot go below 0.
-    Produkt(w, 1, LENO, 0);
+    Produkt(w, 1, LENO_Mainwindow47Joint, 0);
     EXPECT_EQ(w.sb_bin->maximum(), 0);
     EXPECT_EQ(w.sb_bin->minimum(), 0);
 }
@@ -161,8 +161,8 @@ TEST_F(JointTest, TypedThicknessesOfSolidPanels) {
     MainWindow47 w;
     j7test::Zwei_Platten(w);
     w.rbDeckBeidseitg->setChecked(true);
-    j7test::Waehle_Eintrag(w.cob_hersteller_1, NADELVOLLHOLZ);
-    j7test::Waehle_Eintrag(w.cob_hersteller_2, NADELVOLLHOLZ + 1);
+    j7test::Waehle_Eintrag(w.cob_hersteller_1, NADELVOLLHOLZ_Mainwindow47Joint);
+    j7test::Waehle_Eintrag(w.cob_hersteller_2, NADELVOLLHOLZ_Mainwindow47Joint + 1);
     // Solid timber: the grade list of its kind, the thickness typed, no own layup.
     EXPECT_EQ(j7test::Texte(w.cob_hersteller_typ_1).size(), 12);
     EXPECT_EQ(w.cob_hersteller_typ_1->currentText(), QStringLiteral("C24 (S10)"));
@@ -197,7 +197,7 @@ TEST_F(JointTest, ProductsThatSuitTheConnector) {
     MainWindow47 w;
     j7test::Zwei_Platten(w);
     w.rbDeckOben->setChecked(true);
-    Produkt(w, 1, LENO, 0);
+    Produkt(w, 1, LENO_Mainwindow47Joint, 0);
     Produkt(w, 2, MERKLE, 3);
     EXPECT_EQ(Erlaubt(w.cob_hersteller_typ_1), QString(27, QLatin1Char('1')));
 
@@ -227,19 +227,19 @@ TEST_F(JointTest, ProductsThatSuitTheConnector) {
 TEST_F(JointTest, ConnectorsOnlyBetweenTwoCltPanels) {
     MainWindow47 w;
     j7test::Zwei_Platten(w);
-    Produkt(w, 1, LENO, 16);
-    Produkt(w, 2, LENO, 16);
+    Produkt(w, 1, LENO_Mainwindow47Joint, 16);
+    Produkt(w, 2, LENO_Mainwindow47Joint, 16);
     w.rbSLOT->setChecked(true);
-    j7test::Waehle_Eintrag(w.cob_hersteller_2, NADELVOLLHOLZ);
+    j7test::Waehle_Eintrag(w.cob_hersteller_2, NADELVOLLHOLZ_Mainwindow47Joint);
     EXPECT_TRUE(w.rbDeckOben->isChecked());
     for (QRadioButton* b : {w.rbSLOT, w.rbX_FIX_C45, w.rbX_FIX_C90, w.rbVollgewinde}) EXPECT_FALSE(b->isEnabled());
     EXPECT_FALSE(w.wd_BSPH2->isEnabled());
     EXPECT_TRUE(w.wd_d_Platte2->isEnabled());
-    Produkt(w, 2, LENO, 16);
+    Produkt(w, 2, LENO_Mainwindow47Joint, 16);
     for (QRadioButton* b : {w.rbSLOT, w.rbX_FIX_C45, w.rbX_FIX_C90, w.rbVollgewinde}) EXPECT_TRUE(b->isEnabled());
     EXPECT_TRUE(w.wd_BSPH2->isEnabled());
     EXPECT_FALSE(w.wd_d_Platte2->isEnabled());
-    EXPECT_EQ(w.get_bsph_2(), Bsph_Get_Typ(LENO, 16));
+    EXPECT_EQ(w.get_bsph_2(), Bsph_Get_Typ(LENO_Mainwindow47Joint, 16));
 }
 
 TEST_F(JointTest, EqualPanelsFollowPanelOneAtOnce) {
@@ -252,18 +252,18 @@ TEST_F(JointTest, EqualPanelsFollowPanelOneAtOnce) {
     EXPECT_FALSE(w.cb_hersteller_benutzerdef_2->isEnabled());
 
     // Every change of panel 1 reaches panel 2 without any other widget being touched.
-    Produkt(w, 1, LENO, 12);
-    EXPECT_EQ(w.cob_hersteller_2->currentIndex(), LENO);
+    Produkt(w, 1, LENO_Mainwindow47Joint, 12);
+    EXPECT_EQ(w.cob_hersteller_2->currentIndex(), LENO_Mainwindow47Joint);
     EXPECT_EQ(w.cob_hersteller_typ_2->currentIndex(), 12);
     EXPECT_DOUBLE_EQ(w.sb_d_Platte2->value(), 160.0);
     j7test::Waehle_Eintrag(w.cob_hersteller_typ_1, 8);
     EXPECT_EQ(w.cob_hersteller_typ_2->currentIndex(), 8);
     EXPECT_DOUBLE_EQ(w.sb_d_Platte2->value(), 120.0);
-    EXPECT_EQ(w.get_bsph_2(), Bsph_Get_Typ(LENO, 8));
+    EXPECT_EQ(w.get_bsph_2(), Bsph_Get_Typ(LENO_Mainwindow47Joint, 8));
 
     // A solid panel 1 with a typed thickness: panel 2 the same.
-    j7test::Waehle_Eintrag(w.cob_hersteller_1, NADELVOLLHOLZ + 2);
-    EXPECT_EQ(w.cob_hersteller_2->currentIndex(), NADELVOLLHOLZ + 2);
+    j7test::Waehle_Eintrag(w.cob_hersteller_1, NADELVOLLHOLZ_Mainwindow47Joint + 2);
+    EXPECT_EQ(w.cob_hersteller_2->currentIndex(), NADELVOLLHOLZ_Mainwindow47Joint + 2);
     w.sb_d_Platte1->setValue(140);
     emit w.sb_d_Platte1->editingFinished();
     EXPECT_DOUBLE_EQ(w.sb_d_Platte2->value(), 140.0);
@@ -273,7 +273,7 @@ TEST_F(JointTest, EqualPanelsFollowPanelOneAtOnce) {
 
 TEST_F(JointTest, OwnLayupReplacesTheProduct) {
     MainWindow47 w;
-    Produkt(w, 1, LENO, 12);
+    Produkt(w, 1, LENO_Mainwindow47Joint, 12);
     EXPECT_FALSE(w.pb_hersteller_benutzerdef_1->isEnabled());
     w.cb_hersteller_benutzerdef_1->setChecked(true);
     EXPECT_TRUE(w.pb_hersteller_benutzerdef_1->isEnabled());

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr double TOL = 1e-6;
-constexpr double PI = 3.14159265359;
+constexpr double TOL_BlechStift = 1e-6;
+constexpr double PI_BlechStift = 3.14159265359;
 
 // Nail d 4, f_u 600 (M 6616.50) through a plate into C24 (ρ 350) of 60 mm, along the
 // grain: f_h,0,k = 0.082·(1 − 0.04)·350 = 27.552, thin √(2 M f d) = 1207.635301,
@@ -42,8 +42,8 @@ TEST(BlechStift, DuennMittelDick) {
         AnhangZustand anhang(a);
         for (const Fall& f : faelle) {
             STIFT_RESULT r{};
-            EXPECT_NEAR(Stift(f.vm_typ, f.mat, f.t, &r), f.F, TOL) << f.vm_typ << " " << f.t;
-            EXPECT_NEAR(r.FvRk, f.F, TOL);
+            EXPECT_NEAR(Stift(f.vm_typ, f.mat, f.t, &r), f.F, TOL_BlechStift) << f.vm_typ << " " << f.t;
+            EXPECT_NEAR(r.FvRk, f.F, TOL_BlechStift);
             EXPECT_EQ(r.blech_faktor, f.Y);
             EXPECT_EQ(r.blech_art, f.art);
             EXPECT_NEAR(r.fh0k, 27.552, 1e-12);
@@ -57,7 +57,7 @@ TEST(BlechStift, EinbettungUndMindestdicken) {
     AnhangZustand anhang(Anhang::Mit);
     // At 90° in C24: f_h = 27.552 / 1.41 = 19.540426 → thin 1017.012389.
     STIFT_RESULT r{};
-    EXPECT_NEAR(Stift(VM_NAGEL, MAT_STAHLBLECH, 2.0, &r, MAT_NADELHOLZ, PI / 2), 1017.0123887829394, TOL);
+    EXPECT_NEAR(Stift(VM_NAGEL, MAT_STAHLBLECH, 2.0, &r, MAT_NADELHOLZ, PI_BlechStift / 2), 1017.0123887829394, TOL_BlechStift);
     EXPECT_NEAR(r.fh2k, 19.540425531914895, 1e-9);
     // Thin: t_erf 1.15 (2 + √2) √(M / (f_h d)) with the nail's f_h 18.934939 = 36.697867.
     EXPECT_NEAR(r.t1_erf, 36.69786675487285, 1e-9);
@@ -72,13 +72,13 @@ TEST(BlechStift, EinbettungUndMindestdicken) {
     EXPECT_NEAR(r.t2_erf, 42.99422526968759, 1e-9);
     EXPECT_NEAR(r.fh1k, 27.552, 1e-12);
     // OSB has no k90: f_h,0,k / cos²α = 27.552/0.75 at 30°.
-    EXPECT_NEAR(Stift(VM_NAGEL, MAT_STAHLBLECH, 2.0, &r, MAT_OSB, PI / 6), 1394.4571323649504, 1e-5);
+    EXPECT_NEAR(Stift(VM_NAGEL, MAT_STAHLBLECH, 2.0, &r, MAT_OSB, PI_BlechStift / 6), 1394.4571323649504, 1e-5);
     EXPECT_EQ(r.k90, 0.0);
     // A wood screw bends with half the moment: thin √(2·3308.25·27.552·4).
-    EXPECT_NEAR(Stift(VM_SCHRAUBE_1A, MAT_STAHLBLECH, 2.0, &r), 1207.6353011164226 / std::sqrt(2.0), TOL);
+    EXPECT_NEAR(Stift(VM_SCHRAUBE_1A, MAT_STAHLBLECH, 2.0, &r), 1207.6353011164226 / std::sqrt(2.0), TOL_BlechStift);
     EXPECT_NEAR(r.Myk, 3308.2512623914613, 1e-9);
     // Without a result only the value comes back.
-    EXPECT_NEAR(Stift(VM_NAGEL, MAT_STAHLBLECH, 2.0, nullptr), 1207.6353011164226, TOL);
+    EXPECT_NEAR(Stift(VM_NAGEL, MAT_STAHLBLECH, 2.0, nullptr), 1207.6353011164226, TOL_BlechStift);
 }
 
 TEST(BlechStift, KopfseitigesBlech) {
@@ -100,9 +100,9 @@ TEST(BlechStift, KopfseitigesBlech) {
             STIFT_RESULT r{};
             EXPECT_NEAR(Calc_Stahlblech_Kopf(f.vm_typ, 1, 4.0, 60, f.t, 90, 0, 0, 60, 0, 600, MAT_STAHLBLECH,
                                              MAT_NADELHOLZ, 5, 0, 350, &r),
-                        f.F, TOL)
+                        f.F, TOL_BlechStift)
                 << f.vm_typ << " " << f.t;
-            EXPECT_NEAR(r.FvRk, f.F, TOL);
+            EXPECT_NEAR(r.FvRk, f.F, TOL_BlechStift);
             EXPECT_NEAR(r.kopf_wert, f.kopf, 1e-12);
             EXPECT_NEAR(r.t2_erf, f.t2_erf, 1e-12);
             EXPECT_EQ(r.k_eindring, 1.0);

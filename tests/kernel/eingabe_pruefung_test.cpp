@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int C24 = 5;   // ρ 350
+constexpr int C24_EingabePruefung = 5;   // ρ 350
 constexpr int D30 = 2;   // hardwood, ρ 530
 
-// A pre-drilled nail d 4, l 60, f_u 600 between two C24 members 30 / 60: passes.
+// A pre-drilled nail d 4, l 60, f_u 600 between two C24_EingabePruefung members 30 / 60: passes.
 STIFT_INPUT Basis() {
     STIFT_INPUT e{};
     e.vm_typ = VM_NAGEL;
@@ -25,7 +25,7 @@ STIFT_INPUT Basis() {
     e.schnitte = 1;
     e.vorgebohrt = 1;
     e.mat1 = e.mat2 = MAT_NADELHOLZ;
-    e.guete1 = e.guete2 = C24;
+    e.guete1 = e.guete2 = C24_EingabePruefung;
     e.t1 = 30.0;
     e.t2 = 60.0;
     e.nkl1 = e.nkl2 = 1;
@@ -135,7 +135,7 @@ TEST(EingabePruefung, Duebelbesondererbauart) {
 }
 
 TEST(EingabePruefung, SpaxSchrauben) {
-    // SPAX 11, d 6, l 100, carbon steel, pre-drilled, C24 / C24 30 / 60.
+    // SPAX 11, d 6, l 100, carbon steel, pre-drilled, C24_EingabePruefung / C24_EingabePruefung 30 / 60.
     const auto spax = [](STIFT_INPUT& e) { e.vm_typ = VM_SPAX_SENKKOPF_TG, e.d = 6, e.l = 100; };
     const Fall faelle[] = {
         {"passes", M, spax, 0},
@@ -170,7 +170,7 @@ TEST(EingabePruefung, SpaxSchrauben) {
          39},
         {"hardwood without pre-drilling", M,
          [&](STIFT_INPUT& e) { spax(e), e.vorgebohrt = 0, e.mat2 = MAT_LAUBHOLZ, e.guete2 = D30; }, 63},
-        {"8 mm in C24 without pre-drilling", M, [&](STIFT_INPUT& e) { spax(e), e.d = 8, e.vorgebohrt = 0; }, 58},
+        {"8 mm in C24_EingabePruefung without pre-drilling", M, [&](STIFT_INPUT& e) { spax(e), e.d = 8, e.vorgebohrt = 0; }, 58},
         {"8 mm in spruce", M, [&](STIFT_INPUT& e) { spax(e), e.d = 8, e.vorgebohrt = 0, e.fichte_tanne_kiefer = 1; }, 0},
         {"double shear with steel plates", M,
          [&](STIFT_INPUT& e) { spax(e), e.mat1 = MAT_STAHLBLECH, e.t1 = 5, e.schnitte = 2; }, 10},
@@ -182,7 +182,7 @@ TEST(EingabePruefung, SpaxSchrauben) {
 }
 
 TEST(EingabePruefung, AssySchrauben) {
-    // ASSY 15, d 6, l 100, C24 / C24 30 / 60, pre-drilled.
+    // ASSY 15, d 6, l 100, C24_EingabePruefung / C24_EingabePruefung 30 / 60, pre-drilled.
     const auto assy = [](STIFT_INPUT& e) { e.vm_typ = VM_ASSY_VG_SENKKOPF, e.d = 6, e.l = 100; };
     const Fall faelle[] = {
         {"passes", M, assy, 0},
@@ -199,7 +199,7 @@ TEST(EingabePruefung, AssySchrauben) {
         {"10, member 2 39", M, [&](STIFT_INPUT& e) { assy(e), e.d = 10, e.t1 = 40, e.t2 = 39; }, 54},
         {"12, member 1 79", M, [&](STIFT_INPUT& e) { assy(e), e.d = 12, e.t1 = 79, e.t2 = 80; }, 51},
         {"12, member 2 79", M, [&](STIFT_INPUT& e) { assy(e), e.d = 12, e.t1 = 80, e.t2 = 79; }, 55},
-        {"8 mm in C24 without pre-drilling", M, [&](STIFT_INPUT& e) { assy(e), e.d = 8, e.vorgebohrt = 0; }, 57},
+        {"8 mm in C24_EingabePruefung without pre-drilling", M, [&](STIFT_INPUT& e) { assy(e), e.d = 8, e.vorgebohrt = 0; }, 57},
         {"8 mm in glulam, annex", M,
          [&](STIFT_INPUT& e) {
              assy(e), e.d = 8, e.vorgebohrt = 0, e.mat1 = e.mat2 = MAT_BSH_EC, e.guete1 = e.guete2 = 2;

@@ -15,21 +15,21 @@
 
 namespace {
 
-constexpr double TOL = 1e-12;
+constexpr double TOL_Groessenbeiwerte = 1e-12;
 
 TEST(Groessenbeiwerte, KhBrettschichtUndFurnier) {
     AnhangZustand anhang(Anhang::Mit);
     // (600/300)^0.14 = 1.1019 → 1.1; (600/450)^0.14 = 1.041098; 1 < h ≤ 600 only.
     EXPECT_EQ(Calc_kh_Brettschicht(300.0), 1.1);
-    EXPECT_NEAR(Calc_kh_Brettschicht(450.0), 1.0410975468013657, TOL);
+    EXPECT_NEAR(Calc_kh_Brettschicht(450.0), 1.0410975468013657, TOL_Groessenbeiwerte);
     EXPECT_EQ(Calc_kh_Brettschicht(600.0), 1.0);
     EXPECT_EQ(Calc_kh_Brettschicht(800.0), 1.0);
     EXPECT_EQ(Calc_kh_Brettschicht(0.5), 1.0);
     EXPECT_EQ(Calc_kh_Brettschicht(1.0), 1.0);
     // (300/100)^0.12 = 1.140918; (300/10)^0.15 = 1.666 → 1.2; no lower bound beyond h > 1.
-    EXPECT_NEAR(Calc_kh_Furnier(100.0, 0.12), 1.1409183116147532, TOL);
+    EXPECT_NEAR(Calc_kh_Furnier(100.0, 0.12), 1.1409183116147532, TOL_Groessenbeiwerte);
     EXPECT_EQ(Calc_kh_Furnier(10.0, 0.15), 1.2);
-    EXPECT_NEAR(Calc_kh_Furnier(400.0, 0.12), 0.9660672321483612, TOL);
+    EXPECT_NEAR(Calc_kh_Furnier(400.0, 0.12), 0.9660672321483612, TOL_Groessenbeiwerte);
     EXPECT_EQ(Calc_kh_Furnier(1.0, 0.12), 1.0);
 }
 
@@ -59,7 +59,7 @@ TEST(Groessenbeiwerte, KhNachWerkstoff) {
         {MAT_BAUBUCHE_PLATTE, 0, 1000, 1.0},
         {MAT_OSB, 0, 20, 1.0},
     };
-    for (const Fall& f : faelle) EXPECT_NEAR(Calc_kh_Material(f.mat, f.guete, f.h), f.kh, TOL) << f.mat << " " << f.h;
+    for (const Fall& f : faelle) EXPECT_NEAR(Calc_kh_Material(f.mat, f.guete, f.h), f.kh, TOL_Groessenbeiwerte) << f.mat << " " << f.h;
 }
 
 TEST(Groessenbeiwerte, KhVollholzUeber700) {
@@ -83,7 +83,7 @@ TEST(Groessenbeiwerte, KcKnicken) {
     // k_c = 1 / (2.195212 + √(2.195212² − 1.760222²)) = 0.285151.
     double i = 0, lambda = 0, rel = 0, k = 0;
     EXPECT_NEAR(Calc_kc_Knicken(7400, 21, 0.2, 3000, 100, &i, &lambda, &rel, &k), 0.2851505510685806, 1e-9);
-    EXPECT_NEAR(i, 28.9, TOL);
+    EXPECT_NEAR(i, 28.9, TOL_Groessenbeiwerte);
     EXPECT_NEAR(lambda, 103.80622837370242, 1e-9);
     EXPECT_NEAR(rel, 1.7602215220800785, 1e-9);
     EXPECT_NEAR(k, 2.195212055604962, 1e-9);
@@ -148,22 +148,22 @@ TEST(Groessenbeiwerte, Teilflaechen) {
     double I = 0, z = 0, S = 0, A = 0;
     Add_Teilflaeche(&I, &z, &S, &A, 0, 10, 100, 2);
     EXPECT_NEAR(I, 100.0 * 100.0 / 12.0, 1e-9);
-    EXPECT_NEAR(z, 5.0, TOL);
+    EXPECT_NEAR(z, 5.0, TOL_Groessenbeiwerte);
     Add_Teilflaeche(&I, &z, &S, &A, 10, 20, 100, 2);
-    EXPECT_NEAR(A, 200.0, TOL);
-    EXPECT_NEAR(S, 2000.0, TOL);
-    EXPECT_NEAR(z, 10.0, TOL);
+    EXPECT_NEAR(A, 200.0, TOL_Groessenbeiwerte);
+    EXPECT_NEAR(S, 2000.0, TOL_Groessenbeiwerte);
+    EXPECT_NEAR(z, 10.0, TOL_Groessenbeiwerte);
     EXPECT_NEAR(I, 10.0 * 8000.0 / 12.0, 1e-9);
     // n = 1 adds nothing.
     Add_Teilflaeche(&I, &z, &S, &A, 30, 40, 100, 1);
-    EXPECT_NEAR(A, 200.0, TOL);
-    EXPECT_NEAR(S, 2000.0, TOL);
-    EXPECT_NEAR(z, 10.0, TOL);
+    EXPECT_NEAR(A, 200.0, TOL_Groessenbeiwerte);
+    EXPECT_NEAR(S, 2000.0, TOL_Groessenbeiwerte);
+    EXPECT_NEAR(z, 10.0, TOL_Groessenbeiwerte);
     EXPECT_NEAR(I, 10.0 * 8000.0 / 12.0, 1e-9);
     // Null pointers read as 0 and stay unwritten.
     double z_neu = 0;
     Add_Teilflaeche(nullptr, &z_neu, nullptr, nullptr, 0, 10, 100, 2);
-    EXPECT_NEAR(z_neu, 5.0, TOL);
+    EXPECT_NEAR(z_neu, 5.0, TOL_Groessenbeiwerte);
 }
 
 TEST(Groessenbeiwerte, Querschnittsschwaechung) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double TOL = 1e-12;
+constexpr double TOL_KernHilfen = 1e-12;
 
 TEST(KernHilfen, Minimum35) {
     // x = 1000, 20, 30, 2, 1.5, 1, 2, 10, 10, 40:
@@ -30,13 +30,13 @@ TEST(KernHilfen, Minimum35) {
         AnhangZustand anhang(f.anhang);
         int code = -1;
         double w = 0, t = 0, v = 0;
-        EXPECT_NEAR(Calc_Min3_Form35(f.x1, 20, 30, 2, 1.5, 1, 2, f.x8, 10, 40, &code, &w, &t, &v), f.min, TOL);
+        EXPECT_NEAR(Calc_Min3_Form35(f.x1, 20, 30, 2, 1.5, 1, 2, f.x8, 10, 40, &code, &w, &t, &v), f.min, TOL_KernHilfen);
         EXPECT_EQ(code, f.code);
-        EXPECT_NEAR(w, f.w, TOL);
-        EXPECT_NEAR(t, 60.0, TOL);
-        EXPECT_NEAR(v, f.v, TOL);
+        EXPECT_NEAR(w, f.w, TOL_KernHilfen);
+        EXPECT_NEAR(t, 60.0, TOL_KernHilfen);
+        EXPECT_NEAR(v, f.v, TOL_KernHilfen);
         EXPECT_NEAR(Calc_Min3_Form35(f.x1, 20, 30, 2, 1.5, 1, 2, f.x8, 10, 40, nullptr, nullptr, nullptr, nullptr),
-                    f.min, TOL);
+                    f.min, TOL_KernHilfen);
     }
 }
 
@@ -45,18 +45,18 @@ TEST(KernHilfen, Minimum20UndProzent) {
     // v = 20·3²·4·2 / 100 = 14.4, t = 3·4·2 = 24, w = 100 / 2 = 50.
     int code = -1;
     double w = 0, t = 0, v = 0;
-    EXPECT_NEAR(Calc_Min3_Form20(100, 2, 3, 4, 2, 100, &code, &w, &t, &v), 14.4, TOL);
+    EXPECT_NEAR(Calc_Min3_Form20(100, 2, 3, 4, 2, 100, &code, &w, &t, &v), 14.4, TOL_KernHilfen);
     EXPECT_EQ(code, 2);
     EXPECT_EQ(w, 50.0);
     EXPECT_EQ(t, 24.0);
     // w = 10 smallest, t > w: code 0.
-    EXPECT_NEAR(Calc_Min3_Form20(20, 2, 3, 4, 2, 1, &code, nullptr, nullptr, nullptr), 10.0, TOL);
+    EXPECT_NEAR(Calc_Min3_Form20(20, 2, 3, 4, 2, 1, &code, nullptr, nullptr, nullptr), 10.0, TOL_KernHilfen);
     EXPECT_EQ(code, 0);
     // |−30| / 200 · 100 = 15 %, divided by 5.
     double p = 0;
-    EXPECT_NEAR(Prozent_Verhaeltnis(-30, 200, 5, &p), 3.0, TOL);
-    EXPECT_NEAR(p, 15.0, TOL);
-    EXPECT_NEAR(Prozent_Verhaeltnis(-30, 200, 5, nullptr), 3.0, TOL);
+    EXPECT_NEAR(Prozent_Verhaeltnis(-30, 200, 5, &p), 3.0, TOL_KernHilfen);
+    EXPECT_NEAR(p, 15.0, TOL_KernHilfen);
+    EXPECT_NEAR(Prozent_Verhaeltnis(-30, 200, 5, nullptr), 3.0, TOL_KernHilfen);
 }
 
 TEST(KernHilfen, QuerdruckTragfaehigkeit) {
@@ -91,15 +91,15 @@ TEST(KernHilfen, QuerdruckVerformungUndLastanteil) {
         AnhangZustand anhang(Anhang::Ohne);
         double out = 0;
         EXPECT_NEAR(Querdruck_Verformung(MAT_NADELHOLZ, 400, 200, 10, 50, 100, 80, 2, 3, 2, 5, 0.01, &out),
-                    15.0 / 310.0 / 5.0, TOL);
-        EXPECT_NEAR(out, 15.0 / 310.0, TOL);
+                    15.0 / 310.0 / 5.0, TOL_KernHilfen);
+        EXPECT_NEAR(out, 15.0 / 310.0, TOL_KernHilfen);
         // C = 0.01·30000 = 300: 300 / (300 + 2·50) = 0.75.
-        EXPECT_NEAR(Querdruck_Lastanteil(MAT_NADELHOLZ, 400, 200, 10, 50, 100, 80, 2, 2, 50, 0.01), 0.75, TOL);
+        EXPECT_NEAR(Querdruck_Lastanteil(MAT_NADELHOLZ, 400, 200, 10, 50, 100, 80, 2, 2, 50, 0.01), 0.75, TOL_KernHilfen);
     }
     AnhangZustand anhang(Anhang::Mit);
     EXPECT_EQ(Querdruck_Lastanteil(MAT_NADELHOLZ, 400, 200, 10, 50, 100, 80, 2, 2, 50, 0.01), 1.0);
     EXPECT_NEAR(Querdruck_Verformung(MAT_NADELHOLZ, 400, 200, 10, 50, 100, 80, 2, 3, 2, 5, 0.01, nullptr),
-                15.0 / 310.0 / 5.0, TOL);
+                15.0 / 310.0 / 5.0, TOL_KernHilfen);
 }
 
 } // namespace

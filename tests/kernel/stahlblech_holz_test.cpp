@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double TOL = 1e-6;
+constexpr double TOL_StahlblechHolz = 1e-6;
 
 // Dowel d 12 (d_ef 12) through a steel plate t_s into C24 80 (ρ 350, along the grain),
 // steel grade 23 (f_u 400 for the dowel): f_h = 25.256, M = 76745.423.
@@ -37,7 +37,7 @@ STIFT_INPUT Dowel_Blech(double t_s, int schnitte = 1) {
     return e;
 }
 
-STIFT_RESULT Ergebnis(double seil = 0.0) {
+STIFT_RESULT Ergebnis_StahlblechHolz(double seil = 0.0) {
     STIFT_RESULT r{};
     r.rhok2 = 350.0;
     r.t_pen = 80.0;
@@ -80,13 +80,13 @@ TEST(StahlblechHolz, ModenJeBlechklasse) {
         AnhangZustand anhang(f.anhang);
         STIFT_INPUT e = Dowel_Blech(f.t_s, f.schnitte);
         e.verfahren = f.verfahren;
-        STIFT_RESULT r = Ergebnis();
+        STIFT_RESULT r = Ergebnis_StahlblechHolz();
         EXPECT_EQ(Calc_Stahlblech_Holz(e, &r), 0);
         EXPECT_EQ(r.versagen_k, f.versagen) << f.was;
         EXPECT_EQ(r.blech_art, f.art) << f.was;
         EXPECT_NEAR(r.gammaM, f.gammaM, 1e-12) << f.was;
-        EXPECT_NEAR(r.FvRk, f.FvRk, TOL) << f.was;
-        EXPECT_NEAR(r.FvRd, f.FvRd, TOL) << f.was;
+        EXPECT_NEAR(r.FvRk, f.FvRk, TOL_StahlblechHolz) << f.was;
+        EXPECT_NEAR(r.FvRd, f.FvRd, TOL_StahlblechHolz) << f.was;
         EXPECT_EQ(r.f_uk_ist, 400.0) << f.was;
         EXPECT_NEAR(r.Myk, 76745.42328693614, 1e-6) << f.was;
         EXPECT_NEAR(r.fh2k, 25.256, 1e-12) << f.was;
@@ -98,16 +98,16 @@ TEST(StahlblechHolz, Blechklassen) {
     // d_ef 12 against 6 mm steel: 6 − 0.0005 ≤ 6 thin; 11.9: between, k = 2·6/11.9 − 1.
     STIFT_INPUT e = Dowel_Blech(6.0);
     e.d_ef = 11.9;
-    STIFT_RESULT r = Ergebnis();
+    STIFT_RESULT r = Ergebnis_StahlblechHolz();
     Calc_Stahlblech_Holz(e, &r);
     EXPECT_EQ(r.blech_art, 1);
     const double k = 2.0 * 6.0 / 11.9 - 1.0;
-    EXPECT_NEAR(r.FvRd, (1.0 - k) * 6200.425062264484 + k * 8768.725215532477, TOL);
+    EXPECT_NEAR(r.FvRd, (1.0 - k) * 6200.425062264484 + k * 8768.725215532477, TOL_StahlblechHolz);
     // Aluminium 12 mm, d_ef 10: thick only from ∛3·10 = 14.4225, k = 2·12/(∛3·10) − 1 = 0.664067.
     e = Dowel_Blech(12.0);
     e.mat1 = MAT_ALUMINIUMBLECH;
     e.d_ef = 10.0;
-    r = Ergebnis();
+    r = Ergebnis_StahlblechHolz();
     Calc_Stahlblech_Holz(e, &r);
     EXPECT_EQ(r.blech_art, 1);
     // Special nail 23 in 2 mm steel: thick whatever d; the Simpson nails always thick.
@@ -115,7 +115,7 @@ TEST(StahlblechHolz, Blechklassen) {
         STIFT_INPUT n = Dowel_Blech(2.0);
         n.vm_typ = vm;
         n.d = n.d_ef = 6.0;
-        r = Ergebnis();
+        r = Ergebnis_StahlblechHolz();
         Calc_Stahlblech_Holz(n, &r);
         EXPECT_EQ(r.blech_art, 2) << vm;
     }
@@ -125,10 +125,10 @@ TEST(StahlblechHolz, SeilanteilBolzenGewindestangeUndEindringung) {
     AnhangZustand anhang(Anhang::Ohne);
     // Rope-effect share 3000 out of mode 11: (10042.92 − 3000)/1.3 = 5417.63 now beats
     // 12 → FvRk = 7042.92 (the driver adds the 3000 back).
-    STIFT_RESULT r = Ergebnis(3000.0);
+    STIFT_RESULT r = Ergebnis_StahlblechHolz(3000.0);
     Calc_Stahlblech_Holz(Dowel_Blech(6.0), &r);
     EXPECT_EQ(r.versagen_k, 11);
-    EXPECT_NEAR(r.FvRk, 10042.922622043096 - 3000.0, TOL);
+    EXPECT_NEAR(r.FvRk, 10042.922622043096 - 3000.0, TOL_StahlblechHolz);
     // A bolt (f_u of its grade when set, else f_uk) in a 13 mm hole: f_h 24.969 for d + 1,
     // the modes with d; a fitted M12 threaded rod, f_uk 400, no grade: M = 59770.95,
     // 12 = √(2·59770.95·24.969·12) = 5984.822 in the 13 mm hole.
@@ -137,11 +137,11 @@ TEST(StahlblechHolz, SeilanteilBolzenGewindestangeUndEindringung) {
     b.stahlguete = -1;
     b.f_uk = 400.0;
     b.gewindestange = 1;
-    r = Ergebnis();
+    r = Ergebnis_StahlblechHolz();
     Calc_Stahlblech_Holz(b, &r);
     EXPECT_NEAR(r.Myk, 59770.94753982647, 1e-6);
     EXPECT_NEAR(r.fh2k, 24.969, 1e-12);
-    EXPECT_NEAR(r.FvRk, 5984.822381568751, TOL);
+    EXPECT_NEAR(r.FvRk, 5984.822381568751, TOL_StahlblechHolz);
     EXPECT_EQ(r.f_uk_ist, 400.0);
     // A nail (f_u 600, M 6616.50) through a 2 mm plate works with its penetration when
     // that is shorter than t2, a bolt with t2. f_h 18.934939: mode 12 = 1001.131634/1.1 =
@@ -151,32 +151,32 @@ TEST(StahlblechHolz, SeilanteilBolzenGewindestangeUndEindringung) {
     n.vm_typ = VM_NAGEL;
     n.d = n.d_ef = 4.0;
     n.t2 = 60.0;
-    r = Ergebnis();
+    r = Ergebnis_StahlblechHolz();
     r.t_pen = 40.0;
     Calc_Stahlblech_Holz(n, &r);
     EXPECT_EQ(r.versagen_k, 12);
     n.t2 = 20.0;  // below the penetration: t2
-    r = Ergebnis();
+    r = Ergebnis_StahlblechHolz();
     r.t_pen = 40.0;
     Calc_Stahlblech_Holz(n, &r);
     EXPECT_EQ(r.versagen_k, 11);
-    EXPECT_NEAR(r.FvRk, 0.41421356237309515 * 18.934938519591032 * 20.0 * 4.0, TOL);
+    EXPECT_NEAR(r.FvRk, 0.41421356237309515 * 18.934938519591032 * 20.0 * 4.0, TOL_StahlblechHolz);
     n.t2 = 60.0;
-    r = Ergebnis();
+    r = Ergebnis_StahlblechHolz();
     r.t_pen = 10.0;  // 10 mm in the timber: mode 11 = 313.72 governs
     Calc_Stahlblech_Holz(n, &r);
     EXPECT_EQ(r.versagen_k, 11);
-    EXPECT_NEAR(r.FvRk, 0.41421356237309515 * 18.934938519591032 * 10.0 * 4.0, TOL);
+    EXPECT_NEAR(r.FvRk, 0.41421356237309515 * 18.934938519591032 * 10.0 * 4.0, TOL_StahlblechHolz);
 }
 
 TEST(StahlblechHolz, Bemessungswerte) {
     AnhangZustand anhang(Anhang::Mit);
     // k_mod 0.8, γM2 1.3: f_h,d = 15.542154; M_d = 76745.42/1.1 = 69768.567;
     // thin: 12 = √(2 M_d f_d d) = 5101.420, 11 = 0.41421356·f_d·80·12 = 6180.260 → 12.
-    STIFT_RESULT r = Ergebnis(3000.0);  // no rope-effect term in design values
+    STIFT_RESULT r = Ergebnis_StahlblechHolz(3000.0);  // no rope-effect term in design values
     EXPECT_EQ(Calc_Stahlblech_Holz_Bd(Dowel_Blech(6.0), &r), 0);
     EXPECT_EQ(r.versagen_d, 12);
-    EXPECT_NEAR(r.FvRd, 5101.420498888719, TOL);
+    EXPECT_NEAR(r.FvRd, 5101.420498888719, TOL_StahlblechHolz);
     EXPECT_NEAR(r.fh2d, 15.542153846153846, 1e-9);
     EXPECT_NEAR(r.Myd, 69768.5666244874, 1e-6);
     EXPECT_EQ(r.blech_art, 0);
@@ -185,7 +185,7 @@ TEST(StahlblechHolz, Bemessungswerte) {
     STIFT_INPUT s = Dowel_Blech(2.0);
     s.vm_typ = VM_SCHRAUBE_1A;
     s.d = s.d_ef = 6.0;
-    r = Ergebnis();
+    r = Ergebnis_StahlblechHolz();
     Calc_Stahlblech_Holz_Bd(s, &r);
     EXPECT_NEAR(r.Myd, 60.0 * std::pow(6.0, 2.6) / 1.1, 1e-9);
 }
@@ -209,8 +209,8 @@ TEST(StahlblechHolz, BlechAlsMittelholz) {
                   0);
         EXPECT_EQ(r.versagen_k, f.versagen);
         EXPECT_NEAR(r.gammaM, f.gammaM, 1e-12);
-        EXPECT_NEAR(r.FvRk, f.FvRk, TOL);
-        EXPECT_NEAR(r.FvRd, f.FvRd, TOL);
+        EXPECT_NEAR(r.FvRk, f.FvRk, TOL_StahlblechHolz);
+        EXPECT_NEAR(r.FvRd, f.FvRd, TOL_StahlblechHolz);
         EXPECT_NEAR(r.fh1k, 25.256, 1e-12);
     }
     // Design values: k_mod 0.8 / γM 1.3, M/1.1: 16 7460.234, 17 5320.970, 18 7214.498 → 17.
@@ -220,7 +220,7 @@ TEST(StahlblechHolz, BlechAlsMittelholz) {
                                 400, &r),
               0);
     EXPECT_EQ(r.versagen_d, 17);
-    EXPECT_NEAR(r.FvRd, 5320.969551475145, TOL);
+    EXPECT_NEAR(r.FvRd, 5320.969551475145, TOL_StahlblechHolz);
     EXPECT_NEAR(r.fh1d, 15.542153846153846, 1e-9);
     EXPECT_EQ(Calc_Dickblech_Bd(1.3, 1.3, 1.1, 0.8, 12.0, VM_STABDUEBEL, 0, 0, 0, 1, 0.0, 40, 350, MAT_NADELHOLZ, 5,
                                 400, nullptr),

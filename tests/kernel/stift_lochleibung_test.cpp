@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979;
-constexpr double TOL = 1e-9;
+constexpr double PI_StiftLochleibung = 3.14159265358979;
+constexpr double TOL_StiftLochleibung = 1e-9;
 
-struct Fall {
+struct Fall_StiftLochleibung {
     const char* was;
     Anhang anhang;
     int vm_typ;
@@ -28,20 +28,20 @@ struct Fall {
     int code;
 };
 
-void Pruefen(const Fall& f, const LOCHLEIBUNG_FREI* u1 = nullptr, const LOCHLEIBUNG_FREI* u2 = nullptr) {
+void Pruefen_StiftLochleibung(const Fall_StiftLochleibung& f, const LOCHLEIBUNG_FREI* u1 = nullptr, const LOCHLEIBUNG_FREI* u2 = nullptr) {
     AnhangZustand anhang(f.anhang);
     double fh1 = -1.0, fh2 = -1.0;
     const int code = Calc_Lochleibung(&fh1, &fh2, f.vm_typ, f.d, f.vorgebohrt, f.alpha1, f.alpha2, f.t1, f.t2,
                                       f.rho1, f.rho2, f.mat1, f.mat2, f.guete1, f.guete2, u1, u2);
-    EXPECT_NEAR(fh1, f.fh1, TOL) << f.was;
-    EXPECT_NEAR(fh2, f.fh2, TOL) << f.was;
+    EXPECT_NEAR(fh1, f.fh1, TOL_StiftLochleibung) << f.was;
+    EXPECT_NEAR(fh2, f.fh2, TOL_StiftLochleibung) << f.was;
     EXPECT_EQ(code, f.code) << f.was;
 }
 
 // Nail rule, d = 4 unless given (4^−0.3 = 0.659754).
 TEST(StiftLochleibung, NagelregelJedeWerkstofffamilie) {
-    const double h = PI / 2;
-    const Fall faelle[] = {
+    const double h = PI_StiftLochleibung / 2;
+    const Fall_StiftLochleibung faelle[] = {
         // timber formula 0.082 ρ d^−0.3 of each member when the codes differ
         {"softwood 420 / glulam 350", Anhang::Ohne, VM_NAGEL, 4, 0, 0, 0, 40, 60, 420, 350, MAT_NADELHOLZ,
          MAT_BSH_EC, 5, 2, 22.721926223509243, 18.934938519591032, 0},
@@ -81,11 +81,11 @@ TEST(StiftLochleibung, NagelregelJedeWerkstofffamilie) {
         {"free material 14", Anhang::Mit, VM_NAGEL, 4, 0, 0, 0, 40, 40, 350, 350, MAT_NADELHOLZ, MAT_FREI, 5, 0,
          18.934938519591032, 0.0, 159},
     };
-    for (const Fall& f : faelle) Pruefen(f);
+    for (const Fall_StiftLochleibung& f : faelle) Pruefen_StiftLochleibung(f);
 }
 
 TEST(StiftLochleibung, NagelregelPaareUndAnpassungen) {
-    const Fall faelle[] = {
+    const Fall_StiftLochleibung faelle[] = {
         // solid timber and CLT in any combination: both 0.082 min(ρ1, ρ2) d^−0.3
         {"softwood pair", Anhang::Ohne, VM_NAGEL, 4, 0, 0, 0, 40, 60, 420, 350, MAT_NADELHOLZ, MAT_NADELHOLZ, 5, 5,
          18.934938519591032, 18.934938519591032, 0},
@@ -128,14 +128,14 @@ TEST(StiftLochleibung, NagelregelPaareUndAnpassungen) {
          MAT_BAUBUCHE_GL75, MAT_BAUBUCHE_GL75, 2, 1, 0.082 * 730 * std::pow(7.95, -0.3),
          0.082 * 730 * std::pow(7.95, -0.3), 0},
     };
-    for (const Fall& f : faelle) Pruefen(f);
+    for (const Fall_StiftLochleibung& f : faelle) Pruefen_StiftLochleibung(f);
 }
 
 // Dowel rule: 0.082 (1 − 0.01 d) ρ / (k90 sin²α + cos²α).
 TEST(StiftLochleibung, StabduebelregelMitUndOhneAnhang) {
-    const double h = PI / 2;
+    const double h = PI_StiftLochleibung / 2;
     const double d8 = 8.000005;
-    const Fall faelle[] = {
+    const Fall_StiftLochleibung faelle[] = {
         // softwood k90 = 1.35 + 0.18 = 1.53 at 90° (d = 12: no k90 = 1 without annex)
         {"bolt 12 softwood", Anhang::Ohne, VM_BOLZEN, 12, 0, h, 0, 60, 60, 350, 350, MAT_NADELHOLZ, MAT_NADELHOLZ, 5,
          5, 16.50718954248366, 25.256, 0},
@@ -171,23 +171,23 @@ TEST(StiftLochleibung, StabduebelregelMitUndOhneAnhang) {
         {"steel / steel", Anhang::Mit, VM_STABDUEBEL, 12, 0, 0, 0, 8, 8, 78500, 78500, MAT_STAHLBLECH,
          MAT_STAHLBLECH, 0, 0, 0.0, 0.0, 0},
     };
-    for (const Fall& f : faelle) Pruefen(f);
+    for (const Fall_StiftLochleibung& f : faelle) Pruefen_StiftLochleibung(f);
 }
 
 TEST(StiftLochleibung, MetallUnterDerNagelregel) {
-    const Fall faelle[] = {
+    const Fall_StiftLochleibung faelle[] = {
         // a metal member 1 takes member 2's value, a metal member 2 gets 0, code 0
         {"steel / softwood", Anhang::Mit, VM_NAGEL, 4, 0, 0, 0, 2, 60, 78500, 350, MAT_STAHLBLECH, MAT_NADELHOLZ, 0, 5,
          18.934938519591032, 18.934938519591032, 0},
         {"softwood / steel", Anhang::Ohne, VM_NAGEL, 4, 0, 0, 0, 60, 2, 350, 78500, MAT_NADELHOLZ, MAT_STAHLBLECH, 5,
          0, 18.934938519591032, 0.0, 0},
     };
-    for (const Fall& f : faelle) Pruefen(f);
+    for (const Fall_StiftLochleibung& f : faelle) Pruefen_StiftLochleibung(f);
 }
 
 TEST(StiftLochleibung, RegelNachArtUndDurchmesser) {
     const double nagel_6 = 16.76627254664774;  // 0.082·350·6^−0.3
-    const Fall faelle[] = {
+    const Fall_StiftLochleibung faelle[] = {
         // wood screw without annex: below 8 mm the nail rule as drilled, 8.0 mm the
         // pre-drilled nail formula whatever the flag, above 8.01 the dowel rule
         {"wood screw 6", Anhang::Ohne, 5, 6, 0, 0, 0, 40, 60, 350, 350, MAT_NADELHOLZ, MAT_BSH_EC, 5, 2, nagel_6,
@@ -207,7 +207,7 @@ TEST(StiftLochleibung, RegelNachArtUndDurchmesser) {
          MAT_BSH_EC, 5, 2, 0.082 * 350 * std::pow(10.0, -0.3), 0.082 * 350 * std::pow(10.0, -0.3), 0},
         {"ASSY 8.01 pre-drilled", Anhang::Mit, VM_ASSY_BENUTZER, 8.01, 1, 0, 0, 40, 60, 350, 350, MAT_NADELHOLZ,
          MAT_BSH_EC, 5, 2, 0.082 * 350 * (1 - 0.0801), 0.082 * 350 * (1 - 0.0801), 0},
-        {"ASSY 10 pre-drilled at 90°", Anhang::Mit, VM_ASSY_VG_SENKKOPF, 10, 1, PI / 2, 0, 40, 60, 350, 350,
+        {"ASSY 10 pre-drilled at 90°", Anhang::Mit, VM_ASSY_VG_SENKKOPF, 10, 1, PI_StiftLochleibung / 2, 0, 40, 60, 350, 350,
          MAT_NADELHOLZ, MAT_BSH_EC, 5, 2, 0.082 * 0.9 * 350 / 1.5, 0.082 * 0.9 * 350, 0},
         // staples and Simpson nails keep the flag of the nail rule
         {"staple", Anhang::Mit, VM_KLAMMER, 1.8, 0, 0, 0, 40, 60, 350, 350, MAT_NADELHOLZ, MAT_NADELHOLZ, 5, 5,
@@ -218,24 +218,24 @@ TEST(StiftLochleibung, RegelNachArtUndDurchmesser) {
         {"code 47", Anhang::Mit, 47, 12, 0, 0, 0, 40, 60, 350, 350, MAT_NADELHOLZ, MAT_NADELHOLZ, 5, 5, 25.256,
          25.256, 0},
     };
-    for (const Fall& f : faelle) Pruefen(f);
+    for (const Fall_StiftLochleibung& f : faelle) Pruefen_StiftLochleibung(f);
 }
 
 TEST(StiftLochleibung, BenutzermaterialUndAusgaben) {
     // User formula 2.0 · d^−0.5 · t^0.1 · ρ^0.5 with d 4, t 20, ρ 500 = 30.170882.
     const LOCHLEIBUNG_FREI aktiv{2.0, -0.5, 0.1, 0.5, 1};
     const LOCHLEIBUNG_FREI aus{2.0, -0.5, 0.1, 0.5, 0};
-    const Fall mit{"user / softwood", Anhang::Mit, VM_NAGEL, 4, 0, 0, 0, 20, 60, 500, 350, MAT_BENUTZER,
+    const Fall_StiftLochleibung mit{"user / softwood", Anhang::Mit, VM_NAGEL, 4, 0, 0, 0, 20, 60, 500, 350, MAT_BENUTZER,
                    MAT_NADELHOLZ, 0, 5, 30.17088168272582, 18.934938519591032, 0};
-    Pruefen(mit, &aktiv, nullptr);
-    Pruefen({"inactive", Anhang::Mit, VM_NAGEL, 4, 0, 0, 0, 20, 60, 500, 350, MAT_BENUTZER, MAT_NADELHOLZ, 0, 5, 0.0,
+    Pruefen_StiftLochleibung(mit, &aktiv, nullptr);
+    Pruefen_StiftLochleibung({"inactive", Anhang::Mit, VM_NAGEL, 4, 0, 0, 0, 20, 60, 500, 350, MAT_BENUTZER, MAT_NADELHOLZ, 0, 5, 0.0,
              18.934938519591032, 158},
             &aus, nullptr);
     // Without a record the user member has none (159 wins over the hint 1008 of member 1).
-    Pruefen({"no record", Anhang::Ohne, VM_BOLZEN, 4, 0, 0, 0, 20, 20, 500, 500, MAT_NADELHOLZ, MAT_BENUTZER, 5, 0,
+    Pruefen_StiftLochleibung({"no record", Anhang::Ohne, VM_BOLZEN, 4, 0, 0, 0, 20, 20, 500, 500, MAT_NADELHOLZ, MAT_BENUTZER, 5, 0,
              0.082 * 0.96 * 500, 0.0, 159});
     // A steel partner of a user member copied the user member's 0 before the formula.
-    Pruefen({"steel / user", Anhang::Mit, VM_STABDUEBEL, 4, 0, 0, 0, 5, 20, 78500, 500, MAT_STAHLBLECH,
+    Pruefen_StiftLochleibung({"steel / user", Anhang::Mit, VM_STABDUEBEL, 4, 0, 0, 0, 5, 20, 78500, 500, MAT_STAHLBLECH,
              MAT_BENUTZER, 0, 0, 0.0, 2.0 * 0.5 * std::pow(20.0, 0.1) * std::sqrt(500.0), 0},
             nullptr, &aktiv);
 
@@ -248,7 +248,7 @@ TEST(StiftLochleibung, BenutzermaterialUndAusgaben) {
     EXPECT_EQ(Calc_Lochleibung(nullptr, &fh2, VM_NAGEL, 4, 0, 0, 0, 40, 60, 350, 350, MAT_NADELHOLZ, MAT_NADELHOLZ,
                                5, 5, nullptr, nullptr),
               0);
-    EXPECT_NEAR(fh2, 18.934938519591032, TOL);
+    EXPECT_NEAR(fh2, 18.934938519591032, TOL_StiftLochleibung);
 }
 
 } // namespace

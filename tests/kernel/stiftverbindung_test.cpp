@@ -3,7 +3,7 @@
 // rope effect of nails and staples, a Simpson nail, kN, no fastener, and the mends.
 //
 // Unless a case says otherwise: k_mod given as 0.8 for both members (√k = 0.8), γM1 = γM2 =
-// 1.3, γM,s 1.1, single shear, force along the grain, C24 (ρ 350) members, no rope effect.
+// 1.3, γM,s 1.1, single shear, force along the grain, C24_Stiftverbindung (ρ 350) members, no rope effect.
 #include "stiftverbindung.h"
 
 #include <cmath>
@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr double TOL = 1e-6;
-constexpr int C24 = 5;
+constexpr double TOL_Stiftverbindung = 1e-6;
+constexpr int C24_Stiftverbindung = 5;
 constexpr int GL24H = 2;
 
 STIFT_INPUT Eingabe(int vm_typ, double d, double l, double t1, double t2) {
@@ -30,7 +30,7 @@ STIFT_INPUT Eingabe(int vm_typ, double d, double l, double t1, double t2) {
     e.d_scheibe = -1.0;
     e.schnitte = 1;
     e.mat1 = e.mat2 = MAT_NADELHOLZ;
-    e.guete1 = e.guete2 = C24;
+    e.guete1 = e.guete2 = C24_Stiftverbindung;
     e.t1 = t1;
     e.t2 = t2;
     e.nkl1 = e.nkl2 = 1;
@@ -45,7 +45,7 @@ STIFT_INPUT Eingabe(int vm_typ, double d, double l, double t1, double t2) {
     return e;
 }
 
-// Dowel d 12, f_u 400, C24 24 / 100 without annex; modes 1 7273.73, 4 5207.63, 6 7843.54.
+// Dowel d 12, f_u 400, C24_Stiftverbindung 24 / 100 without annex; modes 1 7273.73, 4 5207.63, 6 7843.54.
 STIFT_INPUT Stabduebel(int verfahren) {
     STIFT_INPUT e = Eingabe(VM_STABDUEBEL, 12.0, 200, 24, 100);
     e.f_uk = 400.0;
@@ -92,7 +92,7 @@ TEST(Stiftverbindung, StabduebelJedesVerfahren) {
         EXPECT_EQ(r.abstand_code1, 8);
         EXPECT_EQ(r.abstand_code2, 8);
         EXPECT_NEAR(r.a1_2, 60.0, 1e-9);
-        EXPECT_EQ(r.Kser, Kser_VM(VM_STABDUEBEL, 0, 12.0, MAT_NADELHOLZ, C24, 24, MAT_NADELHOLZ, C24, 100, nullptr));
+        EXPECT_EQ(r.Kser, Kser_VM(VM_STABDUEBEL, 0, 12.0, MAT_NADELHOLZ, C24_Stiftverbindung, 24, MAT_NADELHOLZ, C24_Stiftverbindung, 100, nullptr));
     }
 }
 
@@ -120,7 +120,7 @@ TEST(Stiftverbindung, BolzenJedesVerfahren) {
 
 TEST(Stiftverbindung, BolzenDurchStahlblech) {
     AnhangZustand anhang(Anhang::Ohne);
-    // Bolt d 12 (grade 23: f_u 400) through a 10 mm steel plate into C24 80, washer 44,
+    // Bolt d 12 (grade 23: f_u 400) through a 10 mm steel plate into C24_Stiftverbindung 80, washer 44,
     // exact method, rope effect. Axially (no annex, the washer also under the plate): the
     // tabulated washer area 1550·f_c,90 2.5 = 3875 below the tension 36191 N; first pass
     // share min(3875/4, 0.25·3875) = 968.75, taken out of the modes without bending.
@@ -138,9 +138,9 @@ TEST(Stiftverbindung, BolzenDurchStahlblech) {
     e.ax_option1 = 1;
     STIFT_RESULT r{};
     EXPECT_EQ(Calc_Stiftverbindung(e, &r), 0);
-    EXPECT_NEAR(r.FaxRk, 3875.0, TOL);
-    EXPECT_NEAR(r.FaxRd, 3875.0 * 0.8 / 1.3, TOL);
-    EXPECT_NEAR(r.dFvRk_seil, 968.75, TOL);
+    EXPECT_NEAR(r.FaxRk, 3875.0, TOL_Stiftverbindung);
+    EXPECT_NEAR(r.FaxRd, 3875.0 * 0.8 / 1.3, TOL_Stiftverbindung);
+    EXPECT_NEAR(r.dFvRk_seil, 968.75, TOL_Stiftverbindung);
     EXPECT_EQ(r.versagen_k, 29);
     EXPECT_EQ(r.versagen_d, 29);
     EXPECT_EQ(r.blech_art, 1);
@@ -175,25 +175,25 @@ TEST(Stiftverbindung, VereinfachteWege) {
         {"like members", nagel(100, 60, 60), 1001.1316337884184},
         // staple d 1.8 (f_u raised to 800), 30/60, l 80: 2·√(2 M f d) = 619.143326
         {"staple", Eingabe(VM_KLAMMER, 1.8, 80, 30, 60), 619.1433264169193},
-        // gypsum fibreboard 10 over C24 60, nail d 3, l 70: 0.7 k' √(2 M f d) = 92.045867
+        // gypsum fibreboard 10 over C24_Stiftverbindung 60, nail d 3, l 70: 0.7 k' √(2 M f d) = 92.045867
         {"nail in gypsum fibreboard", Eingabe(VM_NAGEL, 3.0, 70, 10, 60), 92.04586730535608},
-        // staple d 1.5, f_u 800, in gypsum fibreboard 10 over C24 60, l 70: 373.466285
+        // staple d 1.5, f_u 800, in gypsum fibreboard 10 over C24_Stiftverbindung 60, l 70: 373.466285
         {"staple in gypsum fibreboard", Eingabe(VM_KLAMMER, 1.5, 70, 10, 60), 373.466285225669},
-        // wood screw d 4, C24 15 / GL24h 60, l 65: 508.014543
+        // wood screw d 4, C24_Stiftverbindung 15 / GL24h 60, l 65: 508.014543
         {"wood screw", Eingabe(VM_SCHRAUBE_1A, 4.0, 65, 15, 60), 508.014542821112},
-        // SPAX 11 d 6, C24 20 / GL24h 80, l 80: 734.569908
+        // SPAX 11 d 6, C24_Stiftverbindung 20 / GL24h 80, l 80: 734.569908
         {"self-tapping screw", Eingabe(VM_SPAX_SENKKOPF_TG, 6.0, 80, 20, 80), 734.5699080632007},
         // dowel d 6, f_u 400, 40/60: Q = 1 → 2024.336691
         {"dowel", Eingabe(VM_STABDUEBEL, 6.0, 100, 40, 60), 2024.3366908463408},
-        // nail through a 2 mm steel plate into C24 60, l 60: thin (× 1.0), k = 1 → 1001.131634
+        // nail through a 2 mm steel plate into C24_Stiftverbindung 60, l 60: thin (× 1.0), k = 1 → 1001.131634
         {"steel side plate", nagel(60, 2, 60), 1001.1316337884184},
-        // bolt d 12 (grade 23) through 10 mm steel into C24 80: f_h,0 25.256 (d), M 76745.42:
+        // bolt d 12 (grade 23) through 10 mm steel into C24_Stiftverbindung 80: f_h,0 25.256 (d), M 76745.42:
         // ⅓·6820.468 + ⅔·9645.598 = 8703.887681
         {"bolt beside a plate", Eingabe(VM_BOLZEN, 12.0, 120, 10, 80), 8703.887680887462},
-        // pre-drilled nail from C24 30 into a 5 mm steel middle plate, l 40: thick
+        // pre-drilled nail from C24_Stiftverbindung 30 into a 5 mm steel middle plate, l 40: thick
         // √2·√(2·6616.50·27.552·4) = 1707.854221
         {"steel middle plate", nagel(40, 30, 5), 1707.8542212393616},
-        // pre-drilled nail C24 30 / OSB 22, l 80 → l' 52: P 0.8, f_h,2 = 50·4^−0.6·22^0.2 =
+        // pre-drilled nail C24_Stiftverbindung 30 / OSB 22, l 80 → l' 52: P 0.8, f_h,2 = 50·4^−0.6·22^0.2 =
         // 40.384857, k = min(22/24.094, 30/31.561) = 0.913095 → 1068.008388
         {"panel to timber", nagel(80, 30, 22), 1068.0083875987964},
     };
@@ -217,7 +217,7 @@ TEST(Stiftverbindung, VereinfachteWege) {
 }
 
 TEST(Stiftverbindung, Aluminiumlochleibung) {
-    // Dowel d 12 (grade 23: f_u 400) from C24 40 into an aluminium middle plate of 4 mm
+    // Dowel d 12 (grade 23: f_u 400) from C24_Stiftverbindung 40 into an aluminium middle plate of 4 mm
     // (grade 0: f_u 220), exact method, no annex: timber mode 17 = 7548.571 (/1.2); bearing
     // 12·0.4·1.66·220·4 = 7011.84 is smaller: mode 30 with the aluminium factor, 1.1 without
     // an EC9 part, the part's γM2 with one.
@@ -251,7 +251,7 @@ TEST(Stiftverbindung, Aluminiumlochleibung) {
 
 TEST(Stiftverbindung, SeilwirkungUndKlammerwinkel) {
     {
-        // Nail d 4, head 8, C24 60/60, l 100, annex without national rules (k 0.15):
+        // Nail d 4, head 8, C24_Stiftverbindung 60/60, l 100, annex without national rules (k 0.15):
         // axially t_ax 40 (× 0.5): min(196, 274.4) = 196; share of the first pass
         // min(49, 29.4); laterally 1001.13; second pass min(49, 150.17) = 49 → 1050.13.
         AnhangZustand anhang(Anhang::Mit);
@@ -259,8 +259,8 @@ TEST(Stiftverbindung, SeilwirkungUndKlammerwinkel) {
         e.seilwirkung = 1;
         STIFT_RESULT r{};
         EXPECT_EQ(Calc_Stiftverbindung(e, &r), 0);
-        EXPECT_NEAR(r.FaxRk, 196.0, TOL);
-        EXPECT_NEAR(r.dFvRk_seil, 49.0, TOL);
+        EXPECT_NEAR(r.FaxRk, 196.0, TOL_Stiftverbindung);
+        EXPECT_NEAR(r.dFvRk_seil, 49.0, TOL_Stiftverbindung);
         EXPECT_NEAR(r.FvRk, 1050.1316337884184, 1e-6);
         EXPECT_NEAR(r.FvRd, 763.732097300668, 1e-6);
     }
@@ -284,7 +284,7 @@ TEST(Stiftverbindung, SeilwirkungUndKlammerwinkel) {
 
 TEST(Stiftverbindung, SimpsonNagelDurchStahlblech) {
     AnhangZustand anhang(Anhang::MitNational);
-    // CNA d 4 (type 45) through a 2 mm steel plate into C24 60, l 60, thread 40, given as the
+    // CNA d 4 (type 45) through a 2 mm steel plate into C24_Stiftverbindung 60, l 60, thread 40, given as the
     // simplified method: the exact method with f_u 600 is used. Axially under the plate
     // 40·4·7.04375 = 1127 and the share 0.6·1127 = 676.2 without limit. Laterally (thick
     // class; t = t_pen 58): 13 = 18.934939·58·4 − 676.2, 14 = 1978.889, 15 = √2·1001.132 =
@@ -301,8 +301,8 @@ TEST(Stiftverbindung, SimpsonNagelDurchStahlblech) {
     EXPECT_EQ(r.f_uk_ist, 600.0);
     EXPECT_EQ(r.versagen_k, 15);
     EXPECT_EQ(r.blech_art, 2);
-    EXPECT_NEAR(r.FaxRk, 1127.0, TOL);
-    EXPECT_NEAR(r.dFvRk_seil, 676.2, TOL);
+    EXPECT_NEAR(r.FaxRk, 1127.0, TOL_Stiftverbindung);
+    EXPECT_NEAR(r.dFvRk_seil, 676.2, TOL_Stiftverbindung);
     EXPECT_NEAR(r.FvRk, 2304.386024357964, 1e-6);
     EXPECT_NEAR(r.FvRd, 1418.0837072972085, 1e-6);
 }
@@ -317,7 +317,7 @@ TEST(Stiftverbindung, KilonewtonUndKeinVerbindungsmittel) {
     EXPECT_NEAR(r.FvRd, 3.471755003, 1e-9);
     EXPECT_NEAR(r.FvRk_ges, 5.207632505, 1e-9);
     EXPECT_NEAR(r.a1_1, 60.0, 1e-12);  // spacings and slip modulus stay in their units
-    EXPECT_EQ(r.Kser, Kser_VM(VM_STABDUEBEL, 0, 12.0, MAT_NADELHOLZ, C24, 24, MAT_NADELHOLZ, C24, 100, nullptr));
+    EXPECT_EQ(r.Kser, Kser_VM(VM_STABDUEBEL, 0, 12.0, MAT_NADELHOLZ, C24_Stiftverbindung, 24, MAT_NADELHOLZ, C24_Stiftverbindung, 100, nullptr));
     // A glued joint passes the check and runs no lateral step.
     STIFT_INPUT g = Eingabe(-1, 4.0, 100, 60, 60);
     g.seilwirkung = 1;

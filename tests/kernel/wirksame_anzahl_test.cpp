@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double TOL = 1e-12;
+constexpr double TOL_WirksameAnzahl = 1e-12;
 
 TEST(WirksameAnzahl, StabduebelMitUndOhneAnhang) {
     // n = 4, d = 12, a1 = 13 d = 156:
@@ -29,7 +29,7 @@ TEST(WirksameAnzahl, StabduebelMitUndOhneAnhang) {
     };
     for (const Fall& f : faelle) {
         AnhangZustand anhang(f.anhang);
-        EXPECT_NEAR(Calc_n_ef(12.0, 4, 156.0, f.winkel), f.erwartet, TOL) << f.winkel;
+        EXPECT_NEAR(Calc_n_ef(12.0, 4, 156.0, f.winkel), f.erwartet, TOL_WirksameAnzahl) << f.winkel;
     }
     AnhangZustand anhang(Anhang::Mit);
     // Wide spacing: the spacing term cannot lift n_ef above n.
@@ -56,12 +56,12 @@ TEST(WirksameAnzahl, Duebel) {
     // (45°: 1.5 + 1.425 = 2.925); n = 30 at 90° gives 30, capped at 10.
     {
         AnhangZustand anhang(Anhang::Mit);
-        for (const double w : {0.0, 45.0, 90.0}) EXPECT_NEAR(Calc_n_ef_Duebel(3, w), 2.85, TOL) << w;
+        for (const double w : {0.0, 45.0, 90.0}) EXPECT_NEAR(Calc_n_ef_Duebel(3, w), 2.85, TOL_WirksameAnzahl) << w;
     }
     AnhangZustand anhang(Anhang::Ohne);
-    EXPECT_NEAR(Calc_n_ef_Duebel(3, 0.0), 2.85, TOL);
-    EXPECT_NEAR(Calc_n_ef_Duebel(3, 45.0), 2.925, TOL);
-    EXPECT_NEAR(Calc_n_ef_Duebel(3, 90.0), 3.0, TOL);
+    EXPECT_NEAR(Calc_n_ef_Duebel(3, 0.0), 2.85, TOL_WirksameAnzahl);
+    EXPECT_NEAR(Calc_n_ef_Duebel(3, 45.0), 2.925, TOL_WirksameAnzahl);
+    EXPECT_NEAR(Calc_n_ef_Duebel(3, 90.0), 3.0, TOL_WirksameAnzahl);
     EXPECT_EQ(Calc_n_ef_Duebel(30, 90.0), 10.0);
 }
 
@@ -99,9 +99,9 @@ TEST(WirksameAnzahl, RegelNachArt) {
                 std::pow(4.0, 0.9) * std::pow(78.0 / (13.0 * 6.002), 0.25), 1e-12);
     EXPECT_NEAR(Calc_n_ef_VM(VM_SPAX_BENUTZER, 6.0, 0, 4, 78.0, 0.0), 3.797368483802077, 1e-9);
     EXPECT_NEAR(Calc_n_ef_VM(VM_SIMPSON_CSA, 6.0, 0, 4, 78.0, 0.0), 3.797368483802077, 1e-9);
-    EXPECT_NEAR(Calc_n_ef_VM(VM_SCHDUEBEL_C1, 62.0, 0, 3, 100.0, 0.0), 2.85, TOL);
-    EXPECT_NEAR(Calc_n_ef_VM(VM_BOLZEN, 12.0, 0, 4, 156.0, 0.0), 3.4822022531844965, TOL);
-    EXPECT_NEAR(Calc_n_ef_VM(VM_STABDUEBEL, 12.0, 0, 4, 156.0, 0.0), 3.4822022531844965, TOL);
+    EXPECT_NEAR(Calc_n_ef_VM(VM_SCHDUEBEL_C1, 62.0, 0, 3, 100.0, 0.0), 2.85, TOL_WirksameAnzahl);
+    EXPECT_NEAR(Calc_n_ef_VM(VM_BOLZEN, 12.0, 0, 4, 156.0, 0.0), 3.4822022531844965, TOL_WirksameAnzahl);
+    EXPECT_NEAR(Calc_n_ef_VM(VM_STABDUEBEL, 12.0, 0, 4, 156.0, 0.0), 3.4822022531844965, TOL_WirksameAnzahl);
     EXPECT_EQ(Calc_n_ef_VM(47, 12.0, 0, 4, 156.0, 0.0), 4.0);
     EXPECT_EQ(Calc_n_ef_VM(-1, 12.0, 0, 4, 156.0, 0.0), 4.0);
 }

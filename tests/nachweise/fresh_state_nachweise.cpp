@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<std::vector<double>> Snapshot() {
+std::vector<std::vector<double>> Snapshot_FreshStateNachweise() {
     int count = 0;
     const NCHW_FAKTOR_TABELLE* tables = Faktor_Tabellen(&count);
     std::vector<std::vector<double>> values;
@@ -15,7 +15,7 @@ std::vector<std::vector<double>> Snapshot() {
     return values;
 }
 
-const std::vector<std::vector<double>> built_in = Snapshot();
+const std::vector<std::vector<double>> built_in = Snapshot_FreshStateNachweise();
 
 const bool registered = j7test::On_Each_Test([] {
     int count = 0;

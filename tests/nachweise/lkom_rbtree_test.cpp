@@ -10,13 +10,13 @@
 
 namespace {
 
-struct Row {
+struct Row_LkomRbtree {
     int number;
     double factor;
 };
 
 // A collective appended to the holding list, as the generator makes them.
-NCHW_LKOM* Collective(const std::vector<Row>& rows) {
+NCHW_LKOM* Collective(const std::vector<Row_LkomRbtree>& rows) {
     NCHW_LKOM* k = New_Lkom(&Lkom_Holding);
     k->owner = &Lkom_Holding;
     ++Lkom_Holding.n_lkom;
@@ -24,7 +24,7 @@ NCHW_LKOM* Collective(const std::vector<Row>& rows) {
     if (!rows.empty()) {
         k->rows = static_cast<NCHW_LKOM_ROW*>(
             Dbg_Malloc(__FILE__, __LINE__, "TEST", sizeof(NCHW_LKOM_ROW) * rows.size()));
-        for (const Row& r : rows) k->rows[k->n_rows++] = NCHW_LKOM_ROW{r.number, 0, 1.0, r.factor, r.factor};
+        for (const Row_LkomRbtree& r : rows) k->rows[k->n_rows++] = NCHW_LKOM_ROW{r.number, 0, 1.0, r.factor, r.factor};
     }
     return k;
 }
@@ -35,7 +35,7 @@ class Lkom_RBTree_Test : public LkomGenFresh {};
 
 TEST_F(Lkom_RBTree_Test, Compare) {
     const struct {
-        std::vector<Row> a, b;
+        std::vector<Row_LkomRbtree> a, b;
         int sign;
     } cases[] = {
         {{}, {}, 0},
@@ -80,7 +80,7 @@ TEST_F(Lkom_RBTree_Test, FreshTree) {
 }
 
 // Offers collectives one after the other; the ones kept, by their first factor.
-std::vector<int> Offer(const std::vector<std::vector<Row>>& collectives) {
+std::vector<int> Offer(const std::vector<std::vector<Row_LkomRbtree>>& collectives) {
     std::vector<int> kept;
     for (const auto& rows : collectives) {
         Collective(rows);
@@ -133,7 +133,7 @@ TEST_P(Insert_Test, KeepsEachCollectiveOnce) {
 // Many collectives in ascending, descending and mixed order: every rotation case runs,
 // no consistency message is printed and the node count is the list's count.
 TEST_P(Insert_Test, ManyCollectives) {
-    std::vector<std::vector<Row>> offers;
+    std::vector<std::vector<Row_LkomRbtree>> offers;
     for (int i = 0; i < 200; ++i) offers.push_back({{1, i * 0.01}});
     for (int i = 200; i > 0; --i) offers.push_back({{2, i * 0.01}});
     for (int i = 0; i < 200; ++i) offers.push_back({{3, ((i * 37) % 200) * 0.01}});

@@ -17,13 +17,13 @@ using nadtest::Written;
 
 namespace {
 
-NAD_EC2_PARAMS Defaults() {
+NAD_EC2_PARAMS Defaults_NadEc2() {
     NAD_EC2_PARAMS p;
     Init_NAD_EC2_Parameter(&p);
     return p;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> Lines_NadEc2(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -37,7 +37,7 @@ std::string Body_Of(const NAD_EC2_PARAMS& p) {
 // The lines (1-based numbers) that a section of version v carries, from a version-20
 // body; version 19 carries γM,fi behind line 11 instead of at the end of line 30.
 std::string Body_Of_Version(const NAD_EC2_PARAMS& p, int v) {
-    const std::vector<std::string> all = Lines(Body_Of(p));
+    const std::vector<std::string> all = Lines_NadEc2(Body_Of(p));
     const int from[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 7, 7, 7, 7,
                           8, 9, 10, 11, 12, 15, 15, 16, 17, 17, 18};
     std::string body;
@@ -69,7 +69,7 @@ void Expect_Array(const double* got, std::initializer_list<double> want) {
 } // namespace
 
 TEST(NadEc2, DefaultsOfTheSwitchesAndScatterFactors) {
-    const NAD_EC2_PARAMS p = Defaults();
+    const NAD_EC2_PARAMS p = Defaults_NadEc2();
     EXPECT_EQ(p.version, 1);
     EXPECT_EQ(p.national, 0);
     EXPECT_EQ(p.r_sup_pre, 1.05);
@@ -89,7 +89,7 @@ TEST(NadEc2, DefaultsOfTheSwitchesAndScatterFactors) {
 }
 
 TEST(NadEc2, DefaultValuesAndNames) {
-    const NAD_EC2_PARAMS p = Defaults();
+    const NAD_EC2_PARAMS p = Defaults_NadEc2();
     Expect_Array(p.c_min_dur, {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5});
     Expect_Array(p.gamma_c, {1.5, 1.5, 1.5, 1.2});
     Expect_Array(p.gamma_s, {1.15, 1.15, 1.15, 1.0});
@@ -113,14 +113,14 @@ TEST(NadEc2, StandardCodesFourAndTwentyOneGiveTheDefaults) {
         NAD_EC2_PARAMS p;
         Init_NAD_EC2_Parameter_By_Standard(1, &p);
         Init_NAD_EC2_Parameter_By_Standard(code, &p);
-        const NAD_EC2_PARAMS d = Defaults();
+        const NAD_EC2_PARAMS d = Defaults_NadEc2();
         EXPECT_EQ(Compare_NAD_EC2_Parameter(&p, &d), 0) << code;
         EXPECT_EQ(std::memcmp(p.stress_k_bridge, d.stress_k_bridge, sizeof d.stress_k_bridge), 0);
     }
 }
 
 TEST(NadEc2, SecondSetFollowsTheEditionSwitch) {
-    NAD_EC2_PARAMS p = Defaults();
+    NAD_EC2_PARAMS p = Defaults_NadEc2();
     // Kept by the second set: the bridges' stress limits and the scatter factors.
     p.stress_k_bridge[2] = 0.77;
     p.r_inf_post = 0.88;
@@ -162,7 +162,7 @@ TEST(NadEc2, SecondSetFollowsTheEditionSwitch) {
 }
 
 TEST(NadEc2, CompareUsesTheToleranceAndSkipsUnreadAndReservedMembers) {
-    const NAD_EC2_PARAMS a = Defaults();
+    const NAD_EC2_PARAMS a = Defaults_NadEc2();
     struct Case {
         const char* what;
         void (*change)(NAD_EC2_PARAMS&);
@@ -201,7 +201,7 @@ TEST(NadEc2, CopyKeepsVersionAndReservedDoubles) {
     src.reserved_1 = 7;
     src.version = 20;
     std::strcpy(src.surface_names[1], "rauh");
-    NAD_EC2_PARAMS dst = Defaults();
+    NAD_EC2_PARAMS dst = Defaults_NadEc2();
     dst.reserved_2 = 3;
     Copy_NAD_EC2_Parameter(&dst, &src);
     EXPECT_EQ(dst.version, 1);
@@ -212,18 +212,18 @@ TEST(NadEc2, CopyKeepsVersionAndReservedDoubles) {
     EXPECT_STREQ(dst.surface_names[1], "rauh");
     EXPECT_EQ(Compare_NAD_EC2_Parameter(&dst, &src), 0);
 
-    NAD_EC2_PARAMS untouched = Defaults();
+    NAD_EC2_PARAMS untouched = Defaults_NadEc2();
     Copy_NAD_EC2_Parameter_Checked(&untouched, nullptr);
     Copy_NAD_EC2_Parameter_Checked(nullptr, &src);
     Copy_NAD_EC2_Parameter(&untouched, nullptr);
-    const NAD_EC2_PARAMS d = Defaults();
+    const NAD_EC2_PARAMS d = Defaults_NadEc2();
     EXPECT_EQ(std::memcmp(&untouched, &d, sizeof d), 0);
     Copy_NAD_EC2_Parameter_Checked(&untouched, &src);
     EXPECT_EQ(untouched.national, 1);
 }
 
 TEST(NadEc2, SwitchCheckCountsRepairsAndSetsFireFactors) {
-    NAD_EC2_PARAMS p = Defaults();
+    NAD_EC2_PARAMS p = Defaults_NadEc2();
     p.gamma_M_fi = 1.3;
     EXPECT_EQ(Check_NAD_EC2_Switches(&p, 1), 0);
     EXPECT_EQ(p.gamma_M_fi, 1.0);
@@ -256,14 +256,14 @@ TEST(NadEc2, SwitchCheckCountsRepairsAndSetsFireFactors) {
 }
 
 TEST(NadEc2, SetNationalStoresTheFlag) {
-    NAD_EC2_PARAMS p = Defaults();
+    NAD_EC2_PARAMS p = Defaults_NadEc2();
     EXPECT_EQ(Set_NAD_EC2_National(&p.national, 1), &p.national);
     EXPECT_EQ(p.national, 1);
     EXPECT_EQ(Set_NAD_EC2_National(nullptr, 1), nullptr);
 }
 
 TEST(NadEc2Section, DefaultBodyLines) {
-    const std::vector<std::string> lines = Lines(Body_Of(Defaults()));
+    const std::vector<std::string> lines = Lines_NadEc2(Body_Of(Defaults_NadEc2()));
     ASSERT_EQ(lines.size(), 30u);
     EXPECT_EQ(lines[0], " 2 2 2 2 2 2 2 2 2 1.000000 0.000000 0.000000 1.000000 1.000000");
     EXPECT_EQ(lines[3], " 0.500000 1.000000 2.500000 0.000000 0.600000 1.000000 0.400000 0.850000 3.400000 0.425000");
@@ -277,13 +277,13 @@ TEST(NadEc2Section, DefaultBodyLines) {
     EXPECT_EQ(lines[26], " 0.600000  0.450000  0.800000  1.000000 0.650000");
     EXPECT_EQ(lines[28], " 1.050000 0.950000 1.100000 0.900000");
     EXPECT_EQ(lines[29], " 200.000000 1.000000");
-    EXPECT_EQ(Body_Of(Defaults()).back(), '\n');
+    EXPECT_EQ(Body_Of(Defaults_NadEc2()).back(), '\n');
     EXPECT_EQ(Written([](FILE* f) { Write_NAD_EC2_Parameter(f, nullptr); }), "");
 }
 
 TEST(NadEc2Section, DefaultsReadBackEqualWithTheCurrentVersion) {
     int result = 0;
-    const NAD_EC2_PARAMS d = Defaults();
+    const NAD_EC2_PARAMS d = Defaults_NadEc2();
     const NAD_EC2_PARAMS p = Read_Back(Body_Of(d), &result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(p.version, NAD_EC2_VERSION);
@@ -322,7 +322,7 @@ TEST(NadEc2Section, ChangedPartReadsBackEqual) {
 }
 
 TEST(NadEc2Section, VersionSixIsUpgraded) {
-    NAD_EC2_PARAMS in = Defaults();
+    NAD_EC2_PARAMS in = Defaults_NadEc2();
     in.v_min = 0.035;
     in.nu_shear = 0.7;
     in.nu_l_shear = 0.45;
@@ -343,7 +343,7 @@ TEST(NadEc2Section, VersionSixIsUpgraded) {
 }
 
 TEST(NadEc2Section, VersionFourteenWithNationalRulesGetsTheGermanBridgeValues) {
-    NAD_EC2_PARAMS in = Defaults();
+    NAD_EC2_PARAMS in = Defaults_NadEc2();
     in.national = 1;
     in.gamma_c_ser = 1.2;  // versions up to 13 set both serviceability factors to 1.0
     in.stress_k_bridge[0] = 0.5;
@@ -373,7 +373,7 @@ TEST(NadEc2Section, VersionFourteenWithNationalRulesGetsTheGermanBridgeValues) {
 }
 
 TEST(NadEc2Section, NationalVersionsFifteenAndSixteenKeepWhatTheyCarry) {
-    NAD_EC2_PARAMS in = Defaults();
+    NAD_EC2_PARAMS in = Defaults_NadEc2();
     in.national = 1;
     in.cot_theta_max_bridge = 2.0;  // carried from version 15
     in.stress_k_bridge[0] = 0.5;    // carried from version 16
@@ -392,7 +392,7 @@ TEST(NadEc2Section, NationalVersionsFifteenAndSixteenKeepWhatTheyCarry) {
 }
 
 TEST(NadEc2Section, FireFactorPlacesOfVersionsNineteenAndTwenty) {
-    NAD_EC2_PARAMS in = Defaults();
+    NAD_EC2_PARAMS in = Defaults_NadEc2();
     in.K_system[0] = 1.25;           // line 12 follows line 11 and γM,fi of version 19
     in.theta0_denominator = 150.0;   // line 30
     for (int v : {19, 20, 21}) {
@@ -432,10 +432,10 @@ std::string Join(const std::vector<std::string>& lines) {
 } // namespace
 
 TEST(NadEc2Section, VersionTwelveTakesAnyTokenInItsThreePlaces) {
-    NAD_EC2_PARAMS in = Defaults();
+    NAD_EC2_PARAMS in = Defaults_NadEc2();
     in.unshown_coefficient = 0.75;  // line 24, the last of version 12
     in.beta2 = 0.3;                 // line 15 behind the tokens
-    std::vector<std::string> lines = Lines(Body_Of_Version(in, 12));
+    std::vector<std::string> lines = Lines_NadEc2(Body_Of_Version(in, 12));
     ASSERT_EQ(lines.size(), 24u);
     lines[3] = Replace_Value(lines[3], 3, "reserviert");
     lines[8] = Replace_Value(lines[8], 2, "x");
@@ -452,7 +452,7 @@ TEST(NadEc2Section, VersionTwelveTakesAnyTokenInItsThreePlaces) {
 }
 
 TEST(NadEc2Section, WordInPlaceOfTheReservedDoubleFailsAfterLineEight) {
-    std::vector<std::string> lines = Lines(Body_Of(Defaults()));
+    std::vector<std::string> lines = Lines_NadEc2(Body_Of(Defaults_NadEc2()));
     lines[3] = Replace_Value(lines[3], 3, "reserviert");
     lines[0] = Replace_Value(lines[0], 0, "1");  // read before the failure: kept
     lines[8] = Replace_Value(lines[8], 1, "0.44");  // line 9: never read
@@ -465,12 +465,12 @@ TEST(NadEc2Section, WordInPlaceOfTheReservedDoubleFailsAfterLineEight) {
 }
 
 TEST(NadEc2Section, BodyEndingInsideLineSixteenKeepsWhatWasRead) {
-    NAD_EC2_PARAMS in = Defaults();
+    NAD_EC2_PARAMS in = Defaults_NadEc2();
     in.beta1 = 0.2;        // line 15
     in.gamma_c[0] = 1.4;   // line 16, first pair
     in.gamma_c[2] = 1.45;  // line 16, not reached
     in.alpha_lcc = 0.8;    // line 19
-    std::vector<std::string> lines = Lines(Body_Of(in));
+    std::vector<std::string> lines = Lines_NadEc2(Body_Of(in));
     lines.resize(16);
     lines[15] = lines[15].substr(0, lines[15].find(' ', 1 + lines[15].find(' ', 1)));  // two values
     int result = 1;
@@ -499,9 +499,9 @@ TEST(NadEc2Section, FailedBodyLeavesTheFileWhereItBegan) {
 
 TEST(NadEc2Section, VersionZeroAndNegativeReadTheFirstEightLines) {
     for (int v : {0, -3}) {
-        NAD_EC2_PARAMS in = Defaults();
+        NAD_EC2_PARAMS in = Defaults_NadEc2();
         in.v_min = 0.04;
-        std::vector<std::string> lines = Lines(Body_Of_Version(in, v));
+        std::vector<std::string> lines = Lines_NadEc2(Body_Of_Version(in, v));
         ASSERT_EQ(lines.size(), 8u);
         lines.push_back(" nicht gelesen");
         int result = 0;
@@ -514,18 +514,18 @@ TEST(NadEc2Section, VersionZeroAndNegativeReadTheFirstEightLines) {
 }
 
 TEST(NadEc2Section, NullFileOrPartChangesNothing) {
-    NAD_EC2_PARAMS p = Defaults();
+    NAD_EC2_PARAMS p = Defaults_NadEc2();
     p.k_p = 9;
     EXPECT_EQ(Read_NAD_EC2_Parameter(nullptr, &p), 0);
     EXPECT_EQ(p.k_p, 9);
     EXPECT_EQ(p.version, 1);
-    TextFile file(Body_Of(Defaults()));
+    TextFile file(Body_Of(Defaults_NadEc2()));
     EXPECT_EQ(Read_NAD_EC2_Parameter(file.get(), nullptr), 0);
 }
 
 TEST(NadEc2Section, CarriageReturnsAreRead) {
     std::string body;
-    for (const std::string& line : Lines(Body_Of(Defaults()))) body += line + "\r\n";
+    for (const std::string& line : Lines_NadEc2(Body_Of(Defaults_NadEc2()))) body += line + "\r\n";
     int result = 0;
     const NAD_EC2_PARAMS p = Read_Back(body, &result);
     EXPECT_EQ(result, 1);
@@ -535,7 +535,7 @@ TEST(NadEc2Section, CarriageReturnsAreRead) {
 TEST(NadEc2Section, VerboseLines) {
     NAD_Verbose = 1;
     testing::internal::CaptureStdout();
-    Read_Back(Body_Of(Defaults()));
+    Read_Back(Body_Of(Defaults_NadEc2()));
     Read_Back(" 2 2 x\n");
     const std::string out = testing::internal::GetCapturedStdout();
     NAD_Verbose = 0;

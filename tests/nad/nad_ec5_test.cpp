@@ -14,7 +14,7 @@ using nadtest::Written;
 
 namespace {
 
-NAD_EC5_PARAMS Defaults() {
+NAD_EC5_PARAMS Defaults_NadEc5() {
     NAD_EC5_PARAMS p;
     std::memset(&p, 0, sizeof p);
     Init_NAD_EC5_Parameter(&p);
@@ -22,8 +22,8 @@ NAD_EC5_PARAMS Defaults() {
 }
 
 // Every field away from its default, with values that survive the writer's formats.
-NAD_EC5_PARAMS Distinct() {
-    NAD_EC5_PARAMS p = Defaults();
+NAD_EC5_PARAMS Distinct_NadEc5() {
+    NAD_EC5_PARAMS p = Defaults_NadEc5();
     p.national = 1;
     p.table_na1 = 1;
     p.na11 = 1;
@@ -77,7 +77,7 @@ bool Same(const NAD_EC5_PARAMS& a, const NAD_EC5_PARAMS& b) {
 }
 
 NAD_EC5_PARAMS Read_Back(const std::string& text, int positioned, int* result = nullptr) {
-    NAD_EC5_PARAMS p = Distinct(); // the reader must start from the defaults itself
+    NAD_EC5_PARAMS p = Distinct_NadEc5(); // the reader must start from the defaults itself
     TextFile file(text);
     const int r = Read_NAD_EC5_Parameter(file.get(), &p, positioned);
     if (result) *result = r;
@@ -85,7 +85,7 @@ NAD_EC5_PARAMS Read_Back(const std::string& text, int positioned, int* result = 
 }
 
 // The section of the defaults, byte for byte.
-const char* const kDefaultSection =
+const char* const kDefaultSection_NadEc5 =
     " 17\n"
     " 0\n"
     " 0\n"
@@ -114,7 +114,7 @@ const char* const kDefaultSection =
 } // namespace
 
 TEST(NadEc5, DefaultsOfEveryField) {
-    const NAD_EC5_PARAMS p = Defaults();
+    const NAD_EC5_PARAMS p = Defaults_NadEc5();
     struct Row { const char* field; double got; double want; };
     const std::vector<Row> rows = {
         {"national", double(p.national), 0},
@@ -184,21 +184,21 @@ TEST(NadEc5, DefaultsOfEveryField) {
 }
 
 TEST(NadEc5, DefaultSectionIsWrittenByteForByte) {
-    const NAD_EC5_PARAMS p = Defaults();
+    const NAD_EC5_PARAMS p = Defaults_NadEc5();
     const std::string text = Written([&](FILE* f) { Write_NAD_EC5_Parameter(f, &p); });
-    EXPECT_EQ(text, kDefaultSection);
+    EXPECT_EQ(text, kDefaultSection_NadEc5);
     // 24 lines: records 18 to 22 share one.
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 24);
 }
 
 TEST(NadEc5, WriterIgnoresNullFileAndPart) {
-    const NAD_EC5_PARAMS p = Defaults();
+    const NAD_EC5_PARAMS p = Defaults_NadEc5();
     Write_NAD_EC5_Parameter(nullptr, &p);
     EXPECT_EQ(Written([](FILE* f) { Write_NAD_EC5_Parameter(f, nullptr); }), "");
 }
 
 TEST(NadEc5, WriterAlwaysWritesVersion17AndTheKcrLeftover) {
-    NAD_EC5_PARAMS p = Defaults();
+    NAD_EC5_PARAMS p = Defaults_NadEc5();
     p.version = 9;
     p.kcr_rule = 2;
     p.kcr_solid_glulam = 0.5;
@@ -214,14 +214,14 @@ TEST(NadEc5, WriterAlwaysWritesVersion17AndTheKcrLeftover) {
 
 TEST(NadEc5, DefaultsReadBackEqual) {
     int result = 0;
-    const NAD_EC5_PARAMS p = Read_Back(kDefaultSection, 1, &result);
+    const NAD_EC5_PARAMS p = Read_Back(kDefaultSection_NadEc5, 1, &result);
     EXPECT_EQ(result, 1);
-    EXPECT_TRUE(Same(p, Defaults()));
+    EXPECT_TRUE(Same(p, Defaults_NadEc5()));
     EXPECT_EQ(p.version, 17);
 }
 
 TEST(NadEc5, EveryFieldSurvivesWriteAndRead) {
-    const NAD_EC5_PARAMS in = Distinct();
+    const NAD_EC5_PARAMS in = Distinct_NadEc5();
     const std::string text = Written([&](FILE* f) { Write_NAD_EC5_Parameter(f, &in); });
     const NAD_EC5_PARAMS out = Read_Back(text, 1);
     EXPECT_TRUE(Same(in, out)) << text;
@@ -361,7 +361,7 @@ TEST(NadEc5, SectionsOfEveryVersionGiveTheirValuesAndDeriveTheRest) {
 
 TEST(NadEc5, VersionAbove17LeavesTheRestUnread) {
     TextFile file(Body(18, 0) + "#EC6\n");
-    NAD_EC5_PARAMS p = Defaults();
+    NAD_EC5_PARAMS p = Defaults_NadEc5();
     EXPECT_EQ(Read_NAD_EC5_Parameter(file.get(), &p, 1), 1);
     EXPECT_EQ(p.gamma_M_clt, 1.45);
     EXPECT_EQ(file.Rest(), "#EC6\n");
@@ -417,9 +417,9 @@ TEST(NadEc5, MalformedRecordsStopTheRead) {
 }
 
 TEST(NadEc5, NullFileMarksThePartUnreadAndChangesNothingElse) {
-    NAD_EC5_PARAMS p = Distinct();
+    NAD_EC5_PARAMS p = Distinct_NadEc5();
     EXPECT_EQ(Read_NAD_EC5_Parameter(nullptr, &p, 1), 0);
-    NAD_EC5_PARAMS want = Distinct();
+    NAD_EC5_PARAMS want = Distinct_NadEc5();
     want.version = 0;
     EXPECT_TRUE(Same(p, want));
     EXPECT_EQ(Read_NAD_EC5_Parameter(nullptr, nullptr, 1), 0);
@@ -429,7 +429,7 @@ TEST(NadEc5, VerboseReaderReportsTheVersion) {
     NAD_Verbose = 1;
     testing::internal::CaptureStdout();
     Read_Back(Body(3, 0), 1);
-    Read_Back(kDefaultSection, 1);
+    Read_Back(kDefaultSection_NadEc5, 1);
     NAD_Verbose = 0;
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               " EC5: version= 3  (ok)\n EC5: version=17  (ok)\n");
@@ -453,14 +453,14 @@ TEST(NadEc5, CollectionBlockWithoutSubBlockKeepsDefaultsAndStaysAtTheNextBlock) 
     const std::string text = " 18 \xAE" "A\xAF\n EC3 Parameter\n 0\n#NAD\n 19 \xAE" "B\xAF\n EC5 Parameter\n" +
                               Body(17, 1);
     TextFile file(text);
-    NAD_EC5_PARAMS p = Distinct();
+    NAD_EC5_PARAMS p = Distinct_NadEc5();
     EXPECT_EQ(Read_NAD_EC5_Parameter(file.get(), &p, 0), 0);
-    EXPECT_TRUE(Same(p, Defaults()));
+    EXPECT_TRUE(Same(p, Defaults_NadEc5()));
     EXPECT_EQ(file.Rest(), text);
 }
 
 TEST(NadEc5, SetNationalStoresTheFlagInTheFirstWord) {
-    NAD_EC5_PARAMS p = Defaults();
+    NAD_EC5_PARAMS p = Defaults_NadEc5();
     EXPECT_EQ(Set_NAD_EC5_National(&p.national, 1), &p.national);
     EXPECT_EQ(p.national, 1);
     EXPECT_EQ(reinterpret_cast<int*>(&p), &p.national);
@@ -514,10 +514,10 @@ TEST(NadEc5, CompareSeesEveryFieldButVersionSpareAndFire) {
         {"spare_int", [](NAD_EC5_PARAMS& p) { p.spare_int = 0; }, 0},
         {"gamma_M_fire", [](NAD_EC5_PARAMS& p) { p.gamma_M_fire = 1.2; }, 0},
     };
-    const NAD_EC5_PARAMS a = Defaults();
+    const NAD_EC5_PARAMS a = Defaults_NadEc5();
     EXPECT_EQ(Compare_NAD_EC5_Parameter(&a, &a), 0);
     for (const Case& c : cases) {
-        NAD_EC5_PARAMS b = Defaults();
+        NAD_EC5_PARAMS b = Defaults_NadEc5();
         c.change(b);
         EXPECT_EQ(Compare_NAD_EC5_Parameter(&a, &b), c.differs) << c.field;
         EXPECT_EQ(Compare_NAD_EC5_Parameter(&b, &a), c.differs) << c.field;
@@ -525,22 +525,22 @@ TEST(NadEc5, CompareSeesEveryFieldButVersionSpareAndFire) {
 }
 
 TEST(NadEc5, PartsOfVersion9OrLessCompareEqual) {
-    const NAD_EC5_PARAMS a = Defaults();
+    const NAD_EC5_PARAMS a = Defaults_NadEc5();
     for (int version : {9, 0, -3}) {
-        NAD_EC5_PARAMS b = Distinct();
+        NAD_EC5_PARAMS b = Distinct_NadEc5();
         b.version = version;
         EXPECT_EQ(Compare_NAD_EC5_Parameter(&a, &b), 0) << version;
         EXPECT_EQ(Compare_NAD_EC5_Parameter(&b, &a), 0) << version;
     }
-    NAD_EC5_PARAMS b = Distinct();
+    NAD_EC5_PARAMS b = Distinct_NadEc5();
     b.version = 10;
     EXPECT_EQ(Compare_NAD_EC5_Parameter(&a, &b), 1);
 }
 
 TEST(NadEc5, CopyTakesEveryFieldButTheVersion) {
-    NAD_EC5_PARAMS dst = Defaults();
+    NAD_EC5_PARAMS dst = Defaults_NadEc5();
     dst.version = 12;
-    const NAD_EC5_PARAMS src = Distinct();
+    const NAD_EC5_PARAMS src = Distinct_NadEc5();
     Copy_NAD_EC5_Parameter(&dst, &src);
     NAD_EC5_PARAMS want = src;
     want.version = 12;
@@ -552,12 +552,12 @@ TEST(NadEc5, CopyTakesEveryFieldButTheVersion) {
 
 TEST(NadEc5, SectionWithCarriageReturnsReadsTheSame) {
     std::string crlf;
-    for (const char* c = kDefaultSection; *c; ++c) {
+    for (const char* c = kDefaultSection_NadEc5; *c; ++c) {
         if (*c == '\n') crlf += '\r';
         crlf += *c;
     }
     int result = 0;
     const NAD_EC5_PARAMS p = Read_Back(crlf, 1, &result);
     EXPECT_EQ(result, 1);
-    EXPECT_TRUE(Same(p, Defaults()));
+    EXPECT_TRUE(Same(p, Defaults_NadEc5()));
 }

@@ -19,7 +19,7 @@ std::vector<double> Factors(const NAD_EC9_PARAMS& p) {
 
 const std::vector<double> kDefaults = {1.1, 1.1, 1.25, 1.25, 1.25, 1.1, 1.25, 3.0, 1.0, 1.2};
 
-NAD_EC9_PARAMS Read_Back(const std::string& text, int* result = nullptr) {
+NAD_EC9_PARAMS Read_Back_NadEc9(const std::string& text, int* result = nullptr) {
     NAD_EC9_PARAMS p;
     Init_NAD_EC9_Parameter_NA(&p);
     p.gamma_Ma = 9.9; // the reader starts from the defaults itself
@@ -61,7 +61,7 @@ TEST(NadEc9, WrittenPartReadsBackEqual) {
     in.gamma_M1 = 1.15;
     in.C = 1.25;
     int result = 0;
-    const NAD_EC9_PARAMS out = Read_Back(Written([&](FILE* f) { Write_NAD_EC9_Parameter(f, &in); }), &result);
+    const NAD_EC9_PARAMS out = Read_Back_NadEc9(Written([&](FILE* f) { Write_NAD_EC9_Parameter(f, &in); }), &result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(out.national, 1);
     EXPECT_EQ(out.version, 4);
@@ -94,7 +94,7 @@ TEST(NadEc9, OlderVersionsAndShortBodies) {
     };
     for (const Case& c : cases) {
         int result = -1;
-        const NAD_EC9_PARAMS p = Read_Back(c.text, &result);
+        const NAD_EC9_PARAMS p = Read_Back_NadEc9(c.text, &result);
         SCOPED_TRACE(c.text);
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(p.national, c.national);

@@ -8,7 +8,6 @@
 namespace {
 
 using r4test::Ergebnis_Stoss;
-using r4test::Hat_Zeile;
 using r4test::Liste;
 using r4test::Zeile_Mit;
 using r4test::Zeilen;
@@ -21,14 +20,14 @@ std::string Beidseitig(FRAM52_DATA& d) {
 }
 
 // Title line and the first row of the chapter's table (text lines).
-struct Tabelle {
+struct Brett_Tabelle {
     std::string titel;
     std::vector<std::string> zeilen;
 };
-Tabelle Tabelle_von(const std::string& bytes) {
+Brett_Tabelle Brett_Tabelle_von(const std::string& bytes) {
     const std::vector<std::string> z = Zeilen(bytes);
     const int kopf = Zeile_Mit(z, "\xCErNr");
-    Tabelle t;
+    Brett_Tabelle t;
     if (kopf < 0) return t;
     t.titel = z[kopf];
     for (size_t i = kopf + 2; i < z.size() && z[i].rfind("Maximale", 0) != 0; ++i) t.zeilen.push_back(z[i]);
@@ -70,20 +69,20 @@ TEST(Fram52ResultsBoards, TimberBoardsHaveFifteenColumnsMetalSheetsEleven) {
             auto d = Ergebnis_Stoss(typ);
             d->stoss.brett_mat_typ = c.material;
             const std::string text = typ == 0 ? Einseitig(*d) : Beidseitig(*d);
-            const Tabelle t = Tabelle_von(text);
+            const Brett_Tabelle t = Brett_Tabelle_von(text);
             EXPECT_EQ(Spalten(t.titel), c.metall ? 11 : 15) << c.material << " type " << typ << "\n" << t.titel;
             // k_mod second in the timber table, absent for a sheet.
             EXPECT_EQ(t.titel.find("  " + K_MOD) == 4, !c.metall) << t.titel;
             EXPECT_EQ(t.titel.find("\xCErf\xCE\\y,d\xCEr") != std::string::npos, c.metall);
             EXPECT_EQ(t.titel.find("\xCErU\xCE\\\xCCsv\xCEr") != std::string::npos, c.metall);
-            EXPECT_EQ(Hat_Zeile(text, X_RICHTUNG), !c.metall && typ == 0);
+            EXPECT_EQ(r4test::Hat_Zeile(text, X_RICHTUNG), !c.metall && typ == 0);
         }
     }
 }
 
 TEST(Fram52ResultsBoards, TitlesCarryTheSystemsSymbolBytes) {
     auto d = Ergebnis_Stoss(0);
-    const std::string titel = Tabelle_von(Einseitig(*d)).titel;
+    const std::string titel = Brett_Tabelle_von(Einseitig(*d)).titel;
     // f_v⊥,d and f_v∥,d (0x87, 0x86), σ_t,d, σ_m,d (0xCC), τ⊥,d, τ∥,d (0xD6), U_σ, U_τ.
     for (const char* t : {"\xCErf\xCE\\v\x87,d\xCEr", "\xCErf\xCE\\v\x86,d\xCEr", "\xCEr\xCC\xCE\\t,d\xCEr",
                           "\xCEr\xCC\xCE\\m,d\xCEr", "\xCEr\xD6\xCE\\\x87,d\xCEr", "\xCEr\xD6\xCE\\\x86,d\xCEr",
@@ -94,7 +93,7 @@ TEST(Fram52ResultsBoards, TitlesCarryTheSystemsSymbolBytes) {
     // Two boards: the force and the moment per board.
     auto b = Ergebnis_Stoss(2);
     const std::string zwei = Beidseitig(*b);
-    EXPECT_NE(Tabelle_von(zwei).titel.find("\xCErm\xCE\\yy,d\xCEr"), std::string::npos);
+    EXPECT_NE(Brett_Tabelle_von(zwei).titel.find("\xCErm\xCE\\yy,d\xCEr"), std::string::npos);
     EXPECT_NE(zwei.find("\xCErkN "), std::string::npos);
     EXPECT_NE(zwei.find("\xCErkNm "), std::string::npos);
 }
@@ -130,13 +129,13 @@ TEST(Fram52ResultsBoards, AMomentTakenAsAForceCoupleIsExplainedByTheFaceOfTheBoa
         d->erg_brett_einseitig.moment_art = art;
         t = Einseitig(*d);
         EXPECT_EQ(t.find("Momente werden"), std::string::npos);
-        EXPECT_FALSE(Hat_Zeile(t, Erhoeht_M));
+        EXPECT_FALSE(r4test::Hat_Zeile(t, Erhoeht_M));
     }
 }
 
 TEST(Fram52ResultsBoards, ShearEccentricityNoteOnlyWithATransverseForce) {
     auto d = Ergebnis_Stoss(0);
-    EXPECT_TRUE(Hat_Zeile(Einseitig(*d), Erhoeht_Q));
+    EXPECT_TRUE(r4test::Hat_Zeile(Einseitig(*d), Erhoeht_Q));
     d->erg_brett_einseitig.q_flag = 0;
     const std::vector<std::string> z = Zeilen(Einseitig(*d));
     EXPECT_EQ(Zeile_Mit(z, "m\xCE\\yy,d\xCEr wird erh"), -1);
@@ -181,7 +180,7 @@ TEST(Fram52ResultsBoards, AxialStressBySignAndNoStaleBendingStress) {
         if (typ == 0) setzen(d->erg_brett_einseitig);
         else setzen(d->erg_brett_beidseitig);
         const std::string text = typ == 0 ? Einseitig(*d) : Beidseitig(*d);
-        Tabelle t = Tabelle_von(text);
+        Brett_Tabelle t = Brett_Tabelle_von(text);
         ASSERT_EQ(t.zeilen.size(), 1u) << typ;
         std::vector<std::string> c = Zellen(t.zeilen[0]);
         ASSERT_EQ(c.size(), 15u) << t.zeilen[0];
@@ -198,7 +197,7 @@ TEST(Fram52ResultsBoards, AxialStressBySignAndNoStaleBendingStress) {
         };
         if (typ == 0) spannen(d->erg_brett_einseitig);
         else spannen(d->erg_brett_beidseitig);
-        c = Zellen(Tabelle_von(typ == 0 ? Einseitig(*d) : Beidseitig(*d)).zeilen[0]);
+        c = Zellen(Brett_Tabelle_von(typ == 0 ? Einseitig(*d) : Beidseitig(*d)).zeilen[0]);
         EXPECT_EQ(c[9], "2.50") << typ;
         EXPECT_EQ(c[10], "0.75") << typ;
     }
@@ -207,7 +206,7 @@ TEST(Fram52ResultsBoards, AxialStressBySignAndNoStaleBendingStress) {
 TEST(Fram52ResultsBoards, VerdictOfTheBoard) {
     auto d = Ergebnis_Stoss(1);
     d->erg_brett_einseitig.u_max = 0.87;
-    EXPECT_TRUE(Hat_Zeile(Einseitig(*d),
+    EXPECT_TRUE(r4test::Hat_Zeile(Einseitig(*d),
                           "Maximale Ausnutzung des Stabes U\xCE\\max\xCEr = 0.87 \xF3 1 => \xCE" "bNachweis erf\x81llt\xCEr"));
 }
 

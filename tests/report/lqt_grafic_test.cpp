@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi_LqtGrafic = 3.14159265358979323846;
 
 const LQT_GRAFIC_STATE& State() { return Lqt_Grafic_State(); }
 
@@ -171,7 +171,7 @@ TEST(LqtGrafic, RotationAdjustsTheExtents) {
 
     // Quarter turn: (x, y) -> (y, -x); the corners (0,0) (100,0) (100,50) (0,50) become
     // (0,0) (0,-100) (50,-100) (50,0): x 0..50, y -100..0.
-    const std::string quarter = Written_List([](FILE* f) { Lqt_Grafic_Begin(f, 0, 0, 100, 50, 1, 1, kPi / 2, nullptr); });
+    const std::string quarter = Written_List([](FILE* f) { Lqt_Grafic_Begin(f, 0, 0, 100, 50, 1, 1, kPi_LqtGrafic / 2, nullptr); });
     EXPECT_NE(quarter.find("-1\n0.000000 50.000000 -100.000000 0.000000\n"), std::string::npos) << quarter;
     EXPECT_EQ(State().x_direction, 1);
     EXPECT_EQ(State().y_orientation, 0);
@@ -242,17 +242,17 @@ TEST(LqtGrafic, WriterLevel) {
 
 TEST(LqtGrafic, TextAngleFollowsTheOrientationAndStaysBelowAFullTurn) {
     Lqt_Grafic_Begin(nullptr, 0, 0, 1, 1, 1, 1, 0, nullptr);  // sign +1
-    Lqt_Grafic_Set_Text_Angle(5 * kPi);
-    EXPECT_NEAR(Lqt_Grafic_Get_Text_Angle(), kPi, 1e-12);
-    Lqt_Grafic_Set_Text_Angle(-3 * kPi);  // negative: unchanged
-    EXPECT_NEAR(Lqt_Grafic_Get_Text_Angle(), -3 * kPi, 1e-12);
+    Lqt_Grafic_Set_Text_Angle(5 * kPi_LqtGrafic);
+    EXPECT_NEAR(Lqt_Grafic_Get_Text_Angle(), kPi_LqtGrafic, 1e-12);
+    Lqt_Grafic_Set_Text_Angle(-3 * kPi_LqtGrafic);  // negative: unchanged
+    EXPECT_NEAR(Lqt_Grafic_Get_Text_Angle(), -3 * kPi_LqtGrafic, 1e-12);
     Lqt_Grafic_Begin(nullptr, 0, 1, 1, 0, 1, 1, 0, nullptr);  // sign -1
     Lqt_Grafic_Set_Text_Angle(0.5);
     EXPECT_EQ(Lqt_Grafic_Get_Text_Angle(), -0.5);
 }
 
 TEST(LqtGrafic, PagePointAndPaperLengths) {
-    Lqt_Grafic_Begin(nullptr, 0, 0, 100, 100, 0.1, 0.2, kPi / 2, nullptr);
+    Lqt_Grafic_Begin(nullptr, 0, 0, 100, 100, 0.1, 0.2, kPi_LqtGrafic / 2, nullptr);
     double x = 0, y = 0;
     // (10, 0) turned by a quarter: x' = 0, y' = -10; scaled: 0 and -2.
     Lqt_Grafic_Page_Point(10, 0, &x, &y);

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string Written(const std::function<void(FILE*)>& calls) { return Written_List(calls); }
+std::string Written_LqtPicture(const std::function<void(FILE*)>& calls) { return Written_List(calls); }
 
 int Line_A(FILE* f, int user) { return std::fprintf(f, "1 %d 0\n", user) > 0; }
 int Line_B(FILE* f, int) { return std::fprintf(f, " Bild\n") > 0; }
@@ -73,19 +73,19 @@ TEST(LqtPicture, GraphicHeaderForms) {
         LQT_PARA_GRAFIC g;
         c.set(g);
         int rc = 99;
-        EXPECT_EQ(Written([&](FILE* f) { rc = Lqt_Para_Write_Graphic_Header(f, &g); }), c.want) << c.what;
+        EXPECT_EQ(Written_LqtPicture([&](FILE* f) { rc = Lqt_Para_Write_Graphic_Header(f, &g); }), c.want) << c.what;
         EXPECT_EQ(rc, 0) << c.what;
     }
-    EXPECT_EQ(Written([](FILE* f) { Lqt_Para_Write_Graphic_Header(f, nullptr); }),
+    EXPECT_EQ(Written_LqtPicture([](FILE* f) { Lqt_Para_Write_Graphic_Header(f, nullptr); }),
               "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 10 0 5\n");
-    EXPECT_EQ(Written([](FILE* f) { EXPECT_EQ(Lqt_Para_Write_Graphic_Zero(f), 0); }), "0\n\n");
+    EXPECT_EQ(Written_LqtPicture([](FILE* f) { EXPECT_EQ(Lqt_Para_Write_Graphic_Zero(f), 0); }), "0\n\n");
 }
 
 TEST(LqtPicture, FailingHeaderWriterAbortsTheGraphicHeader) {
     LQT_PARA_GRAFIC g;
     g.header_writer_a = Line_Fails;
     int rc = 0;
-    EXPECT_EQ(Written([&](FILE* f) { rc = Lqt_Para_Write_Graphic_Header(f, &g); }), "\n\n#SHOWGRAFIC\n");
+    EXPECT_EQ(Written_LqtPicture([&](FILE* f) { rc = Lqt_Para_Write_Graphic_Header(f, &g); }), "\n\n#SHOWGRAFIC\n");
     EXPECT_EQ(rc, -1);
     EXPECT_EQ(Lqt_Para_Write_Graphic_Header(nullptr, nullptr), -1);
     EXPECT_EQ(Lqt_Para_Write_Graphic_Zero(nullptr), -1);
@@ -115,12 +115,12 @@ TEST(LqtPicture, PictureRecordsWithoutEmbeddedData) {
         a.size_x = 4;
         a.size_y = 3;
         int rc = 99;
-        EXPECT_EQ(Written([&](FILE* f) { rc = Lqt_Para_Write_Picture(f, 1.5, -2, "C:\\Bilder\\logo.bmp", &a); }),
+        EXPECT_EQ(Written_LqtPicture([&](FILE* f) { rc = Lqt_Para_Write_Picture(f, 1.5, -2, "C:\\Bilder\\logo.bmp", &a); }),
                   c.want)
             << c.what;
         EXPECT_EQ(rc, 0) << c.what;
     }
-    EXPECT_EQ(Written([](FILE* f) { Lqt_Para_Write_Picture(f, 0, 0, "x.png", nullptr); }),
+    EXPECT_EQ(Written_LqtPicture([](FILE* f) { Lqt_Para_Write_Picture(f, 0, 0, "x.png", nullptr); }),
               "75 0 0 0 \xAEx.png\xAF\n");
 }
 
@@ -148,7 +148,7 @@ TEST(LqtPicture, PictureRecordsWithEmbeddedData) {
         LQT_PICTURE_ATTR a;
         a.flags = LQT_PICTURE_EMBED;
         int rc = 99;
-        EXPECT_EQ(Written([&](FILE* f) { rc = Lqt_Para_Write_Picture(f, 0, 0, path.c_str(), &a); }), c.want)
+        EXPECT_EQ(Written_LqtPicture([&](FILE* f) { rc = Lqt_Para_Write_Picture(f, 0, 0, path.c_str(), &a); }), c.want)
             << c.what;
         EXPECT_EQ(rc, 0) << c.what;
     }
@@ -163,7 +163,7 @@ TEST(LqtPicture, DotInAFolderNameIsNoExtension) {
     ASSERT_TRUE(j7test::Write_File(path, "\x01"));
     LQT_PICTURE_ATTR a;
     a.flags = LQT_PICTURE_EMBED;
-    EXPECT_EQ(Written([&](FILE* f) { Lqt_Para_Write_Picture(f, 0, 0, path.c_str(), &a); }),
+    EXPECT_EQ(Written_LqtPicture([&](FILE* f) { Lqt_Para_Write_Picture(f, 0, 0, path.c_str(), &a); }),
               "75 4096 0 0 \xAE\xAF\n{01}\n");
 }
 
@@ -172,10 +172,10 @@ TEST(LqtPicture, MissingEmbeddedPictureWritesNothing) {
     LQT_PICTURE_ATTR a;
     a.flags = LQT_PICTURE_EMBED;
     int rc = 0;
-    EXPECT_EQ(Written([&](FILE* f) { rc = Lqt_Para_Write_Picture(f, 0, 0, "/no/such/picture.png", &a); }), "");
+    EXPECT_EQ(Written_LqtPicture([&](FILE* f) { rc = Lqt_Para_Write_Picture(f, 0, 0, "/no/such/picture.png", &a); }), "");
     EXPECT_EQ(rc, -1);
     EXPECT_EQ(Lqt_Para_Write_Picture(nullptr, 0, 0, "x.png", nullptr), -1);
-    EXPECT_EQ(Written([&](FILE* f) { rc = Lqt_Para_Write_Picture(f, 0, 0, nullptr, nullptr); }), "");
+    EXPECT_EQ(Written_LqtPicture([&](FILE* f) { rc = Lqt_Para_Write_Picture(f, 0, 0, nullptr, nullptr); }), "");
     EXPECT_EQ(rc, -1);
 }
 
@@ -210,7 +210,7 @@ TEST(LqtPicture, PictureInfoSectionRoundTrip) {
 }
 
 TEST(LqtPicture, PictureInfoDefaultsAndBadSections) {
-    EXPECT_EQ(Written([](FILE* f) { EXPECT_TRUE(Lqt_Para_Write_Picture_Info(f, nullptr)); }),
+    EXPECT_EQ(Written_LqtPicture([](FILE* f) { EXPECT_TRUE(Lqt_Para_Write_Picture_Info(f, nullptr)); }),
               "LQT_GRAPHIC_Picture_Info\n\xAE???\xAF\n0 0\n300\n0.0000 0.0000\n");
     EXPECT_FALSE(Lqt_Para_Write_Picture_Info(nullptr, nullptr));
 

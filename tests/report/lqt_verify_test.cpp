@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string Para(int style, const std::string& lines) {
+std::string Para_LqtVerify(int style, const std::string& lines) {
     return "\n#SHOWPARA\n0x0\n" + std::to_string(style) + "\n-1\n" + lines + "#END_OF_TEXT\n0x0\n-1\n";
 }
 
@@ -66,7 +66,7 @@ TEST(LqtVerify, VerificationLinesAroundOne) {
         const std::string bold = c.holds ? "" : LQT_IC_BOLD ""_ct;
         const std::string line = "U = " + bold + c.comparison + LQT_IC_REGULAR "  "_ct + bold + (c.holds ? "ok" : "");
         // Without a failure text a failed line gets no "!!" mark.
-        EXPECT_EQ(got, "#RESERVESPACE\n0.76\n" + Para(7, " " + line + "\n")) << c.value;
+        EXPECT_EQ(got, "#RESERVESPACE\n0.76\n" + Para_LqtVerify(7, " " + line + "\n")) << c.value;
     }
 }
 
@@ -80,9 +80,9 @@ TEST(LqtVerify, FailedLineWithFailureText) {
     });
     EXPECT_FALSE(result);
     EXPECT_EQ(got, "#RESERVESPACE\n0.76\n" +
-                       Para(7, " Nachweis: " LQT_IC_BOLD "1.20 > 1.00" LQT_IC_REGULAR " (Gl. 8.24) " LQT_IC_BOLD
+                       Para_LqtVerify(7, " Nachweis: " LQT_IC_BOLD "1.20 > 1.00" LQT_IC_REGULAR " (Gl. 8.24) " LQT_IC_BOLD
                                "nicht erfüllt!\n"_ct) +
-                       "#SETYPOSITION\n1 -0.38\n#SETMARGINS\n1 17 0\n" + Para(7, " " LQT_IC_BOLD "!!\n"_ct) +
+                       "#SETYPOSITION\n1 -0.38\n#SETMARGINS\n1 17 0\n" + Para_LqtVerify(7, " " LQT_IC_BOLD "!!\n"_ct) +
                        "#SETMARGINS\n1 0 0\n");
 }
 
@@ -90,7 +90,7 @@ TEST(LqtVerify, HoldingLineTakesTheOkText) {
     const std::string got = Written_List([](FILE* f) {
         EXPECT_TRUE(Lqt_Verification_Line(f, nullptr, 2.5, ">=", 2.0, 1, nullptr, "erfüllt"_ct, "nein"));
     });
-    EXPECT_EQ(got, "#RESERVESPACE\n0.76\n" + Para(7, "  2.5 > 2.0" LQT_IC_REGULAR "  erfüllt\n"_ct));
+    EXPECT_EQ(got, "#RESERVESPACE\n0.76\n" + Para_LqtVerify(7, "  2.5 > 2.0" LQT_IC_REGULAR "  erfüllt\n"_ct));
 }
 
 TEST(LqtVerify, Relations) {

@@ -16,7 +16,7 @@ using nadprint::Expect_Golden;
 
 std::string Ec5_Print() { return Written_List([](FILE* f) { Print_NAD_EC5_Parameter(f); }); }
 
-size_t Count(const std::string& text, const std::string& part) {
+size_t Count_NadPrintEc5(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
     return n;
@@ -30,7 +30,7 @@ TEST(NadPrintEc5, StandardAnnexEveryGroup) {
     // No national rules: the clause table ends after the nail plates, and the crack
     // factor is printed once, with the EC values, before the torsion table.
     EXPECT_EQ(out.find("Stahl in Verbindungen"), std::string::npos);
-    EXPECT_EQ(Count(out, " Rissfaktor\n"), 1u);
+    EXPECT_EQ(Count_NadPrintEc5(out, " Rissfaktor\n"), 1u);
     EXPECT_LT(out.find(" Rissfaktor\n"), out.find("Torsionsspannungen"));
 }
 
@@ -38,7 +38,7 @@ TEST(NadPrintEc5, GermanAnnexEveryGroup) {
     AnnexEnvironment env("Deutschland");
     const std::string out = Ec5_Print();
     Expect_Golden(out, "ec5_deutschland.lqt");
-    EXPECT_EQ(Count(out, " Rissfaktor\n"), 1u);
+    EXPECT_EQ(Count_NadPrintEc5(out, " Rissfaktor\n"), 1u);
     EXPECT_NE(out.find("Gipskarton, etc."), std::string::npos);
 }
 
