@@ -369,7 +369,7 @@ constexpr LVL_Steifigkeit kBaubucheQDick = {{12800, 820, 11800, kZweiDrittel * 8
 constexpr LVL_Steifigkeit kBaubucheQZwischen = {{0, 0, 0, 0},
                                                 {2000, 820, 11800, kZweiDrittel * 820},
                                                 {0, 0, 0, 0}};
-constexpr LVL_Steifigkeit kSteicoLVL[3] = {
+constexpr LVL_Steifigkeit kSteicoLVLWerte[3] = {
     {{14000, 600, 12000, 400}, {430, 600, 12000, 400}, {14000, 560, 12000, kZweiDrittel * 560}},
     {{10000, 600, 9000, 400}, {3500, 60, 9000, 400}, {10000, 150, 9000, 100}},
     {{10600, 600, 9000, 400}, {3000, 600, 9000, 400}, {10600, 150, 9000, 100}}};
@@ -474,7 +474,7 @@ int Mat_Platten_Moduln(MAT_TYP typ, MAT_GUETE guete, MAT_BEANSPRUCHUNG art, doub
     case MAT_BAUBUCHE_PLATTE:
         return Baubuche_Platte_Moduln(guete, art, t, E_mean, G_mean, E_05, G_05);
     case MAT_STEICO_LVL:
-    case MAT_STEICO_GURT_LVL: return LVL_Moduln(kSteicoLVL[guete], art, E_mean, G_mean, E_05, G_05);
+    case MAT_STEICO_GURT_LVL: return LVL_Moduln(kSteicoLVLWerte[guete], art, E_mean, G_mean, E_05, G_05);
     default: return 0;
     }
 }

@@ -62,16 +62,16 @@ constexpr Stahl_Zeile kZeilen[ST_GUETE_ANZAHL] = {
     {"S550GD", nullptr, 550, 550, 550, 40, 100, 560, 0.6},
 };
 
-constexpr double kE = 210000.0;
-constexpr double kG = 81000.0;
-constexpr double kNu = 0.3;
-constexpr double kAlphaT = 1.2e-5;
+constexpr double kEStahl = 210000.0;
+constexpr double kGStahl = 81000.0;
+constexpr double kNuStahl = 0.3;
+constexpr double kAlphaTStahl = 1.2e-5;
 
 constexpr std::array<ST_GUETE, ST_GUETE_ANZAHL> Baue_Satz(bool ec) {
     std::array<ST_GUETE, ST_GUETE_ANZAHL> satz{};
     for (int i = 0; i < ST_GUETE_ANZAHL; ++i) {
         const Stahl_Zeile& z = kZeilen[i];
-        satz[i] = {i, (!ec && z.name_din) ? z.name_din : z.name, kE, kG, kNu, kAlphaT,
+        satz[i] = {i, (!ec && z.name_din) ? z.name_din : z.name, kEStahl, kGStahl, kNuStahl, kAlphaTStahl,
                    ec ? z.f_y1_ec : z.f_y1_din, z.f_y2, z.t_1, z.t_2, z.f_u, z.beta_w};
     }
     return satz;
@@ -80,8 +80,8 @@ constexpr std::array<ST_GUETE, ST_GUETE_ANZAHL> Baue_Satz(bool ec) {
 constexpr std::array<ST_GUETE, ST_GUETE_ANZAHL> kSatzEC = Baue_Satz(true);
 constexpr std::array<ST_GUETE, ST_GUETE_ANZAHL> kSatzDIN = Baue_Satz(false);
 
-constexpr ST_GUETE kDefaultEC = {ST_GUETE_ANZAHL, GUETE_UNDEFINIERT, kE, kG, kNu, kAlphaT, 235, 215, 40, 100, 360, 0.95};
-constexpr ST_GUETE kDefaultDIN = {ST_GUETE_ANZAHL, GUETE_UNDEFINIERT, kE, kG, kNu, kAlphaT, 240, 215, 40, 100, 360, 0.95};
+constexpr ST_GUETE kDefaultEC = {ST_GUETE_ANZAHL, GUETE_UNDEFINIERT, kEStahl, kGStahl, kNuStahl, kAlphaTStahl, 235, 215, 40, 100, 360, 0.95};
+constexpr ST_GUETE kDefaultDIN = {ST_GUETE_ANZAHL, GUETE_UNDEFINIERT, kEStahl, kGStahl, kNuStahl, kAlphaTStahl, 240, 215, 40, 100, 360, 0.95};
 
 Benutzer_Gueten<ST_GUETE>& benutzer() {
     static Benutzer_Gueten<ST_GUETE> b;

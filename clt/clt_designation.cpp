@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kKeinTyp = "nicht definierter Typ";
+constexpr const char* kKeinTypBezeichnung = "nicht definierter Typ";
 
 // Layers that a text may read: a damaged count never reaches past the layer array.
 int Schichten(const CLT_LAYUP* a) { return std::clamp(a->n_schichten, 0, CLT_MAX_SCHICHTEN); }
@@ -78,7 +78,7 @@ void Aufbau_Schreiben(Text_Puffer* t, const CLT_LAYUP* a, int richtung, bool mar
 const char* Bsph_Aufbau_Text(const CLT_LAYUP* a, int richtung, int guete) {
     static char puffer[BSPH_AUFBAU_TEXT_LAENGE];
     Text_Puffer t(puffer, sizeof puffer);
-    if (a == nullptr) t.Anhaengen(kKeinTyp);
+    if (a == nullptr) t.Anhaengen(kKeinTypBezeichnung);
     else Aufbau_Schreiben(&t, a, richtung, true, guete);
     return puffer;
 }
@@ -86,7 +86,7 @@ const char* Bsph_Aufbau_Text(const CLT_LAYUP* a, int richtung, int guete) {
 const char* Bsph_Aufbau_Text_Einfach(const CLT_LAYUP* a, int, int guete) {
     static char puffer[BSPH_AUFBAU_TEXT_LAENGE];
     Text_Puffer t(puffer, sizeof puffer);
-    if (a == nullptr) t.Anhaengen(kKeinTyp);
+    if (a == nullptr) t.Anhaengen(kKeinTypBezeichnung);
     else Aufbau_Schreiben(&t, a, 0, false, guete);
     return puffer;
 }
@@ -94,7 +94,7 @@ const char* Bsph_Aufbau_Text_Einfach(const CLT_LAYUP* a, int, int guete) {
 const char* Bsph_Schicht_Text(const CLT_LAYUP* a, int richtung, int schicht) {
     static char puffer[BSPH_SCHICHT_TEXT_LAENGE];
     if (a == nullptr || schicht < 0 || schicht >= Schichten(a)) {
-        std::snprintf(puffer, sizeof puffer, "%s", kKeinTyp);
+        std::snprintf(puffer, sizeof puffer, "%s", kKeinTypBezeichnung);
         return puffer;
     }
     const CLT_LAYER& s = a->schicht[schicht];

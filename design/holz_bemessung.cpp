@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr bool Zwischen(int x, int von, int bis) { return x >= von && x <= bis; }
+constexpr bool Zwischen_Holz(int x, int von, int bis) { return x >= von && x <= bis; }
 
 // Fastener kinds with a formula of their own.
 constexpr int kKlammer = 1;
@@ -111,20 +111,20 @@ double Faktor_25_30(int flag, double a, double b) {
 
 int Beanspruchung_Mat(int mat_typ, double x) {
     const bool klein = x > -1.0 && x < 1.0;
-    if (mat_typ == MAT_STEICO_GURT_LVL || Zwischen(mat_typ, MAT_SPANPLATTE, MAT_KERTO_Q) ||
+    if (mat_typ == MAT_STEICO_GURT_LVL || Zwischen_Holz(mat_typ, MAT_SPANPLATTE, MAT_KERTO_Q) ||
         mat_typ == MAT_BAUBUCHE_PLATTE || mat_typ == MAT_STEICO_LVL)
         return 5;
-    if (Zwischen(mat_typ, MAT_NADELHOLZ, MAT_BSH_DIN) || mat_typ == MAT_BAUBUCHE_GL75)
+    if (Zwischen_Holz(mat_typ, MAT_NADELHOLZ, MAT_BSH_DIN) || mat_typ == MAT_BAUBUCHE_GL75)
         return klein ? 6 : 7;
-    if (Zwischen(mat_typ, MAT_OSB, MAT_SPERRHOLZ)) return klein ? 2 : 3;
+    if (Zwischen_Holz(mat_typ, MAT_OSB, MAT_SPERRHOLZ)) return klein ? 2 : 3;
     return -1;
 }
 
 double Kfi_Mat(int mat_typ) {
     if (mat_typ == MAT_NADELHOLZ || mat_typ == MAT_LAUBHOLZ) return 1.25;
-    if (Zwischen(mat_typ, MAT_BSH_EC, MAT_KERTO_Q)) return 1.15;
-    if (Zwischen(mat_typ, MAT_STEICO_JOIST, MAT_STEICO_GURT_LVL) ||
-        Zwischen(mat_typ, MAT_BAUBUCHE_GL75, MAT_STEICO_LVL))
+    if (Zwischen_Holz(mat_typ, MAT_BSH_EC, MAT_KERTO_Q)) return 1.15;
+    if (Zwischen_Holz(mat_typ, MAT_STEICO_JOIST, MAT_STEICO_GURT_LVL) ||
+        Zwischen_Holz(mat_typ, MAT_BAUBUCHE_GL75, MAT_STEICO_LVL))
         return 1.1;
     return 1.0;
 }

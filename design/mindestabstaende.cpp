@@ -44,7 +44,7 @@ struct Lage {
     LvlGruppe lvl_gruppe = LvlGruppe::Sonstige;
 };
 
-bool Ist_Schraube(int V) { return Is_VM_Holzschraube(V) || Is_VM_Spax(V) || Is_VM_Assy(V); }
+bool Ist_Schraube_Abstand(int V) { return Is_VM_Holzschraube(V) || Is_VM_Spax(V) || Is_VM_Assy(V); }
 
 Gruppe Allgemeine_Gruppe(int V) {
     if (V == VM_STABDUEBEL) return Gruppe::Duebel;
@@ -55,7 +55,7 @@ Gruppe Allgemeine_Gruppe(int V) {
 }
 
 LvlGruppe Lvl_Gruppe_Von(int V, double d) {
-    if (V == VM_BOLZEN || (Ist_Schraube(V) && d > kSchraubeGrenze)) return LvlGruppe::SchraubeBolzen;
+    if (V == VM_BOLZEN || (Ist_Schraube_Abstand(V) && d > kSchraubeGrenze)) return LvlGruppe::SchraubeBolzen;
     if (V == VM_STABDUEBEL) return LvlGruppe::Duebel;
     if (V == VM_KLAMMER) return LvlGruppe::Klammer;
     // The user-defined screws have no LVL row of their own below 6.1 mm.

@@ -16,14 +16,14 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // Partial factors when no EC5 part is current.
-constexpr double kGammaMOhneAnhang = 1.3;
-constexpr double kGammaMAussergewOhneAnhang = 1.0;
+constexpr double kGammaMOhneAnhangGemeinsam = 1.3;
+constexpr double kGammaMAussergewOhneAnhangGemeinsam = 1.0;
 
 // ∛3 and the thick-plate limit 2·∛3 mm of the special nails in aluminium.
 constexpr double kKubikwurzel3 = 1.4422495703074083;
 constexpr double kAluDickGrenze = 2.8844991406148166;
 
-bool Ist_Schraube(int V) { return Is_VM_Holzschraube(V) || Is_VM_Spax(V) || Is_VM_Assy(V); }
+bool Ist_Schraube_Nachweis(int V) { return Is_VM_Holzschraube(V) || Is_VM_Spax(V) || Is_VM_Assy(V); }
 
 
 }  // namespace
@@ -34,8 +34,8 @@ double Bemessungswert(double F, double kA, double kB, double gamma) {
 }
 
 double Gamma_M_Verbindung(int aussergewoehnlich) {
-    if (aussergewoehnlich != 0) return EC5_Mit_Anhang() ? Act_NAD_EC5->gamma_M_accidental : kGammaMAussergewOhneAnhang;
-    return EC5_Mit_Anhang() ? Act_NAD_EC5->gamma_M_connections : kGammaMOhneAnhang;
+    if (aussergewoehnlich != 0) return EC5_Mit_Anhang() ? Act_NAD_EC5->gamma_M_accidental : kGammaMAussergewOhneAnhangGemeinsam;
+    return EC5_Mit_Anhang() ? Act_NAD_EC5->gamma_M_connections : kGammaMOhneAnhangGemeinsam;
 }
 
 double Ausnutzung_Kraft(double F_d, double R_d) {
@@ -135,7 +135,7 @@ double Seilwirkung_Anteil(int V, double R, double F) {
     if (V == VM_SIMPSON_CNA) return 0.6 * F;
     double c = 1.0;
     if (V == VM_SIMPSON_CSA) c = 0.4;
-    else if (Ist_Schraube(V)) c = 1.0;
+    else if (Ist_Schraube_Nachweis(V)) c = 1.0;
     else if (V == VM_NAGEL || V == VM_KLAMMER) c = 0.15;
     else if (Is_VM_Sondernagel_Gruppe(V)) c = 0.5;
     else if (V == VM_BOLZEN) c = 0.25;

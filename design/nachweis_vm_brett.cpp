@@ -28,7 +28,7 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-constexpr double kHebel = 2.0 / 3.0;       // lever factor of the couple and of e_D
+constexpr double kHebelVmBrett = 2.0 / 3.0;       // lever factor of the couple and of e_D
 constexpr double kMomentGrenzeBrett = 0.00001;  // kNm/m: a smaller moment needs no couple
 constexpr double kAxialGrenze = 0.0001;    // N: a smaller axial force is none
 
@@ -167,10 +167,10 @@ int Brett_VM_Tragfaehigkeit(FRAM52_DATA& d, BLOCK& e, double winkel) {
         e.z_M = p1.dicke - 2.0 * t;
         e.e_x_eff = e.anordnung == 1 ? 2.0 * d.stoss.a1 : d.stoss.a1;
     } else {
-        e.e_M = kHebel * t_rest;
+        e.e_M = kHebelVmBrett * t_rest;
     }
     e.e_Z = d.stoss.rand;
-    e.e_D = e.e_Z + (d.stoss.brett_breite / 2.0 - e.e_Z) * kHebel;
+    e.e_D = e.e_Z + (d.stoss.brett_breite / 2.0 - e.e_Z) * kHebelVmBrett;
 
     kw.R_tu_k = VM_Zugtragfaehigkeit(vm);
     // A metal plate holds the head; the fastener's own tension limits it.

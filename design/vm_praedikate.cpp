@@ -4,7 +4,7 @@ namespace {
 
 // Fastener kinds named by the predicates.
 constexpr int kNagel = 0;
-constexpr int kKlammer = 1;
+constexpr int kKlammerTyp = 1;
 constexpr int kHolzschraubeErste = 2;
 constexpr int kHolzschraubeLetzte = 10;
 constexpr int kSpaxSenkkopfTeilgewinde = 11;
@@ -67,7 +67,7 @@ int Is_VM_Nagel_oder_Schraube(int vm_typ) {
 int Is_VM_Nagel_oder_Schraube2(int vm_typ) { return Is_VM_Nagel_oder_Schraube(vm_typ); }
 
 int Is_VM_Stift(int vm_typ) {
-    return vm_typ != kKlammer && Is_VM_Nagel_oder_Schraube(vm_typ);
+    return vm_typ != kKlammerTyp && Is_VM_Nagel_oder_Schraube(vm_typ);
 }
 
 int Is_VM_Duebel_besonderer_Bauart(int vm_typ) {

@@ -16,7 +16,7 @@ namespace {
 bool Ist_Fehler(int code) { return code >= 1 && code <= 999; }
 
 // One member of the connection with its material groups.
-struct Seite {
+struct Seite_Zul {
     const CLT_LAYUP* lay;
     int mat;
     int guete;
@@ -54,7 +54,7 @@ public:
 
 private:
     const VM_VERBINDUNG& v;
-    const Seite s1, s2;
+    const Seite_Zul s1, s2;
     const double d;
     const bool anhang, national;
     int code = 0;
@@ -141,7 +141,7 @@ private:
 
     // Side thickness of an ASSY screw in timber by diameter: codes for the side member
     // (side 1) and the middle member (side 2).
-    void Assy_Holzdicke(const Seite& s, double t, int c80, int c40, int c30, int c24, double d30) {
+    void Assy_Holzdicke(const Seite_Zul& s, double t, int c80, int c40, int c30, int c24, double d30) {
         if (s.metall() || s.platte()) return;
         if (d >= 12.0 && t < 80.0)
             Melde(c80);
@@ -165,7 +165,7 @@ private:
         Assy_Holzdicke(s2, v.t_2, 55, 54, 53, 48, 7.9);
         if (d >= 8.0 && !v.vorgebohrt && !v.fichte) {
             // Thick screws without pre-drilling only in spruce, fir or pine.
-            const auto nadelholzart = [this](const Seite& s) {
+            const auto nadelholzart = [this](const Seite_Zul& s) {
                 if (anhang) return s.voll_bsh_bsp();
                 return s.mat == MAT_NADELHOLZ || s.mat == MAT_LAUBHOLZ || s.mat == MAT_BSP || s.mat == MAT_BSH_DIN;
             };

@@ -17,7 +17,7 @@ double Edge_Sum(int n, const double* x, const double* y, Term term) {
     return sum;
 }
 
-double Signed_Area(int n, const double* x, const double* y) {
+double Signed_Area_Section(int n, const double* x, const double* y) {
     return Edge_Sum(n, x, y, [](int, int) { return 1.0; }) / 2.0;
 }
 
@@ -28,7 +28,7 @@ int Polygon_Centroid(int n, const double* x, const double* y, double* xs, double
         *xs = *ys = std::numeric_limits<double>::quiet_NaN();
         return 0;
     }
-    const double a6 = 6.0 * Signed_Area(n, x, y);
+    const double a6 = 6.0 * Signed_Area_Section(n, x, y);
     *xs = Edge_Sum(n, x, y, [x](int i, int j) { return x[i] + x[j]; }) / a6;
     *ys = Edge_Sum(n, x, y, [y](int i, int j) { return y[i] + y[j]; }) / a6;
     return 0;
@@ -41,7 +41,7 @@ POLYGON_POINT Polygon_Centroid_Point(int n, const double* x, const double* y) {
 }
 
 double Polygon_Area(int n, const double* x, const double* y) {
-    return n <= 0 ? 0.0 : std::fabs(Signed_Area(n, x, y));
+    return n <= 0 ? 0.0 : std::fabs(Signed_Area_Section(n, x, y));
 }
 
 double Polygon_Perimeter(int n, const double* x, const double* y) {
@@ -88,7 +88,7 @@ int Polygon_Principal_Values(int n, double* x, double* y, double* b, double* h, 
         x[i] -= xs;
         y[i] -= ys;
     }
-    const double area = std::fabs(Signed_Area(n, x, y));
+    const double area = std::fabs(Signed_Area_Section(n, x, y));
     const double ix = Polygon_Inertia_X(n, x, y);
     const double iy = Polygon_Inertia_Y(n, x, y);
     const double ixy = Polygon_Product_of_Inertia(n, x, y);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int CLT_PRODUKT = -10;       // role 257 of a CLT line in the panel lists
+constexpr int CLT_PRODUKT_PLATTE = -10;       // role 257 of a CLT line in the panel lists
 constexpr double DICKEN_TOLERANZ = 0.1; // mm: thicknesses closer than this count as equal
 constexpr double SLOT_TIEFE = 89.0;     // mm: depth of the plate connector
 constexpr int VM_BOLZEN_ART = 30;       // fastener kind bolt
@@ -50,7 +50,7 @@ CLT_LAYUP* MainWindow47::get_bsph(int platte) const {
     const QComboBox* hersteller = platte == 1 ? cob_hersteller_1 : cob_hersteller_2;
     const QComboBox* typ = platte == 1 ? cob_hersteller_typ_1 : cob_hersteller_typ_2;
     const QCheckBox* eigen = platte == 1 ? cb_hersteller_benutzerdef_1 : cb_hersteller_benutzerdef_2;
-    if (material_art(hersteller) != CLT_PRODUKT) return nullptr;
+    if (material_art(hersteller) != CLT_PRODUKT_PLATTE) return nullptr;
     if (eigen->isChecked()) return platte == 1 ? &Daten.platte1.aufbau : &Daten.platte2.aufbau;
     return Bsph_Get_Typ(hersteller->currentData().toInt(), typ->currentData().toInt());
 }
@@ -62,7 +62,7 @@ void MainWindow47::set_D_Platte(int platte) {
     const QComboBox* hersteller = platte == 1 ? cob_hersteller_1 : cob_hersteller_2;
     KELMSpinBox* dicke = platte == 1 ? sb_d_Platte1 : sb_d_Platte2;
     // The thickness of a solid-timber panel is typed by the user.
-    if (material_art(hersteller) == CLT_PRODUKT)
+    if (material_art(hersteller) == CLT_PRODUKT_PLATTE)
         if (const CLT_LAYUP* aufbau = get_bsph(platte)) dicke->setValue(aufbau->dicke);
     // Panel 2 follows panel 1 at once when both are equal, and the thickness rules look
     // at the thicknesses as they stand now, not as they stood before the change.
@@ -111,7 +111,7 @@ void MainWindow47::fill_hersteller_typ(int platte) {
     QWidget* bsph = eins ? wd_BSPH1 : wd_BSPH2;
     QWidget* dicke = eins ? wd_d_Platte1 : wd_d_Platte2;
     const int art = material_art(hersteller);
-    if (art != CLT_PRODUKT) {
+    if (art != CLT_PRODUKT_PLATTE) {
         fill_cb_guete(typ, static_cast<MAT_TYP>(art));
         if (!eins && (rbSLOT->isChecked() || rbX_FIX_C45->isChecked() || rbX_FIX_C90->isChecked()))
             rbDeckOben->setChecked(true);
@@ -124,7 +124,7 @@ void MainWindow47::fill_hersteller_typ(int platte) {
             typ->clear();
             for (int i = 0; linie && i < linie->anzahl_typen; ++i) {
                 typ->addItem(Listen_Text(linie->typen[i].name), i);
-                typ->setItemData(i, CLT_PRODUKT, Qt::UserRole + 1);
+                typ->setItemData(i, CLT_PRODUKT_PLATTE, Qt::UserRole + 1);
             }
         }
         bsph->setEnabled(true);
@@ -146,7 +146,7 @@ void MainWindow47::check_allowed_bsph(int typ1, int typ2) {
         if ((platte == 1 ? typ1 : typ2) == 0) continue;
         const QComboBox* hersteller = platte == 1 ? cob_hersteller_1 : cob_hersteller_2;
         QComboBox* typ = platte == 1 ? cob_hersteller_typ_1 : cob_hersteller_typ_2;
-        if (material_art(hersteller) != CLT_PRODUKT) continue;
+        if (material_art(hersteller) != CLT_PRODUKT_PLATTE) continue;
         const CLT_LINE* linie = Bsph_Get_Hersteller(hersteller->currentData().toInt());
         if (!linie) continue;
         const int vorher = typ->currentIndex();
@@ -171,7 +171,7 @@ void MainWindow47::check_allowed_bsph(int typ1, int typ2) {
 
 void MainWindow47::setVerbinderNotAllowedMassivholz() {
     const bool erlaubt =
-        material_art(cob_hersteller_1) == CLT_PRODUKT && material_art(cob_hersteller_2) == CLT_PRODUKT;
+        material_art(cob_hersteller_1) == CLT_PRODUKT_PLATTE && material_art(cob_hersteller_2) == CLT_PRODUKT_PLATTE;
     if (!erlaubt && (rbSLOT->isChecked() || rbX_FIX_C45->isChecked() || rbX_FIX_C90->isChecked() ||
                      rbVollgewinde->isChecked()))
         rbDeckOben->setChecked(true);

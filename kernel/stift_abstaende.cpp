@@ -38,7 +38,7 @@ bool Ist_Platte(int mat) {
            (mat >= MAT_STEICO_JOIST && mat <= MAT_BSP);
 }
 
-bool Ist_Selbstbohrend(int vm_typ) { return Is_VM_Spax(vm_typ) || Is_VM_Assy(vm_typ); }
+bool Ist_Selbstbohrend_Abstand(int vm_typ) { return Is_VM_Spax(vm_typ) || Is_VM_Assy(vm_typ); }
 
 // The bands of the angle in which the unloaded end distance grows with the angle.
 bool Im_Band(double grad) {
@@ -77,7 +77,7 @@ Abstaende Nagel(int vm_typ, int vorgebohrt, int douglasie, int randabstand_erhoe
     if (vm_typ == VM_SIMPSON_CSA && d > 4.1 && d < 5.1) d = 4.0;
     if (Ist_Kerto(mat)) return Nagel_Kerto(mat, d, w);
     // Screws count as pre-drilled; the user-defined SPAX screw follows its flag.
-    const bool vb = (Is_VM_Holzschraube(vm_typ) || (Ist_Selbstbohrend(vm_typ) && vm_typ != VM_SPAX_BENUTZER))
+    const bool vb = (Is_VM_Holzschraube(vm_typ) || (Ist_Selbstbohrend_Abstand(vm_typ) && vm_typ != VM_SPAX_BENUTZER))
                         ? true
                         : vorgebohrt != 0;
     Abstaende a = Nagel_Holz(mat, rho, d, vb, anhang, w);
@@ -215,7 +215,7 @@ int Calc_Mindestabstaende(int vm_typ, int vorgebohrt, int passbolzen, int dougla
     if (typ == VM_KLAMMER) {
         a = Klammer(mat_typ, d, beta, anhang, w);
         code = anhang ? STIFT_ABSTAND_KLAMMER_NA : STIFT_ABSTAND_KLAMMER;
-    } else if ((Ist_Selbstbohrend(typ) && d > 6.1 && kerto) || (typ == VM_BOLZEN && (!passbolzen || kerto))) {
+    } else if ((Ist_Selbstbohrend_Abstand(typ) && d > 6.1 && kerto) || (typ == VM_BOLZEN && (!passbolzen || kerto))) {
         a = Bolzen(mat_typ, d, anhang, w);
         code = anhang ? STIFT_ABSTAND_BOLZEN_NA : STIFT_ABSTAND_BOLZEN;
     } else if (Is_VM_Duebel_besonderer_Bauart(typ)) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kTolerance = 0.001;
 
-void Release(void* p) { Dbg_Free(__FILE__, __LINE__, "RBTREE", p); }
+void Release_Node(void* p) { Dbg_Free(__FILE__, __LINE__, "RBTREE", p); }
 
 void Left_Rotate(LKOM_RBTREE* t, LKOM_RBNODE* x) {
     LKOM_RBNODE* nil = t->nil;
@@ -160,7 +160,7 @@ int RBTreeInsert() {
         if (node) {
             *node = LKOM_RBNODE{z, nullptr, 0, t->nil, t->nil, t->nil};
             if (!Tree_Insert_Help(t, node)) {
-                Release(node);
+                Release_Node(node);
                 Free_Lkom(z);
                 return 0;
             }
@@ -185,13 +185,13 @@ void Free_RBTree_Nodes(LKOM_RBTREE* tree, LKOM_RBNODE* node) {
     Free_RBTree_Nodes(tree, node->right);
     if (tree->destroy_key) tree->destroy_key(node->key);
     if (tree->destroy_info) tree->destroy_info(node->info);
-    Release(node);
+    Release_Node(node);
 }
 
 void Destroy_Lkom_RBTree(LKOM_RBTREE* tree) {
     if (!tree) return;
     Free_RBTree_Nodes(tree, tree->root->left);
-    Release(tree);
+    Release_Node(tree);
 }
 
 void Assert_Message(int condition, const char* text) {

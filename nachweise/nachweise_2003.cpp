@@ -121,7 +121,7 @@ int Write_Nachweise_2003(FILE* f) {
 
 namespace {
 
-void Warn_Newer_Version() {
+void Warn_Newer_Nachweise_Version() {
     Init_Message();
     Set_Message_Title("Warnung");
     Fill_Message("%s", "Die das System beschreibende Datei wurde mit");
@@ -156,7 +156,7 @@ void Type_Values_For_Negative(R* r, const NCHW_TYP* t) {
 
 // Reads the verifications one after another; each step returns false when the whole
 // reading has to stop.
-struct Reader {
+struct Nachweise_Reader {
     FILE* f;
     int version;
     NCHW_DATA* v = nullptr;
@@ -345,8 +345,8 @@ struct Reader {
         v->tree_state = 2;
         if (v->typ)
             for (int i = 0; i < NCHW_OPTION_VALUES; ++i) v->option_value[i] = v->typ->buttons[i].preset;
-        const bool ok = Object_Lists() && Options() && Each(head[3], &Reader::Extr) &&
-                        Each(head[4], &Reader::Lkom) && (version < 2 || Each(head[5], &Reader::LkomGen));
+        const bool ok = Object_Lists() && Options() && Each(head[3], &Nachweise_Reader::Extr) &&
+                        Each(head[4], &Nachweise_Reader::Lkom) && (version < 2 || Each(head[5], &Nachweise_Reader::LkomGen));
         if (ok && version >= 5) v->comment = Read_TXB_String(f);
         // A verification needs its type.
         if (!v->typ) Free_Nachweis(v);
@@ -437,9 +437,9 @@ void Read_Nachweise_2003(FILE* f) {
     } else {
         return;
     }
-    if (version > NACHWEISE_2003_VERSION) Warn_Newer_Version();
+    if (version > NACHWEISE_2003_VERSION) Warn_Newer_Nachweise_Version();
     if (version <= 0 || count < 0) return;
-    Reader r{f, std::min(version, NACHWEISE_2003_VERSION)};
+    Nachweise_Reader r{f, std::min(version, NACHWEISE_2003_VERSION)};
     bool named = true;
     for (int i = 0; named && i < count; ++i)
         if (!r.Nachweis(&named)) return;

@@ -12,7 +12,7 @@ constinit NCHW_CURRENT Nchw_Current{};
 namespace {
 
 template <class T>
-T* Alloc_Record(const char* failure_line) {
+T* Alloc_Nchw_Record(const char* failure_line) {
     T* r = static_cast<T*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", 1, sizeof(T)));
     if (!r) {
         Init_Message();
@@ -23,7 +23,7 @@ T* Alloc_Record(const char* failure_line) {
     return r;
 }
 
-void Release(void* p) { Dbg_Free(__FILE__, __LINE__, "NCHW", p); }
+void Release_Nchw(void* p) { Dbg_Free(__FILE__, __LINE__, "NCHW", p); }
 
 template <class T>
 void Append(T*& first, T*& last, T* r) {
@@ -46,14 +46,14 @@ void Unlink(T*& first, T*& last, T* r) {
 } // namespace
 
 NCHW_DATA* New_Nachweis() {
-    NCHW_DATA* n = Alloc_Record<NCHW_DATA>("Nachweis kann nicht erzeugt werden!");
+    NCHW_DATA* n = Alloc_Nchw_Record<NCHW_DATA>("Nachweis kann nicht erzeugt werden!");
     if (n) Append(Nchw_Liste.first, Nchw_Liste.last, n);
     return n;
 }
 
 NCHW_EXTR* New_Extr(NCHW_DATA* nachweis) {
     if (!nachweis) return nullptr;
-    NCHW_EXTR* e = Alloc_Record<NCHW_EXTR>("Extremierung kann nicht erzeugt werden!");
+    NCHW_EXTR* e = Alloc_Nchw_Record<NCHW_EXTR>("Extremierung kann nicht erzeugt werden!");
     if (!e) return nullptr;
     e->owner = nachweis;
     Append(nachweis->extr_first, nachweis->extr_last, e);
@@ -62,7 +62,7 @@ NCHW_EXTR* New_Extr(NCHW_DATA* nachweis) {
 
 NCHW_EXTR* New_Extr_First(NCHW_DATA* nachweis) {
     if (!nachweis) return nullptr;
-    NCHW_EXTR* e = Alloc_Record<NCHW_EXTR>("Extremierung kann nicht erzeugt werden!");
+    NCHW_EXTR* e = Alloc_Nchw_Record<NCHW_EXTR>("Extremierung kann nicht erzeugt werden!");
     if (!e) return nullptr;
     e->owner = nachweis;
     e->next = nachweis->extr_first;
@@ -74,14 +74,14 @@ NCHW_EXTR* New_Extr_First(NCHW_DATA* nachweis) {
 
 NCHW_LKOM* New_Lkom(NCHW_DATA* holder) {
     if (!holder) return nullptr;
-    NCHW_LKOM* l = Alloc_Record<NCHW_LKOM>("Lastkollektiv kann nicht erzeugt werden!");
+    NCHW_LKOM* l = Alloc_Nchw_Record<NCHW_LKOM>("Lastkollektiv kann nicht erzeugt werden!");
     if (l) Append(holder->lkom_first, holder->lkom_last, l);
     return l;
 }
 
 NCHW_LKOMGEN* New_LkomGen(NCHW_DATA* nachweis) {
     if (!nachweis) return nullptr;
-    NCHW_LKOMGEN* g = Alloc_Record<NCHW_LKOMGEN>("Lastkollektiv-Generierungsvorschrift kann nicht erzeugt werden!");
+    NCHW_LKOMGEN* g = Alloc_Nchw_Record<NCHW_LKOMGEN>("Lastkollektiv-Generierungsvorschrift kann nicht erzeugt werden!");
     if (!g) return nullptr;
     g->standard_factors = 1;
     g->factor_mode = 1;
@@ -91,7 +91,7 @@ NCHW_LKOMGEN* New_LkomGen(NCHW_DATA* nachweis) {
 
 void Free_Extr(NCHW_EXTR* extr) {
     if (!extr) return;
-    Release(extr->rows);
+    Release_Nchw(extr->rows);
     if (NCHW_DATA* owner = extr->owner) {
         Unlink(owner->extr_first, owner->extr_last, extr);
         --owner->n_extr;
@@ -100,32 +100,32 @@ void Free_Extr(NCHW_EXTR* extr) {
         std::fflush(stdout);
     }
     if (Nchw_Current.extr == extr) Nchw_Current.extr = nullptr;
-    Release(extr);
+    Release_Nchw(extr);
 }
 
 void Free_Lkom(NCHW_LKOM* lkom) {
     if (!lkom) return;
-    Release(lkom->rows);
+    Release_Nchw(lkom->rows);
     if (NCHW_DATA* owner = lkom->owner) {
         Unlink(owner->lkom_first, owner->lkom_last, lkom);
         --owner->n_lkom;
     }
     if (Nchw_Current.lkom == lkom) Nchw_Current.lkom = nullptr;
-    Release(lkom);
+    Release_Nchw(lkom);
 }
 
 void Free_LkomGen(NCHW_LKOMGEN* lkomgen) {
     if (!lkomgen) return;
-    Release(lkomgen->rows);
-    Release(lkomgen->case_factors);
-    Release(lkomgen->action_factors);
-    Release(lkomgen->imperf_factors);
+    Release_Nchw(lkomgen->rows);
+    Release_Nchw(lkomgen->case_factors);
+    Release_Nchw(lkomgen->action_factors);
+    Release_Nchw(lkomgen->imperf_factors);
     if (NCHW_DATA* owner = lkomgen->owner) {
         Unlink(owner->lkomgen_first, owner->lkomgen_last, lkomgen);
         --owner->n_lkomgen;
     }
     if (Nchw_Current.lkomgen == lkomgen) Nchw_Current.lkomgen = nullptr;
-    Release(lkomgen);
+    Release_Nchw(lkomgen);
 }
 
 void Free_Nachweis(NCHW_DATA* nachweis) {
@@ -145,13 +145,13 @@ void Free_Nachweis(NCHW_DATA* nachweis) {
         Free_LkomGen(g);
     }
     for (int*& list : nachweis->object_list) {
-        Release(list);
+        Release_Nchw(list);
         list = nullptr;
     }
-    Release(nachweis->comment);
+    Release_Nchw(nachweis->comment);
     Unlink(Nchw_Liste.first, Nchw_Liste.last, nachweis);
     if (Nchw_Current.nachweis == nachweis) Nchw_Current.nachweis = nullptr;
-    Release(nachweis);
+    Release_Nchw(nachweis);
 }
 
 void Free_All_Nachweise() {

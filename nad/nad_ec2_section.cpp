@@ -29,7 +29,7 @@ constexpr int kVersionGammaMfiLast = 20;
 // Version 12 holds tokens that are no numbers in three places.
 constexpr int kVersionWithTokens = 12;
 
-constexpr int kTokenSize = 512;
+constexpr int kEc2TokenSize = 512;
 
 // Value by value: the first value that cannot be read ends the body; nothing is
 // assigned after it.
@@ -54,7 +54,7 @@ public:
         for (double& d : v) D(d);
         return *this;
     }
-    // A token of at most 511 characters into buf (kTokenSize bytes).
+    // A token of at most 511 characters into buf (kEc2TokenSize bytes).
     Body_Reader& Token(char* buf) {
         if (ok_ && std::fscanf(f_, "%511s", buf) != 1) ok_ = false;
         return *this;
@@ -62,7 +62,7 @@ public:
     // D, or for the sections that hold any text in that place a token taken as it is.
     Body_Reader& D_Or_Token(double& v, bool token) {
         if (!token) return D(v);
-        char skipped[kTokenSize];
+        char skipped[kEc2TokenSize];
         return Token(skipped);
     }
 
@@ -264,7 +264,7 @@ int Read_NAD_EC2_Parameter(FILE* f, NAD_EC2_PARAMS* p) {
     p->version = 0;
     const long start = std::ftell(f);
     Body_Reader r(f);
-    char token_114[kTokenSize] = "";
+    char token_114[kEc2TokenSize] = "";
     if (!Read_Lines_1_To_7(r, p, token_114)) return Failed(f, start, p);
     int v = 0;
     if (!r.I(v).ok()) return Failed(f, start, p);

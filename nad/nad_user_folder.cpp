@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kLineSize = 300; // at most 299 characters of a line
+constexpr int kUserLineSize = 300; // at most 299 characters of a line
 
 void Report_Error(int code) {
     std::printf("Safeguard_Proper_Version: ERROR %d\n", code);
@@ -45,9 +45,9 @@ void Split_Collection_File(const char* zudo) {
     FILE* f = std::fopen(platform::Path_Join(zudo, NAD_COLLECTION_FILE).c_str(), "r");
     if (!f) return;
     auto scratch = std::make_unique<NAD_PARAMETER_SET>();
-    char line[kLineSize];
+    char line[kUserLineSize];
     int n = 1;
-    while (!(Read_Line_Bounded(f, line, kLineSize) == 1 && std::feof(f))) {
+    while (!(Read_Line_Bounded(f, line, kUserLineSize) == 1 && std::feof(f))) {
         if (std::strncmp(line, NAD_COLLECTION_STOP, std::strlen(NAD_COLLECTION_STOP)) != 0) continue;
         Read_Collection_Block(f, scratch.get());
         NAD_Write_User_File(n, scratch.get());

@@ -17,27 +17,27 @@
 namespace {
 
 constexpr int ZEILEN_MAX = 3;       // panel, panel, board
-constexpr int SPALTEN = 16;         // column records allocated
+constexpr int SPALTEN_ABSTAND = 16;         // column records allocated
 constexpr int NAME_BREITE = 28;     // bytes of a member-name cell
-constexpr int NAME_PUFFER = 255;
+constexpr int NAME_PUFFER_ABSTAND = 255;
 constexpr double OHNE_WERT = -2e100;  // printed as "---"
 
 // Name of a panel: its CLT product (a user-defined layup by its own name), or its
 // material and grade.
 void Platten_Name(char* name, const PLATTE_DATA& platte, int art, int guete) {
     if (art != MAT_BSP) {
-        std::snprintf(name, NAME_PUFFER, "%s", Mat_Name(art, guete));
+        std::snprintf(name, NAME_PUFFER_ABSTAND, "%s", Mat_Name(art, guete));
     } else if (platte.benutzerdefiniert) {
-        std::snprintf(name, NAME_PUFFER, "%.*s", NAME_PUFFER - 1, platte.aufbau.name);
+        std::snprintf(name, NAME_PUFFER_ABSTAND, "%.*s", NAME_PUFFER_ABSTAND - 1, platte.aufbau.name);
     } else {
         // Two different name functions: both buffers stay valid for the one call.
-        std::snprintf(name, NAME_PUFFER, "%s %s", Bsph_Hersteller_Name(platte.linie),
+        std::snprintf(name, NAME_PUFFER_ABSTAND, "%s %s", Bsph_Hersteller_Name(platte.linie),
                       Bsph_Typ_Name(platte.linie, platte.produkt));
     }
 }
 
 struct Zeile {
-    char name[NAME_PUFFER];
+    char name[NAME_PUFFER_ABSTAND];
     const MINDESTABSTAENDE* abstaende;
     double f_ax_k = OHNE_WERT;
     double f_h_k = OHNE_WERT;
@@ -63,7 +63,7 @@ void FRAM52_DATA::Print_Mindestabstaende(FILE* f_lqt) {
     }
     const int platten = n;
     if (mit_brett) {
-        std::snprintf(zeilen[n].name, NAME_PUFFER, "%s", Mat_Name(stoss.brett_mat_typ, stoss.brett_mat_guete));
+        std::snprintf(zeilen[n].name, NAME_PUFFER_ABSTAND, "%s", Mat_Name(stoss.brett_mat_typ, stoss.brett_mat_guete));
         zeilen[n++].abstaende = &k->abst_b;
     }
 
@@ -118,7 +118,7 @@ void FRAM52_DATA::Print_Mindestabstaende(FILE* f_lqt) {
     LQT_setBookmark(f, 1, "Mindestabstände"_ct);
 
     LQT_COLUMN* spalten = nullptr;
-    Lqt_Alloc_Columns(SPALTEN, &spalten);
+    Lqt_Alloc_Columns(SPALTEN_ABSTAND, &spalten);
     Report_Spalte(spalten[0], "Bauteil", "TXT", NAME_BREITE, 0, namen);
     Report_Spalte(spalten[1], "a" LQT_IC_SUBSCRIPT "1" LQT_IC_REGULAR ""_ct, "mm", 5, 1, a1);
     Report_Spalte(spalten[2], "a" LQT_IC_SUBSCRIPT "2" LQT_IC_REGULAR ""_ct, "mm", 5, 1, a2);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
+constexpr double PI_GRAFIC_DIMENSION = 3.14159265358979323846;
 constexpr double TICK = 0.5656854249492381;  // 0.4 sqrt(2)
 constexpr double DOT_DIAMETER = 0.075;       // cm on paper
 
@@ -35,8 +35,8 @@ void Mark(double x, double y, double a, double size) {
         return;
     }
     const double k = TICK * 1.5 * size;
-    const double dx = k * std::cos(a + PI / 4.0) / Lqt_Grafic_State().sx;
-    double dy = k * std::sin(a + PI / 4.0) / Lqt_Grafic_State().sy;
+    const double dx = k * std::cos(a + PI_GRAFIC_DIMENSION / 4.0) / Lqt_Grafic_State().sx;
+    double dy = k * std::sin(a + PI_GRAFIC_DIMENSION / 4.0) / Lqt_Grafic_State().sy;
     if (Lqt_Grafic_State().flip == 1) dy = -dy;
     Lqt_Grafic_Line(x - dx, y - dy, x + dx, y + dy);
 }
@@ -90,7 +90,7 @@ double Lqt_Grafic_Dimension(double x1, double y1, double x2, double y2, double s
     if (first) Mark(x1, y1, a, size);
     if (second) Mark(x2, y2, a, size);
 
-    Lqt_Grafic_Set_Text_Angle(a + (s.flip == 1 ? PI : 0.0));
+    Lqt_Grafic_Set_Text_Angle(a + (s.flip == 1 ? PI_GRAFIC_DIMENSION : 0.0));
     if (plot) Grafo_Set_Font(2);
     const double h = 2.1 * size;
     Lqt_Grafic_Rec_Value(LQT_GC_TEXT_HEIGHT, h);

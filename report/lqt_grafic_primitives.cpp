@@ -13,7 +13,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2.0 * kPi;
+constexpr double kTwoPiPrimitives = 2.0 * kPi;
 constexpr double kStep16 = kPi / 16.0; // discs, rings, slots and sectors
 constexpr double kStep32 = kPi / 32.0; // arcs up to a half circle
 
@@ -26,8 +26,8 @@ void Turn(double* x, double* y) { Transform_Points(x, y, 1, 0.0, 0.0, Lqt_Grafic
 // running.
 void Raise_By_Turns(double* angle, double limit) {
     if (!std::isfinite(*angle) || !std::isfinite(limit)) return;
-    if (limit - *angle > 1000.0 * kTwoPi) *angle = limit + std::fmod(*angle - limit, kTwoPi);
-    while (*angle < limit) *angle += kTwoPi;
+    if (limit - *angle > 1000.0 * kTwoPiPrimitives) *angle = limit + std::fmod(*angle - limit, kTwoPiPrimitives);
+    while (*angle < limit) *angle += kTwoPiPrimitives;
 }
 
 // Start and end angle of an arc in radians: the end is the start plus the sweep, the
@@ -256,7 +256,7 @@ void Walk_Arc(double diameter, double start, double sweep, Line line) {
             px = qx;
             py = qy;
         }
-        if (Round_to_Digits(t - a1, 5) >= 0.0 || t + step >= 2.0 * kTwoPi) break;
+        if (Round_to_Digits(t - a1, 5) >= 0.0 || t + step >= 2.0 * kTwoPiPrimitives) break;
     }
     line(px, py, r * std::cos(a1), r * std::sin(a1));
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
+constexpr double PI_LOAD_SYMBOLS = 3.14159265358979323846;
 
 bool Y_Down() { return Lqt_Grafic_State().y_orientation == 2; }
 
@@ -87,7 +87,7 @@ void Lqt_Line_Load(double x1, double y1, double x2, double y2, double length, do
     Lqt_Grafic_Rec_Value(LQT_GC_TEXT_HEIGHT, text_height);
     Lqt_Grafic_Rec_Int(LQT_GC_TEXT_ATTRIBUTE, 6);
     for (int i = 0; i <= n; ++i)
-        Lqt_Arrow_Text(x1 + i * dx, y1 + i * dy, -PI / 2.0, length, 0.15 * length, 0.15 * length, 2, text_height, "");
+        Lqt_Arrow_Text(x1 + i * dx, y1 + i * dy, -PI_LOAD_SYMBOLS / 2.0, length, 0.15 * length, 0.15 * length, 2, text_height, "");
     Lqt_Grafic_Line(x1, y1, x2, y2);
     Lqt_Grafic_Line(x1, y1 + length, x2, y2 + length);
     Label((x1 + x2) / 2.0, (y1 + y2 + length) / 2.0, text_height, text);
@@ -109,7 +109,7 @@ void Lqt_Line_Load_Varying(double x1, double y1, double x2, double y2, double h1
     for (int i = 0; i <= n; ++i) {
         const double tx = x1 + i * dx, ty = y1 + i * dy, l = 0.15 * h;
         double px[5] = {0.0, -l, -l, -h, -l}, py[5] = {0.0, -l / 2.0, l / 2.0, 0.0, 0.0};
-        Transform_Points_Back(px, py, 5, tx, ty, -PI / 2.0, 1.0);
+        Transform_Points_Back(px, py, 5, tx, ty, -PI_LOAD_SYMBOLS / 2.0, 1.0);
         Lqt_Grafic_Group_Begin();
         Lqt_Grafic_Fill(55);
         Shaft_And_Filled_Head(px, py);

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool Y_Down() { return Lqt_Grafic_State().y_orientation == 2; }
+bool Y_Down_Symbol() { return Lqt_Grafic_State().y_orientation == 2; }
 
 // Line type, pen and filling of the plot file (only while one is open).
 void Plot(int line_type, int pen, int filling) {
@@ -36,7 +36,7 @@ void Band(double left, double right, double bottom, double top) {
 }
 
 void Prism(bool right, double s, double x, double y) {
-    const bool down = Y_Down();
+    const bool down = Y_Down_Symbol();
     const double D = s / 2.0, b = y - D - 4.0, t = y + D + 4.0;
     Lqt_Grafic_Fill(1);
     Plot(0, 1, 4);
@@ -78,7 +78,7 @@ void Hexagon(double radius_factor, double s, double x, double y) {
 void Lqt_Symbol(int, unsigned type, double s, double x, double y, double e) {
     Lqt_Grafic_Group_Begin();
     Lqt_Grafic_Rec_Value(LQT_GC_LINE_WIDTH, 0.02);
-    const double sign = Y_Down() ? -1.0 : 1.0;
+    const double sign = Y_Down_Symbol() ? -1.0 : 1.0;
     switch (type) {
     case 0:
     case 1: Prism(type == 1, s, x, y); break;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
+constexpr double PI_VALUE_PROFILE = 3.14159265358979323846;
 constexpr int MAX_POINTS = 100;
 
 // The two forms differ in a few places only.
@@ -156,7 +156,7 @@ int Draw(Profile& p) {
     Lqt_Grafic_Rec_Fill(0);
     Lqt_Grafic_Rec_Pair(1, 0);
     if (!p.even) Lqt_Grafic_Rec_Value(LQT_GC_TEXT_HEIGHT, p.h);
-    Lqt_Grafic_Set_Text_Angle(PI / 2.0);
+    Lqt_Grafic_Set_Text_Angle(PI_VALUE_PROFILE / 2.0);
     const double text_x = v_min >= 0.0 ? left - 0.04 - 0.8 * p.h
                                        : (negative ? right + 0.04 + 0.8 * p.h : x_z - 0.04 - 0.8 * p.h);
     const char* axis = p.axis_text ? p.axis_text : "";

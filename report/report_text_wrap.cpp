@@ -12,7 +12,7 @@ int Lqt_Wrap_Width = 600;
 namespace {
 
 constexpr int KOMMENTAR_BREITE = 600;  // pixels beside the logo
-constexpr int TEXT_BREITE = 675;       // pixels without it
+constexpr int TEXT_BREITE_UMBRUCH = 675;       // pixels without it
 constexpr int ZEILE_MAX = LQT_WRAP_LINE_SIZE - 2;  // characters before line feed and terminator
 
 // Flags of the layout records around a user text.
@@ -146,6 +146,6 @@ void Print_User_Comment(FILE* f, const char* text) {
 void Print_User_Text(FILE* f, const char* text) {
     if (Leerer_Text(text)) return;
     Text_Flags(f);
-    Gerahmt_Umbrechen(f, text, TEXT_BREITE);
+    Gerahmt_Umbrechen(f, text, TEXT_BREITE_UMBRUCH);
     LQT_setFlags(f, FLAGS_TEXT_ENDE);
 }
