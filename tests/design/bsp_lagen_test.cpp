@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double TOL = 1e-9;
+constexpr double TOL_BspLagen = 1e-9;
 constexpr double PI_BspLagen = 3.14159265358979323846;
 
 // Softwood grades by index: C16_BspLagen ρk 310, C24_BspLagen 350, C30 380, C40_BspLagen 420 (400 with an annex).
@@ -81,13 +81,13 @@ TEST(BspLagen, MittlereRohdichte) {
     AnhangZustand anhang(Anhang::Ohne);
     const CLT_LAYUP a = Fuenf_Lagen_BspLagen();
     // Whole panel: (350·80 + 310·40 + 380·40) / 160 = 55600 / 160 = 347.5.
-    EXPECT_NEAR(Rhok_Mittel_BSP(&a, -1.0, -1.0), 347.5, TOL);
-    EXPECT_NEAR(Rhok_Mittel_BSP(&a, 100.0, 20.0), 347.5, TOL);  // reversed range: whole panel
-    EXPECT_NEAR(Rhok_Mittel_BSP(&a, -1.0, 30.0), 347.5, TOL);
+    EXPECT_NEAR(Rhok_Mittel_BSP(&a, -1.0, -1.0), 347.5, TOL_BspLagen);
+    EXPECT_NEAR(Rhok_Mittel_BSP(&a, 100.0, 20.0), 347.5, TOL_BspLagen);  // reversed range: whole panel
+    EXPECT_NEAR(Rhok_Mittel_BSP(&a, -1.0, 30.0), 347.5, TOL_BspLagen);
     // 30..70: (10·350 + 20·310 + 10·350) / 40 = 330.
-    EXPECT_NEAR(Rhok_Mittel_BSP(&a, 30.0, 70.0), 330.0, TOL);
+    EXPECT_NEAR(Rhok_Mittel_BSP(&a, 30.0, 70.0), 330.0, TOL_BspLagen);
     // Beyond the last layer only the part inside counts: the last layer alone.
-    EXPECT_NEAR(Rhok_Mittel_BSP(&a, 150.0, 300.0), 380.0, TOL);
+    EXPECT_NEAR(Rhok_Mittel_BSP(&a, 150.0, 300.0), 380.0, TOL_BspLagen);
     // A range that holds no layer has no density.
     EXPECT_EQ(Rhok_Mittel_BSP(&a, 170.0, 200.0), 0.0);
     const CLT_LAYUP leer{};
@@ -100,13 +100,13 @@ TEST(BspLagen, LochleibungSchrauben) {
     const CLT_LAYUP c40 = Aufbau({{C40_BspLagen, 0, 40.0}, {C40_BspLagen, 1, 40.0}, {C40_BspLagen, 0, 40.0}});
     const double eps90 = PI_BspLagen / 2.0;
     // ρm 420, d 8, not pre-drilled, ε 90°: 0.082 · 420 · 8^-0.3 = 18.456, penetration 32 = 4d.
-    EXPECT_NEAR(Lochleibung_BSP(&c40, VM_SPAX_SENKKOPF_VG, 8.0, 0.0, 32.0, 0, 0.0, eps90, 0), 18.45593902487497, TOL);
+    EXPECT_NEAR(Lochleibung_BSP(&c40, VM_SPAX_SENKKOPF_VG, 8.0, 0.0, 32.0, 0, 0.0, eps90, 0), 18.45593902487497, TOL_BspLagen);
     EXPECT_EQ(Lochleibung_BSP(&c40, VM_SPAX_SENKKOPF_VG, 8.0, 0.0, 30.0, 0, 0.0, eps90, 0), 0.0);
     // Axis along the grain (ε 0): divided by 2.5.
-    EXPECT_NEAR(Lochleibung_BSP(&c40, VM_ASSY_VG_SENKKOPF, 8.0, 0.0, 40.0, 0, 0.0, 0.0, 0), 7.382375609949987, TOL);
+    EXPECT_NEAR(Lochleibung_BSP(&c40, VM_ASSY_VG_SENKKOPF, 8.0, 0.0, 40.0, 0, 0.0, 0.0, 0), 7.382375609949987, TOL_BspLagen);
     // Pre-drilled: 0.082 · (1 - 0.08) · 420 = 31.6848; wood screws and user screws alike.
-    EXPECT_NEAR(Lochleibung_BSP(&c40, VM_SCHRAUBE_1A, 8.0, 0.0, 40.0, 1, 0.0, eps90, 0), 31.6848, TOL);
-    EXPECT_NEAR(Lochleibung_BSP(&c40, VM_ASSY_BENUTZER, 8.0, 0.0, 40.0, 1, 0.0, eps90, 0), 31.6848, TOL);
+    EXPECT_NEAR(Lochleibung_BSP(&c40, VM_SCHRAUBE_1A, 8.0, 0.0, 40.0, 1, 0.0, eps90, 0), 31.6848, TOL_BspLagen);
+    EXPECT_NEAR(Lochleibung_BSP(&c40, VM_ASSY_BENUTZER, 8.0, 0.0, 40.0, 1, 0.0, eps90, 0), 31.6848, TOL_BspLagen);
     // Below 4 mm no screw rule.
     EXPECT_EQ(Lochleibung_BSP(&c40, VM_SPAX_BENUTZER, 3.9, 0.0, 40.0, 0, 0.0, eps90, 0), 0.0);
 
@@ -114,15 +114,15 @@ TEST(BspLagen, LochleibungSchrauben) {
     const CLT_LAYUP linie0 =
         Aufbau({{C24_BspLagen, 0, 20.0}, {C24_BspLagen, 1, 20.0}, {C24_BspLagen, 0, 20.0}, {C24_BspLagen, 1, 40.0}, {C24_BspLagen, 0, 20.0}}, 0);
     // 60 < 80 + 1: 0.082 · 400 · 6^-0.3 = 19.1615.
-    EXPECT_NEAR(Lochleibung_BSP(&linie0, VM_SPAX_SENKKOPF_TG, 6.0, 0.0, 80.0, 0, 0.0, eps90, 0), 19.16145433902599, TOL);
+    EXPECT_NEAR(Lochleibung_BSP(&linie0, VM_SPAX_SENKKOPF_TG, 6.0, 0.0, 80.0, 0, 0.0, eps90, 0), 19.16145433902599, TOL_BspLagen);
     // 60 < 50 + 1 does not hold: the layers' own 350 → 16.7663.
-    EXPECT_NEAR(Lochleibung_BSP(&linie0, VM_SPAX_SENKKOPF_TG, 6.0, 10.0, 60.0, 0, 0.0, eps90, 0), 16.76627254664774, TOL);
+    EXPECT_NEAR(Lochleibung_BSP(&linie0, VM_SPAX_SENKKOPF_TG, 6.0, 10.0, 60.0, 0, 0.0, eps90, 0), 16.76627254664774, TOL_BspLagen);
     // The 1 mm allowance: a penetration of 59.5 mm still takes ρ 400 (60 < 59.5 + 1).
-    EXPECT_NEAR(Lochleibung_BSP(&linie0, VM_SPAX_SENKKOPF_TG, 6.0, 0.0, 59.5, 0, 0.0, eps90, 0), 19.16145433902599, TOL);
+    EXPECT_NEAR(Lochleibung_BSP(&linie0, VM_SPAX_SENKKOPF_TG, 6.0, 0.0, 59.5, 0, 0.0, eps90, 0), 19.16145433902599, TOL_BspLagen);
     // On another line the same layup keeps its own density.
     CLT_LAYUP linie1 = linie0;
     linie1.linie = 1;
-    EXPECT_NEAR(Lochleibung_BSP(&linie1, VM_SPAX_SENKKOPF_TG, 6.0, 0.0, 80.0, 0, 0.0, eps90, 0), 16.76627254664774, TOL);
+    EXPECT_NEAR(Lochleibung_BSP(&linie1, VM_SPAX_SENKKOPF_TG, 6.0, 0.0, 80.0, 0, 0.0, eps90, 0), 16.76627254664774, TOL_BspLagen);
 }
 
 TEST(BspLagen, LochleibungStabduebelUndBolzenNachProduktlinie) {
@@ -154,7 +154,7 @@ TEST(BspLagen, LochleibungStabduebelUndBolzenNachProduktlinie) {
         CLT_LAYUP a = basis;
         a.linie = f.linie;
         // No penetration test: a range of 10 mm is enough.
-        EXPECT_NEAR(Lochleibung_BSP(&a, f.vm_typ, f.d, 0.0, 10.0, 0, f.alpha_grad * PI_BspLagen / 180.0, PI_BspLagen / 2.0, 0), f.f_h, TOL)
+        EXPECT_NEAR(Lochleibung_BSP(&a, f.vm_typ, f.d, 0.0, 10.0, 0, f.alpha_grad * PI_BspLagen / 180.0, PI_BspLagen / 2.0, 0), f.f_h, TOL_BspLagen)
             << f.warum;
     }
 }
@@ -170,13 +170,13 @@ TEST(BspLagen, LochleibungNaegelUndKlammern) {
     // A nail of 2.75 mm has no embedment strength on any line.
     for (int linie : {0, 1, 3, 6, -999}) EXPECT_EQ(fh(linie, VM_NAGEL, 2.75, 40.0, 0), 0.0) << linie;
     // 2.79 mm: enough except on lines 3..5 (limit 2.8): 0.082 · 350 · 2.79^-0.3 = 21.096.
-    EXPECT_NEAR(fh(0, VM_NAGEL, 2.79, 40.0, 0), 21.096025208988426, TOL);
+    EXPECT_NEAR(fh(0, VM_NAGEL, 2.79, 40.0, 0), 21.096025208988426, TOL_BspLagen);
     EXPECT_EQ(fh(3, VM_NAGEL, 2.79, 40.0, 0), 0.0);
     EXPECT_EQ(fh(5, VM_SONDERNAGEL_1A, 2.79, 40.0, 0), 0.0);
     // The staple is not subject to the diameter limit: 0.082 · 350 · 1.5^-0.3.
-    EXPECT_NEAR(fh(3, VM_KLAMMER, 1.5, 40.0, 0), 25.41291705758246, TOL);
+    EXPECT_NEAR(fh(3, VM_KLAMMER, 1.5, 40.0, 0), 25.41291705758246, TOL_BspLagen);
     // Pre-drilled: 0.082 · 0.96 · 350 = 27.552.
-    EXPECT_NEAR(fh(-999, VM_NAGEL, 4.0, 40.0, 1), 27.552, TOL);
+    EXPECT_NEAR(fh(-999, VM_NAGEL, 4.0, 40.0, 1), 27.552, TOL_BspLagen);
     // Penetration below 4 d: nothing; the staple too (4 · 1.5 = 6).
     EXPECT_EQ(fh(-999, VM_NAGEL, 4.0, 15.9, 0), 0.0);
     EXPECT_GT(fh(-999, VM_NAGEL, 4.0, 16.0, 0), 0.0);
@@ -189,11 +189,11 @@ TEST(BspLagen, LochleibungSchmalseite) {
     AnhangZustand anhang(Anhang::Mit);
     const CLT_LAYUP a = Fuenf_Lagen_BspLagen(0);
     // Screws 20 d^-0.5 whatever the penetration: d 4 → 10, d 9 → 6.667.
-    EXPECT_NEAR(Lochleibung_BSP(&a, VM_SPAX_SENKKOPF_VG, 4.0, 0.0, 1.0, 0, 0.0, 0.0, 1), 10.0, TOL);
-    EXPECT_NEAR(Lochleibung_BSP(&a, VM_SCHRAUBE_3C, 9.0, 0.0, 1.0, 1, 0.0, 0.0, 1), 6.666666666666666, TOL);
+    EXPECT_NEAR(Lochleibung_BSP(&a, VM_SPAX_SENKKOPF_VG, 4.0, 0.0, 1.0, 0, 0.0, 0.0, 1), 10.0, TOL_BspLagen);
+    EXPECT_NEAR(Lochleibung_BSP(&a, VM_SCHRAUBE_3C, 9.0, 0.0, 1.0, 1, 0.0, 0.0, 1), 6.666666666666666, TOL_BspLagen);
     // Dowels and bolts 9 (1 - 0.017 d): d 10 → 7.47.
-    EXPECT_NEAR(Lochleibung_BSP(&a, VM_STABDUEBEL, 10.0, 0.0, 1.0, 0, 0.0, 0.0, 1), 7.47, TOL);
-    EXPECT_NEAR(Lochleibung_BSP(&a, VM_BOLZEN, 10.0, 0.0, 1.0, 0, 0.0, 0.0, 1), 7.47, TOL);
+    EXPECT_NEAR(Lochleibung_BSP(&a, VM_STABDUEBEL, 10.0, 0.0, 1.0, 0, 0.0, 0.0, 1), 7.47, TOL_BspLagen);
+    EXPECT_NEAR(Lochleibung_BSP(&a, VM_BOLZEN, 10.0, 0.0, 1.0, 0, 0.0, 0.0, 1), 7.47, TOL_BspLagen);
     // Every other kind none.
     EXPECT_EQ(Lochleibung_BSP(&a, VM_NAGEL, 4.0, 0.0, 100.0, 0, 0.0, 0.0, 1), 0.0);
     EXPECT_EQ(Lochleibung_BSP(nullptr, VM_NAGEL, 4.0, 0.0, 100.0, 0, 0.0, 0.0, 0), 0.0);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double TOL = 1e-9;
+constexpr double TOL_LochleibungExamples = 1e-9;
 constexpr double QUER = std::numbers::pi / 2.0;
 
 TEST(LochleibungBeispiele, NagelNadelholz) {
@@ -20,7 +20,7 @@ TEST(LochleibungBeispiele, NagelNadelholz) {
     double f = -1.0;
     // 0.082 · 350 · 4^-0.3 = 18.93
     EXPECT_EQ(Lochleibung_VM(&f, 4.0, VM_NAGEL, 0, 0.0, 40.0, 350.0, MAT_NADELHOLZ, 5, nullptr), 0);
-    EXPECT_NEAR(f, 18.934938519591032, TOL);
+    EXPECT_NEAR(f, 18.934938519591032, TOL_LochleibungExamples);
 }
 
 TEST(LochleibungBeispiele, StabduebelBshK90Grenze) {
@@ -28,10 +28,10 @@ TEST(LochleibungBeispiele, StabduebelBshK90Grenze) {
     double f = -1.0;
     // d = 8 without annex: k90 = 1, hint 1008: 0.082 · 0.92 · 385 / 1.
     EXPECT_EQ(Lochleibung_VM(&f, 8.0, VM_STABDUEBEL, 0, QUER, 100.0, 385.0, MAT_BSH_EC, 2, nullptr), 1008);
-    EXPECT_NEAR(f, 0.082 * 0.92 * 385.0, TOL);
+    EXPECT_NEAR(f, 0.082 * 0.92 * 385.0, TOL_LochleibungExamples);
     // d = 8.01: k90 = 1.35 + 0.015 · 8.01 = 1.47015, code 0.
     EXPECT_EQ(Lochleibung_VM(&f, 8.01, VM_STABDUEBEL, 0, QUER, 100.0, 385.0, MAT_BSH_EC, 2, nullptr), 0);
-    EXPECT_NEAR(f, 0.082 * (1.0 - 0.0801) * 385.0 / 1.47015, TOL);
+    EXPECT_NEAR(f, 0.082 * (1.0 - 0.0801) * 385.0 / 1.47015, TOL_LochleibungExamples);
 }
 
 TEST(LochleibungBeispiele, Holzschraube7) {
@@ -40,13 +40,13 @@ TEST(LochleibungBeispiele, Holzschraube7) {
         // Without annex d < 8 not pre-drilled: nail formula X_A.
         AnhangZustand anhang(Anhang::Ohne);
         Lochleibung_VM(&f, 7.0, VM_SCHRAUBE_1A, 0, QUER, 40.0, 350.0, MAT_NADELHOLZ, 5, nullptr);
-        EXPECT_NEAR(f, 0.082 * 350.0 * std::pow(7.0, -0.3), TOL);
+        EXPECT_NEAR(f, 0.082 * 350.0 * std::pow(7.0, -0.3), TOL_LochleibungExamples);
     }
     {
         // With an annex d > 6.01: dowel formula X_H, k90 = 1.35 + 0.105.
         AnhangZustand anhang(Anhang::Mit);
         Lochleibung_VM(&f, 7.0, VM_SCHRAUBE_1A, 0, QUER, 40.0, 350.0, MAT_NADELHOLZ, 5, nullptr);
-        EXPECT_NEAR(f, 0.082 * 0.93 * 350.0 / 1.455, TOL);
+        EXPECT_NEAR(f, 0.082 * 0.93 * 350.0 / 1.455, TOL_LochleibungExamples);
     }
 }
 

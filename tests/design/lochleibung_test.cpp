@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double GRAD = 3.14159265358979323846 / 180.0;
+constexpr double GRAD_Lochleibung = 3.14159265358979323846 / 180.0;
 constexpr double TOL_Lochleibung = 1e-9;
 
 struct Ergebnis {
@@ -26,7 +26,7 @@ struct Ergebnis {
 Ergebnis Fh(double d, int vm_typ, int vorgebohrt, double alpha_grad, double t, double rho, int mat, int guete = 0,
             const LOCHLEIBUNG_FREI* frei = nullptr) {
     Ergebnis e{-1.0, -1};
-    e.code = Lochleibung_VM(&e.f_h, d, vm_typ, vorgebohrt, alpha_grad * GRAD, t, rho, mat, guete, frei);
+    e.code = Lochleibung_VM(&e.f_h, d, vm_typ, vorgebohrt, alpha_grad * GRAD_Lochleibung, t, rho, mat, guete, frei);
     return e;
 }
 
@@ -257,7 +257,7 @@ TEST(LochleibungBaubuche, FaktorKDerNaegel) {
     EXPECT_NEAR(Lochleibung_Baubuche(VM_NAGEL, 1, 550.0, 4.0, 1, 0.0, 0.0, 0.0, &k, nullptr), 0.082 * 0.96 * 550.0,
                 1e-9);
     EXPECT_DOUBLE_EQ(k, 1.0);
-    EXPECT_NEAR(Lochleibung_Baubuche(VM_NAGEL, 2, 550.0, 4.0, 1, 0.0, 90.0 * GRAD, 0.0, nullptr, nullptr),
+    EXPECT_NEAR(Lochleibung_Baubuche(VM_NAGEL, 2, 550.0, 4.0, 1, 0.0, 90.0 * GRAD_Lochleibung, 0.0, nullptr, nullptr),
                 0.082 * 0.96 * 550.0, 1e-9);
 }
 
@@ -266,13 +266,13 @@ TEST(LochleibungBaubuche, Holzschrauben) {
     // Grade 0, d = 14 > 12: k = max(14/12, 1.15) = 1.16667; pre-drilled, C = 90° (R = k90 =
     // 1.15 + 0.21 = 1.36), D = 0 (G = k), E = 90° (S = 1):
     // 0.082 · 0.86 · 550 / (1 · 1.16667) / 1.36 = 24.44496.
-    EXPECT_NEAR(Lochleibung_Baubuche(VM_SCHRAUBE_1A, 0, 600.0, 14.0, 1, 90.0 * GRAD, 0.0, 90.0 * GRAD, &k, &k90),
+    EXPECT_NEAR(Lochleibung_Baubuche(VM_SCHRAUBE_1A, 0, 600.0, 14.0, 1, 90.0 * GRAD_Lochleibung, 0.0, 90.0 * GRAD_Lochleibung, &k, &k90),
                 24.444957983193277, 1e-9);
     EXPECT_NEAR(k, 14.0 / 12.0, 1e-12);
     EXPECT_NEAR(k90, 1.36, 1e-12);
     // Grade 1, d = 13: k = max(13/11, 1.15) = 1.18182, and the pre-drilled value is divided
     // by R = k90 = 1.15 + 0.195 = 1.345: 0.082 · 0.87 · 550 / 1.18182 / 1.345 = 24.68442.
-    EXPECT_NEAR(Lochleibung_Baubuche(VM_SCHRAUBE_1A, 1, 550.0, 13.0, 1, 90.0 * GRAD, 0.0, 90.0 * GRAD, &k, nullptr),
+    EXPECT_NEAR(Lochleibung_Baubuche(VM_SCHRAUBE_1A, 1, 550.0, 13.0, 1, 90.0 * GRAD_Lochleibung, 0.0, 90.0 * GRAD_Lochleibung, &k, nullptr),
                 24.684415213039753, 1e-9);
     EXPECT_NEAR(k, 13.0 / 11.0, 1e-12);
     // Grade 2, d = 16: 16/14 = 1.14286 is below 1.15, so k = 1.15.
@@ -287,9 +287,9 @@ TEST(LochleibungBaubuche, Holzschrauben) {
                 1e-9);
     EXPECT_DOUBLE_EQ(k, 3.0);
     // Not pre-drilled, d = 12 (grade 2, k = 3), S = 1: 0.082 · 550 · 12^-0.3 / 3 = 7.13347; from 12.1 none.
-    EXPECT_NEAR(Lochleibung_Baubuche(VM_SCHRAUBE_1A, 2, 550.0, 12.0, 0, 0.0, 0.0, 90.0 * GRAD, nullptr, nullptr),
+    EXPECT_NEAR(Lochleibung_Baubuche(VM_SCHRAUBE_1A, 2, 550.0, 12.0, 0, 0.0, 0.0, 90.0 * GRAD_Lochleibung, nullptr, nullptr),
                 7.133471218749539, 1e-9);
-    EXPECT_EQ(Lochleibung_Baubuche(VM_SCHRAUBE_1A, 2, 550.0, 12.1, 0, 0.0, 0.0, 90.0 * GRAD, nullptr, nullptr), 0.0);
+    EXPECT_EQ(Lochleibung_Baubuche(VM_SCHRAUBE_1A, 2, 550.0, 12.1, 0, 0.0, 0.0, 90.0 * GRAD_Lochleibung, nullptr, nullptr), 0.0);
     // Grade 3: k = 1.
     Lochleibung_Baubuche(VM_SCHRAUBE_1A, 3, 550.0, 6.0, 1, 0.0, 0.0, 0.0, &k, nullptr);
     EXPECT_DOUBLE_EQ(k, 1.0);
@@ -350,7 +350,7 @@ TEST(LochleibungFormeln, EinzelneFormeln) {
     EXPECT_NEAR(Lochleibung_Kerto(12.0), 32.56, TOL_Lochleibung);
     // All angles 0: 0.082 · ρ · d^-0.15 / (1 · 1.2 · 2.5); all 90°: / ((0.5 + 0.024 d) · 1 · 1).
     EXPECT_NEAR(Lochleibung_Winkel3(8.0, 400.0, 0.0, 0.0, 0.0), 0.082 * 400.0 * std::pow(8.0, -0.15) / 3.0, TOL_Lochleibung);
-    EXPECT_NEAR(Lochleibung_Winkel3(8.0, 400.0, 90.0 * GRAD, 90.0 * GRAD, 90.0 * GRAD),
+    EXPECT_NEAR(Lochleibung_Winkel3(8.0, 400.0, 90.0 * GRAD_Lochleibung, 90.0 * GRAD_Lochleibung, 90.0 * GRAD_Lochleibung),
                 0.082 * 400.0 * std::pow(8.0, -0.15) / 0.692, TOL_Lochleibung);
 }
 

@@ -12,15 +12,15 @@
 
 namespace {
 
-constexpr int C24 = 5;  // softwood C24, ρk 350
+constexpr int C24_MindestabstaendeExamples = 5;  // softwood C24_MindestabstaendeExamples, ρk 350
 constexpr int OSB_GRADE = 0;  // OSB, ρk 550
 
-struct Optionen {
+struct Optionen_MindestabstaendeExamples {
     double theta = 90.0;
     int predrilled = 0, fitted = 0, douglas = 0, reduced = 0, assy_plus = 0;
 };
 
-std::array<double, 12> Satz(int M, int grade, double t, int V, double d, Optionen o = {}) {
+std::array<double, 12> Satz(int M, int grade, double t, int V, double d, Optionen_MindestabstaendeExamples o = {}) {
     MINDESTABSTAENDE a{};
     Mindestabstaende(M, grade, t, V, d, o.theta, o.predrilled, o.fitted, o.douglas, o.reduced, o.assy_plus, &a);
     return {a.a1_0, a.a2_0, a.a3_c_0, a.a3_t_0, a.a4_t_0, a.a4_c_0,
@@ -36,8 +36,8 @@ TEST(MindestabstaendeBeispiele, NagelImNadelholz) {
     // d = 4 < 5, ρk 350 ≤ 420, not pre-drilled, annex:
     //   a1 (5 + 5c)d = 40 | 20; a2 5d = 20; a3,c 10d = 40; a3,t (10 + 5c)d = 60 | 40;
     //   a4,t (5 + 2s)d = 20 | 28; a4,c 5d = 20.
-    Erwarte(Satz(MAT_NADELHOLZ, C24, 40, VM_NAGEL, 4), {40, 20, 40, 60, 20, 20, 20, 20, 40, 40, 28, 20},
-            "nail d 4 in C24");
+    Erwarte(Satz(MAT_NADELHOLZ, C24_MindestabstaendeExamples, 40, VM_NAGEL, 4), {40, 20, 40, 60, 20, 20, 20, 20, 40, 40, 28, 20},
+            "nail d 4 in C24_MindestabstaendeExamples");
 }
 
 TEST(MindestabstaendeBeispiele, NagelInOsb) {
@@ -50,7 +50,7 @@ TEST(MindestabstaendeBeispiele, NagelInOsb) {
         EXPECT_NEAR(a[0], 51.0, 1e-9);
         EXPECT_NEAR(a[1], 23.8, 1e-9);
         EXPECT_NEAR(a[5], 28.0, 1e-9);
-        Optionen reduziert;
+        Optionen_MindestabstaendeExamples reduziert;
         reduziert.reduced = 1;
         EXPECT_NEAR(Satz(MAT_OSB, OSB_GRADE, 15, VM_NAGEL, 4, reduziert)[5], 56.0, 1e-9);
     }
@@ -66,7 +66,7 @@ TEST(MindestabstaendeBeispiele, BolzenImStahlblech) {
     // fitted d0 = 12: 26.4, 28.8, 14.4. The same at both angles.
     Erwarte(Satz(MAT_STAHLBLECH, 0, 8, VM_BOLZEN, 12),
             {28.6, 31.2, 15.6, 15.6, 15.6, 15.6, 28.6, 31.2, 15.6, 15.6, 15.6, 15.6}, "bolt");
-    Optionen pass;
+    Optionen_MindestabstaendeExamples pass;
     pass.fitted = 1;
     Erwarte(Satz(MAT_STAHLBLECH, 0, 8, VM_BOLZEN, 12, pass),
             {26.4, 28.8, 14.4, 14.4, 14.4, 14.4, 26.4, 28.8, 14.4, 14.4, 14.4, 14.4}, "fitted bolt");
@@ -77,23 +77,23 @@ TEST(MindestabstaendeBeispiele, BolzenUndStabduebelImNadelholz) {
     // Bolt d = 12, not fitted, annex: a1 (4 + c)d = 60 | 48; a2 4d = 48;
     // a3,c bolt angle rule: 4d = 48 at 0°, (1 + 6s)d = 84 at 90°; a3,t max(7d, 80) = 84;
     // a4,t max((2 + 2 sin α)d, 3d) = 36 | 48; a4,c 3d = 36.
-    Erwarte(Satz(MAT_NADELHOLZ, C24, 80, VM_BOLZEN, 12), {60, 48, 48, 84, 36, 36, 48, 48, 84, 84, 48, 36},
+    Erwarte(Satz(MAT_NADELHOLZ, C24_MindestabstaendeExamples, 80, VM_BOLZEN, 12), {60, 48, 48, 84, 36, 36, 48, 48, 84, 84, 48, 36},
             "bolt d 12");
     // Dowel: α' = 0 + 180 → max(3.5d, 40) = 42 at 0°.
-    EXPECT_NEAR(Satz(MAT_NADELHOLZ, C24, 80, VM_STABDUEBEL, 12)[2], 42.0, 1e-9);
+    EXPECT_NEAR(Satz(MAT_NADELHOLZ, C24_MindestabstaendeExamples, 80, VM_STABDUEBEL, 12)[2], 42.0, 1e-9);
 }
 
 TEST(MindestabstaendeBeispiele, AssyOhneVorbohren) {
     AnhangZustand anhang(Anhang::Mit);
     // ASSY d = 8, not pre-drilled: ends 15d = 120 (×1.5 = 180 with Douglas fir);
     // a1 at 0°: (5 + 7c)d = 96 (ρk ≤ 420, d ≥ 5), ×1.5 = 144 with Douglas fir.
-    const auto a = Satz(MAT_NADELHOLZ, C24, 80, VM_ASSY_VG_ZYLINDERKOPF, 8);
+    const auto a = Satz(MAT_NADELHOLZ, C24_MindestabstaendeExamples, 80, VM_ASSY_VG_ZYLINDERKOPF, 8);
     EXPECT_NEAR(a[2], 120.0, 1e-9);
     EXPECT_NEAR(a[3], 120.0, 1e-9);
     EXPECT_NEAR(a[0], 96.0, 1e-9);
-    Optionen douglas;
+    Optionen_MindestabstaendeExamples douglas;
     douglas.douglas = 1;
-    const auto b = Satz(MAT_NADELHOLZ, C24, 80, VM_ASSY_VG_ZYLINDERKOPF, 8, douglas);
+    const auto b = Satz(MAT_NADELHOLZ, C24_MindestabstaendeExamples, 80, VM_ASSY_VG_ZYLINDERKOPF, 8, douglas);
     EXPECT_NEAR(b[2], 180.0, 1e-9);
     EXPECT_NEAR(b[3], 180.0, 1e-9);
     EXPECT_NEAR(b[0], 144.0, 1e-9);
@@ -103,11 +103,11 @@ TEST(MindestabstaendeBeispiele, KlammerNachKronenwinkel) {
     AnhangZustand anhang(Anhang::Mit);
     // Staple d = 1.8 in softwood: θ = 45 ≥ 30 takes (10 + 5c)d = 27 | 18,
     // θ = 20 < 30 takes (15 + 5c)d = 36 | 27.
-    Optionen steil, flach;
+    Optionen_MindestabstaendeExamples steil, flach;
     steil.theta = 45.0;
     flach.theta = 20.0;
-    const auto a = Satz(MAT_NADELHOLZ, C24, 40, VM_KLAMMER, 1.8, steil);
-    const auto b = Satz(MAT_NADELHOLZ, C24, 40, VM_KLAMMER, 1.8, flach);
+    const auto a = Satz(MAT_NADELHOLZ, C24_MindestabstaendeExamples, 40, VM_KLAMMER, 1.8, steil);
+    const auto b = Satz(MAT_NADELHOLZ, C24_MindestabstaendeExamples, 40, VM_KLAMMER, 1.8, flach);
     EXPECT_NEAR(a[0], 27.0, 1e-9);
     EXPECT_NEAR(a[6], 18.0, 1e-9);
     EXPECT_NEAR(b[0], 36.0, 1e-9);
@@ -117,12 +117,12 @@ TEST(MindestabstaendeBeispiele, KlammerNachKronenwinkel) {
 TEST(MindestabstaendeBeispiele, SimpsonCsaWieNagel) {
     AnhangZustand anhang(Anhang::Mit);
     // Kind 46 with 4.1 < d < 5.1 is computed with d = 4; from 5.1 on with its own d.
-    Erwarte(Satz(MAT_NADELHOLZ, C24, 40, VM_SIMPSON_CSA, 4.5), Satz(MAT_NADELHOLZ, C24, 40, VM_NAGEL, 4.0),
+    Erwarte(Satz(MAT_NADELHOLZ, C24_MindestabstaendeExamples, 40, VM_SIMPSON_CSA, 4.5), Satz(MAT_NADELHOLZ, C24_MindestabstaendeExamples, 40, VM_NAGEL, 4.0),
             "CSA 4.5 as nail 4");
-    Erwarte(Satz(MAT_NADELHOLZ, C24, 40, VM_SIMPSON_CSA, 5.1), Satz(MAT_NADELHOLZ, C24, 40, VM_NAGEL, 5.1),
+    Erwarte(Satz(MAT_NADELHOLZ, C24_MindestabstaendeExamples, 40, VM_SIMPSON_CSA, 5.1), Satz(MAT_NADELHOLZ, C24_MindestabstaendeExamples, 40, VM_NAGEL, 5.1),
             "CSA 5.1 as nail 5.1");
     // Nail d = 5.1 ≥ 5: a1 (5 + 7c)d = 61.2 at 0°.
-    EXPECT_NEAR(Satz(MAT_NADELHOLZ, C24, 40, VM_SIMPSON_CSA, 5.1)[0], 61.2, 1e-9);
+    EXPECT_NEAR(Satz(MAT_NADELHOLZ, C24_MindestabstaendeExamples, 40, VM_SIMPSON_CSA, 5.1)[0], 61.2, 1e-9);
 }
 
 TEST(MindestabstaendeBeispiele, StabduebelInKertoS) {
@@ -136,7 +136,7 @@ TEST(MindestabstaendeBeispiele, StabduebelInKertoS) {
 TEST(MindestabstaendeBeispiele, ArtAusserhalbDerTabelle) {
     AnhangZustand anhang(Anhang::Mit);
     // Others: 6d, 4d, 6d, 10d, 7d, 3d with d = 4, at both angles.
-    Erwarte(Satz(MAT_NADELHOLZ, C24, 40, 47, 4), {24, 16, 24, 40, 28, 12, 24, 16, 24, 40, 28, 12}, "kind 47");
+    Erwarte(Satz(MAT_NADELHOLZ, C24_MindestabstaendeExamples, 40, 47, 4), {24, 16, 24, 40, 28, 12, 24, 16, 24, 40, 28, 12}, "kind 47");
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr double TOL = 1e-6;
-constexpr int C24 = 5;
+constexpr double TOL_Schafttragfaehigkeit = 1e-6;
+constexpr int C24_Schafttragfaehigkeit = 5;
 
 TEST(Zugtragfaehigkeit, NachArt) {
     AnhangZustand anhang(Anhang::Mit);
@@ -63,23 +63,23 @@ TEST(Zugtragfaehigkeit, NachArt) {
 
 TEST(Knicktragfaehigkeit, AssyUndSpax) {
     AnhangZustand anhang(Anhang::Mit);
-    // ASSY d 8, d1 5 in C24 (ρ 350) at 90°: N_pl = π·25/4·1000 = 19634.95;
+    // ASSY d 8, d1 5 in C24_Schafttragfaehigkeit (ρ 350) at 90°: N_pl = π·25/4·1000 = 19634.95;
     // c_h = (0.19 + 0.96)·350·180/180 = 402.5, EI = 210000·π·5⁴/64 = 6442741,
     // N_ki = √(c_h·EI) = 50923, λ = √(N_pl/N_ki) = 0.62095, k = 0.79620, κ = 0.77290:
     // κ·N_pl = 15175.83 for l_ef 200; the withdrawal d·11·l_ef limits l_ef 50 to 4400.
-    EXPECT_NEAR(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24, VM_ASSY_VG_ZYLINDERKOPF, 0, 8, 5, 100, 200, 90), 15175.832812,
+    EXPECT_NEAR(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24_Schafttragfaehigkeit, VM_ASSY_VG_ZYLINDERKOPF, 0, 8, 5, 100, 200, 90), 15175.832812,
                 1e-5);
-    EXPECT_NEAR(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24, VM_ASSY_VG_ZYLINDERKOPF, 0, 8, 5, 100, 50, 90), 4400.0, TOL);
+    EXPECT_NEAR(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24_Schafttragfaehigkeit, VM_ASSY_VG_ZYLINDERKOPF, 0, 8, 5, 100, 50, 90), 4400.0, TOL_Schafttragfaehigkeit);
     // Stainless: f_y 500, N_pl 9817.48, λ 0.43908, κ 0.87645 → 8604.52.
-    EXPECT_NEAR(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24, VM_ASSY_BENUTZER, 1, 8, 5, 100, 200, 90), 8604.521929, 1e-5);
+    EXPECT_NEAR(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24_Schafttragfaehigkeit, VM_ASSY_BENUTZER, 1, 8, 5, 100, 200, 90), 8604.521929, 1e-5);
     // At 45° the bedding drops to 3/4: λ 0.66725, κ 0.74485 → 14625.07.
-    EXPECT_NEAR(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24, VM_ASSY_VG_SENKKOPF, 0, 8, 5, 100, 200, 45), 14625.070302,
+    EXPECT_NEAR(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24_Schafttragfaehigkeit, VM_ASSY_VG_SENKKOPF, 0, 8, 5, 100, 200, 45), 14625.070302,
                 1e-5);
     // SPAX: the same buckling value; its withdrawal limit 12·8·l_ef·(ρ/350)^0.8 /
     // (1.2 cos²ε + sin²ε): l_ef 30 at 45°: 2880/1.1 = 2618.18.
-    EXPECT_NEAR(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24, VM_SPAX_SENKKOPF_VG, 0, 8, 5, 100, 200, 90), 15175.832812,
+    EXPECT_NEAR(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24_Schafttragfaehigkeit, VM_SPAX_SENKKOPF_VG, 0, 8, 5, 100, 200, 90), 15175.832812,
                 1e-5);
-    EXPECT_NEAR(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24, VM_SPAX_SENKKOPF_VG, 0, 8, 5, 100, 30, 45), 2618.181818,
+    EXPECT_NEAR(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24_Schafttragfaehigkeit, VM_SPAX_SENKKOPF_VG, 0, 8, 5, 100, 30, 45), 2618.181818,
                 1e-5);
     // A bedding so stiff that λ ≤ 0.2 (a steel member, ρ 78500: λ = 0.1605): N_pl.
     EXPECT_NEAR(Knicktragfaehigkeit_VM(MAT_STAHLBLECH, 0, VM_ASSY_VG_ZYLINDERKOPF, 0, 8, 5, 100, 500, 90), 19634.954085,
@@ -87,18 +87,18 @@ TEST(Knicktragfaehigkeit, AssyUndSpax) {
     // Other kinds do not buckle here; without density or core there is no bedding and no
     // capacity (no NaN).
     for (int vm : {int{VM_NAGEL}, int{VM_SCHRAUBE_1A}, int{VM_STABDUEBEL}, 19})
-        EXPECT_EQ(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24, vm, 0, 8, 5, 100, 200, 90), 0.0) << vm;
+        EXPECT_EQ(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24_Schafttragfaehigkeit, vm, 0, 8, 5, 100, 200, 90), 0.0) << vm;
     EXPECT_EQ(Knicktragfaehigkeit_VM(MAT_FURNIERSCHICHTHOLZ, 0, VM_ASSY_VG_ZYLINDERKOPF, 0, 8, 5, 100, 200, 90), 0.0);
-    EXPECT_EQ(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24, VM_ASSY_VG_ZYLINDERKOPF, 0, 8, 0, 100, 200, 90), 0.0);
+    EXPECT_EQ(Knicktragfaehigkeit_VM(MAT_NADELHOLZ, C24_Schafttragfaehigkeit, VM_ASSY_VG_ZYLINDERKOPF, 0, 8, 0, 100, 200, 90), 0.0);
 }
 
 TEST(Knicktragfaehigkeit, ImBrettsperrholz) {
     AnhangZustand anhang(Anhang::Mit);
-    // Five C24 layers: the mean density over 0..depth is 350, as in solid C24.
+    // Five C24_Schafttragfaehigkeit layers: the mean density over 0..depth is 350, as in solid C24_Schafttragfaehigkeit.
     const CLT_LAYUP lay = Bsp_Fuenf_Lagen_C24(1);
     EXPECT_NEAR(Knicktragfaehigkeit_BSP(&lay, VM_ASSY_VG_ZYLINDERKOPF, 0, 8, 5, 120, 200, 90), 15175.832812, 1e-5);
     // A C30 cross layer stiffens the bedding over 0..60: ρ = (40·350 + 20·380)/60 = 360,
-    // c_h = 1.15·360 = 414, λ = 0.61659, κ = 0.77551 → 15227.05; over 0..40 only C24.
+    // c_h = 1.15·360 = 414, λ = 0.61659, κ = 0.77551 → 15227.05; over 0..40 only C24_Schafttragfaehigkeit.
     CLT_LAYUP c30 = lay;
     c30.schicht[1].mat_guete = 7;
     EXPECT_NEAR(Knicktragfaehigkeit_BSP(&c30, VM_ASSY_VG_ZYLINDERKOPF, 0, 8, 5, 60, 200, 90), 15227.048356, 1e-5);

@@ -50,7 +50,7 @@ VM_VERBINDUNG Holz_Holz(int vm_typ, double d, double t_1, double t_2) {
 double Einschnittig(const VM_VERBINDUNG& v) { return Tragfaehigkeit_VM_einschnittig(&v, nullptr); }
 double Zweischnittig(const VM_VERBINDUNG& v) { return Tragfaehigkeit_VM_zweischnittig(&v, nullptr); }
 
-struct Fall {
+struct Fall_TragfaehigkeitAbscheren {
     const char* modus;
     double t_1;
     double t_2;
@@ -64,11 +64,11 @@ TEST(TragfaehigkeitAbscheren, NagelHolzHolzEinschnittigJederModus) {
     //   t 80/80: a 6059.18, b 6665.10, c 2634.41, d 2241.73, e 2378.96, f 1178.39
     //   t 80/24: a 6059.18, b 1999.53, c 2051.27, d 2241.73, e 946.28, f 1178.39
     //   t 24/30: a 1817.75, b 2499.41, c 906.46, d 915.07, e 1073.18, f 1178.39
-    const Fall faelle[] = {
+    const Fall_TragfaehigkeitAbscheren faelle[] = {
         {"d", 24, 80, 915.071320949}, {"f", 80, 80, 1178.394529880},
         {"e", 80, 24, 946.284905612}, {"c", 24, 30, 906.458865159},
     };
-    for (const Fall& f : faelle)
+    for (const Fall_TragfaehigkeitAbscheren& f : faelle)
         EXPECT_NEAR(Einschnittig(Holz_Holz(VM_NAGEL, 4.0, f.t_1, f.t_2)), f.erwartet, TOL_TragfaehigkeitAbscheren) << f.modus;
 }
 
@@ -82,11 +82,11 @@ TEST(TragfaehigkeitAbscheren, StabduebelHolzHolzEinschnittigJederModus) {
     //   t 24/80:   d 6380.49 (a 7273.73, c 8768.59)
     //   t 80/24:   e 6421.09 (b 8001.10, c 8208.14)
     //   t 120/120: f = 1.15·√(2.2/2.1)·√(2·M·25.256·12) = 9832.39 (d 13938.83)
-    const Fall faelle[] = {
+    const Fall_TragfaehigkeitAbscheren faelle[] = {
         {"a", 10, 100, 3030.72},           {"b", 100, 10, 3333.792},          {"c", 40, 40, 5270.780584},
         {"d", 24, 80, 6380.490839},        {"e", 80, 24, 6421.088925},        {"f", 120, 120, 9832.394860},
     };
-    for (const Fall& f : faelle)
+    for (const Fall_TragfaehigkeitAbscheren& f : faelle)
         EXPECT_NEAR(Einschnittig(Holz_Holz(VM_STABDUEBEL, 12.0, f.t_1, f.t_2)), f.erwartet, 1e-5) << f.modus;
 }
 
@@ -148,10 +148,10 @@ TEST(TragfaehigkeitAbscheren, StabduebelHolzHolzZweischnittigJederModus) {
     //   t 100/20:  h = 0.5·27.7816·20·12 = 3333.792
     //   t 30/80:   j = 6532.70 (g 9092.16, h 13335.17, k 9832.39)
     //   t 100/200: k = 9832.39 (j 11976.96)
-    const Fall faelle[] = {
+    const Fall_TragfaehigkeitAbscheren faelle[] = {
         {"g", 10, 100, 3030.72}, {"h", 100, 20, 3333.792}, {"j", 30, 80, 6532.701610}, {"k", 100, 200, 9832.394860},
     };
-    for (const Fall& f : faelle)
+    for (const Fall_TragfaehigkeitAbscheren& f : faelle)
         EXPECT_NEAR(Zweischnittig(Holz_Holz(VM_STABDUEBEL, 12.0, f.t_1, f.t_2)), f.erwartet, 1e-5) << f.modus;
     // The rope effect adds to j and k: F_ax = 4000 at t 30/80: j + min(1000, 0.25·6532.70).
     VM_VERBINDUNG v = Holz_Holz(VM_BOLZEN, 12.0, 30, 80);
@@ -203,7 +203,7 @@ TEST(TragfaehigkeitAbscheren, DuennesStahlblechBeideModenMitDemSeilanteilJeArt) 
     //   dowel d 12, plate 6:       f_h = 0.082·0.88·350 = 25.256, a 9698.30, b 7843.537704, c 0
     //   staple d 1.8, plate 0.8, t2 40: f_h 24.060251, M = 150·1.8³ = 874.8, per leg
     //                              a 692.94, b 316.558187, F/2 per leg, c 0.15, two legs
-    struct Fall {
+    struct Fall_TragfaehigkeitAbscheren {
         int vm_typ;
         double d, t_blech, t_holz, F_ax, erwartet;
     } faelle[] = {
@@ -223,7 +223,7 @@ TEST(TragfaehigkeitAbscheren, DuennesStahlblechBeideModenMitDemSeilanteilJeArt) 
         {VM_KLAMMER, 1.8, 0.8, 40, 200, 683.116375},     // 2·(316.56 + 100/4)
         {VM_KLAMMER, 1.8, 0.8, 40, 400, 728.083831},     // 2·(316.56 + 0.15·316.56)
     };
-    for (const Fall& f : faelle) {
+    for (const Fall_TragfaehigkeitAbscheren& f : faelle) {
         VM_VERBINDUNG v = Blech_Holz(f.vm_typ, f.d, f.t_blech, f.t_holz);
         v.F_ax = f.F_ax;
         EXPECT_NEAR(Einschnittig(v), f.erwartet, 1e-5) << f.vm_typ << " F_ax " << f.F_ax << " t2 " << f.t_holz;
@@ -249,9 +249,9 @@ TEST(TragfaehigkeitAbscheren, StabduebelStahlblechNimmtDieStahlgueteUndJedenModu
     //   t2 80: min(24245.76, 11373.78, 2.3·√(M·f·d) = 11092.44) → 11092.44
     //   t2 20: f·t2·d = 6061.44
     //   t2 40: one hinge 12122.88·(√(2 + 4M/(f·d·t2²)) − 1) = 7548.57
-    const Fall faelle[] = {
+    const Fall_TragfaehigkeitAbscheren faelle[] = {
         {"zwei Gelenke", 12, 80, 11092.437398}, {"Lochleibung", 12, 20, 6061.44}, {"ein Gelenk", 12, 40, 7548.571261}};
-    for (const Fall& f : faelle) {
+    for (const Fall_TragfaehigkeitAbscheren& f : faelle) {
         VM_KENNWERTE kw;
         const VM_VERBINDUNG v = Blech_Holz(VM_STABDUEBEL, 12.0, f.t_1, f.t_2);
         EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), f.erwartet, 1e-5) << f.modus;
@@ -291,9 +291,9 @@ TEST(TragfaehigkeitAbscheren, BlechAlsMittelholzZweischnittig) {
     //   t1 10:  f·t1·d = 3030.72
     //   t1 40:  one hinge 7548.57
     //   t1 100: 2.3·√(M·f·d) = 11092.44 (one hinge 13625.59)
-    const Fall faelle[] = {{"Lochleibung", 10, 10, 3030.72}, {"ein Gelenk", 40, 10, 7548.571261},
+    const Fall_TragfaehigkeitAbscheren faelle[] = {{"Lochleibung", 10, 10, 3030.72}, {"ein Gelenk", 40, 10, 7548.571261},
                            {"zwei Gelenke", 100, 10, 11092.437398}};
-    for (const Fall& f : faelle) {
+    for (const Fall_TragfaehigkeitAbscheren& f : faelle) {
         const VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, f.t_1, MAT_STAHLBLECH, 0, f.t_2);
         EXPECT_NEAR(Zweischnittig(v), f.erwartet, 1e-5) << f.modus;
     }
@@ -306,10 +306,10 @@ TEST(TragfaehigkeitAbscheren, BlecheAlsSeitenholzZweischnittig) {
     //   thick: min(13335.17, 2.3·√(M·f·d) = 11633.85)
     //   t1 4 (< 6): thin 8226.37; t1 12: thick 11633.85; t1 9: 0.5·(8226.37 + 11633.85)
     //   t2 10: 0.5·f·t2·d = 1666.896 for thin and thick plates alike
-    const Fall faelle[] = {{"duenn", 4, 80, 8226.371745}, {"dick", 12, 80, 11633.846490},
+    const Fall_TragfaehigkeitAbscheren faelle[] = {{"duenn", 4, 80, 8226.371745}, {"dick", 12, 80, 11633.846490},
                            {"mittel", 9, 80, 9930.109118}, {"Mittelholz", 12, 10, 1666.896},
                            {"Mittelholz duenn", 4, 10, 1666.896}};
-    for (const Fall& f : faelle) {
+    for (const Fall_TragfaehigkeitAbscheren& f : faelle) {
         const VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_STAHLBLECH, 0, f.t_1, MAT_BSH_EC, GL24H, f.t_2);
         EXPECT_NEAR(Zweischnittig(v), f.erwartet, 1e-5) << f.modus;
     }
@@ -443,7 +443,7 @@ TEST(TragfaehigkeitAbscheren, BolzenImLochUndGewindestange) {
 }
 
 TEST(TragfaehigkeitAbscheren, FliessmomentDerSchraubensysteme) {
-    struct Fall {
+    struct Fall_TragfaehigkeitAbscheren {
         Anhang anhang;
         int vm_typ;
         int rostfrei;
@@ -457,7 +457,7 @@ TEST(TragfaehigkeitAbscheren, FliessmomentDerSchraubensysteme) {
         {Anhang::Mit, VM_SIMPSON_CSA, 0, 5000.0},  // d ≥ 4.1
         {Anhang::Mit, VM_KLAMMER, 0, 150.0 * 512.0},
     };
-    for (const Fall& f : faelle) {
+    for (const Fall_TragfaehigkeitAbscheren& f : faelle) {
         AnhangZustand anhang(f.anhang);
         VM_VERBINDUNG v = Holz_Holz(f.vm_typ, 8.0, 40, 80);
         v.rostfrei = f.rostfrei;

@@ -1,6 +1,6 @@
 // Worked examples of the admissibility check of a connection.
 //
-// Base record: side 1 softwood C24 (ρk 350) 40 mm, side 2 softwood C24 100 mm, fastener
+// Base record: side 1 softwood C24_ZulaessigkeitExamples (ρk 350) 40 mm, side 2 softwood C24_ZulaessigkeitExamples 100 mm, fastener
 // axis 90° to the grain, not pre-drilled, spruce, service class 1, f_u,k 600.
 #include "zulaessigkeit.h"
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int C24 = 5;
+constexpr int C24_ZulaessigkeitExamples = 5;
 
 struct Pruefwerte {
     int nkl = 1;
@@ -22,7 +22,7 @@ struct Pruefwerte {
 };
 
 VM_VERBINDUNG Basis(int vm_typ, double d, double l, Pruefwerte p = {}) {
-    VM_VERBINDUNG v = Verbindung_Beispiel(vm_typ, d, MAT_NADELHOLZ, C24, 40.0, MAT_NADELHOLZ, C24, 100.0);
+    VM_VERBINDUNG v = Verbindung_Beispiel(vm_typ, d, MAT_NADELHOLZ, C24_ZulaessigkeitExamples, 40.0, MAT_NADELHOLZ, C24_ZulaessigkeitExamples, 100.0);
     v.l = l;
     VM_Verbindung_Pruefwerte_Setzen(&v, p.nkl, p.gl_8_18, p.fichte, 0, 0.0, 2.0 * d);
     return v;

@@ -22,10 +22,10 @@
 namespace {
 
 constexpr int C24_Zulaessigkeit = 5;
-constexpr int GL24H = 2;
+constexpr int GL24H_Zulaessigkeit = 2;
 
 VM_VERBINDUNG Basis_Zulaessigkeit(int vm_typ, double d, double l) {
-    VM_VERBINDUNG v = Verbindung_Beispiel(vm_typ, d, MAT_NADELHOLZ, C24_Zulaessigkeit, 40.0, MAT_BSH_EC, GL24H, 100.0);
+    VM_VERBINDUNG v = Verbindung_Beispiel(vm_typ, d, MAT_NADELHOLZ, C24_Zulaessigkeit, 40.0, MAT_BSH_EC, GL24H_Zulaessigkeit, 100.0);
     v.l = l;
     VM_Verbindung_Pruefwerte_Setzen(&v, 1, 0, 1, 0, 0.0, 2.0 * d);
     return v;
@@ -38,7 +38,7 @@ int Pruefe_Zulaessigkeit(const VM_VERBINDUNG& v) {
     return code;
 }
 
-struct Fall {
+struct Fall_Zulaessigkeit {
     const char* name;
     Anhang anhang;
     int vm_typ;
@@ -50,10 +50,10 @@ struct Fall {
 
 void Nichts(VM_VERBINDUNG&) {}
 
-class Zulaessigkeit : public ::testing::TestWithParam<Fall> {};
+class Zulaessigkeit : public ::testing::TestWithParam<Fall_Zulaessigkeit> {};
 
 TEST_P(Zulaessigkeit, Code) {
-    const Fall& f = GetParam();
+    const Fall_Zulaessigkeit& f = GetParam();
     AnhangZustand anhang(f.anhang);
     VM_VERBINDUNG v = Basis_Zulaessigkeit(f.vm_typ, f.d, f.l);
     f.aendern(v);
@@ -67,7 +67,7 @@ constexpr Anhang MIT = Anhang::Mit;
 constexpr Anhang OHNE = Anhang::Ohne;
 constexpr Anhang NAT = Anhang::MitNational;
 
-const Fall kAllgemein[] = {
+const Fall_Zulaessigkeit kAllgemein[] = {
     {"zulaessig", MIT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.t_1 = 60; }, 0},
     // f_u,k missing for a wood screw, a staple or a special nail; a nail does not ask.
     {"fuk Holzschraube", MIT, VM_SCHRAUBE_1A, 6, 100, [](VM_VERBINDUNG& v) { v.f_u_k = 5; }, 82},
@@ -83,7 +83,7 @@ const Fall kAllgemein[] = {
 };
 
 // SPAX: d 6 (or as given), l 100.
-const Fall kSpax[] = {
+const Fall_Zulaessigkeit kSpax[] = {
     {"zulaessig", MIT, SPAX, 6, 100, Nichts, 0},
     {"Sperrholz 6 mm", MIT, SPAX, 4, 100, [](VM_VERBINDUNG& v) { v.mat_2 = MAT_SPERRHOLZ; v.guete_2 = 0; v.t_2 = 5; }, 144},
     {"Holzwerkstoff 8 mm", MIT, SPAX, 4, 100, [](VM_VERBINDUNG& v) { v.mat_1 = MAT_KERTO_S; v.guete_1 = 0; v.t_1 = 7; }, 145},
@@ -133,7 +133,7 @@ const Fall kSpax[] = {
 };
 
 // ASSY: d 6 (or as given), l 120.
-const Fall kAssy[] = {
+const Fall_Zulaessigkeit kAssy[] = {
     {"zulaessig", MIT, ASSY, 6, 120, Nichts, 0},
     {"Gipskarton", MIT, ASSY, 4, 120, [](VM_VERBINDUNG& v) { v.mat_1 = MAT_GIPSKARTON; v.guete_1 = 0; v.t_1 = 12.5; }, 29},
     {"Gipsfaser", MIT, ASSY, 4, 120, [](VM_VERBINDUNG& v) { v.mat_1 = MAT_FERMACELL; v.guete_1 = 0; v.t_1 = 12.5; }, 31},
@@ -176,7 +176,7 @@ const Fall kAssy[] = {
 };
 
 // Every kind.
-const Fall kJedeArt[] = {
+const Fall_Zulaessigkeit kJedeArt[] = {
     {"Sondernagel ohne nationale Regeln", MIT, 19, 4, 100, [](VM_VERBINDUNG& v) { v.t_1 = 60; }, 89},
     {"Sondernagel 6d", NAT, 19, 4, 60, Nichts, 150},
     {"Sondernagel zulaessig", NAT, 19, 4, 100, [](VM_VERBINDUNG& v) { v.t_1 = 60; }, 0},
@@ -217,7 +217,7 @@ const Fall kJedeArt[] = {
     {"Holzschraube ohne d", MIT, VM_SCHRAUBE_1A, 0.05, 100, Nichts, 4},
 };
 
-std::string Name(const ::testing::TestParamInfo<Fall>& info) {
+std::string Name(const ::testing::TestParamInfo<Fall_Zulaessigkeit>& info) {
     std::string s;
     for (const char* p = info.param.name; *p; ++p) s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return s + "_" + std::to_string(info.index);

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr double TOL = 1e-6;
-constexpr double PI = 3.14159265359;
-constexpr int C24 = 5;
+constexpr double TOL_Seilwirkung = 1e-6;
+constexpr double PI_Seilwirkung = 3.14159265359;
+constexpr int C24_Seilwirkung = 5;
 constexpr int C16 = 1;  // f_c,90,k 2.2
 
 STIFT_INPUT Eingabe(int vm_typ, double d) { return Axial_Eingabe(vm_typ, d); }
@@ -24,7 +24,7 @@ STIFT_RESULT Ergebnis(double rhok2 = 350.0) { return Axial_Ergebnis(rhok2); }
 STIFT_INPUT Bolzen(double F_t) {
     STIFT_INPUT b = Eingabe(VM_BOLZEN, 12.0);
     b.stahlguete = -1;
-    b.f_uk = F_t / (PI * 36.0);
+    b.f_uk = F_t / (PI_Seilwirkung * 36.0);
     b.d_scheibe = 60.0;
     return b;
 }
@@ -34,23 +34,23 @@ TEST(Seilwirkung, GrenzeUndViertel) {
     // Bolt, k 0.25: F_ax 8000, F_ref 1500 → min(2000, 375) = 375; F_ax 4000, F_ref 6000 →
     // F_ax/4 = 1000 below 1500.
     STIFT_RESULT r = Ergebnis();
-    EXPECT_NEAR(Calc_Seilwirkung(Bolzen(8000.0), 1500.0, 100, 2.5, &r), 375.0, TOL);
-    EXPECT_NEAR(r.dFvRk_seil, 375.0, TOL);
+    EXPECT_NEAR(Calc_Seilwirkung(Bolzen(8000.0), 1500.0, 100, 2.5, &r), 375.0, TOL_Seilwirkung);
+    EXPECT_NEAR(r.dFvRk_seil, 375.0, TOL_Seilwirkung);
     EXPECT_NEAR(r.FaxRk, 8000.0, 1e-6);  // the axial call filled the block again
-    EXPECT_NEAR(Calc_Seilwirkung(Bolzen(4000.0), 6000.0, 100, 2.5, &r), 1000.0, TOL);
+    EXPECT_NEAR(Calc_Seilwirkung(Bolzen(4000.0), 6000.0, 100, 2.5, &r), 1000.0, TOL_Seilwirkung);
     // A SPAX screw (k 1.0) holding 2700 (head 15, see the axial tests): F_ref 500 → 500,
     // F_ref 1000 → 675.
     STIFT_INPUT s = Eingabe(VM_SPAX_SENKKOPF_TG, 8.0);
     s.d_kern = 5.3;
     s.d_kopf = 15.0;
     s.l_gewinde = 80.0;
-    EXPECT_NEAR(Calc_Seilwirkung(s, 500.0, 100, 2.5, &r), 500.0, TOL);
-    EXPECT_NEAR(Calc_Seilwirkung(s, 1000.0, 100, 2.5, &r), 675.0, TOL);
+    EXPECT_NEAR(Calc_Seilwirkung(s, 500.0, 100, 2.5, &r), 500.0, TOL_Seilwirkung);
+    EXPECT_NEAR(Calc_Seilwirkung(s, 1000.0, 100, 2.5, &r), 675.0, TOL_Seilwirkung);
     // Simpson CNA under a steel plate (1127 N axially): 0.6·1127 = 676.2 whatever F_ref.
     STIFT_INPUT c = Eingabe(VM_SIMPSON_CNA, 4.0);
     c.mat1 = MAT_STAHLBLECH;
     c.l_gewinde = 40.0;
-    EXPECT_NEAR(Calc_Seilwirkung(c, 1.0, 60, 2.5, &r), 676.2, TOL);
+    EXPECT_NEAR(Calc_Seilwirkung(c, 1.0, 60, 2.5, &r), 676.2, TOL_Seilwirkung);
 }
 
 TEST(Seilwirkung, KeinAnteil) {
@@ -90,13 +90,13 @@ TEST(Seilwirkung, NaegelNachRegelwerk) {
     {
         AnhangZustand anhang(Anhang::Mit);
         STIFT_RESULT r = Ergebnis();
-        EXPECT_NEAR(Calc_Seilwirkung(Eingabe(VM_NAGEL, 4.0), 500.0, 60, 2.5, &r), 75.0, TOL);
+        EXPECT_NEAR(Calc_Seilwirkung(Eingabe(VM_NAGEL, 4.0), 500.0, 60, 2.5, &r), 75.0, TOL_Seilwirkung);
     }
     {
-        // National rules: 0.15 under C24 too.
+        // National rules: 0.15 under C24_Seilwirkung too.
         AnhangZustand anhang(Anhang::MitNational);
         STIFT_RESULT r = Ergebnis();
-        EXPECT_NEAR(Calc_Seilwirkung(Eingabe(VM_NAGEL, 4.0), 500.0, 60, 2.5, &r), 75.0, TOL);
+        EXPECT_NEAR(Calc_Seilwirkung(Eingabe(VM_NAGEL, 4.0), 500.0, 60, 2.5, &r), 75.0, TOL_Seilwirkung);
     }
     AnhangZustand anhang(Anhang::Ohne);
     // Without annex only under gypsum fibreboard (0.5): f_1 2.205·4·60 = 529.2 against the
@@ -105,7 +105,7 @@ TEST(Seilwirkung, NaegelNachRegelwerk) {
     e.mat1 = MAT_FERMACELL;
     e.guete1 = 0;
     STIFT_RESULT r = Ergebnis();
-    EXPECT_NEAR(Calc_Seilwirkung(e, 1000.0, 60, 2.5, &r), 132.3, TOL);
+    EXPECT_NEAR(Calc_Seilwirkung(e, 1000.0, 60, 2.5, &r), 132.3, TOL_Seilwirkung);
     // Special nail 23 without annex under OSB: 0.5.
     STIFT_INPUT s = Eingabe(23, 4.0);
     s.mat1 = MAT_OSB;
@@ -124,7 +124,7 @@ TEST(Seilwirkung, NaegelNachRegelwerk) {
 }
 
 TEST(Seilwirkung, EinzelnerStift) {
-    // Bolt d 12 (grade 23) with a washer 44 between C24 (f_c,90 2.5) and C16 (2.2), k_mod 0.8:
+    // Bolt d 12 (grade 23) with a washer 44 between C24_Seilwirkung (f_c,90 2.5) and C16 (2.2), k_mod 0.8:
     // no penetration call (t_ax = t2), no lateral value; single shear takes the smaller
     // f_c,90: 3·(π/4)(44² − 13²)·2.2 = 9159.47; double shear member 1's: ·2.5 = 10408.49.
     AnhangZustand anhang(Anhang::Mit);

@@ -16,7 +16,7 @@ namespace {
 // Degrees to radians with the π the rules use, so that 30° reads back as exactly 30.
 double Rad(double grad) { return grad * 3.14159265359 / 180.0; }
 
-struct Fall {
+struct Fall_StiftAbstaende {
     const char* was;
     Anhang anhang;
     int vm_typ, vorgebohrt, passbolzen, douglasie, rand_erhoeht, mat;
@@ -25,7 +25,7 @@ struct Fall {
     int code;
 };
 
-void Pruefen(const Fall& f) {
+void Pruefen(const Fall_StiftAbstaende& f) {
     AnhangZustand anhang(f.anhang);
     double a[6] = {-1, -1, -1, -1, -1, -1};
     EXPECT_EQ(Calc_Mindestabstaende(f.vm_typ, f.vorgebohrt, f.passbolzen, f.douglasie, f.rand_erhoeht, f.mat, f.rho,
@@ -42,7 +42,7 @@ constexpr Anhang M = Anhang::Mit;
 // Nail rule (codes 10 without, 2 with annex); c = cos θ, s = sin θ.
 TEST(StiftAbstaende, Nagelregel) {
     const double c30 = std::cos(Rad(30));
-    const Fall faelle[] = {
+    const Fall_StiftAbstaende faelle[] = {
         // d 4, ρ 350, not pre-drilled, 0°: (5 + 5c) d, 5 d, (10 + 5c) d (without annex
         // below 5 mm (7 + 5c) d), 10 d (7 d), (5 + 2s) d, 5 d
         {"nail 4", O, VM_NAGEL, 0, 0, 0, 0, MAT_NADELHOLZ, 350, 4, 4, 0, 0, {40, 20, 48, 28, 20, 20}, 10},
@@ -100,13 +100,13 @@ TEST(StiftAbstaende, Nagelregel) {
         {"CSA 5.1", O, VM_SIMPSON_CSA, 0, 0, 0, 0, MAT_NADELHOLZ, 350, 5.1, 5.1, 0, 0,
          {61.2, 25.5, 76.5, 51, 25.5, 25.5}, 10},
     };
-    for (const Fall& f : faelle) Pruefen(f);
+    for (const Fall_StiftAbstaende& f : faelle) Pruefen(f);
 }
 
 // Staple rule (13 / 3), d the leg diameter, β the crown angle.
 TEST(StiftAbstaende, Klammerregel) {
     const double s45 = std::sin(Rad(45)), s20 = std::sin(Rad(20));
-    const Fall faelle[] = {
+    const Fall_StiftAbstaende faelle[] = {
         // without annex, β ≥ 30: (10 + 5c) d, (5 + 10 sin β) d, (15 + 5c) d, 15 d,
         // (10 + 5s) d, (5 + 5 sin β) d; β < 30: (15 + 5c) d, 10 d
         {"β 45", O, VM_KLAMMER, 0, 0, 0, 0, MAT_NADELHOLZ, 350, 1.5, 1.5, 0, 45,
@@ -127,13 +127,13 @@ TEST(StiftAbstaende, Klammerregel) {
         {"Kerto annex", M, VM_KLAMMER, 0, 0, 0, 0, MAT_KERTO_Q, 480, 1.5, 1.5, 0, 45,
          {19.125, 19.125, 30, 22.5, 22.5, 15}, 3},
     };
-    for (const Fall& f : faelle) Pruefen(f);
+    for (const Fall_StiftAbstaende& f : faelle) Pruefen(f);
 }
 
 // Bolt rule (9 / 4) and dowel rule (8 / 5).
 TEST(StiftAbstaende, BolzenUndStabduebel) {
     const double c30 = std::cos(Rad(30)), c301 = std::cos(Rad(30.1)), s301 = std::sin(Rad(30.1));
-    const Fall faelle[] = {
+    const Fall_StiftAbstaende faelle[] = {
         // bolt in timber without annex: max((3 + 2c) d, 4 d), 4 d, max(7 d, 80),
         // max(7 d s, 4 d), 3 d, 3 d
         {"bolt 8", O, VM_BOLZEN, 0, 0, 0, 0, MAT_NADELHOLZ, 350, 8, 8, 0, 0, {40, 32, 80, 32, 24, 24}, 9},
@@ -179,13 +179,13 @@ TEST(StiftAbstaende, BolzenUndStabduebel) {
          {48, 48, 105, 105, 48, 36}, 8},
         {"dowel Kerto-Q", O, VM_STABDUEBEL, 0, 0, 0, 0, MAT_KERTO_Q, 480, 12, 12, 0, 0, {48, 36, 60, 36, 36, 36}, 8},
     };
-    for (const Fall& f : faelle) Pruefen(f);
+    for (const Fall_StiftAbstaende& f : faelle) Pruefen(f);
 }
 
 // Connector rule: each value the larger of the connector's own and the bolt's.
 TEST(StiftAbstaende, Duebelbesondererbauart) {
     const double s301 = std::sin(Rad(30.1)), c301 = std::cos(Rad(30.1));
-    const Fall faelle[] = {
+    const Fall_StiftAbstaende faelle[] = {
         // C1 d_c 62 on a 12 mm bolt: (1.2 + 0.3c) d_c = 93, 1.2 d_c, 1.5 d_c, 1.2 d_c,
         // (0.6 + 0.2s) d_c, 0.6 d_c beat the bolt's 60, 48, 80/84, 48, 36, 36
         {"C1", O, VM_SCHDUEBEL_C1, 0, 0, 0, 0, MAT_NADELHOLZ, 350, 62, 12, 0, 0, {93, 74.4, 93, 74.4, 37.2, 37.2}, 20},
@@ -206,7 +206,7 @@ TEST(StiftAbstaende, Duebelbesondererbauart) {
         {"small C1 on a big bolt", O, VM_SCHDUEBEL_C1, 0, 0, 0, 0, MAT_NADELHOLZ, 350, 40, 24, 0, 0,
          {120, 96, 168, 96, 72, 72}, 20},
     };
-    for (const Fall& f : faelle) Pruefen(f);
+    for (const Fall_StiftAbstaende& f : faelle) Pruefen(f);
 }
 
 TEST(StiftAbstaende, UnbekannteArtUndLeereAusgaben) {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr double TOL_Stiftverbindung = 1e-6;
 constexpr int C24_Stiftverbindung = 5;
-constexpr int GL24H = 2;
+constexpr int GL24H_Stiftverbindung = 2;
 
 STIFT_INPUT Eingabe(int vm_typ, double d, double l, double t1, double t2) {
     STIFT_INPUT e{};
@@ -200,8 +200,8 @@ TEST(Stiftverbindung, VereinfachteWege) {
     faelle[1].e.f_uk = 0.0 + 800.0;
     faelle[2].e.mat1 = MAT_FERMACELL, faelle[2].e.guete1 = 0;
     faelle[3].e.mat1 = MAT_FERMACELL, faelle[3].e.guete1 = 0, faelle[3].e.f_uk = 800.0;
-    faelle[4].e.mat2 = MAT_BSH_EC, faelle[4].e.guete2 = GL24H;
-    faelle[5].e.mat2 = MAT_BSH_EC, faelle[5].e.guete2 = GL24H;
+    faelle[4].e.mat2 = MAT_BSH_EC, faelle[4].e.guete2 = GL24H_Stiftverbindung;
+    faelle[5].e.mat2 = MAT_BSH_EC, faelle[5].e.guete2 = GL24H_Stiftverbindung;
     faelle[6].e.f_uk = 400.0;
     faelle[7].e.mat1 = MAT_STAHLBLECH, faelle[7].e.guete1 = 0;
     faelle[8].e.mat1 = MAT_STAHLBLECH, faelle[8].e.guete1 = 0, faelle[8].e.stahlguete = 23;

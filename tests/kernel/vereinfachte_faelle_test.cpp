@@ -1,8 +1,8 @@
 // The simplified lateral capacities: nails, nails between panel and timber, staples,
 // the gypsum-fibreboard cases, wood screws, self-tapping screws by approval, dowels.
 //
-// Unless a case says otherwise: an EC5 part with the plain Eurocode rules, member 1 C24
-// (ρ 350), member 2 C24 or GL24h (ρ 385), f_u 600, force along the grain, single shear.
+// Unless a case says otherwise: an EC5 part with the plain Eurocode rules, member 1 C24_VereinfachteFaelle
+// (ρ 350), member 2 C24_VereinfachteFaelle or GL24h (ρ 385), f_u 600, force along the grain, single shear.
 // k is the factor of the penetration rule: S = t1 / Q below the required member-1
 // thickness Q, t_pen / R below the required penetration R.
 #include "vereinfachte_faelle.h"
@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr double TOL = 1e-6;
-constexpr int C24 = 5;
-constexpr int GL24H = 2;
+constexpr double TOL_VereinfachteFaelle = 1e-6;
+constexpr int C24_VereinfachteFaelle = 5;
+constexpr int GL24H_VereinfachteFaelle = 2;
 
 TEST(VereinfachteFaelle, NagelEinfach) {
     AnhangZustand anhang(Anhang::Mit);
@@ -34,10 +34,10 @@ TEST(VereinfachteFaelle, NagelEinfach) {
     for (const Fall& f : faelle) {
         STIFT_RESULT r{};
         EXPECT_NEAR(Calc_Nagel_Einfach(1, 4.0, f.l, 600, 0, 0, 30, 60, 350, 350, 0, 0, MAT_NADELHOLZ, MAT_NADELHOLZ,
-                                       C24, C24, nullptr, nullptr, &r),
-                    f.F, TOL)
+                                       C24_VereinfachteFaelle, C24_VereinfachteFaelle, nullptr, nullptr, &r),
+                    f.F, TOL_VereinfachteFaelle)
             << f.l;
-        EXPECT_NEAR(r.FvRk, f.F, TOL);
+        EXPECT_NEAR(r.FvRk, f.F, TOL_VereinfachteFaelle);
         EXPECT_NEAR(r.k_eindring, f.k, 1e-9);
         EXPECT_EQ(r.meldung, f.meldung);
         EXPECT_NEAR(r.Myk, 6616.502524782923, 1e-9);
@@ -54,25 +54,25 @@ TEST(VereinfachteFaelle, NagelEinfach) {
 
 TEST(VereinfachteFaelle, NagelBetaUndHolzschraube) {
     AnhangZustand anhang(Anhang::Mit);
-    // Nail C24 / GL24h (β = 20.828432 / 18.934939 = 1.1), t 30/60, l 80: Q = 1.15 (2 √(1.1/2.1) + 2)
+    // Nail C24_VereinfachteFaelle / GL24h (β = 20.828432 / 18.934939 = 1.1), t 30/60, l 80: Q = 1.15 (2 √(1.1/2.1) + 2)
     // √(M / (f_h,1 d)) = 37.055580, k = 30/37.055580 = 0.809595;
     // k · √(2.2/2.1) · 1001.131634 = 829.584275.
     STIFT_RESULT r{};
-    EXPECT_NEAR(Calc_Nagel_Beta(1, 4.0, 80, 600, 0, 0, 0, 30, 60, 350, 385, MAT_NADELHOLZ, MAT_BSH_EC, C24, GL24H,
+    EXPECT_NEAR(Calc_Nagel_Beta(1, 4.0, 80, 600, 0, 0, 0, 30, 60, 350, 385, MAT_NADELHOLZ, MAT_BSH_EC, C24_VereinfachteFaelle, GL24H_VereinfachteFaelle,
                                 nullptr, nullptr, &r),
-                829.5842745499997, TOL);
-    EXPECT_NEAR(r.FvRk, 829.5842745499997, TOL);
+                829.5842745499997, TOL_VereinfachteFaelle);
+    EXPECT_NEAR(r.FvRk, 829.5842745499997, TOL_VereinfachteFaelle);
     EXPECT_NEAR(r.beta, 1.1, 1e-12);
     EXPECT_NEAR(r.k_eindring, 0.8095946574275589, 1e-9);
     // Wood screw d 4, t 15/60, l 65: M = 0.15·600·4^2.6 = 3308.251262, member 1 needs
     // 1.15 (2 √(1.1/2.1) + 2) √(60·4^2.6 / (f_h,1 d)) = 21.394049 → k = 15/21.394049 = 0.701130;
     // the required penetration 28.288 < 50 → 0.701130 · √(2.2/2.1) · √(2·3308.25·18.934939·4) = 508.014543.
-    EXPECT_NEAR(Calc_Holzschraube(1, 4.0, 65, 600, 0, 0, 0, 15, 60, 350, 385, 0, 0, MAT_NADELHOLZ, MAT_BSH_EC, C24,
-                                  GL24H, nullptr, nullptr, &r),
-                508.014542821112, TOL);
+    EXPECT_NEAR(Calc_Holzschraube(1, 4.0, 65, 600, 0, 0, 0, 15, 60, 350, 385, 0, 0, MAT_NADELHOLZ, MAT_BSH_EC, C24_VereinfachteFaelle,
+                                  GL24H_VereinfachteFaelle, nullptr, nullptr, &r),
+                508.014542821112, TOL_VereinfachteFaelle);
     EXPECT_NEAR(r.Myk, 3308.2512623914613, 1e-9);
     EXPECT_NEAR(r.k_eindring, 0.7011295401004259, 1e-9);
-    EXPECT_NEAR(r.FvRk, 508.014542821112, TOL);
+    EXPECT_NEAR(r.FvRk, 508.014542821112, TOL_VereinfachteFaelle);
 }
 
 TEST(VereinfachteFaelle, SchraubeNachZulassung) {
@@ -82,26 +82,26 @@ TEST(VereinfachteFaelle, SchraubeNachZulassung) {
     // k · √(2.2/2.1) · √(2 M f_h,1 d) = 734.569908.
     STIFT_RESULT r{};
     EXPECT_NEAR(Calc_Schraube_Zulassung(1, VM_SPAX_SENKKOPF_TG, 6.0, 80, 90, 0, 0, 0, 20, 80, 350, 385, 0, 0,
-                                        MAT_NADELHOLZ, MAT_BSH_EC, C24, GL24H, nullptr, nullptr, &r),
-                734.5699080632007, TOL);
+                                        MAT_NADELHOLZ, MAT_BSH_EC, C24_VereinfachteFaelle, GL24H_VereinfachteFaelle, nullptr, nullptr, &r),
+                734.5699080632007, TOL_VereinfachteFaelle);
     EXPECT_EQ(r.f_uk_ist, 400.0);
     EXPECT_NEAR(r.Myk, 9493.70560713061, 1e-9);
     EXPECT_NEAR(r.k_eindring, 0.5192836828652374, 1e-9);
     // A type without a yield moment of this rule (a wood screw) gives 0.
     EXPECT_EQ(Calc_Schraube_Zulassung(1, VM_SCHRAUBE_1A, 6.0, 80, 90, 0, 0, 0, 20, 80, 350, 385, 0, 0, MAT_NADELHOLZ,
-                                      MAT_BSH_EC, C24, GL24H, nullptr, nullptr, &r),
+                                      MAT_BSH_EC, C24_VereinfachteFaelle, GL24H_VereinfachteFaelle, nullptr, nullptr, &r),
               0.0);
 }
 
 TEST(VereinfachteFaelle, Klammer) {
     AnhangZustand anhang(Anhang::Mit);
-    // d 1.8, f_u 800: M = 0.3·800·1.8^2.6 = 1106.419331, C24 f_h = 24.060251.
-    //   C24 / C24, t 30/60, l 80: k = 1 (Q 19.85 < 30, R 16.44 < 50), X = 1:
+    // d 1.8, f_u 800: M = 0.3·800·1.8^2.6 = 1106.419331, C24_VereinfachteFaelle f_h = 24.060251.
+    //   C24_VereinfachteFaelle / C24_VereinfachteFaelle, t 30/60, l 80: k = 1 (Q 19.85 < 30, R 16.44 < 50), X = 1:
     //       2 √(2 M f_h d) = 619.143326
     //   t 10/60, l 60: k = 10/19.845501 = 0.503893 → 311.981700
-    //   GL24h (f_h 26.466276) / C24: X = √(2β/(1 + β)), β = 350/385 → 633.713398
-    //   fibreboard 10 (f_h 100.124302) / C24: Q = 6 d = 10.8, k = 10/10.8, X = 0.7 → 818.625294
-    //   steel plate / C24: X = 0
+    //   GL24h (f_h 26.466276) / C24_VereinfachteFaelle: X = √(2β/(1 + β)), β = 350/385 → 633.713398
+    //   fibreboard 10 (f_h 100.124302) / C24_VereinfachteFaelle: Q = 6 d = 10.8, k = 10/10.8, X = 0.7 → 818.625294
+    //   steel plate / C24_VereinfachteFaelle: X = 0
     struct Fall {
         int mat1;
         double t1, l, rho1, F, k_platte;
@@ -114,9 +114,9 @@ TEST(VereinfachteFaelle, Klammer) {
     };
     for (const Fall& f : faelle) {
         STIFT_RESULT r{};
-        EXPECT_NEAR(Calc_Klammer(1, 1.8, f.l, 800, 0, f.t1, 60, f.rho1, 350, f.mat1, MAT_NADELHOLZ, 0, C24, nullptr,
+        EXPECT_NEAR(Calc_Klammer(1, 1.8, f.l, 800, 0, f.t1, 60, f.rho1, 350, f.mat1, MAT_NADELHOLZ, 0, C24_VereinfachteFaelle, nullptr,
                                  nullptr, &r),
-                    f.F, TOL)
+                    f.F, TOL_VereinfachteFaelle)
             << f.mat1;
         EXPECT_NEAR(r.k_platte, f.k_platte, 1e-12) << f.mat1;
         EXPECT_NEAR(r.Myk, 1106.419330898636, 1e-9);
@@ -126,11 +126,11 @@ TEST(VereinfachteFaelle, Klammer) {
 TEST(VereinfachteFaelle, NagelHolzwerkstoff) {
     AnhangZustand anhang(Anhang::Mit);
     // d 4 (√(2 M f d) with M = 6616.50):
-    //   C24 30 / OSB 22 (f_h,2 33.551631), l 80 (through): P = 0.8 of member 2 with f_h,2,
+    //   C24_VereinfachteFaelle 30 / OSB 22 (f_h,2 33.551631), l 80 (through): P = 0.8 of member 2 with f_h,2,
     //       k = 1 → 0.8·√(2 M 33.551631·4) = 1066.119869
-    //   plywood grade 0, 15, ρ 500 (f_h,1 36.286468) / C24 60, l 70: P = 0.9 with f_h,1;
+    //   plywood grade 0, 15, ρ 500 (f_h,1 36.286468) / C24_VereinfachteFaelle 60, l 70: P = 0.9 with f_h,1;
     //       Q = max(24.622091, 7 d) = 28, k = 15/28 → 668.201303
-    //   C24 / Kerto-S: P = 0
+    //   C24_VereinfachteFaelle / Kerto-S: P = 0
     struct Fall {
         int mat1, mat2;
         double t1, t2, rho1, rho2, l, F, P;
@@ -143,7 +143,7 @@ TEST(VereinfachteFaelle, NagelHolzwerkstoff) {
         STIFT_RESULT r{};
         EXPECT_NEAR(Calc_Nagel_Holzwerkstoff(1, 4.0, f.l, 600, 0, 0, 0, f.t1, f.t2, f.rho1, f.rho2, 0, 0, f.mat1, f.mat2,
                                              0, 0, nullptr, nullptr, &r),
-                    f.F, TOL)
+                    f.F, TOL_VereinfachteFaelle)
             << f.mat1 << " " << f.mat2;
         EXPECT_EQ(r.k_platte, f.P);
     }
@@ -160,29 +160,29 @@ TEST(VereinfachteFaelle, NagelHolzwerkstoff) {
 
 TEST(VereinfachteFaelle, Gipsfaserplatte) {
     AnhangZustand anhang(Anhang::Mit);
-    // Case A: gypsum fibreboard 10 mm (f_h,1 = 7·3^−0.7·10^0.9 = 25.769925) over C24, nail
+    // Case A: gypsum fibreboard 10 mm (f_h,1 = 7·3^−0.7·10^0.9 = 25.769925) over C24_VereinfachteFaelle, nail
     // d 3, l 70: Q = 7 d = 21 → k = 10/21; k' = k · 10/21 · 2.5/3 = 0.188964;
     // 0.7 k' √(2·3131.754913·25.769925·3) = 92.045867.
     STIFT_RESULT r{};
-    EXPECT_NEAR(Calc_Stift_Einzelfall_A(3.0, 70, 600, 0, 0, 10, 60, 1100, 350, MAT_FERMACELL, MAT_NADELHOLZ, 0, C24, &r),
-                92.04586730535608, TOL);
+    EXPECT_NEAR(Calc_Stift_Einzelfall_A(3.0, 70, 600, 0, 0, 10, 60, 1100, 350, MAT_FERMACELL, MAT_NADELHOLZ, 0, C24_VereinfachteFaelle, &r),
+                92.04586730535608, TOL_VereinfachteFaelle);
     EXPECT_NEAR(r.k_eindring, 0.18896447467876037, 1e-9);
     // Case B: a staple d 1.5, f_u 800 (M 688.729230), f_h,1 41.863367: Q = 7 d = 10.5 →
     // k = 10/10.5; k' = k · 10/10.5 = 0.907029; 2·0.7 k' √(2 M f_h,1 d) = 373.466285.
-    EXPECT_NEAR(Calc_Stift_Einzelfall_B(1.5, 70, 800, 0, 10, 60, 1100, 350, MAT_FERMACELL, MAT_NADELHOLZ, 0, C24, &r),
-                373.466285225669, TOL);
+    EXPECT_NEAR(Calc_Stift_Einzelfall_B(1.5, 70, 800, 0, 10, 60, 1100, 350, MAT_FERMACELL, MAT_NADELHOLZ, 0, C24_VereinfachteFaelle, &r),
+                373.466285225669, TOL_VereinfachteFaelle);
     EXPECT_NEAR(r.k_eindring, 0.9070294784580498, 1e-9);
 }
 
 TEST(VereinfachteFaelle, Stabduebel) {
     AnhangZustand anhang(Anhang::Mit);
-    // Dowel d 6 in C24 / C24, t 40/60, f_u 400: M = 12658.274, f_h 26.978 (pre-drilled),
+    // Dowel d 6 in C24_VereinfachteFaelle / C24_VereinfachteFaelle, t 40/60, f_u 400: M = 12658.274, f_h 26.978 (pre-drilled),
     // both required thicknesses 1.15 (2 √½ + 2) √(M / (f_h d)) = 34.721 ≤ t: Q = 1,
     // √(2 M f_h d) = 2024.336691.
     STIFT_RESULT r{};
-    EXPECT_NEAR(Calc_Stabduebel_Einfach(1, 6.0, 0, 1, 0, 40, 60, 350, 350, MAT_NADELHOLZ, MAT_NADELHOLZ, C24, C24, 400,
+    EXPECT_NEAR(Calc_Stabduebel_Einfach(1, 6.0, 0, 1, 0, 40, 60, 350, 350, MAT_NADELHOLZ, MAT_NADELHOLZ, C24_VereinfachteFaelle, C24_VereinfachteFaelle, 400,
                                         0, 0, nullptr, nullptr, &r),
-                2024.3366908463408, TOL);
+                2024.3366908463408, TOL_VereinfachteFaelle);
     EXPECT_EQ(r.k_eindring, 1.0);
     // d 12: required 62.480 in both members → Q = min(60, 40)/62.480 = 0.640204,
     // √(2 M f_h d) with M 76745.42: fitted (f_h 25.256) 4366.488097, in a 13 mm hole
@@ -200,8 +200,8 @@ TEST(VereinfachteFaelle, Stabduebel) {
         STIFT_RESULT s{};
         s.t1_erf = 100.0;
         EXPECT_NEAR(Calc_Stabduebel_Einfach(f.schnitte, 12.0, 0, f.passbolzen, 0, 40, 60, 350, 350, MAT_NADELHOLZ,
-                                            MAT_NADELHOLZ, C24, C24, 400, 0, 0, nullptr, nullptr, &s),
-                    f.F, TOL)
+                                            MAT_NADELHOLZ, C24_VereinfachteFaelle, C24_VereinfachteFaelle, 400, 0, 0, nullptr, nullptr, &s),
+                    f.F, TOL_VereinfachteFaelle)
             << f.schnitte << " " << f.passbolzen;
         EXPECT_NEAR(s.k_eindring, 0.6402036301312676, 1e-9);
         EXPECT_EQ(s.t1_erf, 100.0);

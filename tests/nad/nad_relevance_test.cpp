@@ -61,18 +61,18 @@ TEST(NadRelevance, WithoutASelectedApplicationEveryGroupMatters) {
     EXPECT_EQ(Ec3(), kAllEc3);
 }
 
-struct ByNumber {
+struct ByNumber_NadRelevance {
     int application;
     std::vector<int> ec5;
     std::vector<int> ec3;
 };
 
-void PrintTo(const ByNumber& c, std::ostream* os) { *os << "application " << c.application; }
+void PrintTo(const ByNumber_NadRelevance& c, std::ostream* os) { *os << "application " << c.application; }
 
-class NadRelevanceByNumber : public ::testing::TestWithParam<ByNumber> {};
+class NadRelevanceByNumber : public ::testing::TestWithParam<ByNumber_NadRelevance> {};
 
 TEST_P(NadRelevanceByNumber, ApplicationWithoutRuleStrings) {
-    const ByNumber& c = GetParam();
+    const ByNumber_NadRelevance& c = GetParam();
     Select_Application(c.application, false, nullptr, nullptr);
     EXPECT_EQ(Ec5(), c.ec5);
     EXPECT_EQ(Ec3(), c.ec3);
@@ -80,13 +80,13 @@ TEST_P(NadRelevanceByNumber, ApplicationWithoutRuleStrings) {
 
 INSTANTIATE_TEST_SUITE_P(
     Applications, NadRelevanceByNumber,
-    ::testing::Values(ByNumber{220, Ec5_Flags({0, 1, 2, 3, 4, 5, 6}), Ec3_Flags({})},
-                      ByNumber{242, Ec5_Flags({0, 1, 2, 3, 4, 5, 6, 8}), Ec3_Flags({0, 4})},
-                      ByNumber{73, Ec5_Flags({7}), Ec3_Flags({})}, ByNumber{76, Ec5_Flags({7}), Ec3_Flags({})},
-                      ByNumber{72, kAllEc5, Ec3_Flags({})}, ByNumber{77, kAllEc5, Ec3_Flags({})},
-                      ByNumber{150, kAllEc5, Ec3_Flags({0, 1, 2, 3})}, ByNumber{151, kAllEc5, Ec3_Flags({0, 1, 4, 5})},
-                      ByNumber{152, kAllEc5, Ec3_Flags({0, 1, 2})}, ByNumber{153, kAllEc5, Ec3_Flags({0, 1, 2})},
-                      ByNumber{154, kAllEc5, Ec3_Flags({0, 1, 2, 6})}, ByNumber{34, kAllEc5, Ec3_Flags({0, 4})}));
+    ::testing::Values(ByNumber_NadRelevance{220, Ec5_Flags({0, 1, 2, 3, 4, 5, 6}), Ec3_Flags({})},
+                      ByNumber_NadRelevance{242, Ec5_Flags({0, 1, 2, 3, 4, 5, 6, 8}), Ec3_Flags({0, 4})},
+                      ByNumber_NadRelevance{73, Ec5_Flags({7}), Ec3_Flags({})}, ByNumber_NadRelevance{76, Ec5_Flags({7}), Ec3_Flags({})},
+                      ByNumber_NadRelevance{72, kAllEc5, Ec3_Flags({})}, ByNumber_NadRelevance{77, kAllEc5, Ec3_Flags({})},
+                      ByNumber_NadRelevance{150, kAllEc5, Ec3_Flags({0, 1, 2, 3})}, ByNumber_NadRelevance{151, kAllEc5, Ec3_Flags({0, 1, 4, 5})},
+                      ByNumber_NadRelevance{152, kAllEc5, Ec3_Flags({0, 1, 2})}, ByNumber_NadRelevance{153, kAllEc5, Ec3_Flags({0, 1, 2})},
+                      ByNumber_NadRelevance{154, kAllEc5, Ec3_Flags({0, 1, 2, 6})}, ByNumber_NadRelevance{34, kAllEc5, Ec3_Flags({0, 4})}));
 
 TEST(NadRelevance, RuleStringsDecideRowByRow) {
     // EC5: rows 0, 2 and 8; EC3: rows 0, 3, 9 and 10. Rows beyond a string do not apply.

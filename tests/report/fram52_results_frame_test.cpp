@@ -68,17 +68,17 @@ TEST(Fram52ResultsCombinations, RowsOfEveryActiveCombinationWithTheirForcesAndTe
     EXPECT_EQ(z[kopf + 5], " 4   6.750   0.250   3.000  12.750  1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF5 / kurz                 ");
 }
 
-struct Spaltenfall {
+struct Spaltenfall_Fram52ResultsFrame {
     int typ;
     double m_yy;   // the moment of one combination
     int spalten;
     bool n_yy, m_yy_spalte, q_y;
 };
 
-class Fram52ResultsCombinationColumns : public ::testing::TestWithParam<Spaltenfall> {};
+class Fram52ResultsCombinationColumns : public ::testing::TestWithParam<Spaltenfall_Fram52ResultsFrame> {};
 
 TEST_P(Fram52ResultsCombinationColumns, ByConnectionTypeAndMoment) {
-    const Spaltenfall& c = GetParam();
+    const Spaltenfall_Fram52ResultsFrame& c = GetParam();
     auto d = Ergebnis_Stoss(c.typ);
     for (LAST_KOMBI_GRUPPE& g : d->kombinationen.gruppe)
         for (LAST_KOMBI& k : g.kombi) {
@@ -103,16 +103,16 @@ TEST_P(Fram52ResultsCombinationColumns, ByConnectionTypeAndMoment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fram52Results, Fram52ResultsCombinationColumns,
-                         ::testing::Values(Spaltenfall{0, 0.00001, 5, true, false, true},
-                                           Spaltenfall{0, 0.00002, 6, true, true, true},
-                                           Spaltenfall{0, -0.00002, 6, true, true, true},
-                                           Spaltenfall{1, 0.0, 5, true, false, true},
-                                           Spaltenfall{2, 0.5, 6, true, true, true},
-                                           Spaltenfall{6, 0.5, 6, true, true, true},
+                         ::testing::Values(Spaltenfall_Fram52ResultsFrame{0, 0.00001, 5, true, false, true},
+                                           Spaltenfall_Fram52ResultsFrame{0, 0.00002, 6, true, true, true},
+                                           Spaltenfall_Fram52ResultsFrame{0, -0.00002, 6, true, true, true},
+                                           Spaltenfall_Fram52ResultsFrame{1, 0.0, 5, true, false, true},
+                                           Spaltenfall_Fram52ResultsFrame{2, 0.5, 6, true, true, true},
+                                           Spaltenfall_Fram52ResultsFrame{6, 0.5, 6, true, true, true},
                                            // VOVO 90 and X-fix never show what they cannot carry.
-                                           Spaltenfall{3, 0.5, 3, false, false, false},
-                                           Spaltenfall{4, 0.5, 4, true, false, false},
-                                           Spaltenfall{5, 0.5, 4, true, false, false}));
+                                           Spaltenfall_Fram52ResultsFrame{3, 0.5, 3, false, false, false},
+                                           Spaltenfall_Fram52ResultsFrame{4, 0.5, 4, true, false, false},
+                                           Spaltenfall_Fram52ResultsFrame{5, 0.5, 4, true, false, false}));
 
 // ---- the results chapter ----
 
