@@ -26,7 +26,7 @@ double Auszug_Auszugtragfaehigkeit(int vm, double rho, double d, double l_ef, do
     return Auszugtragfaehigkeit_VM(vm, mat, rho, faser, 0.0, vorgebohrt, kern, d, d1, l_ef, eps, geharzt, theta, f);
 }
 
-TEST(Auszug_Auszugtragfaehigkeit, GlattschaftigeNaegel) {
+TEST(Auszug, GlattschaftigeNaegel) {
     AnhangZustand anhang(Anhang::Mit);
     double f = -1.0;
     // f = 20·10⁻⁶·350² = 2.45; l_ef = 40 < 12d: 2.45·4·40·(40/16 − 2) = 196.
@@ -47,7 +47,7 @@ TEST(Auszug_Auszugtragfaehigkeit, GlattschaftigeNaegel) {
     EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_NAGEL, 350, 4, 40), 176.4, TOL_Auszugtragfaehigkeit);
 }
 
-TEST(Auszug_Auszugtragfaehigkeit, KlammernNurBeharztNachNationalenRegeln) {
+TEST(Auszug, KlammernNurBeharztNachNationalenRegeln) {
     AnhangZustand anhang(Anhang::MitNational);
     double f = -1.0;
     // d 1.8, θ 20°, ρ 350, l_ef 40: f = 2.45, l' = min(40, 20d = 36) = 36 ≥ 12d;
@@ -76,7 +76,7 @@ TEST(Auszug_Auszugtragfaehigkeit, KlammernNurBeharztNachNationalenRegeln) {
     EXPECT_EQ(f, 0.0);
 }
 
-TEST(Auszug_Auszugtragfaehigkeit, SondernaegelUndSimpson) {
+TEST(Auszug, SondernaegelUndSimpson) {
     AnhangZustand anhang(Anhang::Ohne);
     double f = 0.0;
     // Kind 16 (load class 1), d 6, ρ 350: f = 30·10⁻⁶·350² = 3.675; l_ef 40 < 8d:
@@ -107,7 +107,7 @@ TEST(Auszug_Auszugtragfaehigkeit, SondernaegelUndSimpson) {
     EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_SIMPSON_CSA, 350, 4, 40, nullptr, MAT_BSP), 2208.0, TOL_Auszugtragfaehigkeit);
 }
 
-TEST(Auszug_Auszugtragfaehigkeit, HolzschraubenBei0Und90Grad) {
+TEST(Auszug, HolzschraubenBei0Und90Grad) {
     AnhangZustand anhang(Anhang::Mit);
     double f = -1.0;
     // d 8, d1 5.6 (d1/d = 0.7, k_d = min(8/8, 1) = 1), ρ 350, l_ef 80:
@@ -121,7 +121,7 @@ TEST(Auszug_Auszugtragfaehigkeit, HolzschraubenBei0Und90Grad) {
     EXPECT_EQ(Auszug_Auszugtragfaehigkeit(VM_SCHRAUBE_1A, 350, 8, 0, nullptr, MAT_NADELHOLZ, 90, 0, 0, 5.6), 0.0);
 }
 
-TEST(Auszug_Auszugtragfaehigkeit, SpaxUndAssyNachZulassung) {
+TEST(Auszug, SpaxUndAssyNachZulassung) {
     AnhangZustand anhang(Anhang::Mit);
     double f = 0.0;
     // SPAX d 8, ρ 420, l_ef 60: f = 12; 60·8·12·(420/350)^0.8 = 6664.499, at any angle.
