@@ -28,12 +28,12 @@
 
 namespace {
 
-constexpr int CLT_PRODUKT = -10;             // role 257 of a CLT line in the panel lists
+constexpr int CLT_PRODUKT_EXCHANGE = -10;             // role 257 of a CLT line in the panel lists
 constexpr int ROLLE_ART = Qt::UserRole + 1;  // role 257: category of an entry
 constexpr int STAHLGUETE_FREI = -99;         // grade code of a freely entered f_u,k
 constexpr int LASTARTEN = 6;                 // load cases of a new position, one per category
 
-int Flag(const QAbstractButton* b) { return b->isChecked() ? 1 : 0; }
+int Flag_Exchange(const QAbstractButton* b) { return b->isChecked() ? 1 : 0; }
 
 // A double as an integer spin box shows it: cut towards zero. Values beyond the int
 // range (a damaged file) end on its limits instead of overflowing.
@@ -45,7 +45,7 @@ int Ganzzahl(double wert) {
 }
 
 // An int of a variant; 0 when it holds none.
-int Als_Int(const QVariant& wert) {
+int Als_Int_Exchange(const QVariant& wert) {
     bool ok = false;
     const int n = wert.toInt(&ok);
     return ok ? n : 0;
@@ -129,7 +129,7 @@ QTreeWidgetItem* Baum_Eintrag(QTreeWidget* baum, const QString& name) {
 // Panel 1's CLT entry of a product line: role 257 -10 and role 256 the line.
 int Clt_Eintrag(const QComboBox* box, int linie) {
     for (int i = 0; i < box->count(); ++i)
-        if (Als_Int(box->itemData(i, ROLLE_ART)) == CLT_PRODUKT && Als_Int(box->itemData(i)) == linie) return i;
+        if (Als_Int_Exchange(box->itemData(i, ROLLE_ART)) == CLT_PRODUKT_EXCHANGE && Als_Int_Exchange(box->itemData(i)) == linie) return i;
     return -1;
 }
 
@@ -166,7 +166,7 @@ void MainWindow47::data2maske() {
         box->setCurrentIndex(i >= 0 ? i : 1);
     }
     sb_frei_fuk->setValue(vm.f_uk);
-    sb_frei_fuk->setEnabled(Als_Int(cob_vm_guete->currentData()) == STAHLGUETE_FREI);
+    sb_frei_fuk->setEnabled(Als_Int_Exchange(cob_vm_guete->currentData()) == STAHLGUETE_FREI);
 
     // 4. The user-defined ASSY and SPAX screws.
     Schraube_Zeigen(vm_ben_assy, vm.assy);
@@ -250,7 +250,7 @@ void MainWindow47::data2maske() {
     Box_Setzen(cb_BSPH_equal, st.platten_gleich);
 
     // 13. Panel 1; panel 2 of the data object follows it when both are equal.
-    if (d.platte1_art == CLT_PRODUKT) {
+    if (d.platte1_art == CLT_PRODUKT_EXCHANGE) {
         const int i = Clt_Eintrag(cob_hersteller_1, d.platte1.linie);
         if (i >= 0) cob_hersteller_1->setCurrentIndex(i);
         fill_hersteller_typ_1();
@@ -272,7 +272,7 @@ void MainWindow47::data2maske() {
     sb_d_Platte1->setValue(d.platte1_dicke);
 
     // 14. Panel 2: the 24 CLT lines come first, so a line is found by its number alone.
-    if (d.platte2_art == CLT_PRODUKT) {
+    if (d.platte2_art == CLT_PRODUKT_EXCHANGE) {
         Eintrag_Setzen(cob_hersteller_2, d.platte2.linie);
         fill_hersteller_typ_2();
         Eintrag_Setzen(cob_hersteller_typ_2, d.platte2.produkt);
@@ -324,7 +324,7 @@ void MainWindow47::maske2data() {
     st.stosstyp = get_verbindungstyp();
     st.a1 = sb_Vm_a1->value();
     st.a2 = sb_Vm_a2->value();
-    st.reihen = Als_Int(cob_reihig->currentData());
+    st.reihen = Als_Int_Exchange(cob_reihig->currentData());
     st.brett_breite = sb_deck_b->value();
     st.brett_dicke = sb_deck_t->value();
     st.rand = sb_VM_rand->value();
@@ -336,45 +336,45 @@ void MainWindow47::maske2data() {
     st.rand_min = platten_rand;
     if (platten_rand > st.rand) st.rand = platten_rand;
 
-    st.rand_auto = Flag(cb_Vm_rand);
+    st.rand_auto = Flag_Exchange(cb_Vm_rand);
     for (const auto& [b, wert] : Brett_Materialien(*this)) {
         if (b->isChecked()) {
             st.brett_mat_typ = wert;
             break;
         }
     }
-    st.brett_mat_guete = Als_Int(cobDecklageGuete->currentData());
+    st.brett_mat_guete = Als_Int_Exchange(cobDecklageGuete->currentData());
     st.fuge = sb_tgap->value();
     st.b_in = sb_bin->value();
 
     // Panels: a CLT panel by line and product, a solid one by its grade.
     const auto platte = [](const QComboBox* hersteller, const QComboBox* typ, int* art, int* guete,
                            PLATTE_DATA* p) {
-        *art = Als_Int(hersteller->currentData(ROLLE_ART));
-        if (*art == CLT_PRODUKT) {
-            p->linie = Als_Int(hersteller->currentData());
-            p->produkt = Als_Int(typ->currentData());
+        *art = Als_Int_Exchange(hersteller->currentData(ROLLE_ART));
+        if (*art == CLT_PRODUKT_EXCHANGE) {
+            p->linie = Als_Int_Exchange(hersteller->currentData());
+            p->produkt = Als_Int_Exchange(typ->currentData());
         } else {
-            *guete = Als_Int(typ->currentData());
+            *guete = Als_Int_Exchange(typ->currentData());
         }
     };
     platte(cob_hersteller_1, cob_hersteller_typ_1, &d.platte1_art, &d.platte1_guete, &d.platte1);
     platte(cob_hersteller_2, cob_hersteller_typ_2, &d.platte2_art, &d.platte2_guete, &d.platte2);
 
-    st.platten_gleich = Flag(cb_BSPH_equal);
+    st.platten_gleich = Flag_Exchange(cb_BSPH_equal);
     d.platte1_dicke = sb_d_Platte1->value();
     d.platte2_dicke = sb_d_Platte2->value();
     if (rb_nkl1->isChecked()) d.platte1.nkl = d.platte2.nkl = 1;
     else if (rb_nkl2->isChecked()) d.platte1.nkl = d.platte2.nkl = 2;
-    d.platte1.benutzerdefiniert = Flag(cb_hersteller_benutzerdef_1);
-    d.platte2.benutzerdefiniert = Flag(cb_hersteller_benutzerdef_2);
+    d.platte1.benutzerdefiniert = Flag_Exchange(cb_hersteller_benutzerdef_1);
+    d.platte2.benutzerdefiniert = Flag_Exchange(cb_hersteller_benutzerdef_2);
     d.platte1.decklage_quer = rb_decklagen_para_1->isChecked() ? 0 : 1;
     d.platte2.decklage_quer = rb_decklagen_para_2->isChecked() ? 0 : 1;
     st.brett_quer = rb_deckbrett_para->isChecked() ? 0 : 1;
 
-    st.a1_auto = Flag(cb_Vm_a1);
-    st.a2_auto = Flag(cb_Vm_a2);
-    st.breite_min_auto = Flag(cbDeckbrett_min);
+    st.a1_auto = Flag_Exchange(cb_Vm_a1);
+    st.a2_auto = Flag_Exchange(cb_Vm_a2);
+    st.breite_min_auto = Flag_Exchange(cbDeckbrett_min);
     if (rbVmBeidseitig->isChecked()) d.erg_vm_beidseitig.anordnung = 0;
     else if (rbVmWechselseitig->isChecked()) d.erg_vm_beidseitig.anordnung = 1;
 
@@ -388,8 +388,8 @@ void MainWindow47::maske2data() {
     for (int r = 0; r < ml_schnittgroessen->rowCount(); ++r) {
         FUGEN_LASTFALL lf;
         if (const QStandardItem* art = ml_schnittgroessen->item(r, 0)) {
-            lf.aktiv = Als_Int(art->data(Qt::CheckStateRole));
-            lf.lastart = Als_Int(art->data(ROLLE_ART));
+            lf.aktiv = Als_Int_Exchange(art->data(Qt::CheckStateRole));
+            lf.lastart = Als_Int_Exchange(art->data(ROLLE_ART));
         }
         double* const kraefte[] = {&lf.n_yy, &lf.q_y, &lf.n_xy, &lf.m_yy};
         for (int c = 1; c <= 4; ++c)
@@ -399,7 +399,7 @@ void MainWindow47::maske2data() {
         d.lastfaelle.append(lf);
     }
 
-    d.schnee_ueber_1000 = Flag(cb_Schnee_gt_1000NN);
-    d.kled_nutzlast_auto = Flag(cb_kled_nutzlast_auto);
-    d.kled_nutzlast = Als_Int(cob_kled_nutzlast->currentData());
+    d.schnee_ueber_1000 = Flag_Exchange(cb_Schnee_gt_1000NN);
+    d.kled_nutzlast_auto = Flag_Exchange(cb_kled_nutzlast_auto);
+    d.kled_nutzlast = Als_Int_Exchange(cob_kled_nutzlast->currentData());
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int CLT_PRODUKT = -10;             // role 257 of a CLT line in the panel lists
+constexpr int CLT_PRODUKT_SPACINGS = -10;             // role 257 of a CLT line in the panel lists
 constexpr double ENTLANG = 0.0;              // a1 and a3 rules: force along the grain
 constexpr double QUER = 90.0;                // a2 and a4 rules: force across the grain
 constexpr double MIN_OHNE_BRETT = 4.0;       // mm: where no spacing rule applies
@@ -142,7 +142,7 @@ Lage Lage_Lesen(MainWindow47& w) {
     for (int i = 0; i < 2; ++i) {
         Platte& p = l.platte[i];
         const int art = hersteller[i]->currentData(Qt::UserRole + 1).toInt();
-        p.clt = art == CLT_PRODUKT;
+        p.clt = art == CLT_PRODUKT_SPACINGS;
         p.aufbau = i == 0 ? w.get_bsph_1() : w.get_bsph_2();
         p.parallel = parallel[i]->isChecked();
         p.material = art;

@@ -28,7 +28,7 @@ namespace {
 enum Spalte : int { HOLZART = 0, GUETE = 1, AUSRICHTUNG = 2, DICKE = 3, PAPIERKORB = 4 };
 
 constexpr int VORLAGE_VERSION = 1;
-constexpr int MATERIALIEN = 4;            // softwood, hardwood, glulam EC, glulam DIN
+constexpr int MATERIALIEN_AUFBAU = 4;            // softwood, hardwood, glulam EC, glulam DIN
 constexpr int NEUE_LAGE_GUETE = 5;
 constexpr double NEUE_LAGE_DICKE = 40.0;  // mm
 constexpr int ZEILEN_HOEHE = 20;
@@ -107,7 +107,7 @@ MatfreiBsphDialog::MatfreiBsphDialog(QWidget* parent, CLT_LAYUP* aufbau)
     // The record holds a name of 255 bytes, one byte per character.
     ui->name->setMaxLength(static_cast<int>(fram52_datei::AUFBAU_NAME_MAX));
 
-    for (int k = 0; k < MATERIALIEN; ++k) material_liste << Material_Name(k);
+    for (int k = 0; k < MATERIALIEN_AUFBAU; ++k) material_liste << Material_Name(k);
     guete_liste_0 = Guete_Namen(0, 12);
     guete_liste_1 = Guete_Namen(1, 8);
     guete_liste_3 = Guete_Namen(3, 8);

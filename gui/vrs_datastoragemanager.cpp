@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int ZEILEN_HOEHE = 34;
+constexpr int ZEILEN_HOEHE_STORE = 34;
 
 const QString EINTRAG_STIL = QStringLiteral(
     "background-image: url(:/images/images/storob.png);\nbackground-repeat: no-repeat;\n"
@@ -151,7 +151,7 @@ void VRS_DataStorageManager::Fill_Storobs_to_Area() {
         for (QListWidget* liste : {lw_speichern, lw_laden, lw_bearbeiten}) {
             auto* item = new QListWidgetItem;
             // The height alone: setSizeHint would drop a size without a width.
-            item->setData(Qt::SizeHintRole, QSize(-1, ZEILEN_HOEHE));
+            item->setData(Qt::SizeHintRole, QSize(-1, ZEILEN_HOEHE_STORE));
             auto* label = new QLabel(text);
             label->setStyleSheet(EINTRAG_STIL);
             liste->addItem(item);

@@ -10,7 +10,7 @@ namespace {
 double special_kmod = 0.0;
 double earthquake_kmod = 0.0;
 
-constexpr int kWindCategoryIndex = 7;  // category 8
+constexpr int kHolzWindCategoryIndex = 7;  // category 8
 
 int Lkom_Has_Code(const NCHW_LKOM* lkom, int code) {
     if (!lkom || !lkom->rows) return 0;
@@ -90,7 +90,7 @@ double Kmod_EC5_of_Einw(const SEL_EINW* einw) {
     int sc = Nchw_Globals.service_class;
     if (sc < 0 || sc > 2) sc = 0;
     const NAD_EC5_PARAMS* ec5 = NAD_Get_EC5();
-    if (einw->kled_auto == 1 && ec5->kmod_short_mean && einw->code == 2 && einw->category_index == kWindCategoryIndex)
+    if (einw->kled_auto == 1 && ec5->kmod_short_mean && einw->code == 2 && einw->category_index == kHolzWindCategoryIndex)
         return (ec5->kmod[NAD_EC5_KURZ][sc] + ec5->kmod[NAD_EC5_SEHR_KURZ][sc]) / 2.0;
     return ec5->kmod[einw->kled][sc];
 }

@@ -17,8 +17,8 @@ NCHW_DATA* g_nachweis = nullptr;
 // The type of the collective being built: nonlinear types take imperfection rows.
 const NCHW_TYP* g_type = nullptr;
 
-constexpr int kFatigueType = 43;
-constexpr int kWindCategoryIndex = 7;
+constexpr int kUdefFatigueType = 43;
+constexpr int kUdefWindCategoryIndex = 7;
 
 bool Is_One_Of(int id, std::initializer_list<int> ids) {
     for (int i : ids)
@@ -144,7 +144,7 @@ Tables Choose(const NCHW_TYP* type, int rule, int kind, int combination, int s, 
             return Serviceability(rule, combination);
         }
         if (kind != NCHW_KIND_ULTIMATE) return r;
-        if (id == kFatigueType) {
+        if (id == kUdefFatigueType) {
             if (o || t) *warning = Warning::fatigue;
             r.gamma_sup = EC_gamma_sup_gebrauch;
             r.gamma_inf = EC_gamma_inf_gebrauch;
@@ -198,7 +198,7 @@ NCHW_LKOM_ROW* New_Rows(int n) {
         Dbg_Malloc(__FILE__, __LINE__, "LKOM", sizeof(NCHW_LKOM_ROW) * static_cast<size_t>(n > 0 ? n : 1)));
 }
 
-void Release(void* p) { Dbg_Free(__FILE__, __LINE__, "LKOM", p); }
+void Release_Udef(void* p) { Dbg_Free(__FILE__, __LINE__, "LKOM", p); }
 
 int Count_Marked() {
     int n = 0;
@@ -223,7 +223,7 @@ void Scan(int* o, int* t) {
 
 NCHW_LKOM_ROW* Done(NCHW_LKOM_ROW* rows, int n, int* n_rows) {
     if (n == 0) {
-        Release(rows);
+        Release_Udef(rows);
         rows = nullptr;
     }
     if (n_rows) *n_rows = n;
@@ -331,7 +331,7 @@ NCHW_LKOM_ROW* Build_Udef_Lkom_Table(const NCHW_TYP* type, int* n_rows, int rule
     Show(warning, o);
     g_type = type;
     int n = 0;
-    if (rule == NCHW_RULE_EUROCODE && kind == NCHW_KIND_ULTIMATE && type->id == kFatigueType) {
+    if (rule == NCHW_RULE_EUROCODE && kind == NCHW_KIND_ULTIMATE && type->id == kUdefFatigueType) {
         NCHW_LKOM_ROW* rows = Fill_Udef_Lkom_Rows(NCHW_RULE_EUROCODE, basis, tables.gamma_inf, tables.gamma_sup,
                                                   tables.psi_dom, tables.psi_sub, &n, 1.0);
         g_type = nullptr;
@@ -356,7 +356,7 @@ NCHW_LKOM_ROW* Build_Udef_Lkom_Table(const NCHW_TYP* type, int* n_rows, int rule
             if (!a || a->index != basis || (a->code != 2 && a->code != 4)) continue;
             const int c = a->category_index;
             if (c < 0 || c > 10) continue;
-            const int mode = c == kWindCategoryIndex ? ec1->psi_mode_wind : ec1->psi_mode;
+            const int mode = c == kUdefWindCategoryIndex ? ec1->psi_mode_wind : ec1->psi_mode;
             if (mode != 2) continue;
             rows[i].psi = tables.psi_sub[c];
             rows[i].factor = rows[i].psi * rows[i].gamma;

@@ -40,7 +40,7 @@ void Bookmark(FILE* f, int code, const char* name) {
     if (S().print_bookmarks) LQT_setBookmark(f, code, name);
 }
 
-int Type_Id(const NCHW_DATA* v) { return v->typ ? v->typ->id : 0; }
+int Type_Id_Print(const NCHW_DATA* v) { return v->typ ? v->typ->id : 0; }
 
 bool Is_Timber_Type(int id) { return (id >= 121 && id <= 125) || id == 221 || id == 222 || id == 224 || id == 225; }
 
@@ -126,7 +126,7 @@ void Heading(FILE* f, const NCHW_DATA* v, int k) {
     const NCHW_TYP* t = v->typ;
     std::fprintf(f, " " LQT_IC_EMPHASIS LQT_IC_UNDERSCORE "%s:" LQT_IC_REGULAR " %s\n 0 0 0 0 0\n"_ct,
                  t ? Trim_Copy(t->name) : "", t ? t->text : "");
-    if (Is_Timber_Type(Type_Id(v)))
+    if (Is_Timber_Type(Type_Id_Print(v)))
         std::fprintf(f, "#SHOWTABLE\n 0 1 0\n Das gesamte Bauwerk ist der Nutzungsklasse %d zugeordnet\n 0 0 0 0 0\n",
                      Nchw_Globals.service_class + 1);
 }
@@ -137,7 +137,7 @@ bool Has_Something_To_Verify(const NCHW_DATA* v) {
 
 void Verify_Note(FILE* f, const NCHW_DATA* v) {
     if (Has_Something_To_Verify(v)) {
-        if (Type_Id(v) == 33)
+        if (Type_Id_Print(v) == 33)
             std::fprintf(f, "#SHOWTABLE\n 0 1 0\n Materialsicherheitsbeiwerte: " LOWER("γ", "C") " = %.2f, " LOWER(
                                 "γ", "S") " = %.2f\n 0 0 0 0 0\n"_ct,
                          Nchw_Globals.gamma_c[2], Nchw_Globals.gamma_s[2]);
@@ -194,7 +194,7 @@ void Options_Graphic(FILE* f, const NCHW_DATA* v) {
 }
 
 void Rule_Table(FILE* f, const NCHW_DATA* v, const NCHW_EXTR* e) {
-    const int id = Type_Id(v);
+    const int id = Type_Id_Print(v);
     std::fprintf(f, "#SHOWTABLE\n0 1 %d\n", id == 31 || id == 121 ? 3 : 2);
     std::fprintf(f, " " LQT_IC_EMPHASIS "%d: %s" LQT_IC_REGULAR "\n \n"_ct, e->number, e->name);
     std::fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d" LQT_IC_REGULAR ", %s%s\n"_ct, v->number,
@@ -234,7 +234,7 @@ void Rules(FILE* f, const NCHW_DATA* v) {
     if (!S().print_rules || !Nchw_Globals.extr_enabled || v->n_extr <= 0) return;
     Bookmark(f, 0, "Extremalbildungsvorschriften");
     for (const NCHW_EXTR* e = v->extr_first; e; e = e->next) {
-        switch (Type_Id(v)) {
+        switch (Type_Id_Print(v)) {
         case 122: Print_Extr_Durchbiegung_DIN(f, v, e); break;
         case 123: Print_Extr_Wfin(f, v, e); break;
         case 222: Print_Extr_Durchbiegung_EC5(f, v, e); break;
@@ -244,7 +244,7 @@ void Rules(FILE* f, const NCHW_DATA* v) {
 }
 
 void Collective_Table(FILE* f, const NCHW_DATA* v, const NCHW_LKOM* k) {
-    const int id = Type_Id(v);
+    const int id = Type_Id_Print(v);
     std::fprintf(f, "#SHOWTABLE\n0 1 %d\n", id == 31 || id == 121 || id == 125 ? 2 : 1);
     std::fprintf(f, " " LQT_IC_EMPHASIS "%d: %s" LQT_IC_REGULAR " \n"_ct, k->number, k->name);
     std::fprintf(f, " Lastkollektiv zum Nachweis %d   -  negative Lastfallnummern beziehen sich auf Imperfektionen\n",
@@ -294,7 +294,7 @@ const char* Generation_Rule_Text(int index) {
 void Generation_Rules(FILE* f, const NCHW_DATA* v) {
     if (!S().print_rules || v->n_lkomgen <= 0) return;
     Bookmark(f, 0, "Generierungsvorschriften");
-    const int id = Type_Id(v);
+    const int id = Type_Id_Print(v);
     for (const NCHW_LKOMGEN* g = v->lkomgen_first; g; g = g->next) {
         std::fprintf(f, "#SHOWTABLE\n0 1 %d\n", id == 31 ? 3 : 2);
         std::fprintf(f, " " LQT_IC_EMPHASIS "%d: %s" LQT_IC_REGULAR "\n \n"_ct, g->number, g->name);

@@ -21,7 +21,7 @@ void View(void (*NCHW_VIEW_HOOKS::*member)(A...), A... args) {
     if (g_views && g_views->*member) (g_views->*member)(args...);
 }
 
-void Release(void* p) { Dbg_Free(__FILE__, __LINE__, "NCHW", p); }
+void Release_Update(void* p) { Dbg_Free(__FILE__, __LINE__, "NCHW", p); }
 
 constexpr int kSnowCategoryIndex = 6;  // category 7
 constexpr double kLowlandSnowGammaSup = 2.3;
@@ -74,7 +74,7 @@ bool Refresh_Standard_Rule(NCHW_DATA* v, NCHW_EXTR* e) {
     NCHW_EXTR_ROW* rows = Build_Auto_Extr_Table(v, &n, &rule, &basis, &kind, &combination);
     if (!rows) n = 0;
     const bool changed = Extr_Rows_Differ(e->rows, e->n_rows, rows, n) != 0;
-    Release(e->rows);
+    Release_Update(e->rows);
     e->rows = rows;
     e->n_rows = n;
     e->rule = e->rule_default = rule;
@@ -181,7 +181,7 @@ void Set_Extr_Standard(int value) {
         Fill_Message("%s", "\"Standard\"");
         Fill_Message("%s", "zurückgesetzt werden?"_ct);
         if (Answer_is_Yes(1)) {
-            Release(e->rows);
+            Release_Update(e->rows);
             e->rows = rows;
             e->n_rows = n;
             View(&NCHW_VIEW_HOOKS::refill_rule_table, static_cast<const NCHW_EXTR*>(e));
@@ -193,10 +193,10 @@ void Set_Extr_Standard(int value) {
         } else {
             e->standard = 2;
             View(&NCHW_VIEW_HOOKS::set_rule_user_elements, 1);
-            Release(rows);
+            Release_Update(rows);
         }
     } else {
-        Release(rows);
+        Release_Update(rows);
     }
     View(&NCHW_VIEW_HOOKS::redraw_rule_sheet);
 }

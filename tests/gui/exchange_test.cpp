@@ -32,7 +32,7 @@ protected:
     j7test::RmxPosition pos;
 };
 
-QStandardItemModel* Lasten(MainWindow47& w) { return qobject_cast<QStandardItemModel*>(w.tv_schnittgroessen->model()); }
+QStandardItemModel* Lasten_Exchange(MainWindow47& w) { return qobject_cast<QStandardItemModel*>(w.tv_schnittgroessen->model()); }
 
 bool Aufrufen(MainWindow47& w, const char* slot) { return QMetaObject::invokeMethod(&w, slot); }
 
@@ -54,7 +54,7 @@ QMap<QString, QString> Formular(MainWindow47& w) {
         if (!s->objectName().isEmpty()) out[schluessel(s)] = s->text();
     for (QLineEdit* e : w.findChildren<QLineEdit*>())
         if (e->objectName().startsWith(QLatin1String("le_"))) out[schluessel(e)] = e->text();
-    const QStandardItemModel* m = Lasten(w);
+    const QStandardItemModel* m = Lasten_Exchange(w);
     for (int r = 0; r < m->rowCount(); ++r) {
         out[QStringLiteral("last%1.aktiv").arg(r)] = QString::number(m->item(r, 0)->checkState());
         for (int c = 0; c < m->columnCount(); ++c) {
@@ -112,10 +112,10 @@ TEST_F(ExchangeTest, TheSamplePositionIsShownAndReadBack) {
     EXPECT_EQ(w.cob_vm_l->currentIndex(), 1);
     EXPECT_TRUE(w.cb_kled_nutzlast_auto->isChecked());
     EXPECT_EQ(w.cob_kled_nutzlast->currentData().toInt(), 2);
-    ASSERT_EQ(Lasten(w)->rowCount(), 6);
-    EXPECT_EQ(Lasten(w)->item(4, 1)->text(), QStringLiteral("4.500"));
-    EXPECT_EQ(Lasten(w)->item(4, 3)->text(), QStringLiteral("8.500"));
-    EXPECT_EQ(Lasten(w)->item(4, 5)->text(), QStringLiteral("Scheibenschub Wind"));
+    ASSERT_EQ(Lasten_Exchange(w)->rowCount(), 6);
+    EXPECT_EQ(Lasten_Exchange(w)->item(4, 1)->text(), QStringLiteral("4.500"));
+    EXPECT_EQ(Lasten_Exchange(w)->item(4, 3)->text(), QStringLiteral("8.500"));
+    EXPECT_EQ(Lasten_Exchange(w)->item(4, 5)->text(), QStringLiteral("Scheibenschub Wind"));
 
     ASSERT_TRUE(Aufrufen(w, "maske2data"));
     const STOSS_DATA& st = Daten.stoss;
@@ -229,7 +229,7 @@ TEST_F(ExchangeTest, AChangedFormSavedAndOpenedAgainComesBackUnchanged) {
         ASSERT_GT(laenge, 0);
         w.cob_vm_l->setCurrentIndex(laenge);
         // Loads and their options.
-        QStandardItemModel* m = Lasten(w);
+        QStandardItemModel* m = Lasten_Exchange(w);
         m->item(3, 0)->setCheckState(Qt::Checked);
         m->setData(m->index(3, 2), 3.25, Qt::EditRole);
         m->item(3, 5)->setText(QStringLiteral("Schnee Dach"));
@@ -246,7 +246,7 @@ TEST_F(ExchangeTest, AChangedFormSavedAndOpenedAgainComesBackUnchanged) {
     for (auto it = gespeichert.cbegin(); it != gespeichert.cend(); ++it)
         EXPECT_EQ(geoeffnet.value(it.key()), it.value()) << it.key().toStdString();
     EXPECT_EQ(geoeffnet.size(), gespeichert.size());
-    EXPECT_EQ(Lasten(w)->item(3, 2)->text(), QStringLiteral("3.250"));
+    EXPECT_EQ(Lasten_Exchange(w)->item(3, 2)->text(), QStringLiteral("3.250"));
 }
 
 TEST_F(ExchangeTest, ValuesWithoutAWidgetThatFits) {
@@ -277,9 +277,9 @@ TEST_F(ExchangeTest, ValuesWithoutAWidgetThatFits) {
         {"no load cases",
          [](FRAM52_DATA& d) { d.lastfaelle.clear(); },
          [](MainWindow47& w) {
-             const char* const namen[] = {"Eigengewicht", "ständige Lasten", "Nutzlasten",
+             const char* const namen[] = {"Eigengewicht", "ständige Lasten_Exchange", "Nutzlasten",
                                           "Schnee",       "Wind",            "Erdbeben"};
-             QStandardItemModel* m = Lasten(w);
+             QStandardItemModel* m = Lasten_Exchange(w);
              ASSERT_EQ(m->rowCount(), 6);
              ASSERT_EQ(Daten.lastfaelle.size(), 6);
              for (int r = 0; r < 6; ++r) {
@@ -354,7 +354,7 @@ TEST_F(ExchangeTest, EqualPanelsGivePanelTwoTheLayupOfPanelOne) {
 
 TEST_F(ExchangeTest, BlankForceCellsGiveZero) {
     MainWindow47 w;
-    QStandardItemModel* m = Lasten(w);
+    QStandardItemModel* m = Lasten_Exchange(w);
     // The calculation blanks the cells of forces the connection type cannot carry.
     m->item(4, 1)->setData(QString(), Qt::EditRole);
     m->item(4, 3)->setData(QStringLiteral("kein Wert"), Qt::EditRole);

@@ -28,7 +28,7 @@ using W = MainWindow47;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-void Aufrufen(MainWindow47& w, const char* slot) { QMetaObject::invokeMethod(&w, slot); }
+void Aufrufen_VmOptions(MainWindow47& w, const char* slot) { QMetaObject::invokeMethod(&w, slot); }
 
 } // namespace
 
@@ -251,7 +251,7 @@ TEST_F(VmOptionsTest, WasherDiametersByKindAndSeries) {
         }
         assy->sb_ben_d->setValue(f.d);
         spax->sb_ben_d->setValue(f.d);
-        Aufrufen(w, "set_auto_unterleg");
+        Aufrufen_VmOptions(w, "set_auto_unterleg");
         const QDoubleSpinBox* box = f.kind == 5                  ? schraube->sb_frei_schraube_du
                                     : f.kind == VM_BOLZEN        ? unterleg->sb_du
                                     : f.kind == VM_ASSY_BENUTZER ? assy->sb_ben_du
@@ -298,11 +298,11 @@ TEST_F(VmOptionsTest, HeadOfTheUserDefinedScrewsDecidesTheWasher) {
     j7test::Waehlen(w, VM_SPAX_BENUTZER);
     spax->cb_ben_du_auto->setChecked(false);
     spax->cob_ben_kopf->setCurrentIndex(4);
-    Aufrufen(w, "set_auto_unterleg");
+    Aufrufen_VmOptions(w, "set_auto_unterleg");
     EXPECT_FALSE(spax->cb_ben_du_auto->isEnabled());
     EXPECT_FALSE(spax->cb_ben_du_auto->isChecked());
     spax->cob_ben_kopf->setCurrentIndex(1);
-    Aufrufen(w, "set_auto_unterleg");
+    Aufrufen_VmOptions(w, "set_auto_unterleg");
     EXPECT_TRUE(spax->cb_ben_du_auto->isEnabled());
 }
 
@@ -475,7 +475,7 @@ TEST_F(VmOptionsTest, LengthRangeOfUserDefinedFasteners) {
         // fills them whenever the fastener is evaluated.
         frei->setChecked(true);
         d->setValue(f.d);
-        Aufrufen(w, "check_vm_benutzerdefiniert");  // the rule on the entered diameter
+        Aufrufen_VmOptions(w, "check_vm_benutzerdefiniert");  // the rule on the entered diameter
         EXPECT_DOUBLE_EQ(l->minimum(), f.lo);
         EXPECT_DOUBLE_EQ(l->maximum(), f.hi);
         EXPECT_FALSE(w.cob_vm_d->isEnabled());
@@ -497,14 +497,14 @@ TEST_F(VmOptionsTest, AUserDefinedLengthSurvivesAConnectorJoint) {
 
     // X-fix: no board, the range stays 36 .. 100 and so does the length.
     j7test::Setzen(w, {&W::rbX_FIX_C45, 20, 100, 100});
-    Aufrufen(w, "check_vm_benutzerdefiniert");
+    Aufrufen_VmOptions(w, "check_vm_benutzerdefiniert");
     EXPECT_DOUBLE_EQ(nagel->sb_frei_nagel_l->minimum(), 36.0);
     EXPECT_DOUBLE_EQ(nagel->sb_frei_nagel_l->maximum(), 100.0);
     EXPECT_DOUBLE_EQ(nagel->sb_frei_nagel_l->value(), 90.0);
 
     // Back on a board, the nail keeps its length where the range allows it.
     j7test::Setzen(w, {&W::rbDeckOben, 24, 100, 100});
-    Aufrufen(w, "check_vm_benutzerdefiniert");
+    Aufrufen_VmOptions(w, "check_vm_benutzerdefiniert");
     EXPECT_DOUBLE_EQ(nagel->sb_frei_nagel_l->minimum(), 40.0);
     EXPECT_DOUBLE_EQ(nagel->sb_frei_nagel_l->value(), 90.0);
 }

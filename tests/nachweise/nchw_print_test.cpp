@@ -312,3 +312,13 @@ TEST_F(NchwPrint, ProbePrintOfTheTimberHostFile) {
 }
 
 } // namespace
+
+// The short names above are this file's own.
+#undef H
+#undef R
+#undef T
+#undef B
+#undef SUBSCRIPT
+#undef GROUP
+#undef PSI
+#undef GAMMA
