@@ -37,7 +37,7 @@ TEST(MindestabstaendeBeispiele, NagelImNadelholz) {
     //   a1 (5 + 5c)d = 40 | 20; a2 5d = 20; a3,c 10d = 40; a3,t (10 + 5c)d = 60 | 40;
     //   a4,t (5 + 2s)d = 20 | 28; a4,c 5d = 20.
     Erwarte(Satz(MAT_NADELHOLZ, C24_MindestabstaendeExamples, 40, VM_NAGEL, 4), {40, 20, 40, 60, 20, 20, 20, 20, 40, 40, 28, 20},
-            "nail d 4 in C24_MindestabstaendeExamples");
+            "nail d 4 in C24");
 }
 
 TEST(MindestabstaendeBeispiele, NagelInOsb) {

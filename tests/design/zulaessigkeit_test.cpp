@@ -204,7 +204,7 @@ const Fall_Zulaessigkeit kJedeArt[] = {
     {"Spaltgefahr vorgebohrt", MIT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.vorgebohrt = 1; v.t_1 = 10; }, 0},
     // d 8: 74·ρ/200 decides: C24_Zulaessigkeit 129.5, hardwood D30 (530) 196.1; a side 1 of 135 mm
     // passes in C24_Zulaessigkeit.
-    {"Spaltgefahr Dichte C24_Zulaessigkeit", MIT, VM_NAGEL, 8, 300, [](VM_VERBINDUNG& v) { v.t_1 = 135; v.t_2 = 150; }, 0},
+    {"Spaltgefahr Dichte C24", MIT, VM_NAGEL, 8, 300, [](VM_VERBINDUNG& v) { v.t_1 = 135; v.t_2 = 150; }, 0},
     {"Spaltgefahr Dichte D30", MIT, VM_NAGEL, 8, 300,
      [](VM_VERBINDUNG& v) { v.mat_1 = MAT_LAUBHOLZ; v.guete_1 = 2; v.t_1 = 135; v.t_2 = 150; }, 18},
     // A panel is taken as a whole (its layup's thickness), a plate not at all.

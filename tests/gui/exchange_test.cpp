@@ -277,7 +277,7 @@ TEST_F(ExchangeTest, ValuesWithoutAWidgetThatFits) {
         {"no load cases",
          [](FRAM52_DATA& d) { d.lastfaelle.clear(); },
          [](MainWindow47& w) {
-             const char* const namen[] = {"Eigengewicht", "ständige Lasten_Exchange", "Nutzlasten",
+             const char* const namen[] = {"Eigengewicht", "ständige Lasten", "Nutzlasten",
                                           "Schnee",       "Wind",            "Erdbeben"};
              QStandardItemModel* m = Lasten_Exchange(w);
              ASSERT_EQ(m->rowCount(), 6);

@@ -170,7 +170,7 @@ TEST(EingabePruefung, SpaxSchrauben) {
          39},
         {"hardwood without pre-drilling", M,
          [&](STIFT_INPUT& e) { spax(e), e.vorgebohrt = 0, e.mat2 = MAT_LAUBHOLZ, e.guete2 = D30; }, 63},
-        {"8 mm in C24_EingabePruefung without pre-drilling", M, [&](STIFT_INPUT& e) { spax(e), e.d = 8, e.vorgebohrt = 0; }, 58},
+        {"8 mm in C24 without pre-drilling", M, [&](STIFT_INPUT& e) { spax(e), e.d = 8, e.vorgebohrt = 0; }, 58},
         {"8 mm in spruce", M, [&](STIFT_INPUT& e) { spax(e), e.d = 8, e.vorgebohrt = 0, e.fichte_tanne_kiefer = 1; }, 0},
         {"double shear with steel plates", M,
          [&](STIFT_INPUT& e) { spax(e), e.mat1 = MAT_STAHLBLECH, e.t1 = 5, e.schnitte = 2; }, 10},
@@ -199,7 +199,7 @@ TEST(EingabePruefung, AssySchrauben) {
         {"10, member 2 39", M, [&](STIFT_INPUT& e) { assy(e), e.d = 10, e.t1 = 40, e.t2 = 39; }, 54},
         {"12, member 1 79", M, [&](STIFT_INPUT& e) { assy(e), e.d = 12, e.t1 = 79, e.t2 = 80; }, 51},
         {"12, member 2 79", M, [&](STIFT_INPUT& e) { assy(e), e.d = 12, e.t1 = 80, e.t2 = 79; }, 55},
-        {"8 mm in C24_EingabePruefung without pre-drilling", M, [&](STIFT_INPUT& e) { assy(e), e.d = 8, e.vorgebohrt = 0; }, 57},
+        {"8 mm in C24 without pre-drilling", M, [&](STIFT_INPUT& e) { assy(e), e.d = 8, e.vorgebohrt = 0; }, 57},
         {"8 mm in glulam, annex", M,
          [&](STIFT_INPUT& e) {
              assy(e), e.d = 8, e.vorgebohrt = 0, e.mat1 = e.mat2 = MAT_BSH_EC, e.guete1 = e.guete2 = 2;

@@ -22,7 +22,7 @@ using r4test::Zeilen;
 
 const std::string Nicht_Gefuehrt = "\xCE" "bDer Nachweis kann nicht gef\x81hrt werden ==>\xCEr";
 const std::string Kein_Ergebnis = "Die Berechnung hat f\x81r diesen Nachweis kein Ergebnis geliefert.";
-const std::string Nicht_Nachgewiesen = "\xCE" "bDie Verbindung kann nicht nachgewiesen werden ==>\xCEr";
+const std::string Nicht_Nachgewiesen_NotVerified = "\xCE" "bDie Verbindung kann nicht nachgewiesen werden ==>\xCEr";
 
 void Ohne_Eintrag(FRAM52_DATA& d, const char* name_utf8) {
     const QString name = QString::fromUtf8(name_utf8);
@@ -75,7 +75,7 @@ TEST_P(Fram52ResultsNotVerified, AMissingEntryPrintsTheReasonInsteadOfTableAndVe
         EXPECT_NE(Zeile_Mit(a, "\xCErNr"), -1);
     }
     // The summary names the reason too, and gives no total of the other verification.
-    EXPECT_TRUE(Hat_Zeile(t, Nicht_Nachgewiesen)) << t;
+    EXPECT_TRUE(Hat_Zeile(t, Nicht_Nachgewiesen_NotVerified)) << t;
     EXPECT_EQ(t.find("Gesamtausnutzung"), std::string::npos);
     EXPECT_FALSE(Nachweise_Gefuehrt(*d));
 }
@@ -117,7 +117,7 @@ TEST(Fram52ResultsNotVerified, AnErrorOfTheFastenerChoiceStopsTheFastenerChapter
         }
         // The summary: not verified, with the same reason.
         const std::vector<std::string> z = Zeilen(t);
-        const int s = Zeile_Mit(z, Nicht_Nachgewiesen);
+        const int s = Zeile_Mit(z, Nicht_Nachgewiesen_NotVerified);
         ASSERT_GE(s, 0) << typ;
         EXPECT_EQ(z[s + 1], grund) << typ;
     }
@@ -173,7 +173,7 @@ TEST(Fram52ResultsNotVerified, TheCodeOfALoopThatStoppedIsTheReason) {
         EXPECT_EQ(k[1], Nicht_Gefuehrt);
         EXPECT_EQ(k[2], grund);
         const std::vector<std::string> z = Zeilen(t);
-        const int s = Zeile_Mit(z, Nicht_Nachgewiesen);
+        const int s = Zeile_Mit(z, Nicht_Nachgewiesen_NotVerified);
         ASSERT_GE(s, 0) << f.typ;
         EXPECT_EQ(z[s + 1], grund) << f.typ;
         // A hint of the loop is no reason: the entry is there.
