@@ -9,8 +9,9 @@
 # kept inputs (fuzz/corpus/<target>) and the seed files. Afterwards:
 #   - every crash, leak, timeout or out-of-memory input is kept in fuzz/corpus/<target>
 #     as crash-<hash> (mend the reader, the replay in ./test.sh then guards it);
-#   - fuzz/corpus/<target> is minimised with -merge=1 over the old kept inputs and the
-#     working corpus, so the replay stays small;
+#   - the fuzzer's inputs in fuzz/corpus/<target> are minimised with -merge=1 over the old
+#     kept inputs and the working corpus, so the replay stays small (crash-* and
+#     hand-written inputs are never removed);
 #   - one line per target: executions, seconds, coverage (edges, features), crashes;
 #     the lines are also appended to build-fuzz/fuzz-stats.tsv.
 # FUZZ_JOBS=n runs n targets at a time (default 1); FUZZ_MAX_LEN the longest input
@@ -66,13 +67,14 @@ run_one() {
     rm -f "$a"
     crashes=$((crashes + 1))
   done
-  # Minimise: the kept crash inputs stay as they are, the rest is merged anew.
+  # Minimise: the kept crash inputs and the hand-written inputs stay as they are; only the
+  # fuzzer's own inputs (named by their SHA-1) are merged anew.
   local merged="$build/merged/$t"
   rm -rf "$merged" && mkdir -p "$merged"
   nice -n 19 "$exe" -merge=1 -max_len="${FUZZ_MAX_LEN:-8192}" -timeout="${FUZZ_TIMEOUT:-30}" -rss_limit_mb=2048 -close_fd_mask=3 "$merged" "$work" \
     >"$build/logs/$t.merge.log" 2>&1 || true
   if [ -n "$(ls -A "$merged")" ]; then
-    find "$kept" -maxdepth 1 -type f ! -name 'crash-*' -delete
+    find "$kept" -maxdepth 1 -type f -regextype posix-extended -regex '.*/[0-9a-f]{40}' -delete
     cp "$merged"/* "$kept"/
   fi
   local execs cov ft
