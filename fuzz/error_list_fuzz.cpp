@@ -7,6 +7,7 @@
 #include "propsheet/error_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     j7fuzz::Environment();
     j7fuzz::Memory_File file(data, size);
     LQT_TABLE* table = readLQTTableFromFILE(file.get());

@@ -39,6 +39,7 @@ constexpr std::size_t kLoaderCount = sizeof kLoaders / sizeof kLoaders[0];
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     if (size == 0) return 0;
     const Loader& loader = kLoaders[data[0] % kLoaderCount];
     const std::string path = j7fuzz::Environment().privat + "/" + loader.file;

@@ -4,6 +4,7 @@
 #include "lf_faktoren.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     LF_FAKTOREN* record = nullptr;
     j7fuzz::Check_Read_Again(
         data, size, [&record](FILE* f) { record = Read_LF_Faktoren(f, record); },

@@ -7,6 +7,7 @@
 #include "platform/lqt_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     const j7fuzz::Folders& env = j7fuzz::Environment();
     lqt::Document document;
     lqt::Read_Error error;

@@ -8,6 +8,7 @@
 #include "nad/nad_application.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     static const std::string path = [] {
         const std::string folder = j7fuzz::Environment().exec + "/Statik";
         std::filesystem::create_directories(folder);

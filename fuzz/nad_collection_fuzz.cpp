@@ -9,6 +9,7 @@
 #include "nad/nad_user_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     const std::string zudo = j7fuzz::Environment().zudo;
     const std::string folder = zudo + "/NADS";
     j7fuzz::Remove(folder);

@@ -6,6 +6,7 @@
 #include "nad/nad_ec1.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     const j7fuzz::Folders& env = j7fuzz::Environment();
     const std::string path = env.data + "/NAD/WUSL-Tabs.def";
     j7fuzz::Write_File(path, data, size);

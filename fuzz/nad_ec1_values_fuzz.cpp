@@ -26,6 +26,7 @@ std::string Written(const NAD_EC1_TABLES& t) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     static const bool copied = [] {
         j7fuzz::Copy_Source_File("data/rmxdata/NAD/WUSL-Tabs.def", j7fuzz::Environment().data + "/NAD/WUSL-Tabs.def");
         return true;

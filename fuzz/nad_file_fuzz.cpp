@@ -55,6 +55,7 @@ bool Normalised_By_The_First_Writing(const NAD_PARAMETER_SET& set) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     j7fuzz::Environment();
     static const std::string defaults = Written(Scratch_Set().set);
     Scratch_Set first;

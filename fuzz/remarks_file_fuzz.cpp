@@ -9,6 +9,7 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     const std::string path = j7fuzz::Environment().privat + "/W12_07.vbm";
     j7fuzz::Write_File(path, data, size);
     QString text;

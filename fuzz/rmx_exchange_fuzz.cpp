@@ -61,6 +61,7 @@ void Results(const std::uint8_t* data, std::size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     j7fuzz::Environment();
     Objects(data, size);
     Results(data, size);

@@ -45,6 +45,7 @@ void Records(int count, bool multi_cut) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     j7fuzz::Environment();
     Component_Answer(data, size);
     {

@@ -8,6 +8,7 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     static const bool ready = [] {
         j7fuzz::Check(chdir(j7fuzz::Environment().privat.c_str()) == 0, "the working folder cannot be entered");
         std::strcpy(Bauteilkennung, "W12");

@@ -6,6 +6,7 @@
 #include "nad/nad_version_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     const j7fuzz::Folders& env = j7fuzz::Environment();
     static const bool made = [&] {
         std::filesystem::create_directories(env.exec + "/j7-frm47");

@@ -42,6 +42,7 @@ std::vector<Bild> Bilder(const VRS_Bestand& b, const std::string& bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     const std::string datei = VRS_Datei_Name(j7fuzz::Environment().zudo.c_str(), CurOb_Programstring());
     j7fuzz::Write_File(datei, data, size);
     const std::string bytes(reinterpret_cast<const char*>(data), size);

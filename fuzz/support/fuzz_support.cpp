@@ -114,6 +114,8 @@ Memory_File::~Memory_File() {
     if (f_) std::fclose(f_);
 }
 
+void Start_Run() { Clear_Message_Boxes(); }
+
 std::string Last_Message_Box() { return last_box; }
 int Message_Box_Count() { return box_count; }
 void Clear_Message_Boxes() {

@@ -68,6 +68,11 @@ std::string Written(Write write) {
 template <class Read, class Write>
 void Check_Read_Again(const std::uint8_t* data, std::size_t size, Read read, Write write, const char* what);
 
+// Every run begins with this: it forgets the platform calls and message boxes of the runs
+// before. The recording test mode keeps every call, and millions of runs would otherwise
+// fill the memory until the fuzzer stops at its limit.
+void Start_Run();
+
 // Text of the message box shown last (UTF-8), and the number of boxes since the last
 // Clear_Message_Boxes.
 std::string Last_Message_Box();
