@@ -6,11 +6,11 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     j7fuzz::Environment();
     j7fuzz::Check_Read_Again(
         data, size, [](FILE* f) { Read_Einwirk_2003(f); }, [](FILE* f) { Write_Einwirk_2003(f); },
         "the action section read again differs from the section written");
     Free_All_Einwirkungen();
-    j7fuzz::Clear_Message_Boxes();
     return 0;
 }

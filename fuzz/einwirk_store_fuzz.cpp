@@ -5,6 +5,7 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     j7fuzz::Write_File(j7fuzz::Environment().zudo + "/Einwirk.def", data, size);
     const int count = Read_Einwirk_Def_Index();
     j7fuzz::Check(count >= 0 && count <= EINW_DEF_INDEX_MAX, "an index count outside the index");
@@ -13,6 +14,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Einwirk_Def_Load(i);
     }
     Free_All_Einwirkungen();
-    j7fuzz::Clear_Message_Boxes();
     return 0;
 }

@@ -65,6 +65,7 @@ struct Setup {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     static const Setup setup;
     j7fuzz::Write_File(Eingabe_Datei, data, size);
     auto first = std::make_unique<FRAM52_DATA>();

@@ -7,6 +7,7 @@
 #include "nchw_typ.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     static const bool types = [] {
         j7fuzz::Copy_Source_File("data/private/nachweis.def", j7fuzz::Environment().privat + "/nachweis.def");
         return Read_Nachweis_Def() == 1;
@@ -16,6 +17,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         data, size, [](FILE* f) { Read_Nachweise_2003(f); }, [](FILE* f) { Write_Nachweise_2003(f); },
         "the verification section read again differs from the section written");
     Free_Nachweis_Data();
-    j7fuzz::Clear_Message_Boxes();
     return 0;
 }

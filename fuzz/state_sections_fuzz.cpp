@@ -6,6 +6,7 @@
 #include "nachweise_state_args.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     j7fuzz::Environment();
     j7fuzz::Memory_File in(data, size);
     EINW_CONFIG einw{};
@@ -14,6 +15,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NCHW_CONFIG nchw{};
     Read_Nachweise_State(in.get(), &nchw);
     Free_Nachweise_Args(Read_Nachweise_Args(in.get()));
-    j7fuzz::Clear_Message_Boxes();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "nchw_typ_tree.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     j7fuzz::Write_File(j7fuzz::Environment().privat + "/nachweis.def", data, size);
     j7fuzz::Check(Read_Nachweis_Def() == 1, "an existing type file is not read");
     for (const NCHW_TYP* t = Nchw_Typen.first; t; t = t->next) {
@@ -14,6 +15,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Free_Nachweis_Typ_Tree();
     Free_Nachweis_Typen();
-    j7fuzz::Clear_Message_Boxes();
     return 0;
 }

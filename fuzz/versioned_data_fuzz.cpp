@@ -6,6 +6,7 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    j7fuzz::Start_Run();
     j7fuzz::Environment();
     if (size == 0) return 0;
     j7fuzz::Memory_File in(data + 1, size - 1);
@@ -22,6 +23,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (fehler) break;
     }
-    j7fuzz::Clear_Message_Boxes();
     return 0;
 }
