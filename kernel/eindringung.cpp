@@ -7,12 +7,13 @@
 #include "design/fliessmoment.h"
 #include "design/nachweis_gemeinsam.h"
 #include "design/vm_praedikate.h"
+#include "kern_gemeinsam.h"
 #include "stift_lochleibung.h"
 #include "vm_typ.h"
 
 namespace {
 
-constexpr double kHalbPi = 3.14159265359 / 2.0;
+constexpr double kHalbPi = kPi / 2.0;
 
 bool Ist_Verbinder_bis_28(int vm_typ) { return vm_typ >= VM_RINGDUEBEL_A1 && vm_typ <= VM_SCHDUEBEL_C10; }
 

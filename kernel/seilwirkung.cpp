@@ -10,6 +10,7 @@
 #include "eindringung.h"
 #include "mat_lookup.h"
 #include "nad_parameter_set.h"
+#include "kern_gemeinsam.h"
 #include "stift_kmod.h"
 #include "vm_typ.h"
 
@@ -113,7 +114,7 @@ int Calc_Stift_Einzeln(STIFT_INPUT e, STIFT_RESULT* r) {
         e.d_ef = e.d;
         e.d_kopf = std::max(e.d_kopf, e.d);
         // The length that lies inside the members.
-        const double s = std::sin(e.winkel_achse * 3.14159265359 / 180.0);
+        const double s = std::sin(e.winkel_achse * kPi / 180.0);
         if (e.schnitte == 1) {
             const double t2 = std::min(e.t2, r->t_pen);
             if (e.l * s > e.t1 + t2) e.l = (e.t1 + t2) / s;
