@@ -5,6 +5,8 @@
 #include <deque>
 #include <map>
 
+#include "prop_sheet_state.h"
+
 namespace platform {
 namespace {
 
@@ -12,6 +14,7 @@ struct Recorder {
     bool test_mode = false;
     std::vector<Recorded_Call> calls;
     std::map<std::string, std::deque<int>> answers;
+    std::function<void(const std::string&)> failure_reporter;
 };
 
 Recorder& recorder() {
@@ -57,7 +60,25 @@ int Require_Scripted_Answer(const std::string& name) {
     std::abort();
 }
 
-void Clear_Scripted_Answers() { recorder().answers.clear(); }
+void Clear_Scripted_Answers() {
+    recorder().answers.clear();
+    Drop_Sheet_Turns();
+}
+
+void Report_Test_Failure(const std::string& message) {
+    if (recorder().failure_reporter) {
+        recorder().failure_reporter(message);
+        return;
+    }
+    std::fprintf(stderr, "platform test mode: %s\n", message.c_str());
+    std::fflush(stderr);
+}
+
+std::function<void(const std::string&)> Set_Test_Failure_Reporter(std::function<void(const std::string&)> reporter) {
+    std::function<void(const std::string&)> old = std::move(recorder().failure_reporter);
+    recorder().failure_reporter = std::move(reporter);
+    return old;
+}
 
 std::string Arg(int value) { return std::to_string(value); }
 

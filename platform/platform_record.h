@@ -4,7 +4,9 @@
 // In test mode every stand-in records its call (name and arguments as text), and a
 // stand-in that would wait for a person takes its answer from a script instead. A
 // modal call without a scripted answer ends the test process at once with a message
-// on stderr, so that no test ever waits for a person.
+// on stderr, so that no test ever waits for a person; a property sheet instead
+// reports a test failure and ends with its cancel code (Report_Test_Failure).
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +34,14 @@ void Script_Answer(const std::string& name, int answer);
 std::optional<int> Take_Scripted_Answer(const std::string& name);
 // Takes the next queued answer; without one, ends the process (test mode only).
 int Require_Scripted_Answer(const std::string& name);
-// Drops every queued answer.
+// Drops every queued answer and every queued sheet turn.
 void Clear_Scripted_Answers();
+
+// Reports a fault of the running test (the test mains install a reporter that fails
+// the running case); without a reporter the message goes to stderr.
+void Report_Test_Failure(const std::string& message);
+// Installs the reporter (an empty function takes it away); returns the previous one.
+std::function<void(const std::string&)> Set_Test_Failure_Reporter(std::function<void(const std::string&)> reporter);
 
 // Argument texts of a record: integers in decimal, numbers as %g, texts as they are,
 // "(null)" for a null text.

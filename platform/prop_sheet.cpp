@@ -99,16 +99,16 @@ void Activate_Prop_Sheet() {
 }
 
 int Edit_Prop_Sheet() {
-    platform::Sheet* sheet = platform::Current_Sheet();
     if (platform::Test_Mode()) {
         platform::Apply_Scripted_Edits();
         if (PS_CALL_ALLWAYS_FUNC fn = platform::Active_Call_Allways_Function()) fn();
         if (PS_SOMETIMES_FUNC fn = CallSometimesFunc_of_PS()) fn();
-        const int code = platform::Require_Scripted_Answer("Edit_Prop_Sheet");
+        const int code = platform::Scripted_Sheet_Code();
         Record_Call("Edit_Prop_Sheet", {Arg(code)});
         return code;
     }
     int code = 0;
+    platform::Sheet* sheet = platform::Current_Sheet();
     if (sheet && State().window.edit) {
         code = State().window.edit(*sheet);
     } else if (sheet) {

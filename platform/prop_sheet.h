@@ -18,9 +18,14 @@
 // bound to the sheet's elements and returns that code.
 //
 // Recording test mode: every call is recorded (integers decimal, texts as they are).
-// Edit_Prop_Sheet applies the edits queued with platform::Script_Sheet_Edit and
-// returns the next code queued with platform::Script_Answer("Edit_Prop_Sheet", code);
-// without one the test process ends at once.
+// Edit_Prop_Sheet applies the edits queued with platform::Script_Sheet_Edit; then it
+// runs the next turn queued with platform::Script_Sheet_Turn, applies the edits the
+// turn queued and returns the turn's result; without a turn it returns the next code
+// queued with platform::Script_Answer("Edit_Prop_Sheet", code). A sheet that finds
+// neither reports a test failure naming the sheet and returns its cancel code (the
+// code of Set_Windows_Break_Button), so one unexpected question fails one case; a
+// caller that keeps asking after a hundred such answers ends the process.
+#include <functional>
 #include <string>
 
 // ---- sheets ----
@@ -209,7 +214,16 @@ namespace platform {
 // position). An inactive element, a non-number or a position outside the list
 // changes nothing.
 void Script_Sheet_Edit(int element, const std::string& text);
-// Drops every sheet, element, queued edit and setting (for tests; the installed
-// window side stays).
+// Queues a turn for the next Edit_Prop_Sheet of the test mode, taken before any
+// scripted answer: the turn runs when the sheet waits (it may look elements up, queue
+// edits, call the library, open further sheets, which take the following turns), the
+// edits it queued are applied, and its result is the code the sheet returns.
+void Script_Sheet_Turn(std::function<int()> turn);
+// The number of the index-th element (in the order of adding, from 0) with return
+// code `code` of the innermost defined sheet that has elements with that code; -1
+// when there is none (also when that sheet has fewer such elements).
+int Sheet_Element_of_Code(int code, int index);
+// Drops every sheet, element, queued edit, queued turn and setting (for tests; the
+// installed window side stays).
 void Reset_Prop_Sheets();
 } // namespace platform

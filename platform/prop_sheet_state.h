@@ -1,6 +1,7 @@
 #pragma once
 // The module state shared by the property-sheet files of this layer (not for callers).
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct Sheet_State {
     bool call_allways_on = false;
     PS_SOMETIMES_FUNC sometimes = nullptr;
     std::deque<Scripted_Edit> edits;
+    std::deque<std::function<int()>> turns;
+    int unanswered = 0; // test-mode questions in a row that found nothing queued
     Sheet_Window_Handlers window;
 };
 
@@ -36,5 +39,11 @@ void Notify_Element(Element& e);
 void Notify_Settings(Sheet& sheet);
 // Applies the queued test-mode edits to their elements.
 void Apply_Scripted_Edits();
+// Drops the queued test-mode turns (Clear_Scripted_Answers does it too).
+void Drop_Sheet_Turns();
+// The code of the test mode's Edit_Prop_Sheet: the next queued turn's result, else the
+// next scripted answer, else a reported test failure and the current sheet's cancel
+// code.
+int Scripted_Sheet_Code();
 
 } // namespace platform

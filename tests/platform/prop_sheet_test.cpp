@@ -1,9 +1,11 @@
 // Property sheets in the recording test mode: elements bound to the caller's
 // variables, scripted edits and codes, the recorded calls, nested sheets and the
 // scrollable areas of the library.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -253,13 +255,166 @@ TEST_F(PropSheet, CheckFramesMovesTheRectangleOntoTheScreenBase) {
     EXPECT_EQ(r[1], 2);
 }
 
-TEST_F(PropSheet, EditWithoutScriptedCodeEndsTheTestAtOnce) {
+namespace {
+
+// Catches the failures the test mode reports while it lives, instead of failing the case.
+struct Caught_Failures {
+    std::vector<std::string> messages;
+    std::function<void(const std::string&)> old;
+    Caught_Failures() {
+        old = platform::Set_Test_Failure_Reporter([this](const std::string& m) { messages.push_back(m); });
+    }
+    ~Caught_Failures() { platform::Set_Test_Failure_Reporter(std::move(old)); }
+};
+
+} // namespace
+
+TEST_F(PropSheet, UnansweredSheetFailsTheCaseAndEndsWithItsCancelCode) {
+    Caught_Failures caught;
+    Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "\x9A" "bersicht", 1, 1);
+    Set_Windows_Break_Button(10);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    ASSERT_EQ(caught.messages.size(), 1u);
+    EXPECT_NE(caught.messages[0].find("\"\\x9Abersicht\""), std::string::npos) << caught.messages[0];
+    EXPECT_NE(caught.messages[0].find("cancel code 10"), std::string::npos);
+    // Without a cancel code the sheet ends with 0.
+    Define_Prop_Sheet(0, 0, 50, 50, 1, 0, "innen", 1, 1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 0);
+    EXPECT_EQ(caught.messages.size(), 2u);
+    // A scripted answer is still taken as before and reports nothing.
+    platform::Script_Answer("Edit_Prop_Sheet", 4);
+    EXPECT_EQ(Edit_Prop_Sheet(), 4);
+    EXPECT_EQ(caught.messages.size(), 2u);
+}
+
+namespace {
+int Ask_Unanswered() {
+    Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "Frage", 1, 1);
+    Set_Windows_Break_Button(2);
+    return Edit_Prop_Sheet();
+}
+} // namespace
+
+TEST_F(PropSheet, UnansweredSheetFailsTheRunningCaseThroughTheTestMain) {
+    // The reporter that the test main installs.
+    EXPECT_NONFATAL_FAILURE(Ask_Unanswered(), "no scripted answer for the sheet \"Frage\"");
+}
+
+TEST_F(PropSheet, LoopThatIgnoresTheCancelCodeEndsTheProcess) {
     EXPECT_DEATH(
         {
-            Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "a", 1, 1);
-            Edit_Prop_Sheet();
+            Caught_Failures caught;
+            Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "Schleife", 1, 1);
+            Set_Windows_Break_Button(10);
+            for (;;) Edit_Prop_Sheet();
         },
-        "no scripted answer for modal call Edit_Prop_Sheet");
+        "sheet \"Schleife\" keeps asking without a scripted answer");
+}
+
+TEST_F(PropSheet, ElementOfCodeIsSearchedInTheInnermostSheetThatHasTheCode) {
+    Define_Prop_Sheet(0, 0, 300, 300, 1, 0, "aussen", 1, 1);
+    const int outer_a = Add_Single_Button_to_PS(10, 10, 1, 7, "a", nullptr, 0);
+    const int outer_b = Add_Single_Button_to_PS(10, 40, 1, 7, "b", nullptr, 0);
+    const int outer_c = Add_Single_Button_to_PS(10, 70, 1, 8, "c", nullptr, 0);
+    const int outer_d = Add_Single_Button_to_PS(10, 90, 1, 9, "d", nullptr, 0);
+    Define_Prop_Sheet(50, 50, 200, 200, 1, 0, "innen", 1, 1);
+    const int inner_c = Add_Single_Button_to_PS(60, 60, 1, 8, "c", nullptr, 0);
+    int v = 0;
+    const int inner_field = Add_Logical_Button_to_PS(60, 90, "x", &v, 9);
+    struct Case {
+        int code, index, expected;
+    };
+    const Case cases[] = {
+        {7, 0, outer_a},     // only the outer sheet has code 7
+        {7, 1, outer_b},     // creation order
+        {7, 2, -1},          // fewer elements than the index
+        {8, 0, inner_c},     // the inner sheet hides the outer one's element
+        {8, 1, -1},          // ... also when the inner one has fewer of them
+        {9, 0, inner_field}, // any kind of element
+        {9, -1, -1},
+        {42, 0, -1},         // no sheet has the code
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::Sheet_Element_of_Code(c.code, c.index), c.expected) << c.code << " " << c.index;
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(platform::Sheet_Element_of_Code(8, 0), outer_c);
+    EXPECT_EQ(platform::Sheet_Element_of_Code(9, 0), outer_d);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(platform::Sheet_Element_of_Code(7, 0), -1);
+}
+
+TEST_F(PropSheet, TurnsDriveNestedSheetsBeforeAnyScriptedAnswer) {
+    // An outer sheet whose turn types a number, then opens an inner sheet (as a handler
+    // of the library would) that the next turn answers by clicking its check button.
+    static double length = 1.0;
+    static int inner_check = 0;
+    static int inner_result = 0;
+    length = 1.0;
+    inner_check = 0;
+    inner_result = 0;
+    std::vector<std::string> order;
+    Define_Prop_Sheet(0, 0, 300, 300, 1, 0, "aussen", 1, 1);
+    Add_Float_to_PS(10, 10, 8, "%8.2f", &length, 21);
+    static int ok = 0;
+    ok = Add_Single_Button_to_PS(10, 40, 1, 1, "OK", SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    platform::Script_Answer("Edit_Prop_Sheet", 2); // left for the third question
+    platform::Script_Sheet_Turn([&order] {
+        order.push_back("outer");
+        platform::Script_Sheet_Edit(platform::Sheet_Element_of_Code(21, 0), "3,25");
+        Define_Prop_Sheet(20, 20, 120, 120, 1, 0, "innen", 1, 1);
+        Add_Logical_Button_to_PS(30, 30, "x", &inner_check, 5);
+        inner_result = Edit_Prop_Sheet();
+        Undefine_Prop_Sheet();
+        // The edit queued above was applied by the inner sheet's question; the outer
+        // sheet's number is bound all the same.
+        return 1;
+    });
+    platform::Script_Sheet_Turn([&order] {
+        order.push_back("inner");
+        // The inner sheet has no element of code 1: the outer sheet's is found.
+        EXPECT_EQ(platform::Sheet_Element_of_Code(1, 0), ok);
+        platform::Script_Sheet_Edit(platform::Sheet_Element_of_Code(5, 0), "1");
+        return 5;
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"outer", "inner"}));
+    EXPECT_EQ(inner_result, 5);
+    EXPECT_EQ(inner_check, 1);
+    EXPECT_DOUBLE_EQ(length, 3.25);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2); // the turns are used up: the scripted answer
+    const auto rec = platform::Recorded_Calls_Of("Edit_Prop_Sheet");
+    ASSERT_EQ(rec.size(), 3u);
+    EXPECT_EQ(rec[0].args[0], "5"); // the inner sheet ends first
+    EXPECT_EQ(rec[1].args[0], "1");
+    EXPECT_EQ(rec[2].args[0], "2");
+}
+
+TEST_F(PropSheet, TurnEditsAreAppliedAfterTheTurnBeforeTheCodeReturns) {
+    char name[25] = "alt";
+    Define_Prop_Sheet(0, 0, 300, 300, 1, 0, "Name", 1, 1);
+    Add_Text_to_PS(10, 10, 24, 24, name, 20);
+    platform::Script_Sheet_Turn([&name] {
+        platform::Script_Sheet_Edit(platform::Sheet_Element_of_Code(20, 0), "Schnee");
+        EXPECT_STREQ(name, "alt"); // queued, not yet typed
+        return 20;
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 20);
+    EXPECT_STREQ(name, "Schnee");
+}
+
+TEST_F(PropSheet, ClearingAnswersOrResettingSheetsDropsQueuedTurns) {
+    Caught_Failures caught;
+    int ran = 0;
+    platform::Script_Sheet_Turn([&ran] { return ++ran; });
+    platform::Clear_Scripted_Answers();
+    platform::Script_Sheet_Turn([&ran] { return ++ran; });
+    platform::Reset_Prop_Sheets();
+    Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "leer", 1, 1);
+    Set_Windows_Break_Button(3);
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(caught.messages.size(), 1u);
 }
 
 TEST_F(PropSheet, CallAlwaysAndSometimesFunctionsRunWhileTheSheetWaits) {

@@ -112,6 +112,8 @@ void Reset_Fresh_State() {
 }
 
 int Run_Tests() {
+    // A sheet that asks the test mode a question no case answered fails that case.
+    platform::Set_Test_Failure_Reporter([](const std::string& message) { ADD_FAILURE() << message; });
     const char* own = std::getenv("J7_TEST_EACH_CASE_IN_OWN_PROCESS");
     const bool listing = ::testing::GTEST_FLAG(list_tests);
     if (own && std::string(own) == "1" && !listing) return Run_Each_Case_In_Own_Process();
