@@ -352,6 +352,7 @@ int Next_Imperf_Id() { return ++Einw_Model.imperf_id; }
 
 void Sort_Einwirkungen() { Sort_By_Number(Einw_Model.einwirkungen); }
 void Sort_Lastfaelle() { Sort_By_Number(Einw_Model.lastfaelle); }
+void Sort_Imperfektionen() { Sort_By_Number(Einw_Model.imperfektionen); }
 
 // ---- hooks ----
 

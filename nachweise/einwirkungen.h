@@ -234,6 +234,8 @@ int Next_Imperf_Id();
 void Sort_Einwirkungen();
 // Sorts the load-case list ascending by number (stable for equal numbers).
 void Sort_Lastfaelle();
+// Sorts the imperfection list ascending by number (stable for equal numbers).
+void Sort_Imperfektionen();
 
 // ---- hooks of a host build (this system has no host data) ----
 

@@ -139,6 +139,10 @@ void Fill_Doub_Column_of_Tabel(int table, int column, const double* values, int 
 void Fill_Text_Column_of_Tabel(int table, int column, const char* const* texts, int n);
 // Copies at most n values of a number column into values; returns how many.
 int Get_Doub_Column_of_Tabel(int table, int column, double* values, int n);
+// The text in a row of a text column; null outside the table or for a number column.
+const char* Get_Text_Column_of_Tabel(int table, int column, int row);
+// The column shows its values but takes no edits.
+void Set_Column_of_Tabel_Readonly(int table, int column);
 // The table's row count.
 int Inquire_Tabel_Length(int table);
 // Removes every row.
@@ -163,6 +167,8 @@ void Reset_Button_Frame(int button);
 void Snap_Colored_Layout_of_Single_Button(int button);
 // Tooltip of an element (core text; null removes it).
 void Set_Comment_to_Button_PS(int button, const char* comment);
+// The text of a button, check button or alternative button (core text; null: none).
+void Change_Text_of_Button_PS(int button, const char* text);
 // Puts the mouse cursor on the element, (dx, dy) from its middle.
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
 

@@ -256,6 +256,14 @@ void Set_Comment_to_Button_PS(int button, const char* comment) {
     }
 }
 
+void Change_Text_of_Button_PS(int button, const char* text) {
+    Record_Call("Change_Text_of_Button_PS", {Arg(button), Arg(text)});
+    if (Element* e = platform::Find_Element(button)) {
+        e->text = Text_Of(text);
+        platform::Notify_Element(*e);
+    }
+}
+
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy) {
     Record_Call("Move_Mouse_Cursor_to_Button_of_PS", {Arg(button), Arg(dx), Arg(dy)});
     Element* e = platform::Find_Element(button);

@@ -41,6 +41,7 @@ struct Table_Column {
     std::string format;
     std::vector<double> values; // number column
     std::vector<std::string> texts; // text column
+    bool readonly = false;
 };
 
 // A scrollable area of a sheet as the library keeps it.

@@ -97,6 +97,20 @@ int Get_Doub_Column_of_Tabel(int table, int column, double* values, int n) {
     return count;
 }
 
+const char* Get_Text_Column_of_Tabel(int table, int column, int row) {
+    const platform::Table_Column* c = Column_Of(table, column);
+    if (!c || c->number || row < 0 || row >= static_cast<int>(c->texts.size())) return nullptr;
+    return c->texts[static_cast<size_t>(row)].c_str();
+}
+
+void Set_Column_of_Tabel_Readonly(int table, int column) {
+    Record_Call("Set_Column_of_Tabel_Readonly", {Arg(table), Arg(column)});
+    if (platform::Table_Column* c = Column_Of(table, column)) {
+        c->readonly = true;
+        platform::Notify_Element(*Table_Of(table));
+    }
+}
+
 int Inquire_Tabel_Length(int table) {
     const Element* t = Table_Of(table);
     return t ? t->table_rows : 0;

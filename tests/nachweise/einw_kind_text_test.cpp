@@ -55,6 +55,12 @@ TEST(EinwKindText, TextsByViewStandard) {
         {4, 6, 0, "veränderliche Lasten"_ct},
         {4, 7, 0, unknown},
         {4, 0, 0, unknown},
+        // DIN 1072 / bridges: the full descriptions of standard 0
+        {5, 2, 8, "veränderliche Windlasten"_ct},
+        {5, 4, 10, "Zwang aus Baugrundsetzungen"},
+        {5, 6, 0, "Sonderlast für außergewöhnliche Bemessungssituation"_ct},
+        {5, 7, 0, "Erdbebenlast"},
+        {5, 0, 0, unknown},
     };
     for (const Case& c : cases) {
         Einw_View_Standard = c.standard;

@@ -434,6 +434,28 @@ TEST_F(PropSheet, CallAlwaysAndSometimesFunctionsRunWhileTheSheetWaits) {
     Set_CallSometimesFunc_to_PS(nullptr);
 }
 
+TEST_F(PropSheet, ButtonTextsChangeAndTextColumnsReadBack) {
+    Define_Prop_Sheet(0, 0, 300, 300, 1, 0, "a", 1, 1);
+    int choice = 1;
+    const int radio = Add_Alternativ_Button_to_PS(10, 10, RADIO_BUTTON_LAYOUT, "alt", 1, &choice, 3);
+    Change_Text_of_Button_PS(radio, "neu");
+    EXPECT_EQ(platform::Find_Element(radio)->text, "neu");
+    Change_Text_of_Button_PS(radio, nullptr);
+    EXPECT_EQ(platform::Find_Element(radio)->text, "");
+    const int t = Add_Tabel_to_PS(10, 40, 290, 200, 0);
+    Add_Text_Column_to_Tabel(t, "", 1);
+    Add_Doub_Column_to_Tabel(t, "x", 4, "%4.0f");
+    const char* const letters[] = {"A", "B"};
+    Fill_Text_Column_of_Tabel(t, 0, letters, 2);
+    Set_Column_of_Tabel_Readonly(t, 0);
+    EXPECT_STREQ(Get_Text_Column_of_Tabel(t, 0, 1), "B");
+    EXPECT_TRUE(platform::Find_Element(t)->columns[0].readonly);
+    EXPECT_FALSE(platform::Find_Element(t)->columns[1].readonly);
+    EXPECT_EQ(Get_Text_Column_of_Tabel(t, 0, 2), nullptr);  // beyond the rows
+    EXPECT_EQ(Get_Text_Column_of_Tabel(t, 1, 0), nullptr);  // a number column
+    EXPECT_EQ(Get_Text_Column_of_Tabel(t + 99, 0, 0), nullptr);
+}
+
 TEST_F(PropSheet, TablesKeepTheirNumberColumns) {
     Define_Prop_Sheet(0, 0, 300, 300, 1, 0, "a", 1, 1);
     const int t = Add_Tabel_to_PS(10, 10, 290, 200, 3);

@@ -1,0 +1,57 @@
+#pragma once
+// What the manager's pages share: the handling of their number and name fields, the
+// typed values they take, and the choice list of actions.
+#include <cmath>
+#include <cstring>
+
+#include "einw_lookup.h"
+#include "einw_tree.h"
+#include "einwirkungen.h"
+
+// A typed number as an integer field takes it: cut to an integer, and only when it is
+// finite and the integer lies in lo..hi (cutting a value no int holds is undefined).
+inline bool Einw_Typed_Integer(double typed, int lo, int hi, int* out) {
+    if (!std::isfinite(typed)) return false;
+    const double cut = std::trunc(typed);
+    if (cut < lo || cut > hi) return false;
+    *out = static_cast<int>(cut);
+    return true;
+}
+
+// The number field of an object's page: an unchanged value does nothing; a value that is
+// not a number from 1 to max puts the old number back; otherwise the integer becomes the
+// number, the list is sorted by number and the tree rebuilt.
+template <class T>
+void Einw_On_Number_Field(T* object, double* field, int max, void (*sort)()) {
+    if (!object || *field == object->number) return;
+    int number = 0;
+    if (!Einw_Typed_Integer(*field, 1, max, &number)) {
+        *field = object->number;
+        return;
+    }
+    *field = number;
+    object->number = number;
+    sort();
+    Rebuild_Einw_Tree_At(&object->tree_item);
+}
+
+// The name field of an object's page: a changed text, with every "'" made "`", becomes
+// the name and the tree is rebuilt.
+template <class T>
+void Einw_On_Name_Field(T* object, char* field) {
+    if (!object || std::strcmp(field, object->name) == 0) return;
+    Quote_to_Backquote(field);
+    std::memcpy(object->name, field, sizeof object->name);
+    object->name[sizeof object->name - 1] = '\0';
+    Rebuild_Einw_Tree_At(&object->tree_item);
+}
+
+// Fills a choice list with "%d: %s" (number, name) of every action in list order; a
+// list stops taking entries once its texts use more than 2950 of their 3000 bytes.
+void Fill_Einw_Action_List(int element);
+// The 0-based list position of the action, 0 for null, -1 when it is not in the list.
+int Einw_Action_Position(const EINW_DATA* action);
+
+// Entries of a choice list are kept in 3000 bytes; the list stops taking entries once
+// more than 2950 are used. Tells whether a list that used `used` bytes takes one more.
+inline bool Einw_List_Has_Room(int used) { return used <= 2950; }

@@ -1,0 +1,277 @@
+#include "einw_tree.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core_charset.h"
+#include "einw_config.h"
+#include "einw_manager_state.h"
+#include "einw_page_einwirkung.h"
+#include "einw_pages.h"
+#include "module_state.h"
+#include "textfile_trim.h"
+
+namespace {
+
+struct Tree_State {
+    TREEVIEW* tree = nullptr;
+    TREEVIEW_ITEM* root = nullptr;
+    TREEVIEW_ITEM* imperf_folder = nullptr;  // made with the first imperfection
+    TREEVIEW_ITEM* ohne_folder = nullptr;    // made with the first load case without action
+    const TREEVIEW_IMAGE* icons[EINW_TREE_KINDS] = {};
+    int kind_icons[EINW_TREE_KINDS * 4] = {};
+};
+
+Tree_State& TS() {
+    static Tree_State state;
+    // A fresh start (the test runner's, before each case) takes the tree away with its
+    // items; the objects then hold no item.
+    static const bool registered = Register_Module_State_Reset([] { Delete_Einw_Tree(); });
+    (void)registered;
+    return state;
+}
+
+// A tree item as the tree view takes it over (it frees item and text).
+TREEVIEW_ITEM* New_Item(const char* text, int flags, void* object, int kind) {
+    auto* item = static_cast<TREEVIEW_ITEM*>(std::malloc(sizeof(TREEVIEW_ITEM)));
+    if (!item) return nullptr;
+    const size_t n = std::strlen(text);
+    item->text = static_cast<char*>(std::malloc(n + 1));
+    if (!item->text) {
+        std::free(item);
+        return nullptr;
+    }
+    std::memcpy(item->text, text, n + 1);
+    item->flags = flags;
+    item->object = object;
+    item->icon = kind;
+    item->kind = kind;
+    item->data = object;
+    return item;
+}
+
+// Adds the item; the tree owns it afterwards. Null when it cannot be made or added.
+TREEVIEW_ITEM* Add(TREEVIEW_ITEM* parent, const char* text, int flags, void* object, int kind) {
+    TREEVIEW_ITEM* item = New_Item(text, flags, object, kind);
+    if (!item) return nullptr;
+    TREEVIEW_ITEM* added = addTreeViewItem(TS().tree, parent, item);
+    if (!added) {
+        std::free(item->text);
+        std::free(item);
+    }
+    return added;
+}
+
+// "%d: %s" of number and trimmed name.
+template <class T>
+TREEVIEW_ITEM* Add_Numbered(TREEVIEW_ITEM* parent, T* object, int flags, int kind) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%d: %s", object->number, Trim_Copy(object->name));
+    return Add(parent, text, flags, object, kind);
+}
+
+int Tree_Flags(int tree_state) { return TREEVIEW_ITEM_ALWAYS | tree_state; }
+
+TREEVIEW_ITEM* Add_Lastfall_Item(TREEVIEW_ITEM* parent, EINW_LASTFALL* lf) {
+    lf->tree_item = Add_Numbered(parent, lf, TREEVIEW_ITEM_ALWAYS | TREEVIEW_ITEM_LEAF,
+                                 lf->host_linked ? EINW_TREE_HOSTLASTFALL : EINW_TREE_LASTFALL);
+    return static_cast<TREEVIEW_ITEM*>(lf->tree_item);
+}
+
+void Fill_Icon_Tables() {
+    Tree_State& s = TS();
+    using Prepare = const TREEVIEW_IMAGE* (*)();
+    static constexpr Prepare prepare[EINW_TREE_KINDS] = {
+        Prepare_Icon_Einwirkung,  Prepare_Icon_Lastfall,   Prepare_Icon_Imperfektion,  Prepare_Icon_Root,
+        Prepare_Icon_Lastfall_ohne, Prepare_Icon_Ordner,   Prepare_Icon_6,             Prepare_Icon_Imperf_Ordner,
+        Prepare_Icon_Sonderordner, Prepare_Icon_Hostlastfall,
+    };
+    for (int k = 0; k < EINW_TREE_KINDS; ++k) {
+        s.icons[k] = prepare[k]();
+        for (int state = 0; state < 4; ++state) s.kind_icons[k * 4 + state] = k;
+    }
+}
+
+template <class T>
+void Forget_Items(const EINW_LIST<T>& list) {
+    for (T* r = list.first; r; r = r->next) r->tree_item = nullptr;
+}
+
+} // namespace
+
+TREEVIEW* Get_Einw_Tree() { return TS().tree; }
+
+const TREEVIEW_IMAGE* const* Einw_Tree_Icons() { return TS().icons; }
+const int* Einw_Tree_Kind_Icons() { return TS().kind_icons; }
+
+void Delete_Einw_Tree() {
+    Tree_State& s = TS();
+    if (s.tree) deleteTreeView(s.tree);
+    s.tree = nullptr;
+    s.root = s.imperf_folder = s.ohne_folder = nullptr;
+    Forget_Items(Einw_Model.einwirkungen);
+    Forget_Items(Einw_Model.ordner);
+    Forget_Items(Einw_Model.lastfaelle);
+    Forget_Items(Einw_Model.imperfektionen);
+}
+
+TREEVIEW_ITEM* Add_Ordner_Tree_Items(TREEVIEW* tree, TREEVIEW_ITEM* parent, EINW_ORDNER* ordner) {
+    if (!tree || !ordner) return nullptr;
+    TREEVIEW_ITEM* item = Add(parent, Trim_Copy(ordner->name), Tree_Flags(ordner->tree_state), ordner, EINW_TREE_ORDNER);
+    ordner->tree_item = item;
+    if (!item) return nullptr;
+    TREEVIEW_ITEM* last = item;
+    for (EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next)
+        if (o->parent == ordner)
+            if (TREEVIEW_ITEM* added = Add_Ordner_Tree_Items(tree, item, o)) last = added;
+    for (EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next)
+        if (lf->folder == ordner)
+            if (TREEVIEW_ITEM* added = Add_Lastfall_Item(item, lf)) last = added;
+    return last;
+}
+
+void Build_Einw_Tree(int rebuild) {
+    Tree_State& s = TS();
+    Set_Einw_Tree_Remove_Hook(Remove_Einw_Tree_Items);
+    const int cur_action = Set_Current_Einwirkung_Id(-1);
+    const int cur_lastfall = Set_Current_Lastfall_Id(-1);
+    const int cur_imperf = Set_Current_Imperf_Id(-1);
+
+    const bool new_tree = rebuild || !s.tree;
+    if (new_tree) {
+        Delete_Einw_Tree();
+        s.tree = newTreeView();
+        if (s.tree) s.root = Add(nullptr, "Gesamte Belastung", TREEVIEW_ITEM_ALWAYS | TREEVIEW_ITEM_EXPANDED, nullptr,
+                                 EINW_TREE_ROOT);
+        if (!s.tree || !s.root) {
+            std::fputs("Can't create EINWTREEROOT\n", stdout);
+            Delete_Einw_Tree();
+            return;
+        }
+    }
+
+    // The field that will hold the item of the object to select: an object inside a
+    // folder of a later action gets its item only when that action is built.
+    EINW_TREE_ITEM* remembered = nullptr;
+    for (EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next) {
+        e->tree_item = Add_Numbered(s.root, e, Tree_Flags(e->tree_state), EINW_TREE_ACTION);
+        if (!e->tree_item) {
+            std::fputs("Can't create EINWTREEROOT\n", stdout);
+            Delete_Einw_Tree();
+            return;
+        }
+        if (e->id == cur_action) {
+            Set_Current_Einwirkung_Id(e->id);
+            remembered = &e->tree_item;
+        }
+        TREEVIEW_ITEM* action_item = static_cast<TREEVIEW_ITEM*>(e->tree_item);
+        for (EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next)
+            if (o->action == e && !o->parent) Add_Ordner_Tree_Items(s.tree, action_item, o);
+        for (EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next) {
+            if (lf->action != e) continue;
+            if (!lf->folder) Add_Lastfall_Item(action_item, lf);
+            if (lf->id == cur_lastfall) {
+                Set_Current_Lastfall_Id(lf->id);
+                Set_Current_Einwirkung_Id(e->id);
+                remembered = &lf->tree_item;
+            }
+        }
+    }
+    for (EINW_IMPERF* im = Einw_Model.imperfektionen.first; im; im = im->next) {
+        if (!s.imperf_folder)
+            s.imperf_folder = Add(s.root, "Imperfektionen", TREEVIEW_ITEM_ALWAYS | TREEVIEW_ITEM_EXPANDED, nullptr,
+                                  EINW_TREE_IMPERF_ORDNER);
+        im->tree_item = Add_Numbered(s.imperf_folder, im, TREEVIEW_ITEM_ALWAYS | TREEVIEW_ITEM_LEAF, EINW_TREE_IMPERF);
+        if (im->id == cur_imperf) {
+            Set_Current_Imperf_Id(im->id);
+            Set_Current_Einwirkung_Id(-1);
+            remembered = &im->tree_item;
+        }
+    }
+    for (EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next) {
+        if (lf->action) continue;
+        if (!s.ohne_folder)
+            s.ohne_folder = Add(s.root, "Lastfälle ohne Nachweis"_ct, TREEVIEW_ITEM_ALWAYS | TREEVIEW_ITEM_EXPANDED,
+                                nullptr, EINW_TREE_SONDERORDNER);
+        lf->tree_item = Add_Numbered(s.ohne_folder, lf, TREEVIEW_ITEM_ALWAYS | TREEVIEW_ITEM_LEAF,
+                                     EINW_TREE_LASTFALL_OHNE);
+        if (lf->id == cur_lastfall) {
+            Set_Current_Lastfall_Id(lf->id);
+            Set_Current_Einwirkung_Id(-1);
+            remembered = &lf->tree_item;
+        }
+    }
+
+    Fill_Icon_Tables();
+    if (new_tree) setTreeViewImages(s.tree, s.icons, EINW_TREE_KINDS, s.kind_icons, EINW_TREE_KINDS);
+    if (remembered && *remembered) showTreeViewElement(s.tree, static_cast<TREEVIEW_ITEM*>(*remembered), 1);
+}
+
+void Remove_Einw_Tree_Items(int redraw) {
+    Tree_State& s = TS();
+    if (s.tree) clearTreeViewSelection(s.tree);
+    for (EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next) {
+        if (s.tree && lf->tree_item) removeTreeViewElement(s.tree, static_cast<TREEVIEW_ITEM*>(lf->tree_item));
+        lf->tree_item = nullptr;
+    }
+    for (EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next) {
+        if (s.tree && e->tree_item) removeTreeViewElement(s.tree, static_cast<TREEVIEW_ITEM*>(e->tree_item));
+        e->tree_item = nullptr;
+    }
+    for (EINW_IMPERF* im = Einw_Model.imperfektionen.first; im; im = im->next) {
+        if (s.tree && im->tree_item) removeTreeViewElement(s.tree, static_cast<TREEVIEW_ITEM*>(im->tree_item));
+        im->tree_item = nullptr;
+    }
+    // Folder items went with their action's item.
+    Forget_Items(Einw_Model.ordner);
+    if (s.tree && s.imperf_folder) removeTreeViewElement(s.tree, s.imperf_folder);
+    if (s.tree && s.ohne_folder) removeTreeViewElement(s.tree, s.ohne_folder);
+    s.imperf_folder = s.ohne_folder = nullptr;
+    if (redraw && s.tree) redrawTreeView(s.tree);
+}
+
+void Clear_Einw_Tree() { Remove_Einw_Tree_Items(1); }
+
+void Show_Einw_Item_Page(const TREEVIEW_ITEM* item) {
+    void* object = item ? item->object : nullptr;
+    const int kind = item ? item->kind : -1;
+    if (object) {
+        switch (kind) {
+        case EINW_TREE_ACTION: Edit_Einwirkung_Page(static_cast<EINW_DATA*>(object)); return;
+        case EINW_TREE_LASTFALL:
+        case EINW_TREE_LASTFALL_OHNE:
+        case EINW_TREE_HOSTLASTFALL: Edit_Lastfall_Page(static_cast<EINW_LASTFALL*>(object)); return;
+        case EINW_TREE_IMPERF: Edit_Imperfektion_Page(static_cast<EINW_IMPERF*>(object)); return;
+        case EINW_TREE_ORDNER: Edit_Ordner_Page(static_cast<EINW_ORDNER*>(object)); return;
+        default: break;
+        }
+    } else if (kind == EINW_TREE_SONDERORDNER) {
+        Show_Sonderordner_Page();
+        Einw_Manager_State().special_folder = 1;
+        return;
+    }
+    Show_Empty_Page();
+}
+
+int Einw_Tree_Event(TREEVIEW* tree, TREEVIEW_ITEM* item, int event, int extra) {
+    Einw_Manager_State().special_folder = 0;
+    if (!item || !(event & (TREEVIEW_EVENT_SELECT | TREEVIEW_EVENT_TOGGLE)))
+        return Default_TreeView_Check_Event_Fct(tree, item, event, extra);
+    setTreeViewSelection(tree, item);
+    Show_Einw_Item_Page(item);
+    if (!(event & TREEVIEW_EVENT_TOGGLE)) return 0;
+    const int state = (item->flags & TREEVIEW_ITEM_EXPANDED) ? 0 : 2;
+    if (item->object && item->kind == EINW_TREE_ACTION) static_cast<EINW_DATA*>(item->object)->tree_state = state;
+    if (item->object && item->kind == EINW_TREE_ORDNER) static_cast<EINW_ORDNER*>(item->object)->tree_state = state;
+    return Default_TreeView_Check_Event_Fct(tree, item, event, extra);
+}
+
+void Rebuild_Einw_Tree_At(EINW_TREE_ITEM const* item_field) {
+    Clear_Einw_Tree();
+    Build_Einw_Tree(0);
+    TREEVIEW* tree = Get_Einw_Tree();
+    if (!tree) return;
+    redrawTreeView(tree);
+    if (item_field && *item_field) showTreeViewElement(tree, static_cast<TREEVIEW_ITEM*>(*item_field), 1);
+}
