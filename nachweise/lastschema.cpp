@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core_charset.h"
+#include "lastschema_bruecke.h"
+#include "lastschema_hochbau.h"
+#include "lastschema_stahlbau.h"
 #include "ttool_strings.h"
 
 LASTSCHEMA Lastschema_Slots[LASTSCHEMA_SLOTS] = {
@@ -15,25 +18,48 @@ int Lastschema_Current = 0;
 
 namespace {
 
-// Fills the slot once. The input pages and generators come with the schemes
-// themselves; until then a registered slot carries its name only.
-void Register_Slot(int slot, const char* name) {
+// Fills the slot with its name, input page and generator, once.
+void Register_Slot(int slot, const char* name, LASTSCHEMA_SHEET_FCT sheet, LASTSCHEMA_GENERATE_FCT generate) {
     static bool registered[LASTSCHEMA_SLOTS] = {};
     if (registered[slot]) return;
     registered[slot] = true;
     Copy_String_Bounded(Lastschema_Slots[slot].name, name, LASTSCHEMA_NAME_SIZE);
+    Lastschema_Slots[slot].input_sheet = sheet;
+    Lastschema_Slots[slot].generate = generate;
 }
 
 } // namespace
 
-void Register_Lastschema_Hochbau() { Register_Slot(0, "DIN 1055-100 / Eurocode"); }
-void Register_Lastschema_Strassenbruecke_EC() { Register_Slot(1, "Straßenbrücken (EC1/FB101)"_ct); }
-void Register_Lastschema_Stahlbau() { Register_Slot(2, "Stahlbau nach DIN 18800"); }
-void Register_Lastschema_Eisenbahnbruecke_EC() { Register_Slot(3, "Eisenbahnbrücken (EC1/FB101)"_ct); }
-void Register_Lastschema_Strassenbruecke_DIN() { Register_Slot(4, "Straßenbrücken (DIN 1072)"_ct); }
-void Register_Lastschema_Gehwegbruecke_DIN() { Register_Slot(5, "Gehwegbrücken (DIN 1072)"_ct); }
-void Register_Lastschema_Gehwegbruecke_EC() { Register_Slot(6, "Gehwegbrücken (EC1/FB101)"_ct); }
-void Register_Lastschema_Eisenbahnbruecke_DIN() { Register_Slot(7, "Eisenbahnbrücken (DIN 1072)"_ct); }
+void Register_Lastschema_Hochbau() {
+    Register_Slot(0, "DIN 1055-100 / Eurocode", Lastschema_Hochbau_Sheet, Generate_Lastschema_Hochbau);
+}
+void Register_Lastschema_Strassenbruecke_EC() {
+    Register_Slot(1, "Straßenbrücken (EC1/FB101)"_ct, Lastschema_Strassenbruecke_EC_Sheet,
+                  Generate_Lastschema_Strassenbruecke_EC);
+}
+void Register_Lastschema_Stahlbau() {
+    Register_Slot(2, "Stahlbau nach DIN 18800", Lastschema_Stahlbau_Sheet, Generate_Lastschema_Stahlbau);
+}
+void Register_Lastschema_Eisenbahnbruecke_EC() {
+    Register_Slot(3, "Eisenbahnbrücken (EC1/FB101)"_ct, Lastschema_Eisenbahnbruecke_EC_Sheet,
+                  Generate_Lastschema_Eisenbahnbruecke_EC);
+}
+void Register_Lastschema_Strassenbruecke_DIN() {
+    Register_Slot(4, "Straßenbrücken (DIN 1072)"_ct, Lastschema_Strassenbruecke_DIN_Sheet,
+                  Generate_Lastschema_Strassenbruecke_DIN);
+}
+void Register_Lastschema_Gehwegbruecke_DIN() {
+    Register_Slot(5, "Gehwegbrücken (DIN 1072)"_ct, Lastschema_Gehwegbruecke_DIN_Sheet,
+                  Generate_Lastschema_Gehwegbruecke_DIN);
+}
+void Register_Lastschema_Gehwegbruecke_EC() {
+    Register_Slot(6, "Gehwegbrücken (EC1/FB101)"_ct, Lastschema_Gehwegbruecke_EC_Sheet,
+                  Generate_Lastschema_Gehwegbruecke_EC);
+}
+void Register_Lastschema_Eisenbahnbruecke_DIN() {
+    Register_Slot(7, "Eisenbahnbrücken (DIN 1072)"_ct, Lastschema_Eisenbahnbruecke_DIN_Sheet,
+                  Generate_Lastschema_Eisenbahnbruecke_DIN);
+}
 
 int Lastschema_Offered(int slot) {
     if (slot < 0 || slot >= LASTSCHEMA_SLOTS) return 0;

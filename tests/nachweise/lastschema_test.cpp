@@ -9,6 +9,9 @@
 
 #include "core_charset.h"
 #include "lastschema.h"
+#include "lastschema_bruecke.h"
+#include "lastschema_hochbau.h"
+#include "lastschema_stahlbau.h"
 
 namespace {
 
@@ -67,11 +70,36 @@ TEST_F(Lastschema, RegisteringTwiceLeavesTheSlotAlone) {
     EXPECT_EQ(Lastschema_Slots[2].enabled, 1);
 }
 
+TEST_F(Lastschema, EachSchemeBringsItsPageAndGenerator) {
+    const struct {
+        LASTSCHEMA_SHEET_FCT sheet;
+        LASTSCHEMA_GENERATE_FCT generate;
+    } expected[8] = {
+        {Lastschema_Hochbau_Sheet, Generate_Lastschema_Hochbau},
+        {Lastschema_Strassenbruecke_EC_Sheet, Generate_Lastschema_Strassenbruecke_EC},
+        {Lastschema_Stahlbau_Sheet, Generate_Lastschema_Stahlbau},
+        {Lastschema_Eisenbahnbruecke_EC_Sheet, Generate_Lastschema_Eisenbahnbruecke_EC},
+        {Lastschema_Strassenbruecke_DIN_Sheet, Generate_Lastschema_Strassenbruecke_DIN},
+        {Lastschema_Gehwegbruecke_DIN_Sheet, Generate_Lastschema_Gehwegbruecke_DIN},
+        {Lastschema_Gehwegbruecke_EC_Sheet, Generate_Lastschema_Gehwegbruecke_EC},
+        {Lastschema_Eisenbahnbruecke_DIN_Sheet, Generate_Lastschema_Eisenbahnbruecke_DIN},
+    };
+    for (int slot = 0; slot < 8; ++slot) {
+        EXPECT_EQ(Lastschema_Slots[slot].input_sheet, expected[slot].sheet) << slot;
+        EXPECT_EQ(Lastschema_Slots[slot].generate, expected[slot].generate) << slot;
+    }
+    EXPECT_EQ(Lastschema_Slots[8].generate, nullptr);
+    EXPECT_EQ(Lastschema_Slots[9].input_sheet, nullptr);
+}
+
 TEST_F(Lastschema, SlotsWithoutInputPageAreNeverOffered) {
     for (LASTSCHEMA& s : Lastschema_Slots) s.enabled = 1;
-    for (int i = 0; i < LASTSCHEMA_SLOTS; ++i) EXPECT_EQ(Lastschema_Offered(i), 0) << i;
-    Lastschema_Slots[3].input_sheet = [](int, int) {};
-    EXPECT_EQ(Lastschema_Offered(3), 1);
+    // The eight registered schemes have their pages; the two spare slots none.
+    for (int i = 0; i < LASTSCHEMA_SLOTS; ++i) EXPECT_EQ(Lastschema_Offered(i), i < 8 ? 1 : 0) << i;
+    Lastschema_Slots[8].input_sheet = [](int, int) {};
+    EXPECT_EQ(Lastschema_Offered(8), 1);
+    Lastschema_Slots[8].enabled = 0;
+    EXPECT_EQ(Lastschema_Offered(8), 0);
     Lastschema_Slots[3].enabled = 0;
     EXPECT_EQ(Lastschema_Offered(3), 0);
     EXPECT_EQ(Lastschema_Offered(-1), 0);
