@@ -122,3 +122,17 @@ void NAD_EC2_Relevance() {
     }
     if (NAD_Application_Table()->no_rules) Set_All(r, NAD_EC2_RELEVANT_COUNT, 1);
 }
+
+void NAD_EC6_Rows(int* factors, int* situations) {
+    constexpr unsigned kPartEC6 = 6;
+    int block = 1, more = 0;
+    if (NAD_Rules_Detailed() == 1) {
+        block = NAD_Rule_Applies(kPartEC6, 0) != 0;
+        more = NAD_Rule_Applies(kPartEC6, 1) != 0;
+    } else {
+        const int application = NAD_Select_Application();
+        more = application == 100 || application == 94;
+    }
+    if (factors) *factors = block;
+    if (situations) *situations = more;
+}

@@ -66,3 +66,8 @@ void NAD_EC9_Relevance();
 // building nor the bridge rows keeps the building rows; without them the application
 // number chooses the groups (0, 2 and 30 for every number).
 void NAD_EC2_Relevance();
+
+// Rows of the masonry part: with rule strings the partial factors by row 0 and the
+// accidental and seismic factors by row 1; without them the factors always and the
+// accidental and seismic ones for the masonry applications 100 and 94.
+void NAD_EC6_Rows(int* factors, int* situations);

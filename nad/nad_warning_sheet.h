@@ -1,15 +1,12 @@
 #pragma once
-// The warning that an input file names an annex that is not in the list of annexes,
-// shown after the store has fallen back to "Deutschland".
+// The warning sheet "Warnung": an input file names an annex that is not in the list of
+// annexes, and the store has fallen back to "Deutschland". Its picture button leads to
+// the selection sheet.
 //
-// The property sheet itself belongs to the annex dialogs, which install it here. Until
-// then the warning is a recorded call in the platform's test mode ("NAD_Warning_Sheet"
-// with the requested and the current name) and one line on stdout otherwise.
+// The sheet can always be left: OK, Enter, Esc and the window's close button all end it.
+// With no window side to show it (outside the recording test mode) the warning is one
+// line on stdout instead.
 
-using NAD_WARNING_SHEET_FUNC = void (*)(const char* requested);
-
-// Shows the warning for the requested annex name.
+// Shows the warning for the requested annex name; the current name is the one the store
+// fell back to.
 void NAD_Warning_Sheet(const char* requested);
-
-// Installs the sheet (null restores the stand-in); returns the former one.
-NAD_WARNING_SHEET_FUNC NAD_Set_Warning_Sheet(NAD_WARNING_SHEET_FUNC sheet);

@@ -28,6 +28,8 @@ void Set_Sheet_Window_Handlers(Sheet_Window_Handlers handlers) { State().window 
 
 bool Window_Shown() { return !Test_Mode(); }
 
+bool Sheet_Window_Installed() { return static_cast<bool>(State().window.edit); }
+
 void Set_Sheet_Displacement(Sheet& sheet, int dx, int dy) {
     sheet.dx = dx;
     sheet.dy = dy;

@@ -232,4 +232,6 @@ int Sheet_Element_of_Code(int code, int index);
 // Drops every sheet, element, queued edit, queued turn and setting (for tests; the
 // installed window side stays).
 void Reset_Prop_Sheets();
+// True when a window side that shows sheets to a person is installed.
+bool Sheet_Window_Installed();
 } // namespace platform

@@ -4,31 +4,14 @@
 #include "core_charset.h"
 #include "lqt_codes.h"
 #include "lqt_records.h"
-#include "nad_application.h"
 #include "nad_parameter_set.h"
 #include "nad_print_common.h"
+#include "nad_relevance.h"
 #include "ttool_output.h"
 
 namespace {
 
-constexpr unsigned kPartEC6 = 6;
 constexpr unsigned kStandardEN1996_1_1 = 22;
-
-// Applications without rule strings that show the accidental and seismic rows.
-constexpr int kMasonryApplications[] = {100, 94};
-
-struct EC6_ROWS {
-    bool block;      // the partial factors at all
-    bool situations; // the accidental and seismic rows
-};
-
-EC6_ROWS Rows() {
-    if (NAD_Rules_Detailed() == 1) return {NAD_Rule_Applies(kPartEC6, 0) != 0, NAD_Rule_Applies(kPartEC6, 1) != 0};
-    const int application = NAD_Select_Application();
-    bool situations = false;
-    for (int number : kMasonryApplications) situations = situations || application == number;
-    return {true, situations};
-}
 
 // "γM = value", 20 blanks and the text, after the lead.
 void Factor_Line(FILE* f, const char* lead, double value, const char* text) {
@@ -42,21 +25,22 @@ void Print_NAD_EC6_Parameter(FILE* f) {
     if (!f) return;
     const NAD_EC6_PARAMS* p = NAD_Get_EC6();
     if (!p) return;
-    const EC6_ROWS rows = Rows();
+    int factors = 0, situations = 0;
+    NAD_EC6_Rows(&factors, &situations);
     LQT_setFlags(f, kPrintFlags);
     LQT_reserveSpaceCM(f, kPrintReserveCM);
     Nad_Print_Selected_Heading(f);
     Nad_Print_Standard_Name_Title(f, kStandardEN1996_1_1);
     LQT_setMarginsCM(f, 1, 0.0f, 0.0f);
     Nad_Print_Clause_Table_Head(f);
-    if (rows.block) {
+    if (factors) {
         const char* const blanks = "              ";
         Fprintf_If_Open(f, "%s",
                         " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n"_ct);
         Fprintf_If_Open(f, "%s",
                         "                                            im Grenzzustand der Tragfähigkeit für die\n"_ct);
         Factor_Line(f, blanks, p->gamma_M, "- ständige und vorübergehende Bemessungssituation"_ct);
-        if (rows.situations) {
+        if (situations) {
             Factor_Line(f, blanks, p->gamma_M_acc, "- außergewöhnliche Bemessungssituation"_ct);
             Factor_Line(f, blanks, p->gamma_M_eq, "- Erdbeben-Bemessungssituation");
         }
