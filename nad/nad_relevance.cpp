@@ -1,5 +1,6 @@
 #include "nad_relevance.h"
 
+#include "module_state.h"
 #include "nad_application.h"
 
 namespace {
@@ -56,6 +57,18 @@ int NAD_EC2_RELEVANT[NAD_EC2_RELEVANT_COUNT] = {};
 int NAD_EC5_RELEVANT[NAD_EC5_RELEVANT_COUNT] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
 int NAD_EC3_RELEVANT[NAD_EC3_RELEVANT_COUNT] = {};
 int NAD_EC9_RELEVANT[NAD_EC9_RELEVANT_COUNT] = {};
+
+namespace {
+
+// The flags as at program start, for a host that runs many jobs in one process.
+const bool kRelevanceResetRegistered = Register_Module_State_Reset([] {
+    Set_All(NAD_EC2_RELEVANT, NAD_EC2_RELEVANT_COUNT, 0);
+    Set_All(NAD_EC5_RELEVANT, NAD_EC5_RELEVANT_COUNT, 1);
+    Set_All(NAD_EC3_RELEVANT, NAD_EC3_RELEVANT_COUNT, 0);
+    Set_All(NAD_EC9_RELEVANT, NAD_EC9_RELEVANT_COUNT, 0);
+});
+
+} // namespace
 
 void NAD_EC5_Relevance() {
     int* r = NAD_EC5_RELEVANT;

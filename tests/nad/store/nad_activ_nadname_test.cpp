@@ -9,6 +9,7 @@
 #include "nad_list.h"
 #include "platform_record.h"
 #include "store_folders.h"
+#include "warning_sheets.h"
 #include "test_support.h"
 
 namespace {
@@ -30,7 +31,12 @@ void Read_Block(const std::string& input_file) {
     std::fclose(f);
 }
 
-size_t Warning_Count() { return platform::Recorded_Calls_Of("NAD_Warning_Sheet").size(); }
+// The number of warning sheets that were defined.
+size_t Warning_Count() {
+    size_t n = 0;
+    for (const auto& call : platform::Recorded_Calls_Of("Define_Prop_Sheet")) n += call.args[6] == "Warnung";
+    return n;
+}
 
 class NadActivNadname : public ::testing::Test {
 protected:
@@ -74,17 +80,18 @@ TEST_F(NadActivNadname, WithoutTheBlockOrItsNameDeutschlandIsMadeCurrentSilently
 }
 
 TEST_F(NadActivNadname, ANameNotInTheListShowsTheWarning) {
+    nadstore::WarningSheets sheets;
     Read_Block("7\n\nACTIV_NADNAME\n\xAE" "Frankreich\xAF\n");
     EXPECT_STREQ(NAD_Current_Name(), "Deutschland");
-    const auto warnings = platform::Recorded_Calls_Of("NAD_Warning_Sheet");
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0].args[0], "Frankreich");
+    ASSERT_EQ(sheets.shown().size(), 1u);
+    EXPECT_EQ(sheets.shown()[0].requested, "Frankreich");
 }
 
 TEST_F(NadActivNadname, ANameLongerThanAListNameIsNotFound) {
     // The list holds names of at most 27 characters; a longer name in an input file
     // cannot match and falls back with the warning.
     const std::string long_name(30, 'L');
+    nadstore::WarningSheets sheets;
     Read_Block("\n\nACTIV_NADNAME\n\xAE" + long_name + "\xAF\n");
     EXPECT_STREQ(NAD_Current_Name(), "Deutschland");
     EXPECT_EQ(Warning_Count(), 1u);

@@ -10,6 +10,7 @@
 #include "nad_parameter_set.h"
 #include "platform_record.h"
 #include "store_folders.h"
+#include "warning_sheets.h"
 
 namespace {
 
@@ -21,7 +22,13 @@ std::vector<std::string> Names() {
     return names;
 }
 
-std::vector<platform::Recorded_Call> Warnings() { return platform::Recorded_Calls_Of("NAD_Warning_Sheet"); }
+// The warning sheets that were defined.
+std::vector<platform::Recorded_Call> Warnings() {
+    std::vector<platform::Recorded_Call> warnings;
+    for (const auto& call : platform::Recorded_Calls_Of("Define_Prop_Sheet"))
+        if (call.args[6] == "Warnung") warnings.push_back(call);
+    return warnings;
+}
 
 // User annexes 1, 2 and 4: the gap at 3 ends the list.
 class NadListWithUserAnnexes : public ::testing::Test {
@@ -88,13 +95,14 @@ TEST_F(NadListWithUserAnnexes, AUserAnnexIsLoadedFromItsNumberedFile) {
 TEST_F(NadListWithUserAnnexes, AnUnknownNameFallsBackToDeutschlandWithTheWarning) {
     auto deutschland = Named_Set(18, "Deutschland", 1);
     folders.Write_Fixed_Annex("Deutschland", *deutschland);
+    nadstore::WarningSheets sheets;
     NAD_Set_Current_By_Name("Schweiz");
     EXPECT_STREQ(NAD_Current_Name(), "Deutschland");
     EXPECT_EQ(NAD_List_Current_Flag(), 18);
     EXPECT_EQ(NAD_Current_Set()->national, 1);
-    const auto warnings = Warnings();
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0].args, (std::vector<std::string>{"Schweiz", "Deutschland"}));
+    ASSERT_EQ(sheets.shown().size(), 1u);
+    EXPECT_EQ(sheets.shown()[0].requested, "Schweiz");
+    EXPECT_EQ(sheets.shown()[0].current, "Deutschland");
 }
 
 TEST_F(NadListWithUserAnnexes, LokaleDefinitionenStandsForDeutschlandWithoutAWarning) {
