@@ -38,9 +38,9 @@ inline void Click(int x, int y) {
     platform::Script_Mouse_Event(x, y, 0);
 }
 
-// Scrolls the field bound to value into the page's view and clicks it; the short editor
-// then takes the typed text, ended by a click elsewhere.
-inline void Type_Into_Field(double* value, const std::string& typed) {
+// Scrolls the field bound to value into the page's view; true with the screen point
+// that hits it.
+inline bool Field_Screen_Point(const double* value, int* x, int* y) {
     const int area = NAD_Lux_Page_Area();
     for (SVA_ELEMENT* e = Scrollable_View_Area_Slot(area)->first; e; e = e->next) {
         if (e->kind != SVA_FLOAT_FIELD || e->number != value) continue;
@@ -48,11 +48,23 @@ inline void Type_Into_Field(double* value, const std::string& typed) {
         int ox = 0, oy = 0, sx = 0, sy = 0;
         Get_Screen_Origin_of_Scrollable_View_Area(area, &ox, &oy);
         Inquire_Scroll_of_Scrollable_View_Area(area, &sx, &sy);
-        Click(ox + e->x1 + 4 - sx, oy + e->y1 - 4 - sy);
-        platform::Script_Short_Edit(typed, 0);
+        *x = ox + e->x1 + 4 - sx;
+        *y = oy + e->y1 - 4 - sy;
+        return true;
+    }
+    return false;
+}
+
+// Clicks the field bound to value; the short editor then takes the typed text, ended by
+// a click elsewhere.
+inline void Type_Into_Field(double* value, const std::string& typed) {
+    int x = 0, y = 0;
+    if (!Field_Screen_Point(value, &x, &y)) {
+        ADD_FAILURE() << "no field for the value";
         return;
     }
-    ADD_FAILURE() << "no field for the value";
+    Click(x, y);
+    platform::Script_Short_Edit(typed, 0);
 }
 
 class NadLux : public ::testing::Test {

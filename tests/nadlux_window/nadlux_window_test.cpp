@@ -1,0 +1,138 @@
+// The annex editor for a person, on the offscreen platform: a value typed into a field
+// of the EC 5 page and "Speichern" write the user annex.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "modal_driver.h"
+#include "nadlux_fixture.h"
+#include "platform_window.h"
+#include "prop_sheet_model.h"
+
+namespace {
+
+QPushButton* Button(QWidget* sheet, const QString& text) {
+    for (QPushButton* b : sheet->findChildren<QPushButton*>())
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+// The in-place editor of a number field: a line edit that is none of the sheet's own
+// elements.
+QLineEdit* Short_Editor(QWidget* sheet, QLineEdit* other = nullptr) {
+    for (QLineEdit* e : sheet->findChildren<QLineEdit*>())
+        if (!e->objectName().startsWith(QStringLiteral("ps_element_")) && e->isVisible() && e != other) return e;
+    return nullptr;
+}
+
+class NadLuxWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        for (const char* file : {"Deutschland.NAD", "Standard.NAD"})
+            fs::copy_file(fs::path(J7_SOURCE_DIR) / "data/rmxdata/NAD" / file, fs::path(folders.data()) / "NAD" / file);
+        platform::Set_Test_Mode(false); // a person is at the screen
+        Platform_Window_Install();
+        platform::Reset_Window_Library();
+    }
+    void TearDown() override {
+        while (platform::Current_Sheet()) Undefine_Prop_Sheet();
+        platform::Reset_Window_Library();
+        platform::Set_Test_Mode(true);
+    }
+    nadstore::StoreFolders folders;
+};
+
+TEST_F(NadLuxWindow, TypingIntoAnEc5FieldAndSavingWritesTheUserAnnex) {
+    NAD_Set_Current_By_Name("Deutschland");
+    ASSERT_EQ(NAD_Get_EC5()->gamma_M_connections, 1.3);
+    const std::string user_file = folders.user_folder(false) + "/1.NAD";
+    j7test::ModalDriver modal;
+    modal.Answer([&modal](QWidget* sheet) { modal.Ignore(sheet); }); // the test drives the sheet itself
+
+    int step = 0;
+    QPoint field;
+    QPointer<QLineEdit> first_editor;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        if (clock.elapsed() > 20000) {
+            ADD_FAILURE() << "the editor did not get past step " << step;
+            timer.stop();
+            if (sheet) j7test::ModalDriver::Close_Unanswered(sheet);
+            return;
+        }
+        if (!sheet || NAD_Lux_Page_Area() < 0) return;
+        QWidget* canvas = sheet->findChild<QWidget*>(QStringLiteral("ps_canvas"));
+        switch (step) {
+        case 0: { // press on γM of connections, scrolled into view
+            int x = 0, y = 0;
+            ASSERT_TRUE(nadlux_test::Field_Screen_Point(&NAD_Get_EC5()->gamma_M_connections, &x, &y));
+            const platform::Sheet* s = platform::Current_Sheet();
+            field = QPoint(x - s->x1 - s->dx, y - s->y1 - s->dy);
+            QTest::mousePress(canvas, Qt::LeftButton, {}, field);
+            ++step;
+            break;
+        }
+        case 1:
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, field);
+            ++step;
+            break;
+        case 2: // the in-place editor: type the new factor, Enter moves on to the next field
+            if (QLineEdit* editor = Short_Editor(sheet)) {
+                first_editor = editor;
+                editor->selectAll();
+                QTest::keyClicks(editor, QStringLiteral("1,6"));
+                QTest::keyClick(editor, Qt::Key_Return);
+                ++step;
+            }
+            break;
+        case 3: // Esc leaves the next field as it was
+            if (QLineEdit* editor = Short_Editor(sheet, first_editor)) {
+                QTest::keyClick(editor, Qt::Key_Escape);
+                ++step;
+            }
+            break;
+        case 4: { // the name, then "Speichern"
+            if (Short_Editor(sheet)) break;
+            auto* name = sheet->findChild<QLineEdit*>(QStringLiteral("ps_element_%1").arg(NAD_Lux_Name_Element()));
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->text(), QStringLiteral("Deutschland"));
+            name->setFocus();
+            name->selectAll();
+            name->insert(QStringLiteral("Hallen mit NA"));
+            ASSERT_NE(Button(sheet, QStringLiteral("Speichern")), nullptr);
+            QTest::mouseClick(Button(sheet, QStringLiteral("Speichern")), Qt::LeftButton);
+            ++step;
+            break;
+        }
+        case 5: // written: close
+            if (!std::filesystem::exists(user_file)) break;
+            QTest::mouseClick(Button(sheet, QString::fromUtf8("Schließen")), Qt::LeftButton);
+            ++step;
+            timer.stop();
+            break;
+        }
+    });
+    timer.start();
+    EXPECT_EQ(NAD_Lux_Sheet(), 0);
+    EXPECT_EQ(step, 6);
+    ASSERT_TRUE(std::filesystem::exists(user_file));
+    NAD_Set_Current_By_Name("Deutschland");
+    NAD_Set_Current_By_Name("Hallen mit NA");
+    EXPECT_STREQ(NAD_Current_Name(), "Hallen mit NA");
+    EXPECT_EQ(NAD_Get_EC5()->gamma_M_connections, 1.6);
+    EXPECT_EQ(NAD_Get_EC5()->gamma_M_nail_plates, 1.25); // the field after it kept its value
+}
+
+} // namespace
