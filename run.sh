@@ -9,7 +9,7 @@ tools/ensure_packages.sh "${J7_BUILD_PACKAGES[@]}"
 
 build="$here/build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DJ7_BUILD_TESTS=OFF -DJ7_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --target j7-frm47
+cmake --build "$build" --target j7-frm47 NAD-Lux
 
 rmx="$build/rmx"
 mkdir -p "$rmx/exec/j7-frm47/data" "$rmx/zudo" "$rmx/data" "$rmx/temp" "$rmx/privat" "$rmx/work"
@@ -19,6 +19,8 @@ mkdir -p "$rmx/exec/j7-frm47/data" "$rmx/zudo" "$rmx/data" "$rmx/temp" "$rmx/pri
 [ -d data/private ] && cp -a data/private/. "$rmx/privat/"
 [ -d data/rmxdata ] && cp -a data/rmxdata/. "$rmx/data/"
 [ -d data/zudo ] && cp -an data/zudo/. "$rmx/zudo/"
+# The annex editor, which the program's annex dialog starts as "<EXEC>/NAD-Lux".
+cp "$build/nadlux/NAD-Lux" "$rmx/exec/NAD-Lux"
 # The sample position is copied once, so that the user's changes to it stay.
 cp -an data/sample/. "$rmx/work/"
 
