@@ -89,10 +89,10 @@ void Ec2_Bridge_Table(NAD_EC2_PAGE& g) {
         Ec2_Row(g, 23, "3.1.6", {"Bemessungswerte der Betondruck-", "und Betonzugfestigkeit"});
         if (r[2])
             Ec2_Value_Row(g, 34, "(101)P", NAD_SHEET_ALPHA ""_ct, "   cc", &p->alpha_cc_bridge,
-                          {"Abminderungsbeiwert für die", "Betondruckfestigkeit"_ct});
+                          {"Abminderungsbeiwert für die"_ct, "Betondruckfestigkeit"_ct});
         if (r[3])
             Ec2_Value_Row(g, 50, "(102)P", NAD_SHEET_ALPHA ""_ct, "   ct", &p->alpha_ct_bridge,
-                          {"Abminderungsbeiwert für die", "Betonzugfestigkeit"});
+                          {"Abminderungsbeiwert für die"_ct, "Betonzugfestigkeit"});
     }
     if (r[10]) Bridge_Shear(g);
     if (r[17]) {

@@ -368,18 +368,18 @@ void Ec2_Building_Table(NAD_EC2_PAGE& g) {
     if (r[0]) Partial_Factors(g);
     if (building && (r[2] || r[3]))
         Strength_Rows(g, "3.1.6", r[2] != 0, "(1)P", "   cc", &p->alpha_cc,
-                      {"Abminderungsbeiwert für die", "Betondruckfestigkeit"_ct}, 34, r[3] != 0, "(2)P", "   ct",
-                      &p->alpha_ct, {"Abminderungsbeiwert für die", "Betonzugfestigkeit"}, 50);
+                      {"Abminderungsbeiwert für die"_ct, "Betondruckfestigkeit"_ct}, 34, r[3] != 0, "(2)P", "   ct",
+                      &p->alpha_ct, {"Abminderungsbeiwert für die"_ct, "Betonzugfestigkeit"}, 50);
     if (r[4])
         Strength_Rows(g, "11.3.5", true, "(1)", "   lcc", &p->alpha_lcc,
-                      {"Abminderungsbeiwert für die", "Betondruckfestigkeit bei"_ct, "Leichtbeton"}, 34, true, "(2)",
-                      "   lct", &p->alpha_lct, {"Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "Leichtbeton"},
+                      {"Abminderungsbeiwert für die"_ct, "Betondruckfestigkeit bei"_ct, "Leichtbeton"}, 34, true, "(2)",
+                      "   lct", &p->alpha_lct, {"Abminderungsbeiwert für die"_ct, "Betonzugfestigkeit bei", "Leichtbeton"},
                       38);
     if (r[5])
         Strength_Rows(g, "12.3.1", true, "(1)", "   cc,pl", &p->alpha_cc_pl,
-                      {"Abminderungsbeiwert für die", "Betondruckfestigkeit bei"_ct, "unbewehrtem Beton"}, 34, true,
+                      {"Abminderungsbeiwert für die"_ct, "Betondruckfestigkeit bei"_ct, "unbewehrtem Beton"}, 34, true,
                       nullptr, "   ct,pl", &p->alpha_ct_pl,
-                      {"Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "unbewehrtem Beton"}, 38);
+                      {"Abminderungsbeiwert für die"_ct, "Betonzugfestigkeit bei", "unbewehrtem Beton"}, 38);
     if (r[6]) Concrete_Cover(g);
     if (r[32]) Imperfections(g);
     if (r[7]) Redistribution(g);

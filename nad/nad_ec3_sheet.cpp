@@ -66,7 +66,7 @@ int Situation_Rows(int area, int y, double* m0, double* m1, double* m2, bool bea
 
 int Imperfections(int area, int y, NAD_EC3_1_PARAMS* p) {
     EC3_1_SHEET& s = Ec3_1_Sheet();
-    Ec3_1_Row(area, y, "5.3.2", nullptr, "Imperfektionen für die");
+    Ec3_1_Row(area, y, "5.3.2", nullptr, "Imperfektionen für die"_ct);
     Ec3_1_Row(area, y += kEc3Row, nullptr, nullptr, "Tragwerksberechnung");
     Ec3_1_Row(area, y += kEc3Row, "(3)b)", " elastisch   plastisch", "eingeprägte Vorkrümmung von"_ct);
     Ec3_1_Row(area, y += kEc3Row, nullptr, nullptr, "Bauteilen");

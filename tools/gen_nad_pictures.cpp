@@ -208,14 +208,15 @@ using Strip_Painter = std::function<void(Canvas&)>;
 // picture x - NAD_EC5_PICTURE_X.
 constexpr int X(int sheet_x) { return sheet_x - NAD_EC5_PICTURE_X; }
 constexpr int kFieldWide = 34; // a "%4.2f" field in the fixed-cell font
+constexpr int kWoodX = X(NAD_EC5_GAMMA_X) + kFieldWide + 16; // the wood column right of the factors
 
 void Ec5_Kmod(Canvas& c) {
-    c.Symbol(4, 14, QStringLiteral("Modifikationsbeiwerte k"), QStringLiteral("mod"), 12);
     const int col0 = X(NAD_EC5_KMOD_X) + kFieldWide / 2;
-    c.Centre(col0 + NAD_EC5_CLASS_STEP, 26, QStringLiteral("Nutzungsklasse"), 10);
-    c.Text(4, 38, QStringLiteral("KLED"), 11, true);
-    for (int s = 0; s < 3; ++s) c.Centre(col0 + NAD_EC5_CLASS_STEP * s, 38, QString::number(s + 1), 11, true);
-    c.Rule(2, 366, 42);
+    c.Symbol(220, 28, QStringLiteral("k"), QStringLiteral("mod"));
+    c.Centre(col0 + NAD_EC5_CLASS_STEP, 14, QStringLiteral("Nutzungsklasse"), 10);
+    c.Text(4, 28, QStringLiteral("KLED"), 11, true);
+    for (int s = 0; s < 3; ++s) c.Centre(col0 + NAD_EC5_CLASS_STEP * s, 28, QString::number(s + 1), 11, true);
+    c.Rule(2, 366, 33);
     const QString rows[5] = {QStringLiteral("ständig"), QStringLiteral("lang"), QStringLiteral("mittel"),
                              QStringLiteral("kurz"), QStringLiteral("sehr kurz")};
     for (int i = 0; i < 5; ++i) c.Text(4, NAD_EC5_KMOD_FIRST_ROW + NAD_EC5_KMOD_ROW_STEP * i, rows[i]);
@@ -236,11 +237,10 @@ void Ec5_Kmod_Switch(Canvas& c) {
 }
 
 void Ec5_Kdef(Canvas& c) {
-    c.Symbol(4, 14, QStringLiteral("Verformungsbeiwerte k"), QStringLiteral("def"), 12);
     const int col0 = X(NAD_EC5_KDEF_X) + kFieldWide / 2;
-    for (int s = 0; s < 3; ++s)
-        c.Centre(col0 + NAD_EC5_CLASS_STEP * s, 30, QStringLiteral("NKL %1").arg(s + 1), 11, true);
-    c.Rule(2, 366, 34);
+    c.Centre(col0 + NAD_EC5_CLASS_STEP, 12, QStringLiteral("Nutzungsklasse"), 10);
+    for (int s = 0; s < 3; ++s) c.Centre(col0 + NAD_EC5_CLASS_STEP * s, 25, QString::number(s + 1), 11, true);
+    c.Rule(2, 366, 29);
     c.Symbol(4, NAD_EC5_KDEF_ROW, QStringLiteral("k"), QStringLiteral("def"));
 }
 
@@ -263,15 +263,15 @@ void Ec5_Gamma(Canvas& c) {
     c.Symbol(4, 14, QStringLiteral("Teilsicherheitsbeiwerte γ"), QStringLiteral("M"), 12);
     c.Text(200, 14, QStringLiteral("(DIN EN 1995-1-1 Tab. 2.3)"), 10, false, kGrey);
     c.Text(4, 38, QStringLiteral("Bemessungssituation"), 11, true);
-    c.Text(150, 38, QStringLiteral("Holzart"), 11, true);
     c.Centre_Symbol(X(NAD_EC5_GAMMA_X) + kFieldWide / 2, 38, QStringLiteral("γ"), QStringLiteral("M"));
+    c.Text(kWoodX, 38, QStringLiteral("Holzart"), 11, true);
     c.Rule(2, 366, 44);
     const QString rows[3][2] = {{QStringLiteral("ständig und vorübergehend"), QStringLiteral("Vollholz")},
                                 {QString(), QStringLiteral("Brettschichtholz")},
                                 {QStringLiteral("außergewöhnlich"), QStringLiteral("alle Arten")}};
     for (int i = 0; i < 3; ++i) {
         c.Text(4, NAD_EC5_GAMMA_ROWS[i], rows[i][0]);
-        c.Text(150, NAD_EC5_GAMMA_ROWS[i], rows[i][1]);
+        c.Text(kWoodX, NAD_EC5_GAMMA_ROWS[i], rows[i][1]);
     }
 }
 
@@ -279,11 +279,11 @@ void Ec5_Fire(Canvas& c) {
     c.Text(4, 14, QStringLiteral("Brandschutz"), 12, true);
     c.Text(90, 14, QStringLiteral("(DIN EN 1995-1-2, 2.3)"), 10, false, kGrey);
     c.Text(4, 38, QStringLiteral("Bemessungssituation"), 11, true);
-    c.Text(150, 38, QStringLiteral("Holzart"), 11, true);
     c.Centre_Symbol(X(NAD_EC5_GAMMA_X) + kFieldWide / 2, 38, QStringLiteral("γ"), QStringLiteral("M,fi"));
+    c.Text(kWoodX, 38, QStringLiteral("Holzart"), 11, true);
     c.Rule(2, 370, 44);
     c.Text(4, NAD_EC5_FIRE_ROW, QStringLiteral("Brandfall"));
-    c.Text(150, NAD_EC5_FIRE_ROW, QStringLiteral("alle Arten"));
+    c.Text(kWoodX, NAD_EC5_FIRE_ROW, QStringLiteral("alle Arten"));
     int x = c.Symbol(4, 92, QStringLiteral("f"), QStringLiteral("d,fi"));
     x = c.Text(x, 92, QStringLiteral(" = k"));
     x = c.Text(x, 95, QStringLiteral("mod,fi"), 9);

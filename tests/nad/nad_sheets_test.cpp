@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -447,6 +448,32 @@ TEST_F(NadSheet, Ec0SectionsByTheApplicationsRuleString) {
 }
 
 // ---- every sheet ----
+
+// Core texts are code page 850 bytes: a UTF-8 literal that missed its conversion would show
+// as two wrong letters ("für" as "f├╝r").
+TEST_F(NadSheet, EveryTextIsCoreText) {
+    NAD_PARAMETER_SET& set = *NAD_Current_Set();
+    NAD_Set_Defaults(&set);
+    for (int national : {0, 1}) {
+        set.ec2.national = set.ec5.national = set.ec3.national = national;
+        const std::function<void()> sheets[] = {
+            [&] { Edit_NAD_EC0_Parameter(area, &set.ec0, 0); }, [&] { Edit_NAD_EC2_Parameter(area, &set.ec2, 0); },
+            [&] { Edit_NAD_EC3_Parameter(area, &set.ec3, 0); }, [&] { Edit_NAD_EC5_Parameter(area, &set.ec5, 0); },
+            [&] { Edit_NAD_EC6_Parameter(area, &set.ec6, 0); }, [&] { Edit_NAD_EC9_Parameter(area, &set.ec9, 0); },
+        };
+        for (const auto& build : sheets) {
+            build();
+            for (SVA_ELEMENT* e : Elements_Of(area)) {
+                if (!e->text || e->kind == SVA_PICTURE_FILE) continue;
+                const std::string t = e->text;
+                for (size_t i = 0; i + 1 < t.size(); ++i) {
+                    const auto lead = static_cast<unsigned char>(t[i]), next = static_cast<unsigned char>(t[i + 1]);
+                    EXPECT_FALSE((lead == 0xC2 || lead == 0xC3 || lead == 0xCE || lead == 0xCF) && next >= 0x80 && next <= 0xBF) << t;
+                }
+            }
+        }
+    }
+}
 
 TEST_F(NadSheet, BuildingASheetChangesNoMember) {
     auto unchanged = [&](auto& part, auto build) {
