@@ -34,7 +34,7 @@ void Bridge_Shear(NAD_EC2_PAGE& g) {
     int y = Ec2_Row(g, 23, "(101)", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
     NAD_Sheet_Symbol(g.area, NAD_SHEET_X_PARAMETER, y, "C", "   Rd,c");
     Ec2_Field(g, 121, y, &p->c_rd_c_bridge);
-    Ec2_Text(g, 163, y, "/", NAD_SHEET_FONT);
+    Ec2_Text(g, 165, y, "/", NAD_SHEET_FONT);
     NAD_Sheet_Symbol(g.area, 171, y, "γ"_ct, nullptr);
     Ec2_Text(g, 186, y + 2, "c", NAD_SHEET_SMALL_FONT);
     NAD_EC2_SWITCH_ROW v{nullptr, "ν"_ct, "   min", &p->v_min_bridge, &p->sw_v_min_bridge, 41};

@@ -43,15 +43,16 @@ void Concrete_Cover(NAD_EC2_PAGE& g) {
         Ec2_Text(g, NAD_SHEET_X_EXPLANATION, y5 + 16, "für die Anforderungsklasse S4"_ct, NAD_SHEET_SMALL_FONT);
         Ec2_Text(g, NAD_SHEET_X_EXPLANATION, y5 + 27, "(vgl. Tabelle 4.4N)", NAD_SHEET_SMALL_FONT);
     }
-    Ec2_Text(g, NAD_SHEET_X_CHAPTER, y5 + 54, "(6)", NAD_SHEET_FONT);
-    Ec2_Text(g, NAD_SHEET_X_EXPLANATION, y5 + 49, "Mindestbetondeckung: additives", NAD_SHEET_SMALL_FONT);
-    Ec2_Text(g, NAD_SHEET_X_EXPLANATION, y5 + 60, "Sicherheitselement [cm]", NAD_SHEET_SMALL_FONT);
     for (int i = 0; i < NAD_EC2_EXPOSURE_CLASSES; ++i) {
         const int y = Ec2_Row(g, 18, nullptr, {});
         Ec2_Text(g, 59, y, p->exposure_names[i], NAD_SHEET_FONT);
         Ec2_Field(g, 94, y, &p->c_min_dur[i]);
         Ec2_Field(g, 150, y, &p->dc_dur_gamma[i]);
     }
+    // 4.4.1.2(6) stands within the rows of the exposure classes, over their cells.
+    Ec2_Text(g, NAD_SHEET_X_CHAPTER, y5 + 54, "(6)", NAD_SHEET_FONT);
+    Ec2_Text(g, NAD_SHEET_X_EXPLANATION, y5 + 49, "Mindestbetondeckung: additives", NAD_SHEET_SMALL_FONT);
+    Ec2_Text(g, NAD_SHEET_X_EXPLANATION, y5 + 60, "Sicherheitselement [cm]", NAD_SHEET_SMALL_FONT);
     g.y += 7;
     Ec2_Value_Row(g, 30, "(7)", "Δc"_ct, "     dur,st", &p->dc_dur_st,
                   {"Mindestbetondeckung: Verwendung", "von rostfreiem Stahl [cm]"});
@@ -103,7 +104,7 @@ void Crd_Row(NAD_EC2_PAGE& g, const char* chapter, const char* subscript, double
     const int y = Ec2_Row(g, 23, chapter, explanation);
     NAD_Sheet_Symbol(g.area, NAD_SHEET_X_PARAMETER, y, "C", subscript);
     Ec2_Field(g, 121, y, value);
-    Ec2_Text(g, 163, y, "/", NAD_SHEET_FONT);
+    Ec2_Text(g, 165, y, "/", NAD_SHEET_FONT);
     NAD_Sheet_Symbol(g.area, 171, y, "γ"_ct, nullptr);
     Ec2_Text(g, 186, y + 2, "c", NAD_SHEET_SMALL_FONT);
 }

@@ -88,8 +88,11 @@ void Show_Page(int page) {
     LUX_STATE& s = Lux();
     s.page = page;
     Set_Selected_Register_Member(s.members[page]);
-    Scroll_Scrollable_View_Area(s.area, 0.0, 0.0);
     Build_Page();
+    // A page opens at its top.
+    int left = -1000000, up = -1000000;
+    Scroll_Scrollable_View_Area_By(s.area, &left, &up);
+    Show_Scrollable_View_Area(s.area);
 }
 
 // Asks before changes that were not saved are lost: 1 to close.
