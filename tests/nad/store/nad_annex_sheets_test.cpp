@@ -10,6 +10,7 @@
 #include "nad_application.h"
 #include "nad_display_options.h"
 #include "nad_editor_save.h"
+#include "nad_flag_drawing.h"
 #include "nad_list.h"
 #include "nad_parameter_set.h"
 #include "nad_selection_sheet.h"
@@ -101,6 +102,20 @@ TEST(NadWarningSheetWithoutWindow, IsAConsoleLineOutsideTheTestMode) {
     platform::Set_Test_Mode(true);
     EXPECT_NE(out.find("\"Frankreich\" kann nicht gefunden werden"), std::string::npos) << out;
     EXPECT_NE(out.find("\"Deutschland\" umgeschaltet"), std::string::npos) << out;
+}
+
+TEST_F(NadAnnexSheets, CurrentFlagIsDrawnFromTheFlagStrip) {
+    NAD_Set_Current_By_Name("Hallen Süd"_ct); // flag picture 4: rows 76 to 94 of the strip
+    platform::Clear_Recorded_Calls();
+    NAD_Draw_Current_Flag(300, 40);
+    const auto drawn = platform::Recorded_Calls_Of("pxDrawPartialTransparentDIB");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].args, (std::vector<std::string>{folders.data() + "/NAD/EuroFlags.bmp", "0", "76", "25", "94",
+                                                       "300", "40", "324", "58", "201", "-1", "255", "251", "240"}));
+    j7test::ScopedEnv no_data("DATA", nullptr);
+    platform::Clear_Recorded_Calls();
+    NAD_Draw_Current_Flag(300, 40);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("pxDrawPartialTransparentDIB").empty());
 }
 
 // ---- selection sheet ----
