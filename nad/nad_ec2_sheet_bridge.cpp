@@ -47,36 +47,9 @@ void Bridge_Shear(NAD_EC2_PAGE& g) {
     if (p->sw_v_min_bridge == 2) Ec2_Over_Gamma_C(g, 178, y + 18);
     Ec2_Value_Row(g, 24, nullptr, "k", "   1", &p->k1_shear_bridge, {});
 
-    Ec2_Row(g, 23, "6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-    Ec2_Strut_Limits(g, &p->cot_theta_min_bridge, &p->cot_theta_max_bridge);
-    Ec2_Row(g, 25, "(103)", {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_ct});
-    Ec2_Value_Row(g, 25, nullptr, NAD_SHEET_ALPHA ""_ct, "   cw", &p->alpha_cw_bridge,
-                  {"Beiwert zur Berücksichtigung des"_ct, "Spannungszustands im Druckgurt"});
-    Ec2_Row(g, 21, nullptr, {"Festigkeitsabminderungsbeiwert für"_ct, "unter Querkraft gerissenem Beton"});
-    NAD_EC2_SWITCH_ROW nu{nullptr, "ν"_ct, "   1", &p->nu1_bridge, &p->sw_nu1_bridge, 50};
-    nu.constant_format = "%5.3f";
-    Ec2_Switch_Row(g, nu);
-}
-
-void Bridge_Stresses(NAD_EC2_PAGE& g) {
-    NAD_EC2_PARAMS* p = g.p;
-    const int y = Ec2_Row(g, 23, "7.2", {});
-    Ec2_Text(g, NAD_SHEET_X_EXPLANATION, y - 5, "Begrenzung der Spannungen", NAD_SHEET_SMALL_FONT);
-    struct Limit {
-        const char* chapter;
-        const char* subscript;
-        std::initializer_list<const char*> explanation;
-    };
-    const Limit limits[5] = {
-        {"(102)", "   1", {"Faktor für zulässige"_ct, "Betondruckspannung"}},
-        {"(3)", "   2", {"Faktor fü Betondruckspannung"_ct, "(lineares Kriechen)"}},
-        {"(5)", "   3", {"Faktor fü Stahlspannung"_ct}},
-        {"(5)", "   4", {"Faktor fü Stahlspannung"_ct, "(infolge indirekter Einwirkung)"}},
-        {"(5)", "   5", {"Faktor fü Spannstahlspannung"_ct}},
-    };
-    for (int i = 0; i < 5; ++i)
-        Ec2_Value_Row(g, 34, limits[i].chapter, "k", limits[i].subscript, &p->stress_k_bridge[i],
-                      limits[i].explanation);
+    // 6.2.3 with the rows (103) and ν1 without a picture
+    Ec2_Shear_With_Reinforcement(g, "(103)", &p->cot_theta_min_bridge, &p->cot_theta_max_bridge, &p->alpha_cw_bridge,
+                                 &p->nu1_bridge, &p->sw_nu1_bridge, nullptr);
 }
 
 } // namespace

@@ -189,20 +189,6 @@ void Cot_Theta(const NAD_EC2_PAGE& g, int x, int y, const char* prefix, const ch
     if (subscript) Ec2_Text(g, 99, y + 2, subscript, NAD_SHEET_SMALL_FONT);
 }
 
-void Shear_With_Reinforcement(NAD_EC2_PAGE& g) {
-    NAD_EC2_PARAMS* p = g.p;
-    Ec2_Row(g, 23, "6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-    Ec2_Strut_Limits(g, &p->cot_theta_min, &p->cot_theta_max);
-    Ec2_Row(g, 25, "(3)", {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_ct});
-    Ec2_Value_Row(g, 25, nullptr, NAD_SHEET_ALPHA ""_ct, "   cw", &p->alpha_cw,
-                  {"Beiwert zur Berücksichtigung des"_ct, "Spannungszustands im Druckgurt"});
-    Ec2_Row(g, 21, nullptr, {"Festigkeitsabminderungsbeiwert für"_ct, "unter Querkraft gerissenem Beton"});
-    NAD_EC2_SWITCH_ROW nu{nullptr, "ν"_ct, "   1", &p->nu1, &p->sw_nu1, 50};
-    nu.constant_format = "%5.3f";
-    nu.picture = &NAD_EC2_FUNC7A;
-    Ec2_Switch_Row(g, nu);
-}
-
 void Lightweight_Shear_With_Reinforcement(NAD_EC2_PAGE& g) {
     NAD_EC2_PARAMS* p = g.p;
     Ec2_Row(g, 23, "11.6.2", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
@@ -346,6 +332,20 @@ void Ec2_Strut_Limits(NAD_EC2_PAGE& g, double* lower, double* upper) {
     Ec2_Field(g, 142, y, upper);
 }
 
+void Ec2_Shear_With_Reinforcement(NAD_EC2_PAGE& g, const char* chapter, double* lower, double* upper,
+                                  double* alpha_cw, double* nu1, int* sw, const NAD_EC2_FUNCTION_PICTURE* picture) {
+    Ec2_Row(g, 23, "6.2.3", {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
+    Ec2_Strut_Limits(g, lower, upper);
+    Ec2_Row(g, 25, chapter, {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_ct});
+    Ec2_Value_Row(g, 25, nullptr, NAD_SHEET_ALPHA ""_ct, "   cw", alpha_cw,
+                  {"Beiwert zur Berücksichtigung des"_ct, "Spannungszustands im Druckgurt"});
+    Ec2_Row(g, 21, nullptr, {"Festigkeitsabminderungsbeiwert für"_ct, "unter Querkraft gerissenem Beton"});
+    NAD_EC2_SWITCH_ROW nu{nullptr, "ν"_ct, "   1", nu1, sw, 50};
+    nu.constant_format = "%5.3f";
+    nu.picture = picture;
+    Ec2_Switch_Row(g, nu);
+}
+
 // 9.5.2: five pixels below the previous row, the switch row of A_s,min and the lower limit
 // as a fraction of A_c on its third line. Shared with the bridge block.
 void Ec2_Column_Minimum(NAD_EC2_PAGE& g, double* value, int* sw, double* lower) {
@@ -395,7 +395,9 @@ void Ec2_Building_Table(NAD_EC2_PAGE& g) {
     if (r[14]) Lightweight_Shear(g);
     if (r[12]) Lightweight_Torsion(g);
     if (r[13]) Plain_Concrete_Shear(g);
-    if (r[10] && building) Shear_With_Reinforcement(g);
+    if (r[10] && building)
+        Ec2_Shear_With_Reinforcement(g, "(3)", &p->cot_theta_min, &p->cot_theta_max, &p->alpha_cw, &p->nu1, &p->sw_nu1,
+                                     &NAD_EC2_FUNC7A);
     if (r[14]) Lightweight_Shear_With_Reinforcement(g);
     if (r[15]) Flanges(g);
     if (r[16]) Joints(g);

@@ -76,6 +76,11 @@ void Ec2_Column_Minimum(NAD_EC2_PAGE& g, double* value, int* sw, double* lower);
 // 6.2.3(2): the limits of the strut inclination, cot θ from below and from above.
 void Ec2_Strut_Limits(NAD_EC2_PAGE& g, double* lower, double* upper);
 
+// 6.2.3: the strut limits, the chapter of the maximum shear capacity with α_cw, and the
+// switch row of ν1 (with its picture, or none).
+void Ec2_Shear_With_Reinforcement(NAD_EC2_PAGE& g, const char* chapter, double* lower, double* upper,
+                                  double* alpha_cw, double* nu1, int* sw, const NAD_EC2_FUNCTION_PICTURE* picture);
+
 // The three tables.
 void Ec2_Building_Table(NAD_EC2_PAGE& g);
 void Ec2_Fire_Table(NAD_EC2_PAGE& g);

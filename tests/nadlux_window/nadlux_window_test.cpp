@@ -15,6 +15,7 @@
 #include "nadlux_fixture.h"
 #include "platform_window.h"
 #include "prop_sheet_model.h"
+#include "sheet_window_fixture.h"
 
 namespace {
 
@@ -32,20 +33,15 @@ QLineEdit* Short_Editor(QWidget* sheet, QLineEdit* other = nullptr) {
     return nullptr;
 }
 
-class NadLuxWindow : public ::testing::Test {
+// The window side installed (SheetWindowQt) and the environment's folders with the
+// shipped annexes.
+class NadLuxWindow : public SheetWindowQt {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
         for (const char* file : {"Deutschland.NAD", "Standard.NAD"})
             fs::copy_file(fs::path(J7_SOURCE_DIR) / "data/rmxdata/NAD" / file, fs::path(folders.data()) / "NAD" / file);
-        platform::Set_Test_Mode(false); // a person is at the screen
-        Platform_Window_Install();
-        platform::Reset_Window_Library();
-    }
-    void TearDown() override {
-        while (platform::Current_Sheet()) Undefine_Prop_Sheet();
-        platform::Reset_Window_Library();
-        platform::Set_Test_Mode(true);
+        SheetWindowQt::SetUp();
     }
     nadstore::StoreFolders folders;
 };
