@@ -52,6 +52,27 @@ void Bridge_Shear(NAD_EC2_PAGE& g) {
                                  &p->nu1_bridge, &p->sw_nu1_bridge, nullptr);
 }
 
+void Bridge_Stresses(NAD_EC2_PAGE& g) {
+    NAD_EC2_PARAMS* p = g.p;
+    const int y = Ec2_Row(g, 23, "7.2", {});
+    Ec2_Text(g, NAD_SHEET_X_EXPLANATION, y - 5, "Begrenzung der Spannungen", NAD_SHEET_SMALL_FONT);
+    struct Limit {
+        const char* chapter;
+        const char* subscript;
+        std::initializer_list<const char*> explanation;
+    };
+    const Limit limits[5] = {
+        {"(102)", "   1", {"Faktor für zulässige"_ct, "Betondruckspannung"}},
+        {"(3)", "   2", {"Faktor fü Betondruckspannung"_ct, "(lineares Kriechen)"}},
+        {"(5)", "   3", {"Faktor fü Stahlspannung"_ct}},
+        {"(5)", "   4", {"Faktor fü Stahlspannung"_ct, "(infolge indirekter Einwirkung)"}},
+        {"(5)", "   5", {"Faktor fü Spannstahlspannung"_ct}},
+    };
+    for (int i = 0; i < 5; ++i)
+        Ec2_Value_Row(g, 34, limits[i].chapter, "k", limits[i].subscript, &p->stress_k_bridge[i],
+                      limits[i].explanation);
+}
+
 } // namespace
 
 void Ec2_Bridge_Table(NAD_EC2_PAGE& g) {
