@@ -5,7 +5,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 source tools/packages.sh
-tools/ensure_packages.sh "${J7_BUILD_PACKAGES[@]}"
+tools/ensure_packages.sh "${J7_BUILD_PACKAGES[@]}" "${J7_RUN_PACKAGES[@]}"
 
 build="$here/build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DJ7_BUILD_TESTS=OFF -DJ7_BUILD_BENCHMARKS=OFF >/dev/null

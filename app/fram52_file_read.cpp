@@ -4,6 +4,7 @@
 // white space, so line breaks and blank counts do not matter; the line numbers of the
 // error message count the records as the writer puts them on lines.
 #include <QFile>
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 
@@ -14,6 +15,7 @@
 #include "app/startup.h"
 #include "catalogues/mat_lookup.h"
 #include "catalogues/vm_katalog.h"
+#include "catalogues/vm_typ.h"
 #include "clt/clt_catalogue_data.h"
 #include "clt/clt_section.h"
 #include "foundation/ttool_strings.h"
@@ -27,19 +29,53 @@ namespace {
 
 using namespace fram52_datei;
 
+// Whether every %lf target among the first n conversions of the format holds a finite
+// number; a target that does not is set to 0, so that nothing damaged reaches the
+// object. The other targets (%d, %Ns) are passed over. Only the conversions this
+// reader's formats use occur.
+bool Endlich(const char* format, va_list args, int n) {
+    bool endlich = true;
+    for (const char* p = format; *p && n > 0; ++p) {
+        if (*p != '%') continue;
+        ++p;
+        if (*p == '%') continue;
+        while (*p >= '0' && *p <= '9') ++p;
+        --n;
+        if (p[0] == 'l' && p[1] == 'f') {
+            double* wert = va_arg(args, double*);
+            if (!std::isfinite(*wert)) {
+                *wert = 0.0;
+                endlich = false;
+            }
+            ++p;
+        } else {
+            (void)va_arg(args, void*);
+        }
+    }
+    return endlich;
+}
+
 // The records of the file in order, with the number of the line being read.
 class Leser {
 public:
     explicit Leser(FILE* f) : f_(f) {}
 
-    // Reads the next line; true when all its conversions succeeded.
+    // Reads the next line; true when all its conversions succeeded and every number
+    // read is finite ("nan", "inf" or a number beyond the double range is no value of
+    // the position: it is a read error of its line).
     bool operator()(int anzahl, const char* format, ...) __attribute__((format(scanf, 3, 4))) {
         ++zeile_;
         va_list args;
         va_start(args, format);
+        va_list pruefen;
+        va_copy(pruefen, args);
         const int n = std::vfscanf(f_, format, args);
         va_end(args);
-        return n == anzahl;
+        // Also the numbers of a line read in part: none of them may stay non-finite.
+        const bool endlich = Endlich(format, pruefen, n);
+        const bool ok = n == anzahl && endlich;
+        va_end(pruefen);
+        return ok;
     }
     // A line of n integers that are not used (filler lines).
     bool Fueller(int n) {
@@ -119,6 +155,24 @@ Ergebnis Aufbau_Lesen(Leser& r, CLT_LAYUP* a) {
     return kWeiter;
 }
 
+// Keeps the number read into `feld` when it lies in min..max; else the field gets back
+// what it held before (nothing damaged reaches the object) and the line is a read error.
+bool Im_Bereich(int& feld, int vorher, int min, int max) {
+    if (feld >= min && feld <= max) return true;
+    feld = vorher;
+    return false;
+}
+
+// Counts and indices as the window offers them: a value beyond would be read as a row
+// count, list index or table code the program has not got (10,100 rows of fasteners
+// make the joint sketch take minutes).
+constexpr int REIHEN_MAX = 5;        // rows of fasteners, 1..5
+constexpr int STOSSTYP_MAX = 6;      // connection types 0..6
+constexpr int KLED_MAX = 5;          // load-duration classes 0..5
+constexpr int LASTART_MAX = 5;       // action categories 0..5
+constexpr int TFKL_MAX = 2;          // load-bearing class of a special nail (1..3 as 0..2)
+constexpr int KLASSE_MAX = 5;        // letter class of a special nail (A..F as 0..5)
+
 // A panel header (line 5 or 6) before it is stored.
 bool Platte_Gueltig(int nkl, int linie, int produkt) {
     return nkl >= 1 && nkl <= 3 && linie >= 0 && linie < BSPH_LINIEN_ANZAHL && produkt >= 0 && produkt < BSPH_MAX_TYPEN;
@@ -140,18 +194,23 @@ Ergebnis Schraube_Lesen(Leser& r, BEN_SCHRAUBE_DATA* s) {
 // The fastener block. Every line is tested, so that a damaged line is reported as
 // itself rather than as a later line that the reading then stumbles over.
 Ergebnis Verbindungsmittel_Lesen(Leser& r, VM_DATA& vm) {
+    const VM_DATA alt = vm;
     double fueller;
     vm.assy.assy_plus = 1;
     const bool ok =
         r(1, " %d", &vm.wert_g) &&
         r(6, " %d %d %d %d %d %d", &vm.typ, &vm.wert_a, &vm.vorgebohrt, &vm.snagel_tfkl, &vm.snagel_klasse,
           &vm.frei_aktiv) &&
+        (Im_Bereich(vm.typ, alt.typ, VM_TYP_MIN, VM_TYP_MAX) & Im_Bereich(vm.snagel_tfkl, alt.snagel_tfkl, 0, TFKL_MAX) &
+         Im_Bereich(vm.snagel_klasse, alt.snagel_klasse, 0, KLASSE_MAX)) &&
         r(5, " %lf %lf %lf %lf %lf", &vm.d, &vm.d_k, &vm.d_scheibe, &vm.l, &vm.l_ef) &&
         r(6, " %d %d %d %d %d %d", &vm.seileffekt, &vm.wert_d, &vm.geharzt, &vm.passbolzen, &vm.gewindestange,
           &vm.guete) &&
         r(4, " %d %d %d %d", &vm.du_auto, &vm.mindestdicke_t, &vm.unterlegscheibe, &vm.vorgebohrt_12_8_1_8) &&
         r(3, " %lf %d %d", &vm.winkel, &vm.douglasie, &vm.fichte_tanne_kiefer) &&
         r(3, " %d %d %d", &vm.index_d, &vm.index_l, &vm.index_bolzen) &&
+        (Im_Bereich(vm.index_d, alt.index_d, -1, VM_KATALOG_MAX - 1) &
+         Im_Bereich(vm.index_l, alt.index_l, -1, VM_LAENGEN_MAX - 1)) &&
         r(4, " %d %lf %d %lf", &vm.scheibe_art, &vm.d_1, &vm.fasersaettigung, &vm.f_uk) &&
         r(1, " %d", &vm.rostfrei);
     if (!ok) return kFehler;
@@ -201,6 +260,7 @@ Ergebnis Lastfaelle_Lesen(Leser& r, QVector<FUGEN_LASTFALL>& lastfaelle) {
         FUGEN_LASTFALL lf;
         if (!r(6, " %d  %d %d %lf  %lf %lf", &lf.aktiv, &lf.lastart, &lf.kled, &lf.n_yy, &lf.q_y, &lf.n_xy))
             return kFehler;
+        if (!Im_Bereich(lf.lastart, 0, 0, LASTART_MAX)) return kFehler;
         char kommentar[KOMMENTAR_MAX + 1];
         if (r.Text(kommentar, KOMMENTAR_MAX) != Leser::kOk) return kFehler;
         lf.name = CText_to_QString(kommentar);
@@ -223,6 +283,9 @@ void NAD_Zeiger_Setzen() {
 int FRAM52_DATA::read_data() {
     const C_Zahlenformat c_format;
     Eingabe_Fehlerzeile = 0;
+    // The remarks are a file of their own: read whatever the input file holds, so that a
+    // save after a damaged or missing input file does not write empty remarks over them.
+    fram52_datei::Vorbemerkungen_Lesen(Vorbemerkungen_Datei, &druck.vorbemerkungen);
     FILE* f = std::fopen(Eingabe_Datei, "r");
     if (!f) {
         Show_Message_Box(MB_INFORMATION, QStringLiteral("Fehler"), QStringLiteral("Fehler beim Oeffnen der Eingabedatei"));
@@ -267,8 +330,11 @@ int FRAM52_DATA::read_data() {
             stoss.a2_auto = b;
         }
     }
+    const int typ_vorher = stoss.stosstyp, reihen_vorher = stoss.reihen;
     if (!r(7, " %d %lf %lf %d %lf %lf %lf", &stoss.stosstyp, &stoss.reserve_double, &stoss.a1, &stoss.reihen,
            &stoss.a2, &stoss.brett_breite, &stoss.brett_dicke))
+        return fehler();
+    if (!(Im_Bereich(stoss.stosstyp, typ_vorher, 0, STOSSTYP_MAX) & Im_Bereich(stoss.reihen, reihen_vorher, 1, REIHEN_MAX)))
         return fehler();
     if (Eingabe_Version <= 101) {
         druck.grundriss_breite = 15.0;
@@ -284,10 +350,12 @@ int FRAM52_DATA::read_data() {
     platte2.aufbau.linie = -999;
 
     int fueller;
+    const int kled_vorher = kled_nutzlast;
     if (!r(12, " %lf %lf %d %d %d %d %lf %lf %lf %d %d %d", &stoss.fuge, &stoss.b_in, &platte1_art, &platte1_guete,
            &platte2_art, &platte2_guete, &platte1_dicke, &platte2_dicke, &stoss.rand_min, &kled_nutzlast_auto,
            &kled_nutzlast, &fueller))
         return fehler();
+    if (!Im_Bereich(kled_nutzlast, kled_vorher, 0, KLED_MAX)) return fehler();
     if (Eingabe_Version <= 102) {
         platte1_art = -10;
         platte1_guete = 5;
@@ -314,7 +382,6 @@ int FRAM52_DATA::read_data() {
 
     Read_Activ_NADName(f);
     std::fclose(f);
-    fram52_datei::Vorbemerkungen_Lesen(Vorbemerkungen_Datei, &druck.vorbemerkungen);
     NAD_Zeiger_Setzen();
     return 1;
 }

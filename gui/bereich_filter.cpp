@@ -151,13 +151,7 @@ bool Bereich_Filter::ueber_maximum(QAbstractSpinBox* box, const QString& taste) 
     auto* s = qobject_cast<QSpinBox*>(box);
     const QLineEdit* zeile = s ? s->findChild<QLineEdit*>() : nullptr;
     if (!zeile) return false;
-    QString text = zeile->text();
-    int stelle = zeile->cursorPosition();
-    if (zeile->hasSelectedText()) {
-        stelle = zeile->selectionStart();
-        text.remove(stelle, zeile->selectedText().size());
-    }
-    text.insert(stelle, taste);
+    const QString text = Text_Mit_Taste(zeile, taste);
     bool ok = false;
     const int n = s->locale().toInt(Ohne_Zusatz(text, s->prefix(), s->suffix()), &ok);
     return ok && n >= 0 && n > s->maximum();

@@ -1,5 +1,6 @@
 #include "eingabe_bereich.h"
 
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QRect>
 #include <QStatusBar>
@@ -43,4 +44,16 @@ void Eingabe_Bereich_Melden(QWidget* host, const QRect& stelle, const QString& t
 void Eingabe_Bereich_Zuruecknehmen(QWidget* host) {
     QStatusBar* zeile = Statuszeile(host);
     if (zeile && zeile->currentMessage().startsWith(Anfang())) zeile->clearMessage();
+}
+
+QString Text_Mit_Taste(const QLineEdit* zeile, const QString& taste, int* stelle) {
+    QString text = zeile->text();
+    int an = zeile->cursorPosition();
+    if (zeile->hasSelectedText()) {
+        an = zeile->selectionStart();
+        text.remove(an, zeile->selectedText().size());
+    }
+    text.insert(an, taste);
+    if (stelle) *stelle = an + taste.size();
+    return text;
 }

@@ -3,6 +3,7 @@
 // range with the numbers written as the field shows them.
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 class QRect;
 
@@ -16,3 +17,7 @@ void Eingabe_Bereich_Melden(QWidget* host, const QRect& stelle, const QString& t
 // Takes such a message back from the status bar of `host`'s window once a valid value
 // has been entered; any other message of the status bar stays.
 void Eingabe_Bereich_Zuruecknehmen(QWidget* host);
+
+// The text the line edit would hold with `taste` typed at its cursor (over its
+// selection); *stelle gets the cursor position behind the typed text.
+QString Text_Mit_Taste(const QLineEdit* zeile, const QString& taste, int* stelle = nullptr);

@@ -64,9 +64,10 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     Stift_Kataloge_Laden();
     Read_Ec5_Simpson_CNA();
     Read_Ec5_Simpson_CSA();
+    kataloge_melden();
 
     // The position's input, before any widget exists.
-    Daten.read_data();
+    const bool eingabe_gelesen = Daten.read_data() != 0;
     eingabe_beschaedigt = Eingabe_Fehlerzeile > 0;
     if (eingabe_beschaedigt) beschaedigte_eingabe_melden();
 
@@ -142,6 +143,12 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     setMyStyleSheet(QString());
     setActivitys();
 
+    // The evaluation has set the least board width: now every number of the file that
+    // a box could not take is known.
+    // Only a file read whole: the values behind a damaged line are the program's own.
+    if (eingabe_gelesen) begrenzte_werte_melden();
+    datei_felder.clear();
+
     // Last, so that marking the window modified runs after every other slot.
     connect_change_marking();
 
@@ -183,6 +190,12 @@ void MainWindow47::init_ergebnis_zeilen() {
         gl_ergebnisse->addWidget(prb_ausnutzung[i], i, 1);
         gl_ergebnisse->addWidget(lb_ausnutzung[i], i, 2);
     }
+    lb_ergebnis_fehler = new QLabel();
+    lb_ergebnis_fehler->setObjectName(QStringLiteral("lb_ergebnis_fehler"));
+    lb_ergebnis_fehler->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
+    lb_ergebnis_fehler->setWordWrap(true);
+    lb_ergebnis_fehler->hide();
+    gl_ergebnisse->addWidget(lb_ergebnis_fehler, ERGEBNIS_ZEILEN, 0, 1, 3);
 }
 
 void MainWindow47::setConnections() {

@@ -13,6 +13,8 @@
 //   mainwindow47_save.cpp      saving and leaving
 //   mainwindow47_calc.cpp      calculation run and verification display
 //   mainwindow47_exchange.cpp  form <-> data object
+//   mainwindow47_file_values.cpp numbers of the input file the boxes could not take
+//   mainwindow47_catalogues.cpp fastener catalogue files that cannot be read
 //   mainwindow47_loadtable.cpp load table
 //   mainwindow47_vm_tree.cpp   fastener tree and fastener panels set-up
 //   mainwindow47_vm_switch.cpp fastener kind switch
@@ -27,10 +29,12 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QString>
+#include <QVector>
 #include <array>
 
 #include "mainwindow47_form.h"
 
+class QAbstractSpinBox;
 class QButtonGroup;
 class QCloseEvent;
 class QComboBox;
@@ -43,6 +47,7 @@ class Bereich_Filter;
 class NA_SelectDialog;
 class SpinBoxDelegate;
 struct CLT_LAYUP;
+struct VM_KATALOG_DATEI;
 struct VM_DATA;
 class VM_BEN_NAGEL;
 class VM_BEN_ASSY;
@@ -52,6 +57,17 @@ class VM_BEN_SCHRAUBE;
 class VM_SPAX_ASSY;
 class VM_UNTERLEG;
 class VM_BEN_SONDERNAGEL;
+
+// A number of the input file, the name of its field and the box that shows it.
+struct Datei_Feld {
+    QString name;
+    QAbstractSpinBox* box;
+    double wert;
+};
+using Datei_Felder = QVector<Datei_Feld>;
+
+// The text of a form label on one line (rich text as plain text, line breaks as blanks).
+QString Label_Text(const QLabel* label);
 
 class MainWindow47 : public QMainWindow, public Ui::MainWindow47 {
     Q_OBJECT
@@ -183,6 +199,9 @@ private:
     void connect_change_marking();
     // The result rows of the verification display.
     void init_ergebnis_zeilen();
+    // Shows the text of an error that stopped the calculation in the result group, in
+    // red, in place of the bars (mainwindow47_calc.cpp).
+    void show_ergebnis_fehler(const QString& text);
 
     // Changes that the program itself makes to widgets (construction, refills, enabling)
     // are no input: while one of these guards lives, setDirty leaves the state alone.
@@ -288,6 +307,15 @@ private:
     // "Vollgewinde" in the thread lists of both user-defined screws.
     static constexpr int GEWINDE_VOLLGEWINDE = 2;
 
+    // ---- fastener catalogue files (mainwindow47_catalogues.cpp) ----
+    // At opening: one message naming each catalogue file that is missing or unreadable.
+    void kataloge_melden();
+    // The catalogue that the current fastener needs and that cannot be read; null when
+    // it needs none (a user-defined fastener, dowels, bolts) or when it is loaded.
+    const VM_KATALOG_DATEI* fehlender_katalog() const;
+    // Why such a fastener cannot be calculated, naming the file.
+    static QString katalog_fehlt_text(const VM_KATALOG_DATEI& datei);
+
     // ---- fastener kind switch (mainwindow47_vm_switch.cpp) ----
     // Step 5 of the switch: every panel, list, grade widget and option box hidden.
     void vm_seite_zuruecksetzen();
@@ -330,6 +358,9 @@ private:
     QLabel* lb_nachweis[ERGEBNIS_ZEILEN] = {};
     QLabel* lb_ausnutzung[ERGEBNIS_ZEILEN] = {};
     QProgressBar* prb_ausnutzung[ERGEBNIS_ZEILEN] = {};
+    // An error that stopped the calculation, in place of the bars (object name
+    // "lb_ergebnis_fehler"); hidden while there is none.
+    QLabel* lb_ergebnis_fehler = nullptr;
     QString style_gruen;
     QString style_rot;
 
@@ -337,4 +368,10 @@ private:
     int eigene_aenderungen = 0;
     // The input file was damaged when the window read it and has not been replaced yet.
     bool eingabe_beschaedigt = false;
+    // The numbers that data2maske put into boxes, as the file held them.
+    Datei_Felder datei_felder;
+    // After construction: one message naming each number of the file that lay outside
+    // its box's range (the box holds its limit, or a board width its least value); the
+    // window then counts as modified (mainwindow47_file_values.cpp).
+    void begrenzte_werte_melden();
 };

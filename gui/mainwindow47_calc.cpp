@@ -68,6 +68,16 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
     vm_erg_widerstand->hide();
     maske2data();
 
+    // Without its catalogue the fastener has no sizes: nothing is evaluated.
+    if (const VM_KATALOG_DATEI* fehlt = fehlender_katalog()) {
+        vm_erg_fehler->show();
+        lb_fehler_2->setText(wrap_words(katalog_fehlt_text(*fehlt), FEHLER_BREITE));
+        lb_message->setText(QString());
+        Daten.berechnet = false;
+        actionCalculation->setEnabled(false);
+        return;
+    }
+
     // Inside a run whose results are current the result blocks hold what the
     // calculation verified: they are shown as they are, with the code its loop returned.
     // Otherwise the routine of the connection type runs with the angle its loop uses.
@@ -150,6 +160,8 @@ void MainWindow47::connect_Verbindungsmittel() {
 
 void MainWindow47::display_nachweise(int) {
     const int h = QFontMetrics(font()).height();
+    lb_ergebnis_fehler->hide();
+    lb_ergebnis_fehler->clear();
     gb_ergebnisse->repaint();
 
     const int n = std::min(static_cast<int>(Daten.ergebnisse.size()), ERGEBNIS_ZEILEN);
@@ -186,8 +198,33 @@ void MainWindow47::display_nachweise(int) {
     else gb_ergebnisse->setStyleSheet(gruppen_style(farbe_fehler, "red"));
 }
 
+void MainWindow47::show_ergebnis_fehler(const QString& text) {
+    for (int i = 0; i < ERGEBNIS_ZEILEN; ++i) {
+        lb_nachweis[i]->hide();
+        prb_ausnutzung[i]->hide();
+        lb_ausnutzung[i]->hide();
+    }
+    gb_ergebnisse->setStyleSheet(QString());
+    lb_ergebnis_fehler->setText(wrap_words(text, FEHLER_BREITE));
+    lb_ergebnis_fehler->show();
+}
+
 void MainWindow47::startCalculation() {
     QObject* const ausloeser = sender();
+
+    // A fastener without its catalogue is not calculated; an older report goes, so that
+    // neither preview nor print shows results that do not belong to the input.
+    if (const VM_KATALOG_DATEI* fehlt = fehlender_katalog()) {
+        maske2data();
+        Daten.berechnet = false;
+        Daten.ergebnisse.clear();
+        Daten.max_ausnutzung = 0.0;
+        show_Verbindungsmittel(0);
+        display_nachweise(1);
+        show_ergebnis_fehler(katalog_fehlt_text(*fehlt));
+        std::remove(Lqt_Datei);
+        return;
+    }
 
     // Forces the connection type cannot carry are emptied in the table, so that the
     // table shows what is calculated. Each emptied cell is a change of the load table.
@@ -221,6 +258,9 @@ void MainWindow47::startCalculation() {
         Daten.ergebnisse.clear();
         Daten.max_ausnutzung = 0.0;
         display_nachweise(1);
+        // The reason stands where the user pressed the calculator, too: on the load tab
+        // the fastener page's text is out of sight.
+        show_ergebnis_fehler(CText_to_QString(VM_Fehlertext(Daten.pruefcode)));
         std::remove(Lqt_Datei);
     } else {
         display_nachweise(1);

@@ -44,6 +44,20 @@ int Ganzzahl(double wert) {
     return static_cast<int>(wert);
 }
 
+// A number of the file into its box, noted with the field's name.
+void Feld_Setzen(Datei_Felder& felder, QAbstractSpinBox* box, double wert, const QString& name) {
+    felder.append({name, box, wert});
+    if (auto* s = qobject_cast<QSpinBox*>(box)) s->setValue(Ganzzahl(wert));
+    else if (auto* s = qobject_cast<QDoubleSpinBox*>(box)) s->setValue(wert);
+}
+void Feld_Setzen(Datei_Felder& felder, QAbstractSpinBox* box, double wert, const char* name) {
+    Feld_Setzen(felder, box, wert, QString::fromUtf8(name));
+}
+// The name of a field is the text of its label in the form, on one line.
+void Feld_Setzen(Datei_Felder& felder, QAbstractSpinBox* box, double wert, const QLabel* label) {
+    Feld_Setzen(felder, box, wert, Label_Text(label));
+}
+
 // An int of a variant; 0 when it holds none.
 int Als_Int_Exchange(const QVariant& wert) {
     bool ok = false;
@@ -102,18 +116,19 @@ void Eintrag_Setzen(QComboBox* box, int code) { box->setCurrentIndex(box->findDa
 // A user-defined screw into its panel. The SPAX panel has no washer kind and no ASSY
 // PLUS option; those two are set by the caller for the ASSY panel.
 template <class P>
-void Schraube_Zeigen(P* p, const BEN_SCHRAUBE_DATA& s) {
+void Schraube_Zeigen(P* p, const BEN_SCHRAUBE_DATA& s, const char* system, Datei_Felder& felder) {
     p->le_ben_name->setText(CText_to_QString(s.name));
     p->cob_ben_kopf->setCurrentIndex(s.ints[BS_KOPF]);
     p->cob_ben_gewinde->setCurrentIndex(s.ints[BS_GEWINDE]);
     p->cob_ben_spitze->setCurrentIndex(s.ints[BS_SPITZE]);
-    p->sb_ben_d->setValue(s.werte[BS_D]);
-    p->sb_ben_dk->setValue(s.werte[BS_DK]);
-    p->sb_ben_d1->setValue(s.werte[BS_D1]);
-    p->sb_ben_l->setValue(s.werte[BS_L]);
-    p->sb_ben_lef_k->setValue(s.werte[BS_LEF_K]);
-    p->sb_ben_lef_s->setValue(s.werte[BS_LEF_S]);
-    p->sb_ben_du->setValue(s.werte[BS_DU]);
+    const std::pair<QAbstractSpinBox*, int> zahlen[] = {{p->sb_ben_d, BS_D},         {p->sb_ben_dk, BS_DK},
+                                                        {p->sb_ben_d1, BS_D1},       {p->sb_ben_l, BS_L},
+                                                        {p->sb_ben_lef_k, BS_LEF_K}, {p->sb_ben_lef_s, BS_LEF_S},
+                                                        {p->sb_ben_du, BS_DU}};
+    const char* const namen[] = {"d", "d_k", "d_1", "l", "l_ef,k", "l_ef,s", "Unterlegscheibe d"};
+    for (std::size_t i = 0; i < std::size(zahlen); ++i)
+        Feld_Setzen(felder, zahlen[i].first, s.werte[zahlen[i].second],
+                    QStringLiteral("%1 %2").arg(QLatin1String(system), QLatin1String(namen[i])));
     Knoepfe_Setzen(s.ints[BS_ROSTFREI], {{p->rb_mat_c_stahl, 0}, {p->rb_mat_e_stahl, 1}});
     Box_Setzen(p->gb_unterleg, s.ints[BS_SCHEIBE]);
     Box_Setzen(p->cb_ben_du_auto, s.ints[BS_SCHEIBE_AUTO]);
@@ -139,6 +154,13 @@ void MainWindow47::data2maske() {
     FRAM52_DATA& d = Daten;
     VM_DATA& vm = d.vm;
     STOSS_DATA& st = d.stoss;
+    // Every number of the file that goes into a box is noted with the box, so that the
+    // constructor can name the ones the boxes could not take.
+    datei_felder.clear();
+    Datei_Felder& felder = datei_felder;
+    const auto Feld = [&felder](QAbstractSpinBox* box, double wert, const auto& name) {
+        Feld_Setzen(felder, box, wert, name);
+    };
 
     // 1. The fastener kind: its family name where the tree shows a family.
     {
@@ -165,47 +187,47 @@ void MainWindow47::data2maske() {
         const int i = box->findData(vm.guete);
         box->setCurrentIndex(i >= 0 ? i : 1);
     }
-    sb_frei_fuk->setValue(vm.f_uk);
+    Feld(sb_frei_fuk, vm.f_uk, "f_u,k");
     sb_frei_fuk->setEnabled(Als_Int_Exchange(cob_vm_guete->currentData()) == STAHLGUETE_FREI);
 
     // 4. The user-defined ASSY and SPAX screws.
-    Schraube_Zeigen(vm_ben_assy, vm.assy);
+    Schraube_Zeigen(vm_ben_assy, vm.assy, "ASSY", felder);
     Knoepfe_Setzen(vm.assy.ints[BS_SCHEIBE_ART], {{vm_ben_assy->rb_u_gepresst, 1}, {vm_ben_assy->rb_u_gedreht, 2}});
     Box_Setzen(vm_ben_assy->cb_AssyPlus, vm.assy.assy_plus);
-    Schraube_Zeigen(vm_ben_spax, vm.spax);
+    Schraube_Zeigen(vm_ben_spax, vm.spax, "SPAX", felder);
 
     // 5. The user-defined nail, special nail, staple and screw.
     Box_Setzen(vm_ben_nagel->gb_frei, vm.nagel_frei);
-    vm_ben_nagel->sb_frei_nagel_d->setValue(vm.nagel_werte[0]);
-    vm_ben_nagel->sb_frei_nagel_l->setValue(vm.nagel_werte[1]);
-    vm_ben_nagel->sb_frei_nagel_dk->setValue(vm.nagel_werte[2]);
+    Feld(vm_ben_nagel->sb_frei_nagel_d, vm.nagel_werte[0], "Nagel d");
+    Feld(vm_ben_nagel->sb_frei_nagel_l, vm.nagel_werte[1], "Nagel l");
+    Feld(vm_ben_nagel->sb_frei_nagel_dk, vm.nagel_werte[2], "Nagel d_k");
     Box_Setzen(vm_ben_sondernagel->gb_frei, vm.sondernagel_frei);
-    vm_ben_sondernagel->sb_d->setValue(vm.sondernagel_werte[0]);
-    vm_ben_sondernagel->sb_l->setValue(vm.sondernagel_werte[1]);
-    vm_ben_sondernagel->sb_lef->setValue(vm.sondernagel_werte[2]);
-    vm_ben_sondernagel->sb_dk->setValue(vm.sondernagel_werte[3]);
+    Feld(vm_ben_sondernagel->sb_d, vm.sondernagel_werte[0], "Sondernagel d");
+    Feld(vm_ben_sondernagel->sb_l, vm.sondernagel_werte[1], "Sondernagel l");
+    Feld(vm_ben_sondernagel->sb_lef, vm.sondernagel_werte[2], "Sondernagel l_ef");
+    Feld(vm_ben_sondernagel->sb_dk, vm.sondernagel_werte[3], "Sondernagel d_k");
     Box_Setzen(vm_ben_klammer->gb_frei, vm.klammer_frei);
-    vm_ben_klammer->sb_d->setValue(vm.klammer_werte[0]);
-    vm_ben_klammer->sb_lef->setValue(vm.klammer_werte[1]);
-    vm_ben_klammer->sb_l->setValue(vm.klammer_werte[2]);
-    vm_ben_klammer->sb_br->setValue(vm.klammer_werte[3]);
-    vm_ben_klammer->sb_winkel_faser->setValue(vm.klammer_wert_5);
+    Feld(vm_ben_klammer->sb_d, vm.klammer_werte[0], "Klammer d");
+    Feld(vm_ben_klammer->sb_lef, vm.klammer_werte[1], "Klammer l_ef");
+    Feld(vm_ben_klammer->sb_l, vm.klammer_werte[2], "Klammer l");
+    Feld(vm_ben_klammer->sb_br, vm.klammer_werte[3], "Klammer Rückenbreite");
+    Feld(vm_ben_klammer->sb_winkel_faser, vm.klammer_wert_5, "Klammer Winkel zur Faser");
     Box_Setzen(vm_ben_schraube->gb_frei, vm.schraube_frei);
-    vm_ben_schraube->sb_frei_schraube_d->setValue(vm.schraube_werte[0]);
-    vm_ben_schraube->sb_frei_schraube_d1->setValue(vm.schraube_werte[1]);
-    vm_ben_schraube->sb_frei_schraube_l->setValue(vm.schraube_werte[2]);
-    vm_ben_schraube->sb_frei_schraube_lef->setValue(vm.schraube_werte[3]);
-    vm_ben_schraube->sb_frei_schraube_dk->setValue(vm.schraube_werte[4]);
+    Feld(vm_ben_schraube->sb_frei_schraube_d, vm.schraube_werte[0], "Schraube d");
+    Feld(vm_ben_schraube->sb_frei_schraube_d1, vm.schraube_werte[1], "Schraube d_1");
+    Feld(vm_ben_schraube->sb_frei_schraube_l, vm.schraube_werte[2], "Schraube l");
+    Feld(vm_ben_schraube->sb_frei_schraube_lef, vm.schraube_werte[3], "Schraube l_ef");
+    Feld(vm_ben_schraube->sb_frei_schraube_dk, vm.schraube_werte[4], "Schraube d_k");
     Box_Setzen(vm_ben_schraube->gb_unterlegscheibe, vm.schraube_int_1);
-    vm_ben_schraube->sb_frei_schraube_du->setValue(vm.schraube_wert_6);
+    Feld(vm_ben_schraube->sb_frei_schraube_du, vm.schraube_wert_6, "Schraube Unterlegscheibe d");
     Box_Setzen(vm_ben_schraube->cb_frei_schraube_du_auto, vm.schraube_int_2);
 
     // 6. Washers of the catalogue SPAX/ASSY screws and of the bolt.
     Box_Setzen(vm_spax_assy->gb_unterlegscheibe, vm.sa_unterleg);
-    vm_spax_assy->sb_frei_du->setValue(vm.sa_d_scheibe);
+    Feld(vm_spax_assy->sb_frei_du, vm.sa_d_scheibe, "Unterlegscheibe d");
     Box_Setzen(vm_spax_assy->cb_frei_du_auto, vm.sa_du_auto);
     Knoepfe_Setzen(vm.sa_rostfrei, {{vm_spax_assy->rb_Kohlenstoffstahl, 0}, {vm_spax_assy->rb_rostfrei, 1}});
-    vm_unterleg->sb_du->setValue(vm.u_d_scheibe);
+    Feld(vm_unterleg->sb_du, vm.u_d_scheibe, "Bolzen Unterlegscheibe d");
     Box_Setzen(vm_unterleg->cb_du_auto, vm.u_du_auto);
 
     // 7. Classes of the special nail.
@@ -217,13 +239,13 @@ void MainWindow47::data2maske() {
     // 8. Connection type, geometry and the "min" boxes, then the rows.
     Knoepfe_Setzen(st.stosstyp, {{rbDeckOben, 0}, {rbDeckUnten, 1}, {rbDeckBeidseitg, 2}, {rbSLOT, 3},
                                  {rbX_FIX_C45, 4}, {rbX_FIX_C90, 5}, {rbVollgewinde, 6}});
-    sb_Vm_a1->setValue(Ganzzahl(st.a1));
-    sb_Vm_a2->setValue(Ganzzahl(st.a2));
-    sb_deck_b->setValue(Ganzzahl(st.brett_breite));
-    sb_deck_t->setValue(st.brett_dicke);
-    sb_tgap->setValue(Ganzzahl(st.fuge));
-    sb_bin->setValue(Ganzzahl(st.b_in));
-    sb_VM_rand->setValue(Ganzzahl(st.rand));
+    Feld(sb_Vm_a1, st.a1, lb_N_3);
+    Feld(sb_Vm_a2, st.a2, lb_Vm_a2);
+    Feld(sb_deck_b, st.brett_breite, lb_deck_b);
+    Feld(sb_deck_t, st.brett_dicke, lb_deck_t);
+    Feld(sb_tgap, st.fuge, lb_tgap);
+    Feld(sb_bin, st.b_in, lb_bin);
+    Feld(sb_VM_rand, st.rand, lb_Vm_rand);
     Box_Setzen(cb_Vm_rand, st.rand_auto);
     Box_Setzen(cb_Vm_a1, st.a1_auto);
     Box_Setzen(cb_Vm_a2, st.a2_auto);
@@ -269,7 +291,7 @@ void MainWindow47::data2maske() {
             d.platte2_guete = d.platte1_guete;
         }
     }
-    sb_d_Platte1->setValue(d.platte1_dicke);
+    Feld(sb_d_Platte1, d.platte1_dicke, "Platte 1 d");
 
     // 14. Panel 2: the 24 CLT lines come first, so a line is found by its number alone.
     if (d.platte2_art == CLT_PRODUKT_EXCHANGE) {
@@ -282,7 +304,7 @@ void MainWindow47::data2maske() {
         fill_hersteller_typ_2();
         Eintrag_Setzen(cob_hersteller_typ_2, d.platte2_guete);
     }
-    sb_d_Platte2->setValue(d.platte2_dicke);
+    Feld(sb_d_Platte2, d.platte2_dicke, "Platte 2 d");
 
     // 15. The fastener's panel and lists, then its diameter and length.
     switch_method();

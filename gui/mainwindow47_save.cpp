@@ -14,6 +14,21 @@
 namespace {
 
 QString Eingabe_Pfad() { return QFileInfo(QFile::decodeName(Eingabe_Datei)).absoluteFilePath(); }
+QString Vorbemerkungen_Pfad() { return QFileInfo(QFile::decodeName(Vorbemerkungen_Datei)).absoluteFilePath(); }
+
+// Keeps `pfad` as "<pfad>.bak" (replacing an older copy); a missing file needs none.
+// False, after the message, when the copy cannot be made.
+bool Sicherungskopie(const QString& pfad) {
+    const QString kopie = pfad + QStringLiteral(".bak");
+    if (!QFile::exists(pfad)) return true;
+    if (QFile::exists(kopie)) QFile::remove(kopie);
+    if (QFile::copy(pfad, kopie)) return true;
+    Show_Message_Box(MB_KRITISCH, QStringLiteral("Fehler"),
+                     QStringLiteral("Die Sicherungskopie\n%1\nkann nicht angelegt werden; die Eingabedatei "
+                                    "bleibt unverändert.")
+                         .arg(kopie));
+    return false;
+}
 
 } // namespace
 
@@ -32,21 +47,14 @@ bool MainWindow47::beschaedigte_eingabe_sichern() {
     const QString kopie = pfad + QStringLiteral(".bak");
     QMessageBox frage(QMessageBox::Warning, QStringLiteral("Achtung"),
                       QStringLiteral("Die Eingabedatei\n%1\nwar beim Öffnen beschädigt.\nSoll sie ersetzt werden? "
-                                     "Die beschädigte Datei bleibt als\n%2\nerhalten.")
-                          .arg(pfad, kopie),
+                                     "Die beschädigte Datei bleibt als\n%2\nerhalten, die Vorbemerkungen als\n%3.bak.")
+                          .arg(pfad, kopie, Vorbemerkungen_Pfad()),
                       QMessageBox::Yes | QMessageBox::No, this);
     frage.setDefaultButton(QMessageBox::No);
     if (frage.exec() != QMessageBox::Yes) return false;
-    // The copy replaces an older one; without the copy the damaged file stays as it is.
-    if (QFile::exists(kopie)) QFile::remove(kopie);
-    if (QFile::exists(pfad) && !QFile::copy(pfad, kopie)) {
-        Show_Message_Box(MB_KRITISCH, QStringLiteral("Fehler"),
-                         QStringLiteral("Die Sicherungskopie\n%1\nkann nicht angelegt werden; die Eingabedatei "
-                                        "bleibt unverändert.")
-                             .arg(kopie));
-        return false;
-    }
-    return true;
+    // The remarks are kept too: they belong to the position that was damaged. Without
+    // both copies the damaged file stays as it is.
+    return Sicherungskopie(pfad) && Sicherungskopie(Vorbemerkungen_Pfad());
 }
 
 bool MainWindow47::fileSave() {

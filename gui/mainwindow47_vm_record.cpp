@@ -89,6 +89,11 @@ void MainWindow47::vm_maske2data(VM_DATA* vm) {
     // keeps its kind and the lists, which then belong to no kind, are not read.
     const int art = vm_art();
     const bool mit_art = art >= 0;
+    // A fastener whose catalogue cannot be read has no sizes in the lists: it keeps
+    // those it has (the ones read from the position's file), not zeros or another
+    // list's entry, so that saving writes it back as it was.
+    const bool ohne_katalog = mit_art && vm->typ == art && fehlender_katalog();
+    const VM_DATA vorher = *vm;
     if (mit_art) vm->typ = art;
 
     set_auto_unterleg();
@@ -163,6 +168,16 @@ void MainWindow47::vm_maske2data(VM_DATA* vm) {
     else if (vm->typ == VM_SCHRAUBE_1A) vm->typ = 5;
 
     vm_katalog2data(vm);
+    if (ohne_katalog) {
+        vm->typ = vorher.typ;
+        vm->index_d = vorher.index_d;
+        vm->index_l = vorher.index_l;
+        vm->d = vorher.d;
+        vm->l = vorher.l;
+        vm->l_ef = vorher.l_ef;
+        vm->d_1 = vorher.d_1;
+        vm->d_k = vorher.d_k;
+    }
 }
 
 void MainWindow47::vm_katalog2data(VM_DATA* vm) {

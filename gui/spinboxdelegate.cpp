@@ -1,10 +1,30 @@
 #include "spinboxdelegate.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QValidator>
 
 #include "eingabe_bereich.h"
 #include "kelmspinbox.h"
+
+namespace {
+
+// Set on an editor once a typed key did not fit the number pattern: its text is no
+// longer what the user typed ("1e6" would stand as "16").
+constexpr const char* ABGELEHNT = "j7_taste_abgelehnt";
+
+// Whether the key's text, typed at the cursor (over a selection), leaves a text that
+// the editor's pattern refuses.
+bool Taste_Passt_Nicht(const KELMSpinBox* box, const QString& taste) {
+    const QLineEdit* zeile = box->findChild<QLineEdit*>();
+    if (!zeile || !zeile->validator()) return false;
+    int stelle = 0;
+    QString text = Text_Mit_Taste(zeile, taste, &stelle);
+    return zeile->validator()->validate(text, stelle) == QValidator::Invalid;
+}
+
+} // namespace
 
 SpinBoxDelegate::SpinBoxDelegate(QObject* parent, int decimals, double minimum, double maximum, double step)
     : QStyledItemDelegate(parent), decimals(decimals), minimum(minimum), maximum(maximum), single_step(step) {}
@@ -44,9 +64,18 @@ void SpinBoxDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, c
 bool SpinBoxDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* box = qobject_cast<KELMSpinBox*>(object);
     if (box && event->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(event)->key();
+        const auto* druck = static_cast<QKeyEvent*>(event);
+        const int taste = druck->key();
         if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && !bereich_pruefen(box)) {
             emit closeEditor(box, QAbstractItemDelegate::RevertModelCache);
+            return true;
+        }
+        // A character the number cannot hold is not dropped silently: the typed text is
+        // refused as a whole, with the range.
+        const QString text = druck->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && Taste_Passt_Nicht(box, text)) {
+            box->setProperty(ABGELEHNT, true);
+            bereich_pruefen(box);
             return true;
         }
     }
@@ -60,7 +89,8 @@ bool SpinBoxDelegate::bereich_pruefen(const QWidget* editor) const {
     // a mistyped force must not become another force, so it is refused instead. The
     // number counts as the box keeps it, rounded to the decimals.
     const double getippt = zahl_text(box->valueFromText(box->text())).toDouble();
-    if (getippt >= minimum && getippt <= maximum) return true;
+    const bool abgelehnt = box->property(ABGELEHNT).toBool();
+    if (!abgelehnt && getippt >= minimum && getippt <= maximum) return true;
     Eingabe_Bereich_Melden(box->parentWidget(), box->geometry(), Eingabe_Bereich_Text(zahl_text(minimum), zahl_text(maximum)));
     return false;
 }

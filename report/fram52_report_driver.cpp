@@ -1,9 +1,11 @@
 // The report driver: writes the report file of the joint and hands it to the
 // environment for preview or printing.
 #include <QCoreApplication>
+#include <QFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/ctext_convert.h"
@@ -19,6 +21,7 @@
 #include "lqt_records.h"
 #include "lqt_text.h"
 #include "lqt_view.h"
+#include "module_state.h"
 #include "nad/nad_parameter_set.h"
 #include "ttool_output.h"
 
@@ -28,6 +31,20 @@ namespace {
 std::string& Geschriebene_Druckliste() {
     static std::string pfad;
     return pfad;
+}
+
+// Why the last makeLqtFiles wrote no report: the file and the system's error text
+// (empty after a report was written).
+struct Druckliste_Fehler {
+    std::string datei;
+    std::string grund;
+};
+Druckliste_Fehler& Letzter_Fehler() { return Module_State<Druckliste_Fehler>(); }
+
+// Remembers errno's text for the file; errno 0 (a short write without a code) says so.
+void Fehler_Merken(const std::string& datei, int fehler_nummer) {
+    Letzter_Fehler() = {datei, fehler_nummer != 0 ? std::strerror(fehler_nummer)
+                                                  : std::string("Schreibfehler")};
 }
 
 // Numbered heading depth, indent mode and flags of the report's headings.
@@ -59,10 +76,28 @@ void Contents(FILE* f) {
     Fprintf_If_Open(f, " \n");
 }
 
+// Why the report cannot be shown: the file that could not be written or read and the
+// system's error text; empty when nothing tells more.
+QString Druckliste_Grund() {
+    const Druckliste_Fehler& fehler = Letzter_Fehler();
+    std::string datei = fehler.datei, grund = fehler.grund;
+    if (datei.empty()) {
+        const std::string& pfad = Geschriebene_Druckliste();
+        if (pfad.empty()) return QString();
+        errno = 0;
+        FILE* f = std::fopen(pfad.c_str(), "r");
+        if (f) std::fclose(f);
+        if (f || errno == 0) return QString();
+        datei = pfad;
+        grund = std::strerror(errno);
+    }
+    return QStringLiteral("\n%1\n%2").arg(QFile::decodeName(datei.c_str()), QString::fromLocal8Bit(grund.c_str()));
+}
+
 void Druckliste_Zeigen(bool drucken) {
     if (!Druckliste_Aktuell()) {
         Show_Message_Box(MB_WARNUNG, QStringLiteral("ABBRUCH"),
-                         QStringLiteral("Die Druckliste kann nicht erzeugt werden!"));
+                         QStringLiteral("Die Druckliste kann nicht erzeugt werden!") + Druckliste_Grund());
         return;
     }
     Busy_Window_Show();
@@ -96,13 +131,22 @@ int Anzahl_Kombinationen(const LAST_KOMBI_TABELLE& tabelle) {
 
 int FRAM52_DATA::makeLqtFiles(bool PrintErg) {
     Geschriebene_Druckliste().clear();
+    Letzter_Fehler() = {};
     const std::string ziel = Lqt_Datei;
     const std::string kopie = ziel + "~";
-    FILE* f = Ziel_Beschreibbar(ziel) ? std::fopen(kopie.c_str(), "w") : nullptr;
-    if (!f) {
+    if (!Ziel_Beschreibbar(ziel)) {
+        Fehler_Merken(ziel, errno);
         Fehler_Druckdatei(Lqt_Datei);
         return -1;
     }
+    FILE* f = std::fopen(kopie.c_str(), "w");
+    if (!f) {
+        Fehler_Merken(kopie, errno);
+        Fehler_Druckdatei(Lqt_Datei);
+        return -1;
+    }
+    // A failing write leaves its code here for the message.
+    errno = 0;
     LQT_setFlags(f, LQT_BERICHT_FLAGS);
     LQT_setLayout(f, LQT_BERICHT_LAYOUT);
     Lqt_Grafic_Set_Verbose(1);
@@ -117,8 +161,13 @@ int FRAM52_DATA::makeLqtFiles(bool PrintErg) {
     }
     Lqt_Close_Bookmarks(f);
     const bool geschrieben = std::ferror(f) == 0;
+    const int schreib_fehler = errno;
     const bool geschlossen = std::fclose(f) == 0;
-    if (!geschrieben || !geschlossen || std::rename(kopie.c_str(), ziel.c_str()) != 0) {
+    const int schliess_fehler = errno;
+    const bool umbenannt = geschrieben && geschlossen && std::rename(kopie.c_str(), ziel.c_str()) == 0;
+    if (!umbenannt) {
+        if (!geschrieben || !geschlossen) Fehler_Merken(kopie, !geschrieben ? schreib_fehler : schliess_fehler);
+        else Fehler_Merken(ziel, errno);
         std::remove(kopie.c_str());
         Fehler_Druckdatei(Lqt_Datei);
         return -1;

@@ -6,5 +6,8 @@ J7_BUILD_PACKAGES=(
   fonts-liberation fontconfig locales poppler-utils
 )
 
+# What run.sh needs beyond the build: xvfb-run (with xauth) for a machine without a screen.
+J7_RUN_PACKAGES=(xvfb xauth)
+
 # The fuzzing build (tools/fuzz.sh): clang with libFuzzer and the sanitizer runtimes.
 J7_FUZZ_PACKAGES=(clang libclang-rt-dev)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -40,7 +41,39 @@ void Laden(QTextBrowser* fenster, const QString& pfad) {
     fenster->setProperty(DATEI_EIGENSCHAFT, pfad);
 }
 
+// The window that asked for help: the modal dialog, else the active window.
+QWidget* Anfrager(const QWidget* fenster) {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w == fenster) w = QApplication::activeWindow();
+    if (w == fenster) w = nullptr;
+    return w ? w->window() : nullptr;
+}
+
+// The program places the window itself: a window manager may put it anywhere, also
+// partly beyond the screen's edge or under a panel.
+void Platzieren(QTextBrowser* fenster) {
+    const QWidget* anfrager = Anfrager(fenster);
+    QScreen* screen = anfrager && anfrager->screen() ? anfrager->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect rahmen = anfrager ? anfrager->frameGeometry() : QRect();
+    // The frame counts: move() places a window by its frame's corner.
+    fenster->move(Help_Window_Place(fenster->frameGeometry().size(), rahmen, screen->availableGeometry()).topLeft());
+}
+
 } // namespace
+
+QRect Help_Window_Place(const QSize& size, const QRect& requester, const QRect& available) {
+    const QRect um = requester.isEmpty() ? available : requester;
+    QRect platz(QPoint(0, 0), size);
+    platz.moveCenter(um.center());
+    // Inside the area: the right and bottom edges first, then the left and top ones, so
+    // that a window larger than the area shows its title bar.
+    if (platz.right() > available.right()) platz.moveRight(available.right());
+    if (platz.bottom() > available.bottom()) platz.moveBottom(available.bottom());
+    if (platz.left() < available.left()) platz.moveLeft(available.left());
+    if (platz.top() < available.top()) platz.moveTop(available.top());
+    return platz;
+}
 
 QTextBrowser* Help_Window_Show(const std::string& file, const std::string& topic) {
     QPointer<QTextBrowser>& fenster = Fenster();
@@ -55,7 +88,12 @@ QTextBrowser* Help_Window_Show(const std::string& file, const std::string& topic
     const QString pfad = QFile::decodeName(file.c_str());
     // Read on every call: the position's private folder may hold a newer file.
     Laden(fenster, pfad);
+    // A window already open stays where the user put it.
+    const bool neu = !fenster->isVisible();
+    if (neu) Platzieren(fenster);
     fenster->show();
+    // Once shown the frame is known: placed again with it.
+    if (neu) Platzieren(fenster);
     // Help asked for from a modal dialog belongs to that dialog: a modal window blocks
     // input to every window that is not its own, so the help could not be scrolled
     // until the dialog was closed.

@@ -136,6 +136,9 @@ Preview_Dialog::Preview_Dialog(Pages pages, const QString& title, const QString&
     area_->setBackgroundRole(QPalette::Dark);
     view_ = new Page_View(area_);
     area_->setWidget(view_);
+    // The fitted zooms depend on the view's size, which it has only once the dialog is
+    // laid out and shown: they are computed again whenever the view changes its size.
+    area_->installEventFilter(this);
 
     auto* split = new QSplitter(this);
     split->addWidget(outline_);
@@ -237,6 +240,11 @@ void Preview_Dialog::outline_clicked(QTreeWidgetItem* item) {
 void Preview_Dialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (zoom_ != Zoom::percent) apply_zoom();
+}
+
+bool Preview_Dialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == area_ && event->type() == QEvent::Resize && zoom_ != Zoom::percent) apply_zoom();
+    return QDialog::eventFilter(watched, event);
 }
 
 void Preview_Dialog::print() {

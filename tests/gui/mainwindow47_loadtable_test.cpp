@@ -270,6 +270,10 @@ TEST_F(LoadTableTest, ForcesAreTypedWithCommaOrPointAndRefusedOutsideTheirRange)
         {2, "-1", 7.0, "7.000", "Eingabe außerhalb des zulässigen Bereichs von 0.000 bis 9999.000"},
         {4, "-10000,5", 7.0, "7.000", "Eingabe außerhalb des zulässigen Bereichs von -9999.000 bis 9999.000"},
         {4, "10000", 7.0, "7.000", "Eingabe außerhalb des zulässigen Bereichs von -9999.000 bis 9999.000"},
+        // A text the number pattern cannot hold is refused whole, not taken as the keys
+        // that fit ("1e6" is no 16).
+        {1, "1e6", 7.0, "7.000", "Eingabe außerhalb des zulässigen Bereichs von 0.000 bis 9999.000"},
+        {4, "-2x5", 7.0, "7.000", "Eingabe außerhalb des zulässigen Bereichs von -9999.000 bis 9999.000"},
     };
     MainWindow47 w;
     w.show();

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QtTest/QTest>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -111,6 +114,35 @@ TEST_F(LqtPreview, ZoomFitsTheWidthThePageAndGoesInSteps) {
     EXPECT_NEAR(d->pixels_per_cm(), 0.25 * cm, 1e-9);
     for (int i = 0; i < 12; ++i) d->zoom_in();
     EXPECT_NEAR(d->pixels_per_cm(), 4.0 * cm, 1e-9);
+}
+
+// The window opens at "Seitenbreite": once shown, without any zoom chosen, the page
+// fills the view's width (not the stamp of a view not yet laid out), and it fills it
+// again after the window has been resized.
+TEST_F(LqtPreview, OpensFittedToTheWidthAndStaysFittedWhenResized) {
+    lqt::Preview_Dialog d(p2test::Pages_Of(p2test::Data("sample_report.lqt")), QStringLiteral("Druckliste W12"),
+                          QStringLiteral("W12_07.pdf"));
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const auto* area = d.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    const auto* zoom = d.findChild<QComboBox*>();
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->currentText(), QStringLiteral("Seitenbreite"));
+    // The page (21 cm and a gap of 12 px on each side) is as wide as the view less its
+    // vertical scroll bar, to within the rounding of one pixel.
+    const auto passt = [&]() {
+        const double seite = 21.0 * d.pixels_per_cm();
+        const double platz = area->maximumViewportSize().width() - 24 - area->verticalScrollBar()->sizeHint().width();
+        EXPECT_NEAR(seite, platz, 1.0);
+        EXPECT_GT(seite, 300.0);
+    };
+    passt();
+    const double vorher = d.pixels_per_cm();
+    d.resize(d.width() + 300, d.height());
+    QApplication::processEvents();
+    EXPECT_GT(d.pixels_per_cm(), vorher);
+    passt();
 }
 
 TEST_F(LqtPreview, PrintsToAPdfPrinter) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -110,4 +111,50 @@ TEST_F(HelpWindowTest, HelpAskedForFromAModalDialogCanBeScrolledWhileTheDialogIs
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->isVisible());
     EXPECT_EQ(Hilfefenster(), 1);
+}
+
+// The program places the help window itself: centred on the window that asked, then
+// moved inside the screen's area without panels (right and bottom edges first, so that
+// a window larger than the area keeps its title bar on the screen).
+TEST(HelpWindowPlace, CentredOnTheRequesterAndInsideTheArea) {
+    const QRect bereich(0, 30, 1920, 1020);  // a panel of 30 px at the top
+    const QSize gross(640, 560);
+    struct Fall {
+        const char* name;
+        QRect anfrager;
+        QSize groesse;
+        QRect erwartet;
+    };
+    const Fall faelle[] = {
+        // Centre (960, 540) of the requester: 640 × 560 from (640, 260).
+        {"mitten", QRect(460, 240, 1000, 600), gross, QRect(640, 260, 640, 560)},
+        // Requester at the right edge, centre (1820, 150): moved left to x = 1920 - 640,
+        // and down below the panel to y = 30.
+        {"rechts_oben", QRect(1720, 50, 200, 200), gross, QRect(1280, 30, 640, 560)},
+        // Requester partly beyond the left and bottom edges.
+        {"links_unten", QRect(-400, 900, 600, 400), gross, QRect(0, 490, 640, 560)},
+        // No requester: centred in the area, centre (960, 540).
+        {"ohne", QRect(), gross, QRect(640, 260, 640, 560)},
+        // Larger than the area: its top left corner stays inside.
+        {"zu_gross", QRect(100, 100, 200, 200), QSize(2500, 1200), QRect(0, 30, 2500, 1200)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(Help_Window_Place(f.groesse, f.anfrager, bereich), f.erwartet);
+    }
+}
+
+TEST_F(HelpWindowTest, OpensInsideTheScreensAvailableArea) {
+    QWidget anfrager;
+    const QRect bereich = QGuiApplication::primaryScreen()->availableGeometry();
+    anfrager.setGeometry(bereich.right() - 100, bereich.bottom() - 80, 300, 200);
+    anfrager.show();
+    QApplication::setActiveWindow(&anfrager);
+    QTextBrowser* b = Help_Window_Show(HILFEDATEI, "Allgemeines");
+    // Centred on the requester it would reach beyond the right and bottom edges: it
+    // stands in the corner of the area instead.
+    const QRect rahmen = b->frameGeometry();
+    EXPECT_TRUE(bereich.contains(rahmen)) << rahmen.x() << "," << rahmen.y();
+    EXPECT_EQ(rahmen.right(), bereich.right());
+    EXPECT_EQ(rahmen.bottom(), bereich.bottom());
 }
