@@ -1,5 +1,6 @@
 #include "ptrarr.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -35,8 +36,13 @@ bool Resize(PTRARR* arr, int capacity) {
 
 bool Grow_For(PTRARR* arr, int needed) {
     if (needed <= arr->capacity) return true;
-    const int capacity = needed > arr->capacity + 10 ? needed : arr->capacity + 10;
-    return Resize(arr, capacity);
+    // Geometric growth: appending n items one by one costs O(n) copies, not O(n²); small
+    // arrays still grow by 10 slots.
+    const long long schritt = arr->capacity / 2 > 10 ? arr->capacity / 2 : 10;
+    long long capacity = static_cast<long long>(arr->capacity) + schritt;
+    if (needed > capacity) capacity = needed;
+    if (capacity > INT_MAX) capacity = INT_MAX;
+    return Resize(arr, static_cast<int>(capacity));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 //
 // Slots 0..count-1 hold the items in order (a slot may hold null); every slot from
 // count to capacity-1 is null. Where a slot beyond the capacity is needed, the
-// capacity grows to max(needed, capacity + 10) with the new slots zeroed; a failed
+// capacity grows to max(needed, capacity + max(10, capacity / 2)) with the new slots zeroed; a failed
 // allocation leaves the array as it was.
 
 struct PTRARR {

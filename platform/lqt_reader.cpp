@@ -411,6 +411,13 @@ Grafic_Record read_record(Lines& in, std::string_view line, int no) {
         const double n = r.numbers[0];
         if (n < 0 || n > MAX_TABS || r.numbers.size() < 1 + static_cast<std::size_t>(n)) throw Damage{no, BEYOND_FILE};
     }
+    // Numbers the layout takes as whole numbers (style, text placement, pattern, picture
+    // flags): beyond int's range they are damage, not some other code.
+    switch (r.code) {
+    case 7: case 20: case 75: whole(r.numbers[0], no); break;
+    case 9: case 10: whole(r.numbers[4], no); break;
+    default: break;
+    }
     if (r.code == 75 && (whole(r.numbers[0], no) & 0x1000)) read_embedded(in, r);
     return r;
 }
@@ -491,6 +498,17 @@ Layout_Record read_layout_record(Lines& in, const Record_Form& form, int keyword
     std::string_view l = in.take_block_line();
     Split_Record s = split_quoted(l);
     r.numbers = numbers(s.numbers, no, static_cast<std::size_t>(form.numbers));
+    // Codes and slot numbers the layout takes as whole numbers.
+    switch (r.kind) {
+    case Record_Kind::set_y_position:
+    case Record_Kind::store_y_position:
+    case Record_Kind::restore_y_position:
+    case Record_Kind::set_bookmark:
+        whole(r.numbers[0], no);
+        break;
+    default:
+        break;
+    }
     r.text = std::string(s.text);
     r.has_text = s.has_text;
     return r;

@@ -22,6 +22,10 @@ std::vector<double> Brace_Numbers(std::string_view s) {
             double v = 0.0;
             auto [p, ec] = std::from_chars(s.data() + i, s.data() + j, v);
             if (ec != std::errc() || p != s.data() + j) break;
+            // Colours and fill patterns are whole numbers: a number beyond int's range
+            // (or none at all) ends the code's numbers, and a code short of its numbers
+            // is left out like an unknown one.
+            if (!(v > -2147483649.0 && v < 2147483648.0)) break;
             out.push_back(v);
         }
         i = j;

@@ -63,6 +63,22 @@ int Lies(FRAM52_DATA& d, const Position& pos, const std::string& bytes) {
     return d.read_data();
 }
 
+// Reads the bytes: without a message when fehlerzeile is 0, else with the one message
+// that names that line.
+void Lesen_Pruefen(FRAM52_DATA& d, const Position& pos, const std::string& bytes, int fehlerzeile,
+                   const std::string& fall) {
+    Meldungen meldungen;
+    const int ergebnis = Lies(d, pos, bytes);
+    if (fehlerzeile == 0) {
+        EXPECT_EQ(ergebnis, 1) << fall;
+        EXPECT_TRUE(meldungen.boxes().empty()) << fall;
+    } else {
+        EXPECT_EQ(ergebnis, 0) << fall;
+        ASSERT_EQ(meldungen.texte().size(), 1u) << fall;
+        EXPECT_EQ(meldungen.texte()[0], kFehlerText + std::to_string(fehlerzeile)) << fall;
+    }
+}
+
 } // namespace
 
 TEST(Fram52File, DefaultObjectGivesTheGoldenFile) {
@@ -389,22 +405,83 @@ TEST(Fram52File, ValuesOutsideTheirRangeAreAReadErrorOfTheirLine) {
     for (const Fall& f : faelle) {
         Position pos;
         auto b = Neues_Objekt();
-        Meldungen meldungen;
-        const int ergebnis = Lies(*b, pos, Zeile_Ersetzen(voll, f.zeile, f.neu));
         const std::string fall = std::to_string(f.zeile) + ":" + f.neu.substr(0, 40);
-        if (f.fehlerzeile == 0) {
-            EXPECT_EQ(ergebnis, 1) << fall;
-            EXPECT_TRUE(meldungen.boxes().empty()) << fall;
-        } else {
-            EXPECT_EQ(ergebnis, 0) << fall;
-            ASSERT_EQ(meldungen.texte().size(), 1u) << fall;
-            EXPECT_EQ(meldungen.texte()[0], kFehlerText + std::to_string(f.fehlerzeile)) << fall;
-        }
+        Lesen_Pruefen(*b, pos, Zeile_Ersetzen(voll, f.zeile, f.neu), f.fehlerzeile, fall);
         // Nothing damaged reaches the object.
         EXPECT_GE(b->platte1.aufbau.n_schichten, 0) << fall;
         EXPECT_LE(b->platte1.aufbau.n_schichten, CLT_MAX_SCHICHTEN) << fall;
         EXPECT_LT(std::strlen(b->platte1.aufbau.name), sizeof(b->platte1.aufbau.name)) << fall;
         EXPECT_LE(b->lastfaelle.size(), 6) << fall;
+    }
+}
+
+// Numbers that are no values of a position: "nan", "inf" and numbers beyond the double
+// range (scanf would take them), and counts or indices outside what the window offers
+// (10,100 rows of fasteners make the joint sketch take minutes). Each is a read error of
+// its line; the edges of each range still read. Lines of the sample position: 7 the
+// joint (type, -, a1, rows, a2, board width and thickness), 12 the panel kinds with the
+// load-duration class of imposed loads, 15 the fastener kind with the special nail's
+// classes, 16 its sizes, 20 its list indices, 37 the first load case.
+TEST(Fram52File, NonFiniteNumbersAndCountsBeyondTheWindowsListsAreReadErrors) {
+    const std::string beispiel = j7test::Read_File(std::string(J7_SOURCE_DIR) + "/data/sample/W12_07.inp");
+    ASSERT_EQ(Zeilen(beispiel)[14], " 13 1 0 1 1 0");
+    ASSERT_EQ(Zeilen(beispiel)[19], " 2 1 2");
+    struct Fall {
+        int zeile;
+        const char* neu;
+        int fehlerzeile;  // 0: read without a message
+    };
+    const Fall faelle[] = {
+        {16, " 6.00 12.00 1.00 nan 88.000", 16},
+        {16, " 6.00 12.00 1.00 -inf 88.000", 16},
+        {16, " 6.00 12.00 1.00 100.000 INFINITY", 16},
+        {7, " 0 2500.000000 26.000000 2  60.000000 200.000000 1e999", 7},
+        {7, " 0 2500.000000 26.000000 2  60.000000 200.000000 1e308", 0},
+        {37, " 2  0 0 NaN  1.800000 0.000000", 37},
+        {7, " 0 2500.000000 26.000000 10100  60.000000 200.000000 27.000000", 7},
+        {7, " 0 2500.000000 26.000000 0  60.000000 200.000000 27.000000", 7},
+        {7, " 0 2500.000000 26.000000 5  60.000000 200.000000 27.000000", 0},
+        {7, " 7 2500.000000 26.000000 2  60.000000 200.000000 27.000000", 7},
+        {7, " 6 2500.000000 26.000000 2  60.000000 200.000000 27.000000", 0},
+        {15, " 47 1 0 1 1 0", 15},
+        {15, " -3 1 0 1 1 0", 15},
+        {15, " 13 1 0 3 1 0", 15},
+        {15, " 13 1 0 1 6 0", 15},
+        {15, " 13 1 0 2 5 0", 0},
+        {20, " 30 1 2", 20},
+        {20, " 2 -2 2", 20},
+        {20, " 29 29 2", 0},
+        {20, " -1 -1 2", 0},
+        {37, " 2  6 0 0.000000  1.800000 0.000000", 37},
+        {12, " 0.000000  0.000000 -10  0 -10  0 150.000000 150.000000 30.000000  1 6 96", 12},
+        {12, " 0.000000  0.000000 -10  0 -10  0 150.000000 150.000000 30.000000  1 5 96", 0},
+    };
+    for (const Fall& f : faelle) {
+        Position pos;
+        auto b = Neues_Objekt();
+        const std::string fall = std::to_string(f.zeile) + ":" + f.neu;
+        Lesen_Pruefen(*b, pos, Zeile_Ersetzen(beispiel, f.zeile, f.neu), f.fehlerzeile, fall);
+        EXPECT_GE(b->stoss.reihen, 1) << fall;
+        EXPECT_LE(b->stoss.reihen, 5) << fall;
+    }
+}
+
+// The remarks are a file of their own: read whatever the input file holds.
+TEST(Fram52File, TheRemarksAreReadWhateverTheInputFileHolds) {
+    const std::string beispiel = j7test::Read_File(std::string(J7_SOURCE_DIR) + "/data/sample/W12_07.inp");
+    for (const std::string& eingabe : {Erste_Zeilen(beispiel, 7), std::string("kaputt\n"), std::string()}) {
+        Position pos;
+        j7test::Write_File(pos.vbm(), "Bemerkung\nzweite Zeile\n");
+        auto b = Neues_Objekt();
+        Meldungen meldungen;
+        if (eingabe.empty()) {
+            pos.Aktivieren();
+            std::filesystem::remove(pos.inp());
+            EXPECT_EQ(b->read_data(), 0);
+        } else {
+            EXPECT_EQ(Lies(*b, pos, eingabe), 0);
+        }
+        EXPECT_EQ(b->druck.vorbemerkungen, QStringLiteral("Bemerkung\nzweite Zeile")) << eingabe;
     }
 }
 

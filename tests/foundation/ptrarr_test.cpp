@@ -51,6 +51,27 @@ TEST(PtrArr, NewAndInit) {
     EXPECT_EQ(b.capacity, 0);
 }
 
+// Appending item by item grows the slots geometrically, by half the capacity (at least
+// 10): 10, 20, 30, 45, 67, 100, ... Appending n items then takes O(log n) resizes (and
+// O(n) copies), not n / 10 of them: 10,100 rows of a joint sketch (two chain points per
+// row) took minutes with steps of 10.
+TEST(PtrArr, AppendingGrowsTheCapacityGeometrically) {
+    PTRARR* a = PtrArr_New(0);
+    std::vector<int> kapazitaeten;
+    for (int i = 0; i < 100000; ++i) {
+        PtrArr_Insert(a, PtrArr_Count(a), Item(i % 10));
+        if (kapazitaeten.empty() || kapazitaeten.back() != PtrArr_Capacity(a))
+            kapazitaeten.push_back(PtrArr_Capacity(a));
+    }
+    EXPECT_EQ(PtrArr_Count(a), 100000);
+    ASSERT_GE(kapazitaeten.size(), 6u);
+    EXPECT_EQ(std::vector<int>(kapazitaeten.begin(), kapazitaeten.begin() + 6), (std::vector<int>{10, 20, 30, 45, 67, 100}));
+    // 1.5^k · 100 ≥ 100000 needs k = 18 steps after 100: 24 resizes in all, not 10,000.
+    EXPECT_LE(kapazitaeten.size(), 25u);
+    EXPECT_TRUE(Tail_Is_Null(a));
+    PtrArr_Delete(a);
+}
+
 TEST(PtrArr, SetGrowsToTheIndexOrTenMore) {
     PTRARR* a = PtrArr_New(0);
     EXPECT_EQ(PtrArr_Set(a, 3, Item(7)), nullptr);

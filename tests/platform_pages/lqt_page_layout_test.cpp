@@ -260,6 +260,20 @@ TEST(LqtPages, InlineCodesTakeNoRoomAndSetTheStyle) {
     EXPECT_DOUBLE_EQ(e[5].v[2], 1.0);
 }
 
+TEST(LqtPages, InlineCodesWithNumbersBeyondIntAreLeftOut) {
+    // A colour or fill pattern is a whole number: a code whose number lies beyond int's
+    // range is read no further and counts as short of its numbers (a colour code then
+    // means black, a frame code is left out), instead of a converted garbage value.
+    lqt::Text_Style s;
+    auto e = lqt::Decode_Line("\xCE{C 1 255 1e300 0}x", s);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].style.colour, QColor(Qt::black));
+    e = lqt::Decode_Line("\xCE{C 1 255 0 0}\xCE{R 4e9 0 1 0 1}x", s);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].kind, lqt::Text_Element::character);
+    EXPECT_EQ(e[0].style.colour, QColor(255, 0, 0));
+}
+
 TEST(LqtPages, TableColumnsSitOnTheCharacterGrid) {
     // The table style holds 106 characters per 17 cm: a grid of 17/106 cm. Numbers end
     // where their last character ends; a text starts at its first character.

@@ -168,6 +168,16 @@ std::vector<Damaged> Damaged_Files() {
         {"GraficHeadFlagsBeyondInt", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-999 1e10 1\n0 1 0 1\n -1\n", 4, "Zahl"},
         {"PictureFlagsBeyondInt", "#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 10 0 5\n75 1e12 0 0 \xAE.png\xAF\n0\n", 6,
          "Zahl"},
+        // Codes and slot numbers of layout and graphic records that the layout takes as
+        // whole numbers.
+        {"MoveCodeBeyondInt", "#SETYPOSITION\n4e9 1.0\n", 2, "Zahl"},
+        {"StoreSlotBeyondInt", "#SETFLAGS\n640\n#STOREYPOSITION\n-3e9\n", 4, "Zahl"},
+        {"RestoreSlotBeyondInt", "#RESTOREYPOSITION\n1e300\n", 2, "Zahl"},
+        {"BookmarkCodeBeyondInt", "#SETBOOKMARK\n2147483648 \xAE" "Eingabe\xAF\n", 2, "Zahl"},
+        {"TextStyleBeyondInt", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1 0 1\n 7 5e10\n -1\n", 6, "Zahl"},
+        {"TextPlacementBeyondInt",
+         "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1 0 1\n 9 1 1 1 1 -2147483649 \xAEx\xAF\n -1\n", 6, "Zahl"},
+        {"PatternBeyondInt", "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1 0 1\n 20 1e19\n -1\n", 6, "Zahl"},
     };
 }
 
