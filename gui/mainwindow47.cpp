@@ -195,7 +195,8 @@ void MainWindow47::init_ergebnis_zeilen() {
     lb_ergebnis_fehler->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
     lb_ergebnis_fehler->setWordWrap(true);
     lb_ergebnis_fehler->hide();
-    gl_ergebnisse->addWidget(lb_ergebnis_fehler, ERGEBNIS_ZEILEN, 0, 1, 3);
+    // In place of the first rows, which are hidden while it shows.
+    gl_ergebnisse->addWidget(lb_ergebnis_fehler, 0, 0, 1, 3);
 }
 
 void MainWindow47::setConnections() {

@@ -68,13 +68,14 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
     vm_erg_widerstand->hide();
     maske2data();
 
-    // Without its catalogue the fastener has no sizes: nothing is evaluated.
+    // Without its catalogue the fastener has no sizes: nothing is evaluated. The
+    // calculator stays at hand: pressed, it says why it refuses, also on the load tab.
     if (const VM_KATALOG_DATEI* fehlt = fehlender_katalog()) {
         vm_erg_fehler->show();
         lb_fehler_2->setText(wrap_words(katalog_fehlt_text(*fehlt), FEHLER_BREITE));
         lb_message->setText(QString());
         Daten.berechnet = false;
-        actionCalculation->setEnabled(false);
+        actionCalculation->setEnabled(true);
         return;
     }
 

@@ -50,8 +50,9 @@ QString Label_Text(const QLabel* label) {
 
 void MainWindow47::begrenzte_werte_melden() {
     QStringList zeilen;
+    // A box the joint does not use (greyed) changes nothing the user sees or needs.
     for (const Datei_Feld& f : std::as_const(datei_felder))
-        if (Ausserhalb(f.box, f.wert))
+        if (f.box->isEnabled() && Ausserhalb(f.box, f.wert))
             zeilen << QStringLiteral("%1: Datei %2, verwendet %3").arg(f.name, Datei_Zahl(f.wert), Box_Zahl(f.box));
     datei_felder.clear();
     if (zeilen.isEmpty()) return;

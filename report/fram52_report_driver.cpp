@@ -12,6 +12,7 @@
 #include "app/fram52_data.h"
 #include "app/message_box_hook.h"
 #include "app/startup.h"
+#include "design/vm_meldungen.h"
 #include "fram52_report.h"
 #include "fram52_summary.h"
 #include "lqt_codes.h"
@@ -28,10 +29,10 @@
 namespace {
 
 // Path of the report that the last makeLqtFiles wrote completely (empty: none).
-std::string& Geschriebene_Druckliste() {
-    static std::string pfad;
-    return pfad;
-}
+struct Geschriebene_Liste {
+    std::string pfad;
+};
+std::string& Geschriebene_Druckliste() { return Module_State<Geschriebene_Liste>().pfad; }
 
 // Why the last makeLqtFiles wrote no report: the file and the system's error text
 // (empty after a report was written).
@@ -78,7 +79,10 @@ void Contents(FILE* f) {
 
 // Why the report cannot be shown: the file that could not be written or read and the
 // system's error text; empty when nothing tells more.
-QString Druckliste_Grund() {
+QString Druckliste_Grund(int pruefcode) {
+    // A fastener the input check refuses has no report: its error says why.
+    if (pruefcode > VM_MELDUNG_KEINE && pruefcode <= VM_FEHLER_MAX)
+        return QStringLiteral("\n") + CText_to_QString(VM_Fehlertext(pruefcode));
     const Druckliste_Fehler& fehler = Letzter_Fehler();
     std::string datei = fehler.datei, grund = fehler.grund;
     if (datei.empty()) {
@@ -94,10 +98,10 @@ QString Druckliste_Grund() {
     return QStringLiteral("\n%1\n%2").arg(QFile::decodeName(datei.c_str()), QString::fromLocal8Bit(grund.c_str()));
 }
 
-void Druckliste_Zeigen(bool drucken) {
+void Druckliste_Zeigen(bool drucken, int pruefcode) {
     if (!Druckliste_Aktuell()) {
         Show_Message_Box(MB_WARNUNG, QStringLiteral("ABBRUCH"),
-                         QStringLiteral("Die Druckliste kann nicht erzeugt werden!") + Druckliste_Grund());
+                         QStringLiteral("Die Druckliste kann nicht erzeugt werden!") + Druckliste_Grund(pruefcode));
         return;
     }
     Busy_Window_Show();
@@ -178,6 +182,6 @@ int FRAM52_DATA::makeLqtFiles(bool PrintErg) {
 
 int FRAM52_DATA::makeLqtFiles() { return makeLqtFiles(true); }
 
-void FRAM52_DATA::Print_LqtView() { Druckliste_Zeigen(false); }
+void FRAM52_DATA::Print_LqtView() { Druckliste_Zeigen(false, pruefcode); }
 
-void FRAM52_DATA::Print_LqtPrint() { Druckliste_Zeigen(true); }
+void FRAM52_DATA::Print_LqtPrint() { Druckliste_Zeigen(true, pruefcode); }

@@ -413,7 +413,9 @@ TEST_F(CalculationTest, AnInputCheckErrorGivesNoResultsAndNoReport) {
     for (const platform::Recorded_Call& c : boxen) {
         ASSERT_EQ(c.args.size(), 3u);
         EXPECT_EQ(c.args[1], "ABBRUCH");
-        EXPECT_EQ(c.args[2], "Die Druckliste kann nicht erzeugt werden!");
+        // The refusal says why: the input check's error.
+        EXPECT_EQ(c.args[2], "Die Druckliste kann nicht erzeugt werden!\n" +
+                                 CText_to_QString(VM_Fehlertext(m)).toStdString());
     }
 }
 

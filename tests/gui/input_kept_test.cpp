@@ -106,10 +106,11 @@ TEST_F(InputKeptTest, AMissingOrUnreadableCatalogueKeepsThePositionsFastener) {
         EXPECT_TRUE(w.lb_fehler_2->text().simplified().contains(QString::fromStdString(katalog)))
             << w.lb_fehler_2->text().toStdString();
 
-        // The calculation is refused, on the load tab too, naming the file.
+        // The calculator can be pressed and refuses, on the load tab too, naming the file.
         j7test::Write_File(pos.lqt(), "alt");
         w.tabWidget->setCurrentIndex(2);
-        emit w.actionCalculation->triggered();
+        ASSERT_TRUE(w.actionCalculation->isEnabled());
+        w.actionCalculation->trigger();
         const auto* fehler = w.findChild<QLabel*>(QStringLiteral("lb_ergebnis_fehler"));
         ASSERT_NE(fehler, nullptr);
         EXPECT_FALSE(fehler->isHidden());

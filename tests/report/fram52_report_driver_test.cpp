@@ -2,6 +2,9 @@
 // bookmarks, the report file replaced only by a complete run, and preview and print.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -248,7 +251,9 @@ TEST(Fram52ReportPreview, AnOlderReportThatThisRunDidNotWriteIsNotShown) {
     platform::Clear_Recorded_Calls();
     d->Print_LqtPrint();
     EXPECT_TRUE(Aufrufe().empty());
-    EXPECT_EQ(meldungen.texte().size(), 2u);
+    ASSERT_EQ(meldungen.texte().size(), 2u);
+    // The file that could not be written (the copy beside the report) and the reason.
+    EXPECT_EQ(meldungen.texte()[1], Abbruch + "\n" + position.lqt() + "~\n" + std::strerror(EISDIR));
 }
 
 TEST(Fram52ReportPreview, AReportDeletedAfterItWasWrittenIsNotShown) {
@@ -260,7 +265,9 @@ TEST(Fram52ReportPreview, AReportDeletedAfterItWasWrittenIsNotShown) {
     platform::Clear_Recorded_Calls();
     d->Print_LqtView();
     EXPECT_TRUE(Aufrufe().empty());
-    EXPECT_EQ(meldungen.texte(), (std::vector<std::string>{Abbruch}));
+    // The refusal names the file and the system's reason.
+    EXPECT_EQ(meldungen.texte(),
+              (std::vector<std::string>{Abbruch + "\n" + position.lqt() + "\n" + std::strerror(ENOENT)}));
 }
 
 } // namespace
