@@ -82,5 +82,6 @@ int Verbindung_Tragfaehigkeit(FRAM52_DATA& daten);
 bool Nachweis_Code_Gueltig(int code);
 
 // Appends an entry (name as core text, utilisation) to the result list and raises the
-// overall maximum when the utilisation is strictly greater.
+// overall maximum when the utilisation is strictly greater. A utilisation that is no
+// finite number gives no entry: the verification was not carried out.
 void Nachweis_Ergebnis_Eintragen(FRAM52_DATA& daten, const char* name, double u_max);

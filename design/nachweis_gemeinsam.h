@@ -59,7 +59,9 @@ void Verbindung_Beiwerte(const PLATTE_DATA& platte1, const PLATTE_DATA& platte2,
 // 1, 2, 3 ... and calls ausnutzung(combination, the group's load-duration class, group,
 // slot), which fills the row and returns the utilisation. Keeps the first strict
 // maximum with its group and slot (written only when a combination becomes the
-// maximum) and returns it; 0 when no utilisation exceeds 0.
+// maximum) and returns it; 0 when no utilisation exceeds 0. A utilisation that is not
+// a number is never dropped: it becomes the maximum and stays it, so that the
+// verification cannot pass on the combinations that had one.
 template <class Fn>
 double Kombinationen_Durchlaufen(LAST_KOMBI_TABELLE& tabelle, int* max_group, int* max_slot, Fn&& ausnutzung) {
     int n = 0;
@@ -72,7 +74,7 @@ double Kombinationen_Durchlaufen(LAST_KOMBI_TABELLE& tabelle, int* max_group, in
             if (kombi.aktiv == 0) continue;
             kombi.nummer = ++n;
             const double u = ausnutzung(kombi, gruppe.kled, g, s);
-            if (u > m) {
+            if (!std::isnan(m) && (std::isnan(u) || u > m)) {
                 m = u;
                 *max_group = g;
                 *max_slot = s;

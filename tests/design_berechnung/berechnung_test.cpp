@@ -1,6 +1,9 @@
 // The calculation driver: current results, removal of load components per connection
 // type, clearing and rebuilding, the result list and its maximum.
 #include <gtest/gtest.h>
+#include "design/kombi_tabelle.h"
+#include "design/nachweis_gemeinsam.h"
+#include <cmath>
 
 #include <memory>
 
@@ -170,4 +173,49 @@ TEST(Berechnung, ResultEntriesAndTheOverallMaximum) {
     EXPECT_EQ(d->ergebnisse[2].name, QString::fromUtf8("Vollgewindeschrauben unter 45°"));
     // The degree sign is the core byte 0xF8.
     EXPECT_STREQ("Vollgewindeschrauben unter 45°"_ct + 29, "\xF8");
+}
+
+// A utilisation that is not a finite number is no result: it never enters the list nor
+// the overall maximum (where "u > max" would drop a NaN and the joint would pass).
+TEST(Berechnung, AUtilisationThatIsNoFiniteNumberGivesNoEntry) {
+    for (double u : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        auto d = Neue_Fuge();
+        d->max_ausnutzung = 0.0;
+        Nachweis_Ergebnis_Eintragen(*d, "Verbindungsmittel"_ct, 0.4);
+        Nachweis_Ergebnis_Eintragen(*d, "Stoßbrett"_ct, u);
+        ASSERT_EQ(d->ergebnisse.size(), 1) << u;
+        EXPECT_EQ(d->max_ausnutzung, 0.4) << u;
+    }
+}
+
+// The maximum over the combinations keeps a NaN once one occurs: the rows after it
+// cannot make the verification pass. Finite rows keep the first strict maximum.
+TEST(Berechnung, TheMaximumOverTheCombinationsNeverDropsANaN) {
+    struct Fall {
+        const char* name;
+        std::vector<double> u;
+        bool nan;
+        double max;
+        int slot;
+    };
+    const double n = std::nan("");
+    const Fall faelle[] = {
+        {"endlich", {0.2, 0.7, 0.7, 0.1}, false, 0.7, 1},
+        {"nan_zuerst", {n, 0.9, 0.3}, true, 0.0, 0},
+        {"nan_spaeter", {0.5, n, 0.9}, true, 0.0, 1},
+        {"unendlich", {0.5, HUGE_VAL, 0.9}, false, HUGE_VAL, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto d = Neue_Fuge();
+        Clear_Kombi_Tabelle(d->kombinationen);
+        d->kombinationen.gruppe[0].aktiv = 1;
+        for (std::size_t i = 0; i < f.u.size(); ++i) d->kombinationen.gruppe[0].kombi[i].aktiv = 1;
+        int gruppe = -1, slot = -1;
+        const double m = Kombinationen_Durchlaufen(d->kombinationen, &gruppe, &slot,
+                                                   [&](LAST_KOMBI&, int, int, int s) { return f.u[s]; });
+        EXPECT_EQ(std::isnan(m), f.nan);
+        if (!f.nan) EXPECT_EQ(m, f.max);
+        EXPECT_EQ(slot, f.slot);
+    }
 }
