@@ -199,9 +199,17 @@ void MainWindow47::vm_katalog2data(VM_DATA* vm) {
     if (art == VM_NAGEL) {
         const bool frei = vm_ben_nagel->gb_frei->isChecked();
         vm->frei_aktiv = frei;
-        vm->d = vm_ben_nagel->sb_frei_nagel_d->value();
-        vm->l = vm_ben_nagel->sb_frei_nagel_l->value();
-        vm->d_k = vm_ben_nagel->sb_frei_nagel_dk->value();
+        if (!frei && mit_eintrag) {
+            // A catalogue nail is the list's entry: the user-nail panel may have been
+            // clamped to another joint's range while the form was built.
+            vm->d = liste_d;
+            vm->l = liste_l;
+            vm->d_k = e_dk;
+        } else {
+            vm->d = vm_ben_nagel->sb_frei_nagel_d->value();
+            vm->l = vm_ben_nagel->sb_frei_nagel_l->value();
+            vm->d_k = vm_ben_nagel->sb_frei_nagel_dk->value();
+        }
         if (!frei && !mit_eintrag) ohne_katalog();
         vm->vorgebohrt = 0;
         vm->unterlegscheibe = 0;

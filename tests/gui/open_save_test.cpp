@@ -1,0 +1,66 @@
+// Opening a position and saving it without a change writes the same bytes, for every
+// connection type and fastener kind: whatever the form clamps, refills or re-evaluates
+// while it is built, a file the program has written once comes back as it was.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "app/fram52_data.h"
+#include "app/startup.h"
+#include "catalogues/vm_typ.h"
+#include "mainwindow47.h"
+#include "platform_record.h"
+#include "rmx_position.h"
+
+namespace {
+
+class OpenSaveTest : public ::testing::Test {
+protected:
+    j7test::RmxPosition pos;
+
+    // Opens the position in a window and saves it; the bytes of the input file.
+    std::string Oeffnen_Speichern() {
+        j7test::Daten_Zuruecksetzen();
+        MainWindow47 w;
+        bool ok = false;
+        EXPECT_TRUE(QMetaObject::invokeMethod(&w, "fileSave", Q_RETURN_ARG(bool, ok)));
+        EXPECT_TRUE(ok);
+        return j7test::Read_File(pos.inp());
+    }
+};
+
+} // namespace
+
+TEST_F(OpenSaveTest, ASecondOpenAndSaveWritesTheSameBytes) {
+    // Nails, staples, wood screws, SPAX and ASSY screws, special nails, connectors,
+    // dowels, bolts, user-defined screws and the Simpson nails.
+    const int arten[] = {VM_NAGEL,
+                         VM_KLAMMER,
+                         5,
+                         VM_SPAX_SENKKOPF_TG,
+                         VM_SPAX_TELLERKOPF_TG,
+                         VM_SPAX_SENKKOPF_VG,
+                         VM_ASSY_VG_ZYLINDERKOPF,
+                         VM_ASSY_VG_SENKKOPF,
+                         VM_SONDERNAGEL_1A,
+                         VM_RINGDUEBEL_A1,
+                         VM_STABDUEBEL,
+                         VM_BOLZEN,
+                         VM_ASSY_BENUTZER,
+                         VM_SPAX_BENUTZER,
+                         VM_SIMPSON_CNA};
+    const std::string beispiel = j7test::Read_File(pos.inp());
+    for (int stosstyp = 0; stosstyp <= 6; ++stosstyp) {
+        for (int art : arten) {
+            SCOPED_TRACE(std::to_string(stosstyp) + "/" + std::to_string(art));
+            j7test::Write_File(pos.inp(), beispiel);
+            j7test::Daten_Zuruecksetzen();
+            ASSERT_EQ(Daten.read_data(), 1);
+            Daten.stoss.stosstyp = stosstyp;
+            Daten.vm.typ = art;
+            ASSERT_EQ(Daten.write_data(), 1);
+            const std::string einmal = Oeffnen_Speichern();
+            EXPECT_EQ(Oeffnen_Speichern(), einmal);
+        }
+    }
+}
