@@ -18,6 +18,23 @@
 #include "platform_record.h"
 #include "rmx_env.h"
 
+// No verifications and no types; the settings, limits, switches and configuration the
+// library starts with.
+inline void Nchw_Library_As_It_Starts() {
+    Free_Nachweis_Data();
+    Free_Nachweis_Typ_Tree();
+    platform::Clear_Recorded_Calls();
+    Nchw_Globals = Nchw_Globals_Defaults();
+    Lkom_Limits = LKOM_LIMITS{};
+    Lkom_Option_Defaults = LKOM_OPTIONS{};
+    Set_Nachweis_Def_Name(nullptr);
+    Set_Nachweis_Val_Name(nullptr);
+    Set_Nchw_Help_Key("XNCHW_GLOBAL");
+    Set_Lkom_Program_Limit(-1, "");
+    Enable_Nchw_Comments(0);
+    Set_Auto_LkomGen(0);
+}
+
 class NchwFresh : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,19 +44,7 @@ protected:
         int count = 0;
         const NCHW_FAKTOR_TABELLE* t = Faktor_Tabellen(&count);
         for (int i = 0; i < count; ++i) tables_.emplace_back(t[i].values, t[i].values + t[i].n_values);
-        Free_Nachweis_Data();
-        Free_Nachweis_Typ_Tree();
-        platform::Clear_Recorded_Calls();
-        // The library as it starts.
-        Nchw_Globals = Nchw_Globals_Defaults();
-        Lkom_Limits = LKOM_LIMITS{};
-        Lkom_Option_Defaults = LKOM_OPTIONS{};
-        Set_Nachweis_Def_Name(nullptr);
-        Set_Nachweis_Val_Name(nullptr);
-        Set_Nchw_Help_Key("XNCHW_GLOBAL");
-        Set_Lkom_Program_Limit(-1, "");
-        Enable_Nchw_Comments(0);
-        Set_Auto_LkomGen(0);
+        Nchw_Library_As_It_Starts();
     }
     void TearDown() override {
         Free_Nachweis_Data();

@@ -1,0 +1,94 @@
+#pragma once
+// Test base for the verification sheets: the generator's fresh state (an empty action
+// model, empty selection tables, no verifications) plus the verification library as it
+// starts (no types read, default settings and configuration), and the window library
+// (sheets, fonts, mouse, view areas) as the program starts it, in the recording test
+// mode where every character is 7 pixels wide. Small models are built with Model().
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "einw_model_fixture.h"
+#include "lastauswahl.h"
+#include "nachweis_val.h"
+#include "nchw_fresh.h"
+#include "lkomgen_fresh.h"
+#include "nchw_config.h"
+#include "nchw_data.h"
+#include "nchw_globals.h"
+#include "nchw_typ.h"
+#include "nchw_typ_tree.h"
+#include "platform_record.h"
+#include "prop_sheet_model.h"
+#include "rmx_env.h"
+#include "screen_text.h"
+#include "view_area.h"
+
+class NchwSheetFresh : public LkomGenFresh {
+protected:
+    void SetUp() override {
+        LkomGenFresh::SetUp();
+        Get_Nchw_Config(&config_);
+        privat_ = CurOb_Privat_Datapath();
+        Nchw_Library_As_It_Starts();
+        platform::Reset_Window_Library();
+        propsheet::Reset_View_Areas();
+        platform::Clear_Recorded_Calls();
+        platform::Clear_Scripted_Answers();
+    }
+    void TearDown() override {
+        Free_Nachweis_Data();
+        Free_Nachweis_Typ_Tree();
+        Set_Nchw_Config(&config_);
+        Set_CurOb_Privat_Datapath(privat_.c_str());
+        platform::Reset_Window_Library();
+        propsheet::Reset_View_Areas();
+        LkomGenFresh::TearDown();
+    }
+
+    // The shipped type file (data/private/nachweis.def).
+    static void Use_Shipped_Types() {
+        Set_CurOb_Privat_Datapath(J7_SOURCE_DIR "/data/private");
+        Read_Nachweis_Def();
+    }
+
+    // Small models: actions, load cases and imperfections with running numbers.
+    static EINW_DATA* Action(const char* name, int kind, int category = 1) {
+        return Einw_Model_Fixture::Action(name, kind, category);
+    }
+    static EINW_LASTFALL* Case(const char* name, EINW_DATA* action) {
+        return Einw_Model_Fixture::Case(name, action, nullptr);
+    }
+    static EINW_IMPERF* Imperf(const char* name) { return Einw_Model_Fixture::Imperf(name); }
+    // The selection tables of the model as it stands.
+    static void Tables() { Build_Lastauswahl_Tables(0); }
+
+    // Texts drawn with pxText, as (x, y, text).
+    struct Drawn {
+        int x, y;
+        std::string text;
+        bool operator==(const Drawn&) const = default;
+    };
+    static std::vector<Drawn> Texts() {
+        std::vector<Drawn> out;
+        for (const auto& c : platform::Recorded_Calls_Of("pxText"))
+            out.push_back({std::stoi(c.args[0]), std::stoi(c.args[1]), c.args[2]});
+        return out;
+    }
+    static const Drawn* Find_Text(const std::vector<Drawn>& texts, const std::string& text) {
+        for (const Drawn& d : texts)
+            if (d.text == text) return &d;
+        return nullptr;
+    }
+    // The message boxes' lines in the order they were filled.
+    static std::vector<std::string> Message_Lines() {
+        std::vector<std::string> out;
+        for (const auto& c : platform::Recorded_Calls_Of("Fill_Message")) out.push_back(c.args.empty() ? "" : c.args[0]);
+        return out;
+    }
+
+private:
+    NCHW_CONFIG config_{};
+    std::string privat_;
+};
