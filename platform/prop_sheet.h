@@ -147,6 +147,9 @@ void Set_Column_of_Tabel_Readonly(int table, int column);
 int Inquire_Tabel_Length(int table);
 // Removes every row.
 void Destroy_Tabel_Contents(int table);
+// Activity of one column: 1 editable, 2 read-only, -1 greyed and read-only, 0 shown
+// empty.
+void Change_Column_Activity_of_Tabel(int table, int column, int activity);
 
 // A register (tab strip) from (x1, y1) to (x2, y2) whose tabs end at tab_bottom.
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_bottom);

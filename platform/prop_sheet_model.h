@@ -42,6 +42,7 @@ struct Table_Column {
     std::vector<double> values; // number column
     std::vector<std::string> texts; // text column
     bool readonly = false;
+    int activity = 1; // 1 editable, 2 read-only, -1 greyed and read-only, 0 empty
 };
 
 // A scrollable area of a sheet as the library keeps it.

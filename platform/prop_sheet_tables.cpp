@@ -124,6 +124,14 @@ void Destroy_Tabel_Contents(int table) {
     }
 }
 
+void Change_Column_Activity_of_Tabel(int table, int column, int activity) {
+    Record_Call("Change_Column_Activity_of_Tabel", {Arg(table), Arg(column), Arg(activity)});
+    platform::Table_Column* c = Column_Of(table, column);
+    if (!c || c->activity == activity) return;
+    c->activity = activity;
+    platform::Notify_Element(*Table_Of(table));
+}
+
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_bottom) {
     Record_Call("Add_Register_to_PS", {Arg(x1), Arg(y1), Arg(x2), Arg(y2), Arg(tab_bottom)});
     Element& e = platform::New_Element(Element_Kind::Register, x1, y1, x2, y2, 0);

@@ -388,8 +388,9 @@ void Sheet_Dialog::Show_Value(const Element& e) {
             for (int r = 0; r < e.table_rows; ++r) {
                 const std::string text = col.number ? platform::Format_Field_Number(col.format, col.values[static_cast<size_t>(r)])
                                                     : col.texts[static_cast<size_t>(r)];
-                auto* item = new QTableWidgetItem(Core_To_QString(text).trimmed());
-                if (col.readonly) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+                auto* item = new QTableWidgetItem(col.activity == 0 ? QString() : Core_To_QString(text).trimmed());
+                if (col.readonly || col.activity != 1) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+                if (col.activity == -1) item->setForeground(table->palette().color(QPalette::Disabled, QPalette::Text));
                 table->setItem(r, static_cast<int>(c), item);
             }
         }
@@ -433,7 +434,7 @@ void Sheet_Dialog::Write_Value(Element& e) {
         auto* table = static_cast<QTableWidget*>(w);
         for (size_t c = 0; c < e.columns.size(); ++c) {
             platform::Table_Column& col = e.columns[c];
-            if (col.readonly) continue;
+            if (col.readonly || col.activity != 1) continue;
             for (int r = 0; r < e.table_rows && r < table->rowCount(); ++r) {
                 const QTableWidgetItem* item = table->item(r, static_cast<int>(c));
                 const std::string text = item ? QString_To_Core(item->text()) : std::string();
