@@ -165,10 +165,10 @@ NCHW_DATA* New_Object_Sheet(bool rules, double* number, char* name) {
         if (code == kAddOk || code == kAddCancel) break;
         if (code == kAddList && !Allows(Get_Nachweis_by_Index(selection), rules)) {
             if (rules)
-                Message({"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
+                Message({"Dem soeben ausgewählten Nachweis"_ct, "kann im aktuellen Rechenmodus",
                          "keine Extremalbildungsvorschrift", "zugeordnet werden!"});
             else
-                Message({"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
+                Message({"Dem soeben ausgewählten Nachweis"_ct, "kann im aktuellen Rechenmodus",
                          "kein Lastkollektiv zugeordnet werden!"});
             selection = proposed_index;
         }

@@ -2,9 +2,10 @@
 //
 // Usage (from a configured build folder):
 //   cmake --build <build> --target gen_pictures
-//   QT_QPA_PLATFORM=offscreen <build>/forms/gen_pictures <source>/resources
+//   QT_QPA_PLATFORM=offscreen <build>/forms/gen_pictures <source>/resources [<source>/data/rmxdata]
 //
-// Writes <resources>/images/... and <resources>/j7_images.qrc. The output is committed,
+// Writes <resources>/images/... and <resources>/j7_images.qrc; with the second folder
+// also the pictures that the environment's data folder holds for the sheets. The output is committed,
 // so building the program needs no drawing tool. The pictures are plain vector drawings
 // on a transparent ground; texts use Liberation Sans.
 #include <QColor>
@@ -637,11 +638,14 @@ bool writeResourceFile(const QString& folder, const std::vector<Picture>& list) 
 
 }  // namespace
 
+// The verification sheets' pictures (gen_pictures_nchw.cpp).
+bool writeNchwPictures(const QString& folder);
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <resources folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <resources folder> [<data folder>]\n", argv[0]);
         return 2;
     }
     if (!QImageWriter::supportedImageFormats().contains("ico")) {
@@ -656,6 +660,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gen_pictures: cannot write %s/j7_images.qrc\n", qPrintable(folder));
         return 1;
     }
+    if (argc == 3 && !writeNchwPictures(QString::fromLocal8Bit(argv[2]))) return 1;
     std::printf("gen_pictures: %d pictures written to %s\n", int(list.size()), qPrintable(folder));
     return 0;
 }

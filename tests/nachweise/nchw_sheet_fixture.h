@@ -21,8 +21,11 @@
 #include "nchw_typ_tree.h"
 #include "platform_record.h"
 #include "prop_sheet_model.h"
+#include "ps_lists.h"
 #include "rmx_env.h"
 #include "screen_text.h"
+#include "textfile_trim.h"
+#include "ttool_strings.h"
 #include "view_area.h"
 
 class NchwSheetFresh : public LkomGenFresh {
@@ -63,6 +66,60 @@ protected:
     static EINW_IMPERF* Imperf(const char* name) { return Einw_Model_Fixture::Imperf(name); }
     // The selection tables of the model as it stands.
     static void Tables() { Build_Lastauswahl_Tables(0); }
+
+    // Verifications and their objects, as the readers leave them.
+    static NCHW_DATA* Nachweis(int number, int type_id, const char* name = "Nachweis") {
+        NCHW_DATA* v = New_Nachweis();
+        v->number = number;
+        v->typ = Find_Nachweis_Typ(type_id);
+        Copy_String_Bounded(v->name, name, sizeof v->name);
+        Pad_To_Length(v->name, NCHW_NAME_LEN);
+        v->active = 1;
+        v->tree_state = 2;
+        for (int i = 0; v->typ && i < NCHW_OPTION_VALUES; ++i) v->option_value[i] = v->typ->buttons[i].preset;
+        return v;
+    }
+    static NCHW_EXTR* Rule(NCHW_DATA* v, int number, const char* name, int standard = 2, int situation = 0) {
+        NCHW_EXTR* e = New_Extr(v);
+        e->number = number;
+        Copy_String_Bounded(e->name, name, sizeof e->name);
+        Pad_To_Length(e->name, NCHW_RULE_NAME_LEN);
+        e->standard = standard;
+        e->situation = situation;
+        e->rule = e->rule_default = NCHW_RULE_EUROCODE;
+        e->kind = e->kind_default = NCHW_KIND_ULTIMATE;
+        ++v->n_extr;
+        return e;
+    }
+    static NCHW_LKOM* Lkom(NCHW_DATA* v, int number, const char* name) {
+        NCHW_LKOM* k = New_Lkom(v);
+        k->number = number;
+        k->owner = v;
+        Copy_String_Bounded(k->name, name, sizeof k->name);
+        Pad_To_Length(k->name, NCHW_RULE_NAME_LEN);
+        k->rule = k->rule_default = NCHW_RULE_EUROCODE;
+        k->kind = k->kind_default = NCHW_KIND_ULTIMATE;
+        k->combination = k->combination_default = 1;
+        ++v->n_lkom;
+        return k;
+    }
+    static NCHW_LKOMGEN* Gen(NCHW_DATA* v, int number, const char* name, int n_generated = 0) {
+        NCHW_LKOMGEN* g = New_LkomGen(v);
+        g->number = number;
+        g->owner = v;
+        g->n_generated = n_generated;
+        Copy_String_Bounded(g->name, name, sizeof g->name);
+        Pad_To_Length(g->name, NCHW_RULE_NAME_LEN);
+        ++v->n_lkomgen;
+        return g;
+    }
+    // The element with the return code on the innermost sheet that has one, -1 none;
+    // its activity (-2 when there is none).
+    static int Element_Of(int code, int index = 0) { return platform::Sheet_Element_of_Code(code, index); }
+    static int Activity_Of(int code, int index = 0) {
+        const platform::Element* e = platform::Find_Element(Element_Of(code, index));
+        return e ? e->activity : -2;
+    }
 
     // Texts drawn with pxText, as (x, y, text).
     struct Drawn {
