@@ -1,14 +1,13 @@
 #include "lastauswahl_area.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core_charset.h"
-#include "file_utils_screen.h"
 #include "lastauswahl.h"
 #include "message_window.h"
 #include "nchw_icons.h"
 #include "screen_text.h"
+#include "sheet_press.h"
 #include "textfile_trim.h"
 
 LASTAUSWAHL_AREA Lastauswahl_Area{0, 0, 0, 0, 14, 100, 0, 0, 0};
@@ -237,30 +236,12 @@ void Redraw_Lastauswahl_Area(int x1, int y1, int x2, int y2) {
 }
 
 void Drag_Select_Lastauswahl(int x1, int y1, int x2, int y2) {
-    const int px = M_XPOS, py = M_YPOS;
-    int ex = px, ey = py;
-    bool dragged = false;
-    RMX_MESSAGE message;
-    InitRMXMessage(&message);
-    while (M_LEFT) {
-        GetRMXMessage(RMX_EVENT_LEFT_UP | RMX_EVENT_MOVE, &message);
-        if (!M_LEFT) break;
-        if (std::abs(M_XPOS - px) > LASTAUSWAHL_DRAG_THRESHOLD || std::abs(M_YPOS - py) > LASTAUSWAHL_DRAG_THRESHOLD) {
-            Pop_Mouse_Move_Restriction(x1, y1, x2, y2);
-            Drag_Rubber_Rectangle(px, py, &ex, &ey);
-            Push_Mouse_Move_Restriction();
-            dragged = true;
-            break;
-        }
-    }
+    int hit[4];
+    Track_Sheet_Press(x1, y1, x2, y2, hit);
     int v[4];
     pxQVwp(&v[0], &v[1], &v[2], &v[3]);
     pxView(x1, y1, x2, y2);
-    const int left = x1 - Lastauswahl_Area.scroll_x;
-    if (dragged)
-        Paint_Lastauswahl_List(left, y1, std::min(px, ex), std::min(py, ey), std::max(px, ex), std::max(py, ey));
-    else
-        Paint_Lastauswahl_List(left, y1, px, py, px, py);
+    Paint_Lastauswahl_List(x1 - Lastauswahl_Area.scroll_x, y1, hit[0], hit[1], hit[2], hit[3]);
     pxView(v[0], v[1], v[2], v[3]);
 }
 

@@ -34,8 +34,6 @@ inline constexpr int LASTAUSWAHL_AREA_Y2 = 309;
 inline constexpr int LASTAUSWAHL_TEXT_DX = 30;
 inline constexpr int LASTAUSWAHL_TEXT_DY = 21;
 inline constexpr int LASTAUSWAHL_ROW_HEIGHT = 16;
-// A press that moves no further than this (in x and in y) counts as a click.
-inline constexpr int LASTAUSWAHL_DRAG_THRESHOLD = 8;
 
 // The paint callback of the sheet's scrollable area (PS_SCROLL_PAINT): fills the view
 // with the area background and paints the list shifted by the scroll offset, which it

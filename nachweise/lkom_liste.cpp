@@ -16,13 +16,6 @@ bool Is_Situation_Type(int id) { return id == 31 || id == 39 || id == 121 || id 
 bool Is_Library_Kmod_Type(int id) { return id == 121 || id == 125; }
 bool Is_EC5_Kmod_Type(int id) { return id == 221 || id == 225; }
 
-// The factor of the collective's first row with that number, or null.
-const NCHW_LKOM_ROW* Cell(const NCHW_LKOM* k, int number) {
-    for (int i = 0; i < k->n_rows && k->rows; ++i)
-        if (k->rows[i].number == number) return &k->rows[i];
-    return nullptr;
-}
-
 // Five characters: the factor cut to its first five, or a dash.
 void Write_Cell(FILE* f, const NCHW_LKOM_ROW* row) {
     if (!row) {
@@ -38,6 +31,12 @@ void Write_Cell(FILE* f, const NCHW_LKOM_ROW* row) {
 int Situation_Index(const char* mark) { return mark[0] == 'A' ? 1 : mark[0] == 'E' ? 2 : 0; }
 
 } // namespace
+
+const NCHW_LKOM_ROW* Lkom_Row_Of(const NCHW_LKOM* k, int number) {
+    for (int i = 0; k && i < k->n_rows && k->rows; ++i)
+        if (k->rows[i].number == number) return &k->rows[i];
+    return nullptr;
+}
 
 const char* Lkom_Situation_Mark(const NCHW_LKOM* lkom) {
     if (Lkom_Has_Sonderlast(lkom)) return "A ";
@@ -103,10 +102,10 @@ int Print_LkomGen_Lkoms(const NCHW_DATA* v, const NCHW_LKOMGEN* g, FILE* f) {
     std::fputs("\n", f);
     for (const NCHW_LKOM* k = first; k; k = k->next) {
         std::fprintf(f, "%5d  ", k->number);
-        for (int i = 0; i < nlc; ++i) Write_Cell(f, Cell(k, cases.entries[i].number));
+        for (int i = 0; i < nlc; ++i) Write_Cell(f, Lkom_Row_Of(k, cases.entries[i].number));
         if (imp) {
             std::fputs(" ", f);
-            for (int i = 0; i < imperfs.count; ++i) Write_Cell(f, Cell(k, -imperfs.entries[i].number));
+            for (int i = 0; i < imperfs.count; ++i) Write_Cell(f, Lkom_Row_Of(k, -imperfs.entries[i].number));
         }
         const char* mark = Lkom_Situation_Mark(k);
         if (situation) std::fprintf(f, "  %s", mark);
@@ -148,13 +147,13 @@ void Write_Generated_Lkom_Table(FILE* f) {
     for (const NCHW_LKOM* k = v->lkom_first; k; k = k->next) {
         std::fprintf(f, "%5d  ", ++position);
         for (int i = 0; i < nlc; ++i) {
-            const NCHW_LKOM_ROW* row = Cell(k, cases.entries[i].number);
+            const NCHW_LKOM_ROW* row = Lkom_Row_Of(k, cases.entries[i].number);
             if (row) std::fprintf(f, " %.2f", row->factor);
             else std::fputs("  -  ", f);
         }
         if (fill > 0) std::fprintf(f, "%*s", fill, "");
         for (int i = 0; i < imperfs.count; ++i) {
-            const NCHW_LKOM_ROW* row = Cell(k, -imperfs.entries[i].number);
+            const NCHW_LKOM_ROW* row = Lkom_Row_Of(k, -imperfs.entries[i].number);
             if (row) std::fprintf(f, " %.2f", row->factor);
             else std::fputs("  -  ", f);
         }

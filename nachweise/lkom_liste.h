@@ -7,6 +7,9 @@
 
 #include "nchw_data.h"
 
+// The collective's first row with that number (a load case, or minus an imperfection),
+// or null: the cell of the matrix.
+const NCHW_LKOM_ROW* Lkom_Row_Of(const NCHW_LKOM* lkom, int number);
 // "A " when the collective holds a load case of a special-load action, else "E " for
 // an earthquake action, else "SV".
 const char* Lkom_Situation_Mark(const NCHW_LKOM* lkom);

@@ -7,6 +7,7 @@
 #include "core_charset.h"
 #include "extr_tabellen.h"
 #include "lastauswahl.h"
+#include "lkom_udef_sheet.h"
 #include "lkomgen.h"
 #include "lkomgen_state.h"
 #include "message_window.h"
@@ -293,6 +294,7 @@ void New_Lkom_Page() {
     // DIN 18800 with fewer than two leading candidates can only form secondary combinations.
     k->basis = k->basis_default = t->rule_preset == NCHW_RULE_DIN18800 && Lastauswahl.einw_code_count < 2 ? 1 : 0;
     k->tree_item = 0;
+    Edit_Udef_Lkom_Sheet(t, k);
     ++v->n_lkom;
     Sort_Lkom_List(v);
     Set_Current_Lkom(k);

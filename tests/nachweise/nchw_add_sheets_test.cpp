@@ -255,7 +255,15 @@ TEST_F(NchwAddSheets, NewCollective) {
         EXPECT_STREQ(platform::Find_Element(Element_Of(6))->buffer, "Lastkollektiv 1               ");
         return 1;
     });
+    // The assisted sheet follows: DIN 18800 offers the main/secondary choice, set to the
+    // secondary combination; cancelled, the collective keeps no rows.
+    platform::Script_Sheet_Turn([] {
+        EXPECT_EQ(Activity_Of(6), 1);
+        EXPECT_EQ(*platform::Find_Element(Element_Of(6))->value, 1);
+        return 30;
+    });
     New_Lkom_Page();
+    EXPECT_EQ(v->lkom_first->n_rows, 0);
     ASSERT_EQ(v->n_lkom, 1);
     const NCHW_LKOM* k = v->lkom_first;
     EXPECT_EQ(k->rule, NCHW_RULE_DIN18800);
