@@ -70,6 +70,7 @@ struct LKOMGEN_STATE {
     LKOM_LIST ungrouped;
     LKOM_LIST groupings[LKOM_GROUPINGS];
     int N_GENERATED_LKOMS_EXIST = 0;
+    int pair_index = 0;         // the pair of groupings the sheet's windows show (0..7)
     int progress_x = -1;        // -1: no sheet open
     int progress_y = 0;
     int progress_bar = -1;

@@ -21,7 +21,7 @@ constexpr int kExtrTableRows = 9;
 constexpr int kExtrColumnX[5] = {10, 60, 120, 180, 240};  // left edges of the columns in the page
 
 // The head of a factor column: the symbol and, one pixel lower, its index.
-void Head(int x, int y, const char* symbol, const char* index) {
+void Extr_Head(int x, int y, const char* symbol, const char* index) {
     pxText(x, y, symbol, -1);
     pxText(x + 8, y + 4, index, -1);
 }
@@ -125,11 +125,11 @@ int Edit_Extr_Table_Sheet(NCHW_EXTR* e) {
     pxText(px + kExtrColumnX[0] + 4, hy, e->basis == 1 ? "Lf." : "Einw.", -1);
     if (e->rule != NCHW_RULE_CHARACTERISTIC) {
         const bool steel = e->rule == NCHW_RULE_DIN18800;
-        Head(px + kExtrColumnX[1] + 14, hy, CT_BYTE_PSI_AS_CAPITAL ""_ct, steel ? "NK" : "dom");
-        Head(px + kExtrColumnX[2] + 14, hy, CT_BYTE_PSI_AS_CAPITAL ""_ct, steel ? "HK" : "sub");
+        Extr_Head(px + kExtrColumnX[1] + 14, hy, CT_BYTE_PSI_AS_CAPITAL ""_ct, steel ? "NK" : "dom");
+        Extr_Head(px + kExtrColumnX[2] + 14, hy, CT_BYTE_PSI_AS_CAPITAL ""_ct, steel ? "HK" : "sub");
     }
-    Head(px + kExtrColumnX[3] + 14, hy, "γ"_ct, "sup");
-    Head(px + kExtrColumnX[4] + 14, hy, "γ"_ct, "inf");
+    Extr_Head(px + kExtrColumnX[3] + 14, hy, "γ"_ct, "sup");
+    Extr_Head(px + kExtrColumnX[4] + 14, hy, "γ"_ct, "inf");
     Nchw_Page_Activity(p.e_extr_number, 1);
     Nchw_Page_Activity(p.e_extr_name, 1);
     const char* caption = Nchw_Globals.auto_extr != 0 ? Situation_Caption(e->situation) : nullptr;
