@@ -140,7 +140,7 @@ void Draw_General_Page(Gen_Sheet& s) {
     Gen_Text(x1 + 15, y1 + 186, "Kombi-typ");
     if (leading || secondary) {
         Draw_Funny_Area_to_PS(3, x1 + 123, y1 + 52, x1 + 510, y1 + 302, 0);
-        Gen_Text(x1 + 133, y1 + 66, leading ? "folgende Einwirkungen können" : "Nebenkombinationen für die nachf.");
+        Gen_Text(x1 + 133, y1 + 66, leading ? "folgende Einwirkungen können"_ct : "Nebenkombinationen für die nachf."_ct);
         Gen_Text(x1 + 133, y1 + 80, leading ? "führend werden:"_ct : "ausgew. Einwirkungen generieren");
     }
 }
@@ -223,7 +223,7 @@ void Show_Page(Gen_Sheet& s, int page) {
         Gen_Text(x1 + 40, y1 + 72, "günstig und ungünstig"_ct);
         Gen_Text(x1 + 194, y1 + 72, "... immer ungünstig"_ct);
         Gen_Text(x1 + 348, y1 + 72, "... immer günstig"_ct);
-        Gen_Text(x1 + 40, y1 + 300, "Verschieben Sie die Lastfälle von Fenster zu Fenster (Drag and Drop)");
+        Gen_Text(x1 + 40, y1 + 300, "Verschieben Sie die Lastfälle von Fenster zu Fenster (Drag and Drop)"_ct);
         break;
     case kPageFactors:
         Values_To_Generator(s);

@@ -49,7 +49,7 @@ void Transfer_Explain(int x1, int y1, int x2, int choice, bool nothing_possible)
                                   "der Nachweisverwaltung.", "Vorteil:  Lastkollektive können einzeln augewählt,"_ct,
                                   "nachbearbeitet oder gelöscht werden."_ct});
     else
-        Transfer_Lines(x1 + 20, y1 + 276, {"Im Objektfenster der Nachweisverwaltung erscheint", "das nebenstehende Symbol. Die Durchführung der",
+        Transfer_Lines(x1 + 20, y1 + 276, {"Im Objektfenster der Nachweisverwaltung erscheint", "das nebenstehende Symbol. Die Durchführung der"_ct,
                                   "Generierungsvorschrift erfolgt im Rechenprogramm.", "Vorteil:  Die Generierungsvorschrift kann zu einem",
                                   "späteren Zeitpunkt geändert werden."_ct});
 }
@@ -81,7 +81,7 @@ bool LkomGen_Transfer_Dialog(int n, bool editing_rule, bool has_collectives, int
         std::snprintf(count, sizeof count, "über %d Lastkollektive."_ct, limits.stop_limit);
     else
         std::snprintf(count, sizeof count, "%d Lastkollektive.", n);
-    Transfer_Lines(x1 + 25, y1 + 138, {"Unter Berücksichtigung der aktuell definierten"_ct, "Einschränkungen ergeben sich", count});
+    Transfer_Lines(x1 + 25, y1 + 138, {"Unter Berücksichtigung der aktuell definierten"_ct, "Einschränkungen ergeben sich"_ct, count});
     const int box = Add_Logical_Button_to_PS(x1 + 20, y1 + 184, "bestehende Lastkollektive zum Nachweis vorher löschen"_ct,
                                              &remove, 12);
     Change_Activity_PS(box, has_collectives && !nothing_possible ? 1 : -1);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 
 #include "lastauswahl.h"
 #include "module_state.h"
@@ -197,7 +196,8 @@ void Drag_Window_Entry(int id) {
     pxFlsh();
     const bool grouping_page = id >= 31;
     int target = 0;
-    for (int candidate : grouping_page ? std::initializer_list<int>{31, 32, 33} : std::initializer_list<int>{21, 22, 23}) {
+    const int first = grouping_page ? 31 : 21;
+    for (int candidate = first; candidate < first + 3; ++candidate) {
         const Window_Place* c = Place_Of(candidate);
         if (M_XPOS > c->x1 + dx && M_XPOS < c->x2 + dx && M_YPOS > c->y1 + dy && M_YPOS < c->y2 + dy) target = candidate;
     }

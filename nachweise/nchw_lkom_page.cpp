@@ -119,7 +119,7 @@ void Edit_Lkom_Table_Sheet(NCHW_LKOM* k) {
     // The table reads ψ · γ = F.
     for (int r = 0; r < kLkomTableRows; ++r) {
         const int ry = py + 124 + kLkomRowHeight * r;
-        pxText(px + kLkomColumnX[2] - 4, ry, "\xFA", -1);
+        pxText(px + kLkomColumnX[2] - 4, ry, "×"_ct, -1);
         pxText(px + kLkomColumnX[3] - 5, ry, "=", -1);
     }
     pxDrawTransparentDIB("nchwlkom.bmp", px + 234, py + 8, px + 330, py + 72, 0, -1, 192, 192, 192);

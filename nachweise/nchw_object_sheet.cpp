@@ -9,6 +9,7 @@
 #include "nchw_icons.h"
 #include "nchw_objekte.h"
 #include "screen_text.h"
+#include "textfile_trim.h"
 #include "sheet_press.h"
 
 namespace {

@@ -64,6 +64,13 @@ protected:
         return Einw_Model_Fixture::Case(name, action, nullptr);
     }
     static EINW_IMPERF* Imperf(const char* name) { return Einw_Model_Fixture::Imperf(name); }
+    // The actions G (permanent), Q (imposed, category 1) and W (wind, category 8) with one
+    // load case each, "g", "q", "w" (numbers 1 to 3).
+    static void Permanent_Imposed_Wind() {
+        Case("g", Action("G", EINW_KIND_STAENDIG));
+        Case("q", Action("Q", EINW_KIND_VERAENDERLICH, 1));
+        Case("w", Action("W", EINW_KIND_VERAENDERLICH, 8));
+    }
     // The selection tables of the model as it stands.
     static void Tables() { Build_Lastauswahl_Tables(0); }
 

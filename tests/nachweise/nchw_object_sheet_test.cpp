@@ -1,0 +1,226 @@
+// The object selection sheet and the overview window of collectives, scripted.
+#include "lkom_overview.h"
+#include "nchw_object_sheet.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "core_charset.h"
+#include "counted_alloc.h"
+#include "nchw_objekte.h"
+#include "nchw_sheet_fixture.h"
+#include "section_files.h"
+
+namespace {
+
+class NchwObjectSheet : public NchwSheetFresh {
+protected:
+    void SetUp() override {
+        NchwSheetFresh::SetUp();
+        for (int i = 0; i < NCHW_OBJECT_TABLES; ++i) Init_Nchw_Object_Table(i, 0);
+    }
+    void TearDown() override {
+        for (int i = 0; i < NCHW_OBJECT_TABLES; ++i) Init_Nchw_Object_Table(i, 0);
+        NchwSheetFresh::TearDown();
+    }
+    // n objects numbered 1..n named "Bt i" in table 2.
+    static void Objects(int n) {
+        Init_Nchw_Object_Table(2, n);
+        for (int i = 1; i <= n; ++i) Add_Nchw_Object(2, i, ("Bt " + std::to_string(i)).c_str());
+    }
+    static int* List(std::vector<int> numbers) {
+        int* list = static_cast<int*>(std::malloc((numbers.size() + 1) * sizeof(int)));
+        list[0] = static_cast<int>(numbers.size());
+        for (size_t i = 0; i < numbers.size(); ++i) list[i + 1] = numbers[i];
+        return list;
+    }
+    static std::vector<int> Numbers(const int* list) {
+        return list ? std::vector<int>(list + 1, list + 1 + list[0]) : std::vector<int>{};
+    }
+    static std::vector<int> Ticked() {
+        std::vector<int> out;
+        const NCHW_OBJECT_TABLE& t = Nchw_Object_Tables[2];
+        for (int i = 0; i < t.count; ++i)
+            if (t.entries[i].selected) out.push_back(t.entries[i].number);
+        return out;
+    }
+};
+
+// On the 1280 x 1024 screen the sheet spans (337, 297)-(943, 726) under the title
+// "Auswahl der %s"; OK returns the ticked numbers in table order, each once: the
+// duplicate 5 and the unknown 99 of the list passed in vanish.
+TEST_F(NchwObjectSheet, RectangleTitleAndOkWithDuplicatesAndUnknownNumbers) {
+    Objects(6);
+    platform::Script_Sheet_Turn([] {
+        EXPECT_EQ(Ticked(), (std::vector<int>{3, 5}));
+        return 1;
+    });
+    int* result = Select_Nchw_Objects_Sheet(2, "Bauteile", List({5, 99, 3, 5}));
+    EXPECT_EQ(Numbers(result), (std::vector<int>{3, 5}));
+    std::free(result);
+    const auto sheet = platform::Recorded_Calls_Of("Define_Prop_Sheet").back().args;
+    EXPECT_EQ(std::vector<std::string>(sheet.begin(), sheet.begin() + 7),
+              (std::vector<std::string>{"337", "297", "943", "726", "1", "0", "Auswahl der Bauteile"}));
+    EXPECT_EQ(platform::Recorded_Calls_Of("msStCu").back().args, (std::vector<std::string>{"620", "344"}));
+}
+
+TEST_F(NchwObjectSheet, IndexOutsideTheTablesAndNoObjects) {
+    EXPECT_EQ(Select_Nchw_Objects_Sheet(9, "Bauteile", nullptr), nullptr);
+    EXPECT_EQ(Select_Nchw_Objects_Sheet(-1, "Bauteile", nullptr), nullptr);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Draw_Message").empty());
+    EXPECT_EQ(Select_Nchw_Objects_Sheet(2, "Stäbe"_ct, nullptr), nullptr);
+    EXPECT_EQ(Message_Lines(), (std::vector<std::string>{"Es existieren aktuell keine", "Nachweisobjekte vom Typ", "Stäbe"_ct}));
+}
+
+// Cancel returns the very list passed in; all, none and invert act on every entry; OK
+// with nothing ticked gives no list.
+TEST_F(NchwObjectSheet, CancelAllNoneInvert) {
+    Objects(4);
+    int* passed = List({2});
+    platform::Script_Sheet_Turn([] { return 3; });
+    platform::Script_Sheet_Turn([] {
+        EXPECT_EQ(Ticked(), (std::vector<int>{1, 2, 3, 4}));
+        return 4;
+    });
+    platform::Script_Sheet_Turn([] {
+        EXPECT_EQ(Ticked(), std::vector<int>{});
+        Nchw_Object_Tables[2].entries[1].selected = 1;
+        return 5;
+    });
+    platform::Script_Sheet_Turn([] {
+        EXPECT_EQ(Ticked(), (std::vector<int>{1, 3, 4}));
+        return 2;
+    });
+    EXPECT_EQ(Select_Nchw_Objects_Sheet(2, "Bauteile", passed), passed);
+    std::free(passed);
+    platform::Script_Sheet_Turn([] { return 1; });
+    EXPECT_EQ(Select_Nchw_Objects_Sheet(2, "Bauteile", nullptr), nullptr);
+}
+
+// Presses and a drag at the list's positions: entry i stands at x = 337 + 11 + 30 +
+// column x width, y = 297 + 71 + 16 + 16 row (width: "21: Bt 21", 9 x 7 + 30 = 93);
+// the 21st object heads the second column.
+TEST_F(NchwObjectSheet, PressesDragAndTwoColumns) {
+    Objects(21);
+    const int x0 = 337 + 11 + 30, y0 = 297 + 71 + 16, width = 9 * 7 + 30;
+    auto press = [](int x, int y, std::vector<std::array<int, 3>> events) {
+        return [x, y, events] {
+            M_LEFT = 1;
+            M_XPOS = x;
+            M_YPOS = y;
+            for (const auto& e : events) platform::Script_Mouse_Event(e[0], e[1], e[2]);
+            return 6;
+        };
+    };
+    platform::Script_Sheet_Turn(press(x0, y0, {{x0, y0, 0}}));  // object 1
+    platform::Script_Sheet_Turn([&] {
+        EXPECT_EQ(Ticked(), (std::vector<int>{1}));
+        return press(x0 + width + 2, y0 - 5, {{x0 + width + 2, y0 - 5, 0}})();  // object 21, top of column 2
+    });
+    platform::Script_Sheet_Turn([&] {
+        EXPECT_EQ(Ticked(), (std::vector<int>{1, 21}));
+        // From object 2 to object 4 of the first column: a drag of more than 8 pixels.
+        return press(x0, y0 + 16, {{x0, y0 + 30, 1}, {x0 + 5, y0 + 48, 1}, {x0 + 5, y0 + 48, 0}})();
+    });
+    platform::Script_Sheet_Turn([] {
+        EXPECT_EQ(Ticked(), (std::vector<int>{1, 2, 3, 4, 21}));
+        return 1;
+    });
+    int* result = Select_Nchw_Objects_Sheet(2, "Bauteile", nullptr);
+    EXPECT_EQ(Numbers(result), (std::vector<int>{1, 2, 3, 4, 21}));
+    std::free(result);
+}
+
+class LkomOverview : public NchwSheetFresh {
+protected:
+    void SetUp() override {
+        NchwSheetFresh::SetUp();
+        Use_Shipped_Types();
+    }
+    // n load cases "i: L" of one action.
+    static void Cases(int n) {
+        EINW_DATA* g = Action("G", EINW_KIND_STAENDIG);
+        for (int i = 0; i < n; ++i) Case("L", g);
+        Tables();
+    }
+    static std::vector<int> Rect() {
+        std::vector<int> out;
+        const auto args = platform::Recorded_Calls_Of("Define_Prop_Sheet").back().args;
+        for (int i = 0; i < 4; ++i) out.push_back(std::stoi(args[static_cast<size_t>(i)]));
+        return out;
+    }
+    static std::vector<SVA_ELEMENT> Elements(int kind) {
+        std::vector<SVA_ELEMENT> out;
+        for (int a = 0; a < SCROLLABLE_VIEW_AREA_COUNT; ++a)
+            if (SCROLLABLE_VIEW_AREA* slot = Scrollable_View_Area_Slot(a); slot && slot->handle >= 0)
+                for (SVA_ELEMENT* e = slot->first; e; e = e->next)
+                    if (e->kind == kind) out.push_back(*e);
+        return out;
+    }
+};
+
+// Width: load cases x 35 + 150, but 550 while that is 449 or less; height: collectives
+// x 18 + the load-case text width (here "Imperfektionen", 98) + 135. Centred on the
+// screen centre (640, 512).
+TEST_F(LkomOverview, RectangleByTheNumberOfLoadCases) {
+    const int cases[][2] = {{8, 550}, {9, 465}, {10, 500}, {12, 570}};
+    for (const auto& c : cases) {
+        Free_All_Nachweise();
+        Free_All_Einwirkungen();
+        Cases(c[0]);
+        NCHW_DATA* v = Nachweis(1, 500);
+        Nchw_Current.lkom = Lkom(v, 1, "LK 1");
+        platform::Script_Sheet_Turn([] { return 1; });
+        Show_Lkom_Overview();
+        const int height = 18 + 98 + 135;
+        EXPECT_EQ(Rect(), (std::vector<int>{640 - c[1] / 2, 512 - height / 2, 640 - c[1] / 2 + c[1] - 1,
+                                            512 - height / 2 + height - 1}))
+            << c[0];
+    }
+}
+
+// The title with the trimmed name; the names, heads, cells, dashes and the rotated
+// entry texts at their positions.
+TEST_F(LkomOverview, TitleCellsDashesHeadsAndRotatedTexts) {
+    Cases(3);
+    NCHW_DATA* v = Nachweis(4, 500, "  Traglast  ");
+    NCHW_LKOM* k = Lkom(v, 1, "LK 1");  // 4 characters: W = 28, a = 48
+    Lkom(v, 2, "LK 2");
+    k->n_rows = 1;
+    k->rows = static_cast<NCHW_LKOM_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", 1, sizeof(NCHW_LKOM_ROW)));
+    k->rows[0] = {2, 1, 1.0, 1.35, 1.35};
+    Nchw_Current.lkom = k;
+    platform::Script_Sheet_Turn([] {
+        EXPECT_EQ(platform::Current_Sheet()->title, "Übersicht über alle Lastkollektive zum Nachweis: Traglast"_ct);
+        std::vector<std::string> texts;
+        for (const SVA_ELEMENT& e : Elements(SVA_TEXT)) texts.push_back(std::string(e.text) + "@" + std::to_string(e.x1) + "," + std::to_string(e.y1));
+        // "Faktoren", the names, "Lastfälle ....", the heads centred in 35-pixel columns
+        // from a = 48, and the one cell "1.35" in column 2, row 0.
+        for (const char* t : {"Faktoren@15,35", "LK 1@10,59", "LK 2@10,77", "1@62,38", "2@97,38", "3@132,38",
+                              "1.35@86,59"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Lastfälle ....@61,19"_ct), texts.end());
+        // Dashes where a collective has no row: 5 of 6 cells.
+        int dashes = 0;
+        for (const SVA_ELEMENT& e : Elements(SVA_LINE))
+            if (e.x2 - e.x1 == 15 && e.y1 == e.y2 && (e.y1 == 55 || e.y1 == 73)) ++dashes;
+        EXPECT_EQ(dashes, 5);
+        // The entry texts rotated below the table: last = 60 + 18 = 78.
+        const std::vector<SVA_ELEMENT> rotated = Elements(SVA_ROTATED_TEXT);
+        EXPECT_EQ(rotated.size(), 3u);
+        if (!rotated.empty()) {
+            EXPECT_STREQ(rotated[0].text, "1: L");
+            EXPECT_EQ(rotated[0].x1, 48 + 15);
+            EXPECT_EQ(rotated[0].y1, 78 + 13);
+        }
+        return 1;
+    });
+    Show_Lkom_Overview();
+    // Nothing without a current collective.
+    Nchw_Current.lkom = nullptr;
+    platform::Clear_Recorded_Calls();
+    Show_Lkom_Overview();
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Define_Prop_Sheet").empty());
+}
+
+} // namespace
