@@ -143,6 +143,8 @@ double Lqt_Grafic_Dimension_cm(int placement, double x1, double y1, double x2, d
     if (std::fabs(units_per_cm) < 0.00001) return 0.0;
     const double u = std::fabs(units_per_cm);
     const double v = Round_to_Digits(std::hypot(x2 - x1, y2 - y1) / u, 1);
+    // A length beyond the double range has no text ("inf" is no dimension): not drawn.
+    if (!std::isfinite(v)) return 0.0;
     const double i = std::trunc(v + 0.0001), f = v - i;
     char raised[32] = "";
     double value = i;
@@ -171,6 +173,7 @@ double Lqt_Grafic_Dimension_cm_Checked(double x1, double y1, double x2, double y
 
 double Lqt_Grafic_Dimension_mm(double x1, double y1, double x2, double y2, double size, int placement) {
     const double v = Round_to_Digits(std::hypot(x2 - x1, y2 - y1), 1);
+    if (!std::isfinite(v)) return 0.0;
     const double i = std::trunc(v + 0.0001);
     char raised[32] = " ";
     if (v - i >= 0.05) std::snprintf(raised, sizeof raised, "%.0lf", (v - i) * 10.0);
@@ -191,7 +194,7 @@ double Lqt_Grafic_Dimension_mm_Offset(double x1, double y1, double x2, double y2
 
 double Lqt_Grafic_Dimension_Unit(double x1, double y1, double x2, double y2, double size) {
     const double v = Round_to_Digits(std::hypot(x2 - x1, y2 - y1), 3);
-    if (v < 0.01) return 0.0;
+    if (v < 0.01 || !std::isfinite(v)) return 0.0;
     const double h = 100.0 * v;
     const double i = std::trunc(h + 0.0001), f = h - i, r = Round_to_Digits(f, 2);
     const bool half = r >= 0.25 && r < 0.74999;

@@ -87,6 +87,14 @@ TEST_F(Grafic, LengthTextsOfTheThreeForms) {
     EXPECT_EQ(Lqt_Grafic_Dimension_cm(0, 0, 0, 10, 0, 0.1, 0), 0.0);
     EXPECT_EQ(Lqt_Grafic_Dimension_cm_Checked(0, 0, 10, 0, 0.1, 0.000001, 0), 0.0);
     EXPECT_EQ(Records(), "");
+    // A length beyond the double range (two far ends of a damaged joint: hypot gives
+    // inf) has no text: nothing is drawn, never "inf".
+    const double weit = 1e308;
+    EXPECT_EQ(Lqt_Grafic_Dimension_mm(-weit, 0, weit, 0, 0.1, 0), 0.0);
+    EXPECT_EQ(Lqt_Grafic_Dimension_cm(0, -weit, 0, weit, 0, 0.1, 1), 0.0);
+    EXPECT_EQ(Lqt_Grafic_Dimension_Unit(-weit, 0, weit, 0, 0.1), 0.0);
+    EXPECT_EQ(Records().find("inf"), std::string::npos);
+    EXPECT_EQ(Records(), "");
 }
 
 TEST_F(Grafic, FlagsDotsAndStagger) {
