@@ -8,6 +8,7 @@
 #include "app/fram52_data.h"
 #include "app/message_box_hook.h"
 #include "app/startup.h"
+#include "design/berechnung.h"
 #include "exitdialog.h"
 #include "mainwindow47.h"
 
@@ -60,6 +61,9 @@ bool MainWindow47::beschaedigte_eingabe_sichern() {
 bool MainWindow47::fileSave() {
     saveSettings();
     maske2data();
+    // The capacity values of the fastener line are those of the form as it stands now:
+    // while the form was built, evaluations ran on values that were clamped afterwards.
+    if (!Daten.berechnet && !fehlender_katalog()) Verbindung_Tragfaehigkeit(Daten);
     if (eingabe_beschaedigt && !beschaedigte_eingabe_sichern()) return false;
     // A failed write has shown its box; the window stays modified.
     if (Daten.write_data() == 0) return false;

@@ -64,3 +64,23 @@ TEST_F(OpenSaveTest, ASecondOpenAndSaveWritesTheSameBytes) {
         }
     }
 }
+
+// A file with numbers the boxes cannot take: the first save writes what the form holds,
+// the second the same.
+TEST_F(OpenSaveTest, NumbersTheBoxesClampComeBackAfterTheFirstSave) {
+    const char* const zeilen7[] = {
+        " 0 2500.000000 26.000000 2  60.000000 200.000000 1e308",
+        " 6 2500.000000 26.000000 2  60.000000 200.000000 27.000000",
+    };
+    const std::string beispiel = j7test::Read_File(pos.inp());
+    for (const char* zeile : zeilen7) {
+        SCOPED_TRACE(zeile);
+        std::string text = beispiel;
+        std::size_t anfang = 0;
+        for (int i = 1; i < 7; ++i) anfang = text.find('\n', anfang) + 1;
+        text.replace(anfang, text.find('\n', anfang) - anfang, zeile);
+        j7test::Write_File(pos.inp(), text);
+        const std::string einmal = Oeffnen_Speichern();
+        EXPECT_EQ(Oeffnen_Speichern(), einmal);
+    }
+}
