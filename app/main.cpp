@@ -4,6 +4,7 @@
 #include <QTranslator>
 
 #include "mainwindow47.h"
+#include "message_screen.h"
 #include "nchw_print.h"
 #include "platform_window.h"
 #include "report_text_wrap.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     Init_RMX_Runtime();
     // The verification print writes annotations with the report's printer.
     Set_Nchw_Comment_Printer(Print_User_Comment);
+    // The message channel's screen-text window draws with the mask helpers.
+    Install_Message_Screen_Window();
     if (!Startup_Read_Command_Line(argc, argv)) return 0;
     Startup_Set_Folders();
     Startup_Pass_Private_Datapath();

@@ -8,7 +8,6 @@
 #include "core_charset.h"
 #include "counted_alloc.h"
 #include "lqt_text_list.h"
-#include "mask_area.h"
 #include "message_window.h"
 #include "screen_text.h"
 #include "module_state.h"
@@ -22,7 +21,8 @@ constexpr int kTitleSize = 200;
 constexpr int kTopicGrowth = 10;
 constexpr int kScreenX = 15;
 constexpr int kScreenY = 20;
-constexpr int kScreenFont = MASK_FONT_NORMAL;
+constexpr int kScreenFont = 4096;
+constexpr int kBoldBit = 0x10000;
 constexpr int kScreenMaxWidth = 800;
 constexpr int kReportTextList = 4;
 
@@ -54,6 +54,14 @@ struct ChannelState {
 };
 
 void Reset_Channel();
+
+// The screen-text routines are installed once for the process and are no part of the
+// channel's state.
+const MESSAGE_SCREEN_ROUTINES*& Screen_Routines() {
+    static const MESSAGE_SCREEN_ROUTINES* routines = nullptr;
+    return routines;
+}
+const MESSAGE_SCREEN_ROUTINES& Screen() { return *Screen_Routines(); }
 
 ChannelState& Channel() {
     static ChannelState s;
@@ -104,7 +112,7 @@ void Draw_Screen_Line(const char* text) {
         if (plain > 0) {
             char stretch[kTextBuffer];
             std::snprintf(stretch, sizeof stretch, "%.*s", static_cast<int>(plain), p);
-            Channel().x += Add_Text_to_Mask(Channel().x, Channel().y, stretch, &always);
+            Channel().x += Screen().add_text(Channel().x, Channel().y, stretch, &always);
         }
         if (!code) return;
         const char letter = code[1];
@@ -122,13 +130,13 @@ void Draw_Screen_Line(const char* text) {
             if (std::sscanf(inner, "%d%n", &colour, &used) == 1) {
                 const char* shown = inner + used;
                 if (*shown == ' ') ++shown;
-                const int previous = Get_Mask_Text_Color();
-                Set_Mask_Text_Color(colour);
-                if (*shown) Channel().x += Add_Text_to_Mask(Channel().x, Channel().y, shown, &always);
-                Set_Mask_Text_Color(previous);
+                const int previous = Screen().text_colour();
+                Screen().set_text_colour(colour);
+                if (*shown) Channel().x += Screen().add_text(Channel().x, Channel().y, shown, &always);
+                Screen().set_text_colour(previous);
             }
         } else if (letter == 'B' || letter == 'b') {
-            if (inner[0]) Channel().x += Add_Bold_Text_to_Mask(Channel().x, Channel().y, inner, &always);
+            if (inner[0]) Channel().x += Screen().add_bold_text(Channel().x, Channel().y, inner, &always);
         }
         if (!close || close[1] == '\0') return;
         p = close + 2;
@@ -144,12 +152,12 @@ void Screen_Text(const char* text) {
     int advance = 16;
     const char* p = line;
     while (p[0] == '^' && p[1] != '\0') {
-        if (p[1] == 'b') font |= MASK_FONT_BOLD_BIT;
+        if (p[1] == 'b') font |= kBoldBit;
         else if (p[1] == 'p') font ^= kScreenFont;
         else if (p[1] == '2') advance = 8;
         p += 2;
     }
-    Set_Mask_Font(font);
+    Screen().set_font(font);
     const int line_x = Channel().x;
     Draw_Screen_Line(p);
     Channel().x = line_x;
@@ -182,7 +190,11 @@ void Deliver(const char* text) {
         break;
     case 2: Collect(text); break;
     case 3: break;
-    case 4: Screen_Text(text); break;
+    case 4:
+        // Without the property sheets there is no screen to draw on.
+        if (Screen_Routines()) Screen_Text(text);
+        else std::printf("%s\n", Skip_Control_Pairs(text)), std::fflush(stdout);
+        break;
     default: PrintMessage("%s", Skip_Control_Pairs(text)); break;
     }
 }
@@ -230,8 +242,9 @@ void Fill_Topic_Lines(const Topic& t) {
 
 void Paint_Screen_Text(int area) {
     const Topic& t = Channel().topics[Channel().current];
-    Begin_Mask_Area(area);
-    Set_Scrollable_View_Area_Color(area, Channel().background >= 0 ? Channel().background : Nearest_RGB_Color(255, 245, 220));
+    Screen().begin_area(area);
+    Screen().set_area_background(area, Channel().background >= 0 ? Channel().background
+                                                                 : Nearest_RGB_Color(255, 245, 220));
     Reset_Screen_Position();
     const int previous = Channel().mode;
     Channel().mode = 4;
@@ -242,30 +255,31 @@ void Paint_Screen_Text(int area) {
         const int by = Channel().y + 25;
         int active = 1;
         if (Channel().button_text) {
-            Add_Button_to_Mask(bx, by, Channel().button_text, &Channel().answer, &active);
+            Screen().add_button(bx, by, Channel().button_text, &Channel().answer, &active);
         } else {
-            const int previous_colour = Get_Mask_Text_Color();
-            Set_Mask_Text_Color(Nearest_RGB_Color(130, 130, 130));
-            Add_Button_to_Mask(bx, by, "Diesen Hinweis nicht nochmal anzeigen", &Channel().answer, &active);
-            Set_Mask_Text_Color(previous_colour);
+            const int previous_colour = Screen().text_colour();
+            Screen().set_text_colour(Nearest_RGB_Color(130, 130, 130));
+            Screen().add_button(bx, by, "Diesen Hinweis nicht nochmal anzeigen", &Channel().answer, &active);
+            Screen().set_text_colour(previous_colour);
         }
     }
 }
 
-// The screen-text window of the current topic.
+// The screen-text window of a topic.
 int Run_Screen_Text(int topic) {
     const Topic& t = Channel().topics[topic];
+    if (!Screen_Routines()) {
+        // Without the property sheets the window's lines go to the console.
+        if (t.title[0]) std::printf("%s\n", t.title);
+        for (int i = 0; i < t.count; ++i) std::printf("%s", Skip_Control_Pairs(t.lines[i]));
+        std::fflush(stdout);
+        return 0;
+    }
     const bool button = Channel().ask || Channel().button_text;
-    MASK_DIALOG_DESCR dialog;
-    Init_Mask_Dialog_Descr(&dialog);
-    MASK_PAGE page;
-    Init_Mask_Pages(1, &page);
-    dialog.kind = 1;
-    std::snprintf(dialog.title, sizeof dialog.title, "%.99s", t.title);
-    dialog.height = t.count * 16 + (button ? 70 : 50);
+    const int height = t.count * 16 + (button ? 70 : 50);
     int width = 0;
     for (int i = 0; i < t.count; ++i) {
-        const int w = Mask_Text_Width(t.lines[i], kScreenFont);
+        const int w = Screen().text_width(t.lines[i], kScreenFont);
         if (w > width) width = w;
     }
     width += 40;
@@ -274,15 +288,15 @@ int Run_Screen_Text(int topic) {
         width = kScreenMaxWidth;
         Channel().clipped = true;
     }
-    dialog.width = width;
     Channel().width = width;
-    dialog.paint = Paint_Screen_Text;
+    char title[100];
+    std::snprintf(title, sizeof title, "%.99s", t.title);
     const int shown = Channel().current;
     Channel().current = topic;
     // The click that asked for the window must not reach it.
     while (Get_Mouse_Event()) {
     }
-    const int result = Run_Mask_Dialog_with_Registers(&dialog, 1, &page);
+    const int result = Screen().run_window(title, width, height, Paint_Screen_Text);
     Channel().current = shown;
     return result;
 }
@@ -471,3 +485,5 @@ void Print_Message_Topic(FILE* list) {
 }
 
 void Set_Screen_Text_Background(int colour) { Channel().background = colour; }
+
+void Set_Message_Screen_Routines(const MESSAGE_SCREEN_ROUTINES* routines) { Screen_Routines() = routines; }

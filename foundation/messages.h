@@ -71,3 +71,25 @@ int Show_Topic_With_Button(const char* button_text);
 void Print_Message_Topic(FILE* list);
 // Background colour index of the screen-text window (-1: the default light cream).
 void Set_Screen_Text_Background(int colour);
+
+// ---- the screen-text window ----
+// The mask routines the screen-text mode draws with, and the modal window that shows
+// a topic as screen text. The property-sheet library provides them and the program
+// installs them at start-up; without them screen texts go to the console.
+struct MESSAGE_SCREEN_ROUTINES {
+    void (*begin_area)(int area);
+    void (*set_font)(int font);
+    void (*set_text_colour)(int colour);
+    int (*text_colour)();
+    void (*set_area_background)(int area, int colour);
+    int (*add_text)(int x, int y, const char* text, const int* active);
+    int (*add_bold_text)(int x, int y, const char* text, const int* active);
+    int (*add_button)(int x, int y, const char* text, int* value, int* active);
+    // The standard width of a text in a font.
+    int (*text_width)(const char* text, int font);
+    // Shows a modal window with the title whose content (width x height pixels) paint
+    // draws into its area; returns when the window is closed.
+    int (*run_window)(const char* title, int width, int height, void (*paint)(int area));
+};
+// Installs the routines (null: none); they stay for the process.
+void Set_Message_Screen_Routines(const MESSAGE_SCREEN_ROUTINES* routines);

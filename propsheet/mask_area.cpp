@@ -3,85 +3,59 @@
 #include <cstdio>
 #include <cstring>
 
+#include "module_state.h"
 #include "platform_record.h"
 #include "screen_text.h"
-#include "module_state.h"
 
 namespace {
 
-constexpr int kNoArea = -1;
-
-struct MaskState {
-    int area = kNoArea;
-    int font = MASK_FONT_NORMAL;
-    int colour = 0;
-    int* button_value = nullptr;
+struct Mask_Dialog_Standin_State {
     std::vector<platform::Mask_Element> elements;
 };
 
-MaskState& mask_state() { return Module_State<MaskState>(); }
+Mask_Dialog_Standin_State& Mask_Dialog_Standin() { return Module_State<Mask_Dialog_Standin_State>(); }
 
-// Width of a text in a mask font, measured as the screen text measures it.
-int Plain_Width(const char* text, int font) {
-    if (!text) return 0;
-    Pop_RFont(font);
-    const int width = pxQTxX(text, -1, nullptr);
-    Push_RFont();
-    return width;
+std::string Mask_Dialog_Str(int v) { return std::to_string(v); }
+
+int Mask_Dialog_Style_Bits(int style) {
+    switch (style) {
+    case 1: return MASK_FONT_BOLD_BIT;
+    case 2: return MASK_FONT_STYLE2_BIT;
+    case 3: return MASK_FONT_STYLE3_BIT;
+    default: return 0;
+    }
 }
 
-int Styled_Extra(int attributes) { return (attributes & MASK_FONT_STYLE_BITS) ? 2 : 0; }
+// The tick box of the area, null without one.
+SVA_ELEMENT* Mask_Dialog_Tick_Box(int area) {
+    const SCROLLABLE_VIEW_AREA* a = Scrollable_View_Area_Slot(area);
+    for (SVA_ELEMENT* e = a ? a->first : nullptr; e; e = e->next)
+        if (e->kind == SVA_CHECK_BUTTON) return e;
+    return nullptr;
+}
 
-std::string Str(int v) { return std::to_string(v); }
-
-int Add_Element(const char* kind, int x, int y, const char* text, int font, const int* active) {
-    const int colour = (active && *active == 0) ? Nearest_RGB_Color(198, 195, 198) : mask_state().colour;
-    std::string t = text ? text : "";
-    platform::Record_Call(std::string("Add_") + kind + "_to_Mask", {Str(x), Str(y), t, Str(font), Str(colour)});
-    mask_state().elements.push_back({kind, x, y, t, font, colour});
-    return Plain_Width(text, font);
+// Without a window the texts go to the console, the elements on one baseline as one
+// line.
+void Mask_Dialog_Print_To_Console(const MASK_DIALOG_DESCR& dialog) {
+    if (dialog.title[0]) std::printf("%.*s\n", static_cast<int>(sizeof dialog.title), dialog.title);
+    std::string line;
+    int line_y = 0;
+    bool open = false;
+    for (const auto& e : Mask_Dialog_Standin().elements) {
+        if (e.kind == "Button") continue;
+        if (open && e.y != line_y) {
+            std::printf("%s\n", line.c_str());
+            line.clear();
+        }
+        line += e.text;
+        line_y = e.y;
+        open = true;
+    }
+    if (open) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
 }
 
 } // namespace
-
-void Begin_Mask_Area(int area) {
-    platform::Record_Call("Begin_Mask_Area", {Str(area)});
-    mask_state().area = area;
-    mask_state().font = MASK_FONT_NORMAL;
-    mask_state().colour = Nearest_RGB_Color(0, 0, 0);
-}
-
-void Set_Mask_Font(int attributes) {
-    platform::Record_Call("Set_Mask_Font", {Str(attributes)});
-    mask_state().font = attributes;
-}
-
-void Set_Mask_Text_Color(int colour) {
-    platform::Record_Call("Set_Mask_Text_Color", {Str(colour)});
-    mask_state().colour = colour;
-}
-
-int Get_Mask_Text_Color() { return mask_state().colour; }
-
-int Add_Text_to_Mask(int x, int y, const char* text, const int* active) {
-    if (mask_state().area == kNoArea) return 0;
-    return Add_Element("Text", x, y, text, mask_state().font, active) + 3 + Styled_Extra(mask_state().font);
-}
-
-int Add_Bold_Text_to_Mask(int x, int y, const char* text, const int* active) {
-    if (mask_state().area == kNoArea) return 0;
-    return Add_Element("Bold_Text", x, y, text, mask_state().font | 0x20000, active) + 5;
-}
-
-int Mask_Text_Width(const char* text, int attributes) {
-    return Plain_Width(text, attributes) + 3 + Styled_Extra(attributes);
-}
-
-int Add_Button_to_Mask(int x, int y, const char* text, int* value, int* active) {
-    if (mask_state().area == kNoArea) return 0;
-    mask_state().button_value = value;
-    return Add_Element("Button", x, y, text, mask_state().font, active) + 16;
-}
 
 void Init_Mask_Dialog_Descr(MASK_DIALOG_DESCR* dialog) {
     if (!dialog) return;
@@ -95,39 +69,44 @@ void Init_Mask_Pages(int n, MASK_PAGE* pages) {
 int Run_Mask_Dialog_with_Registers(MASK_DIALOG_DESCR* dialog, int pages, MASK_PAGE*) {
     if (!dialog) return 0;
     platform::Record_Call("Run_Mask_Dialog_with_Registers",
-                          {Str(dialog->kind), dialog->title, Str(dialog->height), Str(dialog->width), Str(pages)});
-    constexpr int kDialogArea = 0;
-    mask_state().elements.clear();
-    mask_state().button_value = nullptr;
-    Begin_Mask_Area(kDialogArea);
-    if (dialog->paint) dialog->paint(kDialogArea);
+                          {Mask_Dialog_Str(dialog->kind), dialog->title, Mask_Dialog_Str(dialog->height), Mask_Dialog_Str(dialog->width), Mask_Dialog_Str(pages)});
+    const int x0 = NPIXEL_X / 2 - dialog->width / 2, y0 = NPIXEL_Y / 2 - dialog->height / 2;
+    Define_Prop_Sheet(x0, y0, x0 + dialog->width - 1, y0 + dialog->height + 59, 1, 0, dialog->title, 10, 1);
+    const int area = Create_Scrollable_View_Area(x0, y0 + 33, x0 + dialog->width - 1, y0 + dialog->height + 32, 0, 0);
+    Begin_Mask_Area(area);
+    if (dialog->paint) dialog->paint(area);
     if (platform::Test_Mode()) {
-        int clicks = platform::Require_Scripted_Answer("Run_Mask_Dialog_with_Registers");
-        for (int i = 0; i < clicks && mask_state().button_value; ++i) *mask_state().button_value = !*mask_state().button_value;
-    } else {
-        // No window of the environment on this layer: the texts go to the console.
-        if (dialog->title[0]) std::printf("%.*s\n", static_cast<int>(sizeof dialog->title), dialog->title);
-        // Elements on one baseline form one line.
-        std::string line;
-        int line_y = 0;
-        bool open = false;
-        for (const auto& e : mask_state().elements) {
-            if (e.kind == "Button") continue;
-            if (open && e.y != line_y) {
-                std::printf("%s\n", line.c_str());
-                line.clear();
-            }
-            line += e.text;
-            line_y = e.y;
-            open = true;
-        }
-        if (open) std::printf("%s\n", line.c_str());
-        std::fflush(stdout);
+        const int clicks = platform::Require_Scripted_Answer("Run_Mask_Dialog_with_Registers");
+        SVA_ELEMENT* box = Mask_Dialog_Tick_Box(area);
+        for (int i = 0; i < clicks && box && box->value; ++i) *box->value = !*box->value;
     }
-    mask_state().area = kNoArea;
+    Mask_Dialog_Standin().elements = platform::Mask_Elements_Of(area);
+    if (!platform::Test_Mode()) Mask_Dialog_Print_To_Console(*dialog);
+    Free_Scrollable_View_Area(area);
+    Undefine_Prop_Sheet();
+    Begin_Mask_Area(-1);
     return 1;
 }
 
 namespace platform {
-const std::vector<Mask_Element>& Mask_Elements() { return mask_state().elements; }
+
+const std::vector<Mask_Element>& Mask_Elements() { return Mask_Dialog_Standin().elements; }
+
+std::vector<Mask_Element> Mask_Elements_Of(int area) {
+    std::vector<Mask_Element> out;
+    const SCROLLABLE_VIEW_AREA* a = Scrollable_View_Area_Slot(area);
+    for (const SVA_ELEMENT* e = a ? a->first : nullptr; e; e = e->next) {
+        if (e->kind != SVA_TEXT && e->kind != SVA_CHECK_BUTTON) continue;
+        Mask_Element m;
+        m.kind = e->kind == SVA_CHECK_BUTTON ? "Button" : e->x2 == 2 ? "Bold_Text" : "Text";
+        m.x = e->x1;
+        m.y = e->y1;
+        m.text = e->text ? e->text : "";
+        m.font = e->font | Mask_Dialog_Style_Bits(e->x2);
+        m.colour = e->colour;
+        out.push_back(m);
+    }
+    return out;
+}
+
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "counted_alloc.h"
 #include "platform_record.h"
 #include "screen_text.h"
 #include "short_edit.h"
@@ -43,6 +44,7 @@ void Free_Element(SVA_ELEMENT* e) {
     if (e->kind != SVA_TEXT_FIELD && e->kind != SVA_TEXT_BOX) std::free(e->text);
     std::free(e->second_text);
     if (e->kind == SVA_TEXT_BOX) Free_Text_Box_Editor(static_cast<TEXT_BOX_EDITOR*>(e->data));
+    if (e->kind == SVA_CHOICE_LIST) Counted_Free(e->data); // items the element took over
     std::free(e);
 }
 

@@ -174,6 +174,8 @@ int Add_Float_Field_to_Scrollable_View_Area(int area, int x, int y, double* valu
                                             int colour, int* active);
 void Add_Filled_Rect_to_Scrollable_View_Area(int area, int x1, int y1, int x2, int y2, int colour);
 void Add_Click_Area_to_Scrollable_View_Area(int area, int x1, int y1, int x2, int y2, void* data, void* target);
+// A click area that stores an int: a click writes value into *target.
+void Add_Int_Click_Area_to_Scrollable_View_Area(int area, int x1, int y1, int x2, int y2, int value, int* target);
 void Add_Group_Mark_to_Scrollable_View_Area(int area, int key);
 void Add_Tree_Image_to_Scrollable_View_Area(int area, const TREEVIEW_IMAGE* image, int x1, int y1, int x2, int y2,
                                             int colour);
@@ -198,6 +200,9 @@ void Set_Visible_Length_of_Last_Text_Field(int area, int n);
 void Set_Inactive_Text_of_Last_Field(int area, const char* text);
 void Set_Change_Callback_of_Last_Element(int area, SVA_CHANGE_FUNC callback);
 void Set_Font_of_Last_Text_Box(int area, int font);
+// The last choice list takes over its item array (a block of the counted allocation)
+// and frees it with the element.
+void Adopt_Choice_Items_of_Last_Element(int area);
 void Remove_Group_from_Scrollable_View_Area(int area, int key);
 
 // ---- painting ----

@@ -1,6 +1,7 @@
 // The adders of the scrollable view areas, the growth of the canvas, and the
 // modifiers of the last element.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -245,6 +246,15 @@ void Add_Click_Area_to_Scrollable_View_Area(int area, int x1, int y1, int x2, in
     Grow(a->content_height, y1);
 }
 
+void Add_Int_Click_Area_to_Scrollable_View_Area(int area, int x1, int y1, int x2, int y2, int value, int* target) {
+    Add_Click_Area_to_Scrollable_View_Area(area, x1, y1, x2, y2, nullptr, nullptr);
+    // The int form: the value pointer is the int target and data holds the int.
+    if (SVA_ELEMENT* e = Last_Of(area, SVA_CLICK_AREA)) {
+        e->value = target;
+        e->data = reinterpret_cast<void*>(static_cast<intptr_t>(value));
+    }
+}
+
 void Add_Group_Mark_to_Scrollable_View_Area(int area, int key) {
     SCROLLABLE_VIEW_AREA* a = Used_Slot(area);
     if (!a) return;
@@ -401,6 +411,11 @@ void Set_Change_Callback_of_Last_Element(int area, SVA_CHANGE_FUNC callback) {
 void Set_Font_of_Last_Text_Box(int area, int font) {
     SVA_ELEMENT* e = Last_Of(area, SVA_TEXT_BOX);
     if (e && e->data) static_cast<TEXT_BOX_EDITOR*>(e->data)->font = font;
+}
+
+void Adopt_Choice_Items_of_Last_Element(int area) {
+    // data: the owned item block, freed with the element.
+    if (SVA_ELEMENT* e = Last_Of(area, SVA_CHOICE_LIST)) e->data = e->target;
 }
 
 void Remove_Group_from_Scrollable_View_Area(int area, int key) {

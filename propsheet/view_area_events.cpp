@@ -1,6 +1,7 @@
 // The event handler of the scrollable view areas: clicks on the elements, the field
 // editors and their chain, and the short keys.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -173,7 +174,8 @@ int Click(SCROLLABLE_VIEW_AREA& a, SVA_ELEMENT* e, const Origin& o) {
     case SVA_CLICK_AREA: {
         const Place p2 = Place_Of(o, e->x2, e->y2);
         if (!In(mx, p.sx, p2.sx) || !In(my, p.sy, p2.sy)) return -1;
-        if (e->target) *static_cast<void**>(e->target) = e->data;
+        if (e->value) *e->value = static_cast<int>(reinterpret_cast<intptr_t>(e->data));
+        else if (e->target) *static_cast<void**>(e->target) = e->data;
         Repaint(a);
         Wait_For_Release();
         return 1;

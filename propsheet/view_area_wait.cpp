@@ -13,7 +13,7 @@ namespace propsheet {
 
 namespace {
 
-constexpr int kEscWait = 27, kEnter = 13, kHelp = 315;
+constexpr int kEscWait = 27, kEnterWait = 13, kHelpWait = 315;
 constexpr int kWaitMask = 0x84022;
 
 struct Hint_State {
@@ -40,7 +40,7 @@ bool Any_Short_Key() {
 bool Short_Key_Pending() {
     const int* k = Short_Key_Settings();
     const int key = hitkey();
-    return (key == kEscWait && k[0]) || (key == kEnter && k[1]) || (key == kHelp && k[2]);
+    return (key == kEscWait && k[0]) || (key == kEnterWait && k[1]) || (key == kHelpWait && k[2]);
 }
 
 // The conditions that end the wait (besides the mouse leaving the watched rectangle).

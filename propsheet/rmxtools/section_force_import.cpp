@@ -14,10 +14,11 @@
 #include "platform/rmx_spawn.h"
 #include "rmx_tools.h"
 #include "rmxlib/rmxexport.h"
+#include "section_force_tool.h"
 
 namespace {
 
-constexpr const char* kImportProgram = "Quorvex.exe";
+constexpr const char* kImportProgram = SECTION_FORCE_PROGRAM;
 constexpr const char* kImportAnswer = "Quorvex.res";
 constexpr const char* kArchiveMember = "AAAA.EX2";
 constexpr const char* kExchangeSuffix = ".EX2";
@@ -171,11 +172,6 @@ int Read_Answer(const std::string& temp, int (*reader)(FILE*, int), int n) {
 int Read_Single(FILE* f, int) { return Read_Single_Cut_Answer(f); }
 
 } // namespace
-
-int Section_Force_Tool_Available() {
-    const char* exec = Rmx_Exec_Folder();
-    return exec && RMXAccess(platform::Path_Join(exec, kImportProgram).c_str(), RMX_ACCESS_EXECUTE) == 0 ? 1 : 0;
-}
 
 int Run_Section_Force_Tool(const char* exchange_file, int a, int b, int c, int d, int n, const char* const* texts) {
     char numbers[5][16];

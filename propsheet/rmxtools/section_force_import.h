@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "foundation/core_charset.h"
+#include "section_force_tool.h"
 
 struct RMX_COMPONENT_CHOICE;
 struct RMXExportParam_Obj;
@@ -30,8 +31,6 @@ inline constexpr int CUT_FORCE_VALUES = 6;    // values per cut and record
 inline constexpr const char* RMX_SECTION_FORCE_WINDOW = "RMX - Schnittgrößenauswahl"_ct;
 inline constexpr int RMX_SECTION_FORCE_WINDOW_CHARS = 26;
 
-// 1 when the tool lies executable in the program folder.
-int Section_Force_Tool_Available();
 // Runs the tool on the exchange file with a, b, c, d and, when n is not 0, n and (for
 // n > 0) the n texts. 1 when it ran, 0 when it runs already (with a message) or could
 // not be started.

@@ -8,6 +8,7 @@
 #include "core_charset.h"
 #include "counted_alloc.h"
 #include "mask_area.h"
+#include "message_screen.h"
 #include "lqt_text_list.h"
 #include "messages.h"
 #include "platform_record.h"
@@ -284,27 +285,51 @@ TEST(MessageTopicsDeathTest, AnUnscriptedQuestionEndsTheTestAtOnce) {
 // ---- screen text ----
 
 namespace {
+
+// The screen-text routines installed and a sheet with one area to draw into.
+class ScreenText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Install_Message_Screen_Window();
+        Define_Prop_Sheet(0, 0, 640, 480, 1, 0, "Test", 10, 1);
+        area = Create_Scrollable_View_Area(10, 20, 610, 460, 0, 0);
+        ASSERT_GE(area, 0);
+    }
+    void TearDown() override {
+        Free_All_Scrollable_View_Areas();
+        Undefine_Prop_Sheet();
+    }
+    std::vector<platform::Mask_Element> Drawn() const { return platform::Mask_Elements_Of(area); }
+    int area = -1;
+};
+
 std::vector<platform::Mask_Element> Texts() {
     std::vector<platform::Mask_Element> out;
     for (const auto& e : platform::Mask_Elements())
         if (e.kind != "Button") out.push_back(e);
     return out;
 }
+
+std::vector<platform::Mask_Element> Buttons() {
+    std::vector<platform::Mask_Element> out;
+    for (const auto& e : platform::Mask_Elements())
+        if (e.kind == "Button") out.push_back(e);
+    return out;
+}
+
 } // namespace
 
-TEST(ScreenText, ControlPairsSetFontAndAdvance) {
-    Begin_Mask_Area(2);
+TEST_F(ScreenText, ControlPairsSetFontAndAdvance) {
+    Begin_Mask_Area(area);
     Set_Message_Mode(4);
     Message_Printf("^bFett\n");
     Message_Printf("^2^pschmal");
     Message_Printf("normal");
-    const auto fonts = Recorded_Calls_Of("Set_Mask_Font");
-    ASSERT_EQ(fonts.size(), 3u);
-    EXPECT_EQ(fonts[0].args[0], "69632"); // 4096 + bold 65536
-    EXPECT_EQ(fonts[1].args[0], "0");     // p toggles 4096 off
-    EXPECT_EQ(fonts[2].args[0], "4096");
-    const auto t = Texts();
+    const auto t = Drawn();
     ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].font, 69632); // 4096 + bold 65536
+    EXPECT_EQ(t[1].font, 0);     // p toggles 4096 off
+    EXPECT_EQ(t[2].font, 4096);
     EXPECT_EQ(t[0].text, "Fett"); // the trailing line feed is cut
     EXPECT_EQ(t[0].x, 15);
     EXPECT_EQ(t[0].y, 20);
@@ -314,16 +339,16 @@ TEST(ScreenText, ControlPairsSetFontAndAdvance) {
     // Setting mode 4 again starts at the top.
     Set_Message_Mode(4);
     Message_Printf("oben");
-    EXPECT_EQ(Texts().back().y, 20);
+    EXPECT_EQ(Drawn().back().y, 20);
 }
 
-TEST(ScreenText, InlineCodesColourAndBoldAndHide) {
-    Begin_Mask_Area(0);
+TEST_F(ScreenText, InlineCodesColourAndBoldAndHide) {
+    Begin_Mask_Area(area);
     const int black = Get_Mask_Text_Color();
     Message_Printf_Mode(4, "%s",
                         "A" CT_BYTE_INLINE_CODE "C12 rot" CT_BYTE_INLINE_CODE "rB" CT_BYTE_INLINE_CODE
                         "bfett" CT_BYTE_INLINE_CODE "rC" CT_BYTE_INLINE_CODE "Hweg" CT_BYTE_INLINE_CODE "rD"_ct);
-    const auto t = platform::Mask_Elements();
+    const auto t = Drawn();
     struct Want { const char* kind; const char* text; int colour; };
     const Want want[] = {{"Text", "A", black}, {"Text", "rot", 12}, {"Text", "B", black},
                          {"Bold_Text", "fett", black}, {"Text", "C", black}, {"Text", "D", black}};
@@ -344,7 +369,7 @@ TEST(ScreenText, InlineCodesColourAndBoldAndHide) {
     EXPECT_EQ(Message_Mode(), 0);
 }
 
-TEST(ScreenText, AnUnclosedCodeRunsToTheEndOfTheLine) {
+TEST_F(ScreenText, AnUnclosedCodeRunsToTheEndOfTheLine) {
     struct Case { std::string line; Lines drawn; };
     const Case cases[] = {
         {"X" CT_BYTE_INLINE_CODE "bbis zum Ende"_ct, {"X", "bis zum Ende"}},
@@ -352,11 +377,11 @@ TEST(ScreenText, AnUnclosedCodeRunsToTheEndOfTheLine) {
         {"Z" CT_BYTE_INLINE_CODE ""_ct, {"Z"}},            // a lone code byte ends the line
         {"U" CT_BYTE_INLINE_CODE "Hweg" CT_BYTE_INLINE_CODE ""_ct, {"U"}},
     };
-    Begin_Mask_Area(0);
+    Begin_Mask_Area(area);
     size_t seen = 0;
     for (const auto& c : cases) {
         Message_Printf_Mode(4, "%s", c.line.c_str());
-        const auto& all = platform::Mask_Elements();
+        const auto all = Drawn();
         Lines drawn;
         for (size_t i = seen; i < all.size(); ++i) drawn.push_back(all[i].text);
         seen = all.size();
@@ -364,7 +389,7 @@ TEST(ScreenText, AnUnclosedCodeRunsToTheEndOfTheLine) {
     }
 }
 
-TEST(ScreenText, TopicWindowSizeAndLines) {
+TEST_F(ScreenText, TopicWindowSizeAndLines) {
     const int t = Open_Message_Topic();
     Set_Message_Topic_Title(t, "Hinweise zur Eingabe");
     Message_Collect("^bKurz");
@@ -392,7 +417,7 @@ TEST(ScreenText, TopicWindowSizeAndLines) {
     EXPECT_EQ(Message_Mode(), 4);
 }
 
-TEST(ScreenText, WideTopicIsClippedAt800) {
+TEST_F(ScreenText, WideTopicIsClippedAt800) {
     Open_Message_Topic();
     Message_Collect("%s", std::string(200, 'w').c_str());
     Set_Screen_Text_Background(77);
@@ -402,39 +427,42 @@ TEST(ScreenText, WideTopicIsClippedAt800) {
     EXPECT_EQ(Recorded_Calls_Of("Set_Scrollable_View_Area_Color")[0].args[1], "77");
 }
 
-TEST(ScreenText, DontShowAgainAnswersByTheButton) {
+TEST_F(ScreenText, DontShowAgainAnswersByTheButton) {
     struct Case { int clicks; int result; };
+    std::vector<platform::Mask_Element> buttons;
     for (const Case c : {Case{0, 1}, Case{1, 0}, Case{2, 1}}) {
         const int t = Open_Message_Topic();
         Message_Collect("Hinweis");
         platform::Script_Answer("Run_Mask_Dialog_with_Registers", c.clicks);
         EXPECT_EQ(Ask_Dont_Show_Again(), c.result) << c.clicks;
         Close_Message_Topic(t);
+        for (const auto& b : Buttons()) buttons.push_back(b);
     }
     const auto run = Recorded_Calls_Of("Run_Mask_Dialog_with_Registers");
     EXPECT_EQ(run[0].args[2], "86"); // 1 line x 16 + 70 with a button
     // The button: grey, 25 px below the last line, centred for 245 px:
-    // width = 8 x 7 + 3 + 40 = 99, x = (99 - 245) / 2 = -73
-    const auto buttons = Recorded_Calls_Of("Add_Button_to_Mask");
+    // width = 8 x 7 + 3 + 40 = 99, x = (99 - 245) / 2 = -73; its tick box 20 px on.
     ASSERT_EQ(buttons.size(), 3u);
-    EXPECT_EQ(buttons[0].args,
-              (Lines{"-73", "61", "Diesen Hinweis nicht nochmal anzeigen", "4096",
-                     std::to_string(Nearest_RGB_Color(130, 130, 130))}));
+    EXPECT_EQ(buttons[0].x, -73 + 20);
+    EXPECT_EQ(buttons[0].y, 61);
+    EXPECT_EQ(buttons[0].text, "Diesen Hinweis nicht nochmal anzeigen");
+    EXPECT_EQ(buttons[0].font, 4096);
+    EXPECT_EQ(buttons[0].colour, Nearest_RGB_Color(130, 130, 130));
     EXPECT_EQ(Message_Mode(), 0); // asking leaves the mode alone
 }
 
-TEST(ScreenText, ButtonWithItsOwnText) {
+TEST_F(ScreenText, ButtonWithItsOwnText) {
     Open_Message_Topic();
     Message_Collect("Erste Zeile");
     Message_Collect("Zweite Zeile");
     platform::Script_Answer("Run_Mask_Dialog_with_Registers", 1);
     EXPECT_EQ(Show_Topic_With_Button("Verstanden"), 1);
+    const auto b = Buttons();
     platform::Script_Answer("Run_Mask_Dialog_with_Registers", 0);
     EXPECT_EQ(Show_Topic_With_Button("Verstanden"), 0);
-    const auto b = Recorded_Calls_Of("Add_Button_to_Mask");
-    ASSERT_EQ(b.size(), 2u);
-    EXPECT_EQ(b[0].args[2], "Verstanden");
-    EXPECT_EQ(b[0].args[1], "77"); // lines at 20 and 36, next line 52, + 25
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].text, "Verstanden");
+    EXPECT_EQ(b[0].y, 77); // lines at 20 and 36, next line 52, + 25
 }
 
 // ---- report ----
@@ -479,6 +507,7 @@ TEST(MessagesWithoutWindow, TheConsoleShowsAndQuestionsTakeTheirDefault) {
 }
 
 TEST(MessagesWithoutWindow, ScreenTextWindowGoesToTheConsoleLineByLine) {
+    Install_Message_Screen_Window();
     platform::Set_Test_Mode(false);
     const int t = Open_Message_Topic();
     Set_Message_Topic_Title(t, "Titel");
