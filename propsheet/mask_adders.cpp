@@ -226,7 +226,8 @@ int Add_Label_Value_Unit_to_Mask(int x, int y, const char* label, const char* va
     const bool bold = (Mask_State().font & MASK_FONT_BOLD_BIT) != 0;
     const int s = bold ? 2 : 0;
     int vw = 0;
-    const int r = Adder_Pair_Width(Adder_Pair(x, y, label, value, active, &vw), value, vw, s);
+    const int lwt = Adder_Pair(x, y, label, value, active, &vw);
+    const int r = Adder_Pair_Width(lwt, value, vw, s);
     if (!unit || !*unit) return r;
     const int v = value && *value ? 1 : 0;
     Adder_Place_Text(x + r - v, y - 5, unit, bold ? 0x11002 : MASK_FONT_SMALL, Mask_Item_Colour(active));
