@@ -28,6 +28,8 @@
 #include <functional>
 #include <vector>
 
+#include "gen_environment_pictures.h"
+
 namespace {
 
 using Draw = std::function<void(QPainter&, int w, int h)>;
@@ -661,6 +663,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (argc == 3 && !writeNchwPictures(QString::fromLocal8Bit(argv[2]))) return 1;
+    if (argc == 3 && !writeEnvironmentPictures(QString::fromLocal8Bit(argv[2]), maskPictures())) return 1;
     std::printf("gen_pictures: %d pictures written to %s\n", int(list.size()), qPrintable(folder));
     return 0;
 }
