@@ -9,6 +9,7 @@
 
 #include "colours.h"
 #include "draw_target_qt.h"
+#include "screen_canvas_qt.h"
 #include "prop_sheet_model.h"
 #include "screen_text.h"
 #include "sheet_dialog_qt.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // Draws into the canvas of the sheet being painted (or the current sheet), and
-// outside any sheet into a screen canvas.
+// outside any sheet into the screen canvas, which a window shows.
 class Sheet_Canvas_Router : public platform::Draw_Target {
 public:
     void Fill_Rect(int x1, int y1, int x2, int y2, const platform::Draw_Style& s) override { Pick().Fill_Rect(x1, y1, x2, y2, s); }
@@ -53,16 +54,9 @@ private:
             });
             return target_;
         }
-        if (screen_.isNull()) {
-            screen_ = QImage(std::max(1, NPIXEL_X), std::max(1, NPIXEL_Y), QImage::Format_RGB32);
-            const int bg = platform::Colour_Rgb(-1);
-            screen_.fill(QColor((bg >> 16) & 0xFF, (bg >> 8) & 0xFF, bg & 0xFF));
-        }
-        target_ = Image_Draw_Target(&screen_, QPoint(0, 0));
-        return target_;
+        return The_Screen_Canvas();
     }
 
-    QImage screen_;
     Image_Draw_Target target_{nullptr, QPoint()};
 };
 

@@ -506,6 +506,18 @@ TEST(MessagesWithoutWindow, TheConsoleShowsAndQuestionsTakeTheirDefault) {
     EXPECT_EQ(no, 0);
 }
 
+TEST(MessagesWithoutWindow, WithoutTheSheetsScreenTextGoesToTheConsole) {
+    Set_Message_Screen_Routines(nullptr);
+    const int t = Open_Message_Topic();
+    Set_Message_Topic_Title(t, "Titel");
+    Message_Collect("^bfett");
+    testing::internal::CaptureStdout();
+    Message_Printf_Mode(4, "^bdirekt");
+    EXPECT_EQ(Ask_Dont_Show_Again(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "direkt\nTitel\nfett\n");
+    EXPECT_TRUE(Recorded_Calls_Of("Run_Mask_Dialog_with_Registers").empty());
+}
+
 TEST(MessagesWithoutWindow, ScreenTextWindowGoesToTheConsoleLineByLine) {
     Install_Message_Screen_Window();
     platform::Set_Test_Mode(false);

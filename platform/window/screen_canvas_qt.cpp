@@ -1,0 +1,181 @@
+#include "screen_canvas_qt.h"
+
+#include <QBitmap>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+#include <cstring>
+
+#include "screen_text.h"
+
+namespace {
+
+// Shows its part of the screen canvas.
+class Canvas_Window : public QWidget {
+public:
+    explicit Canvas_Window(const QImage* image)
+        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                               Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
+          image_(image) {
+        setObjectName(QStringLiteral("screen_canvas"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(QPoint(0, 0), *image_, geometry());
+    }
+
+private:
+    const QImage* image_;
+};
+
+QRect Inclusive_Rect(int x1, int y1, int x2, int y2) {
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+}
+
+// The smallest rectangle holding every pixel that is not transparent.
+QRect Drawn_Bounds(const QImage& image) {
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+Screen_Canvas_Target::Screen_Canvas_Target() : Image_Draw_Target(nullptr, QPoint(0, 0), [this] { Changed(); }) {
+    image_ = QImage(std::max(1, NPIXEL_X), std::max(1, NPIXEL_Y), QImage::Format_ARGB32_Premultiplied);
+    image_.fill(Qt::transparent);
+    xor_lit_ = QImage(image_.size(), QImage::Format_Alpha8);
+    xor_lit_.fill(0);
+    Set_Image(&image_, QPoint(0, 0));
+    window_ = new Canvas_Window(&image_);
+}
+
+template <class Draw>
+void Screen_Canvas_Target::Exclusive_Or(QRect bounds, int rgb, Draw draw) {
+    bounds = bounds.intersected(image_.rect());
+    if (bounds.isEmpty()) return;
+    QImage mask(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter p(&mask);
+        p.translate(-bounds.topLeft());
+        draw(p);
+    }
+    const QRgb colour = static_cast<QRgb>(rgb) & 0xFFFFFFu;
+    for (int y = 0; y < bounds.height(); ++y) {
+        const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        auto* d = reinterpret_cast<QRgb*>(image_.scanLine(bounds.top() + y)) + bounds.left();
+        uchar* lit = xor_lit_.scanLine(bounds.top() + y) + bounds.left();
+        for (int x = 0; x < bounds.width(); ++x) {
+            if (qAlpha(m[x]) < 128) continue;
+            if (lit[x]) {
+                d[x] = 0; // the second drawing puts the pixel out again
+                lit[x] = 0;
+            } else if (qAlpha(d[x]) == 0) {
+                d[x] = 0xFF000000u | colour;
+                lit[x] = 1;
+            } else {
+                d[x] = 0xFF000000u | ((d[x] ^ colour) & 0xFFFFFFu);
+            }
+        }
+    }
+    Changed();
+}
+
+void Screen_Canvas_Target::Fill_Rect(int x1, int y1, int x2, int y2, const platform::Draw_Style& style) {
+    if (!style.exclusive_or) return Image_Draw_Target::Fill_Rect(x1, y1, x2, y2, style);
+    const QRect r = Inclusive_Rect(x1, y1, x2, y2);
+    Exclusive_Or(r, style.rgb, [&](QPainter& p) { p.fillRect(r, Qt::white); });
+}
+
+void Screen_Canvas_Target::Line(int x1, int y1, int x2, int y2, int width, const platform::Draw_Style& style) {
+    if (!style.exclusive_or) return Image_Draw_Target::Line(x1, y1, x2, y2, width, style);
+    const int w = std::max(1, width);
+    Exclusive_Or(Inclusive_Rect(x1, y1, x2, y2).adjusted(-w, -w, w, w), style.rgb, [&](QPainter& p) {
+        p.setPen(QPen(Qt::white, w, Qt::SolidLine, Qt::SquareCap));
+        p.drawLine(x1, y1, x2, y2);
+    });
+}
+
+void Screen_Canvas_Target::Polygon(int n, const int* xs, const int* ys, const platform::Draw_Style& style) {
+    if (!style.exclusive_or || n < 1) return Image_Draw_Target::Polygon(n, xs, ys, style);
+    QPolygon poly;
+    for (int i = 0; i < n; ++i) poly << QPoint(xs[i], ys[i]);
+    Exclusive_Or(poly.boundingRect(), style.rgb, [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPolygon(poly);
+    });
+}
+
+// Saved parts keep their transparency, so that putting them back hides what was drawn.
+std::vector<unsigned char> Screen_Canvas_Target::Grab(int x1, int y1, int x2, int y2) {
+    const QRect r = Inclusive_Rect(x1, y1, x2, y2);
+    std::vector<unsigned char> out(static_cast<size_t>(r.width()) * static_cast<size_t>(r.height()) * 4, 0);
+    const QImage part = image_.copy(r);
+    for (int row = 0; row < part.height(); ++row)
+        std::memcpy(out.data() + static_cast<size_t>(row) * static_cast<size_t>(r.width()) * 4, part.constScanLine(row),
+                    static_cast<size_t>(r.width()) * 4);
+    return out;
+}
+
+void Screen_Canvas_Target::Put(int x1, int y1, int x2, int y2, const std::vector<unsigned char>& pixels) {
+    const QRect r = Inclusive_Rect(x1, y1, x2, y2);
+    if (pixels.size() != static_cast<size_t>(r.width()) * static_cast<size_t>(r.height()) * 4) return;
+    const QImage part(pixels.data(), r.width(), r.height(), r.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(r.topLeft(), part);
+    p.end();
+    // What was put back is no longer lit by exclusive-or drawing.
+    QPainter q(&xor_lit_);
+    q.setCompositionMode(QPainter::CompositionMode_Source);
+    q.fillRect(r, Qt::transparent);
+    Changed();
+}
+
+void Screen_Canvas_Target::Clear(const platform::Draw_Style&) {
+    image_.fill(Qt::transparent);
+    xor_lit_.fill(0);
+    Changed();
+}
+
+void Screen_Canvas_Target::Flush() { Show_Now(); }
+
+void Screen_Canvas_Target::Changed() {
+    if (update_pending_) return;
+    update_pending_ = true;
+    QTimer::singleShot(0, window_, [this] { Show_Now(); });
+}
+
+void Screen_Canvas_Target::Show_Now() {
+    update_pending_ = false;
+    const QRect drawn = Drawn_Bounds(image_);
+    if (drawn.isEmpty()) {
+        window_->hide();
+        return;
+    }
+    window_->setGeometry(drawn);
+    window_->setMask(QBitmap::fromImage(image_.copy(drawn).createAlphaMask()));
+    if (!window_->isVisible()) window_->show();
+    window_->raise();
+    window_->repaint();
+}
+
+Screen_Canvas_Target& The_Screen_Canvas() {
+    static Screen_Canvas_Target* canvas = new Screen_Canvas_Target;
+    return *canvas;
+}

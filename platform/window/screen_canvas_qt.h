@@ -1,0 +1,42 @@
+#pragma once
+// What the drawing calls paint outside any sheet (the busy animation, progress bars,
+// zoom rectangles): a screen-sized canvas, transparent where nothing is drawn, shown
+// to a person by a frameless window over the other windows that covers just the drawn
+// pixels and lets the mouse through.
+#include <QImage>
+#include <QWidget>
+
+#include "draw_target_qt.h"
+
+class Screen_Canvas_Target : public Image_Draw_Target {
+public:
+    Screen_Canvas_Target();
+    void Fill_Rect(int x1, int y1, int x2, int y2, const platform::Draw_Style& style) override;
+    void Line(int x1, int y1, int x2, int y2, int width, const platform::Draw_Style& style) override;
+    void Polygon(int n, const int* xs, const int* ys, const platform::Draw_Style& style) override;
+    std::vector<unsigned char> Grab(int x1, int y1, int x2, int y2) override;
+    void Put(int x1, int y1, int x2, int y2, const std::vector<unsigned char>& pixels) override;
+    void Flush() override;
+    void Clear(const platform::Draw_Style& style) override;
+
+    // The canvas (screen coordinates) and the window showing it.
+    const QImage& Image() const { return image_; }
+    QWidget* Window() const { return window_; }
+    // Shows what is drawn now (hides the window when nothing is).
+    void Show_Now();
+
+private:
+    // Exclusive-or drawing: a shape is drawn as a mask first; where it meets the
+    // transparent canvas it lights pixels that a second drawing puts out again.
+    template <class Draw>
+    void Exclusive_Or(QRect bounds, int rgb, Draw draw);
+    void Changed();
+
+    QImage image_;
+    QImage xor_lit_; // pixels lit by exclusive-or drawing alone
+    QWidget* window_ = nullptr;
+    bool update_pending_ = false;
+};
+
+// The one screen canvas of the program.
+Screen_Canvas_Target& The_Screen_Canvas();
