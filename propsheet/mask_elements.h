@@ -69,6 +69,8 @@ void Add_Hint_to_Last_Mask_Element(const char* text, int below, int side);
 
 // The hover handler: shows and removes hint boxes and rollovers for the mouse.
 void Mask_Hover_Handler();
+// Puts back the screen under a shown hint box or rollover (a dialog that ends).
+void Remove_Mask_Hover_Effects();
 
 namespace propsheet {
 // Whether the hover handler shows a hint box now.

@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "numeric.h"
 #include "screen_draw.h"
+#include "screen_text.h"
 #include "sketch.h"
 #include "view_area.h"
 

@@ -127,6 +127,13 @@ void Mask_Hover_Handler() {
     }
 }
 
+void Remove_Mask_Hover_Effects() {
+    Hover_Handler_State& h = Hover_Of_Handler();
+    h.hint.Restore();
+    h.rollover.Restore();
+    h.item = nullptr;
+}
+
 namespace propsheet {
 // Whether a hint box is shown now (for tests).
 bool Mask_Hint_Box_Shown() { return Hover_Of_Handler().hint.shown; }

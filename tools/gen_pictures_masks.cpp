@@ -1,4 +1,5 @@
-// Pictures of the mask helpers, the wait effects and the comment dialog: the busy
+// Pictures of the mask helpers, the wait effects, the comment dialog and the
+// program-hints page: the busy
 // animation and the sand clock, the picture buttons of the comment dialog, the import
 // and explorer buttons, the logo, the text-button backgrounds and the visual check.
 //
@@ -226,6 +227,30 @@ std::function<void(QPainter&, int, int)> textButton(QColor top, QColor bottom) {
     };
 }
 
+// ---- the program hints' button: switch the hints on again ----
+void hintsButton(QPainter& p, int, int) {
+    const State states[4] = {State::Inactive, State::Normal, State::Hover, State::Pressed};
+    for (int c = 0; c < 4; ++c) {
+        const QRectF r(c * 212 + 0.5, 0.5, 211, 20);
+        maskButtonFace(p, r, states[c]);
+        const QColor ink = states[c] == State::Inactive ? QColor(170, 170, 170) : QColor(30, 80, 160);
+        const QPointF shift = states[c] == State::Pressed ? QPointF(1, 1) : QPointF();
+        p.setPen(QPen(ink, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(r.left() + 12, 10.5) + shift, 6.5, 6.5);
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(11);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRectF(r.left() + 6, 3, 12, 15).translated(shift), Qt::AlignCenter, QStringLiteral("i"));
+        f.setBold(false);
+        p.setFont(f);
+        p.setPen(states[c] == State::Inactive ? QColor(160, 160, 160) : QColor(30, 30, 30));
+        p.drawText(QRectF(r.left() + 24, 0, 184, 21).translated(shift), Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral("Programmhinweise wieder aktivieren"));
+    }
+}
+
 // ---- the visual check: an eye ----
 void eye(QPainter& p, int w, int h) {
     const QPointF c(w / 2.0, h / 2.0);
@@ -272,6 +297,7 @@ std::vector<EnvironmentPicture> maskPictures() {
         {QStringLiteral("TextButtonBgInaktive.bmp"), 120, 19, Qt::white, textButton(QColor(242, 242, 242), QColor(236, 236, 236))},
         {QStringLiteral("TextButtonBgInaktive_ro.bmp"), 120, 19, Qt::white, textButton(QColor(246, 246, 246), QColor(238, 238, 238))},
         {QStringLiteral("optkontr.bmp"), 35, 20, kCream, eye},
+        {QStringLiteral("but_hinweise_reaktivieren.bmp"), 4 * 212, 21, kCream, hintsButton},
     };
     return list;
 }

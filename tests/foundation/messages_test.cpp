@@ -7,8 +7,10 @@
 
 #include "core_charset.h"
 #include "counted_alloc.h"
-#include "mask_area.h"
+#include "mask_dialog.h"
+#include "mask_helpers.h"
 #include "message_screen.h"
+#include "view_area.h"
 #include "lqt_text_list.h"
 #include "messages.h"
 #include "platform_record.h"
@@ -286,6 +288,34 @@ TEST(MessageTopicsDeathTest, AnUnscriptedQuestionEndsTheTestAtOnce) {
 
 namespace {
 
+// A text or tick box of an area, as the screen-text window drew it.
+struct Drawn_Element {
+    std::string kind; // "Text", "Bold_Text" (style 2), "Button"
+    int x = 0;
+    int y = 0;
+    std::string text;
+    int font = 0; // font code with its style bits
+    int colour = 0;
+};
+
+std::vector<Drawn_Element> Elements_Of(int area) {
+    static const int kStyleBits[4] = {0, 0x10000, 0x20000, 0x40000};
+    std::vector<Drawn_Element> out;
+    const SCROLLABLE_VIEW_AREA* a = Scrollable_View_Area_Slot(area);
+    for (const SVA_ELEMENT* e = a && a->handle >= 0 ? a->first : nullptr; e; e = e->next) {
+        if (e->kind != SVA_TEXT && e->kind != SVA_CHECK_BUTTON) continue;
+        Drawn_Element d;
+        d.kind = e->kind == SVA_CHECK_BUTTON ? "Button" : e->x2 == 2 ? "Bold_Text" : "Text";
+        d.x = e->x1;
+        d.y = e->y1;
+        d.text = e->text ? e->text : "";
+        d.font = e->font | kStyleBits[e->x2 & 3];
+        d.colour = e->colour;
+        out.push_back(d);
+    }
+    return out;
+}
+
 // The screen-text routines installed and a sheet with one area to draw into.
 class ScreenText : public ::testing::Test {
 protected:
@@ -299,23 +329,9 @@ protected:
         Free_All_Scrollable_View_Areas();
         Undefine_Prop_Sheet();
     }
-    std::vector<platform::Mask_Element> Drawn() const { return platform::Mask_Elements_Of(area); }
+    std::vector<Drawn_Element> Drawn() const { return Elements_Of(area); }
     int area = -1;
 };
-
-std::vector<platform::Mask_Element> Texts() {
-    std::vector<platform::Mask_Element> out;
-    for (const auto& e : platform::Mask_Elements())
-        if (e.kind != "Button") out.push_back(e);
-    return out;
-}
-
-std::vector<platform::Mask_Element> Buttons() {
-    std::vector<platform::Mask_Element> out;
-    for (const auto& e : platform::Mask_Elements())
-        if (e.kind == "Button") out.push_back(e);
-    return out;
-}
 
 } // namespace
 
@@ -389,24 +405,83 @@ TEST_F(ScreenText, AnUnclosedCodeRunsToTheEndOfTheLine) {
     }
 }
 
-TEST_F(ScreenText, TopicWindowSizeAndLines) {
+namespace {
+
+// The screen-text window scripted through its sheet: at every wait the window's texts
+// and tick box are read back, and the next answer given: a click on the tick box
+// (event 2000 of the page) while clicks are left, then "Weiter      " (100).
+int window_clicks = 0;
+std::vector<Drawn_Element> window_elements;
+
+void Screen_Window_Wait() {
+    const int area = Get_Mask_Area();
+    window_elements = Elements_Of(area);
+    if (window_clicks <= 0) {
+        platform::Script_Answer("Edit_Prop_Sheet", 100);
+        return;
+    }
+    --window_clicks;
+    int ox = 0, oy = 0;
+    Get_Screen_Origin_of_Scrollable_View_Area(area, &ox, &oy);
+    for (const auto& e : window_elements)
+        if (e.kind == "Button") {
+            platform::Script_Mouse_Event(ox + e.x - 15, oy + e.y - 4, 1);
+            Get_Mouse_Event();
+        }
+    platform::Script_Answer("Edit_Prop_Sheet", 2000);
+}
+
+class ScreenWindow : public ScreenText {
+protected:
+    void SetUp() override {
+        ScreenText::SetUp();
+        window_clicks = 0;
+        window_elements.clear();
+        Define_Call_Allways_Function(Screen_Window_Wait);
+        Activate_Call_Allways_Function(1);
+    }
+    std::vector<Lines> Defined() {
+        std::vector<Lines> out;
+        for (const auto& c : Recorded_Calls_Of("Define_Prop_Sheet")) out.push_back(c.args);
+        return out;
+    }
+};
+
+std::vector<Drawn_Element> Window_Texts() {
+    std::vector<Drawn_Element> out;
+    for (const auto& e : window_elements)
+        if (e.kind != "Button") out.push_back(e);
+    return out;
+}
+
+std::vector<Drawn_Element> Window_Buttons() {
+    std::vector<Drawn_Element> out;
+    for (const auto& e : window_elements)
+        if (e.kind == "Button") out.push_back(e);
+    return out;
+}
+
+} // namespace
+
+TEST_F(ScreenWindow, TopicWindowSizeAndLines) {
     const int t = Open_Message_Topic();
     Set_Message_Topic_Title(t, "Hinweise zur Eingabe");
     Message_Collect("^bKurz");
     Message_Collect("%s", std::string(30, 'w').c_str());
-    platform::Script_Answer("Run_Mask_Dialog_with_Registers", 0);
     platform::Script_Mouse_Event(0, 0, 1); // the button is still held twice
     platform::Script_Mouse_Event(0, 0, 1);
     platform::Script_Mouse_Event(0, 0, 0);
     platform::Script_Mouse_Event(0, 0, 1); // a later press stays for later
     Show_Message_Topic(t, 4);
-    const auto run = Recorded_Calls_Of("Run_Mask_Dialog_with_Registers");
-    ASSERT_EQ(run.size(), 1u);
-    // kind, title, height = 2 lines x 16 + 50, width = widest line (30 chars + line feed:
-    // 31 x 7 + 3 = 220) + 40, one page
-    EXPECT_EQ(run[0].args, (Lines{"1", "Hinweise zur Eingabe", "82", "260", "1"}));
+    // A type 1 dialog: height = 2 lines x 16 + 50 = 82, width = widest line (30 chars +
+    // line feed: 31 x 7 + 3 = 220) + 40 = 260; with the margins and bars 276 x 158
+    // centred on (640, 512), and its button "Weiter      ".
+    const auto defined = Defined();
+    ASSERT_EQ(defined.size(), 2u); // the test's sheet and the window
+    EXPECT_EQ(defined[1], (Lines{"502", "433", "777", "590", "1", "0", "Hinweise zur Eingabe", "145", "1"}));
+    EXPECT_EQ(Recorded_Calls_Of("Add_Single_Button_to_PS")[0].args[4], "Weiter      ");
     EXPECT_EQ(Get_Mouse_Event(), 1); // the window waited for the release only
-    const auto t2 = Texts();
+    const auto t2 = Window_Texts();
     ASSERT_EQ(t2.size(), 2u);
     EXPECT_EQ(t2[0].text, "Kurz");
     EXPECT_EQ(t2[0].y, 20);
@@ -417,29 +492,31 @@ TEST_F(ScreenText, TopicWindowSizeAndLines) {
     EXPECT_EQ(Message_Mode(), 4);
 }
 
-TEST_F(ScreenText, WideTopicIsClippedAt800) {
+TEST_F(ScreenWindow, WideTopicIsClippedAt800) {
     Open_Message_Topic();
     Message_Collect("%s", std::string(200, 'w').c_str());
     Set_Screen_Text_Background(77);
-    platform::Script_Answer("Run_Mask_Dialog_with_Registers", 0);
     Show_Current_Message_Topic(4);
-    EXPECT_EQ(Recorded_Calls_Of("Run_Mask_Dialog_with_Registers")[0].args[3], "800");
+    const auto defined = Defined();
+    ASSERT_EQ(defined.size(), 2u);
+    EXPECT_EQ(std::stoi(defined[1][2]) - std::stoi(defined[1][0]) + 1, 800 + 16);
     EXPECT_EQ(Recorded_Calls_Of("Set_Scrollable_View_Area_Color")[0].args[1], "77");
 }
 
-TEST_F(ScreenText, DontShowAgainAnswersByTheButton) {
+TEST_F(ScreenWindow, DontShowAgainAnswersByTheButton) {
     struct Case { int clicks; int result; };
-    std::vector<platform::Mask_Element> buttons;
+    std::vector<Drawn_Element> buttons;
     for (const Case c : {Case{0, 1}, Case{1, 0}, Case{2, 1}}) {
         const int t = Open_Message_Topic();
         Message_Collect("Hinweis");
-        platform::Script_Answer("Run_Mask_Dialog_with_Registers", c.clicks);
+        window_clicks = c.clicks;
         EXPECT_EQ(Ask_Dont_Show_Again(), c.result) << c.clicks;
         Close_Message_Topic(t);
-        for (const auto& b : Buttons()) buttons.push_back(b);
+        for (const auto& b : Window_Buttons()) buttons.push_back(b);
     }
-    const auto run = Recorded_Calls_Of("Run_Mask_Dialog_with_Registers");
-    EXPECT_EQ(run[0].args[2], "86"); // 1 line x 16 + 70 with a button
+    // 1 line x 16 + 70 with a button: 86 high, with bars and margins 162.
+    const auto defined = Defined();
+    EXPECT_EQ(std::stoi(defined[1][3]) - std::stoi(defined[1][1]) + 1, 86 + 76);
     // The button: grey, 25 px below the last line, centred for 245 px:
     // width = 8 x 7 + 3 + 40 = 99, x = (99 - 245) / 2 = -73; its tick box 20 px on.
     ASSERT_EQ(buttons.size(), 3u);
@@ -451,14 +528,13 @@ TEST_F(ScreenText, DontShowAgainAnswersByTheButton) {
     EXPECT_EQ(Message_Mode(), 0); // asking leaves the mode alone
 }
 
-TEST_F(ScreenText, ButtonWithItsOwnText) {
+TEST_F(ScreenWindow, ButtonWithItsOwnText) {
     Open_Message_Topic();
     Message_Collect("Erste Zeile");
     Message_Collect("Zweite Zeile");
-    platform::Script_Answer("Run_Mask_Dialog_with_Registers", 1);
+    window_clicks = 1;
     EXPECT_EQ(Show_Topic_With_Button("Verstanden"), 1);
-    const auto b = Buttons();
-    platform::Script_Answer("Run_Mask_Dialog_with_Registers", 0);
+    const auto b = Window_Buttons();
     EXPECT_EQ(Show_Topic_With_Button("Verstanden"), 0);
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(b[0].text, "Verstanden");
@@ -518,14 +594,14 @@ TEST(MessagesWithoutWindow, WithoutTheSheetsScreenTextGoesToTheConsole) {
     EXPECT_TRUE(Recorded_Calls_Of("Run_Mask_Dialog_with_Registers").empty());
 }
 
-TEST(MessagesWithoutWindow, ScreenTextWindowGoesToTheConsoleLineByLine) {
+TEST(MessagesWithoutWindow, TheScreenWindowWithoutAWindowSideEndsAtOnce) {
     Install_Message_Screen_Window();
     platform::Set_Test_Mode(false);
     const int t = Open_Message_Topic();
     Set_Message_Topic_Title(t, "Titel");
     Message_Collect("a" CT_BYTE_INLINE_CODE "bb" CT_BYTE_INLINE_CODE "rc"_ct);
-    Message_Collect("zweite");
     testing::internal::CaptureStdout();
-    EXPECT_EQ(Ask_Dont_Show_Again(), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Titel\nabc\nzweite\n");
+    EXPECT_EQ(Ask_Dont_Show_Again(), 1); // nobody to ask: the window counts as closed
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(Mask_Dialog_Depth(), 0);
 }

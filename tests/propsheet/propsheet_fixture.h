@@ -21,6 +21,13 @@ inline std::vector<SVA_ELEMENT*> Elements(int area) {
     return out;
 }
 
+// The argument lists of the recorded calls of one name, in order.
+inline std::vector<std::vector<std::string>> Calls(const char* name) {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& c : platform::Recorded_Calls_Of(name)) out.push_back(c.args);
+    return out;
+}
+
 inline void Reset() {
     propsheet::Reset_View_Areas();
     platform::Reset_Window_Library();
