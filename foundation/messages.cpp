@@ -389,6 +389,7 @@ void Set_Message_Mode(int mode) {
 int Message_Mode() { return Channel().mode; }
 void Messages_Off() { Channel().on = false; }
 void Messages_On() { Channel().on = true; }
+int Messages_Are_On() { return Channel().on ? 1 : 0; }
 void Set_Message_Console_Fallback(int on) { Channel().console_fallback = on != 0; }
 
 // ---- topics ----

@@ -38,6 +38,8 @@ void Set_Message_Mode(int mode);
 int Message_Mode();
 void Messages_Off();
 void Messages_On();
+// 1 while messages are on.
+int Messages_Are_On();
 // On: a message in mode 0 or 4 switches the mode to 1 for good and goes to the console.
 void Set_Message_Console_Fallback(int on);
 

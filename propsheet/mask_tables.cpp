@@ -150,3 +150,10 @@ void Undo_Mask_Display_Factors(int level) {
 }
 
 int Mask_Display_Factor_Count(int level) { return Table_Count_Of(Table_State().factors, level); }
+
+double Mask_Display_Factor_of(const double* value) {
+    double product = 1.0;
+    for (const Table_Display_Factor& f : Table_State().factors)
+        if (f.value == value) product *= f.factor;
+    return product;
+}

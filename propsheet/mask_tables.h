@@ -49,3 +49,5 @@ void Register_Mask_Display_Factor(double* value, double factor);
 // Every value of the level divided by its factor; the level's entries removed.
 void Undo_Mask_Display_Factors(int level);
 int Mask_Display_Factor_Count(int level);
+// The factor the value is shown with now (the product over the levels; 1 unregistered).
+double Mask_Display_Factor_of(const double* value);

@@ -21,3 +21,4 @@ bool writeEnvironmentPictures(const QString& folder, const std::vector<Environme
 
 // The groups.
 std::vector<EnvironmentPicture> maskPictures(); // mask helpers, wait effects, comment dialog
+std::vector<EnvironmentPicture> betonPictures(); // concrete and steel parameter panels
