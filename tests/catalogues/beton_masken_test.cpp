@@ -49,6 +49,15 @@ SVA_ELEMENT* First_Of_Kind(int area, int kind) {
     return nullptr;
 }
 
+// The screen size the cases set, given back afterwards (other cases rely on it).
+struct Screen {
+    int x = NPIXEL_X, y = NPIXEL_Y;
+    ~Screen() {
+        NPIXEL_X = x;
+        NPIXEL_Y = y;
+    }
+};
+
 void Reset() {
     Free_All_Scrollable_View_Areas();
     platform::Reset_Window_Library();
@@ -83,6 +92,7 @@ protected:
         Clear_Scrollable_View_Area(area);
         Begin_Mask_Area(area);
     }
+    Screen screen;
     int area = -1;
     BETON_LISTE* liste = nullptr;
     BETON_LISTE* stahl = nullptr;
@@ -312,6 +322,7 @@ protected:
         NPIXEL_Y = 768;
     }
     void TearDown() override { Reset(); }
+    Screen screen;
 };
 
 // The text drawn last at the screen point.

@@ -28,6 +28,8 @@ class Progress : public ::testing::Test {
 protected:
     void SetUp() override {
         propsheet_test::Reset();
+        screen_x = NPIXEL_X;
+        screen_y = NPIXEL_Y;
         NPIXEL_X = 1024;
         NPIXEL_Y = 768;
     }
@@ -36,7 +38,10 @@ protected:
         Stop_Busy_Animation();
         Messages_On();
         propsheet_test::Reset();
+        NPIXEL_X = screen_x;
+        NPIXEL_Y = screen_y;
     }
+    int screen_x = 0, screen_y = 0;
     static PROGRESS_DESCRIPTOR Descriptor(int width, int rows) {
         PROGRESS_DESCRIPTOR d;
         std::memset(&d, 0x5a, sizeof d);

@@ -343,3 +343,20 @@ TEST_F(Fill_Dialog, FirstAndLastRowStayInOrder) {
     Fill_Column_Dialog();
     EXPECT_EQ(Values(), (std::vector<double>{0, 0, 0, 7, 0}));
 }
+
+TEST_F(Fill_Dialog, TheColumnMenuOpensIt) {
+    Add({0, 0, 0});
+    // The column button at (100, 15), menu entry 1 ("Spalte belegen"): start 4, step 2.
+    fill_steps = {
+        [](const std::vector<int>& e) {
+            Edit(e, kStart, "4");
+            Edit(e, kIncrement, "2");
+            Answer(0);
+        },
+        [](const std::vector<int>&) { Answer(1); },
+    };
+    platform::Script_Answer("Menue_Manager", 1);
+    EXPECT_EQ(Click_At(100, 15), 1);
+    EXPECT_EQ(Values(), (std::vector<double>{4, 6, 8}));
+    EXPECT_EQ(Recorded_Calls_Of("Define_Prop_Sheet").back().args[6], "Tabellenspalte belegen");
+}
