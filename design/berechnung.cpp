@@ -68,10 +68,9 @@ int Verbindung_Tragfaehigkeit(FRAM52_DATA& d) {
 bool Nachweis_Code_Gueltig(int code) { return code == VM_MELDUNG_KEINE || code >= VM_HINWEIS_MIN; }
 
 void Nachweis_Ergebnis_Eintragen(FRAM52_DATA& d, const char* name, double u_max) {
-    // A utilisation that is no number (or below every number) is no result: the
-    // verification counts as not carried out (it has no entry), and with it the joint as
-    // not verified. An infinite utilisation is a result: nothing can carry the load.
-    if (std::isnan(u_max) || u_max == -HUGE_VAL) return;
+    // A utilisation that is no finite number is no result: the verification counts as
+    // not carried out (it has no entry), and with it the joint as not verified.
+    if (!std::isfinite(u_max)) return;
     NACHWEIS_ERGEBNIS e;
     e.name = CText_to_QString(name);
     e.ausnutzung = u_max;

@@ -83,6 +83,5 @@ bool Nachweis_Code_Gueltig(int code);
 
 // Appends an entry (name as core text, utilisation) to the result list and raises the
 // overall maximum when the utilisation is strictly greater. A utilisation that is no
-// number or -inf gives no entry: the verification was not carried out. +inf is an entry
-// (nothing carries the load).
+// finite number gives no entry: the verification was not carried out.
 void Nachweis_Ergebnis_Eintragen(FRAM52_DATA& daten, const char* name, double u_max);

@@ -175,22 +175,16 @@ TEST(Berechnung, ResultEntriesAndTheOverallMaximum) {
     EXPECT_STREQ("Vollgewindeschrauben unter 45°"_ct + 29, "\xF8");
 }
 
-// A utilisation that is not a number is no result: it never enters the list nor the
-// overall maximum (where "u > max" would drop a NaN and the joint would pass). An
-// infinite utilisation (a member without capacity) is a failing result and the maximum.
-TEST(Berechnung, AUtilisationThatIsNoNumberGivesNoEntry) {
-    struct Fall {
-        double u;
-        std::size_t eintraege;
-        double max;
-    };
-    for (const Fall f : {Fall{std::nan(""), 1, 0.4}, Fall{-HUGE_VAL, 1, 0.4}, Fall{HUGE_VAL, 2, HUGE_VAL}}) {
+// A utilisation that is not a finite number is no result: it never enters the list nor
+// the overall maximum (where "u > max" would drop a NaN and the joint would pass).
+TEST(Berechnung, AUtilisationThatIsNoFiniteNumberGivesNoEntry) {
+    for (double u : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
         auto d = Neue_Fuge();
         d->max_ausnutzung = 0.0;
         Nachweis_Ergebnis_Eintragen(*d, "Verbindungsmittel"_ct, 0.4);
-        Nachweis_Ergebnis_Eintragen(*d, "Stoßbrett"_ct, f.u);
-        ASSERT_EQ(d->ergebnisse.size(), f.eintraege) << f.u;
-        EXPECT_EQ(d->max_ausnutzung, f.max) << f.u;
+        Nachweis_Ergebnis_Eintragen(*d, "Stoßbrett"_ct, u);
+        ASSERT_EQ(d->ergebnisse.size(), 1) << u;
+        EXPECT_EQ(d->max_ausnutzung, 0.4) << u;
     }
 }
 
