@@ -17,6 +17,7 @@ namespace {
 
 struct Wait_Notice_State {
     bool shown = false;
+    int status[4] = {0, 0, 0, 0}; // the status line's screen rectangle
 };
 
 bool& Notice_Shown_Flag() { return Module_State<Wait_Notice_State>().shown; }
@@ -25,8 +26,9 @@ bool& Notice_Shown_Flag() { return Module_State<Wait_Notice_State>().shown; }
 void Draw_Status(const char* text) {
     const int cx = NPIXEL_X / 2;
     const int cy = NPIXEL_Y / 2;
+    const int* r = Module_State<Wait_Notice_State>().status;
     pxFgc(GetRMXColor(-1));
-    pxRect(cx - 131, cy + 47, cx + 123, cy + 59);
+    pxRect(r[0], r[1], r[2], r[3]);
     pxFgc(BLACK_CI);
     Pop_RFont(4098);
     pxBTxt(cx, cy + 53, cx, cy + 53, text, -1, 210);
@@ -41,6 +43,10 @@ void Open_Notice() {
     Fill_Message("%s", " ");
     Show_Message();
     Start_Busy_Animation(NPIXEL_X / 2 - 48, NPIXEL_Y / 2 - 62);
+    // What lies under the status line comes back when the notice ends.
+    int* r = Module_State<Wait_Notice_State>().status;
+    r[0] = NPIXEL_X / 2 - 131, r[1] = NPIXEL_Y / 2 + 47, r[2] = NPIXEL_X / 2 + 123, r[3] = NPIXEL_Y / 2 + 59;
+    Save_Screen_Rectangle(r[0], r[1], r[2], r[3]);
     Notice_Shown_Flag() = true;
 }
 
@@ -73,6 +79,8 @@ void Wait_Notice_End() {
     if (!Messages_Are_On() || !Notice_Shown_Flag()) return;
     Stop_Busy_Animation();
     Quit_Message();
+    const int* r = Module_State<Wait_Notice_State>().status;
+    Restore_Screen_Rectangle(r[0], r[1], r[2], r[3]);
     Notice_Shown_Flag() = false;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core_text_qt.h"
 #include "message_window.h"
+#include "screen_text.h"
 
 namespace {
 
@@ -62,6 +63,10 @@ void Show(const platform::Message_Box& message) {
     auto* box = new QMessageBox(Icon_Of(message.symbol), Title_Of(message), Text_Of(message), QMessageBox::NoButton);
     box->setStandardButtons(QMessageBox::NoButton);
     box->setModal(false);
+    // Centred on the screen, where the wait notice draws its animation and status
+    // line around the text.
+    box->adjustSize();
+    box->move(NPIXEL_X / 2 - box->width() / 2, NPIXEL_Y / 2 - box->height() / 2);
     box->show();
     Shown() = box;
     QApplication::processEvents();

@@ -295,6 +295,9 @@ TEST_F(Progress, WaitNoticeOpensOnceWithItsLinesAndRewritesItsStatus) {
 
     Wait_Notice_End();
     EXPECT_EQ(Calls("Quit_Message").size(), 1u);
+    // The status line goes with the notice.
+    EXPECT_EQ(Calls("Save_Screen_Rectangle").back(), (Args{"381", "431", "635", "443"}));
+    EXPECT_EQ(Calls("Restore_Screen_Rectangle").back(), (Args{"381", "431", "635", "443"}));
     EXPECT_FALSE(propsheet::Busy_Animation_Running());
     EXPECT_FALSE(propsheet::Wait_Notice_Shown());
     platform::Clear_Recorded_Calls();
