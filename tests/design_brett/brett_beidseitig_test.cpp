@@ -128,8 +128,8 @@ TEST(BrettBeidseitig, NettoquerschnittOhneFlaecheIstNichtNachweisbar) {
     EXPECT_EQ(e.zeile[0][0].u, INF);
     EXPECT_EQ(e.zeile[0][0].sigma_t, INF);
     EXPECT_EQ(e.u_max, INF);
-    ASSERT_EQ(d->ergebnisse.size(), 1);
-    EXPECT_EQ(d->ergebnisse[0].ausnutzung, INF);
+    // An infinite utilisation is no result: the verification was not carried out.
+    EXPECT_TRUE(d->ergebnisse.empty());
 }
 
 TEST(BrettBeidseitig, PanelOhneRaumFuerDasKraftpaar) {

@@ -396,7 +396,7 @@ TEST(BrettEinseitig, ErdbebenMitDemTeilbeiwertAussergewoehnlicherSituationen) {
 TEST(BrettEinseitig, NettoquerschnittOhneFlaecheIstNichtNachweisbar) {
     // First a board that carries, then holes as wide as their spacing (e_x = d = 6 mm,
     // net width 0): every ratio and stress of every row is infinite, none is kept from
-    // the calculation before; the entry fails with +∞.
+    // the calculation before; the board's verification cannot be carried out.
     for (const int mat : {MAT_SPERRHOLZ, MAT_STAHLBLECH}) {
         SCOPED_TRACE(mat);
         Anhang ohne(false, false, false);
@@ -421,9 +421,8 @@ TEST(BrettEinseitig, NettoquerschnittOhneFlaecheIstNichtNachweisbar) {
         if (mat == MAT_SPERRHOLZ) EXPECT_NEAR(e.zeile[0][0].f_t_d, 29.0 * 0.6 / 1.3, 1e-12);
         else EXPECT_NEAR(e.zeile[0][0].f_y_d, 240.0 / 1.1, 1e-12);
         EXPECT_EQ(e.u_max, INF);
-        ASSERT_EQ(d->ergebnisse.size(), 1);
-        EXPECT_EQ(d->ergebnisse[0].ausnutzung, INF);
-        EXPECT_EQ(d->max_ausnutzung, INF);
+        // An infinite utilisation is no result: the verification was not carried out.
+        EXPECT_TRUE(d->ergebnisse.empty());
     }
     // A bolt that is not a fitted bolt has a 1 mm wider hole: d = 11 at e_x = 12 leaves
     // nothing, a fitted bolt leaves 1000 − 11 · 1000 / 12 = 83.3 mm.

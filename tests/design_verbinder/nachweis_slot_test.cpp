@@ -265,9 +265,7 @@ TEST(NachweisSlot, PlattenOhneTragfaehigkeitVersagen) {
         EXPECT_EQ(e.u_max, INF);
         EXPECT_EQ(e.max_group, 0);
         EXPECT_EQ(e.max_slot, 0);
-        const auto eintraege = Eintraege(*d);
-        ASSERT_EQ(eintraege.size(), 1u);
-        EXPECT_EQ(eintraege[0].u, INF);
-        EXPECT_EQ(d->max_ausnutzung, INF);
+        // An infinite utilisation is no result: the verification was not carried out.
+        EXPECT_TRUE(Eintraege(*d).empty());
     }
 }

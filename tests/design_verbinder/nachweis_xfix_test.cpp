@@ -163,7 +163,8 @@ TEST(NachweisXfix, NurQuerKraftGibtQuadratOderBetrag) {
 
 TEST(NachweisXfix, PlatteOhneKmodVersagt) {
     // A first layer of a material without k_mod (no material): no design capacity, so the
-    // combination fails instead of passing with a capacity of 0.
+    // combination fails instead of passing with a capacity of 0, and the verification
+    // counts as not carried out.
     auto d = Verbinderfuge(STOSSTYP_XFIX_C90);
     Aufbau(d->platte2, {{0, 40.0, MAT_OHNE}, {1, 40.0}, {0, 40.0}});
     Lastfall(*d, 0, 0.0, 1.0);
@@ -173,6 +174,6 @@ TEST(NachweisXfix, PlatteOhneKmodVersagt) {
     EXPECT_EQ(r.u_x, INF_NachweisXfix);
     EXPECT_EQ(r.u_y, INF_NachweisXfix);
     EXPECT_EQ(d->erg_xfix.u_max, INF_NachweisXfix);
-    ASSERT_EQ(d->ergebnisse.size(), 1);
-    EXPECT_EQ(d->ergebnisse[0].ausnutzung, INF_NachweisXfix);
+    // An infinite utilisation is no result: the verification was not carried out.
+    EXPECT_TRUE(d->ergebnisse.empty());
 }
