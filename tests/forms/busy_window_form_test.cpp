@@ -72,7 +72,7 @@ TEST_F(BusyWindowFormTest, ShownWindowShowsTheWholePictureAndTakesNoFocus) {
     expected.fill(form.palette().color(QPalette::Window));
     {
         QPainter p(&expected);
-        p.drawImage(0, 0, QImage(kBusyPicture));
+        p.drawPixmap(0, 0, QPixmap::fromImage(QImage(kBusyPicture))); // as the label holds it
     }
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(ui.label->focusPolicy(), Qt::NoFocus);

@@ -1,4 +1,5 @@
 #include "dialog_form_check.h"
+#include "picture_compare.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -211,15 +212,14 @@ QStringList textsAsked(const std::function<void()>& retranslate) {
     return translator.asked;
 }
 
-bool pixmapIsPicture(const QPixmap& pixmap, const QString& path) {
-    const QImage picture(path);
-    if (picture.isNull() || pixmap.isNull()) return false;
-    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32) == picture.convertToFormat(QImage::Format_ARGB32);
+::testing::AssertionResult pixmapIsPicture(const QPixmap& pixmap, const QString& path) {
+    return j7test::Shows_Picture(pixmap.toImage(), QImage(path)) << " (" << path.toStdString() << ")";
 }
 
-bool iconShowsPicture(const QIcon& icon, const QString& path) {
+::testing::AssertionResult iconShowsPicture(const QIcon& icon, const QString& path) {
     const QImage picture(path);
-    return !picture.isNull() && pixmapIsPicture(icon.pixmap(picture.size()), path);
+    if (picture.isNull()) return ::testing::AssertionFailure() << "no picture " << path.toStdString();
+    return pixmapIsPicture(icon.pixmap(picture.size()), path);
 }
 
 void expectArial10(const QWidget* w) {

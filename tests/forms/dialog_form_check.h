@@ -97,9 +97,10 @@ QString enterPresses(QDialog& dialog, QWidget* focus);
 // recording translator is installed.
 QStringList textsAsked(const std::function<void()>& retranslate);
 
-// The icon shows the picture at `path` unchanged in the picture's own size.
-bool iconShowsPicture(const QIcon& icon, const QString& path);
-bool pixmapIsPicture(const QPixmap& pixmap, const QString& path);
+// The icon shows the picture at `path` unchanged in the picture's own size (compared as
+// a pixmap holds the file: see picture_compare.h).
+::testing::AssertionResult iconShowsPicture(const QIcon& icon, const QString& path);
+::testing::AssertionResult pixmapIsPicture(const QPixmap& pixmap, const QString& path);
 
 // The widget carries its own font "Arial" 10 point, normal weight.
 void expectArial10(const QWidget* w);

@@ -30,6 +30,7 @@
 
 #include "form_resources.h"
 #include "mainwindow47_form.h"
+#include "picture_compare.h"
 #include "test_support.h"
 
 namespace {
@@ -816,10 +817,9 @@ TEST_F(MainWindowFormTest, ActionsWithTextsToolTipsAndIcons) {
             continue;
         }
         // The action shows exactly the resource picture, at the tool bar's size.
-        const QImage expected = QImage(QString::fromLatin1(c.icon)).convertToFormat(QImage::Format_ARGB32);
+        const QImage expected(QString::fromLatin1(c.icon));
         ASSERT_FALSE(expected.isNull());
-        const QImage shown = c.action->icon().pixmap(QSize(45, 37)).toImage().convertToFormat(QImage::Format_ARGB32);
-        EXPECT_EQ(shown, expected);
+        EXPECT_TRUE(j7test::Shows_Picture(c.action->icon().pixmap(QSize(45, 37)).toImage(), expected));
     }
     EXPECT_TRUE(ui.action_sys->isCheckable());
     EXPECT_TRUE(ui.action_sys->associatedWidgets().isEmpty());

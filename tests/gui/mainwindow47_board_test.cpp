@@ -21,6 +21,7 @@
 #include "kelmspinbox.h"
 #include "mainwindow47.h"
 #include "modal_driver.h"
+#include "picture_compare.h"
 #include "rmx_position.h"
 #include "stoss_hilfen.h"
 #include "vm_seite.h"
@@ -215,9 +216,7 @@ namespace {
     const QImage erwartet(Daten_Ordner + QLatin1Char('/') + datei);
     if (erwartet.isNull()) return ::testing::AssertionFailure() << "no file " << datei.toStdString();
     if (bild.isNull()) return ::testing::AssertionFailure() << "no picture, expected " << datei.toStdString();
-    if (bild.toImage().convertToFormat(QImage::Format_ARGB32) != erwartet.convertToFormat(QImage::Format_ARGB32))
-        return ::testing::AssertionFailure() << "another picture than " << datei.toStdString();
-    return ::testing::AssertionSuccess();
+    return j7test::Shows_Picture(bild.toImage(), erwartet) << " (" << datei.toStdString() << ")";
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Runs the test suite of an existing test build under the variations of the machines it
+# must pass on, and prints one line per variation. Not part of .ci/run: it takes about
+# ten times as long as one test run.
+#
+#   tools/ci-matrix.sh [BUILD_DIR] [-- CTEST_ARGS...]
+#
+# BUILD_DIR defaults to build-test (the build of ./test.sh; run that first). The exit
+# status is 0 when every variation passed, 1 otherwise; the logs of failed variations
+# stay in the folder the last line names.
+set -uo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$here/build-test"
+if [[ $# -gt 0 && "$1" != "--" ]]; then build="$(cd "$1" && pwd)"; shift; fi
+[[ $# -gt 0 && "$1" == "--" ]] && shift
+ctest_args=("$@")
+
+if [[ ! -f "$build/CTestTestfile.cmake" ]]; then
+  echo "ci-matrix: no test build in $build (run ./test.sh first)" >&2
+  exit 2
+fi
+
+logs="$(mktemp -d "${TMPDIR:-/tmp}/j7-ci-matrix.XXXXXX")"
+
+# A German locale for the C library even where the system has none generated: made from
+# the system's locale sources into a folder of our own (LOCPATH).
+german="$logs/locales"
+mkdir -p "$german"
+if ! localedef -i de_DE -f UTF-8 "$german/de_DE.UTF-8" >/dev/null 2>&1; then
+  echo "ci-matrix: localedef could not make de_DE.UTF-8; the German variation uses Qt's locale only" >&2
+fi
+
+# A home folder without settings (no ~/.config, no Qt settings of the developer).
+empty_home="$logs/home"
+mkdir -p "$empty_home"
+
+# A font configuration that offers only the fonts the scripts install (a machine
+# without the fonts this one happens to have), with the system's aliases.
+fonts="$logs/fonts.conf"
+cat >"$fonts" <<EOF_FONTS
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/liberation</dir>
+  <cachedir>$logs/fontcache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+EOF_FONTS
+
+# The values every run starts from, as test.sh sets them.
+base_env=(QT_QPA_PLATFORM=offscreen)
+unset EXEC ZUDO DATA TEMP _RMX_CWD_ RMX_PRIVAT_DATAPATH RMX_APPLICATION_NUMBER
+
+# name | environment (space-separated NAME=value; values without blanks) | prefix command
+variations=(
+  "plain|"
+  "LANG=C|LANG=C LC_ALL=C LANGUAGE="
+  "LANG=de_DE.UTF-8|LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de_DE LOCPATH=$german"
+  "no wide vector units|QT_NO_CPU_FEATURE=avx512f,avx2,sse4.1"
+  "shuffled, seed 1|GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=1"
+  "shuffled, seed 2|GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=2"
+  "shuffled, seed 3|GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=3"
+  "home without settings|HOME=$empty_home XDG_CONFIG_HOME= XDG_DATA_HOME= XDG_CACHE_HOME="
+  "time zone UTC+13:45|TZ=Pacific/Chatham"
+  "only the scripts' fonts|FONTCONFIG_FILE=$fonts"
+  "one core|J7_ONE_CORE=1"
+)
+
+failed=0
+for v in "${variations[@]}"; do
+  name="${v%%|*}"
+  envs="${v#*|}"
+  env_args=("${base_env[@]}")
+  prefix=()
+  for kv in $envs; do
+    if [[ "$kv" == J7_ONE_CORE=1 ]]; then
+      prefix=(taskset -c 0)
+    else
+      env_args+=("${kv//,/ }")
+    fi
+  done
+  log="$logs/$(echo "$name" | tr -c 'A-Za-z0-9\n' '_').log"
+  start=$(date +%s)
+  jobs="$(nproc)"
+  [[ ${#prefix[@]} -gt 0 ]] && jobs=1
+  env "${env_args[@]}" "${prefix[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" "${ctest_args[@]}" >"$log" 2>&1
+  status=$?
+  secs=$(( $(date +%s) - start ))
+  summary="$(grep -E 'tests passed|tests failed' "$log" | tail -1)"
+  if [[ $status -eq 0 ]]; then
+    printf '%-24s passed  (%s, %d s)\n' "$name" "${summary:-no summary}" "$secs"
+    rm -f "$log"
+  else
+    failed=1
+    cases="$(grep -E '^\[  FAILED  \] [A-Za-z_0-9./]+ \(' "$log" | sed -E 's/^\[  FAILED  \] ([^ ]+).*/\1/' | sort -u | tr '\n' ' ')"
+    printf '%-24s FAILED  (%s, %d s) %s log: %s\n' "$name" "${summary:-no summary}" "$secs" "$cases" "$log"
+  fi
+done
+
+if [[ $failed -eq 0 ]]; then
+  rm -rf "$logs"
+  echo "ci-matrix: every variation passed"
+else
+  echo "ci-matrix: logs of the failed variations in $logs"
+fi
+exit $failed
