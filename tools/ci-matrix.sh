@@ -34,18 +34,23 @@ fi
 empty_home="$logs/home"
 mkdir -p "$empty_home"
 
-# A font configuration that offers only the fonts the scripts install (a machine
-# without the fonts this one happens to have), with the system's aliases.
+# A font configuration that offers only the fonts of the font packages the scripts
+# install (a machine without the fonts this one happens to have), with the system's
+# aliases.
+source "$here/tools/packages.sh"
 fonts="$logs/fonts.conf"
-cat >"$fonts" <<EOF_FONTS
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <dir>/usr/share/fonts/truetype/liberation</dir>
-  <cachedir>$logs/fontcache</cachedir>
-  <include ignore_missing="yes">/etc/fonts/conf.d</include>
-</fontconfig>
-EOF_FONTS
+{
+  echo '<?xml version="1.0"?>'
+  echo '<!DOCTYPE fontconfig SYSTEM "fonts.dtd">'
+  echo '<fontconfig>'
+  for pkg in "${J7_BUILD_PACKAGES[@]}"; do
+    [[ "$pkg" == fonts-* ]] || continue
+    dpkg -L "$pkg" 2>/dev/null | grep -E '\.(ttf|otf|pfb)$' | xargs -r -n1 dirname | sort -u | sed 's|.*|  <dir>&</dir>|'
+  done
+  echo "  <cachedir>$logs/fontcache</cachedir>"
+  echo '  <include ignore_missing="yes">/etc/fonts/conf.d</include>'
+  echo '</fontconfig>'
+} >"$fonts"
 
 # The values every run starts from, as test.sh sets them.
 base_env=(QT_QPA_PLATFORM=offscreen)

@@ -43,6 +43,11 @@ TEST(Steico, FamilyHeaders) {
 }
 
 TEST(Steico, ScaleAppliesToTheModuliOnly) {
+    // The family is built once per process: the cases after this one find it as the
+    // program builds it.
+    struct Program_Scale {
+        ~Program_Scale() { Init_Steico_Joist(1000); }
+    } program_scale;
     Init_Steico_Joist(1);
     const STEICO_FAMILIE* j = Steico_Familie(MAT_STEICO_JOIST); // already built: stays at scale 1
     EXPECT_EQ(j->scale, 1);

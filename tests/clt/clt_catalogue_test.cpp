@@ -392,6 +392,13 @@ TEST(CltCatalogue, BuiltOnceOnFirstAccessAndRebuiltIdentically) {
 // national-annex EC5 part current, C24 follows EN 338:2016 (f_t,0 14.5, f_v 4.0 N/mm²),
 // without one the alternative table (14 and 2.0). Lines that replace f_t are not affected.
 TEST(CltCatalogue, LayerValuesFollowTheAnnexStateOfTheBuild) {
+    // The cases after this one find the catalogue built as without an annex.
+    struct Without_Annex {
+        ~Without_Annex() {
+            Act_NAD_EC5 = nullptr;
+            Bsph_Katalog_Init();
+        }
+    } without_annex;
     Bsph_Katalog_Init();
     EXPECT_EQ(Produkt(0, 0).schicht[0].f_t, 14000.0);
     EXPECT_EQ(Produkt(0, 0).schicht[0].f_v, 2000.0);
@@ -401,5 +408,4 @@ TEST(CltCatalogue, LayerValuesFollowTheAnnexStateOfTheBuild) {
     EXPECT_EQ(Produkt(0, 0).schicht[0].f_v, 4000.0);
     EXPECT_EQ(Produkt(1, 0).schicht[0].f_m, 24000.0 * 1.075);
     EXPECT_EQ(Produkt(4, 0).schicht[0].f_t, 10150.0);
-    Act_NAD_EC5 = nullptr;
 }

@@ -19,6 +19,7 @@
 TEST(Aufrufformen, FaktorenUndKombinationenDesGlobalenDatenobjekts) {
     // The six load cases as the input file or the main window leave them.
     Daten.lastfaelle = Neue_Fuge()->lastfaelle;
+    Daten.schnee_ueber_1000 = 0;  // the structure stands below 1000 m
     Set_Lastfall_Faktoren(1, 1, 1, 2);
     EXPECT_EQ(Daten.lastfaelle[5].kled, 4);  // earthquake
     EXPECT_EQ(Daten.lastfaelle[2].kled, 2);  // imposed loads, class chosen automatically

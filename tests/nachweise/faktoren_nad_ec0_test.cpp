@@ -7,6 +7,7 @@
 #include "faktoren_nad_ec0.h"
 #include "faktoren_tabellen.h"
 #include "nad/nad_parameter_set.h"
+#include "nad_store_state.h"
 #include "nchw_globals.h"
 #include "nchw_verwaltung.h"
 
@@ -48,9 +49,14 @@ std::vector<Entry> Changes(const Snapshot& before, const Snapshot& after) {
     return changes;
 }
 
+// The cases change the current annex's EC0 part; it goes back when a case ends.
+class NadEc0Faktoren : public ::testing::Test {
+    j7test::NadStoreState annex_;
+};
+
 } // namespace
 
-TEST(NadEc0Faktoren, DefaultsChangeOnlyTheInfFactorsOfLiquidPressure) {
+TEST_F(NadEc0Faktoren, DefaultsChangeOnlyTheInfFactorsOfLiquidPressure) {
     // Built-in γ_inf of kind 3 (liquid pressure, machine loads) is 1.0 in the accidental,
     // seismic and serviceability tables; the annex defaults carry 0.0 there.
     Nchw_Globals.snow_above_1000 = 0;
@@ -67,7 +73,7 @@ TEST(NadEc0Faktoren, DefaultsChangeOnlyTheInfFactorsOfLiquidPressure) {
     }
 }
 
-TEST(NadEc0Faktoren, SnowAbove1000MetresTakesTheHighSnowCategory) {
+TEST_F(NadEc0Faktoren, SnowAbove1000MetresTakesTheHighSnowCategory) {
     Nchw_Globals.snow_above_1000 = 1;
     NAD_EC0_to_Nachweis_Faktoren();
     EXPECT_EQ(Psi_Wert(Eurocode_psi_0, 7), 0.7);
@@ -81,7 +87,7 @@ TEST(NadEc0Faktoren, SnowAbove1000MetresTakesTheHighSnowCategory) {
     EXPECT_EQ(Psi_Wert(Eurocode_psi_2, 7), 0.0);
 }
 
-TEST(NadEc0Faktoren, AnnexValuesReachTheirEntries) {
+TEST_F(NadEc0Faktoren, AnnexValuesReachTheirEntries) {
     Nchw_Globals.snow_above_1000 = 0;
     NAD_EC0_PARAMS* e = NAD_Get_EC0();
     e->building_gamma[NAD_EC0_ACCIDENTAL][5][NAD_EC0_SUP] = 1.1;
@@ -106,7 +112,7 @@ TEST(NadEc0Faktoren, AnnexValuesReachTheirEntries) {
     EXPECT_EQ(Psi_Wert(Eurocode_psi_0, 6), 0.1);
 }
 
-TEST(NadEc0Faktoren, BridgeFactorsChangeNoTable) {
+TEST_F(NadEc0Faktoren, BridgeFactorsChangeNoTable) {
     Nchw_Globals.snow_above_1000 = 0;
     NAD_EC0_to_Nachweis_Faktoren();
     const Snapshot before = Take();
@@ -119,7 +125,7 @@ TEST(NadEc0Faktoren, BridgeFactorsChangeNoTable) {
     EXPECT_TRUE(Changes(before, Take()).empty());
 }
 
-TEST(NadEc0Faktoren, EmptyVerificationList) {
+TEST_F(NadEc0Faktoren, EmptyVerificationList) {
     EXPECT_EQ(Count_Active_Nachweise_of_Typ(221), 0);
     Update_All_Nachweise();
     Refresh_Extr_Table();

@@ -16,7 +16,10 @@ TEST(NadEc0Ec2Sections, BodiesRoundTripBetweenKeywordLines) {
     Init_NAD_EC0_Parameter(&ec0);
     ec0.building_psi[3][3] = 0.55;
     ec0.bridge_gamma[1][13][0] = 1.0;
+    // The second default set keeps the record's bridge stress limits and scatter
+    // factors: they must be set before, or the case reads what the stack held.
     NAD_EC2_PARAMS ec2;
+    Init_NAD_EC2_Parameter(&ec2);
     Init_NAD_EC2_Parameter_By_Standard(1, &ec2);
     ec2.national = 1;
     const std::string file = nadtest::Written([&](FILE* f) {

@@ -52,7 +52,7 @@ std::string Body_Of_Version(const NAD_EC2_PARAMS& p, int v) {
     return body;
 }
 
-NAD_EC2_PARAMS Read_Back(const std::string& body, int* result = nullptr) {
+NAD_EC2_PARAMS Read_Back_NadEc2(const std::string& body, int* result = nullptr) {
     NAD_EC2_PARAMS p;
     std::memset(&p, 0x55, sizeof p);  // the reader must not depend on what was there
     TextFile file(body);
@@ -110,7 +110,7 @@ TEST(NadEc2, DefaultValuesAndNames) {
 
 TEST(NadEc2, StandardCodesFourAndTwentyOneGiveTheDefaults) {
     for (int code : {NAD_EC2_CODE_EN1992_1_1, NAD_EC2_CODE_EN1992_2}) {
-        NAD_EC2_PARAMS p;
+        NAD_EC2_PARAMS p = Defaults_NadEc2();
         Init_NAD_EC2_Parameter_By_Standard(1, &p);
         Init_NAD_EC2_Parameter_By_Standard(code, &p);
         const NAD_EC2_PARAMS d = Defaults_NadEc2();
@@ -194,7 +194,7 @@ TEST(NadEc2, CompareUsesTheToleranceAndSkipsUnreadAndReservedMembers) {
 }
 
 TEST(NadEc2, CopyKeepsVersionAndReservedDoubles) {
-    NAD_EC2_PARAMS src;
+    NAD_EC2_PARAMS src = Defaults_NadEc2();  // the second set keeps a few of its fields
     Init_NAD_EC2_Parameter_By_Standard(1, &src);
     src.national = 1;
     src.three_way = 2;
@@ -284,7 +284,7 @@ TEST(NadEc2Section, DefaultBodyLines) {
 TEST(NadEc2Section, DefaultsReadBackEqualWithTheCurrentVersion) {
     int result = 0;
     const NAD_EC2_PARAMS d = Defaults_NadEc2();
-    const NAD_EC2_PARAMS p = Read_Back(Body_Of(d), &result);
+    const NAD_EC2_PARAMS p = Read_Back_NadEc2(Body_Of(d), &result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(p.version, NAD_EC2_VERSION);
     EXPECT_EQ(Compare_NAD_EC2_Parameter(&p, &d), 0);
@@ -293,7 +293,7 @@ TEST(NadEc2Section, DefaultsReadBackEqualWithTheCurrentVersion) {
 
 TEST(NadEc2Section, ChangedPartReadsBackEqual) {
     // The second set differs from the defaults in most members; the rest is changed here.
-    NAD_EC2_PARAMS in;
+    NAD_EC2_PARAMS in = Defaults_NadEc2();  // the second set keeps a few of its fields
     Init_NAD_EC2_Parameter_By_Standard(1, &in);
     in.national = 1;
     in.three_way = 2;
@@ -312,7 +312,7 @@ TEST(NadEc2Section, ChangedPartReadsBackEqual) {
     in.c_lrd_c = 0.16;
     in.gamma_c_ser = 1.1;  // version 20 keeps the serviceability factors
     int result = 0;
-    const NAD_EC2_PARAMS out = Read_Back(Body_Of(in), &result);
+    const NAD_EC2_PARAMS out = Read_Back_NadEc2(Body_Of(in), &result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(Compare_NAD_EC2_Parameter(&out, &in), 0);
     EXPECT_EQ(out.reserved_1, 0.125);
@@ -327,7 +327,7 @@ TEST(NadEc2Section, VersionSixIsUpgraded) {
     in.nu_shear = 0.7;
     in.nu_l_shear = 0.45;
     in.gamma_c_bridge[0] = 1.7;  // not in a version 6 body
-    const NAD_EC2_PARAMS p = Read_Back(Body_Of_Version(in, 6));
+    const NAD_EC2_PARAMS p = Read_Back_NadEc2(Body_Of_Version(in, 6));
     EXPECT_EQ(p.version, 6);
     EXPECT_DOUBLE_EQ(p.v_min, 0.0525);  // 0.035 x 1.5
     EXPECT_EQ(p.nu_torsion, 0.7);
@@ -347,11 +347,11 @@ TEST(NadEc2Section, VersionFourteenWithNationalRulesGetsTheGermanBridgeValues) {
     in.national = 1;
     in.gamma_c_ser = 1.2;  // versions up to 13 set both serviceability factors to 1.0
     in.stress_k_bridge[0] = 0.5;
-    const NAD_EC2_PARAMS p = Read_Back(Body_Of_Version(in, 14));
+    const NAD_EC2_PARAMS p = Read_Back_NadEc2(Body_Of_Version(in, 14));
     EXPECT_EQ(p.version, 14);
     EXPECT_EQ(p.national, 1);
     EXPECT_EQ(p.gamma_c_ser, 1.2);
-    EXPECT_EQ(Read_Back(Body_Of_Version(in, 13)).gamma_c_ser, 1.0);
+    EXPECT_EQ(Read_Back_NadEc2(Body_Of_Version(in, 13)).gamma_c_ser, 1.0);
     EXPECT_EQ(p.cot_theta_max_bridge, 1.75);
     EXPECT_EQ(p.nu1_bridge, 0.75);
     EXPECT_EQ(p.sw_nu1_bridge, 1);
@@ -377,16 +377,16 @@ TEST(NadEc2Section, NationalVersionsFifteenAndSixteenKeepWhatTheyCarry) {
     in.national = 1;
     in.cot_theta_max_bridge = 2.0;  // carried from version 15
     in.stress_k_bridge[0] = 0.5;    // carried from version 16
-    const NAD_EC2_PARAMS v15 = Read_Back(Body_Of_Version(in, 15));
+    const NAD_EC2_PARAMS v15 = Read_Back_NadEc2(Body_Of_Version(in, 15));
     EXPECT_EQ(v15.cot_theta_max_bridge, 2.0);
     EXPECT_EQ(v15.stress_k_bridge[0], 0.6);
-    const NAD_EC2_PARAMS v16 = Read_Back(Body_Of_Version(in, 16));
+    const NAD_EC2_PARAMS v16 = Read_Back_NadEc2(Body_Of_Version(in, 16));
     EXPECT_EQ(v16.stress_k_bridge[0], 0.5);
     EXPECT_EQ(v16.gamma_c_bridge[3], 1.3);
     // From version 17 on nothing is upgraded: the values read stay.
     in.gamma_c_bridge[3] = 1.25;
     in.r_sup_pre = 1.02;
-    const NAD_EC2_PARAMS v17 = Read_Back(Body_Of_Version(in, 17));
+    const NAD_EC2_PARAMS v17 = Read_Back_NadEc2(Body_Of_Version(in, 17));
     EXPECT_EQ(v17.gamma_c_bridge[3], 1.25);
     EXPECT_EQ(v17.r_sup_pre, 1.02);
 }
@@ -397,7 +397,7 @@ TEST(NadEc2Section, FireFactorPlacesOfVersionsNineteenAndTwenty) {
     in.theta0_denominator = 150.0;   // line 30
     for (int v : {19, 20, 21}) {
         int result = 0;
-        const NAD_EC2_PARAMS p = Read_Back(Body_Of_Version(in, v), &result);
+        const NAD_EC2_PARAMS p = Read_Back_NadEc2(Body_Of_Version(in, v), &result);
         EXPECT_EQ(result, 1) << v;
         EXPECT_EQ(p.version, v);
         EXPECT_EQ(p.K_system[0], 1.25) << v;
@@ -405,7 +405,7 @@ TEST(NadEc2Section, FireFactorPlacesOfVersionsNineteenAndTwenty) {
         EXPECT_EQ(p.gamma_M_fi, 1.0) << v;
     }
     // Version 18 carries the denominator only.
-    const NAD_EC2_PARAMS v18 = Read_Back(Body_Of_Version(in, 18));
+    const NAD_EC2_PARAMS v18 = Read_Back_NadEc2(Body_Of_Version(in, 18));
     EXPECT_EQ(v18.version, 18);
     EXPECT_EQ(v18.theta0_denominator, 150.0);
 }
@@ -441,7 +441,7 @@ TEST(NadEc2Section, VersionTwelveTakesAnyTokenInItsThreePlaces) {
     lines[8] = Replace_Value(lines[8], 2, "x");
     lines[14] = Replace_Value(Replace_Value(lines[14], 4, "gc"), 5, "gs");
     int result = 0;
-    const NAD_EC2_PARAMS p = Read_Back(Join(lines), &result);
+    const NAD_EC2_PARAMS p = Read_Back_NadEc2(Join(lines), &result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(p.version, 12);
     EXPECT_EQ(p.unshown_coefficient, 0.75);
@@ -457,7 +457,7 @@ TEST(NadEc2Section, WordInPlaceOfTheReservedDoubleFailsAfterLineEight) {
     lines[0] = Replace_Value(lines[0], 0, "1");  // read before the failure: kept
     lines[8] = Replace_Value(lines[8], 1, "0.44");  // line 9: never read
     int result = 1;
-    const NAD_EC2_PARAMS p = Read_Back(Join(lines), &result);
+    const NAD_EC2_PARAMS p = Read_Back_NadEc2(Join(lines), &result);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(p.version, 0);
     EXPECT_EQ(p.sw_redist_k2, 1);
@@ -474,7 +474,7 @@ TEST(NadEc2Section, BodyEndingInsideLineSixteenKeepsWhatWasRead) {
     lines.resize(16);
     lines[15] = lines[15].substr(0, lines[15].find(' ', 1 + lines[15].find(' ', 1)));  // two values
     int result = 1;
-    const NAD_EC2_PARAMS p = Read_Back(Join(lines), &result);
+    const NAD_EC2_PARAMS p = Read_Back_NadEc2(Join(lines), &result);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(p.version, 0);
     EXPECT_EQ(p.beta1, 0.2);
@@ -505,7 +505,7 @@ TEST(NadEc2Section, VersionZeroAndNegativeReadTheFirstEightLines) {
         ASSERT_EQ(lines.size(), 8u);
         lines.push_back(" nicht gelesen");
         int result = 0;
-        const NAD_EC2_PARAMS p = Read_Back(Join(lines), &result);
+        const NAD_EC2_PARAMS p = Read_Back_NadEc2(Join(lines), &result);
         EXPECT_EQ(result, 1) << v;
         EXPECT_EQ(p.version, v);
         EXPECT_NEAR(p.v_min, 0.06, 1e-12);  // upgraded like every version up to 6
@@ -527,7 +527,7 @@ TEST(NadEc2Section, CarriageReturnsAreRead) {
     std::string body;
     for (const std::string& line : Lines_NadEc2(Body_Of(Defaults_NadEc2()))) body += line + "\r\n";
     int result = 0;
-    const NAD_EC2_PARAMS p = Read_Back(body, &result);
+    const NAD_EC2_PARAMS p = Read_Back_NadEc2(body, &result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(p.version, 20);
 }
@@ -535,8 +535,8 @@ TEST(NadEc2Section, CarriageReturnsAreRead) {
 TEST(NadEc2Section, VerboseLines) {
     NAD_Verbose = 1;
     testing::internal::CaptureStdout();
-    Read_Back(Body_Of(Defaults_NadEc2()));
-    Read_Back(" 2 2 x\n");
+    Read_Back_NadEc2(Body_Of(Defaults_NadEc2()));
+    Read_Back_NadEc2(" 2 2 x\n");
     const std::string out = testing::internal::GetCapturedStdout();
     NAD_Verbose = 0;
     EXPECT_EQ(out, " EC2: version=20  (ok)\n EC2:              (failed)\n");

@@ -76,7 +76,7 @@ bool Same(const NAD_EC5_PARAMS& a, const NAD_EC5_PARAMS& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-NAD_EC5_PARAMS Read_Back(const std::string& text, int positioned, int* result = nullptr) {
+NAD_EC5_PARAMS Read_Back_NadEc5(const std::string& text, int positioned, int* result = nullptr) {
     NAD_EC5_PARAMS p = Distinct_NadEc5(); // the reader must start from the defaults itself
     TextFile file(text);
     const int r = Read_NAD_EC5_Parameter(file.get(), &p, positioned);
@@ -214,7 +214,7 @@ TEST(NadEc5, WriterAlwaysWritesVersion17AndTheKcrLeftover) {
 
 TEST(NadEc5, DefaultsReadBackEqual) {
     int result = 0;
-    const NAD_EC5_PARAMS p = Read_Back(kDefaultSection_NadEc5, 1, &result);
+    const NAD_EC5_PARAMS p = Read_Back_NadEc5(kDefaultSection_NadEc5, 1, &result);
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(Same(p, Defaults_NadEc5()));
     EXPECT_EQ(p.version, 17);
@@ -223,7 +223,7 @@ TEST(NadEc5, DefaultsReadBackEqual) {
 TEST(NadEc5, EveryFieldSurvivesWriteAndRead) {
     const NAD_EC5_PARAMS in = Distinct_NadEc5();
     const std::string text = Written([&](FILE* f) { Write_NAD_EC5_Parameter(f, &in); });
-    const NAD_EC5_PARAMS out = Read_Back(text, 1);
+    const NAD_EC5_PARAMS out = Read_Back_NadEc5(text, 1);
     EXPECT_TRUE(Same(in, out)) << text;
 }
 
@@ -346,7 +346,7 @@ TEST(NadEc5, SectionsOfEveryVersionGiveTheirValuesAndDeriveTheRest) {
     for (int national : {0, 1}) {
         for (int version = -1; version <= 18; ++version) {
             int result = 0;
-            const NAD_EC5_PARAMS p = Read_Back(Body(version, national), 1, &result);
+            const NAD_EC5_PARAMS p = Read_Back_NadEc5(Body(version, national), 1, &result);
             SCOPED_TRACE("version " + std::to_string(version) + ", national " + std::to_string(national));
             EXPECT_EQ(result, 1);
             EXPECT_EQ(p.version, version);
@@ -376,7 +376,7 @@ TEST(NadEc5, ShortSectionStopsAtTheFirstShortRecordAndDerivesNothing) {
     int result = 1;
     testing::internal::CaptureStdout();
     NAD_Verbose = 1;
-    const NAD_EC5_PARAMS p = Read_Back(text, 1, &result);
+    const NAD_EC5_PARAMS p = Read_Back_NadEc5(text, 1, &result);
     NAD_Verbose = 0;
     EXPECT_EQ(testing::internal::GetCapturedStdout(), " EC5:              (failed)\n");
     EXPECT_EQ(result, 0);
@@ -403,7 +403,7 @@ TEST(NadEc5, MalformedRecordsStopTheRead) {
     };
     for (const Case& c : cases) {
         int result = 1;
-        const NAD_EC5_PARAMS p = Read_Back(c.text, 1, &result);
+        const NAD_EC5_PARAMS p = Read_Back_NadEc5(c.text, 1, &result);
         EXPECT_EQ(result, 0) << c.what;
         // Nothing derived from the flag: the switches keep their defaults.
         EXPECT_EQ(p.na7, 0) << c.what;
@@ -411,7 +411,7 @@ TEST(NadEc5, MalformedRecordsStopTheRead) {
         EXPECT_EQ(p.gamma_M_connections, 1.3) << c.what;
     }
     // What was read before the failure stays.
-    const NAD_EC5_PARAMS p = Read_Back(" 17\n 1\n 1\n 0 0.67 0.67 1.0\n x\n", 1);
+    const NAD_EC5_PARAMS p = Read_Back_NadEc5(" 17\n 1\n 1\n 0 0.67 0.67 1.0\n x\n", 1);
     EXPECT_EQ(p.national, 1);
     EXPECT_EQ(p.table_na1, 1);
 }
@@ -428,8 +428,8 @@ TEST(NadEc5, NullFileMarksThePartUnreadAndChangesNothingElse) {
 TEST(NadEc5, VerboseReaderReportsTheVersion) {
     NAD_Verbose = 1;
     testing::internal::CaptureStdout();
-    Read_Back(Body(3, 0), 1);
-    Read_Back(kDefaultSection_NadEc5, 1);
+    Read_Back_NadEc5(Body(3, 0), 1);
+    Read_Back_NadEc5(kDefaultSection_NadEc5, 1);
     NAD_Verbose = 0;
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               " EC5: version= 3  (ok)\n EC5: version=17  (ok)\n");
@@ -439,7 +439,7 @@ TEST(NadEc5, CollectionBlockFormFindsItsSubBlock) {
     const std::string block = std::string("#NAD\n 18 \xAE") + "Alt\xAF\n 1 2 3\n EC3 Parameter\n 0\n" +
                               " EC5 Parameter\n" + Body(12, 1) + " Lastfaktoren\n";
     int result = 0;
-    const NAD_EC5_PARAMS p = Read_Back(block.substr(5), 0, &result);
+    const NAD_EC5_PARAMS p = Read_Back_NadEc5(block.substr(5), 0, &result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(p.version, 12);
     EXPECT_EQ(p.national, 1);
@@ -557,7 +557,7 @@ TEST(NadEc5, SectionWithCarriageReturnsReadsTheSame) {
         crlf += *c;
     }
     int result = 0;
-    const NAD_EC5_PARAMS p = Read_Back(crlf, 1, &result);
+    const NAD_EC5_PARAMS p = Read_Back_NadEc5(crlf, 1, &result);
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(Same(p, Defaults_NadEc5()));
 }

@@ -10,7 +10,7 @@ using nadtest::Written;
 
 namespace {
 
-NAD_EC6_PARAMS Read_Back(const std::string& text, int* result = nullptr) {
+NAD_EC6_PARAMS Read_Back_NadEc6(const std::string& text, int* result = nullptr) {
     NAD_EC6_PARAMS p;
     Init_NAD_EC6_Parameter_NA(&p);
     TextFile file(text);
@@ -52,7 +52,7 @@ TEST(NadEc6, WrittenPartReadsBackEqual) {
     Init_NAD_EC6_Parameter_NA(&in);
     in.gamma_M_ser = 1.05;
     int result = 0;
-    const NAD_EC6_PARAMS out = Read_Back(Written([&](FILE* f) { Write_NAD_EC6_Parameter(f, &in); }), &result);
+    const NAD_EC6_PARAMS out = Read_Back_NadEc6(Written([&](FILE* f) { Write_NAD_EC6_Parameter(f, &in); }), &result);
     EXPECT_EQ(result, 1);
     Expect_Fields(out, 1, 1.5, 1.3, 1.2, 1.05);
 }
@@ -68,7 +68,7 @@ TEST(NadEc6, ShortBodiesLeaveZerosNotDefaults) {
     };
     for (const Case& c : cases) {
         int result = 1;
-        const NAD_EC6_PARAMS p = Read_Back(c.text, &result);
+        const NAD_EC6_PARAMS p = Read_Back_NadEc6(c.text, &result);
         SCOPED_TRACE(c.text);
         EXPECT_EQ(result, 0);
         Expect_Fields(p, c.national, c.m, c.acc, c.eq, c.ser);
