@@ -2,8 +2,6 @@
 
 #include <QPixmap>
 
-#include <cstdlib>
-
 namespace j7test {
 
 namespace {
@@ -36,23 +34,6 @@ QImage Picture_As_Pixmap(const QImage& picture) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y)) return Pixel_Failure(x, y, a.pixel(x, y), b.pixel(x, y));
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult Same_Drawing_Up_To_Alpha_Rounding(const QImage& actual, const QImage& expected) {
-    const QImage a = actual.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = expected.convertToFormat(QImage::Format_ARGB32);
-    if (auto size = Same_Size(a, b); !size) return size;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (p == q) continue;
-            const bool opaque = qAlpha(p) == 255 && qAlpha(q) == 255;
-            const bool within = std::abs(qRed(p) - qRed(q)) <= 1 && std::abs(qGreen(p) - qGreen(q)) <= 1 &&
-                                std::abs(qBlue(p) - qBlue(q)) <= 1 && std::abs(qAlpha(p) - qAlpha(q)) <= 1;
-            if (opaque || !within) return Pixel_Failure(x, y, p, q);
-        }
     return ::testing::AssertionSuccess();
 }
 

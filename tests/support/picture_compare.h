@@ -17,9 +17,4 @@ QImage Picture_As_Pixmap(const QImage& picture);
 // file): both converted to one format after the file went through a pixmap too.
 ::testing::AssertionResult Shows_Picture(const QImage& shown, const QImage& picture);
 
-// Two drawings the program made: equal but that a pixel which is not opaque in either may
-// differ by 1 in each channel (alpha included), the rounding of premultiplied alpha that
-// differs between the raster engine's code paths. Opaque pixels must be equal.
-::testing::AssertionResult Same_Drawing_Up_To_Alpha_Rounding(const QImage& actual, const QImage& expected);
-
 } // namespace j7test
