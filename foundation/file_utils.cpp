@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "file_services.h"
+#include "module_state.h"
 #include "paths.h"
 #include "ttool_strings.h"
 
@@ -16,10 +17,9 @@ struct Prefix {
     std::string folder;
 };
 
-Prefix& prefix() {
-    static Prefix p;
-    return p;
-}
+// One prefix for the program; a host running many jobs in one process starts each
+// from the empty prefix.
+Prefix& prefix() { return Module_State<Prefix>(); }
 
 char prefixed_path[PREFIXED_PATH_MAX + 1];
 
