@@ -164,8 +164,12 @@ double F1k(const STIFT_INPUT& e, double rho2) {
     return Ausziehparameter_f1k(e.vm_typ, e.holzfeuchte, e.vorgebohrt, e.vorgebohrt_kern, rho2);
 }
 
-// The common end: head side, group factor, clamping, result block and design value.
-double Abschluss(const STIFT_INPUT& e, const AX_DICHTEN& rho, const AX_WERTE& a, STIFT_RESULT* r) {
+// The common end: head side, group factor, clamping, result block and design value. A
+// component that its formula drives below 0 (a short profiled or threaded length, the
+// Simpson CNA nail's parameter beyond its range, a head-side thread outside member 1)
+// carries nothing: 0.
+double Abschluss(const STIFT_INPUT& e, const AX_DICHTEN& rho, AX_WERTE a, STIFT_RESULT* r) {
+    for (double* x : {&a.F_w, &a.F_head, &a.F_K, &a.l_K, &a.f_ax}) *x = std::max(*x, 0.0);
     double F = a.F_w;
     if (!a.kopf_ohne && !Is_Mat_Metallblech(e.mat1)) F = a.F_head <= a.F_w ? a.F_head : a.F_w;
     const double n_ef = a.gruppe && e.ax_option2 && e.anzahl >= 1 ? Calc_n_ef_Potenz(e.anzahl) / e.anzahl : 1.0;

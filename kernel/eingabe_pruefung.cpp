@@ -1,10 +1,20 @@
 #include "eingabe_pruefung.h"
 #include "kern_gemeinsam.h"
 
+#include <cmath>
+
+#include "abscheren_verteilung.h"
+#include "alguete.h"
 #include "design/nachweis_gemeinsam.h"
 #include "design/vm_praedikate.h"
+#include "holz_gueten.h"
 #include "mat_lookup.h"
 #include "nad_parameter_set.h"
+#include "panel_values.h"
+#include "steico.h"
+#include "stguete.h"
+#include "stift_felder.h"
+#include "stift_meldungen.h"
 #include "vm_typ.h"
 #include "vm_zugriff.h"
 
@@ -30,6 +40,92 @@ bool OSB_Span_Faser(int m) { return m == MAT_OSB || m == MAT_SPANPLATTE || m == 
 bool Ist_Zahnscheibe(int vm_typ) {
     return vm_typ == VM_SCHDUEBEL_C1 || vm_typ == VM_SCHDUEBEL_C5 || vm_typ == VM_SCHDUEBEL_C10 ||
            vm_typ == VM_SCHDUEBEL_C2 || vm_typ == VM_SCHDUEBEL_C11;
+}
+
+// Every number of the record, the user-defined values and screws included, is finite.
+bool Alles_Endlich(const STIFT_INPUT& e) {
+    for (const auto& f : kStift_Eingabe)
+        if (f.d && !std::isfinite(e.*f.d)) return false;
+    for (double w : e.mat_frei)
+        if (!std::isfinite(w)) return false;
+    for (const BEN_SCHRAUBE_DATA* s : {&e.ben_assy, &e.ben_spax})
+        for (double w : s->werte)
+            if (!std::isfinite(w)) return false;
+    const LOCHLEIBUNG_FREI& u = e.lochleibung_frei;
+    return std::isfinite(u.faktor) && std::isfinite(u.exp_d) && std::isfinite(u.exp_t) && std::isfinite(u.exp_rho);
+}
+
+// A material code of the tables: 0..19, the I-joist and CLT rows -13..-10, the user material.
+bool Werkstoff_Bekannt(int m) {
+    return (m >= 0 && m < MAT_TYP_ANZAHL) || (m >= MAT_STEICO_JOIST && m <= MAT_BSP) || m == MAT_BENUTZER;
+}
+
+bool Im_Bereich(int g, int n) { return g >= 0 && g < n; }
+
+// A grade the material's lookups know: a row of its grade table; any grade where the
+// kernel reads none (CLT, the user-defined and empty materials, steel sheet); the user
+// grade -999 (its values come with the record).
+bool Guete_Bekannt(int m, int g) {
+    if (g == MAT_BENUTZER) return true;
+    int n = 0;
+    if (Holz_Gueten_Tabelle(m, &n)) return Im_Bereich(g, n);
+    switch (m) {
+    case MAT_BSP:
+    case MAT_FREI:
+    case MAT_OHNE:
+    case MAT_BENUTZER:
+    case MAT_STAHLBLECH: return true;
+    case MAT_ALUMINIUMBLECH: return AlGuete_Waehlbar(g) != 0;
+    case MAT_STEICO_WALL: return Im_Bereich(g, STEICO_WALL_ANZAHL);
+    case MAT_STEICO_JOIST: return Im_Bereich(g, STEICO_JOIST_ANZAHL);
+    default: return Im_Bereich(g, Mat_Platten_Gueten(m));
+    }
+}
+
+// A steel grade code that names a built-in or user grade, not the default record.
+bool Stahlguete_Bekannt(int code) {
+    const ST_GUETE* g = StGuete_Record(code);
+    return g != StGuete_Default(1) && g != StGuete_Default(0);
+}
+
+// The codes and factors of the record: 0 when every one of them is usable.
+int Werte_Pruefen(const STIFT_INPUT& e) {
+    if (!Alles_Endlich(e)) return STIFT_NICHT_ENDLICH;
+    if (!Werkstoff_Bekannt(e.mat1)) return STIFT_WERKSTOFF1_UNBEKANNT;
+    if (!Werkstoff_Bekannt(e.mat2)) return STIFT_WERKSTOFF2_UNBEKANNT;
+    if (!Guete_Bekannt(e.mat1, e.guete1)) return STIFT_GUETE1_UNBEKANNT;
+    if (!Guete_Bekannt(e.mat2, e.guete2)) return STIFT_GUETE2_UNBEKANNT;
+    if (e.stahlguete >= 0 && !Stahlguete_Bekannt(e.stahlguete)) return STIFT_STAHLGUETE_UNBEKANNT;
+    // The design values divide by the members' factors, the design-values routines (run by
+    // the exact method too) by the steel's.
+    if (!(e.gammaM1 > 0.0) || !(e.gammaM2 > 0.0)) return STIFT_TEILSICHERHEIT;
+    if ((e.verfahren == 1 || e.verfahren == 2) && !(e.gammaM_stahl > 0.0)) return STIFT_TEILSICHERHEIT;
+    return 0;
+}
+
+// The kinds whose withdrawal counts a thread (or a profiled or coated length).
+bool Mit_Gewinde(const STIFT_INPUT& e) {
+    const int vm = e.vm_typ;
+    return Is_VM_Holzschraube(vm) || Is_VM_Spax(vm) || Is_VM_Assy(vm) || Is_VM_Sondernagel_Gruppe(vm) ||
+           (vm == VM_KLAMMER && e.geharzt);
+}
+
+// The sizes the calculation of the fastener uses: 0 when every one is positive.
+int Groessen_Pruefen(const STIFT_INPUT& e) {
+    const int vm = e.vm_typ;
+    if (!(e.t1 > 0.0)) return STIFT_DICKE1_NICHT_POSITIV;
+    if (!(e.t2 > 0.0)) return STIFT_DICKE2_NICHT_POSITIV;
+    if (Is_VM_Nagel_oder_Schraube(vm) && !(e.l > 0.0)) return STIFT_LAENGE_NICHT_POSITIV;
+    if (Mit_Gewinde(e) && !(e.l_gewinde > 0.0)) return STIFT_GEWINDE_FEHLT;
+    // Self-tapping screws buckle about their core; a wood screw whose smooth shank stays
+    // short of the point-side member works with 1.1 times its core.
+    const bool kern = Is_VM_Spax(vm) || Is_VM_Assy(vm) || (Is_VM_Holzschraube(vm) && !Holzschraube_Schaft_Traegt(e));
+    if (kern && !(e.d_kern > 0.0)) return STIFT_KERN_FEHLT;
+    if (Is_VM_Duebel_besonderer_Bauart(vm) &&
+        !(Im_Bereich(e.katalog_nr, VM_Katalog_Anzahl(vm)) && VM_Duebel_Wert(vm, e.katalog_nr, "he") > 0.0 &&
+          VM_Durchmesser(vm, e.katalog_nr) > 0.0))
+        return STIFT_DUEBEL_UNBEKANNT;
+    return 0;
 }
 
 struct Pruefung {
@@ -204,7 +300,10 @@ struct Pruefung {
 
 } // namespace
 
-int Check_Stift_Input(STIFT_INPUT e) {
+namespace {
+
+// The rules of the design code and the approvals.
+int Regeln(const STIFT_INPUT& e) {
     Pruefung p{e};
     Mat_Rhok(e.mat1, e.guete1, e.t1, &p.rho1, e.mat_frei);
     Mat_Rhok(e.mat2, e.guete2, e.t2, &p.rho2, e.mat_frei);
@@ -221,4 +320,13 @@ int Check_Stift_Input(STIFT_INPUT e) {
     if (Is_VM_Spax(vm)) return p.Spax();
     if (Is_VM_Assy(vm)) return p.Assy();
     return p.Schluss(0);
+}
+
+} // namespace
+
+// A record that the rules let pass may still hold values nothing can be designed with.
+int Check_Stift_Input(STIFT_INPUT e) {
+    if (const int code = Regeln(e)) return code;
+    if (const int code = Werte_Pruefen(e)) return code;
+    return e.vm_typ >= 0 ? Groessen_Pruefen(e) : 0;
 }

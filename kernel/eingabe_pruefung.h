@@ -4,8 +4,15 @@
 // approvals, splitting of thin timber, materials a fastener is not approved for,
 // service classes, the steel and the diameter of the fastener.
 //
+// A record the rules let pass is then refused when it holds a number that is not finite
+// (901), a material code outside the tables (907, 908), a grade its material does not know
+// (909, 910), a steel grade code that names no grade (911), a partial factor ≤ 0 (912; γ_M,s
+// only where the exact and design-values routines divide by it); and, for a fastener, when
+// a size it uses is not positive: thicknesses (903, 904), length (902), thread (905), core
+// diameter (906), or its connector has no catalogue entry (913).
+//
 // Returns 0 when the input passes, else the message code of the first rule that fails
-// (texts: VM_Fehlertext). Without an EC5 part of a national annex (Act_NAD_EC5) a point-
+// (texts: Stift_Fehlertext). Without an EC5 part of a national annex (Act_NAD_EC5) a point-
 // side member of solid timber or CLT thinner than 24 mm gives 24 in place of a splitting
 // code or a clean result. The check changes nothing.
 #include "stift_daten.h"

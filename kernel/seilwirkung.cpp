@@ -82,17 +82,31 @@ double Fc90_Tabelle(int mat, int guete, int nkl, double t) {
 
 } // namespace
 
+namespace {
+
+// No share at all: Kerto against a steel plate, gypsum board as member 1, a staple
+// without resin, and every kind the rules leave out (k < 0).
+bool Ohne_Seil(const STIFT_INPUT& e) {
+    return (Kerto(e.mat1) && e.mat2 == MAT_STAHLBLECH) || (Kerto(e.mat2) && e.mat1 == MAT_STAHLBLECH) ||
+           e.mat1 == MAT_GIPSKARTON || (e.vm_typ == VM_KLAMMER && !e.geharzt) || Grenzfaktor(e) < 0.0;
+}
+
+} // namespace
+
+bool Seilwirkung_Regel(const STIFT_INPUT& e, double F_ax, SEIL_REGEL* s) {
+    if (Ohne_Seil(e)) return false;
+    if (e.vm_typ == VM_SIMPSON_CNA && Act_NAD_EC5 != nullptr) *s = {0.6 * F_ax, 0.0, false};
+    else *s = {F_ax / 4.0, Grenzfaktor(e), true};
+    return true;
+}
+
 double Calc_Seilwirkung(STIFT_INPUT e, double F_ref, double t_ax, double f_c90k, STIFT_RESULT* r) {
-    if ((Kerto(e.mat1) && e.mat2 == MAT_STAHLBLECH) || (Kerto(e.mat2) && e.mat1 == MAT_STAHLBLECH) ||
-        e.mat1 == MAT_GIPSKARTON || (e.vm_typ == VM_KLAMMER && !e.geharzt))
-        return 0.0;
-    const double k = Grenzfaktor(e);
-    if (k < 0.0) return 0.0;
+    if (Ohne_Seil(e)) return 0.0;
     const double F_ax = Act_NAD_EC5 != nullptr ? Calc_Ausziehwiderstand_NA(e, t_ax, f_c90k, r)
                                                : Calc_Ausziehwiderstand_DIN(e, t_ax, f_c90k, r);
-    double dF;
-    if (e.vm_typ == VM_SIMPSON_CNA && Act_NAD_EC5 != nullptr) dF = 0.6 * F_ax;
-    else dF = F_ax / 4.0 <= k * F_ref ? F_ax / 4.0 : k * F_ref;
+    SEIL_REGEL s;
+    Seilwirkung_Regel(e, F_ax, &s);
+    const double dF = Seil_Anteil(&s, F_ref);
     if (r) r->dFvRk_seil = dF;
     return dF;
 }

@@ -2,6 +2,7 @@
 // The rope-effect share ΔF_v,Rk that the driver adds to the lateral capacity of a
 // fastener, and a second entry that fills the density, k_mod, penetration and axial
 // blocks of one fastener without a lateral capacity.
+#include "seil_regel.h"
 #include "stift_daten.h"
 
 // ΔF_v,Rk = min(F_ax,Rk / 4, k·F_ref) with the limit factor k of the fastener type, the rule
@@ -14,6 +15,11 @@
 // axial routine of the rule set, which fills the axial block of the result again. t_ax is
 // the axial penetration (mm), f_c90k in N/mm². Stores dFvRk_seil and returns it.
 double Calc_Seilwirkung(STIFT_INPUT e, double F_ref, double t_ax, double f_c90k, STIFT_RESULT* r);
+
+// The rule behind the share for an axial capacity F_ax already found: grenze F_ax / 4 and
+// the limit factor k as above (the Simpson CNA nail under an annex: 0.6 F_ax whatever the
+// reference). False, *s untouched, where the connection carries no share.
+bool Seilwirkung_Regel(const STIFT_INPUT& e, double F_ax, SEIL_REGEL* s);
 
 // One fastener without the input check, the lateral step and the combination: clears the
 // result and the message lists, then densities, k_mod, penetration, effective geometry,

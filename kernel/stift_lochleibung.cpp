@@ -26,10 +26,12 @@ bool Ist_Steico(int m) {
     return m == MAT_STEICO_JOIST || m == MAT_STEICO_WALL || m == MAT_STEICO_GURT_LVL || m == MAT_STEICO_LVL;
 }
 
-// Materials with the timber nail formula 0.082 ρ d^−0.3 of their own.
+// Materials with the timber nail formula 0.082 ρ d^−0.3 of their own; LVL (Kerto) bears a
+// nail as timber does, by its own density.
 bool Hat_Holz_Nagelformel(int m) {
     return m == MAT_NADELHOLZ || m == MAT_LAUBHOLZ || m == MAT_BSH_EC || m == MAT_BSH_DIN ||
-           m == MAT_BAUBUCHE_GL75 || m == MAT_BAUBUCHE_PLATTE || Ist_Steico(m);
+           m == MAT_BAUBUCHE_GL75 || m == MAT_BAUBUCHE_PLATTE || Ist_Steico(m) || m == MAT_KERTO_S ||
+           m == MAT_KERTO_Q;
 }
 
 // The nail rule covers the whole joint, or the dowel rule; vorgebohrt is what the nail
@@ -61,7 +63,7 @@ double Kerto(double d, double alpha, bool* k90_eins) {
 }
 
 // Nail rule: the member's own formula, before its adjustments.
-double Nagel_Formel(const Glied& g, double d, int vorgebohrt, bool* k90_eins) {
+double Nagel_Formel(const Glied& g, double d, int vorgebohrt) {
     if (Hat_Holz_Nagelformel(g.mat)) return Lochleibung_Nagel(d, g.rho, vorgebohrt);
     switch (g.mat) {
     case MAT_SPERRHOLZ: return Lochleibung_Sperrholz(d, g.rho, vorgebohrt);
@@ -70,8 +72,6 @@ double Nagel_Formel(const Glied& g, double d, int vorgebohrt, bool* k90_eins) {
     case MAT_GIPSKARTON: return Lochleibung_Gipskarton(d, g.t);
     case MAT_FASERPLATTE: return Lochleibung_Faserplatte(d, g.t);
     case MAT_FERMACELL: return Lochleibung_Gipsfaserplatte(d, g.t);
-    case MAT_KERTO_S:
-    case MAT_KERTO_Q: return Kerto(d, g.alpha, k90_eins);
     default: return 0.0;  // CLT (only the timber pair gives it a value) and the rest
     }
 }
@@ -86,24 +86,22 @@ double Nagel_Anpassung(double f, const Glied& g, double d, int vorgebohrt, bool 
     return f;
 }
 
-void Nagel_Werte(const Glied& g1, const Glied& g2, double d, int vorgebohrt, double* f1, double* f2,
-                 bool* k90_eins) {
+void Nagel_Werte(const Glied& g1, const Glied& g2, double d, int vorgebohrt, double* f1, double* f2) {
     if (Ist_Massivholz(g1.mat) && Ist_Massivholz(g2.mat)) {
         *f1 = *f2 = Lochleibung_Nagel(d, std::min(g1.rho, g2.rho), vorgebohrt);
         return;
     }
     if (g1.mat == g2.mat) {
-        // One value for both: of member 1's density, plywood of member 2's; the
-        // formulas without density stay with each member's thickness and angle.
+        // Two members of one material share the value of the smaller density, whichever
+        // member it is; the formulas without density stay with each member's thickness.
         Glied a = g1, b = g2;
-        if (g1.mat == MAT_SPERRHOLZ) a.rho = g2.rho;
-        else b.rho = g1.rho;
-        *f1 = Nagel_Anpassung(Nagel_Formel(a, d, vorgebohrt, k90_eins), a, d, vorgebohrt, true, g1.guete);
-        *f2 = Nagel_Anpassung(Nagel_Formel(b, d, vorgebohrt, k90_eins), b, d, vorgebohrt, false, g1.guete);
+        a.rho = b.rho = std::min(g1.rho, g2.rho);
+        *f1 = Nagel_Anpassung(Nagel_Formel(a, d, vorgebohrt), a, d, vorgebohrt, true, g1.guete);
+        *f2 = Nagel_Anpassung(Nagel_Formel(b, d, vorgebohrt), b, d, vorgebohrt, false, g1.guete);
         return;
     }
-    *f1 = Nagel_Anpassung(Nagel_Formel(g1, d, vorgebohrt, k90_eins), g1, d, vorgebohrt, true, g1.guete);
-    *f2 = Nagel_Anpassung(Nagel_Formel(g2, d, vorgebohrt, k90_eins), g2, d, vorgebohrt, true, g2.guete);
+    *f1 = Nagel_Anpassung(Nagel_Formel(g1, d, vorgebohrt), g1, d, vorgebohrt, true, g1.guete);
+    *f2 = Nagel_Anpassung(Nagel_Formel(g2, d, vorgebohrt), g2, d, vorgebohrt, true, g2.guete);
 }
 
 // Dowel rule of one member; without an annex k90 is 1 up to the diameter grenze_k90
@@ -157,7 +155,7 @@ int Calc_Lochleibung(double* fh1, double* fh2, int vm_typ, double d, int vorgebo
     double f1 = 0.0, f2 = 0.0;
     int p = vorgebohrt;
     if (Nagelregel(vm_typ, d, &p)) {
-        Nagel_Werte(g1, g2, d, p, &f1, &f2, &k90_eins);
+        Nagel_Werte(g1, g2, d, p, &f1, &f2);
         if (metall1) f1 = f2;
         if (metall2) f2 = 0.0;
     } else {

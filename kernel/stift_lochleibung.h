@@ -9,9 +9,10 @@
 // larger screws; whether an EC5 part of a national annex is current (Act_NAD_EC5)
 // moves the diameter limits of the screws and the k90 rule.
 //
-// Under the nail rule two members of solid timber or cross-laminated timber share the
-// value of the smaller density, and two members of one material share one value; a
-// metal member 1 takes the value of member 2, a metal member 2 gets 0. Under the dowel
+// Under the nail rule two members of solid timber or cross-laminated timber, and two
+// members of one other material, share the value of the smaller density; LVL (Kerto)
+// bears a nail by its density as timber does; a metal member 1 takes the value of
+// member 2, a metal member 2 gets 0. Under the dowel
 // rule a metal member takes the other member's value. A user material (-999) takes its
 // own formula when its record is active.
 #include "design/lochleibung.h"

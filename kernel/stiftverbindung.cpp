@@ -5,18 +5,17 @@
 #include <cmath>
 
 #include "abscheren_verteilung.h"
-#include "ausziehen_din.h"
-#include "ausziehen_na.h"
-#include "design/ausziehparameter.h"
+#include "axialer_gang.h"
 #include "design/eindringtiefe.h"
 #include "design/holz_bemessung.h"
 #include "design/vm_praedikate.h"
-#include "eindringung.h"
 #include "eingabe_pruefung.h"
 #include "mat_lookup.h"
 #include "nad_parameter_set.h"
-#include "seilwirkung.h"
+#include "seil_regel.h"
 #include "stift_abstaende.h"
+#include "stift_felder.h"
+#include "stift_meldungen.h"
 #include "stift_kmod.h"
 #include "vm_typ.h"
 #include "vm_zugriff.h"
@@ -51,50 +50,27 @@ void Abstaende(const STIFT_INPUT& e, int glied, double rho, double* a, int* code
                                   e.t2, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
 }
 
-// One axial pass: f_c,90 of the washer side, the axial penetration, the axial capacity by
-// the rule set and the rope-effect share against the reference capacity (the axial value
-// itself in the first pass, the lateral one in the second).
-void Axial(const STIFT_INPUT& e, bool erster_gang, STIFT_RESULT* r) {
-    const double klammerwinkel = std::min(e.winkel_klammer1, e.winkel_klammer2);
-    const double fc1 = Metall(e.mat1)                                             ? 0.0
-                       : e.guete1 == MAT_BENUTZER || e.guete1 == MAT_FREI ? e.mat_frei[STIFT_MAT_FREI_FC90] * 1000.0
-                                                                                  : Mat_Fc90k(e.mat1, e.guete1, e.nkl1, 1);
-    const double fc2 = Mat_Fc90k(e.mat2, e.guete2, e.nkl2, 1);
-    double fc90;
-    if (e.schnitte == 1 && e.vm_typ == VM_BOLZEN)
-        fc90 = Metall(e.mat1) ? fc2 : (Metall(e.mat2) || fc1 <= fc2) ? fc1 : fc2;
-    else
-        fc90 = Metall(e.mat1) ? fc2 : fc1;
-    fc90 /= 1000.0;
-
-    double t_ax = e.t2;
-    if (Is_VM_Nagel_oder_Schraube(e.vm_typ))
-        Calc_k_Eindring(e.vm_typ, e.f_uk, e.schnitte, e.d, e.l, e.winkel_achse, 0, e.rostfrei, e.gewindestange, 0,
-                        e.t1, e.t2, r->rhok1, r->rhok2, e.mat1, e.mat2, e.guete1, e.guete2, &e.lochleibung_frei,
-                        nullptr, &t_ax, nullptr, nullptr, nullptr, nullptr);
-    if (e.vm_typ == VM_KLAMMER && klammerwinkel < 30.0) {
-        r->FvRk *= 0.7;
-        r->FvRd *= 0.7;
-    }
-    r->FaxRk = Act_NAD_EC5 != nullptr ? Calc_Ausziehwiderstand_NA(e, t_ax, fc90, r)
-                                      : Calc_Ausziehwiderstand_DIN(e, t_ax, fc90, r);
-    r->dFvRk_seil = 0.0;
-    if (e.seilwirkung == 1 &&
-        Verbindungsmittel_Klasse(e.vm_typ, e.geharzt, e.vorgebohrt, e.passbolzen, e.mat1, e.mat2) != 0)
-        r->dFvRk_seil = Calc_Seilwirkung(e, erster_gang ? r->FaxRk : r->FvRk, t_ax, fc90, r);
-}
-
-// Characteristic and design values of both parts.
+// Characteristic and design values of both parts. The lateral step left the governing
+// own value in FvRk and the rope-effect share it carries in dFvRk_seil; the design-values
+// method's routines left FvRd with its share.
 void Kombination(const STIFT_INPUT& e, STIFT_RESULT* r) {
     r->FvRk += r->dFvRk_seil;
     r->FvRk_ges = r->FvRk + r->FvRk_duebel;
     const double wk = std::sqrt(r->kmod1 * r->kmod2);
-    if (e.verfahren == 0 || e.verfahren == 1)
-        r->FvRd = r->gammaM > 0.0 ? wk * r->FvRk / r->gammaM : wk * r->FvRd;
-    else if (e.verfahren == 2)
-        r->FvRd = wk * r->dFvRk_seil / r->gammaM + r->FvRd;
+    if (e.verfahren == 0 || e.verfahren == 1) r->FvRd = r->gammaM > 0.0 ? wk * r->FvRk / r->gammaM : wk * r->FvRd;
     r->FvRd_duebel = r->gammaM_duebel > 0.0 ? wk * r->FvRk_duebel / r->gammaM_duebel : 0.0;
     r->FvRd_ges = r->FvRd + r->FvRd_duebel;
+}
+
+// No value of the result may be NaN or infinite; a negative zero becomes 0.
+bool Alles_Endlich(STIFT_RESULT* r) {
+    for (const auto& f : kStift_Ergebnis) {
+        if (!f.d) continue;
+        double& v = r->*f.d;
+        if (!std::isfinite(v)) return false;
+        v += 0.0;
+    }
+    return true;
 }
 
 void In_kN(STIFT_RESULT* r) {
@@ -132,17 +108,28 @@ int Calc_Stiftverbindung(STIFT_INPUT e, STIFT_RESULT* r) {
     if (!(k > 0.0 && std::isfinite(k))) return STIFT_KEIN_KMOD;
     if (!Is_VM_Holzschraube(e.vm_typ) && !Is_VM_Spax(e.vm_typ) && !Is_VM_Assy(e.vm_typ)) e.winkel_achse = 90.0;
 
-    Axial(e, true, r);
-    if (e.vm_typ >= 0)
+    // First axial pass: against the axial capacity itself, the lateral one being still 0.
+    SEIL_REGEL seil;
+    const bool mit_seil = Axialer_Gang(e, r, &seil);
+    r->dFvRk_seil = mit_seil ? Seil_Anteil(&seil, r->FaxRk) : 0.0;
+    if (e.vm_typ >= 0) {
         if (const int code = Stift_Abscheren(&e, r)) return code;
-    const bool stift = Is_VM_Nagel_oder_Schraube(e.vm_typ) != 0;
-    if ((e.zuschlag1 || e.zuschlag2) && e.mat1 != MAT_FERMACELL && stift) {
-        r->FvRk *= 1.2;
-        r->FvRd *= 1.2;
+    } else {
+        r->dFvRk_seil = 0.0;  // no lateral capacity to carry a share
     }
-    Axial(e, false, r);
-    if (e.vm_typ == VM_KLAMMER && std::min(e.winkel_klammer1, e.winkel_klammer2) < 30.0) r->dFvRk_seil *= 0.7;
+    const double zuschlag = Stift_Zuschlag(e);
+    r->FvRk *= zuschlag;
+    r->FvRd *= zuschlag;
+    r->dFvRk_seil *= zuschlag;
+    // Second axial pass: the values the combination and the report use.
+    Axialer_Gang(e, r, &seil);
+    if (Klammer_Flach(e)) {
+        r->FvRk *= 0.7;
+        r->FvRd *= 0.7;
+        r->dFvRk_seil *= 0.7;
+    }
     Kombination(e, r);
     if (e.in_kN) In_kN(r);
+    if (!Alles_Endlich(r)) return STIFT_ERGEBNIS_NICHT_ENDLICH;
     return 0;
 }

@@ -15,12 +15,16 @@ namespace {
 constexpr int C24_EingabePruefung = 5;   // ρ 350
 constexpr int D30 = 2;   // hardwood, ρ 530
 
-// A pre-drilled nail d 4, l 60, f_u 600 between two C24_EingabePruefung members 30 / 60: passes.
+// A pre-drilled nail d 4, l 60, f_u 600 between two C24_EingabePruefung members 30 / 60,
+// γ_M 1.3 (thread 40 and core 2.8 for the kinds that read them): passes.
 STIFT_INPUT Basis() {
     STIFT_INPUT e{};
     e.vm_typ = VM_NAGEL;
     e.d = 4.0;
     e.l = 60.0;
+    e.gammaM1 = e.gammaM2 = 1.3;
+    e.l_gewinde = 40.0;  // the thread of the kinds that have one
+    e.d_kern = 2.8;
     e.f_uk = 600.0;
     e.schnitte = 1;
     e.vorgebohrt = 1;

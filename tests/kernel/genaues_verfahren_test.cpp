@@ -19,11 +19,13 @@ constexpr int GL24H = 2;
 // Dowel (or bolt) d 12 in C24_GenauesVerfahren / C24_GenauesVerfahren, t 18/100, f_u 400, single shear, force along the
 // grain: f_h = 0.082·0.88·350 = 25.256 both sides (β 1), M = 0.3·400·12^2.6 = 76745.42.
 // Modes: 1 5455.296, 2 30307.2, 3 10294.670, 4 5074.472, 5 11398.598, 6 7843.538.
+// seil > 0: a rope rule of a quarter F_ax,Rk = seil, at most 25 % of the mode (a bolt's).
 STIFT_RESULT Stabduebel(int verfahren, int vm_typ, int passbolzen, int gewindestange, double seil = 0.0) {
     STIFT_RESULT r{};
-    r.dFvRk_seil = seil;
+    const SEIL_REGEL regel{seil, 0.25, true};
     EXPECT_EQ(Calc_Versagensarten(verfahren, 1, 12.0, 200, 90, 0, 0, passbolzen, gewindestange, vm_typ, 0, 0, 18, 100,
-                                  350, 350, MAT_NADELHOLZ, MAT_NADELHOLZ, C24_GenauesVerfahren, C24_GenauesVerfahren, 400, nullptr, nullptr, &r),
+                                  350, 350, MAT_NADELHOLZ, MAT_NADELHOLZ, C24_GenauesVerfahren, C24_GenauesVerfahren,
+                                  400, nullptr, nullptr, &r, seil > 0.0 ? &regel : nullptr),
               0);
     return r;
 }
@@ -35,21 +37,25 @@ TEST(GenauesVerfahren, TeilungVorDemVergleich) {
         int verfahren, vm_typ, passbolzen, gewindestange;
         double seil;
         int versagen;
-        double gammaM, FvRk;
+        double gammaM, FvRk, S;
     } faelle[] = {
         // Without annex a/1.3 = 4196.38 beats d/1.2 = 4228.73 although d is smaller.
-        {"no annex", Anhang::Ohne, 1, VM_STABDUEBEL, 1, 0, 0, 1, 1.3, 5455.296},
+        {"no annex", Anhang::Ohne, 1, VM_STABDUEBEL, 1, 0, 0, 1, 1.3, 5455.296, 0},
         // With the annex's single factor (1.3) the smallest value governs.
-        {"annex", Anhang::Mit, 1, VM_STABDUEBEL, 1, 0, 0, 4, 1.3, 5074.472457482157},
+        {"annex", Anhang::Mit, 1, VM_STABDUEBEL, 1, 0, 0, 4, 1.3, 5074.472457482157, 0},
         // Design-values method: nothing divided, γM 1.
-        {"design values", Anhang::Ohne, 2, VM_STABDUEBEL, 1, 0, 0, 4, 1.0, 5074.472457482157},
-        // Rope-effect share 500 out of modes 1 and 2: a = 4955.296 → /1.3 = 3811.77.
-        {"rope share", Anhang::Ohne, 1, VM_STABDUEBEL, 1, 0, 500, 1, 1.3, 4955.296},
+        {"design values", Anhang::Ohne, 2, VM_STABDUEBEL, 1, 0, 0, 4, 1.0, 5074.472457482157, 0},
+        // Rope share F_ax/4 = 500: the bending modes carry it, d = 5074.472 + min(500,
+        // 0.25·5074.472) = 5574.472 is now larger than a = 5455.296, which carries none and
+        // governs unchanged: its own value and no share.
+        {"rope share, embedment governs", Anhang::Mit, 1, VM_STABDUEBEL, 1, 0, 500, 1, 1.3, 5455.296, 0},
+        // A share of 100: d + 100 = 5174.472 stays below a; d governs with its share.
+        {"rope share, bending governs", Anhang::Mit, 1, VM_STABDUEBEL, 1, 0, 100, 4, 1.3, 5074.472457482157, 100},
         // A bolt in a 13 mm hole: f_h 24.969 but the modes with d 12: a = 24.969·18·12 =
         // 5393.304 → 4148.70 beats d 5044.569/1.2 = 4203.81.
-        {"bolt d + 1", Anhang::Ohne, 1, VM_BOLZEN, 0, 0, 0, 1, 1.3, 5393.304},
+        {"bolt d + 1", Anhang::Ohne, 1, VM_BOLZEN, 0, 0, 0, 1, 1.3, 5393.304, 0},
         // A fitted M12 threaded rod: M = 0.3·400·10.9^2.6 = 59770.95, d = 4510.259 → /1.2 = 3758.55.
-        {"threaded rod", Anhang::Ohne, 1, VM_BOLZEN, 1, 1, 0, 4, 1.2, 4510.259206091468},
+        {"threaded rod", Anhang::Ohne, 1, VM_BOLZEN, 1, 1, 0, 4, 1.2, 4510.259206091468, 0},
     };
     for (const Fall& f : faelle) {
         AnhangZustand anhang(f.anhang);
@@ -57,6 +63,7 @@ TEST(GenauesVerfahren, TeilungVorDemVergleich) {
         EXPECT_EQ(r.versagen_k, f.versagen) << f.was;
         EXPECT_NEAR(r.gammaM, f.gammaM, 1e-12) << f.was;
         EXPECT_NEAR(r.FvRk, f.FvRk, TOL_GenauesVerfahren) << f.was;
+        EXPECT_NEAR(r.dFvRk_seil, f.S, TOL_GenauesVerfahren) << f.was;
         EXPECT_EQ(r.k_eindring, 1.0) << f.was;
         EXPECT_EQ(r.f_uk_ist, 400.0) << f.was;
     }

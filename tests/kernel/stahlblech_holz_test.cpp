@@ -4,6 +4,8 @@
 #include "stahlblech_holz.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -17,8 +19,8 @@ constexpr double TOL_StahlblechHolz = 1e-6;
 
 // Dowel d 12 (d_ef 12) through a steel plate t_s into C24 80 (ρ 350, along the grain),
 // steel grade 23 (f_u 400 for the dowel): f_h = 25.256, M = 76745.423.
-//   thin:  11 = 0.41421356·f t d = 10042.923 − S, 12 = √(2 M f d) = 6820.468
-//   thick: 13 = f t d = 24245.76 − S, 14 = 11373.776, 15 = √2·6820.468 = 9645.598
+//   thin:  11 = 0.4·f t d = 9698.304, 12 = √(2 M f d) = 6820.468
+//   thick: 13 = f t d = 24245.76, 14 = 11373.776, 15 = √2·6820.468 = 9645.598
 STIFT_INPUT Dowel_Blech(double t_s, int schnitte = 1) {
     STIFT_INPUT e{};
     e.vm_typ = VM_STABDUEBEL;
@@ -37,11 +39,10 @@ STIFT_INPUT Dowel_Blech(double t_s, int schnitte = 1) {
     return e;
 }
 
-STIFT_RESULT Ergebnis_StahlblechHolz(double seil = 0.0) {
+STIFT_RESULT Ergebnis_StahlblechHolz() {
     STIFT_RESULT r{};
     r.rhok2 = 350.0;
     r.t_pen = 80.0;
-    r.dFvRk_seil = seil;
     r.kmod2 = 0.8;
     return r;
 }
@@ -122,13 +123,32 @@ TEST(StahlblechHolz, Blechklassen) {
 }
 
 TEST(StahlblechHolz, SeilanteilBolzenGewindestangeUndEindringung) {
+    {
+        // A bolt's rope rule (F_ax/4 = 3000, at most 25 %) on the thin plate: 12 carries
+        // min(3000, 0.25·6820.468) = 1705.117 → 8525.585/1.1 = 7750.53; 11 = 9698.304/1.3 =
+        // 7460.23 carries nothing and governs as it is (the rule once took 3000 out of it).
+        AnhangZustand anhang(Anhang::Ohne);
+        const SEIL_REGEL regel{3000.0, 0.25, true};
+        STIFT_RESULT r = Ergebnis_StahlblechHolz();
+        Calc_Stahlblech_Holz(Dowel_Blech(6.0), &r, &regel);
+        EXPECT_EQ(r.versagen_k, 11);
+        EXPECT_NEAR(r.FvRk, 9698.304, TOL_StahlblechHolz);
+        EXPECT_EQ(r.dFvRk_seil, 0.0);
+    }
+    {
+        // With the annex and a share of 500: 12 = 1.15·6820.468 + 500 = 8343.538 below
+        // 11 = 9698.304 → 12 with its share.
+        AnhangZustand anhang(Anhang::Mit);
+        const SEIL_REGEL regel{500.0, 0.25, true};
+        STIFT_RESULT r = Ergebnis_StahlblechHolz();
+        Calc_Stahlblech_Holz(Dowel_Blech(6.0), &r, &regel);
+        EXPECT_EQ(r.versagen_k, 12);
+        EXPECT_NEAR(r.FvRk, 1.15 * 6820.467568490933, TOL_StahlblechHolz);
+        EXPECT_NEAR(r.dFvRk_seil, 500.0, TOL_StahlblechHolz);
+        EXPECT_NEAR(r.FvRd, (1.15 * 6820.467568490933 + 500.0) / 1.3, TOL_StahlblechHolz);
+    }
     AnhangZustand anhang(Anhang::Ohne);
-    // Rope-effect share 3000 out of mode 11: (10042.92 − 3000)/1.3 = 5417.63 now beats
-    // 12 → FvRk = 7042.92 (the driver adds the 3000 back).
-    STIFT_RESULT r = Ergebnis_StahlblechHolz(3000.0);
-    Calc_Stahlblech_Holz(Dowel_Blech(6.0), &r);
-    EXPECT_EQ(r.versagen_k, 11);
-    EXPECT_NEAR(r.FvRk, 10042.922622043096 - 3000.0, TOL_StahlblechHolz);
+    STIFT_RESULT r;
     // A bolt (f_u of its grade when set, else f_uk) in a 13 mm hole: f_h 24.969 for d + 1,
     // the modes with d; a fitted M12 threaded rod, f_uk 400, no grade: M = 59770.95,
     // 12 = √(2·59770.95·24.969·12) = 5984.822 in the 13 mm hole.
@@ -145,8 +165,9 @@ TEST(StahlblechHolz, SeilanteilBolzenGewindestangeUndEindringung) {
     EXPECT_EQ(r.f_uk_ist, 400.0);
     // A nail (f_u 600, M 6616.50) through a 2 mm plate works with its penetration when
     // that is shorter than t2, a bolt with t2. f_h 18.934939: mode 12 = 1001.131634/1.1 =
-    // 910.12; mode 11 = 0.41421356·18.934939·t·4: t_pen 40 (t2 60) 965.30 after /1.3 → 12;
-    // t2 20 below t_pen → t = 20: 482.65 → 11; t_pen 10: 241.33 → 11.
+    // 910.12; mode 11 = 0.4·18.934939·t·4 (the thin plate of (8.9) a; it was (√2 − 1), 3.55 %
+    // more): t_pen 40 (t2 60) 1211.836/1.3 = 932.18 → 12; t2 20 below t_pen → t = 20:
+    // 605.918 → 11; t_pen 10: 302.959 → 11.
     STIFT_INPUT n = Dowel_Blech(2.0);
     n.vm_typ = VM_NAGEL;
     n.d = n.d_ef = 4.0;
@@ -160,20 +181,20 @@ TEST(StahlblechHolz, SeilanteilBolzenGewindestangeUndEindringung) {
     r.t_pen = 40.0;
     Calc_Stahlblech_Holz(n, &r);
     EXPECT_EQ(r.versagen_k, 11);
-    EXPECT_NEAR(r.FvRk, 0.41421356237309515 * 18.934938519591032 * 20.0 * 4.0, TOL_StahlblechHolz);
+    EXPECT_NEAR(r.FvRk, 605.9180326269130, 1e-9);
     n.t2 = 60.0;
     r = Ergebnis_StahlblechHolz();
-    r.t_pen = 10.0;  // 10 mm in the timber: mode 11 = 313.72 governs
+    r.t_pen = 10.0;  // 10 mm in the timber: mode 11 = 302.959 governs
     Calc_Stahlblech_Holz(n, &r);
     EXPECT_EQ(r.versagen_k, 11);
-    EXPECT_NEAR(r.FvRk, 0.41421356237309515 * 18.934938519591032 * 10.0 * 4.0, TOL_StahlblechHolz);
+    EXPECT_NEAR(r.FvRk, 302.9590163134565, 1e-9);
 }
 
 TEST(StahlblechHolz, Bemessungswerte) {
     AnhangZustand anhang(Anhang::Mit);
     // k_mod 0.8, γM2 1.3: f_h,d = 15.542154; M_d = 76745.42/1.1 = 69768.567;
-    // thin: 12 = √(2 M_d f_d d) = 5101.420, 11 = 0.41421356·f_d·80·12 = 6180.260 → 12.
-    STIFT_RESULT r = Ergebnis_StahlblechHolz(3000.0);  // no rope-effect term in design values
+    // thin: 12 = √(2 M_d f_d d) = 5101.420, 11 = 0.4·f_d·80·12 = 5968.187 → 12.
+    STIFT_RESULT r = Ergebnis_StahlblechHolz();
     EXPECT_EQ(Calc_Stahlblech_Holz_Bd(Dowel_Blech(6.0), &r), 0);
     EXPECT_EQ(r.versagen_d, 12);
     EXPECT_NEAR(r.FvRd, 5101.420498888719, TOL_StahlblechHolz);
@@ -225,6 +246,56 @@ TEST(StahlblechHolz, BlechAlsMittelholz) {
     EXPECT_EQ(Calc_Dickblech_Bd(1.3, 1.3, 1.1, 0.8, 12.0, VM_STABDUEBEL, 0, 0, 0, 1, 0.0, 40, 350, MAT_NADELHOLZ, 5,
                                 400, nullptr),
               0);
+}
+
+TEST(StahlblechHolz, BlechAlsBauteil2EinschnittigWieAlsBauteil1) {
+    // The plate is classed by its own thickness wherever it lies: timber member 1 (t1 80,
+    // rhok1, k_mod 1, γ_M1) against a plate as member 2 gives what the plate as member 1
+    // gives with the timber as member 2, thin, between and thick, for a dowel and for a
+    // bolt in its wider hole, characteristic and by design values.
+    for (const Anhang a : {Anhang::Ohne, Anhang::Mit})
+        for (const double t_s : {4.0, 9.0, 12.0})
+            for (const int vm : {int{VM_STABDUEBEL}, int{VM_BOLZEN}}) {
+                AnhangZustand anhang(a);
+                STIFT_INPUT e = Dowel_Blech(t_s);
+                e.vm_typ = vm;
+                e.alpha2 = 30.0;
+                STIFT_RESULT r1 = Ergebnis_StahlblechHolz();
+                Calc_Stahlblech_Holz(e, &r1);
+                Calc_Stahlblech_Holz_Bd(e, &r1);
+
+                STIFT_INPUT g = e;
+                std::swap(g.mat1, g.mat2);
+                std::swap(g.guete1, g.guete2);
+                std::swap(g.t1, g.t2);
+                std::swap(g.alpha1, g.alpha2);
+                STIFT_RESULT r2{};
+                r2.rhok1 = 350.0;
+                r2.t_pen = 3.0;  // the point in the plate: not a thickness of the timber
+                r2.kmod1 = 0.8;
+                Calc_Holz_Stahlblech(g, &r2);
+                Calc_Holz_Stahlblech_Bd(g, &r2);
+                const std::string fall = std::to_string(t_s) + " " + std::to_string(vm);
+                EXPECT_EQ(r2.versagen_k, r1.versagen_k) << fall;
+                EXPECT_EQ(r2.versagen_d, r1.versagen_d) << fall;
+                EXPECT_EQ(r2.blech_art, r1.blech_art) << fall;
+                EXPECT_EQ(r2.FvRk, r1.FvRk) << fall;
+                EXPECT_EQ(r2.FvRd, r1.FvRd) << fall;
+                EXPECT_EQ(r2.gammaM, r1.gammaM) << fall;
+                EXPECT_EQ(r2.fh1k, r1.fh2k) << fall;
+                EXPECT_EQ(r2.fh1d, r1.fh2d) << fall;
+            }
+    // The 4 mm plate is thin (4 ≤ 0.5·12): 11 = 0.4·f_h·80·12 for the dowel at 30°
+    // (f_h = 25.256/(1.53 sin²30° + cos²30°) = 22.3504), 12 = √(2 M f_h d) = 6416.133/1.1
+    // governs without annex; as the middle-member modes it was 18 = √2·6416.133.
+    AnhangZustand anhang(Anhang::Ohne);
+    STIFT_INPUT e = Dowel_Blech(4.0);
+    e.alpha2 = 30.0;
+    STIFT_RESULT r = Ergebnis_StahlblechHolz();
+    Calc_Stahlblech_Holz(e, &r);
+    EXPECT_EQ(r.versagen_k, 12);
+    EXPECT_NEAR(r.fh2k, 25.256 / (1.53 * 0.25 + 0.75), 1e-9);
+    EXPECT_NEAR(r.FvRk, std::sqrt(2.0 * 76745.42328693614 * r.fh2k * 12.0), 1e-6);
 }
 
 } // namespace

@@ -66,12 +66,16 @@ TEST(StiftLochleibung, NagelregelJedeWerkstofffamilie) {
          78.795834132113, 18.934938519591032, 0},
         {"gypsum fibreboard", Anhang::Ohne, VM_NAGEL, 4, 1, 0, 0, 12.5, 60, 1100, 350, MAT_FERMACELL, MAT_NADELHOLZ,
          0, 5, 25.755800816045767, 0.082 * 350 * 0.96, 0},
-        // Kerto 37 (1 − 0.01 d) / (k90 sin² + cos²), k90 = 1.30 + 0.015 d = 1.36 at 90°;
-        // without annex k90 = 1 up to 8 mm (hint 1008)
+        // Kerto (LVL) bears a nail as timber by its density ρ_k 480, at any angle, with or
+        // without annex: 0.082·480·4^−0.3 = 25.967916, pre-drilled 0.082·480·0.96 = 37.7856
+        // (the bolt formula 37 (1 − 0.01 d)/(k90 sin² + cos²) it had gave 26.1176 at 90° with
+        // the annex, 35.52 along the grain or with k90 = 1 without it, hint 1008)
         {"Kerto-S at 90°, annex", Anhang::Mit, VM_NAGEL, 4, 0, h, 0, 27, 60, 480, 350, MAT_KERTO_S, MAT_NADELHOLZ, 0,
-         5, 26.117647058823525, 18.934938519591032, 0},
+         5, 25.967915684010556, 18.934938519591032, 0},
         {"Kerto-Q at 90°, no annex", Anhang::Ohne, VM_NAGEL, 4, 0, h, 0, 27, 60, 480, 350, MAT_KERTO_Q,
-         MAT_NADELHOLZ, 0, 5, 35.52, 18.934938519591032, 1008},
+         MAT_NADELHOLZ, 0, 5, 25.967915684010556, 18.934938519591032, 0},
+        {"Kerto-S pre-drilled", Anhang::Mit, VM_NAGEL, 4, 1, 0, 0, 27, 60, 480, 350, MAT_KERTO_S, MAT_NADELHOLZ, 0,
+         5, 37.7856, 0.082 * 350 * 0.96, 0},
         // CLT has no formula of its own: beside OSB it gets 0 (158); LVL 13, user 14 and
         // "none" 15 have none either (159 wins over 158)
         {"CLT beside OSB", Anhang::Mit, VM_NAGEL, 4, 0, 0, 0, 100, 15, 350, 600, MAT_BSP, MAT_OSB, 0, 0, 0.0,
@@ -93,18 +97,27 @@ TEST(StiftLochleibung, NagelregelPaareUndAnpassungen) {
          20.557933249841692, 20.557933249841692, 0},
         {"hardwood / softwood pre-drilled", Anhang::Mit, VM_NAGEL, 4, 1, 0, 0, 40, 60, 690, 350, MAT_LAUBHOLZ,
          MAT_NADELHOLZ, 0, 5, 0.082 * 350 * 0.96, 0.082 * 350 * 0.96, 0},
-        // like codes share one value: glulam from ρ1, plywood from ρ2, OSB by its own t
+        // like codes share the value of the smaller density, whichever member has it (glulam
+        // 420 over 350: both 0.082·350·4^−0.3; from member 1's 420 it was 22.7219, 20 % more);
+        // OSB by its own t
         {"glulam pair", Anhang::Mit, VM_NAGEL, 4, 0, 0, 0, 40, 60, 350, 420, MAT_BSH_EC, MAT_BSH_EC, 2, 2,
          18.934938519591032, 18.934938519591032, 0},
+        {"glulam pair, denser member 1", Anhang::Mit, VM_NAGEL, 4, 0, 0, 0, 40, 60, 420, 350, MAT_BSH_EC, MAT_BSH_EC,
+         2, 2, 18.934938519591032, 18.934938519591032, 0},
         {"plywood pair", Anhang::Mit, VM_NAGEL, 4, 1, 0, 0, 15, 18, 500, 450, MAT_SPERRHOLZ, MAT_SPERRHOLZ, 0, 0,
          47.52, 47.52, 0},
+        {"plywood pair, denser member 2", Anhang::Mit, VM_NAGEL, 4, 1, 0, 0, 15, 18, 450, 500, MAT_SPERRHOLZ,
+         MAT_SPERRHOLZ, 0, 0, 47.52, 47.52, 0},
+        {"Kerto pair", Anhang::Ohne, VM_NAGEL, 4, 0, 0, 0, 27, 39, 510, 480, MAT_KERTO_Q, MAT_KERTO_Q, 1, 0,
+         25.967915684010556, 25.967915684010556, 0},
         {"OSB pair", Anhang::Mit, VM_NAGEL, 4, 0, 0, 0, 15, 22, 600, 600, MAT_OSB, MAT_OSB, 0, 0, 32.29092520092161,
          33.55163053707256, 0},
-        // Steico LVL pre-drilled × 0.8: alone on its member, in a pair on member 1 only
+        // Steico LVL pre-drilled × 0.8: alone on its member, in a pair on member 1 only; the
+        // pair from the smaller density 400 (from member 1's 480 it was 30.22848 / 37.7856)
         {"Steico LVL pre-drilled", Anhang::Mit, VM_NAGEL, 4, 1, 0, 0, 40, 60, 480, 350, MAT_STEICO_LVL,
          MAT_NADELHOLZ, 0, 5, 30.22848, 0.082 * 350 * 0.96, 0},
         {"Steico LVL pair pre-drilled", Anhang::Mit, VM_NAGEL, 4, 1, 0, 0, 40, 60, 480, 400, MAT_STEICO_LVL,
-         MAT_STEICO_LVL, 0, 0, 30.22848, 37.7856, 0},
+         MAT_STEICO_LVL, 0, 0, 25.1904, 31.488, 0},
         // I-joist row of a grade other than 0 thinner than 3.1 mm ÷ 3
         {"I-joist web 3.0", Anhang::Ohne, VM_NAGEL, 4, 0, 0, 0, 40, 3.0, 350, 400, MAT_NADELHOLZ, MAT_STEICO_WALL,
          5, 2, 18.934938519591032, 7.213309912225156, 0},

@@ -89,14 +89,15 @@ TEST(StiftProbe, AbweisungUndMeldungen) {
     EXPECT_EQ(l.aus[1], "text=Stahl-Stahl-Verbindungen k\xC3\xB6nnen nicht nachgewiesen werden");
     // A penetration code after the check: code, text and the record so far.
     l = Probe("nad=national\nvm_typ=0\nvorgebohrt=1\nd=4\nl=75\nf_uk=600\nschnitte=1\n"
-              "mat1=0\nguete1=5\nmat2=0\nguete2=5\nt1=60\nt2=60\nkmod_vorgabe=0.8\n");
+              "mat1=0\nguete1=5\nmat2=0\nguete2=5\nt1=60\nt2=60\nkmod_vorgabe=0.8\ngammaM1=1.3\ngammaM2=1.3\n");
     ASSERT_EQ(l.aus.size(), 2u + 98u);
     EXPECT_EQ(l.aus[0], "return=8");
     EXPECT_EQ(l.aus[1].substr(0, 5), "text=");
     EXPECT_EQ(l.aus[1 + 30], "rhok1=350");
     // The annex by name: a special nail needs the national rules.
     const std::string sondernagel = "vm_typ=19\nvorgebohrt=1\nd=4\nl=75\nf_uk=600\nmat1=0\nguete1=5\n"
-                                    "mat2=0\nguete2=5\nt1=30\nt2=60\nkmod_vorgabe=0.8\n";
+                                    "mat2=0\nguete2=5\nt1=30\nt2=60\nkmod_vorgabe=0.8\ngammaM1=1.3\n"
+                                    "gammaM2=1.3\nl_gewinde=50\n";
     EXPECT_EQ(Probe(sondernagel + "nad=ec\n").aus[0], "return=89");
     EXPECT_EQ(Probe(sondernagel + "nad=national\n").aus[0], "return=0");
     EXPECT_EQ(Act_NAD_EC5, vorher);  // the pointers come back

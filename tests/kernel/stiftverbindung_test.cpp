@@ -26,6 +26,7 @@ STIFT_INPUT Eingabe(int vm_typ, double d, double l, double t1, double t2) {
     e.vm_typ = vm_typ;
     e.d = d;
     e.l = e.l_gewinde = l;
+    e.d_kern = 0.7 * d;
     e.d_kopf = 2.0 * d;
     e.d_scheibe = -1.0;
     e.schnitte = 1;
@@ -179,7 +180,8 @@ TEST(Stiftverbindung, VereinfachteWege) {
         {"nail in gypsum fibreboard", Eingabe(VM_NAGEL, 3.0, 70, 10, 60), 92.04586730535608},
         // staple d 1.5, f_u 800, in gypsum fibreboard 10 over C24_Stiftverbindung 60, l 70: 373.466285
         {"staple in gypsum fibreboard", Eingabe(VM_KLAMMER, 1.5, 70, 10, 60), 373.466285225669},
-        // wood screw d 4, C24_Stiftverbindung 15 / GL24h 60, l 65: 508.014543
+        // wood screw d 4, C24_Stiftverbindung 15 / GL24h 60, l 65, thread 30: the smooth shank
+        // reaches 35 − 15 = 20 ≥ 4 d into member 2, so d works: 508.014543
         {"wood screw", Eingabe(VM_SCHRAUBE_1A, 4.0, 65, 15, 60), 508.014542821112},
         // SPAX 11 d 6, C24_Stiftverbindung 20 / GL24h 80, l 80: 734.569908
         {"self-tapping screw", Eingabe(VM_SPAX_SENKKOPF_TG, 6.0, 80, 20, 80), 734.5699080632007},
@@ -200,7 +202,7 @@ TEST(Stiftverbindung, VereinfachteWege) {
     faelle[1].e.f_uk = 0.0 + 800.0;
     faelle[2].e.mat1 = MAT_FERMACELL, faelle[2].e.guete1 = 0;
     faelle[3].e.mat1 = MAT_FERMACELL, faelle[3].e.guete1 = 0, faelle[3].e.f_uk = 800.0;
-    faelle[4].e.mat2 = MAT_BSH_EC, faelle[4].e.guete2 = GL24H_Stiftverbindung;
+    faelle[4].e.mat2 = MAT_BSH_EC, faelle[4].e.guete2 = GL24H_Stiftverbindung, faelle[4].e.l_gewinde = 30.0;
     faelle[5].e.mat2 = MAT_BSH_EC, faelle[5].e.guete2 = GL24H_Stiftverbindung;
     faelle[6].e.f_uk = 400.0;
     faelle[7].e.mat1 = MAT_STAHLBLECH, faelle[7].e.guete1 = 0;
@@ -218,14 +220,15 @@ TEST(Stiftverbindung, VereinfachteWege) {
 
 TEST(Stiftverbindung, Aluminiumlochleibung) {
     // Dowel d 12 (grade 23: f_u 400) from C24_Stiftverbindung 40 into an aluminium middle plate of 4 mm
-    // (grade 0: f_u 220), exact method, no annex: timber mode 17 = 7548.571 (/1.2); bearing
-    // 12·0.4·1.66·220·4 = 7011.84 is smaller: mode 30 with the aluminium factor, 1.1 without
-    // an EC9 part, the part's γM2 with one.
+    // (grade 0: f_u 220), double shear, exact method, no annex: timber mode 17 = 7548.571
+    // (/1.2); bearing 12·0.4·1.66·220·4 = 7011.84 is smaller: mode 30 with the aluminium
+    // factor, 1.1 without an EC9 part, the part's γM2 with one.
     STIFT_INPUT e = Eingabe(VM_STABDUEBEL, 12.0, 100, 40, 4);
     e.mat2 = MAT_ALUMINIUMBLECH;
     e.guete2 = 0;
     e.stahlguete = 23;
     e.verfahren = 1;
+    e.schnitte = 2;
     for (const double gamma : {1.1, 1.25}) {
         AnhangZustand anhang(Anhang::Ohne);
         NAD_EC9_PARAMS ec9{};
@@ -247,6 +250,17 @@ TEST(Stiftverbindung, Aluminiumlochleibung) {
         // The plate's spacings take the 13 mm hole of a dowel without the fit flag.
         EXPECT_NEAR(r.a1_2, 31.2, 1e-12);
     }
+    // In single shear the 4 mm plate is thin (4 ≤ ½·∛3·12 = 10.39): the timber bears over
+    // 0.4 t: 0.4·25.256·40·12 = 4849.152 below the bearing; as the thick middle plate it
+    // was 7548.571, the bearing then governed with 7011.84.
+    AnhangZustand anhang(Anhang::Ohne);
+    e.schnitte = 1;
+    STIFT_RESULT r{};
+    EXPECT_EQ(Calc_Stiftverbindung(e, &r), 0);
+    EXPECT_EQ(r.versagen_k, 11);
+    EXPECT_EQ(r.blech_art, 0);
+    EXPECT_NEAR(r.FvRk, 4849.152, 1e-6);
+    EXPECT_NEAR(r.FbRk_alu, 7011.84, 1e-6);
 }
 
 TEST(Stiftverbindung, SeilwirkungUndKlammerwinkel) {

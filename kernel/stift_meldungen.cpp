@@ -1,0 +1,36 @@
+#include "stift_meldungen.h"
+
+#include "core_charset.h"
+#include "design/vm_meldungen.h"
+
+namespace {
+
+struct Text {
+    int code;
+    const char* text;
+};
+
+constexpr Text kTexte[] = {
+    {STIFT_NICHT_ENDLICH, "Eingabewert ist keine endliche Zahl"_ct},
+    {STIFT_LAENGE_NICHT_POSITIV, "Länge des Verbindungsmittels <= 0"_ct},
+    {STIFT_DICKE1_NICHT_POSITIV, "Dicke des Seitenholzes <= 0"_ct},
+    {STIFT_DICKE2_NICHT_POSITIV, "Dicke des Mittenholzes <= 0"_ct},
+    {STIFT_GEWINDE_FEHLT, "Gewindelänge des Verbindungsmittels <= 0"_ct},
+    {STIFT_KERN_FEHLT, "Kerndurchmesser des Verbindungsmittels <= 0"_ct},
+    {STIFT_WERKSTOFF1_UNBEKANNT, "Werkstoff des Seitenholzes unbekannt"_ct},
+    {STIFT_WERKSTOFF2_UNBEKANNT, "Werkstoff des Mittenholzes unbekannt"_ct},
+    {STIFT_GUETE1_UNBEKANNT, "Güte des Seitenholzes unbekannt"_ct},
+    {STIFT_GUETE2_UNBEKANNT, "Güte des Mittenholzes unbekannt"_ct},
+    {STIFT_STAHLGUETE_UNBEKANNT, "Stahlgüte des Verbindungsmittels unbekannt"_ct},
+    {STIFT_TEILSICHERHEIT, "Teilsicherheitsbeiwert <= 0"_ct},
+    {STIFT_DUEBEL_UNBEKANNT, "Dübel nicht im Katalog"_ct},
+    {STIFT_ERGEBNIS_NICHT_ENDLICH, "Tragfähigkeit nicht ermittelbar: ein Zwischenwert ist keine endliche Zahl"_ct},
+};
+
+} // namespace
+
+const char* Stift_Fehlertext(int code) {
+    for (const Text& t : kTexte)
+        if (t.code == code) return t.text;
+    return VM_Fehlertext(code);
+}
