@@ -68,3 +68,8 @@ inline constexpr FELD<STIFT_RESULT> kStift_Ergebnis[] = {
 #undef KI
 #undef KD
 
+
+// The first field of a result that breaks what the kernel promises when it returns 0: a
+// value that is not finite, or one below 0 (only blech_faktor, the plate weight of the
+// Simpson nails, is -1 by design). Null when every field keeps it.
+const char* Stift_Ergebnis_Verletzt(const STIFT_RESULT& r);

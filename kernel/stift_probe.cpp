@@ -4,18 +4,20 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "core_charset.h"
-#include "design/vm_meldungen.h"
 #include "eingabe_pruefung.h"
 #include "nad_parameter_set.h"
 #include "stift_felder.h"
+#include "stift_meldungen.h"
 #include "stiftverbindung.h"
+#include "vm_katalog.h"
 
 namespace {
 
-enum class Anhang { Ohne, Ec, National };
+enum class Anhang { Ohne = STIFT_PROBE_OHNE, Ec = STIFT_PROBE_EC, National = STIFT_PROBE_NATIONAL };
 
 // The place a key names: an int or a double of the input, or the annex.
 struct Ziel {
@@ -95,8 +97,10 @@ bool Setzen(const std::string& wert, const Ziel& z, Anhang* anhang) {
         *z.i = static_cast<int>(v);
         return true;
     }
+    // Any number strtod reads, "nan", "inf" and numbers beyond the double range among them:
+    // the kernel's input check says what it makes of them.
     const double v = std::strtod(wert.c_str(), &ende);
-    if (*ende != '\0' || !std::isfinite(v)) return false;
+    if (*ende != '\0') return false;
     *z.d = v;
     return true;
 }
@@ -162,11 +166,12 @@ private:
 
 } // namespace
 
-int Stift_Probe(FILE* in, FILE* out, FILE* err) {
-    STIFT_INPUT e{};
+bool Stift_Probe_Lesen(FILE* in, FILE* err, STIFT_PROBE_FALL* fall) {
+    *fall = STIFT_PROBE_FALL{};
     Anhang anhang = Anhang::Ohne;
     std::string zeile;
-    int nr = 0, status = 0;
+    int nr = 0;
+    bool gut = true;
     while (Zeile_Lesen(in, &zeile)) {
         ++nr;
         const std::string inhalt = Getrimmt(zeile);
@@ -175,27 +180,56 @@ int Stift_Probe(FILE* in, FILE* out, FILE* err) {
         const char* fehler = nullptr;
         Ziel z;
         if (gleich == std::string::npos) fehler = "kein '=' in der Zeile";
-        else if (!Finden(Getrimmt(inhalt.substr(0, gleich)), &e, &z)) fehler = "unbekannter Name oder Index";
+        else if (!Finden(Getrimmt(inhalt.substr(0, gleich)), &fall->e, &z)) fehler = "unbekannter Name oder Index";
         else if (!Setzen(Getrimmt(inhalt.substr(gleich + 1)), z, &anhang)) fehler = "der Wert ist keine Zahl";
         if (fehler) {
-            std::fprintf(err, "Zeile %d: %s: %s\n", nr, fehler, zeile.c_str());
-            status = 2;
+            if (err) std::fprintf(err, "Zeile %d: %s: %s\n", nr, fehler, zeile.c_str());
+            gut = false;
         }
     }
-    if (status) return status;
+    fall->anhang = static_cast<int>(anhang);
+    return gut;
+}
 
-    const Anhang_Stand stand(anhang);
-    STIFT_INPUT geprueft = e;
+namespace {
+
+// The check and the calculation under the annex state already in place.
+int Rechnen(const STIFT_PROBE_FALL& fall, STIFT_RESULT* r, int* pruefung) {
+    STIFT_INPUT geprueft = fall.e;
     Normalize_Stift_Input_44(Normalize_Stift_Input_43(&geprueft));
-    const int pruefung = Check_Stift_Input(geprueft);
+    *pruefung = Check_Stift_Input(geprueft);
+    *r = STIFT_RESULT{};
+    return *pruefung ? *pruefung : Calc_Stiftverbindung(fall.e, r);
+}
+
+} // namespace
+
+int Stift_Probe_Rechnen(const STIFT_PROBE_FALL& fall, STIFT_RESULT* r, int* pruefung) {
+    const Anhang_Stand stand(static_cast<Anhang>(fall.anhang));
+    return Rechnen(fall, r, pruefung);
+}
+
+int Stift_Probe(FILE* in, FILE* out, FILE* err) {
+    STIFT_PROBE_FALL fall;
+    if (!Stift_Probe_Lesen(in, err, &fall)) return 2;
+    // The texts of the messages follow the annex state of the calculation.
+    const Anhang_Stand stand(static_cast<Anhang>(fall.anhang));
     STIFT_RESULT r{};
-    const int code = pruefung ? pruefung : Calc_Stiftverbindung(e, &r);
+    int pruefung = 0;
+    const int code = Rechnen(fall, &r, &pruefung);
     std::fprintf(out, "return=%d\n", code);
-    if (code != 0) std::fprintf(out, "text=%s\n", Als_Utf8(VM_Fehlertext(code)).c_str());
+    if (code != 0) std::fprintf(out, "text=%s\n", Als_Utf8(Stift_Fehlertext(code)).c_str());
     if (pruefung) return 0;
     for (const auto& f : kStift_Ergebnis) {
         if (f.i) std::fprintf(out, "%s=%d\n", f.name, r.*f.i);
         else std::fprintf(out, "%s=%.10g\n", f.name, r.*f.d);
     }
     return 0;
+}
+
+void Stift_Kataloge_Laden() {
+    for (auto laden : {Read_Ec5_Ringduebel_A1, Read_Ec5_Schduebel_C1, Read_Ec5_Schduebel_C5, Read_Ec5_Schduebel_C10,
+                       Read_Ec5_Schduebel_B1, Read_Ec5_Schduebel_C2, Read_Ec5_Schduebel_C11})
+        laden();
+    Init_Stabduebel_Bolzen();
 }

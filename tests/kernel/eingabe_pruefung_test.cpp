@@ -1,6 +1,7 @@
 // The input check: one row per rule and code, with and without annex.
 #include "eingabe_pruefung.h"
 
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -224,6 +225,74 @@ TEST(EingabePruefung, AssySchrauben) {
         {"shorter than 20", M, [&](STIFT_INPUT& e) { assy(e), e.l = 19; }, 5},
         {"ASSY in gypsum board as member 2 before everything", O,
          [&](STIFT_INPUT& e) { assy(e), e.mat2 = MAT_GIPSKARTON, e.guete2 = 0, e.t2 = 1; }, 29},
+    };
+    Pruefen(faelle, std::size(faelle));
+}
+
+} // namespace
+
+namespace {
+
+// Records that the rules of the design code let pass but nothing can be designed with:
+// each is refused with a code (and a text) of its own, a glued joint too where the record
+// itself is broken.
+TEST(EingabePruefung, UnbrauchbareWerte) {
+    Duebelkataloge_Laden();
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const auto holzschraube = [](STIFT_INPUT& e) {
+        e.vm_typ = VM_SCHRAUBE_1A, e.d = 8, e.l = 100, e.t1 = 40, e.t2 = 80, e.l_gewinde = 60, e.winkel_achse = 90;
+    };
+    const Fall faelle[] = {
+        // numbers that are not finite, wherever they stand
+        {"t1 NaN", M, [&](STIFT_INPUT& e) { e.t1 = nan; }, 901},
+        {"f_uk infinite", M, [&](STIFT_INPUT& e) { e.f_uk = inf; }, 901},
+        {"angle -inf", O, [&](STIFT_INPUT& e) { e.alpha2 = -inf; }, 901},
+        {"user material value NaN", M, [&](STIFT_INPUT& e) { e.mat_frei[40] = nan; }, 901},
+        {"user screw value infinite", M, [&](STIFT_INPUT& e) { e.ben_spax.werte[7] = inf; }, 901},
+        {"embedment formula exponent NaN", M, [&](STIFT_INPUT& e) { e.lochleibung_frei.exp_d = nan; }, 901},
+        {"glued joint with NaN", M, [&](STIFT_INPUT& e) { e.vm_typ = -1, e.kmod_vorgabe = nan; }, 901},
+        // codes outside their tables
+        {"material 1 unknown", M, [](STIFT_INPUT& e) { e.mat1 = 20; }, 907},
+        {"material 2 unknown", M, [](STIFT_INPUT& e) { e.mat2 = -14; }, 908},
+        {"softwood grade 99", M, [](STIFT_INPUT& e) { e.guete1 = 99; }, 909},
+        {"softwood grade -1", O, [](STIFT_INPUT& e) { e.guete2 = -1; }, 910},
+        {"OSB grade 3", M, [](STIFT_INPUT& e) { e.mat1 = MAT_OSB, e.guete1 = 3; }, 909},
+        {"aluminium grade without strengths", M,
+         [](STIFT_INPUT& e) { e.vm_typ = VM_BOLZEN, e.d = 12, e.mat2 = MAT_ALUMINIUMBLECH, e.guete2 = 500, e.t2 = 8; },
+         910},
+        {"user grade -999 passes", M, [](STIFT_INPUT& e) { e.guete1 = -999, e.mat_frei[21] = 400; }, 0},
+        {"steel grade 1000", M, [](STIFT_INPUT& e) { e.stahlguete = 1000; }, 911},
+        {"steel grade 5 passes", M, [](STIFT_INPUT& e) { e.stahlguete = 5; }, 0},
+        // partial factors
+        {"γM1 0", M, [](STIFT_INPUT& e) { e.gammaM1 = 0; }, 912},
+        {"γM2 -1.3", M, [](STIFT_INPUT& e) { e.gammaM2 = -1.3; }, 912},
+        {"γM,s 0, exact method", M, [](STIFT_INPUT& e) { e.verfahren = 1, e.gammaM_stahl = 0; }, 912},
+        {"γM,s 0, simplified method: not used", M, [](STIFT_INPUT& e) { e.gammaM_stahl = 0; }, 0},
+        // sizes where they are used
+        {"t1 0", M, [](STIFT_INPUT& e) { e.t1 = 0; }, 903},
+        {"t2 -5", M, [](STIFT_INPUT& e) { e.t2 = -5; }, 904},
+        {"glued joint of no thickness", M, [](STIFT_INPUT& e) { e.vm_typ = -1, e.t1 = 0; }, 0},
+        {"nail l 0", M, [](STIFT_INPUT& e) { e.l = 0; }, 902},
+        {"dowel l 0: not used", M, [](STIFT_INPUT& e) { e.vm_typ = VM_STABDUEBEL, e.d = 12, e.l = 0; }, 0},
+        {"wood screw without thread", M, [&](STIFT_INPUT& e) { holzschraube(e), e.l_gewinde = 0; }, 905},
+        {"special nail without profile", N, [](STIFT_INPUT& e) { e.vm_typ = 19, e.l_gewinde = -1; }, 905},
+        {"coated staple without coating", N,
+         [](STIFT_INPUT& e) { e.vm_typ = VM_KLAMMER, e.d = 1.8, e.geharzt = 1, e.l_gewinde = 0; }, 905},
+        {"nail without thread", M, [](STIFT_INPUT& e) { e.l_gewinde = 0; }, 0},
+        // a wood screw whose shank ends 0 mm into member 2 needs its core, one whose shank
+        // reaches 40 ≥ 4 d does not; a self-tapping screw always does
+        {"wood screw on its core without core", M, [&](STIFT_INPUT& e) { holzschraube(e), e.d_kern = 0; }, 906},
+        {"wood screw on its shank", M,
+         [&](STIFT_INPUT& e) { holzschraube(e), e.l = 120, e.l_gewinde = 40, e.d_kern = 0; }, 0},
+        {"SPAX without core", M,
+         [](STIFT_INPUT& e) {
+             e.vm_typ = VM_SPAX_SENKKOPF_TG, e.d = 6, e.vorgebohrt = 1, e.t1 = 20, e.t2 = 80, e.l = 80, e.d_kern = 0;
+         },
+         906},
+        // a connector that its catalogue does not hold
+        {"C1 entry 99", M,
+         [](STIFT_INPUT& e) { e.vm_typ = VM_SCHDUEBEL_C1, e.katalog_nr = 99, e.d = 62, e.d_bolzen = 12; }, 913},
+        {"ring entry -1", M, [](STIFT_INPUT& e) { e.vm_typ = VM_RINGDUEBEL_A1, e.katalog_nr = -1, e.d = 65; }, 913},
     };
     Pruefen(faelle, std::size(faelle));
 }

@@ -5,18 +5,14 @@
 #include <string>
 
 #include "rmx_env.h"
-#include "vm_katalog.h"
+#include "stift_probe.h"
 
 namespace {
 
 inline void Duebelkataloge_Laden() {
     const std::string alt = CurOb_Privat_Datapath() ? CurOb_Privat_Datapath() : "";
     Set_CurOb_Privat_Datapath((std::string(J7_SOURCE_DIR) + "/data/private").c_str());
-    for (auto laden : {Read_Ec5_Ringduebel_A1, Read_Ec5_Schduebel_C1, Read_Ec5_Schduebel_C5,
-                       Read_Ec5_Schduebel_C10, Read_Ec5_Schduebel_B1, Read_Ec5_Schduebel_C2,
-                       Read_Ec5_Schduebel_C11})
-        laden();
-    Init_Stabduebel_Bolzen();
+    Stift_Kataloge_Laden();
     Set_CurOb_Privat_Datapath(alt.c_str());
 }
 

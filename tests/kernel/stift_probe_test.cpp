@@ -150,4 +150,40 @@ TEST(StiftProbe, Programm) {
     EXPECT_EQ(j7test::Read_File(aus), "");
 }
 
+// Records the kernel refuses, through the probe: the kernel's own code and text, the rest
+// of the record only where the calculation itself ended (the members' data so far).
+TEST(StiftProbe, UnbrauchbareSaetze) {
+    AnhangZustand anhang(Anhang::Ohne);
+    const std::string bolzen = "nad=ec\nvm_typ=30\nd=12\nl=200\nf_uk=400\nstahlguete=-1\nschnitte=1\nverfahren=1\n"
+                               "mat1=0\nguete1=5\nt1=40\nmat2=0\nguete2=5\nt2=80\nkmod_vorgabe=0.8\n"
+                               "gammaM1=1.3\ngammaM2=1.3\ngammaM_stahl=1.1\n";
+    struct Fall {
+        const char* zusatz;
+        const char* rueckgabe;
+        const char* text;
+        size_t zeilen;
+    } faelle[] = {
+        {"t1=nan\n", "return=901", "text=Eingabewert ist keine endliche Zahl", 2},
+        {"f_uk=1e999\n", "return=901", "text=Eingabewert ist keine endliche Zahl", 2},
+        {"mat_frei[3]=-inf\n", "return=901", "text=Eingabewert ist keine endliche Zahl", 2},
+        {"mat1=21\n", "return=907", "text=Werkstoff des Seitenholzes unbekannt", 2},
+        {"guete2=40\n", "return=910", "text=G\xC3\xBCte des Mittenholzes unbekannt", 2},
+        {"stahlguete=777\n", "return=911", "text=Stahlg\xC3\xBCte des Verbindungsmittels unbekannt", 2},
+        {"gammaM2=0\n", "return=912", "text=Teilsicherheitsbeiwert <= 0", 2},
+        {"t2=0\n", "return=904", "text=Dicke des Mittenholzes <= 0", 2},
+        {"vm_typ=2\nd=8\nl_gewinde=0\nwinkel_achse=90\n", "return=905",
+         "text=Gewindel\xC3\xA4nge des Verbindungsmittels <= 0", 2},
+        {"mat2=8\nguete2=0\nt2=20\n", "return=159", "text=Lochleibungsspannung im Mittenholz nicht ermittelbar ",
+         2 + 98},
+    };
+    for (const Fall& f : faelle) {
+        const Lauf l = Probe(bolzen + f.zusatz);
+        EXPECT_EQ(l.status, 0) << f.zusatz;
+        ASSERT_EQ(l.aus.size(), f.zeilen) << f.zusatz;
+        EXPECT_EQ(l.aus[0], f.rueckgabe) << f.zusatz;
+        EXPECT_EQ(l.aus[1], f.text) << f.zusatz;
+    }
+    EXPECT_EQ(Probe(bolzen).aus[0], "return=0");
+}
+
 } // namespace

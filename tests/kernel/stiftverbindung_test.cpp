@@ -7,12 +7,14 @@
 #include "stiftverbindung.h"
 
 #include <cmath>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "anhang_zustand.h"
 #include "design/holz_bemessung.h"
 #include "mat_typ.h"
+#include "stift_felder.h"
 #include "vm_typ.h"
 
 namespace {
@@ -387,6 +389,204 @@ TEST(Stiftverbindung, Abbrueche) {
     e.schnitte = 2;
     EXPECT_EQ(Calc_Stiftverbindung(e, &r), 8);
     EXPECT_EQ(r.t_pen, 10.0);
+}
+
+// The rope-effect share is added once, to the bending modes only, and never taken from
+// another mode. Bolt d 12 (not fitted: f_h for 13 mm = 0.082·0.87·350 = 24.969, modes with
+// d 12), f_uk 400, C24 24 / 80, washer 80, EC5 part, exact method. Axially the washer
+// bears 3·π/4·(80² − 13²)·2.5 = 36703.62 (below the tension 400·π·12²/4 = 45238.93), so a
+// quarter is 9175.90. Laterally a = 24.969·24·12 = 7191.07, d = 1.05·7191.07/3·(√(4 +
+// 12·76745.42/(24.969·12·24²)) − 1) = 5173.47, which carries min(9175.90, 0.25·5173.47) =
+// 1293.37: F_v,Rk = 6466.84 with mode d, below a. The share taken out of a once left
+// a − 9175.90 < 0 governing: F_v,Rk was −2481.04.
+TEST(Stiftverbindung, SeilanteilNurAufDenBiegemoden) {
+    AnhangZustand anhang(Anhang::Mit);
+    STIFT_INPUT e = Eingabe(VM_BOLZEN, 12.0, 200, 24, 80);
+    e.f_uk = 400.0;
+    e.d_scheibe = 80.0;
+    e.verfahren = 1;
+    e.seilwirkung = 1;
+    STIFT_RESULT r{};
+    ASSERT_EQ(Calc_Stiftverbindung(e, &r), 0);
+    EXPECT_NEAR(r.FaxRk, 36703.61967, 1e-4);
+    EXPECT_EQ(r.versagen_k, 4);
+    EXPECT_NEAR(r.dFvRk_seil, 0.25 * 5173.469869746141, 1e-6);
+    EXPECT_NEAR(r.FvRk, 1.25 * 5173.469869746141, 1e-6);
+    EXPECT_NEAR(r.FvRd, 0.8 * 1.25 * 5173.469869746141 / 1.3, 1e-6);
+    // A thinner member 1 (t1 8): a = 24.969·8·12 = 2397.02 carries no share and governs
+    // as it is (d = 5212.34 + 1303.08 is larger).
+    e.t1 = 8.0;
+    ASSERT_EQ(Calc_Stiftverbindung(e, &r), 0);
+    EXPECT_EQ(r.versagen_k, 1);
+    EXPECT_NEAR(r.FvRk, 24.969 * 8.0 * 12.0, 1e-9);
+    EXPECT_EQ(r.dFvRk_seil, 0.0);
+}
+
+// A steel plate in single shear is classed by its own thickness whatever member it is.
+// Dowel d 12, f_uk 400 (M_y = 0.3·400·12^2.6 = 76745.42), C24 20 (f_h = 0.082·0.88·350 =
+// 25.256), EC5 part, exact method: thin 11 = 0.4·25.256·20·12 = 2424.576 (12 = 1.15·√(2 M
+// f_h d) = 7843.54); thick 13 = 25.256·20·12 = 6061.44 (14 = 6843.28, 15 = 11092.44);
+// 9 mm between (k = 0.5): ½·2424.576 + ½·6061.44 = 4243.008, mode 27. As member 2 the plate
+// always got the thick modes: 16 = 6061.44, 2.5 times the thin plate's 2424.576.
+TEST(Stiftverbindung, BlechReihenfolgeGleichgueltig) {
+    AnhangZustand anhang(Anhang::Mit);
+    struct Fall {
+        double t_s;
+        int versagen, art;
+        double FvRk;
+    } faelle[] = {{4.0, 11, 0, 2424.576}, {9.0, 27, 1, 4243.008}, {12.0, 13, 2, 6061.44}};
+    for (const Fall& f : faelle)
+        for (const int verfahren : {1, 0, 2}) {
+            STIFT_INPUT e = Eingabe(VM_STABDUEBEL, 12.0, 100, f.t_s, 20);
+            e.f_uk = 400.0;
+            e.verfahren = verfahren;
+            e.mat1 = MAT_STAHLBLECH;
+            e.guete1 = 0;
+            STIFT_INPUT g = e;
+            std::swap(g.mat1, g.mat2);
+            std::swap(g.guete1, g.guete2);
+            std::swap(g.t1, g.t2);
+            STIFT_RESULT r1{}, r2{};
+            ASSERT_EQ(Calc_Stiftverbindung(e, &r1), 0) << f.t_s;
+            ASSERT_EQ(Calc_Stiftverbindung(g, &r2), 0) << f.t_s;
+            EXPECT_NEAR(r2.FvRk, r1.FvRk, 1e-9) << f.t_s << " " << verfahren;
+            EXPECT_NEAR(r2.FvRd, r1.FvRd, 1e-9) << f.t_s << " " << verfahren;
+            EXPECT_EQ(r2.blech_art, f.art) << f.t_s << " " << verfahren;
+            if (verfahren != 1) continue;
+            EXPECT_EQ(r2.versagen_k, f.versagen) << f.t_s;
+            EXPECT_NEAR(r2.FvRk, f.FvRk, 1e-6) << f.t_s;
+        }
+}
+
+// A wood screw whose smooth shank does not reach 4 d into member 2 works with 1.1 d_core.
+// Screw 8 × 120, core 5.5, thread 72, pre-drilled, C24 40 / 160, force across the grain,
+// f_u 600, EC5 part, exact method: the shank 48 reaches 8 < 32 mm into member 2, so d_ef =
+// 6.05 > 6.01 takes the dowel rule: f_h = 0.082·(1 − 0.0605)·350/(1.35 + 0.015·6.05) =
+// 18.71501; M_y = 0.15·600·6.05^2.6 = 9700.776; the point 80 deep into member 2. Modes (β 1):
+// a 4529.03, c 3077.29, d 1830.26, f = 1.15·√(2·9700.776·18.71501·6.05) = 1704.468 governs.
+// With the nominal d 8 (f_h 17.9619, M_y 20057.48) it was 2507.677 (mode d), 47 % more.
+// A shank of 100 (thread 20) reaches 60 ≥ 32 mm: d 8 works.
+TEST(Stiftverbindung, HolzschraubeMitWirksamemDurchmesser) {
+    AnhangZustand anhang(Anhang::Mit);
+    STIFT_INPUT e = Eingabe(VM_SCHRAUBE_1A, 8.0, 120, 40, 160);
+    e.d_kern = 5.5;
+    e.l_gewinde = 72.0;
+    e.vorgebohrt = 1;
+    e.alpha1 = e.alpha2 = 90.0;
+    e.verfahren = 1;
+    STIFT_RESULT r{};
+    ASSERT_EQ(Calc_Stiftverbindung(e, &r), 0);
+    EXPECT_NEAR(r.fh1k, 0.082 * (1.0 - 0.0605) * 350.0 / (1.35 + 0.015 * 6.05), 1e-9);
+    EXPECT_NEAR(r.Myk, 0.15 * 600.0 * std::pow(6.05, 2.6), 1e-6);
+    EXPECT_EQ(r.versagen_k, 6);
+    EXPECT_NEAR(r.FvRk, 1.15 * std::sqrt(2.0 * r.Myk * r.fh1k * 6.05), 1e-6);
+    EXPECT_NEAR(r.FvRk, 1704.467771, 1e-5);
+    e.l_gewinde = 20.0;
+    ASSERT_EQ(Calc_Stiftverbindung(e, &r), 0);
+    EXPECT_NEAR(r.Myk, 0.15 * 600.0 * std::pow(8.0, 2.6), 1e-6);
+    EXPECT_NEAR(r.fh1k, 0.082 * 0.92 * 350.0 / 1.47, 1e-9);
+}
+
+// A dowel takes the tensile strength of its steel grade when one is given, else f_uk, as a
+// bolt does. Dowel d 12, no grade, f_uk 400, outer steel plates 12 mm (thick), GL32c 71
+// (ρ_k 400: f_h = 0.082·0.88·400 = 28.864), double shear, EC5 part, exact method:
+// M_y = 0.3·400·12^2.6 = 76745.42; 21 = 0.5·28.864·71·12 = 12296.06, 22 = 1.15·√2·√(2 M_y
+// f_h d) = 11858.31 governs (with the default grade's 360 it was 11249.78). f_uk 300:
+// M_y 57559.07, 22 = 10269.60.
+TEST(Stiftverbindung, StabduebelZugfestigkeitWieBolzen) {
+    AnhangZustand anhang(Anhang::Mit);
+    struct Fall {
+        double f_uk, Myk, FvRk;
+    } faelle[] = {{400.0, 76745.42328693614, 11858.31438}, {300.0, 57559.06746520211, 10269.6015}};
+    for (const Fall& f : faelle) {
+        STIFT_INPUT e = Eingabe(VM_STABDUEBEL, 12.0, 100, 12, 71);
+        e.mat1 = MAT_STAHLBLECH;
+        e.guete1 = 0;
+        e.mat2 = MAT_BSH_EC;
+        e.guete2 = 13;  // GL32c
+        e.f_uk = f.f_uk;
+        e.schnitte = 2;
+        e.verfahren = 1;
+        STIFT_RESULT r{};
+        ASSERT_EQ(Calc_Stiftverbindung(e, &r), 0);
+        EXPECT_EQ(r.f_uk_ist, f.f_uk);
+        EXPECT_NEAR(r.Myk, f.Myk, 1e-6);
+        EXPECT_EQ(r.versagen_k, 22);
+        EXPECT_NEAR(r.FvRk, f.FvRk, 1e-5);
+        EXPECT_NEAR(r.FvRk, 1.15 * std::sqrt(2.0) * std::sqrt(2.0 * f.Myk * 28.864 * 12.0), 1e-6);
+    }
+    // With a grade the grade's f_u (23: 400), whatever f_uk says.
+    STIFT_INPUT e = Eingabe(VM_STABDUEBEL, 12.0, 100, 12, 71);
+    e.mat1 = MAT_STAHLBLECH;
+    e.guete1 = 0;
+    e.mat2 = MAT_BSH_EC;
+    e.guete2 = 13;
+    e.stahlguete = 23;
+    e.f_uk = 300.0;
+    e.schnitte = 2;
+    e.verfahren = 1;
+    STIFT_RESULT r{};
+    ASSERT_EQ(Calc_Stiftverbindung(e, &r), 0);
+    EXPECT_EQ(r.f_uk_ist, 400.0);
+    EXPECT_NEAR(r.FvRk, 11858.31438, 1e-5);
+}
+
+// Where no embedment strength exists for a member the calculation ends with that member's
+// code, and a withdrawal component its formula drives below 0 is 0; whatever returns 0
+// leaves every field finite and none below 0. (Before: 0 with F_v,Rk 0 and β 0 or ∞ for
+// the first three, F_ax,Rk,auszieh −0 and −1074.44, f_ax,k −2.066 for the last two.)
+TEST(Stiftverbindung, KeineUnbrauchbarenErgebnisse) {
+    struct Fall {
+        const char* was;
+        Anhang anhang;
+        STIFT_INPUT e;
+        int code;
+    };
+    // Bolt d 12, f_uk 400, exact method.
+    auto bolzen = [](int mat1, int guete1, double t1, int mat2, int guete2, double t2) {
+        STIFT_INPUT e = Eingabe(VM_BOLZEN, 12.0, 200, t1, t2);
+        e.f_uk = 400.0;
+        e.verfahren = 1;
+        e.mat1 = mat1, e.guete1 = guete1, e.mat2 = mat2, e.guete2 = guete2;
+        return e;
+    };
+    // Pre-drilled nail d 4 from OSB 15 into CLT 100, l 60: CLT has a nail value only beside
+    // solid timber.
+    STIFT_INPUT nagel = Eingabe(VM_NAGEL, 4.0, 60, 15, 100);
+    nagel.vorgebohrt = 1;
+    nagel.mat1 = MAT_OSB, nagel.guete1 = 0, nagel.mat2 = MAT_BSP, nagel.guete2 = 0;
+    // Special nail d 4 (type 19), thread 40, l 50 through C24 30: 20 mm into member 2,
+    // below 6 d: l_ef 20, F_w × (20/8 − 3) < 0 → 0 (message 150).
+    STIFT_INPUT sondernagel = Eingabe(19, 4.0, 50, 30, 60);
+    sondernagel.l_gewinde = 40.0;
+    sondernagel.vorgebohrt = 1;
+    sondernagel.verfahren = 1;
+    // Simpson CNA d 4 through a 2 mm steel plate, thread 130 into C24 160: (10.92 − 0.0158·4 −
+    // 0.0968·130)·(350/320)² < 0 → f_ax,k 0, no withdrawal.
+    STIFT_INPUT cna = Eingabe(VM_SIMPSON_CNA, 4.0, 140, 2, 160);
+    cna.l_gewinde = 130.0;
+    cna.mat1 = MAT_STAHLBLECH, cna.guete1 = 0;
+    cna.seilwirkung = 1;
+    const Fall faelle[] = {
+        {"bolt into fibreboard", Anhang::Mit, bolzen(MAT_NADELHOLZ, C24_Stiftverbindung, 40, MAT_FASERPLATTE, 0, 20), 159},
+        {"bolt from CLT", Anhang::Mit, bolzen(MAT_BSP, 0, 100, MAT_NADELHOLZ, C24_Stiftverbindung, 80), 158},
+        {"nail from OSB into CLT", Anhang::Mit, nagel, 159},
+        {"special nail below 6 d", Anhang::MitNational, sondernagel, 0},
+        {"Simpson CNA beyond its thread range", Anhang::MitNational, cna, 0},
+    };
+    for (const Fall& f : faelle)
+        for (const int verfahren : {f.e.verfahren, 0}) {
+            AnhangZustand anhang(f.anhang);
+            STIFT_INPUT e = f.e;
+            e.verfahren = verfahren;
+            STIFT_RESULT r{};
+            EXPECT_EQ(Calc_Stiftverbindung(e, &r), f.code) << f.was << " " << verfahren;
+            if (f.code != 0) continue;
+            EXPECT_EQ(Stift_Ergebnis_Verletzt(r), nullptr) << f.was << " " << Stift_Ergebnis_Verletzt(r);
+            EXPECT_EQ(r.FaxRk_auszieh, 0.0) << f.was;
+            EXPECT_EQ(r.f_axk >= 0.0, true) << f.was;
+            EXPECT_EQ(std::signbit(r.FaxRk), false) << f.was;
+        }
 }
 
 } // namespace
