@@ -115,6 +115,9 @@ int Groessen_Pruefen(const STIFT_INPUT& e) {
     const int vm = e.vm_typ;
     if (!(e.t1 > 0.0)) return STIFT_DICKE1_NICHT_POSITIV;
     if (!(e.t2 > 0.0)) return STIFT_DICKE2_NICHT_POSITIV;
+    if (e.schnitte != 1 && e.schnitte != 2) return STIFT_SCHNITTE;
+    // f_uk 0 gives a fastener without yield moment; below 0 no yield moment at all.
+    if (e.f_uk < 0.0) return STIFT_ZUGFESTIGKEIT_NEGATIV;
     if (Is_VM_Nagel_oder_Schraube(vm) && !(e.l > 0.0)) return STIFT_LAENGE_NICHT_POSITIV;
     if (Mit_Gewinde(e) && !(e.l_gewinde > 0.0)) return STIFT_GEWINDE_FEHLT;
     // Self-tapping screws buckle about their core; a wood screw whose smooth shank stays

@@ -74,9 +74,11 @@ Modus Kleinster(const Modus* m, int n, Teiler teiler) {
     double best_geteilt = 0.0;
     for (int i = 0; i < n; ++i) {
         const double w = m[i].wert() / teiler(m[i].nr);
-        if (best.nr == 0 || w < best_geteilt) {
+        // A mode that is not a number makes the result none: it is never passed over.
+        if (best.nr == 0 || w < best_geteilt || std::isnan(w)) {
             best = m[i];
             best_geteilt = w;
+            if (std::isnan(w)) break;
         }
     }
     return best;

@@ -43,12 +43,12 @@ struct Teilung {
 };
 
 // Sequential choice: the first mode, replaced by a later one only when that is strictly
-// smaller (by wert).
+// smaller (by wert). A mode that is not a number is never passed over.
 template <class Wert>
 Versagensmodus Waehlen(const Versagensmodus* m, int n, Wert wert) {
     Versagensmodus best = m[0];
-    for (int i = 1; i < n; ++i)
-        if (wert(m[i]) < wert(best)) best = m[i];
+    for (int i = 1; i < n && !std::isnan(wert(best)); ++i)
+        if (wert(m[i]) < wert(best) || std::isnan(wert(m[i]))) best = m[i];
     return best;
 }
 

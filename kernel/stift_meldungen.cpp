@@ -24,6 +24,8 @@ constexpr Text kTexte[] = {
     {STIFT_STAHLGUETE_UNBEKANNT, "Stahlgüte des Verbindungsmittels unbekannt"_ct},
     {STIFT_TEILSICHERHEIT, "Teilsicherheitsbeiwert <= 0"_ct},
     {STIFT_DUEBEL_UNBEKANNT, "Dübel nicht im Katalog"_ct},
+    {STIFT_SCHNITTE, "Anzahl der Scherfugen muss 1 oder 2 sein"_ct},
+    {STIFT_ZUGFESTIGKEIT_NEGATIV, "Zugfestigkeit des Verbindungsmittels < 0"_ct},
     {STIFT_ERGEBNIS_NICHT_ENDLICH, "Tragfähigkeit nicht ermittelbar: ein Zwischenwert ist keine endliche Zahl"_ct},
 };
 

@@ -17,6 +17,8 @@ inline constexpr int STIFT_STAHLGUETE_UNBEKANNT = 911;  // stahlguete names no s
 inline constexpr int STIFT_TEILSICHERHEIT = 912;        // a partial factor ≤ 0
 inline constexpr int STIFT_DUEBEL_UNBEKANNT = 913;      // katalog_nr names no connector of the catalogue
 inline constexpr int STIFT_ERGEBNIS_NICHT_ENDLICH = 914;  // an intermediate value was not finite
+inline constexpr int STIFT_SCHNITTE = 915;              // shear planes other than 1 or 2
+inline constexpr int STIFT_ZUGFESTIGKEIT_NEGATIV = 916;  // f_uk below 0
 
 // The text of a code in the core character set: the kernel's own codes above, every
 // other code as VM_Fehlertext gives it. Null for 0. Valid until the next call.

@@ -271,6 +271,10 @@ TEST(EingabePruefung, UnbrauchbareWerte) {
         // sizes where they are used
         {"t1 0", M, [](STIFT_INPUT& e) { e.t1 = 0; }, 903},
         {"t2 -5", M, [](STIFT_INPUT& e) { e.t2 = -5; }, 904},
+        {"no shear plane", M, [](STIFT_INPUT& e) { e.schnitte = 0; }, 915},
+        {"f_uk below 0", M, [](STIFT_INPUT& e) { e.f_uk = -13; }, 916},
+        {"f_uk 0 of a nail passes", M, [](STIFT_INPUT& e) { e.f_uk = 0; }, 0},
+        {"three shear planes", M, [](STIFT_INPUT& e) { e.vm_typ = VM_STABDUEBEL, e.d = 12, e.schnitte = 3; }, 915},
         {"glued joint of no thickness", M, [](STIFT_INPUT& e) { e.vm_typ = -1, e.t1 = 0; }, 0},
         {"nail l 0", M, [](STIFT_INPUT& e) { e.l = 0; }, 902},
         {"dowel l 0: not used", M, [](STIFT_INPUT& e) { e.vm_typ = VM_STABDUEBEL, e.d = 12, e.l = 0; }, 0},

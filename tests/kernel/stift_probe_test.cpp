@@ -95,7 +95,7 @@ TEST(StiftProbe, AbweisungUndMeldungen) {
     EXPECT_EQ(l.aus[1].substr(0, 5), "text=");
     EXPECT_EQ(l.aus[1 + 30], "rhok1=350");
     // The annex by name: a special nail needs the national rules.
-    const std::string sondernagel = "vm_typ=19\nvorgebohrt=1\nd=4\nl=75\nf_uk=600\nmat1=0\nguete1=5\n"
+    const std::string sondernagel = "vm_typ=19\nvorgebohrt=1\nd=4\nl=75\nf_uk=600\nschnitte=1\nmat1=0\nguete1=5\n"
                                     "mat2=0\nguete2=5\nt1=30\nt2=60\nkmod_vorgabe=0.8\ngammaM1=1.3\n"
                                     "gammaM2=1.3\nl_gewinde=50\n";
     EXPECT_EQ(Probe(sondernagel + "nad=ec\n").aus[0], "return=89");
