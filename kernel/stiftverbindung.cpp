@@ -95,11 +95,18 @@ int Calc_Stiftverbindung(STIFT_INPUT e, STIFT_RESULT* r) {
         e.verfahren = 1;
         e.f_uk = 600.0;
     }
+    // A spacing rule written for angles of 0 to 180° can go below 0 beyond them (the staple
+    // crown's sine, a screw's signed edge term): such a spacing is 0.
+    const auto nicht_negativ = [](double* w) {
+        for (int i = 0; i < 6; ++i) w[i] = std::max(w[i], 0.0);
+    };
     double a[6] = {};
     Abstaende(e, 1, r->rhok1, a, &r->abstand_code1);
+    nicht_negativ(a);
     r->a1_1 = a[0], r->a2_1 = a[1], r->a3t_1 = a[2], r->a3c_1 = a[3], r->a4t_1 = a[4], r->a4c_1 = a[5];
     double b[6] = {};
     Abstaende(e, 2, r->rhok2, b, &r->abstand_code2);
+    nicht_negativ(b);
     r->a1_2 = b[0], r->a2_2 = b[1], r->a3t_2 = b[2], r->a3c_2 = b[3], r->a4t_2 = b[4], r->a4c_2 = b[5];
     r->Kser = Kser_VM(e.vm_typ, e.vorgebohrt, e.d, e.mat1, e.guete1, e.t1, e.mat2, e.guete2, e.t2, e.mat_frei);
     r->gammaM = r->gammaM_duebel = 1.0;

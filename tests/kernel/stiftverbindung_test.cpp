@@ -587,6 +587,17 @@ TEST(Stiftverbindung, KeineUnbrauchbarenErgebnisse) {
             EXPECT_EQ(r.f_axk >= 0.0, true) << f.was;
             EXPECT_EQ(std::signbit(r.FaxRk), false) << f.was;
         }
+    // A staple crown at 261° to the grain (no annex): a2 = (5 + 10 sin 261°)·1.8 = −8.78 by
+    // the rule's signed sine; a spacing below 0 is 0.
+    AnhangZustand anhang(Anhang::Ohne);
+    STIFT_INPUT k = Eingabe(VM_KLAMMER, 1.8, 80, 30, 60);
+    k.f_uk = 800.0;
+    k.winkel_klammer1 = 261.0;
+    STIFT_RESULT r{};
+    ASSERT_EQ(Calc_Stiftverbindung(k, &r), 0);
+    EXPECT_EQ(r.a2_1, 0.0);
+    EXPECT_NEAR(r.a2_2, 15.0 * 1.8, 1e-9);  // 90°: (5 + 10)·d
+    EXPECT_EQ(Stift_Ergebnis_Verletzt(r), nullptr);
 }
 
 } // namespace
