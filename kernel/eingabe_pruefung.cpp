@@ -119,6 +119,9 @@ int Groessen_Pruefen(const STIFT_INPUT& e) {
     // f_uk 0 gives a fastener without yield moment; below 0 no yield moment at all.
     if (e.f_uk < 0.0) return STIFT_ZUGFESTIGKEIT_NEGATIV;
     if (Is_VM_Nagel_oder_Schraube(vm) && !(e.l > 0.0)) return STIFT_LAENGE_NICHT_POSITIV;
+    // A screw keeps its axis angle: the lengths in the members are divided by its sine.
+    const bool schraube = Is_VM_Holzschraube(vm) || Is_VM_Spax(vm) || Is_VM_Assy(vm);
+    if (schraube && !(e.winkel_achse > 0.0 && e.winkel_achse < 180.0)) return STIFT_ACHSWINKEL;
     if (Mit_Gewinde(e) && !(e.l_gewinde > 0.0)) return STIFT_GEWINDE_FEHLT;
     // Self-tapping screws buckle about their core; a wood screw whose smooth shank stays
     // short of the point-side member works with 1.1 times its core.

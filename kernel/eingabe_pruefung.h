@@ -10,7 +10,8 @@
 // only where the exact and design-values routines divide by it); and, for a fastener, when
 // a size it uses is not positive: thicknesses (903, 904), length (902), thread (905), core
 // diameter (906), or its connector has no catalogue entry (913), or when its number of
-// shear planes is neither 1 nor 2 (915) or its tensile strength f_uk is below 0 (916).
+// shear planes is neither 1 nor 2 (915), its tensile strength f_uk is below 0 (916), or a
+// screw's axis angle lies outside 0..180° (917).
 //
 // Returns 0 when the input passes, else the message code of the first rule that fails
 // (texts: Stift_Fehlertext). Without an EC5 part of a national annex (Act_NAD_EC5) a point-

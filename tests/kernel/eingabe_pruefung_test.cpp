@@ -17,7 +17,7 @@ constexpr int C24_EingabePruefung = 5;   // ρ 350
 constexpr int D30 = 2;   // hardwood, ρ 530
 
 // A pre-drilled nail d 4, l 60, f_u 600 between two C24_EingabePruefung members 30 / 60,
-// γ_M 1.3 (thread 40 and core 2.8 for the kinds that read them): passes.
+// γ_M 1.3 (thread 40, core 2.8 and axis at 90° for the kinds that read them): passes.
 STIFT_INPUT Basis() {
     STIFT_INPUT e{};
     e.vm_typ = VM_NAGEL;
@@ -26,6 +26,7 @@ STIFT_INPUT Basis() {
     e.gammaM1 = e.gammaM2 = 1.3;
     e.l_gewinde = 40.0;  // the thread of the kinds that have one
     e.d_kern = 2.8;
+    e.winkel_achse = 90.0;
     e.f_uk = 600.0;
     e.schnitte = 1;
     e.vorgebohrt = 1;
@@ -272,6 +273,13 @@ TEST(EingabePruefung, UnbrauchbareWerte) {
         {"t1 0", M, [](STIFT_INPUT& e) { e.t1 = 0; }, 903},
         {"t2 -5", M, [](STIFT_INPUT& e) { e.t2 = -5; }, 904},
         {"no shear plane", M, [](STIFT_INPUT& e) { e.schnitte = 0; }, 915},
+        {"wood screw axis at 0°", M, [&](STIFT_INPUT& e) { holzschraube(e), e.winkel_achse = 0; }, 917},
+        {"SPAX axis at 180°", M,
+         [](STIFT_INPUT& e) {
+             e.vm_typ = VM_SPAX_SENKKOPF_TG, e.d = 6, e.vorgebohrt = 1, e.t1 = 20, e.t2 = 80, e.l = 80,
+             e.winkel_achse = 180;
+         },
+         917},
         {"f_uk below 0", M, [](STIFT_INPUT& e) { e.f_uk = -13; }, 916},
         {"f_uk 0 of a nail passes", M, [](STIFT_INPUT& e) { e.f_uk = 0; }, 0},
         {"three shear planes", M, [](STIFT_INPUT& e) { e.vm_typ = VM_STABDUEBEL, e.d = 12, e.schnitte = 3; }, 915},
