@@ -96,6 +96,10 @@ int Werte_Pruefen(const STIFT_INPUT& e) {
     if (!Guete_Bekannt(e.mat1, e.guete1)) return STIFT_GUETE1_UNBEKANNT;
     if (!Guete_Bekannt(e.mat2, e.guete2)) return STIFT_GUETE2_UNBEKANNT;
     if (e.stahlguete >= 0 && !Stahlguete_Bekannt(e.stahlguete)) return STIFT_STAHLGUETE_UNBEKANNT;
+    // A user-defined member brings its density with the record.
+    const auto benutzer = [](int m, int g) { return m == MAT_FREI || m == MAT_BENUTZER || g == MAT_BENUTZER; };
+    if ((benutzer(e.mat1, e.guete1) || benutzer(e.mat2, e.guete2)) && !(e.mat_frei[MAT_BENUTZER_RHOK] > 0.0))
+        return STIFT_BENUTZERDICHTE;
     // The design values divide by the members' factors, the design-values routines (run by
     // the exact method too) by the steel's.
     if (!(e.gammaM1 > 0.0) || !(e.gammaM2 > 0.0)) return STIFT_TEILSICHERHEIT;

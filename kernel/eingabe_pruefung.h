@@ -7,7 +7,8 @@
 // A record the rules let pass is then refused when it holds a number that is not finite
 // (901), a material code outside the tables (907, 908), a grade its material does not know
 // (909, 910), a steel grade code that names no grade (911), a partial factor ≤ 0 (912; γ_M,s
-// only where the exact and design-values routines divide by it); and, for a fastener, when
+// only where the exact and design-values routines divide by it), a user-defined member
+// without a positive density (918); and, for a fastener, when
 // a size it uses is not positive: thicknesses (903, 904), length (902), thread (905), core
 // diameter (906), or its connector has no catalogue entry (913), or when its number of
 // shear planes is neither 1 nor 2 (915), its tensile strength f_uk is below 0 (916), or a

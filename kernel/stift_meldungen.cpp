@@ -27,6 +27,7 @@ constexpr Text kTexte[] = {
     {STIFT_SCHNITTE, "Anzahl der Scherfugen muss 1 oder 2 sein"_ct},
     {STIFT_ZUGFESTIGKEIT_NEGATIV, "Zugfestigkeit des Verbindungsmittels < 0"_ct},
     {STIFT_ACHSWINKEL, "Winkel der Schraubenachse muss zwischen 0° und 180° liegen"_ct},
+    {STIFT_BENUTZERDICHTE, "Rohdichte des benutzerdefinierten Werkstoffs <= 0"_ct},
     {STIFT_ERGEBNIS_NICHT_ENDLICH, "Tragfähigkeit nicht ermittelbar: ein Zwischenwert ist keine endliche Zahl"_ct},
 };
 

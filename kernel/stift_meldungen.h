@@ -20,6 +20,7 @@ inline constexpr int STIFT_ERGEBNIS_NICHT_ENDLICH = 914;  // an intermediate val
 inline constexpr int STIFT_SCHNITTE = 915;              // shear planes other than 1 or 2
 inline constexpr int STIFT_ZUGFESTIGKEIT_NEGATIV = 916;  // f_uk below 0
 inline constexpr int STIFT_ACHSWINKEL = 917;            // a screw's axis angle outside 0..180°
+inline constexpr int STIFT_BENUTZERDICHTE = 918;        // a user material's density ≤ 0
 
 // The text of a code in the core character set: the kernel's own codes above, every
 // other code as VM_Fehlertext gives it. Null for 0. Valid until the next call.

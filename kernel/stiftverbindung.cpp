@@ -111,8 +111,7 @@ int Calc_Stiftverbindung(STIFT_INPUT e, STIFT_RESULT* r) {
     r->Kser = Kser_VM(e.vm_typ, e.vorgebohrt, e.d, e.mat1, e.guete1, e.t1, e.mat2, e.guete2, e.t2, e.mat_frei);
     r->gammaM = r->gammaM_duebel = 1.0;
     Kmod_Setzen(e, r);
-    const double k = r->kmod1 * r->kmod2;
-    if (!(k > 0.0 && std::isfinite(k))) return STIFT_KEIN_KMOD;
+    if (!(r->kmod1 > 0.0 && r->kmod2 > 0.0 && std::isfinite(r->kmod1 * r->kmod2))) return STIFT_KEIN_KMOD;
     if (!Is_VM_Holzschraube(e.vm_typ) && !Is_VM_Spax(e.vm_typ) && !Is_VM_Assy(e.vm_typ)) e.winkel_achse = 90.0;
 
     // First axial pass: against the axial capacity itself, the lateral one being still 0.

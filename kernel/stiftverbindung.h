@@ -13,7 +13,8 @@
 // infinite or below 0 (the Simpson nails' plate weight -1 excepted).
 #include "stift_daten.h"
 
-// No positive, finite product k_mod,1 · k_mod,2 (a lookup found no k_mod): no design value.
+// A member without a positive k_mod (a lookup found none, or a user material's is not
+// positive): no design value.
 inline constexpr int STIFT_KEIN_KMOD = 157;
 
 // Returns 0 when the calculation ran; the code of the input check (result untouched);

@@ -262,6 +262,9 @@ TEST(EingabePruefung, UnbrauchbareWerte) {
          [](STIFT_INPUT& e) { e.vm_typ = VM_BOLZEN, e.d = 12, e.mat2 = MAT_ALUMINIUMBLECH, e.guete2 = 500, e.t2 = 8; },
          910},
         {"user grade -999 passes", M, [](STIFT_INPUT& e) { e.guete1 = -999, e.mat_frei[21] = 400; }, 0},
+        {"user grade without density", M, [](STIFT_INPUT& e) { e.guete2 = -999, e.mat_frei[21] = 0; }, 918},
+        {"user material of negative density", M,
+         [](STIFT_INPUT& e) { e.mat1 = MAT_BENUTZER, e.guete1 = 0, e.mat_frei[21] = -400; }, 918},
         {"steel grade 1000", M, [](STIFT_INPUT& e) { e.stahlguete = 1000; }, 911},
         {"steel grade 5 passes", M, [](STIFT_INPUT& e) { e.stahlguete = 5; }, 0},
         // partial factors

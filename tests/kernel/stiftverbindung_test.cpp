@@ -598,6 +598,17 @@ TEST(Stiftverbindung, KeineUnbrauchbarenErgebnisse) {
     EXPECT_EQ(r.a2_1, 0.0);
     EXPECT_NEAR(r.a2_2, 15.0 * 1.8, 1e-9);  // 90°: (5 + 10)·d
     EXPECT_EQ(Stift_Ergebnis_Verletzt(r), nullptr);
+    // Two user materials whose k_mod (service class 1, load duration 2: slot 40) is −0.8:
+    // the product is positive, but no member has a k_mod → 157 (it went on with −0.8).
+    STIFT_INPUT b = Stabduebel(1);
+    b.mat1 = b.mat2 = MAT_BENUTZER;
+    b.guete1 = b.guete2 = -999;
+    b.kled = 2;
+    b.kmod_berechnen = 1;
+    b.mat_frei[21] = 400.0;
+    b.mat_frei[40] = -0.8;
+    EXPECT_EQ(Calc_Stiftverbindung(b, &r), STIFT_KEIN_KMOD);
+    EXPECT_EQ(r.kmod1, -0.8);
 }
 
 } // namespace
