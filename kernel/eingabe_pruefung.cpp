@@ -101,9 +101,10 @@ int Werte_Pruefen(const STIFT_INPUT& e) {
     if ((benutzer(e.mat1, e.guete1) || benutzer(e.mat2, e.guete2)) && !(e.mat_frei[MAT_BENUTZER_RHOK] > 0.0))
         return STIFT_BENUTZERDICHTE;
     // The design values divide by the members' factors, the design-values routines (run by
-    // the exact method too) by the steel's.
+    // the exact method too, and always for the Simpson nails) by the steel's.
     if (!(e.gammaM1 > 0.0) || !(e.gammaM2 > 0.0)) return STIFT_TEILSICHERHEIT;
-    if ((e.verfahren == 1 || e.verfahren == 2) && !(e.gammaM_stahl > 0.0)) return STIFT_TEILSICHERHEIT;
+    const bool genau = e.verfahren == 1 || e.verfahren == 2 || e.vm_typ == VM_SIMPSON_CNA || e.vm_typ == VM_SIMPSON_CSA;
+    if (genau && !(e.gammaM_stahl > 0.0)) return STIFT_TEILSICHERHEIT;
     return 0;
 }
 

@@ -272,6 +272,8 @@ TEST(EingabePruefung, UnbrauchbareWerte) {
         {"γM2 -1.3", M, [](STIFT_INPUT& e) { e.gammaM2 = -1.3; }, 912},
         {"γM,s 0, exact method", M, [](STIFT_INPUT& e) { e.verfahren = 1, e.gammaM_stahl = 0; }, 912},
         {"γM,s 0, simplified method: not used", M, [](STIFT_INPUT& e) { e.gammaM_stahl = 0; }, 0},
+        {"γM,s -1, Simpson nail: always the exact method", N,
+         [](STIFT_INPUT& e) { e.vm_typ = VM_SIMPSON_CNA, e.gammaM_stahl = -1; }, 912},
         // sizes where they are used
         {"t1 0", M, [](STIFT_INPUT& e) { e.t1 = 0; }, 903},
         {"t2 -5", M, [](STIFT_INPUT& e) { e.t2 = -5; }, 904},
