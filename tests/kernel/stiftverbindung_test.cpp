@@ -492,43 +492,33 @@ TEST(Stiftverbindung, HolzschraubeMitWirksamemDurchmesser) {
 // (ρ_k 400: f_h = 0.082·0.88·400 = 28.864), double shear, EC5 part, exact method:
 // M_y = 0.3·400·12^2.6 = 76745.42; 21 = 0.5·28.864·71·12 = 12296.06, 22 = 1.15·√2·√(2 M_y
 // f_h d) = 11858.31 governs (with the default grade's 360 it was 11249.78). f_uk 300:
-// M_y 57559.07, 22 = 10269.60.
+// M_y 57559.07, 22 = 10269.60. With a grade the grade's f_u (23: 400), whatever f_uk says.
 TEST(Stiftverbindung, StabduebelZugfestigkeitWieBolzen) {
     AnhangZustand anhang(Anhang::Mit);
     struct Fall {
-        double f_uk, Myk, FvRk;
-    } faelle[] = {{400.0, 76745.42328693614, 11858.31438}, {300.0, 57559.06746520211, 10269.6015}};
+        int stahlguete;
+        double f_uk, f_uk_ist, Myk, FvRk;
+    } faelle[] = {{-1, 400.0, 400.0, 76745.42328693614, 11858.31438},
+                  {-1, 300.0, 300.0, 57559.06746520211, 10269.6015},
+                  {23, 300.0, 400.0, 76745.42328693614, 11858.31438}};
     for (const Fall& f : faelle) {
         STIFT_INPUT e = Eingabe(VM_STABDUEBEL, 12.0, 100, 12, 71);
         e.mat1 = MAT_STAHLBLECH;
         e.guete1 = 0;
         e.mat2 = MAT_BSH_EC;
         e.guete2 = 13;  // GL32c
+        e.stahlguete = f.stahlguete;
         e.f_uk = f.f_uk;
         e.schnitte = 2;
         e.verfahren = 1;
         STIFT_RESULT r{};
-        ASSERT_EQ(Calc_Stiftverbindung(e, &r), 0);
-        EXPECT_EQ(r.f_uk_ist, f.f_uk);
-        EXPECT_NEAR(r.Myk, f.Myk, 1e-6);
-        EXPECT_EQ(r.versagen_k, 22);
-        EXPECT_NEAR(r.FvRk, f.FvRk, 1e-5);
+        ASSERT_EQ(Calc_Stiftverbindung(e, &r), 0) << f.stahlguete << " " << f.f_uk;
+        EXPECT_EQ(r.f_uk_ist, f.f_uk_ist) << f.stahlguete << " " << f.f_uk;
+        EXPECT_NEAR(r.Myk, f.Myk, 1e-6) << f.stahlguete << " " << f.f_uk;
+        EXPECT_EQ(r.versagen_k, 22) << f.stahlguete << " " << f.f_uk;
+        EXPECT_NEAR(r.FvRk, f.FvRk, 1e-5) << f.stahlguete << " " << f.f_uk;
         EXPECT_NEAR(r.FvRk, 1.15 * std::sqrt(2.0) * std::sqrt(2.0 * f.Myk * 28.864 * 12.0), 1e-6);
     }
-    // With a grade the grade's f_u (23: 400), whatever f_uk says.
-    STIFT_INPUT e = Eingabe(VM_STABDUEBEL, 12.0, 100, 12, 71);
-    e.mat1 = MAT_STAHLBLECH;
-    e.guete1 = 0;
-    e.mat2 = MAT_BSH_EC;
-    e.guete2 = 13;
-    e.stahlguete = 23;
-    e.f_uk = 300.0;
-    e.schnitte = 2;
-    e.verfahren = 1;
-    STIFT_RESULT r{};
-    ASSERT_EQ(Calc_Stiftverbindung(e, &r), 0);
-    EXPECT_EQ(r.f_uk_ist, 400.0);
-    EXPECT_NEAR(r.FvRk, 11858.31438, 1e-5);
 }
 
 // Where no embedment strength exists for a member the calculation ends with that member's
