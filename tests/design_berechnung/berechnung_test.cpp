@@ -215,7 +215,9 @@ TEST(Berechnung, TheMaximumOverTheCombinationsNeverDropsANaN) {
         const double m = Kombinationen_Durchlaufen(d->kombinationen, &gruppe, &slot,
                                                    [&](LAST_KOMBI&, int, int, int s) { return f.u[s]; });
         EXPECT_EQ(std::isnan(m), f.nan);
-        if (!f.nan) EXPECT_EQ(m, f.max);
+        if (!f.nan) {
+            EXPECT_EQ(m, f.max);
+        }
         EXPECT_EQ(slot, f.slot);
     }
 }
