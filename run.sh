@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds the program (release) and starts it on the bundled sample position.
+# "./run.sh nachweise" starts the verification manager on build/rmx/work/Einwirkungen.dat.
 # Every folder the program reads from the environment lies inside build/rmx.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -35,6 +36,12 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "run.sh: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); the program needs a screen." >&2
   echo "        Under a virtual screen: xvfb-run -a ./run.sh" >&2
   exit 3
+fi
+
+if [ "${1:-}" = "nachweise" ]; then
+  # The sample host file (copied above when the working folder has none yet).
+  cmake --build "$build" --target j7-nachweise
+  exec "$build/app/j7-nachweise" "$rmx/work/Einwirkungen.dat"
 fi
 
 exec "$build/app/j7-frm47" W12 1 7 1

@@ -201,6 +201,23 @@ void Show_Empty_Nchw_Page() {
         pxText(px + 55, py + 130, "der bereits eingerichteten Nachweise,", -1);
         pxText(px + 55, py + 144, "um dessen Eigenschaften zu bearbeiten.", -1);
     }
+    if (Nchw_Manager().open) Draw_Nchw_Manager_Info();
+}
+
+void Draw_Nchw_Manager_Info() {
+    if (!Nchw_Pages().created) return;
+    const int x = Nchw_Page_Left() + 10, y = Nchw_Page_Top() + 190;
+    pxDrawTransparentDIB("infospot.bmp", x, y, x + 31, y + 31, 0, -1, 192, 192, 192);
+    pxFgc(BLACK_CI);
+    const char* const lines[] = {"Da den einzelnen Nachweisen Extremierungen", "und Lastkollektive zugeordnet werden müssen,"_ct,
+                                 "die auf bestehende Einwirkungen und Lastfälle"_ct, "Bezug nehmen, ist es unbedingt sinnvoll,",
+                                 "zunächst Einwirkungen und Lastfälle komplett"_ct, "zu beschreiben.",
+                                 "Weitere Informationen zu diesem Themenbereich:", "siehe Online-Hilfe"};
+    int ly = y + 12;
+    for (const char* line : lines) {
+        pxText(x + 42, ly, line, -1);
+        ly += 14;
+    }
 }
 
 // ---- verification page ----

@@ -84,6 +84,10 @@ void Hide_LkomGen_Page();
 // verifications, for choosing one in the tree).
 void Show_Empty_Nchw_Page();
 
+// The manager's information on the lower part of the empty page: why actions and load
+// cases come first.
+void Draw_Nchw_Manager_Info();
+
 // The options overview of the verification page for the current verification.
 void Show_Nchw_Description();
 // The activity of the collective page's table and buttons for the edit state.

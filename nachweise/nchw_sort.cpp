@@ -66,3 +66,7 @@ void Sort_Extr_List(NCHW_DATA* nachweis) {
 void Sort_Lkom_List(NCHW_DATA* nachweis) {
     if (nachweis) Sort_By_Number(nachweis->lkom_first, nachweis->lkom_last);
 }
+
+void Sort_LkomGen_List(NCHW_DATA* nachweis) {
+    if (nachweis) Sort_By_Number(nachweis->lkomgen_first, nachweis->lkomgen_last);
+}

@@ -103,6 +103,130 @@ void Draw_Nchwrule(QPainter& p, int w, int) {
     p.drawLine(QPointF(w / 2.0, 52), QPointF(w / 2.0, 66));
 }
 
+// Symbols of the manager's button bar, each in a 28 x 22 box at (x, y).
+void Plus(QPainter& p, qreal x, qreal y) {
+    p.setPen(QPen(QColor(0, 120, 0), 3));
+    p.drawLine(QPointF(x - 4, y), QPointF(x + 4, y));
+    p.drawLine(QPointF(x, y - 4), QPointF(x, y + 4));
+}
+
+void Bar_Symbol(QPainter& p, int i, qreal x, qreal y) {
+    switch (i) {
+    case 0:  // new verification: a page
+        Sheet_Of_Rows(p, x + 4, y + 1, 14, 19, QColor(120, 120, 120));
+        Plus(p, x + 22, y + 16);
+        break;
+    case 1:  // new extremisation rule: a table with a blue head
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(x + 2, y + 3, 17, 15));
+        p.setBrush(QColor(0, 0, 192));
+        p.drawRect(QRectF(x + 2, y + 3, 17, 4));
+        Plus(p, x + 22, y + 16);
+        break;
+    case 2:  // new collective: red sheets
+        Sheet_Of_Rows(p, x + 6, y + 1, 12, 15, QColor(220, 60, 60));
+        Sheet_Of_Rows(p, x + 2, y + 5, 12, 15, QColor(220, 60, 60));
+        Plus(p, x + 22, y + 16);
+        break;
+    case 3:  // generate: a yellow wheel
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(255, 220, 0));
+        for (int k = 0; k < 8; ++k) {
+            const qreal a = k * 3.14159265 / 4;
+            p.drawEllipse(QPointF(x + 14 + 8 * std::cos(a), y + 11 + 8 * std::sin(a)), 2.5, 2.5);
+        }
+        p.drawEllipse(QPointF(x + 14, y + 11), 8, 8);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(x + 14, y + 11), 3, 3);
+        break;
+    case 4:  // annotation: a note with a pencil stroke
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(255, 255, 190));
+        p.drawRect(QRectF(x + 4, y + 2, 18, 18));
+        p.setPen(QPen(QColor(0, 0, 160), 2));
+        p.drawLine(QPointF(x + 8, y + 16), QPointF(x + 20, y + 6));
+        break;
+    case 5:  // delete: a red cross
+        p.setPen(QPen(QColor(200, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(x + 7, y + 4), QPointF(x + 21, y + 18));
+        p.drawLine(QPointF(x + 21, y + 4), QPointF(x + 7, y + 18));
+        break;
+    case 6:  // settings: three sliders
+        for (int k = 0; k < 3; ++k) {
+            p.setPen(QPen(QColor(60, 60, 60), 2));
+            p.drawLine(QPointF(x + 4, y + 5 + 6 * k), QPointF(x + 24, y + 5 + 6 * k));
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(QColor(80, 130, 200));
+            p.drawRect(QRectF(x + 7 + 6 * k, y + 2 + 6 * k, 4, 6));
+        }
+        break;
+    case 7:  // check: a magnifier
+        p.setPen(QPen(Qt::black, 2));
+        p.setBrush(QColor(210, 235, 255));
+        p.drawEllipse(QPointF(x + 11, y + 9), 7, 7);
+        p.setPen(QPen(QColor(100, 60, 0), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(x + 16, y + 14), QPointF(x + 23, y + 20));
+        break;
+    case 8:  // break: a turning arrow
+        p.setPen(QPen(QColor(200, 0, 0), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(x + 6, y + 3, 16, 16), 30 * 16, 280 * 16);
+        p.setBrush(QColor(200, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF({QPointF(x + 20, y + 1), QPointF(x + 24, y + 8), QPointF(x + 16, y + 8)}));
+        break;
+    case 9:  // help
+        Nchw_Text(p, QRectF(x, y, 28, 22), QStringLiteral("?"), 18, true, QColor(0, 0, 160));
+        break;
+    case 10:  // end: a green tick
+        p.setPen(QPen(QColor(0, 140, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(x + 5, y + 11), QPointF(x + 11, y + 18), QPointF(x + 23, y + 3)}));
+        break;
+    default: break;
+    }
+}
+
+// The manager's button bar: a band with eleven cells of 36 pixels from x 4 (the buttons
+// are laid over them and take their faces from them) and the host's cells after a gap.
+void Draw_Nchwbuts(QPainter& p, int w, int h) {
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, QColor(236, 236, 236));
+    g.setColorAt(1, QColor(200, 200, 200));
+    p.fillRect(QRect(0, 0, w, h), g);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(0, 0, w - 1, 0);
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(0, h - 1, w - 1, h - 1);
+    for (int i = 0; i < 11; ++i) {
+        const int x = 4 + 36 * i;
+        p.setPen(QColor(160, 160, 160));
+        p.setBrush(QColor(228, 228, 228));
+        p.drawRect(QRect(x, 4, 31, 25));
+        Bar_Symbol(p, i, x + 2, 6);
+    }
+}
+
+// Information: a blue disc with a white "i".
+void Draw_Infospot(QPainter& p, int w, int h) {
+    p.setPen(QPen(QColor(0, 40, 120), 1));
+    p.setBrush(QColor(40, 100, 200));
+    p.drawEllipse(QRectF(1, 1, w - 3, h - 3));
+    Nchw_Text(p, QRectF(0, 0, w, h), QStringLiteral("i"), 22, true, Qt::white);
+}
+
+// The check sheet: a list under a magnifier with a green tick.
+void Draw_Checkpic(QPainter& p, int, int) {
+    Sheet_Of_Rows(p, 4, 4, 40, 46, QColor(150, 150, 150));
+    p.setPen(QPen(Qt::black, 3));
+    p.setBrush(QColor(210, 235, 255));
+    p.drawEllipse(QPointF(40, 26), 14, 14);
+    p.setPen(QPen(QColor(100, 60, 0), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(50, 37), QPointF(64, 50));
+    p.setPen(QPen(QColor(0, 150, 0), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(32, 26), QPointF(38, 33), QPointF(48, 18)}));
+}
+
 // The digits 0 to 9 in cells of 48 pixels, black on white.
 void Draw_Bigdigit(QPainter& p, int, int h) {
     for (int d = 0; d < 10; ++d)
@@ -115,6 +239,9 @@ std::vector<Nchw_Picture> Nchw_Pictures() {
         {"nchwexud.bmp", 170, 40, kTransparentGrey, Draw_Nchwexud},
         {"nchwrule.bmp", 100, 120, kTransparentGrey, Draw_Nchwrule},
         {"bigdigit.bmp", 480, 48, Qt::white, Draw_Bigdigit},
+        {"nchwbuts.bmp", 682, 34, kTransparentGrey, Draw_Nchwbuts},
+        {"infospot.bmp", 32, 32, kTransparentGrey, Draw_Infospot},
+        {"checkpic.bmp", 72, 55, kTransparentGrey, Draw_Checkpic},
     };
 }
 

@@ -1,0 +1,16 @@
+// j7-nachweise [FILE]: the verification manager on a host data file (default
+// "Einwirkungen.dat" in the working folder), for a person at the screen. Exit status 0,
+// or 1 when the file could not be written back.
+#include <QApplication>
+
+#include "nchw_host.h"
+#include "platform_window.h"
+#include "startup.h"
+
+int main(int argc, char** argv) {
+    Init_RMX_Runtime();
+    QApplication app(argc, argv);
+    Startup_Set_Application(app);
+    Platform_Window_Install();
+    return Nchw_Host_Run(argc > 1 ? argv[1] : "Einwirkungen.dat");
+}

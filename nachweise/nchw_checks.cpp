@@ -1,0 +1,264 @@
+#include "nchw_checks.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "core_charset.h"
+#include "counted_alloc.h"
+#include "extr_tabellen.h"
+#include "lastauswahl.h"
+#include "module_state.h"
+#include "nchw_data.h"
+#include "nchw_objekte.h"
+#include "nchw_sheet_place.h"
+#include "nchw_verwaltung.h"
+#include "screen_text.h"
+#include "textfile_trim.h"
+#include "view_area.h"
+
+namespace {
+
+constexpr int kCheckNormal = RFONT_NORMAL;
+constexpr int kCheckBold = RFONT_NORMAL | 0x10000;
+constexpr int kCheckLine = 15;
+// The tick of the status lines: the symbol font's character 6, and a drawn tick beside
+// it so that the line shows its mark in any font.
+constexpr char kTick = 6;
+const unsigned short kTickBits[] = {0x0000, 0x0020, 0x0060, 0x00C0, 0x8180, 0xC300, 0x6600, 0x3C00, 0x1800, 0x0000};
+const SVA_PICTURE kTickPicture{11, 10, 2, kTickBits};
+
+struct Check_State {
+    int linear = 1;
+    NCHW_SHEET_PLACE place{};
+};
+Check_State& Checks() { return Module_State<Check_State>(); }
+
+struct Writer {
+    int area;
+    int* y;
+    int found = 0;
+
+    void Line(const char* text, int font, int colour) {
+        Add_Text_to_Scrollable_View_Area(area, 10, *y, text, font, colour, 0);
+        *y += kCheckLine;
+    }
+    template <class... A>
+    void Finding(bool bold, const char* format, A... args) {
+        char text[320];
+        std::snprintf(text, sizeof text, format, args...);
+        Line(text, bold ? kCheckBold : kCheckNormal, BLACK_CI);
+        ++found;
+    }
+    // After the findings 5 pixels more; without any the status line with its tick.
+    int Finish(const char* status) {
+        if (found) {
+            *y += 5;
+            return found;
+        }
+        char text[64];
+        std::snprintf(text, sizeof text, "%s %c", status, kTick);
+        Add_Text_to_Scrollable_View_Area(area, 10, *y, text, kCheckNormal, Nchw_Check_Status_Colour(), 0);
+        Add_Picture_to_Scrollable_View_Area(area, 10 + Text_Pixel_Width_Font(text, RFONT_NORMAL) + 4, *y - 9,
+                                            &kTickPicture, Nchw_Check_Status_Colour());
+        *y += 20;
+        return 0;
+    }
+};
+
+// Whether the verification has a list of objects for kind k.
+bool Has_Objects(const NCHW_DATA* v, int k) { return v->object_list[k] && v->object_list[k][0] > 0; }
+
+// The trimmed name of the folder whose own alternative group is g (held by its load cases).
+const char* Folder_Of_Group(int g) {
+    for (int i = 0; i < Lastauswahl.lastfall.count; ++i) {
+        const SEL_LASTFALL& lf = Lastauswahl.lastfall.entries[i];
+        if (lf.alt_group == g && lf.folder) return Trim_Copy(lf.folder->name);
+    }
+    return "";
+}
+
+} // namespace
+
+void Set_Nchw_Linear_Analysis(int linear) { Checks().linear = linear; }
+int Nchw_Linear_Analysis() { return Checks().linear; }
+int Nchw_Check_Status_Colour() { return Nearest_Color_Index(0, 120, 0); }
+int Nchw_Check_Hint_Colour() { return Nearest_Color_Index(30, 160, 180); }
+
+int Check_Nachweise_State(int area, int* y) {
+    Writer w{area, y};
+    for (const NCHW_DATA* v = Nchw_Liste.first; v; v = v->next) {
+        if (!(v->active & 1)) {
+            w.Finding(false, "Der Nachweis %d ist deaktiviert.", v->number);
+            continue;
+        }
+        const bool collectives = v->n_lkom > 0 || v->n_lkomgen > 0;
+        if (v->n_extr > 0 && !Nchw_Linear_Analysis() && !collectives) {
+            w.Finding(true, "Dem Nachweis %d sind keine Lastkollektive zugeordnet.", v->number);
+            w.Line("Das Rechenprogramm zeigt aktuell die Notwendigkeit einer nichtlinearen Berechnung an", kCheckBold,
+                   Nchw_Check_Hint_Colour());
+        }
+        if (v->n_extr == 0 && !collectives)
+            w.Finding(true, "Dem Nachweis %d sind weder Extremierungsvorschriften noch Lastkollektive zugeordnet.",
+                      v->number);
+        const NCHW_TYP* t = v->typ;
+        const int kinds = t ? std::min(t->n_object_kinds, NCHW_OBJECT_KINDS_MAX) : 0;
+        int without = 0;
+        for (int k = 0; k < kinds; ++k) {
+            const bool empty_selection = v->object_mode[k] == NCHW_OBJECTS_SELECTED && !Has_Objects(v, k);
+            if (empty_selection)
+                w.Finding(true, "Dem Nachweis %d sind keine %s zugeordnet.", v->number, Trim_Copy(t->object_kind_name[k]));
+            if (empty_selection || v->object_mode[k] == NCHW_OBJECTS_NONE) ++without;
+        }
+        if (kinds > 0 && without == kinds) w.Finding(true, "Der Nachweis %d wird mit 0 Objekten geführt."_ct, v->number);
+    }
+    return w.Finish("Nachweise");
+}
+
+int Check_Nchw_Extr(int area, int* y) {
+    Writer w{area, y};
+    for (NCHW_DATA* v = Nchw_Liste.first; v; v = v->next)
+        for (const NCHW_EXTR* e = v->extr_first; e; e = e->next) {
+            if (e->n_rows <= 0) w.Finding(true, "Nachweis %d - Extremierung %d: Die Tabelle ist leer.", v->number, e->number);
+            if (e->standard != 2) continue;
+            for (int i = 0; i < e->n_rows; ++i) {
+                const int n = e->rows[i].number;
+                if (e->basis == 1 && !Find_Lastfall_SelEntry(n))
+                    w.Finding(true, "Nachweis %d - Extremierung %d: Der Lastfall %d existiert nicht.", v->number, e->number, n);
+                else if (e->basis != 1 && !Find_Einw_SelEntry(n))
+                    w.Finding(true, "Nachweis %d - Extremierung %d: Die Einwirkung %d existiert nicht.", v->number, e->number,
+                              n);
+            }
+            int count = 0, rule = 0, basis = 0, kind = 0, combination = 0;
+            NCHW_EXTR_ROW* standard = Build_Auto_Extr_Table(v, &count, &rule, &basis, &kind, &combination);
+            if (!standard) count = 0;
+            if (Extr_Rows_Differ(e->rows, e->n_rows, standard, count))
+                w.Finding(false, "Nachweis %d - Extremierung %d: Der Tabelleninhalt entspricht nicht dem Standard.",
+                          v->number, e->number);
+            Dbg_Free(__FILE__, __LINE__, "NCHW", standard);
+        }
+    return w.Finish("Extremierungen");
+}
+
+int Check_Nchw_Lkom(int area, int* y) {
+    Writer w{area, y};
+    constexpr int kMaxGroups = 100;
+    for (const NCHW_DATA* v = Nchw_Liste.first; v; v = v->next)
+        for (const NCHW_LKOM* k = v->lkom_first; k; k = k->next) {
+            for (int i = 0; i < Lastauswahl.lastfall.count; ++i) Lastauswahl.lastfall.entries[i].gen_mark = 0;
+            int imperfections = 0;
+            if (k->n_rows <= 0)
+                w.Finding(false, "Nachweis %d - Lastkollektiv %d: Die Tabelle ist leer.", v->number, k->number);
+            for (int i = 0; i < k->n_rows; ++i) {
+                const int n = k->rows[i].number;
+                if (n > 0) {
+                    if (SEL_LASTFALL* lf = Find_Lastfall_SelEntry(n))
+                        ++lf->gen_mark;
+                    else
+                        w.Finding(true, "Nachweis %d - Lastkollektiv %d: Der Lastfall %d existiert nicht.", v->number,
+                                  k->number, n);
+                } else if (n < 0) {
+                    if (Find_Imperf_SelEntry(-n))
+                        ++imperfections;
+                    else
+                        w.Finding(true, "Nachweis %d - Lastkollektiv %d: Die Imperfektion %d existiert nicht.", v->number,
+                                  k->number, -n);
+                } else {
+                    w.Finding(true, "Nachweis %d - Lastkollektiv %d: Nulleintrag in Nummernspalte.", v->number, k->number);
+                }
+            }
+            std::vector<int> per_group(kMaxGroups + 1, 0);
+            for (int i = 0; i < Lastauswahl.lastfall.count; ++i) {
+                const SEL_LASTFALL& lf = Lastauswahl.lastfall.entries[i];
+                const bool permanent = lf.action && lf.action->code == 1;
+                if (lf.gen_mark == 0 && permanent && !(v->typ && v->typ->id == 989))
+                    w.Finding(false, "Nachweis %d - Lastkollektiv %d:  LF:%d (ständige Last) ist nicht aufgeführt."_ct,
+                              v->number, k->number, lf.number);
+                if (lf.gen_mark >= 2)
+                    w.Finding(false, "Nachweis %d - Lastkollektiv %d:  LF:%d ist mehrfach aufgeführt."_ct, v->number,
+                              k->number, lf.number);
+                if (lf.gen_mark > 0 && lf.alt_group >= 1 && lf.alt_group <= kMaxGroups) ++per_group[static_cast<size_t>(lf.alt_group)];
+            }
+            for (int g = 1; g <= kMaxGroups; ++g) {
+                if (per_group[static_cast<size_t>(g)] <= 1) continue;
+                // The load cases' own groups carry the letters A to J; a group formed by an
+                // alternative folder is named by its folder.
+                if (g < SEL_FIRST_FOLDER_GROUP)
+                    w.Finding(false, "Nachweis %d - Lastkollektiv %d:  Es sind mehrere Lastfälle der alt. Gruppe %c aufgeführt."_ct,
+                              v->number, k->number, 'A' + g - 1);
+                else
+                    w.Finding(false,
+                              "Nachweis %d - Lastkollektiv %d:  Es sind mehrere Lastfälle des alternativen Ordners %s aufgeführt."_ct,
+                              v->number, k->number, Folder_Of_Group(g));
+            }
+            if (imperfections > 1)
+                w.Finding(false, "Nachweis %d - Lastkollektiv %d:  Es sind mehrere Imperfektionen aufgeführt."_ct, v->number,
+                          k->number);
+        }
+    return w.Finish("Lastkollektive");
+}
+
+int Check_Nchw_Objects(int area, int* y) {
+    Writer w{area, y};
+    for (const NCHW_DATA* v = Nchw_Liste.first; v; v = v->next) {
+        const NCHW_TYP* t = v->typ;
+        const int kinds = t ? std::min(t->n_object_kinds, NCHW_OBJECT_KINDS_MAX) : 0;
+        for (int k = 0; k < kinds; ++k) {
+            const int* list = v->object_list[k];
+            if (v->object_mode[k] != NCHW_OBJECTS_SELECTED || !list) continue;
+            for (int i = 1; i <= list[0]; ++i)
+                if (!Find_Nchw_Object(list[i], t->object_kind_id[k]))
+                    w.Finding(true, "Nachweis %d: Objektnr. %d (Typ:%s) existiert nicht.", v->number, list[i],
+                              Trim_Copy(t->object_kind_name[k]));
+        }
+    }
+    return w.Finish("Nachweisobjekte");
+}
+
+int Check_Nachweise_Area(int area, int* y) {
+    int found = Check_Nachweise_State(area, y);
+    found += Check_Nchw_Extr(area, y);
+    found += Check_Nchw_Lkom(area, y);
+    found += Check_Nchw_Objects(area, y);
+    Check_Lkom_Limit();
+    return found;
+}
+
+void Check_Nachweise_Sheet() {
+    const int width = NPIXEL_X < 560 ? NPIXEL_X - 15 : 560;
+    const int height = NPIXEL_Y < 350 ? NPIXEL_Y - 15 : 350;
+    NCHW_SHEET_PLACE& place = Checks().place;
+    int x1, y1, x2, y2;
+    Nchw_Sheet_Rect(place, width, height, &x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Überpüfung des aktuellen Zustandes"_ct, 10, 1);
+    Set_Windows_Break_Button(1);
+    const int area = Create_Scrollable_View_Area(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 0, 1);
+    const int status = Nchw_Check_Status_Colour(), hint = Nchw_Check_Hint_Colour();
+    Add_Boxed_Text_to_Scrollable_View_Area(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_Color_Index(192, 192, 192));
+    Add_Text_to_Scrollable_View_Area(area, 95, 22, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)"_ct,
+                                     kCheckBold, BLACK_CI, 0);
+    Add_Text_to_Scrollable_View_Area(area, 95, 36, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)"_ct,
+                                     kCheckNormal, BLACK_CI, 0);
+    Add_Text_to_Scrollable_View_Area(area, 95, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)"_ct,
+                                     kCheckNormal, status, 0);
+    Add_Text_to_Scrollable_View_Area(area, 95, 64, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)"_ct,
+                                     kCheckNormal, hint, 0);
+    Add_Line_to_Scrollable_View_Area(area, 0, 73, x2 - x1 - 16, 73, BLACK_CI);
+    int y = 95;
+    int found = Check_Nachweise_State(area, &y);
+    found += Check_Nchw_Extr(area, &y);
+    found += Check_Nchw_Lkom(area, &y);
+    found += Check_Nchw_Objects(area, &y);
+    if (found == 0)
+        Add_Text_to_Scrollable_View_Area(area, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt."_ct, kCheckBold,
+                                         status, 0);
+    Activate_Prop_Sheet();
+    Show_Scrollable_View_Area(area);
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    while (Edit_Prop_Sheet() != 1) {
+    }
+    Nchw_Keep_Sheet_Place(place, x1, y1, x2, y2, dx, dy);
+    Free_Scrollable_View_Area(area);
+    Undefine_Prop_Sheet();
+}

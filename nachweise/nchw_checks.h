@@ -1,0 +1,30 @@
+#pragma once
+// The consistency checks of the verifications: deactivated verifications, verifications
+// without rules or collectives, empty tables, rows that name load cases, actions or
+// imperfections that no longer exist, collectives that miss a permanent load case or
+// list one twice, user rules that differ from the standard, objects that no longer
+// exist. Each finding is one line in a scrollable view area, 15 pixels below the
+// previous one at x 10: bold for critical states, normal for unusual ones, a status
+// line in green when a check found nothing. The checks read the selection tables as
+// they stand.
+
+// Each check writes its lines from *y on, advances *y (5 more after findings, 20 after
+// the status line) and returns the number of its findings.
+int Check_Nachweise_State(int area, int* y);
+int Check_Nchw_Extr(int area, int* y);
+int Check_Nchw_Lkom(int area, int* y);
+int Check_Nchw_Objects(int area, int* y);
+// The four checks and then the collective limit; the sum of the findings.
+int Check_Nachweise_Area(int area, int* y);
+// The sheet "Überpüfung des aktuellen Zustandes" with its legend and the checks; closed
+// with its close button (code 1).
+void Check_Nachweise_Sheet();
+
+// Whether the host's calculation runs linearly (1, the default) or needs a nonlinear
+// analysis (0); kept for the run, not stored.
+void Set_Nchw_Linear_Analysis(int linear);
+int Nchw_Linear_Analysis();
+
+// The colours of the lines: status 0/120/0, hint 30/160/180.
+int Nchw_Check_Status_Colour();
+int Nchw_Check_Hint_Colour();

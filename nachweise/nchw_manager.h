@@ -1,0 +1,26 @@
+#pragma once
+// The verification manager "Verwaltung der Nachweise": the tree of all verifications
+// with their extremisation rules, collectives and generation rules on the left, the page
+// of the object chosen in the tree on the right, and a bar of buttons:
+//
+//   1 new verification, 2 new extremisation rule, 3 new collective, 5 generate
+//   collectives, 14 annotation, 6 delete the current object, 4 general settings,
+//   7 check the current state, 8 break, 10 help, 11 "Ende Nachweise"; the host's buttons
+//   47 to 50.
+//
+// The sheet returns 8 for its close button, 12 when it was moved, 9 for a key and 11
+// for the OK short key; the tree's events come with codes from 51 on. The pages'
+// codes are those of nchw_pages.h.
+#include "nchw_config.h"
+#include "tree_view.h"
+
+// The tree's code on the manager's sheet.
+inline constexpr int NCHW_TREE_CODE = 51;
+
+// Runs the manager with the arguments (null: the defaults); true when it was left with
+// "Ende Nachweise", when it writes the current verification, rule and collective numbers
+// into elements 1 to 3 of the arguments given. False without types, or after the
+// message that there are no actions or load cases yet.
+int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args);
+// The manager with the default arguments.
+int Nachweise_Verwalten();
