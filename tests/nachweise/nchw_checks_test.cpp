@@ -1,0 +1,199 @@
+// The consistency checks: every finding with its style and colour, the name of an
+// alternative folder's group, the type without the permanent-load line, the status
+// lines, and the check sheet.
+#include "nchw_checks.h"
+
+#include "core_charset.h"
+#include "counted_alloc.h"
+#include "nchw_objekte.h"
+#include "nchw_sheet_fixture.h"
+
+namespace {
+
+struct Check_Line {
+    std::string text;
+    int style;   // 0 normal, 1 bold
+    int colour;
+    bool operator==(const Check_Line&) const = default;
+};
+void PrintTo(const Check_Line& l, std::ostream* os) { *os << "{\"" << l.text << "\", " << l.style << ", " << l.colour << "}"; }
+
+class NchwChecks : public NchwSheetFresh {
+protected:
+    void SetUp() override {
+        NchwSheetFresh::SetUp();
+        Use_Shipped_Types();
+        Define_Prop_Sheet(0, 0, 600, 400, 1, 0, "Test", 10, 1);
+        area = Create_Scrollable_View_Area(10, 10, 590, 390, 0, 1);
+        Init_Nchw_Object_Table(0, 2);
+        Add_Nchw_Object(0, 1, "Stütze"_ct);
+    }
+    void TearDown() override {
+        Init_Nchw_Object_Table(0, 0);
+        NchwSheetFresh::TearDown();
+    }
+    std::vector<Check_Line> Lines() const {
+        std::vector<Check_Line> out;
+        for (SVA_ELEMENT* e = Scrollable_View_Area_Slot(area)->first; e; e = e->next)
+            if (e->kind == SVA_TEXT) out.push_back({e->text, e->x2, e->colour});
+        return out;
+    }
+    static NCHW_LKOM_ROW* Rows(NCHW_LKOM* k, std::vector<int> numbers) {
+        k->n_rows = static_cast<int>(numbers.size());
+        k->rows = static_cast<NCHW_LKOM_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", numbers.size(), sizeof(NCHW_LKOM_ROW)));
+        for (size_t i = 0; i < numbers.size(); ++i) k->rows[i] = {numbers[i], 1, 1.0, 1.0, 1.0};
+        return k->rows;
+    }
+    int area = -1;
+    const int black = BLACK_CI;
+    const int status = Nearest_Color_Index(0, 120, 0);
+    const int hint = Nearest_Color_Index(30, 160, 180);
+};
+
+// No verifications: the four status lines, each 20 pixels below the one before.
+TEST_F(NchwChecks, StatusLinesWithoutVerifications) {
+    int y = 100;
+    EXPECT_EQ(Check_Nachweise_Area(area, &y), 0);
+    EXPECT_EQ(Lines(), (std::vector<Check_Line>{{"Nachweise \x06", 0, status},
+                                          {"Extremierungen \x06", 0, status},
+                                          {"Lastkollektive \x06", 0, status},
+                                          {"Nachweisobjekte \x06", 0, status}}));
+    EXPECT_EQ(y, 180);
+}
+
+// The verifications' state: deactivated (nothing more), without rules and collectives,
+// an empty selection of objects, no objects at all, and the nonlinear analysis.
+TEST_F(NchwChecks, StateOfTheVerifications) {
+    NCHW_DATA* off = Nachweis(1, 500);
+    off->active = 0;
+    Nachweis(2, 500);  // nothing assigned; all objects (mode 0)
+    NCHW_DATA* selected = Nachweis(3, 500);
+    Rule(selected, 1, "R");
+    selected->object_mode[0] = NCHW_OBJECTS_SELECTED;
+    Set_Nchw_Linear_Analysis(0);
+    int y = 100;
+    EXPECT_EQ(Check_Nachweise_State(area, &y), 5);
+    EXPECT_EQ(Lines(), (std::vector<Check_Line>{
+                           {"Der Nachweis 1 ist deaktiviert.", 0, black},
+                           {"Dem Nachweis 2 sind weder Extremierungsvorschriften noch Lastkollektive zugeordnet.", 1, black},
+                           {"Dem Nachweis 3 sind keine Lastkollektive zugeordnet.", 1, black},
+                           {"Das Rechenprogramm zeigt aktuell die Notwendigkeit einer nichtlinearen Berechnung an", 1, hint},
+                           {"Dem Nachweis 3 sind keine Bauteile zugeordnet.", 1, black},
+                           {"Der Nachweis 3 wird mit 0 Objekten geführt."_ct, 1, black},
+                       }));
+    EXPECT_EQ(y, 100 + 6 * 15 + 5);
+    Set_Nchw_Linear_Analysis(1);
+}
+
+// Rules: an empty table; a user rule naming an action that is gone and differing from
+// the standard; a user rule equal to the standard rows gives nothing.
+TEST_F(NchwChecks, ExtremisationRules) {
+    Case("g", Action("G", EINW_KIND_STAENDIG));
+    Tables();
+    NCHW_DATA* v = Nachweis(1, 500);
+    Rule(v, 1, "leer", 1);  // a standard rule: its rows are not compared
+    NCHW_EXTR* user = Rule(v, 2, "eigene", 2);
+    user->n_rows = 2;
+    user->rows = static_cast<NCHW_EXTR_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", 2, sizeof(NCHW_EXTR_ROW)));
+    user->rows[0] = {1, 1.0, 1.0, 1.35, 1.0};
+    user->rows[1] = {9, 1.0, 1.0, 1.5, 0.0};
+    NCHW_EXTR* same = Rule(v, 3, "wie Standard", 2);
+    same->n_rows = 1;
+    same->rows = static_cast<NCHW_EXTR_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", 1, sizeof(NCHW_EXTR_ROW)));
+    same->rows[0] = {1, 1.0, 1.0, 1.35, 1.0};  // the Eurocode persistent row of G
+    int y = 0;
+    EXPECT_EQ(Check_Nchw_Extr(area, &y), 3);
+    EXPECT_EQ(Lines(), (std::vector<Check_Line>{
+                           {"Nachweis 1 - Extremierung 1: Die Tabelle ist leer.", 1, black},
+                           {"Nachweis 1 - Extremierung 2: Die Einwirkung 9 existiert nicht.", 1, black},
+                           {"Nachweis 1 - Extremierung 2: Der Tabelleninhalt entspricht nicht dem Standard.", 0, black},
+                       }));
+}
+
+// Collectives: load case 2 twice, the permanent load case 1 missing, two load cases of
+// the own group B, two of an alternative folder, two imperfections, rows for a load
+// case, an imperfection and a number that do not exist.
+TEST_F(NchwChecks, CollectivesAndTheFolderGroupsName) {
+    EINW_DATA* g = Action("G", EINW_KIND_STAENDIG);
+    EINW_DATA* q = Action("Q", EINW_KIND_VERAENDERLICH);
+    Case("g", g);                                           // 1
+    Case("q", q);                                           // 2
+    EINW_LASTFALL* b1 = Case("b1", q);                      // 3, group B
+    EINW_LASTFALL* b2 = Case("b2", q);                      // 4, group B
+    for (EINW_LASTFALL* b : {b1, b2}) {
+        b->type = 2;  // alternative, group B
+        b->group = 2;
+    }
+    EINW_ORDNER* folder = Einw_Model_Fixture::Folder("  Kran  ", q, nullptr, EINW_ORDNER_ALTERNATIV, 0);
+    Einw_Model_Fixture::Case("k1", q, folder);              // 5
+    Einw_Model_Fixture::Case("k2", q, folder);              // 6
+    Imperf("i1");
+    Imperf("i2");
+    Tables();
+    NCHW_DATA* v = Nachweis(4, 502);
+    Rows(Lkom(v, 1, "doppelt"), {1, 2, 2});
+    Rows(Lkom(v, 2, "Gruppen"), {1, 3, 4, 5, 6, -1, -2});
+    Rows(Lkom(v, 3, "Fehler"), {1, 99, -7, 0});
+    int y = 0;
+    Check_Nchw_Lkom(area, &y);
+    EXPECT_EQ(Lines(), (std::vector<Check_Line>{
+                           {"Nachweis 4 - Lastkollektiv 1:  LF:2 ist mehrfach aufgeführt."_ct, 0, black},
+                           {"Nachweis 4 - Lastkollektiv 2:  Es sind mehrere Lastfälle der alt. Gruppe B aufgeführt."_ct, 0, black},
+                           {"Nachweis 4 - Lastkollektiv 2:  Es sind mehrere Lastfälle des alternativen Ordners Kran aufgeführt."_ct, 0, black},
+                           {"Nachweis 4 - Lastkollektiv 2:  Es sind mehrere Imperfektionen aufgeführt."_ct, 0, black},
+                           {"Nachweis 4 - Lastkollektiv 3: Der Lastfall 99 existiert nicht.", 1, black},
+                           {"Nachweis 4 - Lastkollektiv 3: Die Imperfektion 7 existiert nicht.", 1, black},
+                           {"Nachweis 4 - Lastkollektiv 3: Nulleintrag in Nummernspalte.", 1, black},
+                       }));
+}
+
+// The permanent load case missing from a collective is reported, except for type 989.
+TEST_F(NchwChecks, PermanentLoadCaseMissingExceptForType989) {
+    Case("g", Action("G", EINW_KIND_STAENDIG));
+    Case("q", Action("Q", EINW_KIND_VERAENDERLICH));
+    Tables();
+    NCHW_DATA* v = Nachweis(1, 500);
+    Rows(Lkom(v, 1, "ohne G"), {2});
+    int y = 0;
+    EXPECT_EQ(Check_Nchw_Lkom(area, &y), 1);
+    EXPECT_EQ(Lines().front().text, "Nachweis 1 - Lastkollektiv 1:  LF:1 (ständige Last) ist nicht aufgeführt."_ct);
+    Clear_Scrollable_View_Area(area);
+    v->typ->id = 989;
+    EXPECT_EQ(Check_Nchw_Lkom(area, &y), 0);
+    EXPECT_EQ(Lines(), (std::vector<Check_Line>{{"Lastkollektive \x06", 0, status}}));
+    v->typ->id = 500;
+}
+
+TEST_F(NchwChecks, ObjectsThatNoLongerExist) {
+    NCHW_DATA* v = Nachweis(2, 500);
+    v->object_mode[0] = NCHW_OBJECTS_SELECTED;
+    v->object_list[0] = static_cast<int*>(std::malloc(3 * sizeof(int)));
+    v->object_list[0][0] = 2;
+    v->object_list[0][1] = 1;
+    v->object_list[0][2] = 8;
+    int y = 0;
+    EXPECT_EQ(Check_Nchw_Objects(area, &y), 1);
+    EXPECT_EQ(Lines(), (std::vector<Check_Line>{{"Nachweis 2: Objektnr. 8 (Typ:Bauteile) existiert nicht.", 1, black}}));
+}
+
+// The sheet: its title and rectangle on the 1280 x 1024 screen, the legend, and with
+// nothing found the closing line 10 pixels below the last status line.
+TEST_F(NchwChecks, CheckSheet) {
+    Undefine_Prop_Sheet();
+    platform::Script_Sheet_Turn([] {
+        std::vector<std::string> texts;
+        for (int a = 0; a < SCROLLABLE_VIEW_AREA_COUNT; ++a)
+            if (SCROLLABLE_VIEW_AREA* slot = Scrollable_View_Area_Slot(a); slot && slot->handle >= 0 && slot->active)
+                for (SVA_ELEMENT* e = slot->first; e; e = e->next)
+                    if (e->kind == SVA_TEXT) texts.push_back(e->text + std::string("@") + std::to_string(e->y1));
+        EXPECT_EQ(texts.size(), 9u);
+        EXPECT_EQ(texts.back(), "keine auf Fehler hinweisende Datenzustände entdeckt.@185"_ct);
+        return 1;
+    });
+    Check_Nachweise_Sheet();
+    const auto sheet = platform::Recorded_Calls_Of("Define_Prop_Sheet").back().args;
+    EXPECT_EQ(std::vector<std::string>(sheet.begin(), sheet.begin() + 7),
+              (std::vector<std::string>{"360", "337", "919", "686", "1", "0", "Überpüfung des aktuellen Zustandes"_ct}));
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+// Scripted runs of the verification manager, the model checked after each.
+#include "nchw_manager.h"
+
+#include "core_charset.h"
+#include "counted_alloc.h"
+#include "nchw_manager_state.h"
+#include "nchw_pages.h"
+#include "nchw_sheet_fixture.h"
+#include "nchw_tree.h"
+#include "section_files.h"
+
+namespace {
+
+class NchwManager : public NchwSheetFresh {
+protected:
+    void SetUp() override {
+        NchwSheetFresh::SetUp();
+        Use_Shipped_Types();
+        Case("g", Action("G", EINW_KIND_STAENDIG));
+        Case("q", Action("Q", EINW_KIND_VERAENDERLICH));
+    }
+    // Runs the manager with the turns; the last one should leave it.
+    static int Run(std::vector<std::function<int()>> turns, NCHW_MANAGER_ARGS* args = nullptr) {
+        for (auto& turn : turns) platform::Script_Sheet_Turn(std::move(turn));
+        return Nachweis_Manager_Sheet(args);
+    }
+    static std::function<int()> Code(int code) {
+        return [code] { return code; };
+    }
+    static std::function<int()> Edit(int code, std::string text) {
+        return [code, text] {
+            platform::Script_Sheet_Edit(Element_Of(code), text);
+            return code;
+        };
+    }
+    static NCHW_MANAGER_ARGS Select(int nachweis, int extr = -1, int lkom = -1) {
+        NCHW_MANAGER_ARGS a = NCHW_MANAGER_ARGS_DEFAULT;
+        a.cur_nachweis = nachweis;
+        a.cur_extr = extr;
+        a.cur_lkom = lkom;
+        return a;
+    }
+    static NCHW_LKOM_ROW* Rows(NCHW_LKOM* k, std::vector<NCHW_LKOM_ROW> rows) {
+        k->n_rows = static_cast<int>(rows.size());
+        k->rows = static_cast<NCHW_LKOM_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", rows.size(), sizeof(NCHW_LKOM_ROW)));
+        for (size_t i = 0; i < rows.size(); ++i) k->rows[i] = rows[i];
+        return k->rows;
+    }
+};
+
+TEST_F(NchwManager, NoTypesOpensNothing) {
+    Free_Nachweis_Data();
+    j7test::TempDir empty;
+    Set_CurOb_Privat_Datapath(empty.path().c_str());
+    EXPECT_EQ(Nachweis_Manager_Sheet(nullptr), 0);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Define_Prop_Sheet").empty());
+}
+
+// Without actions, or without load cases, the manager says so and closes.
+TEST_F(NchwManager, NoActionsOrNoLoadCases) {
+    Free_All_Einwirkungen();
+    EXPECT_EQ(Nachweis_Manager_Sheet(nullptr), 0);
+    EXPECT_EQ(Message_Lines(), (std::vector<std::string>{"Es sind aktuell", "(noch) keine", "Einwirkungen", "definiert!"}));
+    Action("G", EINW_KIND_STAENDIG);
+    platform::Clear_Recorded_Calls();
+    EXPECT_EQ(Nachweis_Manager_Sheet(nullptr), 0);
+    EXPECT_EQ(Message_Lines(), (std::vector<std::string>{"Es sind aktuell", "(noch) keine", "Lastfälle"_ct, "definiert!"}));
+    EXPECT_EQ(Get_Nchw_Tree(), nullptr);
+    EXPECT_FALSE(Nchw_Manager().open);
+}
+
+// Without verifications the general settings come first.
+TEST_F(NchwManager, WithoutVerificationsTheSettingsFirst) {
+    EXPECT_EQ(Run({[] {
+                       EXPECT_EQ(platform::Current_Sheet()->title, "Allgemeine Nachweiseinstellungen");
+                       return 2;
+                   },
+                   Code(8)}),
+              0);
+    const auto sheets = platform::Recorded_Calls_Of("Define_Prop_Sheet");
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0].args[6], "Verwaltung der Nachweise");
+    EXPECT_EQ(std::vector<std::string>(sheets[0].args.begin(), sheets[0].args.begin() + 4),
+              (std::vector<std::string>{"294", "293", "985", "731"}));
+}
+
+// A number typed as 0 becomes 1 and the verifications are sorted; a name with
+// apostrophes is stored with backquotes; "aktiviert" clears bit 0 and the overview says
+// so.
+TEST_F(NchwManager, NumberNameAndActivity) {
+    Nachweis(2, 500, "zwei");
+    NCHW_DATA* five = Nachweis(5, 500, "fuenf");
+    NCHW_MANAGER_ARGS args = Select(5);
+    Run({[] {
+             EXPECT_EQ(Nchw_Pages().nchw_number, 5.0);
+             platform::Script_Sheet_Edit(Element_Of(13), "0");
+             return 13;
+         },
+         [] {
+             EXPECT_EQ(Nchw_Pages().nchw_number, 1.0);
+             platform::Script_Sheet_Edit(Element_Of(15), "Nachweis 'A'");
+             return 15;
+         },
+         Edit(16, "0"),
+         [] {
+             const SCROLLABLE_VIEW_AREA* a = Scrollable_View_Area_Slot(Nchw_Pages().description_area);
+             EXPECT_STREQ(a->first ? a->first->text : "", "Der Nachweis ist deaktiviert!");
+             return 8;
+         }},
+        &args);
+    EXPECT_EQ(Nchw_Liste.first, five);
+    EXPECT_EQ(five->number, 1);
+    EXPECT_STREQ(Trim_Copy(five->name), "Nachweis `A`");
+    EXPECT_EQ(five->active & 1, 0);
+    // Button 8 leaves the arguments as they were.
+    EXPECT_EQ(args.cur_nachweis, 5);
+}
+
+// Copying collective 7 of a verification whose collectives go up to 9 gives number 10.
+TEST_F(NchwManager, CopyingACollective) {
+    NCHW_DATA* v = Nachweis(1, 500);
+    NCHW_LKOM* seven = Lkom(v, 7, "sieben");
+    Rows(seven, {{1, 1, 1.0, 1.35, 1.35}});
+    Lkom(v, 9, "neun");
+    NCHW_MANAGER_ARGS args = Select(1, -1, 7);
+    Run({Code(35), Code(8)}, &args);
+    ASSERT_EQ(v->n_lkom, 3);
+    const NCHW_LKOM* copy = v->lkom_last;
+    EXPECT_EQ(copy->number, 10);
+    EXPECT_STREQ(copy->name, "Lastkollektiv 10              ");
+    ASSERT_EQ(copy->n_rows, 1);
+    EXPECT_NE(copy->rows, seven->rows);
+    EXPECT_EQ(copy->rows[0].factor, 1.35);
+    EXPECT_EQ(copy->rule, seven->rule);
+}
+
+// The edit modes of the collective table, read back with zero factors: mode 2 derives
+// ψ from the factor (γ 0 becomes 1), mode 3 derives γ (ψ 0 becomes 1), mode 1 the factor.
+TEST_F(NchwManager, EditModesOfTheCollectiveTable) {
+    NCHW_DATA* v = Nachweis(1, 500);
+    NCHW_LKOM* k = Lkom(v, 1, "LK");
+    Rows(k, {{1, 1, 1.0, 1.0, 1.0}});
+    auto table = [](double number, double psi, double gamma, double factor) {
+        return [=] {
+            platform::Element* t = platform::Find_Element(Element_Of(42));
+            t->columns[0].values[0] = number;
+            t->columns[1].values[0] = psi;
+            t->columns[2].values[0] = gamma;
+            t->columns[3].values[0] = factor;
+            return 42;
+        };
+    };
+    NCHW_MANAGER_ARGS args = Select(1, -1, 1);
+    Run({Code(40), table(1, 7, 0, 1.2), [k] {
+             EXPECT_EQ(k->rows[0].gamma, 1.0);
+             EXPECT_DOUBLE_EQ(k->rows[0].psi, 1.2);
+             return 41;
+         },
+         table(1, 0, 9, 1.5), [k] {
+             EXPECT_EQ(k->rows[0].psi, 1.0);
+             EXPECT_DOUBLE_EQ(k->rows[0].gamma, 1.5);
+             return 39;
+         },
+         table(2, 0.5, 1.5, 9), [k] {
+             EXPECT_DOUBLE_EQ(k->rows[0].factor, 0.75);
+             EXPECT_EQ(k->rows[0].number, 2);
+             EXPECT_EQ(Nchw_Manager().lkom_edit_state, 1);
+             return 8;
+         }},
+        &args);
+}
+
+// Deleting the current collective opens the next one; the last one, its verification.
+TEST_F(NchwManager, DeleteAndTheNextPage) {
+    NCHW_DATA* v = Nachweis(1, 500);
+    Lkom(v, 1, "eins");
+    NCHW_LKOM* two = Lkom(v, 2, "zwei");
+    NCHW_MANAGER_ARGS args = Select(1, -1, 1);
+    platform::Script_Answer("Answer_is_Yes", 1);
+    platform::Script_Answer("Answer_is_Yes", 1);
+    Run({Code(6), [two] {
+             EXPECT_EQ(Nchw_Pages().page_lkom, two);
+             return 6;
+         },
+         [v] {
+             EXPECT_EQ(Nchw_Pages().page_nachweis, v);
+             return 11;
+         }},
+        &args);
+    EXPECT_EQ(v->n_lkom, 0);
+    // "Ende Nachweise" wrote the numbers back: the verification, no rule, no collective.
+    EXPECT_EQ(args.cur_nachweis, 1);
+    EXPECT_EQ(args.cur_extr, -1);
+    EXPECT_EQ(args.cur_lkom, -1);
+}
+
+// Button 11 writes the current numbers back and returns true; 8 returns false.
+TEST_F(NchwManager, EndWritesTheNumbersBack) {
+    NCHW_DATA* v = Nachweis(3, 500);
+    Lkom(v, 4, "vier");
+    NCHW_MANAGER_ARGS args = Select(3, -1, 4);
+    args.reserved[0] = 77;
+    EXPECT_EQ(Run({Code(11)}, &args), 1);
+    EXPECT_EQ(args.cur_nachweis, 3);
+    EXPECT_EQ(args.cur_lkom, 4);
+    EXPECT_EQ(args.reserved[0], 77);
+    args = Select(3);
+    EXPECT_EQ(Run({Code(8)}, &args), 0);
+    EXPECT_EQ(args.cur_lkom, -1);
+}
+
+// The buttons follow the argument bits and the settings; bit 64 takes the height and
+// Eurocode sections away and clears the snow flag.
+TEST_F(NchwManager, ButtonActivityAndBit64) {
+    Nachweis(1, 500);
+    Enable_Nchw_Comments(1);
+    Nchw_Globals.settings_word = 63;
+    Nchw_Globals.snow_above_1000 = 1;
+    NCHW_MANAGER_ARGS args = Select(1);
+    args.flags = NCHW_MANAGER_NO_NEW_NACHWEIS | NCHW_MANAGER_NO_NEW_EXTR | NCHW_MANAGER_NO_NEW_LKOM |
+                 NCHW_MANAGER_NO_GENERATION | NCHW_MANAGER_NO_HEIGHT_EUROCODE;
+    Run({[] {
+             EXPECT_EQ((std::vector<int>{Activity_Of(1), Activity_Of(2), Activity_Of(3), Activity_Of(5)}),
+                       (std::vector<int>{-1, -1, -1, -1}));
+             EXPECT_EQ(Activity_Of(14), 1);  // a verification is current, comments enabled
+             EXPECT_EQ(Activity_Of(6), -1);  // bit 2 forbids deleting verifications
+             EXPECT_EQ(Activity_Of(4), 1);
+             EXPECT_EQ((std::vector<int>{Activity_Of(7), Activity_Of(8), Activity_Of(10), Activity_Of(11)}),
+                       (std::vector<int>{1, 1, 1, 1}));
+             return 1;  // refused: no sheet opens
+         },
+         Code(8)},
+        &args);
+    EXPECT_EQ(Nchw_Globals.settings_word, 63 & ~(1 | 32));
+    EXPECT_EQ(Nchw_Globals.snow_above_1000, 0);
+    EXPECT_EQ(Nchw_Liste.first->next, nullptr);
+    Nchw_Globals.settings_word = 0;
+    Run({[] {
+             EXPECT_EQ(Activity_Of(4), -1);
+             EXPECT_EQ(Activity_Of(1), 1);
+             return 8;
+         }},
+        nullptr);
+}
+
+// A click on a row of the tree (the tree's code) opens the page of its object.
+TEST_F(NchwManager, ClickOnATreeRowOpensItsPage) {
+    NCHW_DATA* v = Nachweis(1, 500);
+    Rule(v, 1, "R");
+    NCHW_LKOM* k = Lkom(v, 1, "LK");
+    Run({[] {
+             TREEVIEW* tree = Get_Nchw_Tree();
+             platform::Script_Tree_Event(tree, 3, TREEVIEW_EVENT_SELECT);  // root, v, rule, collective
+             return platform::Tree_Area(tree).code;
+         },
+         [k] {
+             EXPECT_EQ(Nchw_Pages().page_lkom, k);
+             EXPECT_EQ(Nchw_Current.lkom, k);
+             return 8;
+         }});
+}
+
+} // namespace
