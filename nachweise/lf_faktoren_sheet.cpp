@@ -155,18 +155,18 @@ void Draw_LF_Faktoren_Table(int area) {
     for (int i = 0; i < Lastauswahl.lastfall.count && i < e.n_rows; ++i) {
         SEL_LASTFALL& lf = Lastauswahl.lastfall.entries[i];
         if (e.view_mode == 1 && !lf.selected) continue;
-        Add_Button_to_Scrollable_View_Area(area, 15, y, lf.text, kLfNormal, lf.selected ? BLACK_CI : grey, &lf.selected,
+        Add_Button_to_Scrollable_View_Area(area, 35, y, lf.text, kLfNormal, lf.selected ? BLACK_CI : grey, &lf.selected,
                                            user ? &g_lf_on : &g_lf_off);
         if (lf.selected) {
             LF_FAKTOR_ROW& r = e.rows[i];
-            Add_Float_Field_to_Scrollable_View_Area(area, 232, y - 11, &r.psi, "%4.2f", kLfNormal, BLACK_CI, coefficients);
-            Add_Text_to_Scrollable_View_Area(area, 279, y, "×"_ct, kLfNormal, BLACK_CI, 0);
-            Add_Float_Field_to_Scrollable_View_Area(area, 292, y - 11, &r.gamma, "%4.2f", kLfNormal, BLACK_CI, coefficients);
-            Add_Text_to_Scrollable_View_Area(area, 339, y, "=", kLfNormal, BLACK_CI, 0);
-            Add_Float_Field_to_Scrollable_View_Area(area, 352, y - 11, &r.factor, "%4.2f", kLfNormal, BLACK_CI, factors);
+            Add_Float_Field_to_Scrollable_View_Area(area, 232, y, &r.psi, "%4.2f", kLfNormal, BLACK_CI, coefficients);
+            Add_Text_to_Scrollable_View_Area(area, 272, y, "×"_ct, kLfNormal, BLACK_CI, 0);
+            Add_Float_Field_to_Scrollable_View_Area(area, 292, y, &r.gamma, "%4.2f", kLfNormal, BLACK_CI, coefficients);
+            Add_Text_to_Scrollable_View_Area(area, 333, y, "=", kLfNormal, BLACK_CI, 0);
+            Add_Float_Field_to_Scrollable_View_Area(area, 352, y, &r.factor, "%4.2f", kLfNormal, BLACK_CI, factors);
         } else {
             // Three empty fields that take nothing.
-            for (int x : {232, 292, 352}) Add_Filled_Rect_to_Scrollable_View_Area(area, x, y - 11, x + 34, y + 3, grey);
+            for (int x : {232, 292, 352}) Add_Filled_Rect_to_Scrollable_View_Area(area, x - 6, y - 13, x + 34, y + 5, grey);
         }
         y += kLfRow;
     }

@@ -84,40 +84,43 @@ void Edit_Udef_Lkom_Sheet(const NCHW_TYP* type, NCHW_LKOM* k) {
     Nchw_Sheet_Rect(place, 592, 344, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Programmgestütze Erzeugung von Lastkollektiv-Tabellen"_ct, 20, 1);
     Set_Windows_Break_Button(30);
+    // Left: the lists, the reset and the button that builds the table; top right the
+    // picture with cancel and help; right the selection area with its slider below it.
     Draw_Funny_Text_to_PS(x1 + 10, y1 + 30, "Überlagerungsregel:"_ct, RFONT_NORMAL, BLACK_CI, 0);
-    Draw_Funny_Text_to_PS(x1 + 10, y1 + 80, "führende Einwirkung:"_ct, RFONT_NORMAL, BLACK_CI, 0);
-    Draw_Funny_Text_to_PS(x1 + 10, y1 + 130, "Nachweistyp:", RFONT_NORMAL, BLACK_CI, 0);
-    Draw_Funny_Text_to_PS(x1 + 10, y1 + 180, "Kombinationstyp:", RFONT_NORMAL, BLACK_CI, 0);
-    Draw_Funny_Text_to_PS(x1 + 10, y1 + 262, "Grundeinstellungen", RFONT_NORMAL, BLACK_CI, 0);
-    Draw_Funny_Text_to_PS(x1 + 10, y1 + 276, "auf Standard setzen", RFONT_NORMAL, BLACK_CI, 0);
-    pxDrawTransparentDIB("nchwexud.bmp", x1 + 10, y1 + 290, x1 + 180, y2 - 8, 0, -1, 192, 192, 192);
+    Draw_Funny_Text_to_PS(x1 + 10, y1 + 72, "führende Einwirkung:"_ct, RFONT_NORMAL, BLACK_CI, 0);
+    Draw_Funny_Text_to_PS(x1 + 10, y1 + 114, "Nachweistyp:", RFONT_NORMAL, BLACK_CI, 0);
+    Draw_Funny_Text_to_PS(x1 + 10, y1 + 156, "Kombinationstyp:", RFONT_NORMAL, BLACK_CI, 0);
+    Draw_Funny_Text_to_PS(x1 + 10, y1 + 200, "Grundeinstellungen", RFONT_NORMAL, BLACK_CI, 0);
+    Draw_Funny_Text_to_PS(x1 + 10, y1 + 214, "auf Standard setzen", RFONT_NORMAL, BLACK_CI, 0);
+    pxDrawTransparentDIB("nchwexud.bmp", x1 + 193, y1 + 8, x1 + 362, y1 + 47, 0, -1, 192, 192, 192);
     Udef_Lkom_Lists l{};
-    l.rule = Add_Stringlist_to_PS(x1 + 10, y1 + 36, 1, 1, 22, 6, 1, &rule);
+    l.rule = Add_Stringlist_to_PS(x1 + 10, y1 + 34, 1, 1, 20, 6, 1, &rule);
     Fill_Entries(l.rule, kLkomRuleEntries, 6, rule_allowed);
-    l.lead = Add_Stringlist_to_PS(x1 + 10, y1 + 86, 1, 1, 22, 6, 2, &lead);
+    l.lead = Add_Stringlist_to_PS(x1 + 10, y1 + 76, 1, 1, 20, 6, 2, &lead);
     for (int i : leading) Fill_Stringlist_of_PS(l.lead, Lastauswahl.einw.entries[i].text, BLACK_CI);
-    l.kind = Add_Stringlist_to_PS(x1 + 10, y1 + 136, 1, 1, 22, 2, 3, &kind);
+    l.kind = Add_Stringlist_to_PS(x1 + 10, y1 + 118, 1, 1, 20, 2, 3, &kind);
     Fill_Entries(l.kind, kLkomKindEntries, 2, kind_allowed);
-    l.comb = Add_Stringlist_to_PS(x1 + 10, y1 + 186, 1, 1, 22, 3, 4, &comb);
+    l.comb = Add_Stringlist_to_PS(x1 + 10, y1 + 160, 1, 1, 20, 3, 4, &comb);
     Fill_Entries(l.comb, kLkomCombEntries, 3, comb_allowed);
-    l.set = Add_Stringlist_to_PS(x1 + 10, y1 + 186, 1, 1, 22, 3, 0, &set);
+    l.set = Add_Stringlist_to_PS(x1 + 10, y1 + 160, 1, 1, 20, 3, 0, &set);
     Fill_Entries(l.set, kLkomSetEntries, 3, 7);
-    l.main = Add_Stringlist_to_PS(x1 + 10, y1 + 186, 1, 1, 22, 2, 6, &main);
+    l.main = Add_Stringlist_to_PS(x1 + 10, y1 + 160, 1, 1, 20, 2, 6, &main);
     Fill_Entries(l.main, kLkomMainEntries, 2, 3);
-    Add_Single_Button_to_PS(x1 + 140, y1 + 258, 1, 20, "Standard", nullptr, 0);
+    Add_Single_Button_to_PS(x1 + 10, y1 + 220, 1, 20, "Standard", nullptr, 0);
     // The selection area of the load cases.
     Lastauswahl_Area = LASTAUSWAHL_AREA{1, type && type->calc_mode == 2 ? 2 : 1, 0, 0, 14, 0, x1, y1, 0};
     Lastauswahl_Area.column_width = Lastauswahl.lastfall_width + 40;
     const int ax1 = x1 + LASTAUSWAHL_AREA_X1, ay1 = y1 + LASTAUSWAHL_AREA_Y1;
     const int ax2 = x1 + LASTAUSWAHL_AREA_X2, ay2 = y1 + LASTAUSWAHL_AREA_Y2;
     Draw_Funny_Text_to_PS(ax1, ay1 - 6, "Auswahl der am Lastkollektiv beteiligten Lastfälle"_ct, RFONT_NORMAL, BLACK_CI, 0);
-    Add_Escape_Area_to_PS(ax1, ay1, ax2, ay2 - 17, 0, 5);
+    // Fourteen rows fill the view; the slider lies under it.
+    Add_Escape_Area_to_PS(ax1, ay1, ax2, ay2, 0, 5);
     const int area = Add_Scrollable_Area_to_PS(ax1, ay1, ax2, ay2, 0, 0, 10, 10, Paint_Lastauswahl_Area, nullptr, 1);
     Add_HSlider_to_Scrollable_Area(area, 10, 100, 1, 0);
-    Resize_Origin_of_Scrollable_Area_PS(area, Lastauswahl_Content_Width(), ay2 - ay1 - 17);
-    Add_Single_Button_to_PS(x1 + 200, y2 - 34, 1, 30, "abbrechen", nullptr, 0);
-    Add_Single_Button_to_PS(x1 + 300, y2 - 34, 1, 31, "Hilfe", nullptr, 0);
-    Add_Single_Button_to_PS(x2 - 170, y2 - 34, 1, 32, "Lastkollektiv\nentsprechend der\naktuellen Einstellungen\nerzeugen",
+    Resize_Origin_of_Scrollable_Area_PS(area, Lastauswahl_Content_Width(), ay2 - ay1);
+    Add_Single_Button_to_PS(x1 + 400, y1 + 16, 1, 30, "abbrechen", nullptr, 0);
+    Add_Single_Button_to_PS(x1 + 490, y1 + 16, 1, 31, "Hilfe", nullptr, 0);
+    Add_Single_Button_to_PS(x1 + 10, y1 + 254, 1, 32, "Lastkollektiv\nentsprechend der\naktuellen Einstellungen\nerzeugen",
                             nullptr, 0);
     Lkom_Availability(l, rule, kind);
     int dx = 0, dy = 0;
@@ -150,7 +153,7 @@ void Edit_Udef_Lkom_Sheet(const NCHW_TYP* type, NCHW_LKOM* k) {
             }
             Lkom_Availability(l, rule, kind);
         } else if (code == 5) {
-            Drag_Select_Lastauswahl(ax1 + dx, ay1 + dy, ax2 + dx, ay2 + dy - 17);
+            Drag_Select_Lastauswahl(ax1 + dx, ay1 + dy, ax2 + dx, ay2 + dy);
         } else if (code == 20) {
             rule = prev_rule = Nchw_Rule_Index(k->rule);
             kind = prev_kind = k->kind_default / 2;

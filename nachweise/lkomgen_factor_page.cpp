@@ -24,8 +24,8 @@ constexpr int kFactorRow = 18;
 bool Is_Accidental_Type(int id) { return id == 71 || id == 72 || id == 81 || id == 82 || id == 124; }
 
 void Factor_Double_Line(int area, int y) {
-    Add_Line_to_Scrollable_View_Area(area, 10, y, 425, y, BLACK_CI);
-    Add_Line_to_Scrollable_View_Area(area, 10, y + 2, 425, y + 2, BLACK_CI);
+    Add_Line_to_Scrollable_View_Area(area, 10, y, 455, y, BLACK_CI);
+    Add_Line_to_Scrollable_View_Area(area, 10, y + 2, 455, y + 2, BLACK_CI);
 }
 
 // A head symbol with its index a little lower.
@@ -45,11 +45,11 @@ void Draw_Factor_Page(int area) {
     const bool standard = s.standard_factors == 1;
     const bool characteristic = s.rule_index >= 3;
     const bool steel = s.rule_index == 2;
-    Add_Filled_Rect_to_Scrollable_View_Area(area, 10, 10, 425, 33, Nearest_Color_Index(223, 217, 204));
+    Add_Filled_Rect_to_Scrollable_View_Area(area, 10, 10, 455, 33, Nearest_Color_Index(223, 217, 204));
     Add_Text_to_Scrollable_View_Area(area, 18, 26, "Definition:", kFactorBold, BLACK_CI, 0);
-    Add_Toggle_to_Scrollable_View_Area(area, 110, 15, "standard", kFactorNormal, BLACK_CI, 1, &s.standard_factors,
+    Add_Toggle_to_Scrollable_View_Area(area, 130, 26, "standard", kFactorNormal, BLACK_CI, 1, &s.standard_factors,
                                        &g_factor_on);
-    Add_Toggle_to_Scrollable_View_Area(area, 230, 15, "benutzerdefiniert", kFactorNormal, BLACK_CI, 2,
+    Add_Toggle_to_Scrollable_View_Area(area, 250, 26, "benutzerdefiniert", kFactorNormal, BLACK_CI, 2,
                                        &s.standard_factors, v ? &g_factor_on : &g_factor_off);
     int y = 33;
     const int band = Nearest_Color_Index(235, 245, 225);
@@ -66,21 +66,21 @@ void Draw_Factor_Page(int area) {
                 g_situation_active[1] = 1;
                 g_situation_active[2] = 0;
             }
-            Add_Filled_Rect_to_Scrollable_View_Area(area, 10, 33, 425, 85, band);
-            Add_Toggle_to_Scrollable_View_Area(area, 20, 38, "ständige und vorübergehende Bemessungssituation"_ct,
+            Add_Filled_Rect_to_Scrollable_View_Area(area, 10, 33, 455, 88, band);
+            Add_Toggle_to_Scrollable_View_Area(area, 40, 50, "ständige und vorübergehende Bemessungssituation"_ct,
                                                kFactorNormal, BLACK_CI, 0, &s.situation, &g_situation_active[0]);
-            Add_Toggle_to_Scrollable_View_Area(area, 20, 53, "außergewöhnliche Bemessungssituation"_ct, kFactorNormal,
+            Add_Toggle_to_Scrollable_View_Area(area, 40, 65, "außergewöhnliche Bemessungssituation"_ct, kFactorNormal,
                                                BLACK_CI, 1, &s.situation, &g_situation_active[1]);
-            Add_Toggle_to_Scrollable_View_Area(area, 20, 68, "Erdbeben-Bemessungssituation", kFactorNormal, BLACK_CI, 2,
+            Add_Toggle_to_Scrollable_View_Area(area, 40, 80, "Erdbeben-Bemessungssituation", kFactorNormal, BLACK_CI, 2,
                                                &s.situation, &g_situation_active[2]);
-            y = 85;
+            y = 88;
         }
     } else {
-        Add_Filled_Rect_to_Scrollable_View_Area(area, 10, 33, 425, 55, band);
+        Add_Filled_Rect_to_Scrollable_View_Area(area, 10, 33, 455, 55, band);
         Add_Text_to_Scrollable_View_Area(area, 18, 49, "Basis:", kFactorBold, BLACK_CI, 0);
-        Add_Toggle_to_Scrollable_View_Area(area, 110, 38, "Einwirkungen", kFactorNormal, BLACK_CI, 1, &s.factor_by_action,
+        Add_Toggle_to_Scrollable_View_Area(area, 130, 49, "Einwirkungen", kFactorNormal, BLACK_CI, 1, &s.factor_by_action,
                                            &g_factor_on);
-        Add_Toggle_to_Scrollable_View_Area(area, 230, 38, "Lastfälle"_ct, kFactorNormal, BLACK_CI, 2, &s.factor_by_action,
+        Add_Toggle_to_Scrollable_View_Area(area, 250, 49, "Lastfälle"_ct, kFactorNormal, BLACK_CI, 2, &s.factor_by_action,
                                            &g_factor_on);
         y = 55;
     }
@@ -89,10 +89,10 @@ void Draw_Factor_Page(int area) {
     Add_Text_to_Scrollable_View_Area(area, 15, y, by_action ? "Einwirkung" : "Lastfall", kFactorBold, BLACK_CI, 0);
     if (!characteristic) {
         Factor_Head(area, 250, y, CT_BYTE_PSI_AS_CAPITAL ""_ct, steel ? "NK" : "dom");
-        Factor_Head(area, 295, y, CT_BYTE_PSI_AS_CAPITAL ""_ct, steel ? "HK" : "sub");
+        Factor_Head(area, 300, y, CT_BYTE_PSI_AS_CAPITAL ""_ct, steel ? "HK" : "sub");
     }
-    Factor_Head(area, 340, y, "γ"_ct, "F,sup");
-    Factor_Head(area, 385, y, "γ"_ct, "F,inf");
+    Factor_Head(area, 350, y, "γ"_ct, "F,sup");
+    Factor_Head(area, 400, y, "γ"_ct, "F,inf");
     Factor_Double_Line(area, y + 8);
     y += 8 + kFactorRow;
     int* editable = standard ? &g_factor_off : &g_factor_on;
@@ -104,19 +104,19 @@ void Draw_Factor_Page(int area) {
         int* active = r.valid ? editable : &g_factor_off;
         double* values[4] = {&r.psi_dom, &r.psi_sub, &r.gamma_sup, &r.gamma_inf};
         for (int c = characteristic ? 2 : 0; c < 4; ++c)
-            Add_Float_Field_to_Scrollable_View_Area(area, 245 + 45 * c, y - 12, r.valid ? values[c] : &g_no_factor,
+            Add_Float_Field_to_Scrollable_View_Area(area, 252 + 50 * c, y, r.valid ? values[c] : &g_no_factor,
                                                     "%4.2f", kFactorNormal, BLACK_CI, active);
     }
     if (t && t->calc_mode == 2 && s.n_imperf_work > 0) {
         y += 10;
         Add_Text_to_Scrollable_View_Area(area, 15, y, "Imperfektion", kFactorBold, BLACK_CI, 0);
-        Add_Text_to_Scrollable_View_Area(area, 340, y, "Faktor", kFactorBold, BLACK_CI, 0);
+        Add_Text_to_Scrollable_View_Area(area, 350, y, "Faktor", kFactorBold, BLACK_CI, 0);
         Factor_Double_Line(area, y + 8);
         y += 8 + kFactorRow;
         for (int i = 0; i < s.n_imperf_work; ++i, y += kFactorRow) {
             LKOM_FACTOR_WORK& r = s.imperf_work[i];
             Add_Text_to_Scrollable_View_Area(area, 15, y, r.name, kFactorNormal, BLACK_CI, 0);
-            Add_Float_Field_to_Scrollable_View_Area(area, 335, y - 12, r.valid ? &r.gamma_sup : &g_no_factor, "%4.2f",
+            Add_Float_Field_to_Scrollable_View_Area(area, 352, y, r.valid ? &r.gamma_sup : &g_no_factor, "%4.2f",
                                                     kFactorNormal, BLACK_CI, r.valid ? editable : &g_factor_off);
         }
     }

@@ -139,28 +139,28 @@ void Draw_General_Page(Gen_Sheet& s) {
     Gen_Text(x1 + 15, y1 + 146, "Nachweistyp");
     Gen_Text(x1 + 15, y1 + 186, "Kombi-typ");
     if (leading || secondary) {
-        Draw_Funny_Area_to_PS(3, x1 + 123, y1 + 52, x1 + 510, y1 + 302, 0);
-        Gen_Text(x1 + 133, y1 + 66, leading ? "folgende Einwirkungen können"_ct : "Nebenkombinationen für die nachf."_ct);
-        Gen_Text(x1 + 133, y1 + 80, leading ? "führend werden:"_ct : "ausgew. Einwirkungen generieren");
+        Draw_Funny_Area_to_PS(3, x1 + 143, y1 + 52, x1 + 505, y1 + 232, 0);
+        Gen_Text(x1 + 153, y1 + 66, leading ? "folgende Einwirkungen können"_ct : "Nebenkombinationen für die nachf."_ct);
+        Gen_Text(x1 + 153, y1 + 80, leading ? "führend werden:"_ct : "ausgew. Einwirkungen generieren");
     }
 }
 
-// The action area on the first page: the load-selection area's origin lies 65 pixels
-// left of the sheet and 20 below its top, so that the area (origin + (193, 68)) fits the
-// sheet; it ends above the switches, its last 17 pixels the slider.
-constexpr int kAreaOriginDX = -65;
-constexpr int kAreaOriginDY = 20;
+// The action area on the first page: right of the lists, inside the frame, above the
+// switches; its last 17 pixels are the slider. Seven actions per column fit.
+constexpr int kAreaLeft = 148, kAreaTop = 88, kAreaRight = 500, kAreaBottom = 228;
+constexpr int kAreaRows = 7;
 void Action_Area_Rect(const Gen_Sheet& s, bool with_displacement, int* x1, int* y1, int* x2, int* y2) {
-    const int ox = s.x1 + kAreaOriginDX + (with_displacement ? s.dx : 0);
-    const int oy = s.y1 + kAreaOriginDY + (with_displacement ? s.dy : 0);
-    *x1 = ox + LASTAUSWAHL_AREA_X1;
-    *y1 = oy + LASTAUSWAHL_AREA_Y1;
-    *x2 = ox + LASTAUSWAHL_AREA_X2;
-    *y2 = oy + LASTAUSWAHL_AREA_Y2 - 30;
+    const int ox = s.x1 + (with_displacement ? s.dx : 0);
+    const int oy = s.y1 + (with_displacement ? s.dy : 0);
+    *x1 = ox + kAreaLeft;
+    *y1 = oy + kAreaTop;
+    *x2 = ox + kAreaRight;
+    *y2 = oy + kAreaBottom;
 }
 
 void Place_Action_Area(const Gen_Sheet& s) {
-    Lastauswahl_Area = LASTAUSWAHL_AREA{0, 0, 3, 1, 11, 0, s.x1 + s.dx + kAreaOriginDX, s.y1 + s.dy + kAreaOriginDY, 0};
+    Lastauswahl_Area = LASTAUSWAHL_AREA{0,  0, 3, 1, kAreaRows, 0, s.x1 + s.dx + kAreaLeft - LASTAUSWAHL_AREA_X1,
+                                        s.y1 + s.dy + kAreaTop - LASTAUSWAHL_AREA_Y1, 0};
     Lastauswahl_Area.column_width = Lastauswahl.einw_width + 30;
 }
 
@@ -214,20 +214,21 @@ void Show_Page(Gen_Sheet& s, int page) {
         General_Activity(s);
         break;
     case kPageGroupings:
-        Gen_Text(x1 + 20, y1 + 72, "unabhängig, einzeln"_ct);
-        Gen_Text(x1 + 190, y1 + 72, "treten gleichwirkend nur gemeinsam auf");
-        Gen_Text(x1 + 20, y1 + 300, "Drag and Drop");
+        Gen_Text(x1 + 15, y1 + 72, "unabhängig, einzeln"_ct);
+        Gen_Text(x1 + 185, y1 + 72, "treten gleichwirkend nur gemeinsam auf");
+        Gen_Text(x1 + 15, y1 + 300, "Drag and Drop");
         break;
     case kPageWindows:
         Rebuild_Window_Lists();
-        Gen_Text(x1 + 40, y1 + 72, "günstig und ungünstig"_ct);
-        Gen_Text(x1 + 194, y1 + 72, "... immer ungünstig"_ct);
-        Gen_Text(x1 + 348, y1 + 72, "... immer günstig"_ct);
-        Gen_Text(x1 + 40, y1 + 300, "Verschieben Sie die Lastfälle von Fenster zu Fenster (Drag and Drop)"_ct);
+        Gen_Text(x1 + 15, y1 + 72, "günstig und ungünstig"_ct);
+        Gen_Text(x1 + 180, y1 + 72, "... immer ungünstig"_ct);
+        Gen_Text(x1 + 345, y1 + 72, "... immer günstig"_ct);
+        Gen_Text(x1 + 15, y1 + 300, "Verschieben Sie die Lastfälle von Fenster zu Fenster (Drag and Drop)"_ct);
         break;
     case kPageFactors:
         Values_To_Generator(s);
         if (LkomGen_State.standard_factors == 1) Compute_Standard_LkomGen_Factors();
+        Set_Scrollable_View_Area_Activity(s.factor_area, 1);
         Draw_Factor_Page(s.factor_area);
         break;
     default:
@@ -241,15 +242,16 @@ void Show_Page(Gen_Sheet& s, int page) {
 }
 
 int Add_Window(Gen_Sheet& s, int id, int x, int y, int code, std::vector<int>& page) {
-    const int area = Add_Scrollable_Area_to_PS(x, y, x + LKOM_WINDOW_WIDTH - 1, y + LKOM_WINDOW_HEIGHT - 1, 0, 0, 1,
-                                               LKOM_WINDOW_LINE, Paint_Window_Area,
-                                               reinterpret_cast<void*>(static_cast<std::intptr_t>(id)), 0);
+    // The window's view; its slider follows on the right within the window's width.
+    const int right = x + LKOM_WINDOW_WIDTH - 1 - SVA_SLIDER_WIDTH;
+    const int area = Add_Scrollable_Area_to_PS(x, y, right, y + LKOM_WINDOW_HEIGHT - 1, 0, 0, 1, LKOM_WINDOW_LINE,
+                                               Paint_Window_Area, reinterpret_cast<void*>(static_cast<std::intptr_t>(id)), 0);
     const int slider = Add_VSlider_to_Scrollable_Area(area, LKOM_WINDOW_LINE, 5 * LKOM_WINDOW_LINE, 0, 0);
     const LKOM_LIST* list = Window_List(id);
-    Resize_Origin_of_Scrollable_Area_PS(area, LKOM_WINDOW_WIDTH - 17, (list ? list->capacity : 0) * LKOM_WINDOW_LINE + 20);
-    const int escape = Add_Escape_Area_to_PS(x, y, x + LKOM_WINDOW_WIDTH - 18, y + LKOM_WINDOW_HEIGHT - 1, 0, code);
+    Resize_Origin_of_Scrollable_Area_PS(area, right - x + 1, (list ? list->capacity : 0) * LKOM_WINDOW_LINE + 20);
+    const int escape = Add_Escape_Area_to_PS(x, y, right, y + LKOM_WINDOW_HEIGHT - 1, 0, code);
     Change_Activity_PS(escape, 0);
-    Place_Window_List(id, x, y, x + LKOM_WINDOW_WIDTH - 1, y + LKOM_WINDOW_HEIGHT - 1, area);
+    Place_Window_List(id, x, y, right, y + LKOM_WINDOW_HEIGHT - 1, area);
     page.insert(page.end(), {area, slider, escape});
     (void)s;
     return area;
@@ -271,55 +273,63 @@ void Paint_Grouping_Slider(int, int scroll_x, int, int x1, int y1, int x2, int y
 void Make_Elements(Gen_Sheet& s) {
     const int x1 = s.x1, y1 = s.y1, x2 = s.x2, y2 = s.y2;
     const int reg = Add_Register_to_PS(x1 + 5, y1 + 25, x2 - 5, y2 - 50, y1 + 45);
-    Add_Member_to_Register(reg, x1 + 8, x1 + 90, kPageGeneral, 1);
-    Add_Member_to_Register(reg, x1 + 92, x1 + 240, kPageGroupings, 1);
-    Add_Member_to_Register(reg, x1 + 242, x1 + 400, kPageWindows, 1);
-    Add_Member_to_Register(reg, x1 + 402, x1 + 508, kPageFactors, 1);
+    struct Tab {
+        int left, right, page;
+        const char* title;
+    };
+    const Tab tabs[] = {{8, 90, kPageGeneral, "allgemein"},
+                        {92, 240, kPageGroupings, "Lastfallgruppierungen"},
+                        {242, 400, kPageWindows, "Die Lastfälle wirken ..."_ct},
+                        {402, 508, kPageFactors, "Faktorisierung"}};
+    for (const Tab& t : tabs) {
+        Add_Member_to_Register(reg, x1 + t.left, x1 + t.right, t.page, 1);
+        Draw_Funny_Text_to_PS(x1 + t.left + 10, y1 + 39, t.title, RFONT_NORMAL, BLACK_CI, 0);
+    }
     // allgemein
     std::vector<int>& general = s.page_elements[0];
-    s.l_nchw = Add_Stringlist_to_PS(x1 + 15, y1 + 72, 1, 1, 16, 8, 101, &s.nchw);
+    s.l_nchw = Add_Stringlist_to_PS(x1 + 15, y1 + 72, 1, 1, 13, 8, 101, &s.nchw);
     for (const NCHW_DATA* v = Nchw_Liste.first; v; v = v->next) {
         char text[80];
         std::snprintf(text, sizeof text, "%d: %s", v->number, Trim_Copy(v->name));
         Fill_Stringlist_of_PS(s.l_nchw, text, Gen_Allows(v) ? BLACK_CI : RED_CI);
     }
-    s.l_rule = Add_Stringlist_to_PS(x1 + 15, y1 + 112, 1, 1, 16, 4, 102, &s.rule_index);
-    s.l_kind = Add_Stringlist_to_PS(x1 + 15, y1 + 152, 1, 1, 16, 2, 103, &s.kind);
-    s.l_comb = Add_Stringlist_to_PS(x1 + 15, y1 + 192, 1, 1, 16, 3, 104, &s.comb);
+    s.l_rule = Add_Stringlist_to_PS(x1 + 15, y1 + 112, 1, 1, 13, 4, 102, &s.rule_index);
+    s.l_kind = Add_Stringlist_to_PS(x1 + 15, y1 + 152, 1, 1, 13, 2, 103, &s.kind);
+    s.l_comb = Add_Stringlist_to_PS(x1 + 15, y1 + 192, 1, 1, 13, 3, 104, &s.comb);
     Fill_Type_Lists(s);
     Fill_Comb_List(s);
-    s.boxes[0] = Add_Logical_Button_to_PS(x1 + 15, y1 + 226, "Lastkollektive auch ohne\nImperfektionen generieren",
+    s.boxes[0] = Add_Logical_Button_to_PS(x1 + 15, y1 + 242, "Lastkollektive auch ohne\nImperfektionen generieren",
                                           &s.options[0], 111);
-    s.boxes[1] = Add_Logical_Button_to_PS(x1 + 15, y1 + 262, "unterschiedliche Imperfektionen\nkönnen auch gleichzeitig wirken"_ct,
+    s.boxes[1] = Add_Logical_Button_to_PS(x1 + 15, y1 + 278, "unterschiedliche Imperfektionen\nkönnen auch gleichzeitig wirken"_ct,
                                           &s.options[1], 112);
-    s.boxes[2] = Add_Logical_Button_to_PS(x1 + 15, y1 + 298, "Imperfektionen (+/-) ansetzen", &s.options[2], 113);
-    s.boxes[3] = Add_Logical_Button_to_PS(x1 + 133, y1 + 306,
+    s.boxes[2] = Add_Logical_Button_to_PS(x1 + 15, y1 + 314, "Imperfektionen (+/-) ansetzen", &s.options[2], 113);
+    s.boxes[3] = Add_Logical_Button_to_PS(x1 + 250, y1 + 242,
                                           "mindestens ein Lastfall der führenden\nEinwirkungen muß ungünstig wirken"_ct,
                                           &s.options[3], 114);
-    s.boxes[4] = Add_Logical_Button_to_PS(x1 + 133, y1 + 306, "Hauptkombinationen generieren", &s.options[4], 115);
+    s.boxes[4] = Add_Logical_Button_to_PS(x1 + 250, y1 + 242, "Hauptkombinationen generieren", &s.options[4], 115);
     int ax1, ay1, ax2, ay2;
     Action_Area_Rect(s, false, &ax1, &ay1, &ax2, &ay2);
     s.area_leading = Add_Escape_Area_to_PS(ax1, ay1, ax2, ay2 - 17, 0, 120);
     s.area_secondary = Add_Escape_Area_to_PS(ax1, ay1, ax2, ay2 - 17, 0, 121);
-    s.select_area = Add_Scrollable_Area_to_PS(ax1, ay1, ax2, ay2, 0, 0, 10, 10, Paint_Lastauswahl_Area, nullptr, 0);
+    s.select_area = Add_Scrollable_Area_to_PS(ax1, ay1, ax2, ay2 - 17, 0, 0, 10, 10, Paint_Lastauswahl_Area, nullptr, 0);
     const int slider = Add_HSlider_to_Scrollable_Area(s.select_area, 10, 100, 0, 0);
     general.insert(general.end(), {s.l_nchw, s.l_rule, s.l_kind, s.l_comb, s.boxes[0], s.boxes[1], s.boxes[2],
                                    s.boxes[3], s.boxes[4], s.area_leading, s.area_secondary, s.select_area, slider});
     // Lastfallgruppierungen
     std::vector<int>& groupings = s.page_elements[1];
-    Add_Window(s, 31, x1 + 20, y1 + 80, 301, groupings);
-    Add_Window(s, 32, x1 + 190, y1 + 80, 302, groupings);
-    Add_Window(s, 33, x1 + 330, y1 + 80, 303, groupings);
-    s.slider_area = Add_Scrollable_Area_to_PS(x1 + 190, y1 + 280, x1 + 457, y1 + 316, 0, 0, 50, 50, Paint_Grouping_Slider,
+    Add_Window(s, 31, x1 + 15, y1 + 80, 301, groupings);
+    Add_Window(s, 32, x1 + 185, y1 + 80, 302, groupings);
+    Add_Window(s, 33, x1 + 345, y1 + 80, 303, groupings);
+    s.slider_area = Add_Scrollable_Area_to_PS(x1 + 185, y1 + 280, x1 + 495, y1 + 297, 0, 0, 50, 50, Paint_Grouping_Slider,
                                               nullptr, 0);
     const int pair = Add_HSlider_to_Scrollable_Area(s.slider_area, 50, 500, 0, 0);
-    Resize_Origin_of_Scrollable_Area_PS(s.slider_area, 267 + LKOM_GROUPING_SLIDER_MAX, 36);
+    Resize_Origin_of_Scrollable_Area_PS(s.slider_area, 310 + LKOM_GROUPING_SLIDER_MAX, 17);
     groupings.insert(groupings.end(), {s.slider_area, pair});
     // Die Lastfälle wirken ...
     std::vector<int>& windows = s.page_elements[2];
-    Add_Window(s, 21, x1 + 40, y1 + 80, 201, windows);
-    Add_Window(s, 22, x1 + 194, y1 + 80, 202, windows);
-    Add_Window(s, 23, x1 + 348, y1 + 80, 203, windows);
+    Add_Window(s, 21, x1 + 15, y1 + 80, 201, windows);
+    Add_Window(s, 22, x1 + 180, y1 + 80, 202, windows);
+    Add_Window(s, 23, x1 + 345, y1 + 80, 203, windows);
     // Faktorisierung
     s.factor_area = Create_Scrollable_View_Area(x1 + 10, y1 + 52, x1 + 506, y1 + 346, 0, 1);
     Set_Scrollable_View_Area_Activity(s.factor_area, 0);

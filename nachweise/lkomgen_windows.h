@@ -8,7 +8,7 @@
 // of 16 pixels, an icon and a text.
 #include "lkomgen.h"
 
-inline constexpr int LKOM_WINDOW_WIDTH = 128;
+inline constexpr int LKOM_WINDOW_WIDTH = 150;
 inline constexpr int LKOM_WINDOW_HEIGHT = 194;
 inline constexpr int LKOM_WINDOW_LINE = 16;
 // The slider that chooses the pair of groupings runs from 0 to this.

@@ -22,11 +22,8 @@ namespace {
 constexpr int kCheckNormal = RFONT_NORMAL;
 constexpr int kCheckBold = RFONT_NORMAL | 0x10000;
 constexpr int kCheckLine = 15;
-// The tick of the status lines: the symbol font's character 6, and a drawn tick beside
-// it so that the line shows its mark in any font.
+// The tick of the status lines: the symbol font's character 6.
 constexpr char kTick = 6;
-const unsigned short kTickBits[] = {0x0000, 0x0020, 0x0060, 0x00C0, 0x8180, 0xC300, 0x6600, 0x3C00, 0x1800, 0x0000};
-const SVA_PICTURE kTickPicture{11, 10, 2, kTickBits};
 
 struct Check_State {
     int linear = 1;
@@ -59,8 +56,6 @@ struct Writer {
         char text[64];
         std::snprintf(text, sizeof text, "%s %c", status, kTick);
         Add_Text_to_Scrollable_View_Area(area, 10, *y, text, kCheckNormal, Nchw_Check_Status_Colour(), 0);
-        Add_Picture_to_Scrollable_View_Area(area, 10 + Text_Pixel_Width_Font(text, RFONT_NORMAL) + 4, *y - 9,
-                                            &kTickPicture, Nchw_Check_Status_Colour());
         *y += 20;
         return 0;
     }
@@ -232,7 +227,7 @@ void Check_Nachweise_Sheet() {
     Nchw_Sheet_Rect(place, width, height, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Überpüfung des aktuellen Zustandes"_ct, 10, 1);
     Set_Windows_Break_Button(1);
-    const int area = Create_Scrollable_View_Area(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 0, 1);
+    const int area = Create_Scrollable_View_Area(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 1, 1);
     const int status = Nchw_Check_Status_Colour(), hint = Nchw_Check_Hint_Colour();
     Add_Boxed_Text_to_Scrollable_View_Area(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_Color_Index(192, 192, 192));
     Add_Text_to_Scrollable_View_Area(area, 95, 22, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)"_ct,

@@ -96,5 +96,5 @@ void Draw_Nchw_Typ_Description(int left, int top, int right, int bottom, int n) 
 }
 
 void Draw_Nchw_Typ_Panel(int left, int top, int right, int bottom, const NCHW_TYP* type) {
-    Draw_Panel(left, top, right, bottom, type, Labels{"KOMBINATIONSTYPEN:", "KOMBINATIONSREGEL:", 135});
+    Draw_Panel(left, top, right, bottom, type, Labels{"KOMBINATIONSTYPEN:", "KOMBINATIONSREGEL:", 162});
 }

@@ -129,7 +129,8 @@ int* Select_Nchw_Objects_Sheet(int index, const char* kind_name, int* list) {
     Draw_Funny_Area_to_PS(4, left + 9, top + 69, left + 597, top + 401, 0);
     const int ax1 = left + 11, ay1 = top + 71, ax2 = left + 595, ay2 = top + 399;
     Add_Escape_Area_to_PS(ax1, ay1, ax2, ay2, 0, 6);
-    const int area = Add_Scrollable_Area_to_PS(ax1, ay1, ax2, ay2, 0, 0, 10, 10, Paint_Nchw_Object_Area, nullptr, 1);
+    // The slider lies under the view, inside the frame.
+    const int area = Add_Scrollable_Area_to_PS(ax1, ay1, ax2, ay2 - 17, 0, 0, 10, 10, Paint_Nchw_Object_Area, nullptr, 1);
     Add_HSlider_to_Scrollable_Area(area, 10, 100, 1, 0);
     Resize_Origin_of_Scrollable_Area_PS(area, s.columns * s.column_width + 15, ay2 - ay1 - 17);
     Add_Single_Button_to_PS(left + 9, top + 39, 1, 3, "alle auswählen"_ct, nullptr, 0);

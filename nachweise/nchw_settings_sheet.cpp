@@ -78,7 +78,7 @@ void Apply_Standards(Settings_Copy& c) {
 struct Section_Writer {
     int area;
     Settings_Copy& c;
-    int y = 10;
+    int y = 18;
 
     void Text(int x, const char* text, int font = kSetNormal, int colour = BLACK_CI) {
         Add_Text_to_Scrollable_View_Area(area, x, y, text, font, colour, 0);
@@ -92,18 +92,19 @@ struct Section_Writer {
         Add_Click_Area_to_Scrollable_View_Area(area, 5, y - 11, 320, y + 4, &s.expanded[section], &c.clicked);
         y += kSetLine + 5;
     }
+    // x is where the mark starts; the area draws the text 20 pixels to its right.
     void Box(int x, const char* text, int* state, int* active) {
-        Add_Button_to_Scrollable_View_Area(area, x, y, text, kSetNormal, BLACK_CI, state, active);
+        Add_Button_to_Scrollable_View_Area(area, x + 20, y, text, kSetNormal, BLACK_CI, state, active);
         y += kSetLine;
     }
     void Toggle(int x, const char* text, int value, int* variable) {
-        Add_Toggle_to_Scrollable_View_Area(area, x, y, text, kSetNormal, BLACK_CI, value, variable, &c.yes);
+        Add_Toggle_to_Scrollable_View_Area(area, x + 20, y, text, kSetNormal, BLACK_CI, value, variable, &c.yes);
         y += kSetLine;
     }
     // A label and a number field in one row.
     void Field(int x, const char* label, int field_x, double* value, const char* format, int* active) {
         Add_Text_to_Scrollable_View_Area(area, x, y, label, kSetNormal, BLACK_CI, 0);
-        Add_Float_Field_to_Scrollable_View_Area(area, field_x, y - 11, value, format, kSetNormal, BLACK_CI, active);
+        Add_Float_Field_to_Scrollable_View_Area(area, field_x, y, value, format, kSetNormal, BLACK_CI, active);
         y += kSetLine + 2;
     }
 };
@@ -183,8 +184,8 @@ void Draw_Sections(int area, Settings_Copy& c) {
             break;
         case kTimberClass:
             Add_Text_to_Scrollable_View_Area(area, 15, w.y, "Nutzungsklasse des Bauwerks:", kSetNormal, BLACK_CI, 0);
-            Add_Choice_List_to_Scrollable_View_Area(area, 220, w.y - 11, const_cast<CHOICE_ITEM*>(kClassItems), kSetNormal,
-                                                    40, 3, &c.service_class, &c.yes);
+            Add_Choice_List_to_Scrollable_View_Area(area, 220, w.y, const_cast<CHOICE_ITEM*>(kClassItems), kSetNormal,
+                                                    3, 3, &c.service_class, &c.yes);
             w.y += kSetLine + 4;
             break;
         case kSteel:
@@ -205,7 +206,7 @@ void Draw_Sections(int area, Settings_Copy& c) {
             const char* rows[4] = {"ständig u. vorübergehend"_ct, "Ermüdungsnachweis"_ct, "Erdbeben", "außergewöhnlich"_ct};
             const int index[4] = {0, 2, 3, 1};  // persistent, fatigue, earthquake, accidental
             for (int i = 0; i < 4; ++i) {
-                Add_Float_Field_to_Scrollable_View_Area(area, 255, w.y - 11, &g.gamma_s[index[i]], "%5.2f", kSetNormal,
+                Add_Float_Field_to_Scrollable_View_Area(area, 255, w.y, &g.gamma_s[index[i]], "%5.2f", kSetNormal,
                                                         BLACK_CI, &c.concrete_active);
                 w.Field(25, rows[i], 195, &g.gamma_c[index[i]], "%5.2f", &c.concrete_active);
             }

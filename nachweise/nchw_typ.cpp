@@ -111,7 +111,8 @@ void Read_Buttons(FILE* f, NCHW_TYP* t) {
     t->n_buttons = index;
 }
 
-// The size of the options sheet's button area, from the labels in the standard font.
+// The size of the options sheet's button area, from the labels in the standard font; a
+// text line is measured in the font it is drawn in, so that it is not cut off.
 void Options_Area(NCHW_TYP* t) {
     if (t->n_buttons <= 0) return;
     int width = 170;
@@ -122,7 +123,8 @@ void Options_Area(NCHW_TYP* t) {
         if (b.element == NCHW_ELEMENT_NONE) continue;
         height += b.height;
         const int box = b.element == NCHW_ELEMENT_TEXT ? 30 : 50;
-        width = std::max(width, b.indent + box + 20 + Text_Pixel_Width_Font(Trim_Copy(b.text), RFONT_NORMAL));
+        const int font = b.element == NCHW_ELEMENT_TEXT ? (b.value ? b.value : RFONT_NORMAL) | 0x10000 : RFONT_NORMAL;
+        width = std::max(width, b.indent + box + 20 + Text_Pixel_Width_Font(Trim_Copy(b.text), font));
     }
     t->options_width = width;
     t->options_height = height;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kTypSheetWidth = 640;
+constexpr int kTypSheetWidth = 800;
 constexpr int kTypSheetHeight = 420;
 
 struct Typ_Sheet_State {
@@ -141,7 +141,8 @@ NCHW_TYP* Add_Nachweis_Typ_Sheet() {
     Draw_Funny_Text_to_PS(x1 + 10, y1 + 30, "Auswahl der Nachweistypen", RFONT_NORMAL | 0x10000, BLACK_CI, 0);
     const int tx1 = x1 + 10, ty1 = y1 + 40, tx2 = x1 + 290, ty2 = y1 + 370;
     Add_Escape_Area_to_PS(tx1, ty1, tx2 - 17, ty2, 0, 3);
-    const int area = Add_Scrollable_Area_to_PS(tx1, ty1, tx2, ty2, 0, 0, 10, NCHW_TYP_TREE_ROW_HEIGHT, Paint_Typ_Tree,
+    // The slider lies right of the view, inside the tree's rectangle.
+    const int area = Add_Scrollable_Area_to_PS(tx1, ty1, tx2 - 17, ty2, 0, 0, 10, NCHW_TYP_TREE_ROW_HEIGHT, Paint_Typ_Tree,
                                                nullptr, 1);
     Add_VSlider_to_Scrollable_Area(area, NCHW_TYP_TREE_ROW_HEIGHT, 5 * NCHW_TYP_TREE_ROW_HEIGHT, 1, 0);
     Add_Single_Button_to_PS(x1 + 10, y2 - 40, 1, 2, nullptr, SYMBOLIC_BREAK_RASTER, 0);

@@ -104,25 +104,27 @@ int Edit_Udef_Extr_Sheet(NCHW_DATA* v, NCHW_EXTR* e) {
     Nchw_Sheet_Rect(place, kUdefWidth, kUdefHeight, &x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Generierung benutzerdefinierter Extremierungsvorschriften", 20, 1);
     Set_Windows_Break_Button(30);
+    // Left: the lists, the reset and the button that builds the table; top right the
+    // picture with cancel and help; right the selection area with its slider below it.
     Draw_Funny_Text_to_PS(x1 + 10, y1 + 30, "Überlagerungsregel:"_ct, RFONT_NORMAL, BLACK_CI, 0);
-    Draw_Funny_Text_to_PS(x1 + 10, y1 + 80, "Überlagerungsbasis:"_ct, RFONT_NORMAL, BLACK_CI, 0);
-    Draw_Funny_Text_to_PS(x1 + 10, y1 + 130, "Nachweistyp:", RFONT_NORMAL, BLACK_CI, 0);
-    Draw_Funny_Text_to_PS(x1 + 10, y1 + 180, "Kombinationstyp:", RFONT_NORMAL, BLACK_CI, 0);
-    Draw_Funny_Text_to_PS(x1 + 10, y1 + 262, "alle Einstellungen", RFONT_NORMAL, BLACK_CI, 0);
-    Draw_Funny_Text_to_PS(x1 + 10, y1 + 276, "auf Standard setzen", RFONT_NORMAL, BLACK_CI, 0);
-    pxDrawTransparentDIB("nchwexud.bmp", x1 + 10, y1 + 290, x1 + 180, y2 - 8, 0, -1, 192, 192, 192);
+    Draw_Funny_Text_to_PS(x1 + 10, y1 + 72, "Überlagerungsbasis:"_ct, RFONT_NORMAL, BLACK_CI, 0);
+    Draw_Funny_Text_to_PS(x1 + 10, y1 + 114, "Nachweistyp:", RFONT_NORMAL, BLACK_CI, 0);
+    Draw_Funny_Text_to_PS(x1 + 10, y1 + 156, "Kombinationstyp:", RFONT_NORMAL, BLACK_CI, 0);
+    Draw_Funny_Text_to_PS(x1 + 10, y1 + 226, "alle Einstellungen", RFONT_NORMAL, BLACK_CI, 0);
+    Draw_Funny_Text_to_PS(x1 + 10, y1 + 240, "auf Standard setzen", RFONT_NORMAL, BLACK_CI, 0);
+    pxDrawTransparentDIB("nchwexud.bmp", x1 + 193, y1 + 8, x1 + 362, y1 + 47, 0, -1, 192, 192, 192);
     Udef_Extr_Lists l{};
-    l.rule = Add_Stringlist_to_PS(x1 + 10, y1 + 36, 1, 1, 22, 6, 1, &rule);
+    l.rule = Add_Stringlist_to_PS(x1 + 10, y1 + 34, 1, 1, 20, 6, 1, &rule);
     Fill(l.rule, kRuleEntries, 6, rule_allowed);
-    l.basis = Add_Stringlist_to_PS(x1 + 10, y1 + 86, 1, 1, 22, 2, 2, &basis);
+    l.basis = Add_Stringlist_to_PS(x1 + 10, y1 + 76, 1, 1, 20, 2, 2, &basis);
     Fill(l.basis, kBasisEntries, 2, 3);
-    l.kind = Add_Stringlist_to_PS(x1 + 10, y1 + 136, 1, 1, 22, 2, 3, &kind);
+    l.kind = Add_Stringlist_to_PS(x1 + 10, y1 + 118, 1, 1, 20, 2, 3, &kind);
     Fill(l.kind, kKindEntries, 2, kind_allowed);
-    l.comb = Add_Stringlist_to_PS(x1 + 10, y1 + 186, 1, 1, 22, 3, 4, &comb);
+    l.comb = Add_Stringlist_to_PS(x1 + 10, y1 + 160, 1, 1, 20, 3, 4, &comb);
     Fill(l.comb, kCombEntries, 3, comb_allowed);
-    l.gamma = Add_Stringlist_to_PS(x1 + 10, y1 + 216, 1, 1, 22, 3, 0, &gamma);
+    l.gamma = Add_Stringlist_to_PS(x1 + 10, y1 + 188, 1, 1, 20, 3, 0, &gamma);
     Fill(l.gamma, kGammaEntries, 3, 7);
-    Add_Single_Button_to_PS(x1 + 150, y1 + 258, 1, 20, nullptr, SYMBOLIC_MORE_RASTER, 0);
+    Add_Single_Button_to_PS(x1 + 150, y1 + 218, 1, 20, nullptr, SYMBOLIC_MORE_RASTER, 0);
     // The selection area.
     Lastauswahl_Area = LASTAUSWAHL_AREA{basis, 0, 0, 0, 14, 0, x1, y1, 0};
     Lastauswahl_Area.column_width = std::max(Lastauswahl.einw_width, Lastauswahl.lastfall_width) + 30;
@@ -130,14 +132,15 @@ int Edit_Udef_Extr_Sheet(NCHW_DATA* v, NCHW_EXTR* e) {
     const int ax2 = x1 + LASTAUSWAHL_AREA_X2, ay2 = y1 + LASTAUSWAHL_AREA_Y2;
     const int rows = std::max(Lastauswahl.einw.count, Lastauswahl.lastfall.count);
     const int columns = std::max((rows + 13) / 14, 1);
-    Add_Escape_Area_to_PS(ax1, ay1, ax2, ay2 - 17, 0, 5);
+    // Fourteen rows fill the view; the slider lies under it.
+    Add_Escape_Area_to_PS(ax1, ay1, ax2, ay2, 0, 5);
     const int area = Add_Scrollable_Area_to_PS(ax1, ay1, ax2, ay2, 0, 0, 10, 10, Paint_Lastauswahl_Area, nullptr, 1);
     Add_HSlider_to_Scrollable_Area(area, 10, 100, 1, 0);
-    Resize_Origin_of_Scrollable_Area_PS(area, columns * Lastauswahl_Area.column_width, ay2 - ay1 - 17);
+    Resize_Origin_of_Scrollable_Area_PS(area, columns * Lastauswahl_Area.column_width, ay2 - ay1);
     Heading(ax1, ay1 - 6, basis);
-    Add_Single_Button_to_PS(x1 + 200, y2 - 34, 1, 30, "abbrechen", nullptr, 0);
-    Add_Single_Button_to_PS(x1 + 300, y2 - 34, 1, 31, "Hilfe", nullptr, 0);
-    Add_Single_Button_to_PS(x2 - 170, y2 - 34, 1, 32,
+    Add_Single_Button_to_PS(x1 + 400, y1 + 16, 1, 30, "abbrechen", nullptr, 0);
+    Add_Single_Button_to_PS(x1 + 490, y1 + 16, 1, 31, "Hilfe", nullptr, 0);
+    Add_Single_Button_to_PS(x1 + 10, y1 + 256, 1, 32,
                             "Extremierungstabelle\nentsprechend der\naktuellen Einstellungen\nerzeugen", nullptr, 0);
     Marks_From_Rows(e);
     Dependent_Activity(l, rule, kind, basis_fixed);
@@ -170,7 +173,7 @@ int Edit_Udef_Extr_Sheet(NCHW_DATA* v, NCHW_EXTR* e) {
                 comb = prev_comb;
             }
         } else if (code == 5) {
-            Drag_Select_Lastauswahl(ax1 + dx, ay1 + dy, ax2 + dx, ay2 + dy - 17);
+            Drag_Select_Lastauswahl(ax1 + dx, ay1 + dy, ax2 + dx, ay2 + dy);
         } else if (code == 20 || code == 2) {
             if (code == 20) {
                 rule = prev_rule = Nchw_Rule_Index(e->rule);

@@ -97,7 +97,15 @@ void Activate_Prop_Sheet() {
     platform::Sheet* sheet = platform::Current_Sheet();
     if (!sheet) return;
     sheet->active = true;
-    if (platform::Window_Shown() && State().window.activate) State().window.activate(*sheet);
+    if (platform::Window_Shown() && State().window.activate) {
+        State().window.activate(*sheet);
+        // A sheet that appears shows its areas: each active one is painted once.
+        const std::vector<int> elements = sheet->elements;
+        for (int n : elements) {
+            const platform::Element* e = platform::Find_Element(n);
+            if (e && e->kind == platform::Element_Kind::Scroll_Area && e->activity == 1) platform::Paint_Scroll_Area(n);
+        }
+    }
 }
 
 int Edit_Prop_Sheet() {

@@ -14,6 +14,17 @@
 #include "rmx_env.h"
 #include "screen_text.h"
 
+namespace {
+
+// Drawn text: byte 6 is the tick of the environment's symbol font.
+QString Drawn_Text(const std::string& text) {
+    QString t = Core_To_QString(text);
+    t.replace(QChar(6), QChar(0x2713));
+    return t;
+}
+
+} // namespace
+
 QFont Qt_Font_Of(int font) {
     const int base = font & 0xFFFF;
     QFont f;
@@ -33,7 +44,7 @@ QFont Qt_Font_Of(int font) {
 
 void Install_Qt_Text_Measurer() {
     platform::Set_Window_Text_Measurer([](const char* text, int n, int font) {
-        return QFontMetrics(Qt_Font_Of(font)).horizontalAdvance(Core_To_QString(std::string(text, static_cast<size_t>(n))));
+        return QFontMetrics(Qt_Font_Of(font)).horizontalAdvance(Drawn_Text(std::string(text, static_cast<size_t>(n))));
     });
 }
 
@@ -187,7 +198,7 @@ void Image_Draw_Target::Text(int x, int y, const std::string& text, int directio
     if (direction == 256) p.rotate(-90);
     else if (direction == 512) p.rotate(180);
     else if (direction == 1024) p.rotate(90);
-    p.drawText(0, 0, Core_To_QString(text));
+    p.drawText(0, 0, Drawn_Text(text));
     if (changed_) changed_();
 }
 
@@ -196,7 +207,7 @@ void Image_Draw_Target::Boxed_Text(int x1, int y1, int x2, int y2, const std::st
     if (!image_) return;
     QPainter p(image_);
     Prepare_Text(p, origin_, style);
-    p.drawText(Inclusive(x1, y1, x2, y2), Alignment(mode) | Qt::TextDontClip, Core_To_QString(text));
+    p.drawText(Inclusive(x1, y1, x2, y2), Alignment(mode) | Qt::TextDontClip, Drawn_Text(text));
     if (changed_) changed_();
 }
 
@@ -207,7 +218,7 @@ void Image_Draw_Target::Scaled_Text(int x, int y, const std::string& text, doubl
     f.setPixelSize(std::max(1, qRound(height)));
     f.setStretch(std::clamp(qRound(expansion * 100), 1, 4000));
     f.setLetterSpacing(QFont::AbsoluteSpacing, spacing * height);
-    const QString t = Core_To_QString(text);
+    const QString t = Drawn_Text(text);
     const QFontMetrics fm(f);
     const int w = fm.horizontalAdvance(t);
     const int dx = (mode & 4) ? -w : (mode & 2) ? -w / 2 : 0;

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 
 #include "core_text_qt.h"
@@ -313,6 +314,10 @@ void Sheet_Dialog::Sync_Element(Element& e) {
             table->setColumnWidth(static_cast<int>(c), std::max(1, e.columns[c].chars) * kCharWidth + 10);
         }
         table->setHorizontalHeaderLabels(titles);
+        // Callers that draw their own column heads (with indices, symbols) give empty
+        // titles: no empty head row then.
+        table->horizontalHeader()->setVisible(
+            std::any_of(titles.begin(), titles.end(), [](const QString& t) { return !t.isEmpty(); }));
     } else if (auto* bar = dynamic_cast<Register_Bar*>(w)) {
         while (bar->count()) bar->removeTab(0);
         bar->widths.clear();
@@ -365,9 +370,12 @@ void Sheet_Dialog::Show_Value(const Element& e) {
             static_cast<QLineEdit*>(w)->setText(Core_To_QString(platform::Format_Field_Number(e.format, *e.real)).trimmed());
         break;
     case Element_Kind::Text:
-        if (e.buffer)
-            static_cast<QLineEdit*>(w)->setText(
-                Core_To_QString(std::string(e.buffer, strnlen(e.buffer, static_cast<size_t>(e.max_length)))));
+        if (e.buffer) {
+            auto* edit = static_cast<QLineEdit*>(w);
+            edit->setText(Core_To_QString(std::string(e.buffer, strnlen(e.buffer, static_cast<size_t>(e.max_length)))));
+            // Names are stored padded with blanks: show their beginning, not the padding.
+            edit->setCursorPosition(0);
+        }
         break;
     case Element_Kind::Logical:
         if (e.value) static_cast<QCheckBox*>(w)->setChecked(*e.value != 0);

@@ -143,7 +143,7 @@ protected:
 };
 
 TEST_F(NchwHostSample, SampleFileIsWhatTheWritersWrite) {
-    EINW_DATA* g = Einw_Model_Fixture::Action("Eigengewicht", EINW_KIND_STAENDIG, 0);
+    EINW_DATA* g = Einw_Model_Fixture::Action("Eigengewicht", EINW_KIND_STAENDIG, 11);  // as the actions manager gives it
     EINW_DATA* q = Einw_Model_Fixture::Action("Nutzlast Wohnen", EINW_KIND_VERAENDERLICH, 1);
     EINW_DATA* s = Einw_Model_Fixture::Action("Schnee", EINW_KIND_VERAENDERLICH, 7);
     EINW_DATA* w = Einw_Model_Fixture::Action("Wind", EINW_KIND_VERAENDERLICH, 8);

@@ -211,6 +211,20 @@ TEST_F(NchwTyp, OptionsAreaFromTheLabels) {
     EXPECT_EQ(plain->options_height, 0);
 }
 
+// A text line is drawn in its own font with the bold bit: it is measured in that font,
+// the check boxes and radio buttons in the standard font.
+TEST_F(NchwTyp, TextLineMeasuredInItsOwnFont) {
+    platform::Set_Text_Measurer([](const char*, int n, int font) { return n * ((font & 0x1000) ? 7 : 9); });
+    const std::string buttons = Q("1 T 0 1 0 «" + std::string(30, 't') + "»\n"  // font 1: 0 + 30 + 20 + 270 = 320
+                                  "2 L 0 # 0 «" + std::string(30, 'c') + "»\n"  // standard font: 50 + 20 + 210 = 280
+                                  "-1\n");
+    Read(kNoHelp + Type(4, buttons));
+    platform::Set_Text_Measurer(nullptr);
+    const NCHW_TYP* t = Find_Nachweis_Typ(4);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->options_width, 320);
+}
+
 // ---- object kinds and incomplete entries ----
 
 TEST_F(NchwTyp, ObjectKinds) {
