@@ -10,6 +10,7 @@
 #include "message_window.h"
 #include "module_state.h"
 #include "nchw_globals.h"
+#include "nchw_icons.h"
 #include "nchw_pages.h"
 #include "nchw_sheet_place.h"
 #include "ps_lists.h"
@@ -48,10 +49,13 @@ void Transfer_Explain(int x1, int y1, int x2, int choice, bool nothing_possible)
         Transfer_Lines(x1 + 20, y1 + 276, {"Alle sich ergebenden Lastkollektive werden jetzt", "erzeugt und erscheinen sofort im Objektfenster",
                                   "der Nachweisverwaltung.", "Vorteil:  Lastkollektive können einzeln augewählt,"_ct,
                                   "nachbearbeitet oder gelöscht werden."_ct});
-    else
+    else {
         Transfer_Lines(x1 + 20, y1 + 276, {"Im Objektfenster der Nachweisverwaltung erscheint", "das nebenstehende Symbol. Die Durchführung der"_ct,
                                   "Generierungsvorschrift erfolgt im Rechenprogramm.", "Vorteil:  Die Generierungsvorschrift kann zu einem",
                                   "späteren Zeitpunkt geändert werden."_ct});
+        // The symbol the text speaks of: the generation rule's icon in the tree.
+        Draw_TreeViewImage(Nchw_Tree_Icon(3), x2 - 50, y1 + 272);
+    }
 }
 
 } // namespace
@@ -73,7 +77,7 @@ bool LkomGen_Transfer_Dialog(int n, bool editing_rule, bool has_collectives, int
     Set_Windows_Break_Button(11);
     Transfer_Lines(x1 + 20, y1 + 34, {"Wählen Sie eine der folgenden Möglichkeiten"_ct});
     Add_Single_Button_to_PS(x1 + 20, y1 + 48, 1, 13, nullptr, "nchwlkom.bmp", 0);
-    Transfer_Lines(x1 + 130, y1 + 68, {"Klicken Sie auf das nebenstehende Symbol, um die",
+    Transfer_Lines(x1 + 100, y1 + 68, {"Klicken Sie auf das nebenstehende Symbol, um die",
                               "sich aktuell ergebenden Lastkollektive einzusehen."});
     Draw_Funny_Area_to_PS(3, x1 + 15, y1 + 122, x2 - 15, y1 + 174, 0);
     char count[64];

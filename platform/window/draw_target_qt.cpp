@@ -96,6 +96,8 @@ int Alignment(int mode) {
     return a;
 }
 
+} // namespace
+
 // The picture of a file, read once; null image when it cannot be read.
 const QImage& Picture_Of(const std::string& file) {
     static QHash<QString, QImage> cache;
@@ -109,8 +111,6 @@ const QImage& Picture_Of(const std::string& file) {
             image.load(QFile::decodeName(platform::Path_Join(data, platform::Native_Path(file)).c_str()));
     return *cache.insert(path, image.convertToFormat(QImage::Format_ARGB32));
 }
-
-} // namespace
 
 Image_Draw_Target::Image_Draw_Target(QImage* image, QPoint origin, std::function<void()> changed)
     : image_(image), origin_(origin), changed_(std::move(changed)) {}

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <functional>
+#include <string>
 
 #include "px_draw.h"
 
@@ -11,6 +12,9 @@
 QFont Qt_Font_Of(int font);
 // Installs Qt_Font_Of's metrics as the layer's text measurer.
 void Install_Qt_Text_Measurer();
+// The picture of a file (a bare name is looked up in the environment's data folder),
+// read once; a null image when it cannot be read.
+const QImage& Picture_Of(const std::string& file);
 
 // Draws into an image whose top-left pixel is the screen point origin.
 class Image_Draw_Target : public platform::Draw_Target {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -43,11 +44,25 @@ QIcon Picture_Icon(const std::string& picture, QStyle* style) {
     if (picture == SYMBOLIC_MORE_RASTER) return style->standardIcon(QStyle::SP_FileDialogDetailedView);
     if (picture == SYMBOLIC_REMOVE_RASTER) return style->standardIcon(QStyle::SP_TrashIcon);
     if (picture.empty()) return QIcon();
-    return QIcon(QString::fromLocal8Bit(picture.c_str()));
+    const QImage& image = Picture_Of(picture);
+    if (image.isNull()) return QIcon();
+    return QIcon(QPixmap::fromImage(image));
+}
+
+// A picture read from a file (not one of the symbolic ones): the button shows it at its
+// size, a large one scaled down to 64 x 48 with its proportions kept.
+QSize File_Picture_Size(const std::string& picture) {
+    if (picture.empty() || picture == SYMBOLIC_BREAK_RASTER || picture == SYMBOLIC_OK_RASTER ||
+        picture == SYMBOLIC_MORE_RASTER || picture == SYMBOLIC_REMOVE_RASTER)
+        return QSize();
+    const QSize size = Picture_Of(picture).size();
+    return size.width() > 64 || size.height() > 48 ? size.scaled(64, 48, Qt::KeepAspectRatio) : size;
 }
 
 // The size of a button: its picture, or its lines of text.
 QSize Button_Size(const Element& e, const QFont& font) {
+    const QSize picture = File_Picture_Size(e.picture);
+    if (picture.isValid() && !picture.isEmpty()) return picture + QSize(8, 8);
     if (!e.picture.empty() || e.text.empty()) return QSize(kPictureButtonWidth, kPictureButtonHeight);
     const QStringList lines = Core_To_QString(e.text).split(QLatin1Char('\n'));
     const QFontMetrics fm(font);
@@ -287,6 +302,8 @@ void Sheet_Dialog::Sync_Element(Element& e) {
                                    ? style()->standardIcon(QStyle::SP_DialogHelpButton)
                                    : Picture_Icon(e.picture, style());
             b->setIcon(icon);
+            const QSize picture = File_Picture_Size(e.picture);
+            if (picture.isValid() && !picture.isEmpty()) b->setIconSize(picture);
             b->setText(Core_To_QString(e.text));
         }
         b->setDown(e.action_state != 0);

@@ -24,6 +24,7 @@
 #include "screen_text.h"
 #include "sheet_window_fixture.h"
 #include "short_edit.h"
+#include "test_support.h"
 #include "tree_view.h"
 
 namespace {
@@ -177,4 +178,30 @@ TEST_F(SheetWindowQt, ShortEditTakesATypedNumberInPlace) {
     EXPECT_EQ(Short_Edit_Float(150, 150, "%6.2f", &value), 1);
     EXPECT_DOUBLE_EQ(value, 3.25);
     EXPECT_EQ(LAST_SHEET_EDIT_KEY, 13);
+}
+
+// A button given a picture file by its bare name finds it in the environment's data
+// folder and shows it: the collective picture, 96 x 64, scaled into 64 x 48 keeping its
+// proportions gives 64 x 42 (64 * 64 / 96 = 42.7, whole pixels cut), the button 8 pixels
+// larger each way.
+// A name that is nowhere leaves the button at the plain picture-button size.
+TEST_F(SheetWindowQt, PictureButtonsShowTheirFileFromTheDataFolder) {
+    j7test::ScopedEnv data{"DATA", J7_SOURCE_DIR "/data/rmxdata"};
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Bilder", 5, 1);
+    const int shown = Add_Single_Button_to_PS(120, 130, 1, 7, nullptr, "nchwlkom.bmp", 0);
+    const int missing = Add_Single_Button_to_PS(220, 130, 1, 8, nullptr, "fehlt.bmp", 0);
+    Activate_Prop_Sheet();
+    When_Shown([shown, missing] {
+        auto* b = Widget<QPushButton>(shown);
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_EQ(b->iconSize(), QSize(64, 42));
+        EXPECT_EQ(b->size(), QSize(72, 50));
+        auto* m = Widget<QPushButton>(missing);
+        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(m->icon().isNull());
+        EXPECT_EQ(m->size(), QSize(32, 26));
+        QTest::mouseClick(b, Qt::LeftButton);
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
 }
