@@ -25,34 +25,26 @@ void All_Elements(int activity) {
 
 } // namespace
 
-// Layout: the walking and overview buttons in a row under the heading, duplicate and
-// refill in a second row, then the table on the left with the edit-mode buttons right
-// of it; the picture stands right of the name.
-constexpr int kLkomRowA = 80, kLkomRowB = 142, kLkomTableTop = 198;
-
 void Create_Lkom_Page_Elements(int x, int y) {
     NCHW_PAGES& p = Nchw_Pages();
     const int px = x + NCHW_PAGE_X1, py = y + NCHW_PAGE_Y1;
     p.e_lkom_number = Add_Float_to_PS(px + 10, py + 28, 3, "%3.0f", &p.lkom_number, 31);
     p.e_lkom_name = Add_Text_to_PS(px + 60, py + 28, NCHW_RULE_NAME_LEN, NCHW_RULE_NAME_LEN, p.lkom_name, 32);
-    p.e_lkom_table = Add_Tabel_to_PS(px + 10, py + kLkomTableTop, px + 226, py + NCHW_PAGE_H - 6, 42);
+    p.e_lkom_table = Add_Tabel_to_PS(px + 10, py + 100, px + 226, py + 100 + 14 + kLkomRowHeight * kLkomTableRows, 42);
     Add_Doub_Column_to_Tabel(p.e_lkom_table, "", 4, "%3.0f");
     for (int c = 0; c < 3; ++c) Add_Doub_Column_to_Tabel(p.e_lkom_table, "", 6, "%5.3f");
-    p.e_next = Add_Single_Button_to_PS(px + 10, py + kLkomRowA, 1, 33, "nächstes\nLastkollektiv\nbearbeiten"_ct, nullptr, 0);
-    p.e_previous = Add_Single_Button_to_PS(px + 124, py + kLkomRowA, 1, 34, "vorangegangenes\nLastkollektiv\nbearbeiten",
+    const int bx = px + 234;
+    p.e_next = Add_Single_Button_to_PS(bx, py + 80, 1, 33, "nächstes\nLastkollektiv\nbearbeiten"_ct, nullptr, 0);
+    p.e_previous = Add_Single_Button_to_PS(bx, py + 122, 1, 34, "vorangegangenes\nLastkollektiv\nbearbeiten", nullptr, 0);
+    p.e_duplicate = Add_Single_Button_to_PS(bx, py + 164, 1, 35, "Lastkollektiv duplizieren", nullptr, 0);
+    p.e_overview = Add_Single_Button_to_PS(bx, py + 186, 1, 36, "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis"_ct,
                                            nullptr, 0);
-    p.e_overview = Add_Single_Button_to_PS(px + 252, py + kLkomRowA, 1, 36,
-                                           "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis"_ct, nullptr, 0);
-    p.e_duplicate = Add_Single_Button_to_PS(px + 10, py + kLkomRowB, 1, 35, "Lastkollektiv duplizieren", nullptr, 0);
-    p.e_refill = Add_Single_Button_to_PS(px + 180, py + kLkomRowB, 1, 38, "Tabelleninhalt (neu) erzeugen", nullptr, 0);
-    const int bx = px + 236, by = py + kLkomTableTop;
-    p.e_mode[0] = Add_Single_Button_to_PS(bx, by, 1, 37, "Tabelle nicht bearbeiten", nullptr, 0);
-    p.e_mode[1] = Add_Single_Button_to_PS(bx, by + 30, 1, 39, CT_BYTE_PSI_AS_CAPITAL "/γ-Spalten bearbeiten"_ct, nullptr, 0);
-    p.e_mode[2] = Add_Single_Button_to_PS(bx, by + 60, 1, 40,
-                                          "Faktor-Spalte bearbeiten\n(mit Auswirkung auf " CT_BYTE_PSI_AS_CAPITAL ")"_ct,
+    p.e_refill = Add_Single_Button_to_PS(bx, py + 228, 1, 38, "Tabelleninhalt (neu) erzeugen", nullptr, 0);
+    p.e_mode[0] = Add_Single_Button_to_PS(bx, py + 250, 1, 37, "Tabelle nicht bearbeiten", nullptr, 0);
+    p.e_mode[1] = Add_Single_Button_to_PS(bx, py + 272, 1, 39, CT_BYTE_PSI_AS_CAPITAL "/γ-Spalten bearbeiten"_ct, nullptr, 0);
+    p.e_mode[2] = Add_Single_Button_to_PS(bx, py + 294, 1, 40, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf " CT_BYTE_PSI_AS_CAPITAL ")"_ct,
                                           nullptr, 0);
-    p.e_mode[3] = Add_Single_Button_to_PS(bx, by + 105, 1, 41, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf γ)"_ct,
-                                          nullptr, 0);
+    p.e_mode[3] = Add_Single_Button_to_PS(bx, py + 324, 1, 41, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf γ)"_ct, nullptr, 0);
     All_Elements(0);
 }
 
@@ -110,32 +102,27 @@ void Edit_Lkom_Table_Sheet(NCHW_LKOM* k) {
     p.lkom_number = k->number;
     Copy_String_Bounded(p.lkom_name, k->name, sizeof p.lkom_name);
     const int px = Nchw_Page_Left(), py = Nchw_Page_Top();
-    Clear_Sheet_Rect(px, py, px + NCHW_PAGE_W, py + NCHW_PAGE_H);
-    Draw_Funny_Area_to_PS(3, px, py, px + NCHW_PAGE_W, py + NCHW_PAGE_H, 0);
+    Clear_Sheet_Rect(px, py, px + 336, py + 351);
+    Draw_Funny_Area_to_PS(3, px, py, px + 336, py + 351, 0);
     pxFgc(BLACK_CI);
     pxText(px + 10, py + 18, "Lastkollektiv   (Nummer und Bezeichnung)", -1);
     pxText(px + 11, py + 18, "Lastkollektiv", -1);
     pxText(px + 10, py + 66, "zum Nachweis:", -1);
     if (k->owner) Draw_Bold_Text(px + 106, py + 66, Trim_Copy(k->owner->name));
-    Draw_Funny_Line_to_PS(2, px + 5, py + 74, px + NCHW_PAGE_W - 5, py + 74);
-    // Heads over the table; the table reads ψ × γ = F.
-    const int hy = py + kLkomTableTop - 4;
+    Draw_Funny_Line_to_PS(2, px + 5, py + 74, px + 331, py + 74);
+    const int hy = py + 94;
     pxText(px + kLkomColumnX[0], hy - 12, "Lastf.", -1);
     pxText(px + kLkomColumnX[3], hy - 12, "Faktor", -1);
     pxText(px + kLkomColumnX[1] + 20, hy, CT_BYTE_PSI_AS_CAPITAL ""_ct, -1);
-    pxText(px + kLkomColumnX[2] - 4, hy, "×"_ct, -1);
     pxText(px + kLkomColumnX[2] + 20, hy, "γ"_ct, -1);
-    pxText(px + kLkomColumnX[3] - 5, hy, "=", -1);
     pxText(px + kLkomColumnX[3] + 20, hy, "F", -1);
-    // The same signs between the columns of every row, where the rows show them.
+    // The table reads ψ · γ = F.
     for (int r = 0; r < kLkomTableRows; ++r) {
-        const int ry = py + kLkomTableTop + 24 + kLkomRowHeight * r;
-        if (ry > py + NCHW_PAGE_H - 10) break;
+        const int ry = py + 124 + kLkomRowHeight * r;
         pxText(px + kLkomColumnX[2] - 4, ry, "×"_ct, -1);
         pxText(px + kLkomColumnX[3] - 5, ry, "=", -1);
     }
-    pxDrawTransparentDIB("nchwlkom.bmp", px + NCHW_PAGE_W - 104, py + 6, px + NCHW_PAGE_W - 9, py + 69, 0, -1, 192, 192,
-                         192);
+    pxDrawTransparentDIB("nchwlkom.bmp", px + 234, py + 8, px + 330, py + 72, 0, -1, 192, 192, 192);
     Nchw_Page_Activity(p.e_lkom_number, 1);
     Nchw_Page_Activity(p.e_lkom_name, 1);
     Fill_Lkom_Page_Table(k);

@@ -39,7 +39,7 @@ void Clear_Page_Rect() {
 void Description_Rect(bool shortened, int* x1, int* y1, int* x2, int* y2) {
     *x1 = Nchw_Page_Left() + 10;
     *y1 = Nchw_Page_Top() + 128;
-    *x2 = Nchw_Page_Left() + NCHW_PAGE_W - 10;
+    *x2 = Nchw_Page_Left() + 326;
     *y2 = Nchw_Page_Top() + (shortened ? 238 : 341);
 }
 
@@ -124,8 +124,8 @@ void Create_Nachweis_Page_Elements(int x, int y) {
     p.e_nchw_number = Add_Float_to_PS(px + 10, py + 28, 4, "%4.0f", &p.nchw_number, 13);
     p.e_nchw_name = Add_Text_to_PS(px + 60, py + 28, 30, NCHW_NAME_LEN, p.nchw_name, 15);
     p.e_nchw_active = Add_Logical_Button_to_PS(px + 10, py + 56, "aktiviert", &p.nchw_active, 16);
-    p.e_type_help = Add_Single_Button_to_PS(px + NCHW_PAGE_W - 32, py + 76, 1, 17, "?", nullptr, 0);
-    p.e_options = Add_Single_Button_to_PS(px + NCHW_PAGE_W - 86, py + 102, 1, 18, "Optionen", nullptr, 0);
+    p.e_type_help = Add_Single_Button_to_PS(px + 304, py + 76, 1, 17, "?", nullptr, 0);
+    p.e_options = Add_Single_Button_to_PS(px + 250, py + 102, 1, 18, "Optionen", nullptr, 0);
     for (int i = 0; i < 3; ++i) {
         p.e_mode_list[i] = Add_Stringlist_to_PS(px + 10, py + 268 + 24 * i, 0, 1, 36, 3, 19 + i, &p.object_mode[i]);
         p.e_select[i] = Add_Single_Button_to_PS(px + 290, py + 266 + 24 * i, 1, 22 + i, "...", nullptr, 0);
@@ -213,9 +213,10 @@ void Draw_Nchw_Manager_Info() {
                                  "die auf bestehende Einwirkungen und Lastfälle"_ct, "Bezug nehmen, ist es unbedingt sinnvoll,",
                                  "zunächst Einwirkungen und Lastfälle komplett"_ct, "zu beschreiben.",
                                  "Weitere Informationen zu diesem Themenbereich:", "siehe Online-Hilfe"};
-    int ly = y + 12;
+    // The lines stand under the picture: beside it the longest would reach past the page.
+    int ly = y + 48;
     for (const char* line : lines) {
-        pxText(x + 42, ly, line, -1);
+        pxText(x, ly, line, -1);
         ly += 14;
     }
 }
@@ -238,11 +239,11 @@ void Edit_Nachweis_Page(NCHW_DATA* v) {
     p.nchw_active = v->active & 1;
     Clear_Page_Rect();
     const int px = Nchw_Page_Left(), py = Nchw_Page_Top();
-    Draw_Funny_Area_to_PS(3, px, py, px + NCHW_PAGE_W, py + NCHW_PAGE_H, 0);
+    Draw_Funny_Area_to_PS(3, px, py, px + 336, py + 351, 0);
     pxFgc(BLACK_CI);
     pxText(px + 10, py + 18, "Nachweis   (Nummer und Bezeichnung)", -1);
     pxText(px + 11, py + 18, "Nachweis", -1);
-    Draw_Funny_Line_to_PS(2, px + 5, py + 74, px + NCHW_PAGE_W - 5, py + 74);
+    Draw_Funny_Line_to_PS(2, px + 5, py + 74, px + 331, py + 74);
     pxText(px + 10, py + 92, "Typ:", -1);
     if (v->typ) {
         Pop_RFont(kBold);
@@ -392,11 +393,11 @@ void Edit_LkomGen_Page(NCHW_LKOMGEN* g) {
     Copy_String_Bounded(p.gen_name, g->name, sizeof p.gen_name);
     Clear_Page_Rect();
     const int px = Nchw_Page_Left(), py = Nchw_Page_Top();
-    Draw_Funny_Area_to_PS(3, px, py, px + NCHW_PAGE_W, py + NCHW_PAGE_H, 0);
+    Draw_Funny_Area_to_PS(3, px, py, px + 336, py + 351, 0);
     pxFgc(BLACK_CI);
     pxText(px + 10, py + 18, "Lastkollektiv-Generierungsvorschrift  (Nr und Bez.)", -1);
     pxText(px + 11, py + 18, "Lastkollektiv-Generierungsvorschrift", -1);
-    Draw_Funny_Line_to_PS(2, px + 5, py + 56, px + NCHW_PAGE_W - 5, py + 56);
+    Draw_Funny_Line_to_PS(2, px + 5, py + 56, px + 331, py + 56);
     pxText(px + 10, py + 76, "für den Nachweis:"_ct, -1);
     if (g->owner) Draw_Bold_Text(px + 120, py + 76, Trim_Copy(g->owner->name));
     pxDrawTransparentDIB("nchwrule.bmp", px + 10, py + 180, px + 110, py + 300, 0, -1, 192, 192, 192);

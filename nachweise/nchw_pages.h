@@ -2,7 +2,7 @@
 // The pages of the verification manager: right of its tree, one page for the object
 // chosen in the tree (a verification, an extremisation rule, a load collective or a
 // generation rule), or the empty page with its hints. All pages occupy the manager
-// sheet from origin + (263, 73) to origin + (684, 424); their elements are made once on
+// sheet from origin + (263, 73) to origin + (599, 424); their elements are made once on
 // the manager's sheet and shown or hidden afterwards. Return codes of the elements:
 //
 //   verification page   13 number, 15 name, 16 "aktiviert", 17 type help, 18 options,
@@ -21,10 +21,8 @@
 
 inline constexpr int NCHW_PAGE_X1 = 263;  // the page rectangle relative to the sheet
 inline constexpr int NCHW_PAGE_Y1 = 73;
-inline constexpr int NCHW_PAGE_X2 = 684;
+inline constexpr int NCHW_PAGE_X2 = 599;
 inline constexpr int NCHW_PAGE_Y2 = 424;
-inline constexpr int NCHW_PAGE_W = NCHW_PAGE_X2 - NCHW_PAGE_X1;
-inline constexpr int NCHW_PAGE_H = NCHW_PAGE_Y2 - NCHW_PAGE_Y1;
 
 // Element numbers and field values of the pages.
 struct NCHW_PAGES {
