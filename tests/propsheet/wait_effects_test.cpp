@@ -2,6 +2,8 @@
 // clock, the deadline and the zoom.
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -23,8 +25,13 @@ QCoreApplication& Event_Loop_Application() {
     static int argc = 1;
     static char name[] = "wait_effects_test";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication* app =
-        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    static QCoreApplication* app = [] {
+        QCoreApplication* made = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+        // Qt takes the numeric locale from the environment; the cases after this one
+        // format numbers with printf, as the programs do after their own start.
+        std::setlocale(LC_NUMERIC, "C");
+        return made;
+    }();
     return app ? *app : *QCoreApplication::instance();
 }
 
