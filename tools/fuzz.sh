@@ -7,12 +7,15 @@
 # for at most `seconds` (default 60) or `runs` executions (default 10 million), at the
 # lowest priority, on a working corpus in build-fuzz/work/<target> that starts from the
 # kept inputs (fuzz/corpus/<target>) and the seed files. Afterwards:
-#   - every crash, leak, timeout or out-of-memory input is kept in fuzz/corpus/<target>
-#     as crash-<hash> (mend the reader, the replay in ./test.sh then guards it);
+#   - every input the fuzzer reports is kept in fuzz/corpus/<target> under the name of
+#     what it did: crash-, leak-, timeout- or oom-<hash> (a finding: mend the reader, the
+#     replay in ./test.sh then guards it), slow-<hash> for an input that ran longer than
+#     any before it and 10 s at least without failing (no finding, but worth a look);
 #   - the fuzzer's inputs in fuzz/corpus/<target> are minimised with -merge=1 over the old
-#     kept inputs and the working corpus, so the replay stays small (crash-* and
-#     hand-written inputs are never removed);
-#   - one line per target: executions, seconds, coverage (edges, features), crashes;
+#     kept inputs and the working corpus, so the replay stays small (the kept findings,
+#     slow inputs and hand-written inputs are never removed);
+#   - one line per target: executions, seconds, coverage (edges, features), findings,
+#     slow inputs, kept inputs;
 #     the lines are also appended to build-fuzz/fuzz-stats.tsv.
 # FUZZ_JOBS=n runs n targets at a time (default 1); FUZZ_MAX_LEN the longest input
 # (default 8192 bytes); FUZZ_TIMEOUT the seconds after which one input counts as hanging
@@ -60,12 +63,21 @@ run_one() {
   nice -n 19 "$exe" "$work" "${dict[@]}" -max_len="${FUZZ_MAX_LEN:-8192}" -max_total_time="$seconds" -runs="$runs" -timeout="${FUZZ_TIMEOUT:-30}" -rss_limit_mb=2048 \
     -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$artifacts" >"$log" 2>&1 || true
   local elapsed=$((SECONDS - start))
-  local crashes=0
+  # libFuzzer names an artifact by what the input did; a slow unit is no failure.
+  local findings=0 slow=0 kind
   for a in "$artifacts"*; do
     [ -f "$a" ] || continue
-    cp "$a" "$kept/crash-$(sha1sum "$a" | cut -c1-16)"
+    case "$(basename "$a")" in
+      crash-*) kind=crash ;;
+      leak-*) kind=leak ;;
+      timeout-*) kind=timeout ;;
+      oom-*) kind=oom ;;
+      slow-unit-*) kind=slow ;;
+      *) kind=finding ;;
+    esac
+    cp "$a" "$kept/$kind-$(sha1sum "$a" | cut -c1-16)"
     rm -f "$a"
-    crashes=$((crashes + 1))
+    if [ "$kind" = slow ]; then slow=$((slow + 1)); else findings=$((findings + 1)); fi
   done
   # Minimise: the kept crash inputs and the hand-written inputs stay as they are; only the
   # fuzzer's own inputs (named by their SHA-1) are merged anew.
@@ -82,10 +94,10 @@ run_one() {
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
   ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
   local line
-  line=$(printf '%s\t%s\t%s\t%s\t%s\t%s\t%s' "$t" "${execs:-0}" "$elapsed" "${cov:-0}" "${ft:-0}" "$crashes" \
-         "$(ls "$kept" | wc -l)")
+  line=$(printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s' "$t" "${execs:-0}" "$elapsed" "${cov:-0}" "${ft:-0}" "$findings" \
+         "$slow" "$(ls "$kept" | wc -l)")
   echo "$line" >> "$build/fuzz-stats.tsv"
-  printf '%-22s executions %-10s seconds %-6s edges %-6s features %-7s crashes %-3s kept %s\n' \
+  printf '%-22s executions %-10s seconds %-6s edges %-6s features %-7s findings %-3s slow %-3s kept %s\n' \
     $(echo "$line" | tr '\t' ' ')
 }
 
