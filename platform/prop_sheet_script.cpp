@@ -59,7 +59,11 @@ void Script_Sheet_Edit(int element, const std::string& text) { State().edits.pus
 
 void Script_Sheet_Turn(std::function<int()> turn) { State().turns.push_back(std::move(turn)); }
 
-void Drop_Sheet_Turns() { State().turns.clear(); }
+void Drop_Sheet_Turns() {
+    State().turns.clear();
+    // A script begun anew begins a new row of unanswered questions.
+    State().unanswered = 0;
+}
 
 int Sheet_Element_of_Code(int code, int index) {
     const std::vector<Sheet>& sheets = State().sheets;

@@ -39,7 +39,8 @@ void Notify_Element(Element& e);
 void Notify_Settings(Sheet& sheet);
 // Applies the queued test-mode edits to their elements.
 void Apply_Scripted_Edits();
-// Drops the queued test-mode turns (Clear_Scripted_Answers does it too).
+// Drops the queued test-mode turns and restarts the count of unanswered questions
+// (Clear_Scripted_Answers does it too).
 void Drop_Sheet_Turns();
 // The code of the test mode's Edit_Prop_Sheet: the next queued turn's result, else the
 // next scripted answer, else a reported test failure and the current sheet's cancel

@@ -114,7 +114,10 @@ Memory_File::~Memory_File() {
     if (f_) std::fclose(f_);
 }
 
-void Start_Run() { Clear_Message_Boxes(); }
+void Start_Run() {
+    Clear_Message_Boxes();
+    platform::Clear_Scripted_Answers();
+}
 
 std::string Last_Message_Box() { return last_box; }
 int Message_Box_Count() { return box_count; }

@@ -68,9 +68,10 @@ std::string Written(Write write) {
 template <class Read, class Write>
 void Check_Read_Again(const std::uint8_t* data, std::size_t size, Read read, Write write, const char* what);
 
-// Every run begins with this: it forgets the platform calls and message boxes of the runs
-// before. The recording test mode keeps every call, and millions of runs would otherwise
-// fill the memory until the fuzzer stops at its limit.
+// Every run begins with this: it forgets the platform calls, scripted answers and message
+// boxes of the runs before. The recording test mode keeps every call, and millions of runs
+// would otherwise fill the memory until the fuzzer stops at its limit; and it ends the
+// process after 100 unanswered sheets in a row, which one sheet per run would reach.
 void Start_Run();
 
 // Text of the message box shown last (UTF-8), and the number of boxes since the last

@@ -311,6 +311,21 @@ TEST_F(PropSheet, LoopThatIgnoresTheCancelCodeEndsTheProcess) {
         "sheet \"Schleife\" keeps asking without a scripted answer");
 }
 
+// A process that asks one unanswered question per run (a fuzz target, run after run)
+// clears the script before each run: the questions of the runs before do not count
+// towards the limit of unanswered ones in a row.
+TEST_F(PropSheet, ClearingTheScriptRestartsTheCountOfUnansweredQuestions) {
+    Caught_Failures caught;
+    for (int lauf = 0; lauf < 3; ++lauf) {
+        for (int frage = 0; frage < 60; ++frage) {
+            EXPECT_EQ(Ask_Unanswered(), 2);
+            Undefine_Prop_Sheet();
+        }
+        platform::Clear_Scripted_Answers();
+    }
+    EXPECT_EQ(caught.messages.size(), 180u);
+}
+
 TEST_F(PropSheet, ElementOfCodeIsSearchedInTheInnermostSheetThatHasTheCode) {
     Define_Prop_Sheet(0, 0, 300, 300, 1, 0, "aussen", 1, 1);
     const int outer_a = Add_Single_Button_to_PS(10, 10, 1, 7, "a", nullptr, 0);
