@@ -10,6 +10,7 @@
 #include "app/fram52_data.h"
 #include "design/berechnung.h"
 #include "design/vm_praedikate.h"
+#include "ergebnis_zahl.h"
 #include "fram52_results.h"
 #include "lqt_codes.h"
 #include "lqt_heading.h"
@@ -113,13 +114,15 @@ int Brett_Tabelle(bool metall, bool beidseitig, ERGEBNIS_SPALTE* sp) {
     return c;
 }
 
+// A board too thick for its section to be a number prints ∞ here (its verification
+// then fails).
 void Querschnittswerte(FILE* f, double A, double W, double I, const char* zusatz) {
     Lqt_Paragraph(f,
-                  "A" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR " = %.0lf mm" LQT_IC_SUPERSCRIPT "2" LQT_IC_REGULAR
-                  "/m, W" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR " = %.0lf mm" LQT_IC_SUPERSCRIPT "3" LQT_IC_REGULAR
-                  "/m, I" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR " = %.0lf mm" LQT_IC_SUPERSCRIPT "4" LQT_IC_REGULAR
+                  "A" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR " = %s mm" LQT_IC_SUPERSCRIPT "2" LQT_IC_REGULAR
+                  "/m, W" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR " = %s mm" LQT_IC_SUPERSCRIPT "3" LQT_IC_REGULAR
+                  "/m, I" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR " = %s mm" LQT_IC_SUPERSCRIPT "4" LQT_IC_REGULAR
                   "/m%s"_ct,
-                  A, W, I, zusatz);
+                  Ergebnis_Zahl(A, 0).c_str(), Ergebnis_Zahl(W, 0).c_str(), Ergebnis_Zahl(I, 0).c_str(), zusatz);
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "app/fram52_data.h"
 #include "design/berechnung.h"
 #include "design/kombi_tabelle.h"
+#include "ergebnis_zahl.h"
 #include "fram52_report.h"
 #include "fram52_results.h"
 #include "lqt_codes.h"
@@ -73,7 +75,7 @@ void Ergebnis_Tabelle(FILE* f, const FRAM52_DATA& d, const ERGEBNIS_ZEILEN& zeil
         const int g = zeilen.gruppe[r];
         const int s = zeilen.slot[r];
         werte[0][r] = d.kombinationen.gruppe[g].kombi[s].nummer;
-        for (int i = 0; i < anzahl; ++i) werte[i + 1][r] = spalten[i].wert(d, g, s);
+        for (int i = 0; i < anzahl; ++i) werte[i + 1][r] = Ergebnis_Tabellenwert(spalten[i].wert(d, g, s));
     }
     LQT_COLUMN* records = nullptr;
     Lqt_Alloc_Columns(std::max(allokiert, c), &records);
@@ -90,26 +92,27 @@ void Ergebnis_Tabelle(FILE* f, const FRAM52_DATA& d, const ERGEBNIS_ZEILEN& zeil
 
 void Ergebnis_Urteil(FILE* f, ERGEBNIS_GEGENSTAND gegenstand, double u_max) {
     static constexpr const char* erfuellt[] = {
-        "Maximale Ausnutzung des Stabes U" LQT_IC_SUBSCRIPT "max" LQT_IC_REGULAR " = %.2lf %s 1 => " LQT_IC_BOLD
+        "Maximale Ausnutzung des Stabes U" LQT_IC_SUBSCRIPT "max" LQT_IC_REGULAR " = %s %s 1 => " LQT_IC_BOLD
         "Nachweis erfüllt" LQT_IC_REGULAR ""_ct,
-        "Maximale Ausnutzung der Verbindungsmittel U" LQT_IC_SUBSCRIPT "max" LQT_IC_REGULAR " = %.2lf %s 1 => " LQT_IC_BOLD
+        "Maximale Ausnutzung der Verbindungsmittel U" LQT_IC_SUBSCRIPT "max" LQT_IC_REGULAR " = %s %s 1 => " LQT_IC_BOLD
         "Nachweis erfüllt" LQT_IC_REGULAR ""_ct,
-        "Maximale Ausnutzung der Verbindung U" LQT_IC_SUBSCRIPT "max" LQT_IC_REGULAR " = %.2lf %s 1 => " LQT_IC_BOLD
+        "Maximale Ausnutzung der Verbindung U" LQT_IC_SUBSCRIPT "max" LQT_IC_REGULAR " = %s %s 1 => " LQT_IC_BOLD
         "Nachweis erfüllt" LQT_IC_REGULAR ""_ct,
     };
     static constexpr const char* nicht_erfuellt[] = {
-        "Maximale Ausnutzung des Stabes U" LQT_IC_SUBSCRIPT "max" LQT_IC_REGULAR " = %.2lf > 1 => " LQT_IC_BOLD
+        "Maximale Ausnutzung des Stabes U" LQT_IC_SUBSCRIPT "max" LQT_IC_REGULAR " = %s > 1 => " LQT_IC_BOLD
         "Nachweis nicht erfüllt" LQT_IC_REGULAR ""_ct,
-        "Maximale Ausnutzung der Verbindungsmittel U" LQT_IC_SUBSCRIPT "max" LQT_IC_REGULAR " = %.2lf > 1 => " LQT_IC_BOLD
+        "Maximale Ausnutzung der Verbindungsmittel U" LQT_IC_SUBSCRIPT "max" LQT_IC_REGULAR " = %s > 1 => " LQT_IC_BOLD
         "Nachweis nicht erfüllt" LQT_IC_REGULAR ""_ct,
-        "Maximale Ausnutzung der Verbindung U" LQT_IC_SUBSCRIPT "max" LQT_IC_REGULAR " = %.2lf > 1 => " LQT_IC_BOLD
+        "Maximale Ausnutzung der Verbindung U" LQT_IC_SUBSCRIPT "max" LQT_IC_REGULAR " = %s > 1 => " LQT_IC_BOLD
         "Nachweis nicht erfüllt" LQT_IC_REGULAR ""_ct,
     };
     if (!f) return;
     char text[URTEIL_GROESSE];
     const bool ok = u_max <= ERGEBNIS_ERFUELLT_GRENZE;
-    if (ok) std::snprintf(text, sizeof text, erfuellt[gegenstand], u_max, CT_BYTE_LE_DECODE ""_ct);
-    else std::snprintf(text, sizeof text, nicht_erfuellt[gegenstand], u_max);
+    const std::string u = Ergebnis_Zahl(u_max, 2);
+    if (ok) std::snprintf(text, sizeof text, erfuellt[gegenstand], u.c_str(), CT_BYTE_LE_DECODE ""_ct);
+    else std::snprintf(text, sizeof text, nicht_erfuellt[gegenstand], u.c_str());
     Lqt_Paragraph_Reserved(f, text, ok ? 1 : 0);
 }
 

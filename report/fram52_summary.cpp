@@ -2,6 +2,7 @@
 #include "fram52_summary.h"
 
 #include "app/fram52_data.h"
+#include "ergebnis_zahl.h"
 #include "fram52_report.h"
 #include "fram52_results.h"
 #include "lqt_codes.h"
@@ -37,13 +38,13 @@ void Print_Zusammenfassung(FILE* f, const FRAM52_DATA& d) {
     } else if (u <= LQT_GESAMT_OK_GRENZE) {
         Lqt_Paragraph(f,
                       LQT_IC_BOLD "Gesamtausnutzung aller Nachweise u" LQT_IC_SUBSCRIPT "max,Ges" LQT_IC_REGULAR
-                                  LQT_IC_BOLD " = %.3lf " CT_BYTE_LE_DECODE " 1 \uF788 %s"_ct,
-                      u, Text_Ok());
+                                  LQT_IC_BOLD " = %s " CT_BYTE_LE_DECODE " 1 \uF788 %s"_ct,
+                      Ergebnis_Zahl(u, 3).c_str(), Text_Ok());
     } else {  // also a utilisation that is not a number
         Lqt_Paragraph(f,
                       LQT_IC_BOLD "Gesamtausnutzung aller Nachweise u" LQT_IC_SUBSCRIPT "max,Ges" LQT_IC_REGULAR
-                                  LQT_IC_BOLD " = %.3lf > 1 \uF788 %s"_ct,
-                      u, Text_Nicht_Ok());
+                                  LQT_IC_BOLD " = %s > 1 \uF788 %s"_ct,
+                      Ergebnis_Zahl(u, 3).c_str(), Text_Nicht_Ok());
     }
     LQT_setBookmark(f, LQT_BOOKMARK_END, nullptr);
 }

@@ -71,8 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Summenfall{1.009, Kopf + "1.009 \xF3 1 \x88 " + Gruen + "\xCEHok." + Ende},
                       Summenfall{0.4567, Kopf + "0.457 \xF3 1 \x88 " + Gruen + "\xCEHok." + Ende},
                       Summenfall{1.0091, Kopf + "1.009 > 1 \x88 " + Rot + "\xCEHnicht ok. !!" + Ende},
+                      // No number: the list writers' "---", never printf's "nan".
                       Summenfall{std::numeric_limits<double>::quiet_NaN(),
-                                 Kopf + "nan > 1 \x88 " + Rot + "\xCEHnicht ok. !!" + Ende}));
+                                 Kopf + "--- > 1 \x88 " + Rot + "\xCEHnicht ok. !!" + Ende}));
 
 TEST(Fram52Report, WithoutResultsNoSummaryAndNoEndBookmark) {
     Position position;

@@ -2,6 +2,8 @@
 // notes of moment and shear, the axial and the bending stress of a row.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "catalogues/mat_typ.h"
 #include "fram52_results_fixture.h"
 
@@ -201,6 +203,39 @@ TEST(Fram52ResultsBoards, AxialStressBySignAndNoStaleBendingStress) {
         EXPECT_EQ(c[9], "2.50") << typ;
         EXPECT_EQ(c[10], "0.75") << typ;
     }
+}
+
+// A board so thick that its section modulus is beyond every number carries nothing in
+// the calculation (every stress and ratio ∞). Its chapter prints ∞ (the list writers'
+// byte 0xEC) in the section line, in the table and in the verdict, never "inf".
+TEST(Fram52ResultsBoards, ABoardWithoutAFiniteSectionShowsInfinity) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    auto d = Ergebnis_Stoss(0);
+    d->druck.flags &= ~DRUCK_ALLE_KOMBIS;
+    auto& e = d->erg_brett_einseitig;
+    e.q_flag = 0;
+    e.W_x = e.I_x = inf;
+    auto& z = e.zeile[e.max_group][e.max_slot];
+    z.n_yym_d = 5.0;
+    z.M_d = 1.0;
+    z.sigma_t = z.sigma_c = z.sigma_m = z.tau_q = z.tau_xy = inf;
+    z.u_sigma = z.u_tau = inf;
+    e.u_max = inf;
+    const std::string text = Einseitig(*d);
+    const std::vector<std::string> zeilen = Zeilen(text);
+    const int i = Zeile_Mit(zeilen, X_RICHTUNG);
+    ASSERT_GE(i, 1);
+    EXPECT_EQ(zeilen[i + 1], "A\xCE\\n\xCEr = 25380 mm\xCE/2\xCEr/m, W\xCE\\n\xCEr = \xEC mm\xCE/3\xCEr/m, I\xCE\\n\xCEr = "
+                             "\xEC mm\xCE/4\xCEr/m");
+    const Brett_Tabelle t = Brett_Tabelle_von(text);
+    ASSERT_EQ(t.zeilen.size(), 1u);
+    const std::vector<std::string> c = Zellen(t.zeilen[0]);
+    ASSERT_EQ(c.size(), 15u) << t.zeilen[0];
+    for (int spalte : {9, 10, 11, 12, 13, 14}) EXPECT_EQ(c[spalte], "\xEC") << spalte << ": " << t.zeilen[0];
+    EXPECT_TRUE(r4test::Hat_Zeile(text, "Maximale Ausnutzung des Stabes U\xCE\\max\xCEr = \xEC > 1 => \xCE"
+                                        "bNachweis nicht erf\x81llt\xCEr"))
+        << text;
+    EXPECT_EQ(text.find("inf"), std::string::npos) << text;
 }
 
 TEST(Fram52ResultsBoards, VerdictOfTheBoard) {

@@ -274,10 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Urteilsfall{GEGENSTAND_VERBINDUNG, 1.005, Verb + "1.00" + Erf, false},
                       Urteilsfall{GEGENSTAND_VERBINDUNG, 1.0051, Verb + "1.01" + Nicht, true},
                       Urteilsfall{GEGENSTAND_VERBINDUNG, 0.0, Verb + "0.00" + Erf, false},
-                      // A capacity that was not a finite positive number.
-                      Urteilsfall{GEGENSTAND_VERBINDUNG, std::numeric_limits<double>::infinity(), Verb + "inf" + Nicht,
-                                  true},
-                      Urteilsfall{GEGENSTAND_STAB, std::numeric_limits<double>::quiet_NaN(), Stab + "nan" + Nicht,
+                      // A capacity that was not a finite positive number: the list writers' ∞
+                      // (byte 0xEC); a utilisation that is no number: their "---".
+                      Urteilsfall{GEGENSTAND_VERBINDUNG, std::numeric_limits<double>::infinity(),
+                                  Verb + "\xEC" + Nicht, true},
+                      Urteilsfall{GEGENSTAND_STAB, std::numeric_limits<double>::quiet_NaN(), Stab + "---" + Nicht,
                                   true}));
 
 // ---- summary ----
@@ -307,6 +308,13 @@ TEST(Fram52ResultsSummary, OkUpTo1009WhenEveryVerificationWasCarriedOut) {
     EXPECT_EQ(t.substr(t.size() - 16), "#SETBOOKMARK\n15\n");
     d->max_ausnutzung = 1.0091;
     EXPECT_TRUE(Hat_Zeile(Zusammenfassung(*d), Summe + "1.009 > 1 \x88 " + Nicht_Ok));
+}
+
+// A member that carries nothing makes the total infinite: printed as the list writers' ∞.
+TEST(Fram52ResultsSummary, AnInfiniteTotalIsNotOkAndPrintedAsInfinity) {
+    auto d = Ergebnis_Stoss(0);
+    d->max_ausnutzung = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(Hat_Zeile(Zusammenfassung(*d), Summe + "\xEC > 1 \x88 " + Nicht_Ok)) << Zusammenfassung(*d);
 }
 
 // A joint with a verification that was not carried out has no total line: the total
