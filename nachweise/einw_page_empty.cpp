@@ -10,6 +10,8 @@
 
 namespace {
 
+// Hiding the page shown clears the area; a page drawn over an area that showed nothing
+// leaves what the manager drew there at its start.
 void Show_Without_Object(Einw_Page page, int delete_allowed) {
     Hide_Einw_Pages_Except(Einw_Page::None);
     Einw_Current = EINW_CURRENT{};
@@ -25,7 +27,6 @@ void Show_Without_Object(Einw_Page page, int delete_allowed) {
 void Show_Empty_Page() {
     Show_Without_Object(Einw_Page::Empty, 0);
     if (!Einw_Pages_Created()) return;
-    Clear_Einw_Page_Area();
     // The action icon with a pointer up to the button row.
     Einw_Page_Icon(Prepare_Icon_Einwirkung(), 26, 46);
     Einw_Page_Line(26, 36, 26, 4, BLACK_CI);
@@ -48,7 +49,6 @@ void Show_Empty_Page() {
 void Show_Sonderordner_Page() {
     Show_Without_Object(Einw_Page::Sonderordner, 1);
     if (!Einw_Pages_Created()) return;
-    Clear_Einw_Page_Area();
     Einw_Page_Icon(Prepare_Icon_Sonderordner(), 26, 36);
     const char* const about[] = {"Dieser Ordner enthält Lastfälle"_ct, "ohne Einwirkungszuordnung. Diese",
                                  "werden von den Nachweisen ignoriert."};

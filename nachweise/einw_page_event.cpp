@@ -17,6 +17,10 @@ void Hide_Einw_Pages_Except(Einw_Page keep) {
     case Einw_Page::Lastfall: Hide_Lastfall_Page(); break;
     case Einw_Page::Ordner: Hide_Ordner_Page(); break;
     case Einw_Page::Imperfektion: Hide_Imperf_Page(); break;
+    case Einw_Page::Empty:
+    case Einw_Page::Sonderordner:
+        if (Einw_Pages_Created()) Clear_Einw_Page_Area();
+        break;
     default: break;
     }
     Einw_Page_Area().shown = Einw_Page::None;

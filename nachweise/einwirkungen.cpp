@@ -190,6 +190,18 @@ void Remove_Lastfall(EINW_LASTFALL* lastfall) {
     Free_Lastfall_Record(lastfall);
 }
 
+void Remove_Einwirkung(EINW_DATA* action) {
+    if (!action) return;
+    Unlink(Einw_Model.einwirkungen, action);
+    for (EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next)
+        if (o->action == action) o->action = nullptr;
+    for (EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next)
+        if (lf->action == action) lf->action = nullptr;
+    if (Einw_Current.einwirkung == action) Einw_Current.einwirkung = nullptr;
+    Free_Text(action->annotation);
+    Dbg_Free(__FILE__, __LINE__, "null", action);
+}
+
 void Remove_Imperfektion(EINW_IMPERF* imperf) {
     if (!imperf) return;
     Unlink(Einw_Model.imperfektionen, imperf);

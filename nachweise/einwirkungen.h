@@ -182,6 +182,8 @@ void Free_All_Einwirkungen();
 // Unlinks one record, frees it with what it owns, lowers the count and clears a current
 // object that named it. Folders: only the record (its contents are the caller's).
 void Remove_Lastfall(EINW_LASTFALL* lastfall);
+// An action: folders and load cases that still name it lose their action.
+void Remove_Einwirkung(EINW_DATA* action);
 void Remove_Ordner(EINW_ORDNER* ordner);
 void Remove_Imperfektion(EINW_IMPERF* imperf);
 

@@ -172,6 +172,9 @@ void Snap_Colored_Layout_of_Single_Button(int button);
 void Set_Comment_to_Button_PS(int button, const char* comment);
 // The text of a button, check button or alternative button (core text; null: none).
 void Change_Text_of_Button_PS(int button, const char* text);
+// The colours of a button's caption and face (colour indices, the environment's own
+// negative codes too: -7 button text, -5 button face).
+void Set_Colors_to_Button_PS(int button, int text_colour, int face_colour);
 // Puts the mouse cursor on the element, (dx, dy) from its middle.
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
 
@@ -228,6 +231,8 @@ void Script_Sheet_Edit(int element, const std::string& text);
 // edits, call the library, open further sheets, which take the following turns), the
 // edits it queued are applied, and its result is the code the sheet returns.
 void Script_Sheet_Turn(std::function<int()> turn);
+// The turns queued and not yet taken.
+int Queued_Sheet_Turns();
 // The number of the index-th element (in the order of adding, from 0) with return
 // code `code` of the innermost defined sheet that has elements with that code; -1
 // when there is none (also when that sheet has fewer such elements).

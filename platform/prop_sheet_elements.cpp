@@ -264,6 +264,16 @@ void Change_Text_of_Button_PS(int button, const char* text) {
     }
 }
 
+void Set_Colors_to_Button_PS(int button, int text_colour, int face_colour) {
+    Record_Call("Set_Colors_to_Button_PS", {Arg(button), Arg(text_colour), Arg(face_colour)});
+    if (Element* e = platform::Find_Element(button)) {
+        e->coloured = true;
+        e->text_colour = text_colour;
+        e->face_colour = face_colour;
+        platform::Notify_Element(*e);
+    }
+}
+
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy) {
     Record_Call("Move_Mouse_Cursor_to_Button_of_PS", {Arg(button), Arg(dx), Arg(dy)});
     Element* e = platform::Find_Element(button);

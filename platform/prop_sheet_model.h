@@ -70,6 +70,8 @@ struct Element {
     std::string text;    // label (core text)
     std::string picture; // button picture
     std::string comment; // tooltip
+    bool coloured = false;                  // a button with its own caption and face colours
+    int text_colour = 0, face_colour = 0;
     std::string topic;   // help topic
     bool reports_moves = false; // escape area
     // fields and buttons bound to the caller's variables

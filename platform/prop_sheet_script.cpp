@@ -65,6 +65,8 @@ void Drop_Sheet_Turns() {
     State().unanswered = 0;
 }
 
+int Queued_Sheet_Turns() { return static_cast<int>(State().turns.size()); }
+
 int Sheet_Element_of_Code(int code, int index) {
     const std::vector<Sheet>& sheets = State().sheets;
     for (auto s = sheets.rbegin(); s != sheets.rend(); ++s) {

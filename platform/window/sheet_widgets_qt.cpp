@@ -307,6 +307,16 @@ void Sheet_Dialog::Sync_Element(Element& e) {
             b->setText(Core_To_QString(e.text));
         }
         b->setDown(e.action_state != 0);
+        if (e.coloured) {
+            QPalette palette = b->palette();
+            auto colour = [](int index) {
+                const int rgb = platform::Colour_Rgb(index);
+                return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+            };
+            palette.setColor(QPalette::ButtonText, colour(e.text_colour));
+            palette.setColor(QPalette::Button, colour(e.face_colour));
+            b->setPalette(palette);
+        }
     } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
         check->setText(Core_To_QString(e.text));
     } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {

@@ -19,13 +19,13 @@ using EinwNumberField = EinwPages;
 using EinwOtherPages = EinwPages;
 
 // "%d: %s" of a number and a name padded to 24 characters, as the action lists show it.
-std::string Listed(int number, const char* name) {
+std::string Pages_Listed(int number, const char* name) {
     std::string padded = name;
     padded.resize(EINW_NAME_LEN, ' ');
     return std::to_string(number) + ": " + padded;
 }
 
-const char* Tree_Text(EINW_TREE_ITEM item) { return item ? static_cast<TREEVIEW_ITEM*>(item)->text : "(none)"; }
+const char* Pages_Tree_Text(EINW_TREE_ITEM item) { return item ? static_cast<TREEVIEW_ITEM*>(item)->text : "(none)"; }
 
 // ---- numbers ----
 
@@ -69,7 +69,7 @@ TEST_F(EinwNumberField, ANewNumberResortsTheListAndTheTree) {
     EXPECT_EQ(Einw_Model.lastfaelle.first, m.l[8]);
     EXPECT_EQ(m.l[8]->next, m.l[1]);
     EXPECT_EQ(Einw_Model.lastfaelle.last, m.l[7]);
-    EXPECT_STREQ(Tree_Text(m.l[8]->tree_item), "5: Estrich");
+    EXPECT_STREQ(Pages_Tree_Text(m.l[8]->tree_item), "5: Estrich");
     EXPECT_EQ(platform::Tree_Selection(Get_Einw_Tree()), m.l[8]->tree_item);
     // Imperfections and actions are sorted the same way.
     Edit_Imperfektion_Page(m.i2);
@@ -84,7 +84,7 @@ TEST_F(EinwNumberField, ANewNumberResortsTheListAndTheTree) {
     Edit_Einwirkung_Page(m.a1);
     Type(EINW_CODE_ACTION_NUMBER, "7");
     EXPECT_EQ(Einw_Model.einwirkungen.first, m.a2);
-    EXPECT_STREQ(Tree_Text(m.a1->tree_item), "7: Eigengewicht");
+    EXPECT_STREQ(Pages_Tree_Text(m.a1->tree_item), "7: Eigengewicht");
 }
 
 // ---- names ----
@@ -109,7 +109,7 @@ TEST_F(EinwNumberField, NamesTakeBackquotesForQuotes) {
         Type(c.code, "Dach 'Nord'");
         EXPECT_STREQ(c.name_after, "Dach `Nord`") << c.code;
         EXPECT_STREQ(E(c.code).buffer, "Dach `Nord`") << c.code;
-        EXPECT_STREQ(Tree_Text(*c.item), c.tree_text) << c.code;
+        EXPECT_STREQ(Pages_Tree_Text(*c.item), c.tree_text) << c.code;
     }
     // A folder name holds 31 characters, the others 24.
     Edit_Ordner_Page(m.f5);
@@ -124,7 +124,7 @@ TEST_F(EinwLastfallPage, ListsActivitiesAndTexts) {
     Einw_View_Standard = 0;
     Edit_Lastfall_Page(m.l[2]);  // in bridge folder F2 of action 2
     EXPECT_EQ(Entries(EINW_CODE_LASTFALL_ACTION),
-              (std::vector<std::string>{Listed(1, "Eigengewicht"), Listed(2, "Verkehr")}));
+              (std::vector<std::string>{Pages_Listed(1, "Eigengewicht"), Pages_Listed(2, "Verkehr")}));
     EXPECT_EQ(*E(EINW_CODE_LASTFALL_ACTION).value, 1);
     // The folders of action 2: F1, F2, F3, F4; "kein Lastfallordner" first, in green.
     EXPECT_EQ(Entries(EINW_CODE_LASTFALL_FOLDER),
@@ -507,7 +507,7 @@ TEST_F(EinwOtherPages, ChoiceListsStopAtTheirBuffer) {
     for (int i = 1; i <= 150; ++i) Einw_Model_Fixture::Action("X", 2, 1);
     Edit_Lastfall_Page(Einw_Model_Fixture::Case("L", Einw_Model.einwirkungen.first, nullptr));
     EXPECT_EQ(Entries(EINW_CODE_LASTFALL_ACTION).size(), 102u);
-    EXPECT_EQ(Entries(EINW_CODE_LASTFALL_ACTION).back(), Listed(102, "X"));
+    EXPECT_EQ(Entries(EINW_CODE_LASTFALL_ACTION).back(), Pages_Listed(102, "X"));
 }
 
 TEST_F(EinwOtherPages, PagesWhoseElementsWereNotMadeDrawNothing) {

@@ -18,21 +18,21 @@
 namespace {
 
 // Every item of the tree, also below closed ones, as depth, text, kind, flags and object.
-struct Row {
+struct Tree_Item_Row {
     int depth;
     std::string text;
     int kind;
     int flags;
     void* object;
-    bool operator==(const Row&) const = default;
+    bool operator==(const Tree_Item_Row&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Row& r) {
+std::ostream& operator<<(std::ostream& os, const Tree_Item_Row& r) {
     return os << r.depth << " '" << r.text << "' kind " << r.kind << " flags 0x" << std::hex << r.flags << std::dec;
 }
 
-std::vector<Row> All_Items(TREEVIEW* tree) {
-    std::vector<Row> rows;
+std::vector<Tree_Item_Row> All_Items(TREEVIEW* tree) {
+    std::vector<Tree_Item_Row> rows;
     for (const platform::Tree_Row& r : All_Tree_Rows(tree))
         rows.push_back({r.depth, r.item->text, r.item->kind, r.item->flags, r.item->object});
     return rows;
@@ -107,7 +107,7 @@ TEST_F(EinwTree, ItemsOfASmallModel) {
     TREEVIEW* tree = Get_Einw_Tree();
     ASSERT_NE(tree, nullptr);
     constexpr int leaf = 0x8010, open = 0x8002, closed = 0x8000;
-    const std::vector<Row> expected = {
+    const std::vector<Tree_Item_Row> expected = {
         {0, "Gesamte Belastung", EINW_TREE_ROOT, open, nullptr},
         {1, "1: Eigengewicht", EINW_TREE_ACTION, open, m.a1},
         {2, "Ausbau", EINW_TREE_ORDNER, closed, m.f1},

@@ -14,33 +14,33 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Name_Of(const EINW_LASTFALL* lf) { return Dump_Name(lf->name); }
+std::string Br_Name_Of(const EINW_LASTFALL* lf) { return Dump_Name(lf->name); }
 
-Lines Lastfall_Names() {
+Lines Br_Lastfall_Names() {
     Lines out;
-    for (const EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next) out.push_back(Name_Of(lf));
+    for (const EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next) out.push_back(Br_Name_Of(lf));
     return out;
 }
 
-Lines Folder_Names() {
+Lines Br_Folder_Names() {
     Lines out;
     for (const EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next) out.push_back(Dump_Name(o->name));
     return out;
 }
 
-Lines Action_Names() {
+Lines Br_Action_Names() {
     Lines out;
     for (const EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next) out.push_back(Dump_Name(e->name));
     return out;
 }
 
-Lines P24(std::initializer_list<const char*> names) {
+Lines Br_P24(std::initializer_list<const char*> names) {
     Lines out;
     for (const char* n : names) out.push_back(Padded(n, 24));
     return out;
 }
 
-Lines P31(std::initializer_list<const char*> names) {
+Lines Br_P31(std::initializer_list<const char*> names) {
     Lines out;
     for (const char* n : names) out.push_back(Padded(n, 31));
     return out;
@@ -79,8 +79,8 @@ TEST_F(LastschemaBruecke, RoadBridgeEurocodeWithItsInitialValues) {
     };
     EXPECT_EQ(folders, expected_folders);
     ASSERT_EQ(Einw_Model.lastfaelle.count, 103);
-    const Lines names = Lastfall_Names();
-    const Lines first = P24({"Eg Hauptträger"_ct, "Eg Kappen", "Eg Belag", "Vorsp.m.ntr.Verbund 1",
+    const Lines names = Br_Lastfall_Names();
+    const Lines first = Br_P24({"Eg Hauptträger"_ct, "Eg Kappen", "Eg Belag", "Vorsp.m.ntr.Verbund 1",
                              "wahrsch. Δs (Achse 1)"_ct, "wahrsch. Δs (Achse 2)"_ct, "wahrsch. Δs (Achse 3)"_ct,
                              "Temperatur T+", "Temperatur T-", "Temperatur ΔT+"_ct, "Temperatur ΔT-"_ct,
                              "p=2.5 HT1, Feld1, links", "p=2.5 HT1, Feld1, rechts", "p=2.5 HT1, Feld2, links",
@@ -139,10 +139,10 @@ TEST_F(LastschemaBruecke, EverySchemeWithItsInitialValues) {
             EXPECT_NE(o->action, nullptr) << c.scheme;
         }
     }
-    EXPECT_EQ(Folder_Names().back(), Padded("SW/2-Laststellungen Gleis 2", 31));
-    EXPECT_EQ(Lastfall_Names()[0], Padded("Eg (HT)", 24));
-    EXPECT_EQ(Lastfall_Names()[11], Padded("p=3.0 (Feld 1, links)", 24));
-    EXPECT_EQ(Lastfall_Names()[15], Padded("Gleis 1: UIC71 (1)", 24));
+    EXPECT_EQ(Br_Folder_Names().back(), Padded("SW/2-Laststellungen Gleis 2", 31));
+    EXPECT_EQ(Br_Lastfall_Names()[0], Padded("Eg (HT)", 24));
+    EXPECT_EQ(Br_Lastfall_Names()[11], Padded("p=3.0 (Feld 1, links)", 24));
+    EXPECT_EQ(Br_Lastfall_Names()[15], Padded("Gleis 1: UIC71 (1)", 24));
 }
 
 TEST_F(LastschemaBruecke, EdgeCasesOfTheGenerators) {
@@ -160,11 +160,11 @@ TEST_F(LastschemaBruecke, EdgeCasesOfTheGenerators) {
     };
     const Case cases[] = {
         {"road EC, everything off", &Strassenbruecke_EC_Input, Generate_Lastschema_Strassenbruecke_EC, all_off,
-         P24({"Verkehrslasten"}), P31({"Restflächenlasten (2.5 kN/m2)"_ct, "alternative Spuren"}), {}},
+         Br_P24({"Verkehrslasten"}), Br_P31({"Restflächenlasten (2.5 kN/m2)"_ct, "alternative Spuren"}), {}},
         {"foot DIN, everything off", &Gehwegbruecke_DIN_Input, Generate_Lastschema_Gehwegbruecke_DIN, all_off,
-         P24({"Verkehrslasten"}), {}, {}},
+         Br_P24({"Verkehrslasten"}), {}, {}},
         {"foot EC, everything off", &Gehwegbruecke_EC_Input, Generate_Lastschema_Gehwegbruecke_EC, all_off,
-         P24({"Verkehrslasten"}), {}, {}},
+         Br_P24({"Verkehrslasten"}), {}, {}},
         {"railway EC, track 1 without SW positions", &Eisenbahnbruecke_EC_Input, Generate_Lastschema_Eisenbahnbruecke_EC,
          [all_off](BRUECKE_INPUT& in) {
              all_off(in);
@@ -176,10 +176,10 @@ TEST_F(LastschemaBruecke, EdgeCasesOfTheGenerators) {
              in.positions[1][1] = -3;  // a folder without load cases
              in.positions[2][1] = 0;
          },
-         P24({"Verkehrslasten"}),
-         P31({"Restflächenlasten (3.0 kN/m2)"_ct, "Gleis 1", "UIC71-Laststellungen Gleis 1", "Gleis 2",
+         Br_P24({"Verkehrslasten"}),
+         Br_P31({"Restflächenlasten (3.0 kN/m2)"_ct, "Gleis 1", "UIC71-Laststellungen Gleis 1", "Gleis 2",
               "SW/0-Laststellungen Gleis 2"}),
-         P24({"Gleis 1: UIC71 (1)", "Gleis 1: UIC71 (2)"})},
+         Br_P24({"Gleis 1: UIC71 (1)", "Gleis 1: UIC71 (2)"})},
         {"road DIN, two special load cases; earthquakes are no DIN load", &Strassenbruecke_DIN_Input,
          Generate_Lastschema_Strassenbruecke_DIN,
          [all_off](BRUECKE_INPUT& in) {
@@ -187,25 +187,25 @@ TEST_F(LastschemaBruecke, EdgeCasesOfTheGenerators) {
              in.special_cases = 2;
              in.earthquake_cases = 3;
          },
-         P24({"Verkehrslasten", "außergewöhnliche Lasten "_ct}),
-         P31({"Restflächenlasten (3.0 kN/m2)"_ct, "alternative Spuren", "Sonderlasten"}),
-         P24({"Sonderlast (1)", "Sonderlast (2)"})},
+         Br_P24({"Verkehrslasten", "außergewöhnliche Lasten "_ct}),
+         Br_P31({"Restflächenlasten (3.0 kN/m2)"_ct, "alternative Spuren", "Sonderlasten"}),
+         Br_P24({"Sonderlast (1)", "Sonderlast (2)"})},
         {"road DIN without girders", &Strassenbruecke_DIN_Input, Generate_Lastschema_Strassenbruecke_DIN,
          [all_off](BRUECKE_INPUT& in) {
              all_off(in);
              in.loads[BRUECKE_G1] = 1;
              in.spans = 2;
          },
-         P24({"ständige Lasten"_ct, "Verkehrslasten"}),
-         P31({"G1", "Restflächenlasten (3.0 kN/m2)"_ct, "alternative Spuren"}), {}},
+         Br_P24({"ständige Lasten"_ct, "Verkehrslasten"}),
+         Br_P31({"G1", "Restflächenlasten (3.0 kN/m2)"_ct, "alternative Spuren"}), {}},
         {"foot EC, earthquakes and special loads", &Gehwegbruecke_EC_Input, Generate_Lastschema_Gehwegbruecke_EC,
          [all_off](BRUECKE_INPUT& in) {
              all_off(in);
              in.earthquake_cases = 1.5;
              in.special_cases = 1;
          },
-         P24({"Verkehrslasten", "außergewöhnliche Lasten "_ct}), P31({"Lasten aus Erdbeben", "Sonderlasten"}),
-         P24({"Erdbeben (1)", "Erdbeben (2)", "Sonderlast (1)"})},
+         Br_P24({"Verkehrslasten", "außergewöhnliche Lasten "_ct}), Br_P31({"Lasten aus Erdbeben", "Sonderlasten"}),
+         Br_P24({"Erdbeben (1)", "Erdbeben (2)", "Sonderlast (1)"})},
         {"railway DIN, twelve tracks count as nine", &Eisenbahnbruecke_DIN_Input, Generate_Lastschema_Eisenbahnbruecke_DIN,
          [all_off](BRUECKE_INPUT& in) {
              all_off(in);
@@ -213,8 +213,8 @@ TEST_F(LastschemaBruecke, EdgeCasesOfTheGenerators) {
              for (auto& model : in.positions)
                  for (double& p : model) p = 0;
          },
-         P24({"Verkehrslasten"}),
-         P31({"Restflächenlasten (3.0 kN/m2)"_ct, "Gleis 1", "Gleis 2", "Gleis 3", "Gleis 4", "Gleis 5", "Gleis 6",
+         Br_P24({"Verkehrslasten"}),
+         Br_P31({"Restflächenlasten (3.0 kN/m2)"_ct, "Gleis 1", "Gleis 2", "Gleis 3", "Gleis 4", "Gleis 5", "Gleis 6",
               "Gleis 7", "Gleis 8", "Gleis 9"}),
          {}},
     };
@@ -224,9 +224,9 @@ TEST_F(LastschemaBruecke, EdgeCasesOfTheGenerators) {
         c.change(*c.input);
         c.generate();
         *c.input = saved;
-        EXPECT_EQ(Action_Names(), c.actions) << c.what;
-        EXPECT_EQ(Folder_Names(), c.folders) << c.what;
-        EXPECT_EQ(Lastfall_Names(), c.lastfaelle) << c.what;
+        EXPECT_EQ(Br_Action_Names(), c.actions) << c.what;
+        EXPECT_EQ(Br_Folder_Names(), c.folders) << c.what;
+        EXPECT_EQ(Br_Lastfall_Names(), c.lastfaelle) << c.what;
         EXPECT_EQ(Einw_View_Standard, 5) << c.what;
     }
 }
@@ -244,17 +244,17 @@ TEST_F(LastschemaBruecke, RoadBridgeWithEveryLoadKind) {
     in.earthquake_cases = 1;
     in.special_cases = 1;
     Generate_Lastschema_Strassenbruecke_EC();
-    EXPECT_EQ(Action_Names(), P24({"ständige Lasten"_ct, "Vorspannung", "Stützensenkung"_ct, "Temperaturlasten",
+    EXPECT_EQ(Br_Action_Names(), Br_P24({"ständige Lasten"_ct, "Vorspannung", "Stützensenkung"_ct, "Temperaturlasten",
                                    "Windlasten", "Verkehrslasten", "außergewöhnliche Lasten "_ct}));
-    EXPECT_EQ(Folder_Names(),
-              P31({"G1", "G2", "G3", "horizontaler Erddruck", "mit sofortigem Verbund", "mit nachträglichem Verbund"_ct,
+    EXPECT_EQ(Br_Folder_Names(),
+              Br_P31({"G1", "G2", "G3", "horizontaler Erddruck", "mit sofortigem Verbund", "mit nachträglichem Verbund"_ct,
                    "ohne Verbund", "Extern", "wahrsch. Stützensenkung"_ct, "mögliche Stützensenkung"_ct, "Lagerwechsel",
                    "gleichmäßige Temperatur"_ct, "ungleichmäßige Temperatur"_ct, "alternative Windlasten",
                    "Restflächenlasten (2.5 kN/m2)"_ct, "Gehwegflächenlasten (5.0 kN/m2)"_ct, "alternative Spuren",
                    "Hauptspur 1", "Flächenüberlasten HS1"_ct, "Tandem-Laststellungen HS1", "LM3-Laststellungen HS1",
                    "Lasten aus Erdbeben", "Sonderlasten"}));
-    EXPECT_EQ(Lastfall_Names(),
-              P24({"Eg Hauptträger"_ct, "Eg Kappen", "Eg Belag", "Eg Lärmschutzwand"_ct, "aus EG Boden + Auflast",
+    EXPECT_EQ(Br_Lastfall_Names(),
+              Br_P24({"Eg Hauptträger"_ct, "Eg Kappen", "Eg Belag", "Eg Lärmschutzwand"_ct, "aus EG Boden + Auflast",
                    "Vorsp.m.sof.Verbund 1", "Vorsp.m.sof.Verbund 2", "Vorsp.m.ntr.Verbund 1", "Vorsp.m.ntr.Verbund 2",
                    "Vorsp. ohne Verbund 1", "Vorsp. ohne Verbund 2", "Vorspannung extern 1", "Vorspannung extern 2",
                    "wahrsch. Δs (Achse 1)"_ct, "mögliche Δs (Achse 1)"_ct, "Lagerwechsel (Achse 1)", "Temperatur T+",
@@ -276,7 +276,7 @@ TEST_F(LastschemaBruecke, RoadBridgeWithEveryLoadKind) {
     din.loads[BRUECKE_VORSP_OHNE] = din.loads[BRUECKE_VORSP_EXTERN] = 1;
     din.lanes = 0;
     Generate_Lastschema_Strassenbruecke_DIN();
-    EXPECT_EQ(Action_Names(), P24({"Verkehrslasten"}));
+    EXPECT_EQ(Br_Action_Names(), Br_P24({"Verkehrslasten"}));
 }
 
 } // namespace

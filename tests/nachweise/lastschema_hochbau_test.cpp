@@ -33,7 +33,7 @@ std::string Line_L(int number, int id, const char* name, int type, int group, co
 using Lines = std::vector<std::string>;
 
 // A group name as the schemes write it: padded to 41 characters.
-std::string Group_Name(const char* name) {
+std::string Hb_Group_Name(const char* name) {
     std::string s = name;
     s.resize(41, ' ');
     return s;
@@ -73,9 +73,9 @@ TEST_F(LastschemaHochbau, ABuildingWithSixActionTypes) {
                      Line_L(9, 9, "Windlast (2)", 2, 2, nullptr, 5), Line_L(10, 10, "Windlast (3)", 2, 2, nullptr, 5),
                      Line_L(11, 11, "Sonderlast (1)", 2, 3, nullptr, 6)}));
     // Groups A to C, named and padded to 41 characters.
-    EXPECT_EQ(std::string(Altgroup_Texts[0]), "A: " + Group_Name("unterschiedliche Schneefelder"));
-    EXPECT_EQ(std::string(Altgroup_Texts[1]), "B: " + Group_Name("unterschiedliche Windrichtungen"));
-    EXPECT_EQ(std::string(Altgroup_Texts[2]), "C: " + Group_Name("unterschiedliche Sonderlasten"));
+    EXPECT_EQ(std::string(Altgroup_Texts[0]), "A: " + Hb_Group_Name("unterschiedliche Schneefelder"));
+    EXPECT_EQ(std::string(Altgroup_Texts[1]), "B: " + Hb_Group_Name("unterschiedliche Windrichtungen"));
+    EXPECT_EQ(std::string(Altgroup_Texts[2]), "C: " + Hb_Group_Name("unterschiedliche Sonderlasten"));
     EXPECT_STREQ(Altgroup_Texts[3], "D: ");
     // Automatic load-duration classes: ständig, mittel, mittel, kurz (snow below 1000 m),
     // kurz, sehr kurz.
@@ -199,8 +199,8 @@ TEST_F(LastschemaHochbau, EveryTypeOn) {
     EXPECT_EQ(Einw_Model.ordner.count, 4);
     EXPECT_EQ(Einw_Model.lastfaelle.count, 17 + 4 * 3);
     EXPECT_EQ(Einw_Model.imperfektionen.count, 1);
-    EXPECT_EQ(Get_Altgroup_Text(0), Group_Name("Dachlast-Stellungen"));
-    EXPECT_EQ(Get_Altgroup_Text(4), Group_Name("unterschiedliche Erdbebenlasten"));
+    EXPECT_EQ(Get_Altgroup_Text(0), Hb_Group_Name("Dachlast-Stellungen"));
+    EXPECT_EQ(Get_Altgroup_Text(4), Hb_Group_Name("unterschiedliche Erdbebenlasten"));
     EXPECT_STREQ(Get_Altgroup_Text(5), "");
     const EINW_IMPERF* im = Einw_Model.imperfektionen.first;
     EXPECT_STREQ(im->name, "Imperfektion (1)        ");

@@ -20,7 +20,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-std::string Colour_Name(int colour) {
+std::string Pg_Colour_Name(int colour) {
     if (colour == BLACK_CI) return "";
     if (colour == Nearest_Color_Index(0, 0, 220)) return "{blue}";
     if (colour == Nearest_Color_Index(0, 170, 0)) return "{green}";
@@ -31,15 +31,15 @@ std::string Colour_Name(int colour) {
 // The area's elements, one string per row (elements on one baseline): a text as itself,
 // "*" when bold, then its colour; a number field as [format]; a toggle as <text>; a line
 // as ----.
-Rows Page_Rows(int area) {
+Rows Pg_Page_Rows(int area) {
     Rows rows;
     int y = -1000;
     for (const SVA_ELEMENT* e = Scrollable_View_Area_Slot(area)->first; e; e = e->next) {
         std::string s;
         switch (e->kind) {
-        case SVA_TEXT: s = std::string(e->text) + (e->x2 == 1 ? "*" : "") + Colour_Name(e->colour); break;
+        case SVA_TEXT: s = std::string(e->text) + (e->x2 == 1 ? "*" : "") + Pg_Colour_Name(e->colour); break;
         case SVA_FLOAT_FIELD: s = "[" + std::string(e->text) + "]"; break;
-        case SVA_CHECK_BUTTON: s = "<" + std::string(e->text) + ">" + Colour_Name(e->colour); break;
+        case SVA_CHECK_BUTTON: s = "<" + std::string(e->text) + ">" + Pg_Colour_Name(e->colour); break;
         case SVA_LINE: s = "----"; break;
         default: s = "?" + std::to_string(e->kind); break;
         }
@@ -51,21 +51,21 @@ Rows Page_Rows(int area) {
 }
 
 // The number field bound to the variable, null when there is none.
-const SVA_ELEMENT* Field_Of(int area, const double* value) {
+const SVA_ELEMENT* Pg_Field_Of(int area, const double* value) {
     for (const SVA_ELEMENT* e = Scrollable_View_Area_Slot(area)->first; e; e = e->next)
         if (e->kind == SVA_FLOAT_FIELD && e->number == value) return e;
     return nullptr;
 }
 
 // The toggle labels of a page in order.
-Rows Toggles(int area) {
+Rows Pg_Toggles(int area) {
     Rows out;
     for (const SVA_ELEMENT* e = Scrollable_View_Area_Slot(area)->first; e; e = e->next)
         if (e->kind == SVA_CHECK_BUTTON) out.push_back(e->text);
     return out;
 }
 
-int Publications() { return static_cast<int>(platform::Recorded_Calls_Of("Resize_Origin_of_Scrollable_Area_PS").size()); }
+int Pg_Publications() { return static_cast<int>(platform::Recorded_Calls_Of("Resize_Origin_of_Scrollable_Area_PS").size()); }
 
 class LastschemaPages : public EinwFresh {
 protected:
@@ -87,7 +87,7 @@ protected:
     Rows Build(void (*sheet)(int, int)) {
         Clear_Scrollable_View_Area(area);
         sheet(area, 1);
-        return Page_Rows(area);
+        return Pg_Page_Rows(area);
     }
     int area = -1;
 };
@@ -123,9 +123,9 @@ TEST_F(LastschemaPages, BuildingPageRows) {
         "[%3.0f] Imperfektionen*",
     };
     EXPECT_EQ(rows, expected);
-    EXPECT_EQ(Field_Of(area, &Hochbau_Input.counts[19])->font, 0);
-    EXPECT_EQ(*Field_Of(area, &Hochbau_Input.lanes_30)->active, 1);
-    EXPECT_EQ(Publications(), 0);  // mode 1 leaves publishing to the assistant
+    EXPECT_EQ(Pg_Field_Of(area, &Hochbau_Input.counts[19])->font, 0);
+    EXPECT_EQ(*Pg_Field_Of(area, &Hochbau_Input.lanes_30)->active, 1);
+    EXPECT_EQ(Pg_Publications(), 0);  // mode 1 leaves publishing to the assistant
 }
 
 TEST_F(LastschemaPages, BuildingPageIsRebuiltOnlyForLaneCounts) {
@@ -135,30 +135,30 @@ TEST_F(LastschemaPages, BuildingPageIsRebuiltOnlyForLaneCounts) {
     Hochbau_Input.lane_alt_30[0] = 0;
     Lastschema_Hochbau_Sheet(area, 0);
     EXPECT_EQ(Scrollable_View_Area_Slot(area)->first, first);
-    EXPECT_EQ(Publications(), 0);
+    EXPECT_EQ(Pg_Publications(), 0);
 
     Hochbau_Input.lanes_30 = 2;
     Lastschema_Hochbau_Sheet(area, 0);
-    EXPECT_EQ(Publications(), 1);
-    Rows rows = Page_Rows(area);
+    EXPECT_EQ(Pg_Publications(), 1);
+    Rows rows = Pg_Page_Rows(area);
     EXPECT_EQ(rows[8], "Fahrzeuge bis 30 kN{blue} [%1.0f] Spuren{blue}");
     EXPECT_EQ(rows[9], "[%3.0f] - Spur 1{blue} <alternativ>{blue}");
     EXPECT_EQ(rows[10], "[%3.0f] - Spur 2{blue} <alternativ>{blue}");
     EXPECT_EQ(rows[11], "Fahrzeuge bis 160 kN{blue} [%1.0f] Spuren{blue}");
-    EXPECT_NE(Field_Of(area, &Hochbau_Input.lane_cases_30[1]), nullptr);
+    EXPECT_NE(Pg_Field_Of(area, &Hochbau_Input.lane_cases_30[1]), nullptr);
     EXPECT_EQ(Hochbau_Input.drawn_lanes_30, 2);
     Lastschema_Hochbau_Sheet(area, 0);
-    EXPECT_EQ(Publications(), 1);  // laid out as it is
+    EXPECT_EQ(Pg_Publications(), 1);  // laid out as it is
 
     // More than nine lanes: nine are written back and laid out.
     Hochbau_Input.lanes_160 = 12;
     Lastschema_Hochbau_Sheet(area, 0);
     EXPECT_EQ(Hochbau_Input.lanes_160, 9);
     EXPECT_EQ(Hochbau_Input.drawn_lanes_160, 9);
-    rows = Page_Rows(area);
+    rows = Pg_Page_Rows(area);
     EXPECT_EQ(rows[12 + 8], "[%3.0f] - Spur 9{blue} <alternativ>{blue}");
     EXPECT_EQ(rows[12 + 9], "[%3.0f] Dachlasten{blue} <alternativ>{blue}");
-    EXPECT_EQ(Publications(), 2);
+    EXPECT_EQ(Pg_Publications(), 2);
 }
 
 TEST_F(LastschemaPages, ImperfectionsOnlyWhenTheManagerOffersThem) {
@@ -202,16 +202,16 @@ TEST_F(LastschemaPages, SteelPageRowsAndRunways) {
     };
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(Stahlbau_Input.drawn_runways, 2);
-    EXPECT_DOUBLE_EQ(*Field_Of(area, &Stahlbau_Input.runway_positions[1])->number, 10);
+    EXPECT_DOUBLE_EQ(*Pg_Field_Of(area, &Stahlbau_Input.runway_positions[1])->number, 10);
 
     Stahlbau_Input.counts[3] = 4;
     Lastschema_Stahlbau_Sheet(area, 0);
-    EXPECT_EQ(Publications(), 0);
+    EXPECT_EQ(Pg_Publications(), 0);
     Stahlbau_Input.runways = 14;
     Lastschema_Stahlbau_Sheet(area, 0);
-    EXPECT_EQ(Publications(), 1);
+    EXPECT_EQ(Pg_Publications(), 1);
     EXPECT_EQ(Stahlbau_Input.runways, 9);
-    EXPECT_EQ(Page_Rows(area)[13], "[%3.0f] alternative Stellungen Kranbahn 9*{blue}");
+    EXPECT_EQ(Pg_Page_Rows(area)[13], "[%3.0f] alternative Stellungen Kranbahn 9*{blue}");
 }
 
 TEST_F(LastschemaPages, BridgePagesOfferTheirToggles) {
@@ -259,7 +259,7 @@ TEST_F(LastschemaPages, BridgePagesOfferTheirToggles) {
     };
     for (const Case& c : cases) {
         const Rows rows = Build(c.sheet);
-        EXPECT_EQ(Toggles(area), *c.toggles) << c.scheme;
+        EXPECT_EQ(Pg_Toggles(area), *c.toggles) << c.scheme;
         Rows head = {"Basiskennwerte der Brücke*"_ct, "Anzahl Hauptträger [%2.0f]"_ct, "Anzahl Lagerachsen [%2.0f]",
                      "Anzahl Felder [%2.0f]"};
         if (c.lanes) head.push_back(c.lanes);
@@ -280,21 +280,21 @@ TEST_F(LastschemaPages, BridgeTrafficRowsAndTheLaneLimit) {
     EXPECT_EQ(Rows(rows.begin() + 5, rows.begin() + 9),
               (Rows{"Anzahl Tandem-Stellungen in Spur 1 [%3.0f]", "Anzahl Tandem-Stellungen in Spur 2 [%3.0f]",
                     "Anzahl LM3-Stellungen in Spur 1 [%3.0f]", "Anzahl LM3-Stellungen in Spur 2 [%3.0f]"}));
-    EXPECT_EQ(Field_Of(area, &in.positions[1][1])->number, &in.positions[1][1]);
+    EXPECT_EQ(Pg_Field_Of(area, &in.positions[1][1])->number, &in.positions[1][1]);
 
     in.lanes = 12;
     Lastschema_Strassenbruecke_EC_Sheet(area, 0);
     EXPECT_EQ(in.lanes, 9);
     EXPECT_EQ(in.drawn_lanes, 9);
-    EXPECT_EQ(Publications(), 1);
-    rows = Page_Rows(area);
+    EXPECT_EQ(Pg_Publications(), 1);
+    rows = Pg_Page_Rows(area);
     EXPECT_EQ(rows[5 + 8], "Anzahl Tandem-Stellungen in Spur 9 [%3.0f]");
     EXPECT_EQ(rows[5 + 17], "Anzahl LM3-Stellungen in Spur 9 [%3.0f]");
     EXPECT_EQ(rows[5 + 18], "Folgende Lastarten werden berücksichtigt*"_ct);
 
     in.lanes = 0;
     Lastschema_Strassenbruecke_EC_Sheet(area, 0);
-    rows = Page_Rows(area);
+    rows = Pg_Page_Rows(area);
     EXPECT_EQ(rows[4], "Anzahl Spuren [%2.0f]");
     EXPECT_EQ(rows[5], "Folgende Lastarten werden berücksichtigt*"_ct);
 
@@ -309,7 +309,7 @@ TEST_F(LastschemaPages, BridgeTrafficRowsAndTheLaneLimit) {
 TEST_F(LastschemaPages, PrestressCountRowFollowsTheBondedPrestressKinds) {
     BRUECKE_INPUT& in = Strassenbruecke_EC_Input;
     Build(Lastschema_Strassenbruecke_EC_Sheet);
-    const SVA_ELEMENT* field = Field_Of(area, &in.prestress_cases);
+    const SVA_ELEMENT* field = Pg_Field_Of(area, &in.prestress_cases);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->active, &in.drawn_prestress);
     // Toggles and counts that do not change the layout: no rebuild.
@@ -317,32 +317,32 @@ TEST_F(LastschemaPages, PrestressCountRowFollowsTheBondedPrestressKinds) {
     in.loads[BRUECKE_VORSP_SOFORT] = 1;
     in.special_cases = 4;
     Lastschema_Strassenbruecke_EC_Sheet(area, 0);
-    EXPECT_EQ(Publications(), 0);
+    EXPECT_EQ(Pg_Publications(), 0);
     // Both bonded kinds off: the row goes.
     in.loads[BRUECKE_VORSP_SOFORT] = 0;
     in.loads[BRUECKE_VORSP_NACHTR] = 0;
     Lastschema_Strassenbruecke_EC_Sheet(area, 0);
-    EXPECT_EQ(Publications(), 1);
+    EXPECT_EQ(Pg_Publications(), 1);
     EXPECT_EQ(in.drawn_prestress, 0);
-    EXPECT_EQ(Field_Of(area, &in.prestress_cases), nullptr);
+    EXPECT_EQ(Pg_Field_Of(area, &in.prestress_cases), nullptr);
     // Unbonded and external prestress keep it away.
     in.loads[BRUECKE_VORSP_OHNE] = 1;
     in.loads[BRUECKE_VORSP_EXTERN] = 1;
     Lastschema_Strassenbruecke_EC_Sheet(area, 0);
-    EXPECT_EQ(Publications(), 1);
-    EXPECT_EQ(Field_Of(area, &in.prestress_cases), nullptr);
+    EXPECT_EQ(Pg_Publications(), 1);
+    EXPECT_EQ(Pg_Field_Of(area, &in.prestress_cases), nullptr);
     // Immediate bond alone brings it back.
     in.loads[BRUECKE_VORSP_SOFORT] = 1;
     Lastschema_Strassenbruecke_EC_Sheet(area, 0);
-    EXPECT_EQ(Publications(), 2);
+    EXPECT_EQ(Pg_Publications(), 2);
     EXPECT_EQ(in.drawn_prestress, 1);
-    EXPECT_NE(Field_Of(area, &in.prestress_cases), nullptr);
+    EXPECT_NE(Pg_Field_Of(area, &in.prestress_cases), nullptr);
     // The footbridge page compares only the prestress row.
     Gehwegbruecke_EC_Input.lanes = 5;
     Build(Lastschema_Gehwegbruecke_EC_Sheet);
     Gehwegbruecke_EC_Input.lanes = 7;
     Lastschema_Gehwegbruecke_EC_Sheet(area, 0);
-    EXPECT_EQ(Publications(), 2);
+    EXPECT_EQ(Pg_Publications(), 2);
 }
 
 } // namespace

@@ -422,9 +422,12 @@ TEST_F(PropSheet, ClearingAnswersOrResettingSheetsDropsQueuedTurns) {
     Caught_Failures caught;
     int ran = 0;
     platform::Script_Sheet_Turn([&ran] { return ++ran; });
+    EXPECT_EQ(platform::Queued_Sheet_Turns(), 1);
     platform::Clear_Scripted_Answers();
+    EXPECT_EQ(platform::Queued_Sheet_Turns(), 0);
     platform::Script_Sheet_Turn([&ran] { return ++ran; });
     platform::Reset_Prop_Sheets();
+    EXPECT_EQ(platform::Queued_Sheet_Turns(), 0);
     Define_Prop_Sheet(0, 0, 100, 100, 1, 0, "leer", 1, 1);
     Set_Windows_Break_Button(3);
     EXPECT_EQ(Edit_Prop_Sheet(), 3);

@@ -1,0 +1,31 @@
+// The actions manager as a program of its own: "j7-einw [FILE]" edits the actions, load
+// cases and imperfections of a host data file (by default "Einwirkungen.dat" in the
+// working folder, the file the verification program shares).
+#include <QApplication>
+#include <QLocale>
+
+#include <clocale>
+#include <cstdio>
+
+#include "einw_host_run.h"
+#include "platform_window.h"
+#include "rmx_env.h"
+
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::printf("usage: %s [FILE]\n", argv[0]);
+        return 2;
+    }
+    // The working folder of the environment, as the joint program takes it.
+    if (const char* cwd = RMXGetEnv("_RMX_CWD_"); cwd && !SetCurrentDirectoryA(cwd)) {
+        std::printf("j7-einw: Fehler beim Setzen des CWD=%s\n", cwd);
+        std::fflush(stdout);
+    }
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("J7-EINW"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Data files are written with printf: the decimal point must stay a point.
+    std::setlocale(LC_NUMERIC, "C");
+    Platform_Window_Install();
+    return Einw_Host_Run(argc > 1 ? argv[1] : EINW_HOST_FILE);
+}

@@ -1,0 +1,174 @@
+#include "einw_delete.h"
+
+#include <cstdio>
+
+#include "core_charset.h"
+#include "einw_config.h"
+#include "einw_manager_state.h"
+#include "einw_page_einwirkung.h"
+#include "einw_pages.h"
+#include "einw_sheet_frame.h"
+#include "einw_tree.h"
+#include "einwirkungen.h"
+#include "message_window.h"
+#include "module_state.h"
+#include "screen_text.h"
+
+namespace {
+
+int Ask(const char* title, bool symbol, std::initializer_list<const char*> lines) {
+    Init_Message();
+    if (title) Set_Message_Title(title);
+    if (symbol) Set_Message_Symbol(2, 1, 5, 5);
+    for (const char* line : lines) Fill_Message("%s", line);
+    return Answer_is_Yes(0);
+}
+
+// After a deletion: the tree anew, then the page of what became current.
+void Rebuild() {
+    Clear_Einw_Tree();
+    Build_Einw_Tree(0);
+    if (TREEVIEW* tree = Get_Einw_Tree()) redrawTreeView(tree);
+}
+
+template <class T>
+T* Neighbour(T* r) {
+    return r->next ? r->next : r->prev;
+}
+
+void Delete_Action(EINW_DATA* action) {
+    if (!Ask(nullptr, false, {"aktuelle Einwirkung löschen?"_ct})) return;
+    Clear_Einw_Tree();
+    EINW_DATA* next = Neighbour(action);
+    Hide_Einwirkung_Page();
+    // Its load cases move to the load cases without action; a load case of another
+    // action that lies in one of its folders keeps its action and leaves the folder.
+    for (EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next) {
+        if (lf->action == action) {
+            lf->action = nullptr;
+            lf->folder = nullptr;
+        } else if (lf->folder && lf->folder->action == action) {
+            lf->folder = nullptr;
+        }
+    }
+    for (EINW_ORDNER* o = Einw_Model.ordner.first; o;) {
+        if (o->action != action) {
+            o = o->next;
+            continue;
+        }
+        Delete_Ordner_Subtree(o);
+        EINW_ORDNER* after = o->next;
+        Remove_Ordner(o);
+        o = after;
+    }
+    Remove_Einwirkung(action);
+    Rebuild();
+    if (next) Edit_Einwirkung_Page(next);
+    else Show_Empty_Page();
+}
+
+void Delete_Folder(EINW_ORDNER* ordner) {
+    if (!Ask(nullptr, true, {"aktuellen Lastfallordner inklusive", "aller hierzu gehörenden Unterordner"_ct,
+                             "und Lastfälle löschen?"_ct}))
+        return;
+    Clear_Einw_Tree();
+    Delete_Ordner_Subtree(ordner);
+    EINW_ORDNER* next = Neighbour(ordner);
+    EINW_DATA* action = ordner->action;
+    Remove_Ordner(ordner);
+    Rebuild();
+    if (next) Edit_Ordner_Page(next);
+    else if (action) Edit_Einwirkung_Page(action);
+    else Show_Empty_Page();
+}
+
+void Delete_Load_Case(EINW_LASTFALL* lf) {
+    if (!Delete_Lastfall()) return;
+    Clear_Einw_Tree();
+    EINW_LASTFALL* next = Neighbour(lf);
+    EINW_DATA* action = lf->action;
+    Remove_Lastfall(lf);
+    Rebuild();
+    if (next) Edit_Lastfall_Page(next);
+    else if (action) Edit_Einwirkung_Page(action);
+    else Show_Empty_Page();
+}
+
+void Delete_Imperf(EINW_IMPERF* im) {
+    if (!Ask(nullptr, false, {"aktuelle Imperfektion löschen?"})) return;
+    Clear_Einw_Tree();
+    EINW_IMPERF* next = Neighbour(im);
+    Remove_Imperfektion(im);
+    Rebuild();
+    if (next) Edit_Imperfektion_Page(next);
+    else Show_Empty_Page();
+}
+
+void Delete_Without_Action() {
+    Clear_Einw_Tree();
+    for (EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf;) {
+        EINW_LASTFALL* next = lf->next;
+        if (!lf->action) Remove_Lastfall(lf);
+        lf = next;
+    }
+    Rebuild();
+    Show_Empty_Page();
+    Einw_Manager_State().special_folder = 0;
+}
+
+struct Delete_Sheet_Centre {
+    EINW_SHEET_CENTRE centre;
+};
+
+// The warning before a load case with load pictures goes: 1 remove, 0 keep.
+int Picture_Warning(int pictures) {
+    EINW_SHEET_CENTRE& centre = Module_State<Delete_Sheet_Centre>().centre;
+    const EINW_SHEET_RECT r = Define_Einw_Sheet(centre, 260, 190, "Warnung", 3);
+    Add_Single_Button_to_PS(r.left + 60, r.bottom - 40, 1, EINW_DELETE_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(r.right - 92, r.bottom - 40, 1, EINW_DELETE_REMOVE, nullptr, SYMBOLIC_REMOVE_RASTER, 0);
+    Set_Windows_Break_Button(EINW_DELETE_CANCEL);
+    Activate_Prop_Sheet();
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    pxDrawTransparentDIB("del_lpic.bmp", r.left + 14 + dx, r.top + 14 + dy, r.left + 61 + dx, r.top + 61 + dy, 201, -1,
+                         192, 192, 192);
+    char count[64];
+    if (pictures == 1) std::snprintf(count, sizeof count, "%s", "ist noch ein Lastbild");
+    else std::snprintf(count, sizeof count, "sind %d Lastbilder", pictures);
+    const char* const bold[] = {"Dem Lastfall", count, "zugeordnet!"};
+    for (int i = 0; i < 3; ++i) Einw_Sheet_Text(r.left + 76, r.top + 26 + 15 * i, bold[i], 0x11000, BLACK_CI);
+    const char* const lines[] = {"Beim Löschen eines Lastfalles"_ct, "werden die Lastbilder auto-", "matisch mit gelöscht!"_ct};
+    for (int i = 0; i < 3; ++i) Einw_Sheet_Text(r.left + 20, r.top + 90 + 15 * i, lines[i], RFONT_NORMAL, BLACK_CI);
+    int code = 0;
+    do code = Edit_Prop_Sheet();
+    while (code != EINW_DELETE_CANCEL && code != EINW_DELETE_REMOVE);
+    Close_Einw_Sheet(centre);
+    return code == EINW_DELETE_REMOVE ? 1 : 0;
+}
+
+} // namespace
+
+int Delete_Lastfall() {
+    const EINW_LASTFALL* lf = Einw_Current.lastfall;
+    if (Einw_Settings().check_callback) {
+        if (lf && lf->picture_count > 0) return Picture_Warning(lf->picture_count);
+        return Ask("Nachfrage", false, {"aktuellen Lastfall löschen?"_ct}) ? 1 : 0;
+    }
+    return Ask("Warnung", true,
+               {"aktuellen Lastfall löschen?"_ct, " ", "Wenn diesem Lastfall bereits", "Lastbilder zugeordnet sind,",
+                "werden diese automatisch", "mitgelöscht!"_ct})
+               ? 1
+               : 0;
+}
+
+void Delete_Einw_Object() {
+    // The page shown decides: objects the host protects, and kinds whose new objects are
+    // switched off, stay (also when the Delete key asks).
+    if (!Einw_Manager_State().delete_allowed) return;
+    const EINW_CURRENT c = Einw_Current;
+    if (c.einwirkung) Delete_Action(c.einwirkung);
+    else if (c.ordner) Delete_Folder(c.ordner);
+    else if (c.lastfall) Delete_Load_Case(c.lastfall);
+    else if (c.imperf) Delete_Imperf(c.imperf);
+    else if (Einw_Manager_State().special_folder) Delete_Without_Action();
+}

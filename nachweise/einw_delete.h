@@ -1,0 +1,14 @@
+#pragma once
+// Deleting the current object of the actions manager with what depends on it.
+
+// Deletes the current action, folder, load case or imperfection after asking (every
+// load case without action, without asking, while the special folder is selected).
+// Nothing while the page shown forbids deleting.
+void Delete_Einw_Object();
+// Asks whether the current load case may go (with the host's load pictures in mind);
+// 1 for yes.
+int Delete_Lastfall();
+
+// The buttons of the warning sheet before a load case with load pictures is deleted.
+inline constexpr int EINW_DELETE_CANCEL = 2;
+inline constexpr int EINW_DELETE_REMOVE = 1;
