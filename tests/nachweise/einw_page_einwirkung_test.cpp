@@ -12,7 +12,7 @@ namespace {
 
 using EinwActionPage = EinwPages;
 
-constexpr int A = 1, G = -1, H = 0;  // active, greyed, hidden
+using namespace einw_activity;
 
 TEST_F(EinwActionPage, ButtonsByViewStandardAndKind) {
     struct Case {

@@ -18,6 +18,11 @@
 #include "ps_lists.h"
 #include "screen_text.h"
 
+// Activities of an element: active, greyed, hidden.
+namespace einw_activity {
+inline constexpr int A = 1, G = -1, H = 0;
+}
+
 class EinwPages : public EinwFresh {
 protected:
     void SetUp() override {

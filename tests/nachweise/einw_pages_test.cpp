@@ -12,6 +12,7 @@
 
 namespace {
 
+using namespace einw_activity;
 using EinwLastfallPage = EinwPages;
 using EinwOrdnerPage = EinwPages;
 using EinwImperfPage = EinwPages;

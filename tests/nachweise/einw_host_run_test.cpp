@@ -1,0 +1,93 @@
+// The manager run on a host data file: the first run writes the six sections, cancelling
+// leaves the file as it was, a file that cannot be replaced keeps its old content.
+#include <filesystem>
+
+#include "core_charset.h"
+#include "einw_host_run.h"
+#include "einw_manager_fixture.h"
+#include "lastschema_assistent.h"
+#include "lastschema_hochbau.h"
+#include "test_support.h"
+
+namespace {
+
+class EinwHostRun : public EinwManagerRun {
+protected:
+    j7test::TempDir dir;
+
+    // The empty model opens the assistant with every scheme offered: a building with one
+    // permanent and two snow load cases; then the snow action gets a load case more.
+    static void Building_Then_A_Load_Case() {
+        Turn([] {
+            EXPECT_EQ(platform::Stringlist_Entries(platform::Sheet_Element_of_Code(10, 0)).size(), 8u);
+            return LASTSCHEMA_NEXT;
+        });
+        Turn([] {
+            Hochbau_Input.counts[0] = 1;
+            Hochbau_Input.counts[7] = 2;
+            return LASTSCHEMA_NEXT;
+        });
+        Turn([] {
+            TREEVIEW* tree = Get_Einw_Tree();
+            platform::Post_Tree_Event(tree, static_cast<TREEVIEW_ITEM*>(Einw_Model.einwirkungen.last->tree_item),
+                                      TREEVIEW_EVENT_SELECT);
+            return platform::Tree_Area(tree).code;
+        });
+        Press(EINW_MGR_NEW_LASTFALL);
+    }
+};
+
+TEST_F(EinwHostRun, AFirstRunWritesTheSixSections) {
+    const std::string file = dir.file("Einwirkungen.dat");
+    Building_Then_A_Load_Case();
+    Press(EINW_MGR_END);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    // Every setting is the program's own; the current ids are those of the end.
+    j7test::Expect_Golden_File(j7test::Read_File(file), J7_TEST_DATA_DIR "/einw_host_first_run.dat");
+    EXPECT_FALSE(j7test::Read_File(file + "~").size());  // the copy took the file's place
+
+    // A second run reads it all back: the manager starts on the load case that was current.
+    Turn([] {
+        EXPECT_EQ(Einw_Model.lastfaelle.count, 4);
+        EXPECT_STREQ(Einw_Current.lastfall->name, "neuer Lastfall          ");
+        return EINW_MGR_END;
+    });
+    const std::string first = j7test::Read_File(file);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_EQ(j7test::Read_File(file), first);
+}
+
+TEST_F(EinwHostRun, CancellingLeavesTheFileByteForByte) {
+    const std::string file = dir.file("Einwirkungen.dat");
+    const std::string content = "Kein Abschnitt, nur Text.\r\n";
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    Building_Then_A_Load_Case();
+    Press(EINW_MGR_CANCEL);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_EQ(j7test::Read_File(file), content);
+    EXPECT_EQ(Einw_Model.lastfaelle.count, 3 + 1);  // the run changed the model all the same
+}
+
+TEST_F(EinwHostRun, AFileThatCannotBeReplacedKeepsItsContent) {
+    // A folder in the file's place: the copy is written beside it but cannot replace it.
+    const std::string file = dir.file("Einwirkungen.dat");
+    std::filesystem::create_directory(file);
+    ASSERT_TRUE(j7test::Write_File(dir.file("Einwirkungen.dat/inhalt"), "bleibt"));
+    Building_Then_A_Load_Case();
+    Press(EINW_MGR_END);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 1);
+    EXPECT_EQ(j7test::Read_File(dir.file("Einwirkungen.dat/inhalt")), "bleibt");
+    EXPECT_TRUE(j7test::Read_File(file + "~").empty());  // the copy is gone
+    EXPECT_EQ(platform::Recorded_Calls_Of("Set_Message_Title").back().args[0], "Fehler");
+    EXPECT_EQ(platform::Recorded_Calls_Of("Draw_Message").back().args,
+              (std::vector<std::string>{"Die Datei", file, "kann nicht geschrieben werden; sie bleibt, wie sie war."}));
+
+    // A folder that is not there at all: nothing to read, nothing written.
+    const std::string nowhere = dir.file("fehlt/Einwirkungen.dat");
+    Press(LASTSCHEMA_CANCEL);  // the assistant of the empty model
+    Press(EINW_MGR_NEW_ACTION);
+    Press(EINW_MGR_END);
+    EXPECT_EQ(Einw_Host_Run(nowhere.c_str()), 1);
+}
+
+} // namespace
