@@ -251,7 +251,7 @@ EINW_SHEET_RECT Define_View_Sheet(EINW_SHEET_CENTRE& centre, int width, int heig
 void Check_Einw_State_Sheet() {
     const int width = std::min(550, NPIXEL_X - 15), height = std::min(350, NPIXEL_Y - 15);
     const EINW_SHEET_RECT r = Define_View_Sheet(Centres().check, width, height, "Überpüfung des aktuellen Zustandes"_ct);
-    const int area = Create_Scrollable_View_Area(r.left + 8, r.top + 8, r.right - 8, r.bottom - 42, 0, 1);
+    const int area = Create_Scrollable_View_Area(r.left + 8, r.top + 8, r.right - 8, r.bottom - 42, 1, 1);
     Activate_Prop_Sheet();
     if (area < 0) {
         while (Edit_Prop_Sheet() != EINW_CHECK_OK) {

@@ -31,6 +31,9 @@ int Sy(int dy) {
 } // namespace
 
 void Clear_Einw_Page_Area() {
+    // Up to the sheet's edge: a long text of the page before may reach beyond the frame.
+    pxFgc(-1);
+    pxRect(Sx(0), Sy(0), Sx(EINW_PAGE_WIDTH + 8), Sy(EINW_PAGE_HEIGHT - 1));
     Draw_Funny_Area_to_PS(2, Sx(0), Sy(0), Sx(EINW_PAGE_WIDTH - 1), Sy(EINW_PAGE_HEIGHT - 1), 1);
 }
 

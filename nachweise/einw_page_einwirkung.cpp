@@ -49,13 +49,13 @@ const char* const kCategoryTexts[kCategories][kStandards] = {
 
 // Page layout (pixels from the page area's corner).
 constexpr int kFieldsY = 28;
-constexpr int kKindY = 62, kKindStep = 17;
-constexpr int kKindLineY = 186;
-constexpr int kCatX = 20;
-constexpr int kCatY[kCategories] = {208, 224, 240, 272, 288, 304, 322, 338, 354, 370, 386};
-constexpr int kCaptionUseY = 204, kCaptionTrafficY = 268;
-constexpr int kOptionLineY = 406;
-constexpr int kFatigueY = 412, kKledY = 428;
+constexpr int kKindY = 58, kKindStep = 16;
+constexpr int kKindLineY = 174;
+constexpr int kCatX = 18;
+constexpr int kCatY[kCategories] = {194, 210, 226, 256, 272, 288, 306, 322, 338, 354, 370};
+constexpr int kCaptionUseY = 190, kCaptionTrafficY = 252;
+constexpr int kOptionLineY = 390;
+constexpr int kFatigueY = 394, kKledY = 420;
 
 struct Action_Page {
     bool created = false;

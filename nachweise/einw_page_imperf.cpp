@@ -92,8 +92,9 @@ void Create_Imperfektion_Page_Elements(int x, int y) {
     p.eccentricity_field = Add_Float_to_PS(x + 220, y + 186, 5, "%5.2f", &p.eccentricity, EINW_CODE_IMPERF_ECCENTRICITY);
     p.creep_field = Add_Float_to_PS(x + 220, y + 212, 5, "%5.2f", &p.creep, EINW_CODE_IMPERF_CREEP);
     p.table = Add_Tabel_to_PS(x + 10, y + 240, x + 150, y + 240 + 22 + kTableRows * 16, EINW_CODE_IMPERF_TABLE);
-    Add_Doub_Column_to_Tabel(p.table, "Lastfall", 4, "%4.0f");
-    Add_Doub_Column_to_Tabel(p.table, "Faktor", 5, "%5.3f");
+    // Wide enough for their titles.
+    Add_Doub_Column_to_Tabel(p.table, "Lastfall", 7, "%4.0f");
+    Add_Doub_Column_to_Tabel(p.table, "Faktor", 6, "%5.3f");
     p.created = true;
     Hide_Imperf_Page();
 }
@@ -150,7 +151,7 @@ void Edit_Imperfektion_Page(EINW_IMPERF* im) {
         Einw_Page_Text(10, 200, "Knickfigur in m  . . . . . . . . . . . . . .", EINW_FONT_NORMAL, colour);
         Einw_Page_Text(10, 226, "Kriechzahl für Dauerlast . . . . . . ."_ct, EINW_FONT_NORMAL, colour);
         const char* const beside[] = {"Lastkollektiv, das", "die kriecherzeugende", "Dauerlast repräsentiert"_ct};
-        Einw_Page_Lines(160, 262, beside, 3, 14, EINW_FONT_NORMAL, colour);
+        Einw_Page_Lines(156, 262, beside, 3, 14, EINW_FONT_NORMAL, colour);
     }
 
     Einw_Current = EINW_CURRENT{};

@@ -188,15 +188,39 @@ void deletePicture(QPainter& p, int w, int h) {
     p.drawLine(QPointF(w * 0.4, h * 0.3), QPointF(w * 0.55, h * 0.42));
 }
 
-// The band over the tabs of the store sheet: the desk's store of load definitions.
-void copySave(QPainter& p, int w, int h) {
+// The band over the four tabs of the store sheet (72 pixels each): what each tab does.
+void copySave(QPainter& p, int, int h) {
     const QColor dark(0x18, 0x30, 0x68);
-    for (int i = 0; i < 3; ++i) {
-        p.setPen(pen(dark, 1));
-        p.setBrush(QColor(0x3a + i * 20, 0x6c + i * 15, 0xc0));
-        p.drawRect(QRectF(w - 70 + i * 8, 4 + i * 4, 20, h - 14));
+    const QString words[] = {QStringLiteral("sichern"), QStringLiteral("laden"), QStringLiteral("umbenennen"),
+                             QString::fromUtf8("löschen")};
+    for (int t = 0; t < 4; ++t) {
+        p.save();
+        p.translate(72 * t, 0);
+        switch (t) {
+        case 0:  // a disk
+            p.setPen(pen(dark, 1));
+            p.setBrush(QColor(0x3a, 0x6c, 0xc0));
+            p.drawRect(QRectF(29, 2, 13, 13));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(32, 9, 7, 5));
+            break;
+        case 1:  // an arrow out of the store
+            p.setPen(pen(QColor(0x10, 0x80, 0x20), 2));
+            p.drawLine(QPointF(36, 2), QPointF(36, 14));
+            p.drawLine(QPointF(31, 9), QPointF(36, 14));
+            p.drawLine(QPointF(41, 9), QPointF(36, 14));
+            break;
+        case 2:  // a pencil
+            p.setPen(pen(QColor(0xd0, 0x90, 0x10), 3));
+            p.drawLine(QPointF(30, 14), QPointF(42, 3));
+            break;
+        default:
+            trash(p, QRectF(30, 1, 12, 14));
+            break;
+        }
+        label(p, QRectF(0, 15, 72, h - 15), words[t], 10, dark, false);
+        p.restore();
     }
-    label(p, QRectF(6, 0, w - 90, h), QStringLiteral("Belastungsschemata"), 13, dark);
 }
 
 } // namespace

@@ -7,13 +7,29 @@
 #include "einw_manager_fixture.h"
 #include "lastschema_assistent.h"
 #include "lastschema_hochbau.h"
+#include "nchw_config.h"
+#include "nchw_globals.h"
 #include "test_support.h"
 
 namespace {
 
 class EinwHostRun : public EinwManagerRun {
 protected:
+    // The verification library's general settings as it starts (they are written too).
+    void SetUp() override {
+        EinwManagerRun::SetUp();
+        saved_ = Nchw_Globals;
+        Get_Nchw_Config(&saved_config_);
+        Nchw_Globals = Nchw_Globals_Defaults();
+    }
+    void TearDown() override {
+        Nchw_Globals = saved_;
+        Set_Nchw_Config(&saved_config_);
+        EinwManagerRun::TearDown();
+    }
     j7test::TempDir dir;
+    NCHW_GLOBALS saved_{};
+    NCHW_CONFIG saved_config_{};
 
     // The empty model opens the assistant with every scheme offered: a building with one
     // permanent and two snow load cases; then the snow action gets a load case more.
