@@ -14,6 +14,7 @@
 #include "lastschema_hochbau.h"
 #include "lastschema_stahlbau.h"
 #include "mouse_keys.h"
+#include "nchw_data.h"
 #include "view_area.h"
 
 namespace {
@@ -622,6 +623,42 @@ TEST_F(EinwManager, ButtonsTooltipsAndTheLayout) {
     Press(EINW_MGR_END);
     Einwirkungen_Verwalten();
     EXPECT_EQ(platform::Recorded_Calls_Of("Helpview").back().args[0], "XEINW_GLOBAL");
+}
+
+TEST_F(EinwManager, NoteOfExistingVerificationsImportAndAMovedSheet) {
+    Einw_Model_Fixture m;
+    static int imports = 0;
+    imports = 0;
+    Set_Lastfall_Import_Callback([] {
+        ++imports;
+        Einw_Model_Fixture::Case("importiert", Einw_Model.einwirkungen.first, nullptr);
+    });
+    ASSERT_NE(New_Nachweis(), nullptr);
+    Press(EINW_MGR_IMPORT_LASTFAELLE);
+    Turn([] {
+        // The imported load case is in the tree.
+        EXPECT_NE(Einw_Model.lastfaelle.last->tree_item, nullptr);
+        // The user moves the sheet: the tree moves with it.
+        platform::Set_Sheet_Displacement(*platform::Current_Sheet(), 30, 20);
+        return EINW_MGR_MOVED;
+    });
+    Turn([] {
+        const TREEVIEW_AREA area = platform::Tree_Area(Get_Einw_Tree());
+        const platform::Sheet& s = *platform::Current_Sheet();
+        EXPECT_EQ(area.x1, s.x1 + 11 + 30);
+        EXPECT_EQ(area.y1, s.y1 + 71 + 20);
+        return EINW_MGR_CANCEL;
+    });
+    Einwirkungen_Verwalten();
+    Free_All_Nachweise();
+    EXPECT_EQ(imports, 1);
+    std::vector<std::string> drawn;
+    for (const auto& c : platform::Recorded_Calls_Of("Draw_Funny_Text_to_PS")) drawn.push_back(c.args[2]);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Es sind bereits Nachweise definiert!"), 2);  // bold, twice
+    EXPECT_TRUE(Mgr_Contains(drawn, "Nachweise überprüfen."_ct));
+    bool info = false;
+    for (const auto& c : platform::Recorded_Calls_Of("pxDrawTransparentDIB")) info |= c.args[0] == "infospot.bmp";
+    EXPECT_TRUE(info);
 }
 
 } // namespace
