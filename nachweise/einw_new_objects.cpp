@@ -9,6 +9,7 @@
 #include "einw_pages.h"
 #include "einw_tree.h"
 #include "einwirkungen.h"
+#include "lastschema_generate.h"
 #include "message_window.h"
 #include "textfile_trim.h"
 #include "ttool_strings.h"
@@ -71,20 +72,9 @@ void New_Einw_Lastfall() {
 }
 
 void New_Einw_Imperf() {
-    const int number = Next_Imperf_Nummer();
-    EINW_IMPERF* im = New_Imperfektion();
+    // A new imperfection is one of type "manuell" as the load schemes make them.
+    EINW_IMPERF* im = Schema_Imperf("neue Imperfektion");
     if (!im) return;
-    im->number = number;
-    im->id = Next_Imperf_Id();
-    Set_Name(im, "neue Imperfektion", EINW_NAME_LEN);
-    im->type = 1;
-    im->row_count = 0;
-    im->rows = nullptr;
-    im->reserved_int = 1;
-    im->eigenmode = 1;
-    im->eccentricity = 0.0;
-    im->creep = 2.5;
-    im->tree_item = nullptr;
     Edit_Imperfektion_Page(im);
     Rebuild_Einw_Tree_At(&im->tree_item);
 }

@@ -61,6 +61,17 @@ void Register_Lastschema_Eisenbahnbruecke_DIN() {
                   Generate_Lastschema_Eisenbahnbruecke_DIN);
 }
 
+void Register_All_Lastschemata() {
+    Register_Lastschema_Hochbau();
+    Register_Lastschema_Strassenbruecke_EC();
+    Register_Lastschema_Stahlbau();
+    Register_Lastschema_Eisenbahnbruecke_EC();
+    Register_Lastschema_Strassenbruecke_DIN();
+    Register_Lastschema_Gehwegbruecke_DIN();
+    Register_Lastschema_Gehwegbruecke_EC();
+    Register_Lastschema_Eisenbahnbruecke_DIN();
+}
+
 int Lastschema_Offered(int slot) {
     if (slot < 0 || slot >= LASTSCHEMA_SLOTS) return 0;
     return Lastschema_Slots[slot].enabled && Lastschema_Slots[slot].input_sheet ? 1 : 0;

@@ -35,6 +35,9 @@ void Register_Lastschema_Gehwegbruecke_DIN();
 void Register_Lastschema_Gehwegbruecke_EC();
 void Register_Lastschema_Eisenbahnbruecke_DIN();
 
+// All eight registrations.
+void Register_All_Lastschemata();
+
 // 1 when the slot is enabled and has an input page: the assistant offers it.
 int Lastschema_Offered(int slot);
 

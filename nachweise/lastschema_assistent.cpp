@@ -150,14 +150,7 @@ void Lastschema_Assistent() {
         c.y = NPIXEL_Y / 2;
         c.set = true;
     }
-    Register_Lastschema_Hochbau();
-    Register_Lastschema_Strassenbruecke_EC();
-    Register_Lastschema_Stahlbau();
-    Register_Lastschema_Eisenbahnbruecke_EC();
-    Register_Lastschema_Strassenbruecke_DIN();
-    Register_Lastschema_Gehwegbruecke_DIN();
-    Register_Lastschema_Gehwegbruecke_EC();
-    Register_Lastschema_Eisenbahnbruecke_DIN();
+    Register_All_Lastschemata();
     if (Offered_Count() == 0) return;
     for (;;) {
         if (Choice_Page() == LASTSCHEMA_CANCEL) return;

@@ -11,7 +11,6 @@
 #include <functional>
 
 #include "einw_config.h"
-#include "einw_fresh.h"
 #include "einw_manager.h"
 #include "einw_model_fixture.h"
 #include "einw_tree.h"
@@ -21,41 +20,33 @@
 #include "prop_sheet_model.h"
 #include "px_draw.h"
 #include "screen_text.h"
+#include "sheet_window_fixture.h"
 
 namespace {
 
-class EinwWindow : public EinwFresh {
+// The window side installed; the action library as the action tests start it, without
+// load schemes to offer.
+class EinwWindow : public SheetWindowQt {
 protected:
     void SetUp() override {
-        EinwFresh::SetUp();
+        SheetWindowQt::SetUp();
+        Get_Einw_Config(&saved_);
+        Free_All_Einwirkungen();
+        Einw_View_Standard = 0;
+        Set_Current_Einwirkung_Id(-1);
+        Set_Current_Lastfall_Id(-1);
+        Set_Current_Imperf_Id(-1);
         const int none[LASTSCHEMA_SLOTS] = {};
         Set_Lastschema_Flags(none, 0, LASTSCHEMA_SLOTS);
-        platform::Set_Test_Mode(false);  // a person is at the screen
-        Platform_Window_Install();
-        platform::Reset_Window_Library();
     }
     void TearDown() override {
-        while (platform::Current_Sheet()) Undefine_Prop_Sheet();
         Delete_Einw_Tree();
-        platform::Reset_Window_Library();
-        platform::Set_Test_Mode(true);
-        platform::Set_Draw_Target(nullptr);
-        EinwFresh::TearDown();
+        Free_All_Einwirkungen();
+        Set_Einw_Config(&saved_);
+        SheetWindowQt::TearDown();
     }
+    EINW_CONFIG saved_{};
 };
-
-// Runs act once a modal window is up.
-void When_Shown(std::function<void()> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (!QApplication::activeModalWidget()) return;
-        timer->stop();
-        timer->deleteLater();
-        act();
-    });
-    timer->start();
-}
 
 // The item's text and its children's, indented two blanks a level.
 void Texts(QTreeWidgetItem* item, const std::string& indent, std::vector<std::string>& out) {

@@ -10,6 +10,15 @@
 #include "einwirkungen.h"
 #include "platform_record.h"
 
+// Arguments of the actions manager that offer the view standards of the list.
+inline EINW_ARGS Einw_Args_With_Norms(int* norms, int count) {
+    EINW_ARGS args = EINW_ARGS_DEFAULT;
+    args.flags = EINW_ARGS_NORM_LIST;
+    args.norm_count = count;
+    args.norm_list = norms;
+    return args;
+}
+
 class EinwFresh : public ::testing::Test {
 protected:
     void SetUp() override {

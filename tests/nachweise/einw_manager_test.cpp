@@ -537,10 +537,7 @@ TEST_F(EinwManager, RenumberingEveryKindAndBoxesOfEmptyLists) {
 TEST_F(EinwManager, ViewOptionsWithTwoStandardsOffered) {
     Einw_Model_Fixture m;
     int norms[] = {0, 5};
-    EINW_ARGS args = EINW_ARGS_DEFAULT;
-    args.flags = EINW_ARGS_NORM_LIST;
-    args.norm_count = 2;
-    args.norm_list = norms;
+    EINW_ARGS args = Einw_Args_With_Norms(norms, 2);
     Click(&m.a2->tree_item);
     Turn([] {
         EXPECT_EQ(Button_Activity(EINW_MGR_VIEW_OPTIONS), 1);

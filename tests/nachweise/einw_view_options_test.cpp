@@ -22,10 +22,7 @@ std::vector<int> Last_Sheet_Rect() {
 TEST_F(EinwViewOptions, TwoStandardsOfferedAndTheChoiceTakenOnOk) {
     Einw_Model_Fixture m;
     int norms[] = {0, 5};
-    EINW_ARGS args = EINW_ARGS_DEFAULT;
-    args.flags = EINW_ARGS_NORM_LIST;
-    args.norm_count = 2;
-    args.norm_list = norms;
+    EINW_ARGS args = Einw_Args_With_Norms(norms, 2);
     Einw_View_Standard = 5;
     Set_Einw_Manager_Args(&args);
     Set_Einw_Kind_Button_Texts(0);

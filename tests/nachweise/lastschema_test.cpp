@@ -15,23 +15,12 @@
 
 namespace {
 
-void Register_All() {
-    Register_Lastschema_Hochbau();
-    Register_Lastschema_Strassenbruecke_EC();
-    Register_Lastschema_Stahlbau();
-    Register_Lastschema_Eisenbahnbruecke_EC();
-    Register_Lastschema_Strassenbruecke_DIN();
-    Register_Lastschema_Gehwegbruecke_DIN();
-    Register_Lastschema_Gehwegbruecke_EC();
-    Register_Lastschema_Eisenbahnbruecke_DIN();
-}
-
 // Every slot registered (registering happens once per process), flags and position
 // cleared; the slots as they were afterwards.
 class Lastschema : public ::testing::Test {
 protected:
     void SetUp() override {
-        Register_All();
+        Register_All_Lastschemata();
         for (const LASTSCHEMA& s : Lastschema_Slots) saved_.push_back(s);
         saved_current_ = Lastschema_Current;
         for (LASTSCHEMA& s : Lastschema_Slots) s.enabled = 0;
