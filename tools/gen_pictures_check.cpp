@@ -1,11 +1,14 @@
-// The pictures of the managers' state checks.
+// The pictures of the managers' state checks: the note that verifications exist and
+// the picture of the check sheet.
 #include <QFont>
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "gen_pictures_env.h"
+#include "gen_environment_pictures.h"
 
 namespace {
+
+const QColor kCheckGrey(192, 192, 192);  // drawn transparent by the sheets
 
 // A blue spot with an "i": the note that verifications already exist.
 void infoSpot(QPainter& p, int w, int h) {
@@ -49,9 +52,9 @@ void checkPicture(QPainter& p, int w, int h) {
 
 } // namespace
 
-std::vector<EnvPicture> checkPictures() {
+std::vector<EnvironmentPicture> checkPictures() {
     return {
-        {QStringLiteral("infospot.bmp"), 24, 24, envTransparentGrey(), infoSpot},
-        {QStringLiteral("checkpic.bmp"), 72, 55, envTransparentGrey(), checkPicture},
+        {QStringLiteral("infospot.bmp"), 24, 24, kCheckGrey, infoSpot},
+        {QStringLiteral("checkpic.bmp"), 72, 55, kCheckGrey, checkPicture},
     };
 }

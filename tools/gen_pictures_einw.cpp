@@ -5,10 +5,11 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "gen_pictures_env.h"
+#include "gen_environment_pictures.h"
 
 namespace {
 
+const QColor kEinwGrey(192, 192, 192);  // drawn transparent by the sheets
 constexpr int kButtonWidth = 32;
 constexpr int kButtonHeight = 26;
 
@@ -225,10 +226,10 @@ void copySave(QPainter& p, int, int h) {
 
 } // namespace
 
-std::vector<EnvPicture> einwPictures() {
+std::vector<EnvironmentPicture> einwPictures() {
     return {
-        {QStringLiteral("Einwbuts.bmp"), 16 * kButtonWidth, kButtonHeight, envTransparentGrey(), buttonStrip},
-        {QStringLiteral("del_lpic.bmp"), 48, 48, envTransparentGrey(), deletePicture},
-        {QStringLiteral("copysave.bmp"), 289, 30, envTransparentGrey(), copySave},
+        {QStringLiteral("Einwbuts.bmp"), 16 * kButtonWidth, kButtonHeight, kEinwGrey, buttonStrip},
+        {QStringLiteral("del_lpic.bmp"), 48, 48, kEinwGrey, deletePicture},
+        {QStringLiteral("copysave.bmp"), 289, 30, kEinwGrey, copySave},
     };
 }
