@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "einw_host_run.h"
+#include "message_screen.h"
 #include "platform_window.h"
 #include "rmx_env.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
         std::printf("usage: %s [FILE]\n", argv[0]);
         return 2;
     }
+    // The message channel's screen-text window draws with the mask helpers.
+    Install_Message_Screen_Window();
     // The working folder of the environment, as the joint program takes it.
     if (const char* cwd = RMXGetEnv("_RMX_CWD_"); cwd && !SetCurrentDirectoryA(cwd)) {
         std::printf("j7-einw: Fehler beim Setzen des CWD=%s\n", cwd);

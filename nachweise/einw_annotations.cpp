@@ -1,5 +1,48 @@
 #include "einw_annotations.h"
 
-int Einw_Annotation_Offered() { return 0; }
-const char* Einw_Annotation_Title() { return ""; }
-void Edit_Einw_Annotation() {}
+#include <cstdio>
+
+#include "core_charset.h"
+#include "einw_config.h"
+#include "einwirkungen.h"
+#include "textfile_trim.h"
+#include "user_comment.h"
+
+namespace {
+
+// The current object's annotation field, null when its kind carries none.
+char** Current_Annotation() {
+    const EINW_SETTINGS& s = Einw_Settings();
+    const EINW_CURRENT& c = Einw_Current;
+    if (c.einwirkung) return s.annot_action ? &c.einwirkung->annotation : nullptr;
+    if (c.ordner) return s.annot_folder ? &c.ordner->annotation : nullptr;
+    if (c.lastfall) return s.annot_lastfall ? &c.lastfall->annotation : nullptr;
+    if (c.imperf) return s.annot_imperf ? &c.imperf->annotation : nullptr;
+    return nullptr;
+}
+
+} // namespace
+
+int Einw_Annotation_Offered() { return Current_Annotation() ? 1 : 0; }
+
+const char* Einw_Annotation_Title() {
+    static char title[128];
+    const EINW_CURRENT& c = Einw_Current;
+    title[0] = '\0';
+    if (c.einwirkung)
+        std::snprintf(title, sizeof title, "Anmerkungen zur Einwirkung %d: %s", c.einwirkung->number,
+                      Trim_Copy(c.einwirkung->name));
+    else if (c.ordner)
+        std::snprintf(title, sizeof title, "Anmerkungen zum Lastfallordner %s", Trim_Copy(c.ordner->name));
+    else if (c.lastfall)
+        std::snprintf(title, sizeof title, "Anmerkungen zum Lastfall %d: %s", c.lastfall->number, Trim_Copy(c.lastfall->name));
+    else if (c.imperf)
+        std::snprintf(title, sizeof title, "Anmerkungen zur Imperfektion %d: %s", c.imperf->number, Trim_Copy(c.imperf->name));
+    return title;
+}
+
+void Edit_Einw_Annotation() {
+    char** annotation = Current_Annotation();
+    if (!annotation) return;
+    *annotation = Edit_User_Comment(*annotation, Einw_Annotation_Title());
+}

@@ -622,6 +622,57 @@ TEST_F(EinwManager, ButtonsTooltipsAndTheLayout) {
     EXPECT_EQ(platform::Recorded_Calls_Of("Helpview").back().args[0], "XEINW_GLOBAL");
 }
 
+// The comment sheet's confirm button, 40 pixels from the right of the view that starts
+// 5 pixels inside the sheet and 34 below its top.
+int Mgr_Confirm_Comment() {
+    const platform::Sheet& s = *platform::Current_Sheet();
+    const int x = s.x2 - 5 - 40 + 10, y = s.y1 + 34 + 15 + 10;
+    platform::Script_Mouse_Event(x, y, 1);
+    platform::Script_Mouse_Event(x, y, 0);
+    return 1;
+}
+
+TEST_F(EinwManager, AnnotationsOnlyOfTheKindsTheHostSwitchesOn) {
+    Einw_Model_Fixture m;
+    Set_Einw_Annotation_Flags(1, 0, 1, 0);
+    Click(&m.f1->tree_item);
+    Turn([] {
+        EXPECT_EQ(Button_Activity(EINW_MGR_ANNOTATIONS), -1);  // folders carry none here
+        return EINW_MGR_ANNOTATIONS;                          // a stray code does nothing
+    });
+    Click(&m.i1->tree_item);
+    Turn([] {
+        EXPECT_EQ(Button_Activity(EINW_MGR_ANNOTATIONS), -1);
+        return EINW_MGR_CANCEL;
+    });
+    Einwirkungen_Verwalten();
+    EXPECT_EQ(Sheet_Titles().size(), 1u);
+
+    Click(&m.l[2]->tree_item);
+    Turn([] {
+        EXPECT_EQ(Button_Activity(EINW_MGR_ANNOTATIONS), 1);
+        return EINW_MGR_ANNOTATIONS;
+    });
+    Turn([] { return 2; });  // the comment sheet closed: nothing changes
+    Press(EINW_MGR_ANNOTATIONS);
+    Turn(Mgr_Confirm_Comment);
+    Click(&m.a2->tree_item);
+    Press(EINW_MGR_ANNOTATIONS);
+    Turn(Mgr_Confirm_Comment);
+    Press(EINW_MGR_END);
+    Einwirkungen_Verwalten();
+    const std::vector<std::string> titles = Sheet_Titles();
+    ASSERT_EQ(titles.size(), 5u);
+    EXPECT_EQ(titles[2], "Anmerkungen zum Lastfall 2: Senkung Achse 2");
+    EXPECT_EQ(titles[3], "Anmerkungen zum Lastfall 2: Senkung Achse 2");
+    EXPECT_EQ(titles[4], "Anmerkungen zur Einwirkung 2: Verkehr");
+    // Confirmed comments, empty but for the text box's line end, now belong to the objects.
+    ASSERT_NE(m.l[2]->annotation, nullptr);
+    EXPECT_STREQ(m.l[2]->annotation, "\n");
+    ASSERT_NE(m.a2->annotation, nullptr);
+    EXPECT_EQ(m.l[3]->annotation, nullptr);
+}
+
 TEST_F(EinwManager, NoteOfExistingVerificationsImportAndAMovedSheet) {
     Einw_Model_Fixture m;
     static int imports = 0;
