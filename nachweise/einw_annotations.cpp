@@ -2,10 +2,8 @@
 
 #include <cstdio>
 
-#include "core_charset.h"
 #include "einw_config.h"
 #include "einwirkungen.h"
-#include "textfile_trim.h"
 #include "user_comment.h"
 
 namespace {
@@ -25,19 +23,21 @@ char** Current_Annotation() {
 
 int Einw_Annotation_Offered() { return Current_Annotation() ? 1 : 0; }
 
+// The name goes in as stored, blanks of its field included: the title is the object's
+// heading, not a list entry.
 const char* Einw_Annotation_Title() {
     static char title[128];
     const EINW_CURRENT& c = Einw_Current;
     title[0] = '\0';
     if (c.einwirkung)
         std::snprintf(title, sizeof title, "Anmerkungen zur Einwirkung %d: %s", c.einwirkung->number,
-                      Trim_Copy(c.einwirkung->name));
+                      c.einwirkung->name);
     else if (c.ordner)
-        std::snprintf(title, sizeof title, "Anmerkungen zum Lastfallordner %s", Trim_Copy(c.ordner->name));
+        std::snprintf(title, sizeof title, "Anmerkungen zum Lastfallordner %s", c.ordner->name);
     else if (c.lastfall)
-        std::snprintf(title, sizeof title, "Anmerkungen zum Lastfall %d: %s", c.lastfall->number, Trim_Copy(c.lastfall->name));
+        std::snprintf(title, sizeof title, "Anmerkungen zum Lastfall %d: %s", c.lastfall->number, c.lastfall->name);
     else if (c.imperf)
-        std::snprintf(title, sizeof title, "Anmerkungen zur Imperfektion %d: %s", c.imperf->number, Trim_Copy(c.imperf->name));
+        std::snprintf(title, sizeof title, "Anmerkungen zur Imperfektion %d: %s", c.imperf->number, c.imperf->name);
     return title;
 }
 

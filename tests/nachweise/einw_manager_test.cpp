@@ -663,9 +663,10 @@ TEST_F(EinwManager, AnnotationsOnlyOfTheKindsTheHostSwitchesOn) {
     Einwirkungen_Verwalten();
     const std::vector<std::string> titles = Sheet_Titles();
     ASSERT_EQ(titles.size(), 5u);
-    EXPECT_EQ(titles[2], "Anmerkungen zum Lastfall 2: Senkung Achse 2");
-    EXPECT_EQ(titles[3], "Anmerkungen zum Lastfall 2: Senkung Achse 2");
-    EXPECT_EQ(titles[4], "Anmerkungen zur Einwirkung 2: Verkehr");
+    // Names as stored, padded to their 24 characters.
+    EXPECT_EQ(titles[2], "Anmerkungen zum Lastfall 2: Senkung Achse 2         ");
+    EXPECT_EQ(titles[3], titles[2]);
+    EXPECT_EQ(titles[4], "Anmerkungen zur Einwirkung 2: Verkehr                 ");
     // Confirmed comments, empty but for the text box's line end, now belong to the objects.
     ASSERT_NE(m.l[2]->annotation, nullptr);
     EXPECT_STREQ(m.l[2]->annotation, "\n");
