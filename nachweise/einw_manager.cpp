@@ -134,8 +134,8 @@ void Note_Existing_Verifications(const EINW_SHEET_RECT& r) {
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     const int x = r.left + kPageLeft + 10 + dx, y = r.top + kTop + 300 + dy;
-    pxDrawTransparentDIB("infospot.bmp", x, y - 14, x + 23, y + 9, 201, -1, 192, 192, 192);
-    const int tx = x + 32;
+    pxDrawTransparentDIB("infospot.bmp", x, y - 22, x + 31, y + 9, 201, -1, 192, 192, 192);  // 32 by 32
+    const int tx = x + 38;
     Draw_Funny_Text_to_PS(tx, y, "Es sind bereits Nachweise definiert!", 0x11000, BLACK_CI, 0);
     Draw_Funny_Text_to_PS(tx + 1, y, "Es sind bereits Nachweise definiert!", 0x11000, BLACK_CI, 0);
     const char* const lines[] = {"Wenn Sie bei den Einwirkungen und", "Lastfällen strukturelle oder inhaltliche"_ct,

@@ -22,5 +22,4 @@ bool writeEnvironmentPictures(const QString& folder, const std::vector<Environme
 // The groups.
 std::vector<EnvironmentPicture> maskPictures(); // mask helpers, wait effects, comment dialog
 std::vector<EnvironmentPicture> betonPictures(); // concrete and steel parameter panels
-std::vector<EnvironmentPicture> checkPictures(); // the managers' state checks
 std::vector<EnvironmentPicture> einwPictures(); // the actions manager

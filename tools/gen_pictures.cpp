@@ -665,7 +665,6 @@ int main(int argc, char** argv) {
     if (argc == 3 && !writeNchwPictures(QString::fromLocal8Bit(argv[2]))) return 1;
     if (argc == 3 && !writeEnvironmentPictures(QString::fromLocal8Bit(argv[2]), maskPictures())) return 1;
     if (argc == 3 && !writeEnvironmentPictures(QString::fromLocal8Bit(argv[2]), betonPictures())) return 1;
-    if (argc == 3 && !writeEnvironmentPictures(QString::fromLocal8Bit(argv[2]), checkPictures())) return 1;
     if (argc == 3 && !writeEnvironmentPictures(QString::fromLocal8Bit(argv[2]), einwPictures())) return 1;
     std::printf("gen_pictures: %d pictures written to %s\n", int(list.size()), qPrintable(folder));
     return 0;
