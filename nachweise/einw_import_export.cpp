@@ -16,6 +16,7 @@
 #include "rmx_env.h"
 #include "screen_text.h"
 #include "textfile_trim.h"
+#include "ttool_strings.h"
 
 namespace {
 
