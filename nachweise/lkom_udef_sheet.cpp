@@ -11,6 +11,7 @@
 #include "lkom_liste.h"
 #include "lkom_udef.h"
 #include "module_state.h"
+#include "nchw_choice_entries.h"
 #include "nchw_pages.h"
 #include "nchw_sheet_place.h"
 #include "nchw_udef_extr_sheet.h"
@@ -31,10 +32,6 @@ const char* const kLkomMainEntries[] = {"Hauptkombination", "Nebenkombination"};
 struct Udef_Lkom_Lists {
     int rule, lead, kind, comb, set, main;
 };
-
-void Fill_Entries(int list, const char* const* entries, int n, int allowed_bits) {
-    for (int i = 0; i < n; ++i) Fill_Stringlist_of_PS(list, entries[i], (allowed_bits & (1 << i)) ? BLACK_CI : RED_CI);
-}
 
 // What the values offer: the leading action for DIN 1055-100, Eurocode and the bridge
 // rules, the kind for the first two, and in one place the combination (serviceability),
@@ -95,17 +92,17 @@ void Edit_Udef_Lkom_Sheet(const NCHW_TYP* type, NCHW_LKOM* k) {
     pxDrawTransparentDIB("nchwexud.bmp", x1 + 193, y1 + 8, x1 + 362, y1 + 47, 0, -1, 192, 192, 192);
     Udef_Lkom_Lists l{};
     l.rule = Add_Stringlist_to_PS(x1 + 10, y1 + 34, 1, 1, 20, 6, 1, &rule);
-    Fill_Entries(l.rule, kLkomRuleEntries, 6, rule_allowed);
+    Fill_Allowed_Entries(l.rule, kLkomRuleEntries, 6, rule_allowed);
     l.lead = Add_Stringlist_to_PS(x1 + 10, y1 + 76, 1, 1, 20, 6, 2, &lead);
     for (int i : leading) Fill_Stringlist_of_PS(l.lead, Lastauswahl.einw.entries[i].text, BLACK_CI);
     l.kind = Add_Stringlist_to_PS(x1 + 10, y1 + 118, 1, 1, 20, 2, 3, &kind);
-    Fill_Entries(l.kind, kLkomKindEntries, 2, kind_allowed);
+    Fill_Allowed_Entries(l.kind, kLkomKindEntries, 2, kind_allowed);
     l.comb = Add_Stringlist_to_PS(x1 + 10, y1 + 160, 1, 1, 20, 3, 4, &comb);
-    Fill_Entries(l.comb, kLkomCombEntries, 3, comb_allowed);
+    Fill_Allowed_Entries(l.comb, kLkomCombEntries, 3, comb_allowed);
     l.set = Add_Stringlist_to_PS(x1 + 10, y1 + 160, 1, 1, 20, 3, 0, &set);
-    Fill_Entries(l.set, kLkomSetEntries, 3, 7);
+    Fill_Allowed_Entries(l.set, kLkomSetEntries, 3, 7);
     l.main = Add_Stringlist_to_PS(x1 + 10, y1 + 160, 1, 1, 20, 2, 6, &main);
-    Fill_Entries(l.main, kLkomMainEntries, 2, 3);
+    Fill_Allowed_Entries(l.main, kLkomMainEntries, 2, 3);
     Add_Single_Button_to_PS(x1 + 10, y1 + 220, 1, 20, "Standard", nullptr, 0);
     // The selection area of the load cases.
     Lastauswahl_Area = LASTAUSWAHL_AREA{1, type && type->calc_mode == 2 ? 2 : 1, 0, 0, 14, 0, x1, y1, 0};

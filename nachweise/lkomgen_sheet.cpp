@@ -17,6 +17,7 @@
 #include "lkomgen_work.h"
 #include "message_window.h"
 #include "module_state.h"
+#include "nchw_choice_entries.h"
 #include "nchw_globals.h"
 #include "nchw_manager_state.h"
 #include "nchw_pages.h"
@@ -102,9 +103,9 @@ void Fill_Type_Lists(Gen_Sheet& s) {
     const NCHW_TYP* t = s.v ? s.v->typ : nullptr;
     const int rules = t ? t->rule_allowed : 0xF, kinds = t ? t->kind_allowed : 3;
     Truncate_Stringlist_of_PS(s.l_rule);
-    for (int i = 0; i < 4; ++i) Fill_Stringlist_of_PS(s.l_rule, kGenRules[i], (rules & (1 << i)) ? BLACK_CI : RED_CI);
+    Fill_Allowed_Entries(s.l_rule, kGenRules, 4, rules);
     Truncate_Stringlist_of_PS(s.l_kind);
-    for (int i = 0; i < 2; ++i) Fill_Stringlist_of_PS(s.l_kind, kGenKinds[i], (kinds & (1 << i)) ? BLACK_CI : RED_CI);
+    Fill_Allowed_Entries(s.l_kind, kGenKinds, 2, kinds);
 }
 
 // The combination list: the permanent-action factor sets for DIN 1055-100 with the
@@ -120,7 +121,7 @@ void Fill_Comb_List(Gen_Sheet& s) {
             for (const char* entry : kGenSets) Fill_Stringlist_of_PS(s.l_comb, entry, BLACK_CI);
     } else {
         const int combs = t ? t->comb_allowed : 7;
-        for (int i = 0; i < 3; ++i) Fill_Stringlist_of_PS(s.l_comb, kGenCombs[i], (combs & (1 << i)) ? BLACK_CI : RED_CI);
+        Fill_Allowed_Entries(s.l_comb, kGenCombs, 3, combs);
     }
     const int n = static_cast<int>(platform::Stringlist_Entries(s.l_comb).size());
     s.comb = std::clamp(s.comb, 0, n - 1);

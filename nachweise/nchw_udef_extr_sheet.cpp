@@ -9,6 +9,7 @@
 #include "lastauswahl.h"
 #include "lastauswahl_area.h"
 #include "module_state.h"
+#include "nchw_choice_entries.h"
 #include "nchw_pages.h"
 #include "nchw_sheet_place.h"
 #include "ps_lists.h"
@@ -47,13 +48,6 @@ void Dependent_Activity(const Udef_Extr_Lists& l, int rule, int kind, bool basis
     Change_Activity_PS(l.kind, rule <= 1 ? 1 : -1);
     Change_Activity_PS(l.comb, rule <= 1 && kind == 1 ? 1 : -1);
     Change_Activity_PS(l.gamma, rule == 0 && kind == 0 ? 1 : -1);
-}
-
-void Fill(int list, const char* const* entries, int n, int allowed_bits) {
-    for (int i = 0; i < n; ++i) {
-        const bool allowed = (allowed_bits & (1 << i)) != 0;
-        Fill_Stringlist_of_PS(list, entries[i], allowed ? BLACK_CI : RED_CI);
-    }
 }
 
 // Marks from the rule's rows: load cases by number (with their actions), or actions by
@@ -115,15 +109,15 @@ int Edit_Udef_Extr_Sheet(NCHW_DATA* v, NCHW_EXTR* e) {
     pxDrawTransparentDIB("nchwexud.bmp", x1 + 193, y1 + 8, x1 + 362, y1 + 47, 0, -1, 192, 192, 192);
     Udef_Extr_Lists l{};
     l.rule = Add_Stringlist_to_PS(x1 + 10, y1 + 34, 1, 1, 20, 6, 1, &rule);
-    Fill(l.rule, kRuleEntries, 6, rule_allowed);
+    Fill_Allowed_Entries(l.rule, kRuleEntries, 6, rule_allowed);
     l.basis = Add_Stringlist_to_PS(x1 + 10, y1 + 76, 1, 1, 20, 2, 2, &basis);
-    Fill(l.basis, kBasisEntries, 2, 3);
+    Fill_Allowed_Entries(l.basis, kBasisEntries, 2, 3);
     l.kind = Add_Stringlist_to_PS(x1 + 10, y1 + 118, 1, 1, 20, 2, 3, &kind);
-    Fill(l.kind, kKindEntries, 2, kind_allowed);
+    Fill_Allowed_Entries(l.kind, kKindEntries, 2, kind_allowed);
     l.comb = Add_Stringlist_to_PS(x1 + 10, y1 + 160, 1, 1, 20, 3, 4, &comb);
-    Fill(l.comb, kCombEntries, 3, comb_allowed);
+    Fill_Allowed_Entries(l.comb, kCombEntries, 3, comb_allowed);
     l.gamma = Add_Stringlist_to_PS(x1 + 10, y1 + 188, 1, 1, 20, 3, 0, &gamma);
-    Fill(l.gamma, kGammaEntries, 3, 7);
+    Fill_Allowed_Entries(l.gamma, kGammaEntries, 3, 7);
     Add_Single_Button_to_PS(x1 + 150, y1 + 218, 1, 20, nullptr, SYMBOLIC_MORE_RASTER, 0);
     // The selection area.
     Lastauswahl_Area = LASTAUSWAHL_AREA{basis, 0, 0, 0, 14, 0, x1, y1, 0};
