@@ -1,6 +1,9 @@
 #include "design/berechnung.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "app/ctext_convert.h"
 #include "app/fram52_data.h"
@@ -35,6 +38,26 @@ void Lastkomponenten_Entfernen(FRAM52_DATA& d) {
         if (ohne_n) lf.n_yy = 0.0;
         if (ohne_m) lf.m_yy = 0.0;
     }
+}
+
+int Lastkomponenten_Abgelehnt(const FRAM52_DATA& d, LASTKOMPONENTE_ABGELEHNT* liste, int max) {
+    const bool nadelholz = d.stoss.brett_mat_typ == MAT_NADELHOLZ;
+    int n = 0;
+    for (int i = 0; i < d.lastfaelle.size(); ++i) {
+        const FUGEN_LASTFALL& lf = d.lastfaelle[i];
+        if (lf.aktiv == 0) continue;
+        const std::pair<LAST_KOMPONENTE, double> komponenten[] = {
+            {KOMPONENTE_N_YY, lf.n_yy}, {KOMPONENTE_M_YY, lf.m_yy}, {KOMPONENTE_Q_Y, lf.q_y}};
+        for (const auto& [k, wert] : komponenten) {
+            // A value that is not a number is no zero either.
+            if (!(std::fabs(wert) <= LASTKOMPONENTE_NULL) &&
+                !Lastkomponente_Getragen(d.stoss.stosstyp, nadelholz, d.vm.typ, k)) {
+                if (liste && n < max) liste[n] = {i, k, wert};
+                ++n;
+            }
+        }
+    }
+    return n;
 }
 
 double Schraubenkreuz_Winkel(const FRAM52_DATA& d) {
@@ -82,14 +105,32 @@ void Nachweis_Ergebnis_Eintragen(FRAM52_DATA& d, const char* name, double u_max)
 int FRAM52_DATA::calculate() {
     if (berechnet) return BERECHNUNG_AKTUELL;
 
-    Lastkomponenten_Entfernen(*this);
-
     ergebnisse.clear();
     max_ausnutzung = 0.0;
     Clear_Kombi_Tabelle(kombinationen);
 
+    // A force the connection does not transfer is not dropped without a word: the joint
+    // is not verified until the load cases no longer hold it.
+    if (Lastkomponenten_Abgelehnt(*this, nullptr, 0) > 0) {
+        code_verbindung = VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN;
+        code_stossbrett = VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN;
+        berechnet = true;
+        return VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN;
+    }
+
+    // The combinations hold what the connection transfers (what is left of the other
+    // components is below the threshold); the load cases keep the values as entered.
+    std::vector<std::array<double, 3>> eingabe;
+    for (const FUGEN_LASTFALL& lf : lastfaelle) eingabe.push_back({lf.n_yy, lf.q_y, lf.m_yy});
+    Lastkomponenten_Entfernen(*this);
     Generate_Kombinationen(*this);
     Generate_Kombinationen_Erdbeben(*this);
+    for (size_t i = 0; i < eingabe.size() && i < static_cast<size_t>(lastfaelle.size()); ++i) {
+        FUGEN_LASTFALL& lf = lastfaelle[static_cast<int>(i)];
+        lf.n_yy = eingabe[i][0];
+        lf.q_y = eingabe[i][1];
+        lf.m_yy = eingabe[i][2];
+    }
 
     code_verbindung = VM_MELDUNG_KEINE;
     code_stossbrett = VM_MELDUNG_KEINE;

@@ -2,17 +2,21 @@
 // The calculation of the joint: FRAM52_DATA::calculate and the steps it is made of.
 //
 // calculate does nothing while the data object's results are current (berechnet).
-// Otherwise it removes the load components that the connection type cannot carry,
-// clears the result list, the overall maximum and the combination table, builds the
-// design combinations (kombinationen.h) and runs the verifications of the connection
-// type, each a member of the data object that returns 0 when it has filled its result
-// block, or a hint (1000 and above) when it has filled it with a remark. Each
-// verification that ran to its end adds an entry to the result list; the largest
-// utilisation becomes the overall maximum. Then the results count as current.
+// Otherwise it clears the result list, the overall maximum and the combination table.
+// An active load case that holds a force component the connection type does not
+// transfer (Lastkomponente_Getragen) stops it there: the joint is not verified, and
+// calculate returns VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN. Otherwise it builds the design
+// combinations (kombinationen.h) from the components the connection transfers and runs
+// the verifications of the connection type, each a member of the data object that
+// returns 0 when it has filled its result block, or a hint (1000 and above) when it has
+// filled it with a remark. Each verification that ran to its end adds an entry to the
+// result list; the largest utilisation becomes the overall maximum. Then the results
+// count as current. The load cases keep the values as entered in every case.
 //
 // The codes the loops return are kept in the data object (code_verbindung for the
 // fastener, connector or screw-cross loop, code_stossbrett for the board's own loop), so
-// that a verification that stopped can be named.
+// that a verification that stopped can be named; a refused joint has the refusal's code
+// in both.
 //
 // Verifications per connection type (STOSSTYP):
 //   0, 1  Nachweis_vmDecklageEinseitig ("Verbindungsmittel"), then, whatever it
@@ -56,6 +60,26 @@ bool Lastkomponente_Getragen(STOSSTYP typ, bool brett_nadelholz, int vm_typ, LAS
 // Sets to zero, in every load case of the list (active or not), the components that the
 // connection type cannot carry (Lastkomponente_Getragen).
 void Lastkomponenten_Entfernen(FRAM52_DATA& daten);
+
+// Error code (a VM_MELDUNG, text by VM_Fehlertext) of a calculation refused because an
+// active load case holds a force component that the connection does not transfer.
+inline constexpr int VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN = 160;
+
+// A force component of this magnitude or less (kN/m, kNm/m) counts as none.
+inline constexpr double LASTKOMPONENTE_NULL = 0.0001;
+
+// One force component of an active load case that the connection does not transfer.
+struct LASTKOMPONENTE_ABGELEHNT {
+    int lastfall;                // position 0..5 in the load-case list
+    LAST_KOMPONENTE komponente;
+    double wert;                 // as entered, kN/m or kNm/m
+};
+
+// Every component larger than LASTKOMPONENTE_NULL in magnitude that an active load case
+// holds and the connection type does not transfer, in load-case order and per load case
+// in the order n_yy,k, m_yy,k, q_y,k (n_xy,k is always transferred). At most `max` are
+// written to `liste` (which may be null for max 0); returns how many there are.
+int Lastkomponenten_Abgelehnt(const FRAM52_DATA& daten, LASTKOMPONENTE_ABGELEHNT* liste, int max);
 
 // Angle in degrees between the screw cross and the panels' grain: 0 when the cover-layer
 // flag of panel 1 or panel 2 is 1, otherwise 90.

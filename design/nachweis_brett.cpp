@@ -37,6 +37,8 @@ constexpr int kOsbScheibe = 5;
 
 // Softwood boards take this share of the tensile strength the lookup gives.
 constexpr double kNadelholzZug = 0.6;
+// Rolling shear strength of softwood as a multiple of f_t,90,k.
+constexpr double kRollschub = 2.0;
 
 // A bolt that is not a fitted bolt sits in a hole this much wider, mm.
 constexpr double kLochspiel = 1.0;
@@ -187,6 +189,14 @@ BRETT_FESTIGKEITEN Stossbrett_Festigkeiten(int mat_typ, int guete, int nkl, doub
     }
     for (double* w : {&f.f_m_k, &f.f_t_k, &f.f_c_k, &f.f_v_k, &f.f_v_xy_k, &f.f_c_90_k}) *w /= 1000.0;
     f.f_t_90_k = Mat_Ft90k(mat_typ, guete);
+    // A softwood board lies with its grain along the joint: the moment bends it across
+    // the grain, where it holds no more in bending than in tension, and the transverse
+    // force shears it across the grain as rolling shear (twice f_t,90,k, EN 1995-1-1
+    // 6.1.7). The in-plane shear along the joint stays shear along the grain.
+    if (mat_typ == MAT_NADELHOLZ) {
+        f.f_m_k = f.f_t_k;
+        f.f_v_k = kRollschub * f.f_t_90_k;
+    }
     return f;
 }
 

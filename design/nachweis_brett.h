@@ -40,10 +40,10 @@ double Gamma_M0_Aluminium(int aussergewoehnlich);
 
 // Characteristic strengths of a board in N/mm² and its size factor.
 struct BRETT_FESTIGKEITEN {
-    double f_m_k = 0.0;
+    double f_m_k = 0.0;     // softwood: bending across the grain, f_t_k
     double f_t_k = 0.0;     // softwood: 0.6 × the table value
     double f_c_k = 0.0;
-    double f_v_k = 0.0;     // shear from the transverse force
+    double f_v_k = 0.0;     // shear from the transverse force; softwood: rolling shear 2 f_t,90,k
     double f_v_xy_k = 0.0;  // in-plane shear along the joint
     double f_c_90_k = 0.0;
     double f_t_90_k = 0.0;
@@ -55,7 +55,10 @@ struct BRETT_FESTIGKEITEN {
 // when quer is 0, across it otherwise), OSB and plywood take tension, compression and
 // in-plane shear from their in-plane values; any other material is read perpendicular
 // to the grain, and softwood uses 0.6 of that tensile strength and its shear strength
-// for the in-plane shear too. A material without values (steel, aluminium) gives 0.
+// for the in-plane shear. A softwood board bends and shears across its grain: its
+// bending strength is that tensile strength and its strength against the transverse
+// force the rolling shear strength 2 f_t,90,k. A material without values (steel,
+// aluminium) gives 0.
 BRETT_FESTIGKEITEN Stossbrett_Festigkeiten(int mat_typ, int guete, int nkl, double t, double b, int quer);
 
 // Writes the strengths and both net sections of the joint's board into a setup record

@@ -288,13 +288,15 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
     z->F_n = z->n_yym_d * e_x / 1000.0 * 1000.0;
     z->F_xy = k.n_xy_d * e_x / 1000.0 * 1000.0;
 
-    // Without a row of fasteners nothing carries the forces.
+    // Without a row of fasteners nothing carries the forces. The lateral force spreads
+    // over the rows, the tie does not: the row nearest the joint holds the board's whole
+    // tie of one spacing.
     const double n = d.stoss.reihen;
     if (n < 1.0) {
         z->Z_d = 0.0;
         z->F_v_d = kInf;
     } else {
-        z->Z_d = z->F_q == 0.0 ? 0.0 : z->F_q * e.e_D / (e.e_D - e.e_Z) / n;
+        z->Z_d = z->F_q == 0.0 ? 0.0 : z->F_q * e.e_D / (e.e_D - e.e_Z);
         z->F_v_d = std::sqrt(z->F_n * z->F_n + z->F_xy * z->F_xy) / n;
     }
 

@@ -253,7 +253,7 @@ void MainWindow47::setConnections() {
                                  &QAbstractButton::toggled, &W::setActivitys);
     QAbstractButton* const brett_material[] = {rbDeckSperrholz, rbDeckOSB, rbDeckNH, rbDeckStahl, rbDeckAlu};
     for (QAbstractButton* b : brett_material) connect(b, &QAbstractButton::clicked, this, &W::setActivitys);
-    connect_all<QSpinBox>(this, {sb_deck_b, sb_Vm_a2}, int_changed, &W::setActivitys);
+    connect_all<QSpinBox>(this, {sb_deck_b, sb_Vm_a2, sb_VM_rand}, int_changed, &W::setActivitys);
     connect(cob_reihig, index_changed, this, &W::setActivitys);
 
     // 25.-28. Actions.

@@ -3,8 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QStandardItemModel>
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 
 #include "app/ctext_convert.h"
@@ -22,11 +22,6 @@ namespace {
 constexpr int FEHLER_BREITE = 69;
 constexpr int HINWEIS_BREITE = 59;
 
-// Load-table columns of the forces (the first column names the action).
-constexpr int SPALTE_N_YY = 1;
-constexpr int SPALTE_Q_Y = 2;
-constexpr int SPALTE_M_YY = 4;
-
 // A bar runs up to 120 %; a bar above 100.1 % is red, and so is the group above an
 // overall 1.001: a utilisation up to 0.1 % above 1 still counts as passed.
 constexpr int BALKEN_MAX = 120;
@@ -36,6 +31,25 @@ constexpr double GRUPPE_ROT_AB = 1.001;
 constexpr double PROZENT_UNENDLICH = 99999.0;
 
 bool ist_fehler(int m) { return m > VM_MELDUNG_KEINE && m <= VM_FEHLER_MAX; }
+
+// Why the calculation refused the joint, with each force it does not transfer.
+QString abgelehnt_text() {
+    // Rich text (it starts with a tag), for the indices of the forces.
+    QString text = QStringLiteral("<p>") + CText_to_QString(VM_Fehlertext(VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN)) +
+                   QStringLiteral(":");
+    LASTKOMPONENTE_ABGELEHNT liste[3 * 8];
+    const int n = std::min(Lastkomponenten_Abgelehnt(Daten, liste, static_cast<int>(std::size(liste))),
+                           static_cast<int>(std::size(liste)));
+    for (int i = 0; i < n; ++i) {
+        const LASTKOMPONENTE_ABGELEHNT& a = liste[i];
+        const char* name = a.komponente == KOMPONENTE_N_YY   ? "n<sub>yy,k</sub>"
+                           : a.komponente == KOMPONENTE_M_YY ? "m<sub>yy,k</sub>"
+                                                             : "q<sub>y,k</sub>";
+        const char* einheit = a.komponente == KOMPONENTE_M_YY ? "kNm/m" : "kN/m";
+        text += QString::asprintf("<br>LF%d: %s = %.3f %s", a.lastfall + 1, name, a.wert, einheit);
+    }
+    return text + QStringLiteral("</p>");
+}
 
 // A capacity in N with no decimals.
 QString kraft(double F) { return QString::asprintf("%.0f N", F); }
@@ -81,9 +95,11 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
 
     // Inside a run whose results are current the result blocks hold what the
     // calculation verified: they are shown as they are, with the code its loop returned.
-    // Otherwise the routine of the connection type runs with the angle its loop uses.
+    // Otherwise, and when the calculation refused the loads rather than the fastener,
+    // the routine of the connection type runs with the angle its loop uses.
     const int typ = Daten.stoss.stosstyp;
-    const int m = (steu == 0 && Daten.berechnet) ? Daten.code_verbindung : Verbindung_Tragfaehigkeit(Daten);
+    const bool aus_lauf = steu == 0 && Daten.berechnet && Daten.code_verbindung != VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN;
+    const int m = aus_lauf ? Daten.code_verbindung : Verbindung_Tragfaehigkeit(Daten);
     const bool fehler = ist_fehler(m);
     Daten.pruefcode = fehler ? m : VM_MELDUNG_KEINE;
 
@@ -227,26 +243,8 @@ void MainWindow47::startCalculation() {
         return;
     }
 
-    // Forces the connection type cannot carry are emptied in the table, so that the
-    // table shows what is calculated. Each emptied cell is a change of the load table.
-    const int typ = get_verbindungstyp();
-    const bool xfix = rbX_FIX_C45->isChecked() || rbX_FIX_C90->isChecked();
-    const bool brett = rbDeckOben->isChecked() || rbDeckUnten->isChecked() || rbDeckBeidseitg->isChecked();
-    auto leeren = [&](int spalte) {
-        for (int r = 0; r < ml_schnittgroessen->rowCount(); ++r)
-            if (QStandardItem* zelle = ml_schnittgroessen->item(r, spalte)) zelle->setText(QString());
-    };
-    if (typ == STOSSTYP_VOVO90) {
-        leeren(SPALTE_N_YY);
-        leeren(SPALTE_Q_Y);
-        leeren(SPALTE_M_YY);
-    }
-    if (xfix) {
-        leeren(SPALTE_Q_Y);
-        leeren(SPALTE_M_YY);
-    }
-    if (aktuelle_vm_art() == VM_NAGEL && brett) leeren(SPALTE_Q_Y);
-
+    // The load table keeps what was entered: a force the connection type does not
+    // transfer stands greyed in its cell, and the calculation refuses the joint with it.
     maske2data();
     Daten.calculate();
     actionCalculation->setEnabled(!Daten.berechnet);
@@ -265,6 +263,7 @@ void MainWindow47::startCalculation() {
         std::remove(Lqt_Datei);
     } else {
         display_nachweise(1);
+        if (Daten.code_verbindung == VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN) show_ergebnis_fehler(abgelehnt_text());
         Daten.makeLqtFiles(true);
     }
 

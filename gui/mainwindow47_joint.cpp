@@ -197,13 +197,10 @@ void MainWindow47::setActivitys() {
         w->setEnabled(!u2 && !gleich);
     sb_d_Platte2->setEnabled(!gleich);
 
-    // Panel 2 equal to panel 1, or the thickness rules.
-    if (gleich) {
-        lb_WarnungVersetzt->hide();
-        platte_2_folgt();
-    } else {
-        check_D_equal();
-    }
+    // Panel 2 equal to panel 1; then the thickness rules, which look at the thicknesses
+    // as they stand now (panel 2 may just have taken panel 1's).
+    if (gleich) platte_2_folgt();
+    check_D_equal();
 
     // Splice board, rows and the connector widgets.
     const int stosstyp = get_verbindungstyp();

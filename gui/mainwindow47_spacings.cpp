@@ -187,11 +187,15 @@ double MainWindow47::get_min_DeckB(double* brett_rand, double* platten_rand) {
     // Loads across the joint load the panels' edges.
     const double R = check_last_myy_nyy() ? Beide_Platten(l, Platte_Rand_belastet)
                                           : Beide_Platten(l, Platte_Rand_unbelastet);
-    const double a2 = get_min_a2();
+    // The rows stand where the form puts them: at the rows' distance from the joint and
+    // at the spacing between them as entered, or on their rules' minima while "min"
+    // holds them there. The board must reach past the outer row by its own edge
+    // distance on each side of the joint, and 1 mm.
+    const bool alles_min = cbDeckbrett_min->isChecked();
+    const double rand = alles_min || cb_Vm_rand->isChecked() ? R : sb_VM_rand->value();
+    const double a2 = alles_min || cb_Vm_a2->isChecked() ? get_min_a2() : sb_Vm_a2->value();
     const int n = cob_reihig->currentData().toInt();
-    // n rows on each side of the joint, the panel and the board edge distance on each
-    // side, and 1 mm.
-    const double breite = 2.0 * (n - 1) * a2 + 2.0 * (R + B) + 1.0;
+    const double breite = 2.0 * (rand + (n - 1) * a2 + B) + 1.0;
     if (brett_rand) *brett_rand = B;
     if (platten_rand) *platten_rand = R;
     return breite;

@@ -1,6 +1,7 @@
 // The load-case table of the report.
 #include "fram52_loads_chapter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "app/ctext_convert.h"
 #include "app/fram52_data.h"
+#include "design/berechnung.h"
 #include "design/kombi_tabelle.h"
 #include "design/lastfall_faktoren.h"
 #include "lqt_codes.h"
@@ -30,6 +32,23 @@ constexpr double MOMENT_GRENZE = 0.00001;  // kNm/m: a smaller moment counts as 
 constexpr int NACHKOMMA_MAX = 10;
 
 bool Mit_Querkraft(int typ) { return (typ >= 0 && typ <= 2) || typ == 6; }
+
+// One line per force of an active load case that the connection does not transfer: the
+// calculation refuses such a joint, and the table above may not even have its column.
+void Abgelehnte_Lastkomponenten(FILE* f, const FRAM52_DATA& d) {
+    LASTKOMPONENTE_ABGELEHNT liste[FUGE_LASTFAELLE * 3];
+    const int n = std::min(Lastkomponenten_Abgelehnt(d, liste, static_cast<int>(std::size(liste))),
+                           static_cast<int>(std::size(liste)));
+    for (int i = 0; i < n; ++i) {
+        const LASTKOMPONENTE_ABGELEHNT& a = liste[i];
+        const char* name = a.komponente == KOMPONENTE_N_YY   ? "n" LQT_IC_SUBSCRIPT "yy,k" LQT_IC_REGULAR ""_ct
+                           : a.komponente == KOMPONENTE_M_YY ? "m" LQT_IC_SUBSCRIPT "yy,k" LQT_IC_REGULAR ""_ct
+                                                             : "q" LQT_IC_SUBSCRIPT "y,k" LQT_IC_REGULAR ""_ct;
+        const char* einheit = a.komponente == KOMPONENTE_M_YY ? "kNm/m" : "kN/m";
+        Lqt_Paragraph(f, "LF%d: %s = %.3lf %s wird von dieser Verbindung nicht übertragen"_ct, a.lastfall + 1, name,
+                      a.wert, einheit);
+    }
+}
 
 } // namespace
 
@@ -102,6 +121,7 @@ void FRAM52_DATA::Print_Eingabedaten_Lasten(FILE* f_lqt) {
                          static_cast<void*>(n_yy), static_cast<void*>(m_yy), static_cast<void*>(q_y),
                          static_cast<void*>(n_xy)})
         Report_Spalte_Freigeben(spalte);
+    Abgelehnte_Lastkomponenten(f, *this);
 
     // The imposed loads take their class from the settings.
     Set_Lastfall_Faktoren(*this, 1, 1, kled_nutzlast_auto, kled_nutzlast);

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/fram52_data.h"
+#include "catalogues/mat_typ.h"
 #include "design/berechnung.h"
 #include "design/vm_praedikate.h"
 #include "ergebnis_zahl.h"
@@ -114,6 +115,18 @@ int Brett_Tabelle(bool metall, bool beidseitig, ERGEBNIS_SPALTE* sp) {
     return c;
 }
 
+// Under the table of a softwood board: its bending and transverse-shear columns hold
+// strengths across the grain.
+void Nadelholz_Festigkeiten(FILE* f, int mat_typ) {
+    if (mat_typ != MAT_NADELHOLZ) return;
+    Lqt_Paragraph(f,
+                  "Stoßbrett aus Nadelholz: f" LQT_IC_SUBSCRIPT "m,d" LQT_IC_REGULAR " und f" LQT_IC_SUBSCRIPT
+                  "v" SENKRECHT ",d" LQT_IC_REGULAR " sind Festigkeiten quer zur Faser (f" LQT_IC_SUBSCRIPT "m,d"
+                  LQT_IC_REGULAR " = f" LQT_IC_SUBSCRIPT "t,d" LQT_IC_REGULAR " aus f" LQT_IC_SUBSCRIPT "t,90,k"
+                  LQT_IC_REGULAR ", f" LQT_IC_SUBSCRIPT "v" SENKRECHT ",d" LQT_IC_REGULAR
+                  " = Rollschubfestigkeit aus 2 f" LQT_IC_SUBSCRIPT "t,90,k" LQT_IC_REGULAR ")"_ct);
+}
+
 // A board too thick for its section to be a number prints ∞ here (its verification
 // then fails).
 void Querschnittswerte(FILE* f, double A, double W, double I, const char* zusatz) {
@@ -148,6 +161,7 @@ void FRAM52_DATA::Print_Ergebnisse_DecklageEinseitig(FILE* f_lqt) {
         Querschnittswerte(f, e.A_x, e.W_x, e.I_x, "");
     }
     Ergebnis_Tabelle(f, *this, zeilen, spalten, c, BRETT_SPALTEN);
+    Nadelholz_Festigkeiten(f, stoss.brett_mat_typ);
     Ergebnis_Urteil(f, GEGENSTAND_STAB, e.u_max);
 }
 
@@ -171,5 +185,6 @@ void FRAM52_DATA::Print_Ergebnisse_DecklageBeidseitig(FILE* f_lqt) {
     ERGEBNIS_SPALTE spalten[BRETT_SPALTEN];
     const int c = Brett_Tabelle<ERGEBNIS_BRETT_BEIDSEITIG>(Is_Mat_Metallblech(stoss.brett_mat_typ) != 0, true, spalten);
     Ergebnis_Tabelle(f, *this, zeilen, spalten, c, BRETT_SPALTEN);
+    Nadelholz_Festigkeiten(f, stoss.brett_mat_typ);
     Ergebnis_Urteil(f, GEGENSTAND_STAB, e.u_max);
 }

@@ -1,6 +1,8 @@
 // The summary of the report.
 #include "fram52_summary.h"
 
+#include <string>
+
 #include "app/fram52_data.h"
 #include "ergebnis_zahl.h"
 #include "fram52_report.h"
@@ -20,9 +22,14 @@ void Nicht_Nachgewiesen(FILE* f, const FRAM52_DATA& d) {
     NACHWEIS_KAPITEL kapitel[2];
     const int n = Stoss_Kapitel(d.stoss.stosstyp, kapitel);
     if (n == 0) Lqt_Paragraph(f, "Der Stoßtyp ist undefiniert, es gibt keinen Nachweis für ihn."_ct);
+    // One reason stops both verifications of a board joint (a refused load component):
+    // it is said once.
+    std::string gesagt;
     for (int i = 0; i < n; ++i) {
         const char* grund = Nachweis_Fehlertext(d, kapitel[i]);
-        if (grund) Lqt_Paragraph(f, "%s", grund);
+        if (!grund || (i > 0 && gesagt == grund)) continue;
+        gesagt = grund;
+        Lqt_Paragraph(f, "%s", grund);
     }
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int TITLE_SIZE = 256;
+constexpr int TITLE_SIZE = 255;  // with the terminating zero
 
 FILE* Out() { return Grafo_State().file; }
 

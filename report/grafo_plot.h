@@ -36,7 +36,8 @@ typedef void (*GRAFO_HEADER_WRITER)(FILE* file, const char* title, double x0, do
 // pen, filling, line type and font 0.
 void Grafo_Open(FILE* file, double x1, double y1, double x2, double y2, double scale, double angle,
                 const char* title, GRAFO_HEADER_WRITER header_writer);
-// The title formatted printf-style into 255 characters (cut to fit); colour header.
+// The title formatted printf-style into 255 bytes with the terminating zero (a longer
+// title is cut to 254 characters); colour header.
 void Grafo_Open_Printf(FILE* file, double x1, double y1, double x2, double y2, double scale, double angle,
                        const char* format, ...) __attribute__((format(printf, 8, 9)));
 // The same with the grey header.

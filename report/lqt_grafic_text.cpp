@@ -19,7 +19,7 @@
 namespace {
 
 constexpr double DEGREES = 57.29577951308232;
-constexpr int TEXT_SIZE = 256;
+constexpr int TEXT_SIZE = 255;  // with the terminating zero
 constexpr int CODE_CENTRED = 210;
 constexpr int CODE_RIGHT_MIDDLE = 212;  // anchor 6
 constexpr int CODE_TOP_CENTRE = 226;    // anchor 8

@@ -11,8 +11,8 @@
 //
 // Turned texts (records 3 and 10) turn their point by the block rotation r and are
 // preceded by " 14 (theta - r) degrees 0"; plain and anchored texts (records 2 and 9)
-// write their point unturned. The printf forms format into 255 characters (a longer
-// text is cut).
+// write their point unturned. The printf forms format into a buffer of 255 bytes
+// with its terminating zero (a longer text is cut to 254 characters).
 #include <cstdio>
 
 // The pair (vertical value, horizontal value) of the anchored writers.

@@ -1,5 +1,6 @@
-// The calculation driver: current results, removal of load components per connection
-// type, clearing and rebuilding, the result list and its maximum.
+// The calculation driver: current results, the load components a connection type does
+// not transfer (removed for the combinations, refused in an active load case), clearing
+// and rebuilding, the result list and its maximum.
 #include <gtest/gtest.h>
 #include "design/kombi_tabelle.h"
 #include "design/nachweis_gemeinsam.h"
@@ -9,6 +10,8 @@
 
 #include "design/berechnung.h"
 #include "design/kombinationen.h"
+#include "design/vm_meldungen.h"
+#include "app/ctext_convert.h"
 #include "foundation/core_charset.h"
 #include "fuge_fixture.h"
 
@@ -122,24 +125,113 @@ TEST(Berechnung, LoadComponentsTheConnectionCannotCarryAreRemoved) {
     }
 }
 
-// The removal happens in the calculation itself, before the combinations are built:
-// VOVO 90 carries shear only, so every combination holds n_xy,d alone.
-TEST(Berechnung, CombinationsAreBuiltFromTheRemainingComponents) {
-    auto d = Fuge_mit_Lasten(STOSSTYP_VOVO90);
-    d->calculate();
-    EXPECT_TRUE(d->berechnet);
-    for (const FUGEN_LASTFALL& lf : d->lastfaelle) {
-        EXPECT_EQ(lf.n_yy, 0.0);
-        EXPECT_EQ(lf.q_y, 0.0);
-        EXPECT_EQ(lf.m_yy, 0.0);
+// A joint whose active load cases hold a force that its connection does not transfer is
+// not verified: calculate returns the refusal's code with the calculated flag set, no
+// combination and no result, and the load cases keep what was entered. Each case puts
+// one force beside n_xy,k = 1 into LF1 (LF4, inactive, holds 5 / 6 / 7 / 8 as always).
+TEST(Berechnung, ALoadComponentTheConnectionDoesNotTransferRefusesTheJoint) {
+    const int NAGEL = 0, SCHRAUBE = 2, NH = 0, SPERRHOLZ = 6, STAHL = 12;
+    struct Fall {
+        int stosstyp, vm_typ, brett;
+        LAST_KOMPONENTE k;
+        double wert;
+        bool abgelehnt;
+    };
+    const Fall faelle[] = {
+        {0, NAGEL, NH, KOMPONENTE_Q_Y, 4.05, true},          // a nail takes no transverse force
+        {0, SCHRAUBE, NH, KOMPONENTE_Q_Y, 4.05, false},
+        {2, SCHRAUBE, NH, KOMPONENTE_N_YY, 4.5, true},       // a softwood board no normal force
+        {2, SCHRAUBE, NH, KOMPONENTE_M_YY, -0.5, true},      // and no moment, of either sign
+        {1, SCHRAUBE, SPERRHOLZ, KOMPONENTE_N_YY, 4.5, false},
+        {2, NAGEL, STAHL, KOMPONENTE_M_YY, 0.5, false},
+        {3, SCHRAUBE, SPERRHOLZ, KOMPONENTE_N_YY, 4.5, true},  // VOVO 90: shear only
+        {3, SCHRAUBE, SPERRHOLZ, KOMPONENTE_Q_Y, 4.05, true},
+        {4, NAGEL, NH, KOMPONENTE_N_YY, 4.5, false},          // X-fix: normal force and shear
+        {4, NAGEL, NH, KOMPONENTE_M_YY, 0.5, true},
+        {5, SCHRAUBE, STAHL, KOMPONENTE_Q_Y, 4.05, true},
+        {6, NAGEL, NH, KOMPONENTE_M_YY, 0.5, false},          // the screw cross takes all
+        // The threshold of forces: 0.0001 counts as none, a little more does not.
+        {3, SCHRAUBE, SPERRHOLZ, KOMPONENTE_N_YY, 0.0001, false},
+        {3, SCHRAUBE, SPERRHOLZ, KOMPONENTE_N_YY, -0.00011, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(::testing::Message() << "type " << f.stosstyp << " kind " << f.vm_typ << " board " << f.brett
+                                          << " component " << f.k << " value " << f.wert);
+        auto d = Fuge_mit_Lasten(f.stosstyp);
+        d->vm.typ = f.vm_typ;
+        d->stoss.brett_mat_typ = f.brett;
+        Lastfall(*d, 0, 0.0, 1.0);
+        Lastfall(*d, 2, 0.0);
+        FUGEN_LASTFALL& lf1 = d->lastfaelle[0];
+        double* wert = f.k == KOMPONENTE_N_YY ? &lf1.n_yy : f.k == KOMPONENTE_Q_Y ? &lf1.q_y : &lf1.m_yy;
+        *wert = f.wert;
+        d->ergebnisse.append(NACHWEIS_ERGEBNIS{QStringLiteral("alt"), 2.5, 0});
+        d->max_ausnutzung = 2.5;
+
+        const int code = d->calculate();
+        EXPECT_TRUE(d->berechnet);
+        // What was entered stays, in the active and in the inactive load case.
+        EXPECT_EQ(*wert, f.wert);
+        EXPECT_EQ(d->lastfaelle[3].q_y, 7.0);
+        EXPECT_EQ(d->lastfaelle[3].m_yy, 8.0);
+        if (f.abgelehnt) {
+            EXPECT_EQ(code, VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN);
+            EXPECT_EQ(d->code_verbindung, VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN);
+            EXPECT_EQ(d->code_stossbrett, VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN);
+            EXPECT_TRUE(d->ergebnisse.isEmpty());
+            EXPECT_EQ(d->max_ausnutzung, 0.0);
+            Erwarte_Tabelle(d->kombinationen, {});
+            EXPECT_EQ(CText_to_QString(VM_Fehlertext(code)),
+                      QString::fromUtf8("Lastkomponente wird von dieser Verbindung nicht übertragen"));
+        } else {
+            EXPECT_NE(code, VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN);
+            EXPECT_NE(d->code_verbindung, VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN);
+            EXPECT_FALSE(d->kombinationen.gruppe[0].kombi[0].aktiv == 0);
+        }
     }
-    // LF1's n_xy,k = 1 remains; LF3 carries nothing any more, so its combinations have
-    // the permanent forces with a text of their own.
-    Erwarte_Tabelle(d->kombinationen,
-                    {{0, {{"1.35*LF1 / ständig", 0.0}, {"1.00*LF1 / ständig", 0.0}}},
-                     {2, {{"1.35*LF1 + 1.00*1.50*LF3 / mittel", 0.0}, {"1.00*LF1 + 1.00*1.50*LF3 / mittel", 0.0}}}});
-    EXPECT_DOUBLE_EQ(d->kombinationen.gruppe[0].kombi[0].n_xy_d, 1.35);
-    EXPECT_DOUBLE_EQ(d->kombinationen.gruppe[1].kombi[1].n_xy_d, 1.0);
+}
+
+// A component below the threshold passes, but the combinations hold only what the
+// connection transfers: VOVO 90 with LF1 n_yy,k = 0.0001 builds its combinations from
+// n_xy,k alone while LF1 keeps its 0.0001.
+TEST(Berechnung, CombinationsHoldOnlyTheTransferredComponents) {
+    auto d = Fuge_mit_Lasten(STOSSTYP_VOVO90);
+    Lastfall(*d, 0, 0.0001, 1.0, -0.0001, 0.00005);
+    d->lastfaelle[2].aktiv = 0;
+    EXPECT_NE(d->calculate(), VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN);
+    EXPECT_EQ(d->lastfaelle[0].n_yy, 0.0001);
+    EXPECT_EQ(d->lastfaelle[0].q_y, -0.0001);
+    EXPECT_EQ(d->lastfaelle[0].m_yy, 0.00005);
+    Erwarte_Tabelle(d->kombinationen, {{0, {{"1.35*LF1 / ständig", 0.0}, {"1.00*LF1 / ständig", 0.0}}}});
+    const LAST_KOMBI& k = d->kombinationen.gruppe[0].kombi[0];
+    EXPECT_EQ(k.q_y_d, 0.0);
+    EXPECT_EQ(k.m_yy_d, 0.0);
+    EXPECT_DOUBLE_EQ(k.n_xy_d, 1.35);
+}
+
+// The refused components in the order the report names them: load case by load case,
+// n_yy,k, m_yy,k, q_y,k; inactive load cases and components of 0.0001 or less are none.
+TEST(Berechnung, RefusedComponentsInLoadCaseOrder) {
+    auto d = Fuge_mit_Lasten(STOSSTYP_BRETT_BEIDSEITIG);
+    d->vm.typ = 0;  // a nail: no transverse force
+    d->stoss.brett_mat_typ = 0;
+    Lastfall(*d, 0, 0.0, 1.8, 1.8, 0.5);
+    Lastfall(*d, 2, 0.0001, 0.0, 2.0);
+    Lastfall(*d, 4, 4.5, 8.5);
+    LASTKOMPONENTE_ABGELEHNT liste[8] = {};
+    ASSERT_EQ(Lastkomponenten_Abgelehnt(*d, liste, 8), 4);
+    const LASTKOMPONENTE_ABGELEHNT soll[] = {
+        {0, KOMPONENTE_M_YY, 0.5}, {0, KOMPONENTE_Q_Y, 1.8}, {2, KOMPONENTE_Q_Y, 2.0}, {4, KOMPONENTE_N_YY, 4.5}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(liste[i].lastfall, soll[i].lastfall) << i;
+        EXPECT_EQ(liste[i].komponente, soll[i].komponente) << i;
+        EXPECT_EQ(liste[i].wert, soll[i].wert) << i;
+    }
+    // A short list takes the first ones and still counts them all.
+    LASTKOMPONENTE_ABGELEHNT eins[1] = {};
+    EXPECT_EQ(Lastkomponenten_Abgelehnt(*d, eins, 1), 4);
+    EXPECT_EQ(eins[0].komponente, KOMPONENTE_M_YY);
+    EXPECT_EQ(Lastkomponenten_Abgelehnt(*d, nullptr, 0), 4);
 }
 
 TEST(Berechnung, ScrewCrossAngle) {

@@ -174,36 +174,38 @@ TEST(BrettEinseitig, NadelholzbrettNurSchub) {
     d->stoss.brett_mat_typ = MAT_NADELHOLZ;
     d->stoss.brett_mat_guete = C24;
     d->stoss.brett_breite = 120.0;
-    // A softwood board carries neither n_yy nor m_yy: the calculation removes them.
-    Lastfall(*d, 0, 10.0, 6.0, 2.0, 1.0);
+    // A softwood board carries neither n_yy nor m_yy: the load case holds none.
+    Lastfall(*d, 0, 0.0, 6.0, 2.0, 0.0);
     d->calculate();
-    EXPECT_EQ(d->lastfaelle[0].n_yy, 0.0);
-    EXPECT_EQ(d->lastfaelle[0].m_yy, 0.0);
     Erwarte_Kombination(*d, 0, 0, 0.0, 8.1, 2.7, 0.0);
     // C24 read across the grain, with the annex's size factor k_h = (150/120)^0.2 =
-    // 1.04564 (on f_m and f_t): f_m,k 25.0953, f_t,k 0.6 · 0.4 · k_h = 0.25095, f_c,k 2.5,
-    // f_v,k = f_v,xy,k = 4.0; γM of solid timber 1.25, k_mod 0.6:
-    // f_m,d 12.0458, f_t,d 0.12046, f_c,d 1.2, f_v,d = f_v,xy,d = 1.92.
+    // 1.04564 (on f_m and f_t): f_t,k 0.6 · 0.4 · k_h = 0.25095, f_c,k 2.5, f_v,xy,k =
+    // 4.0; the board bends across its grain, so f_m,k = f_t,k, and the transverse force
+    // shears it as rolling shear, f_v,k = 2 f_t,90,k = 0.8; γM of solid timber 1.25,
+    // k_mod 0.6: f_m,d = f_t,d = 0.12046, f_c,d 1.2, f_v,d = 0.384, f_v,xy,d = 1.92.
     // Transverse force without moment: M = −|2.7 · 40| / 1000 = −0.108 (taken as
-    // negative), N = 0 is compression: u_σ = σ_m / f_m,d = 0.94563 / 12.0458 = 0.0785.
-    // τ_q = 1.5 · 2700 / 25380 = 0.15957 → 0.08311; τ_xy = 1.5 · 8100 / 25380 = 0.47872 →
-    // 0.24934, the utilisation.
+    // negative), N = 0 is compression: u_σ = σ_m / f_t,d = 0.94563 / 0.12046 = 7.8503,
+    // the utilisation (with f_m,k 25.1 it would have been 0.0785).
+    // τ_q = 1.5 · 2700 / 25380 = 0.15957 → 0.41556; τ_xy = 1.5 · 8100 / 25380 = 0.47872 →
+    // 0.24934.
     Erwarte_Holz(d->erg_brett_einseitig.zeile,
                  {
-                     {0, 0, 0.0, -0.108, 0.6, 1.25, 0.12045767645851464, 1.2, 12.045767645851466, 0.0,
-                      0.9456264775413712, 0.1595744680851064, 0.4787234042553192, 0.0785027991028071,
-                      0.08311170212765959, 0.24933510638297873, 0.24933510638297873},
-                     {0, 1, 0.0, -0.08, 0.6, 1.25, 0.12045767645851464, 1.2, 12.045767645851466, 0.0,
-                      0.7004640574380527, 0.1182033096926714, 0.3546099290780142, 0.058150221557634885,
-                      0.06156422379826636, 0.18469267139479906, 0.18469267139479906},
+                     {0, 0, 0.0, -0.108, 0.6, 1.25, 0.12045767645851464, 1.2, 0.12045767645851464, 0.0,
+                      0.9456264775413712, 0.1595744680851064, 0.4787234042553192, 7.850279910280711,
+                      0.4155585106382979, 0.24933510638297873, 7.850279910280711},
+                     {0, 1, 0.0, -0.08, 0.6, 1.25, 0.12045767645851464, 1.2, 0.12045767645851464, 0.0,
+                      0.7004640574380527, 0.1182033096926714, 0.3546099290780142, 5.815022155763489,
+                      0.30782111899133174, 0.18469267139479906, 5.815022155763489},
                  });
     const ERGEBNIS_BRETT_EINSEITIG& e = d->erg_brett_einseitig;
     EXPECT_NEAR(e.k_h, std::pow(1.25, 0.2), 1e-12);
     EXPECT_NEAR(e.f_v_xy_k, 4.0, 1e-12);
+    EXPECT_NEAR(e.f_v_k, 0.8, 1e-12);
+    EXPECT_NEAR(e.f_m_k, e.f_t_k, 1e-15);
     EXPECT_NEAR(e.f_t_90_k, 0.4, 1e-12);
     EXPECT_EQ(e.moment_art, 0);
     EXPECT_EQ(e.q_flag, 1);
-    EXPECT_NEAR(e.u_max, 0.24933510638297873, 1e-12);
+    EXPECT_NEAR(e.u_max, 7.850279910280711, 1e-12);
 }
 
 TEST(BrettEinseitig, KmodDerSchwaecherenPlatteInDerKlasseVonPlatte1) {

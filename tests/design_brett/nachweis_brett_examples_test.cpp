@@ -29,7 +29,8 @@ std::unique_ptr<FRAM52_DATA> Mit_Last(int typ, double n_yy, double q_y, double m
 TEST(NachweisBrettBeispiele, NadelholzbrettFestigkeiten) {
     Anhang ohne(false, false, false);
     // The lookup perpendicular to the grain (kind 7) for C24, 40 × 200: the board takes
-    // 0.6 f_t, and the in-plane shear takes f_v.
+    // 0.6 f_t (0.6 · 0.4 = 0.24) and bends across its grain with that strength too; the
+    // in-plane shear takes f_v (4.0), the transverse force rolling shear 2 · 0.4 = 0.8.
     auto d = Brettfuge(STOSSTYP_BRETT_OBEN);
     d->stoss.brett_mat_typ = MAT_NADELHOLZ;
     d->stoss.brett_mat_guete = 5;
@@ -40,8 +41,10 @@ TEST(NachweisBrettBeispiele, NadelholzbrettFestigkeiten) {
     ASSERT_GT(f_t, 0.0);
     const ERGEBNIS_BRETT_EINSEITIG& e = d->erg_brett_einseitig;
     EXPECT_NEAR(e.f_t_k, 0.6 * f_t / 1000.0, TOL_NachweisBrettExamples);
-    EXPECT_NEAR(e.f_v_k, f_v / 1000.0, TOL_NachweisBrettExamples);
-    EXPECT_EQ(e.f_v_xy_k, e.f_v_k);
+    EXPECT_NEAR(e.f_t_k, 0.24, TOL_NachweisBrettExamples);
+    EXPECT_EQ(e.f_m_k, e.f_t_k);
+    EXPECT_NEAR(e.f_v_xy_k, f_v / 1000.0, TOL_NachweisBrettExamples);
+    EXPECT_NEAR(e.f_v_k, 0.8, TOL_NachweisBrettExamples);
 }
 
 TEST(NachweisBrettBeispiele, MomentBiegungOderKraftpaar) {

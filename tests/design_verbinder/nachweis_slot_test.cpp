@@ -103,9 +103,9 @@ TEST(NachweisSlot, DichtenJePlatteUeberDieGanzeDicke) {
 TEST(NachweisSlot, JedeKombinationUndDasMaximum) {
     Ec5Teil ohne(false);
     auto d = Verbinderfuge(STOSSTYP_VOVO90);
-    // Self weight n_xy 10 kN/m (its other components are dropped for this connector),
-    // imposed n_xy −20 kN/m (class 2).
-    Lastfall(*d, 0, 5.0, 10.0, 3.0, 2.0);
+    // Self weight n_xy 10 kN/m (this connector takes shear only), imposed n_xy −20 kN/m
+    // (class 2).
+    Lastfall(*d, 0, 0.0, 10.0);
     Lastfall(*d, 2, 0.0, -20.0);
     const int laeufe = d->anzahl_nachweise;
     EXPECT_EQ(d->calculate(), 0);

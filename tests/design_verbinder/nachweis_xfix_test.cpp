@@ -70,9 +70,9 @@ TEST(NachweisXfix, C45JedeKombinationMitInteraktion) {
     Ec5Teil ohne(false);
     auto d = Verbinderfuge(STOSSTYP_XFIX_C45);
     d->stoss.a1 = 100.0;
-    // Self weight n_yy 10, n_xy 10 (q_y and m_yy are dropped for this connector); imposed
+    // Self weight n_yy 10, n_xy 10 (this connector takes no q_y and no m_yy); imposed
     // n_yy 20, n_xy −40 (class 2). Forces per connector: n · 100 mm.
-    Lastfall(*d, 0, 10.0, 10.0, 3.0, 2.0);
+    Lastfall(*d, 0, 10.0, 10.0);
     Lastfall(*d, 2, 20.0, -40.0);
     EXPECT_EQ(d->calculate(), 0);
 

@@ -12,7 +12,7 @@
 // Permanent combinations: k_mod 0.6 for board and panels, γM 1.3:
 //   F_v,Rd = 2094.3235 · 0.6 / 1.3 = 966.6108 N; F_ax,Rd = 1382.4 · 0.6 / 1.3 = 638.0308 N.
 // Lever of the transverse force: e_D = 40 + (100 − 40) · 2/3 = 80, so
-//   Z_d = F_q · 80 / 40 / 2 = F_q.
+//   Z_d = F_q · 80 / 40 = 2 F_q, all on the row nearest the joint.
 #include <cmath>
 #include <string>
 
@@ -70,21 +70,22 @@ TEST_F(NachweisVmBrettBeispiele, NegativeQuerkraft) {
     auto d = Sperrholzfuge(STOSSTYP_BRETT_OBEN);
     Lastfall(*d, 0, 0.0, 6.0, -2.0);
     d->calculate();
-    // 1.35 G: F_q = 1.35 · (−2) · 60 = −162 N = Z_d; u_Fax = −162 / 638.03 = −0.253906;
-    // F_v,d = 1.35 · 6 · 60 / 2 = 243 N, u_Fv = 0.251393;
-    // u_kom = 0.064468 + 0.063199 = 0.127667; u = max(u_kom, u_Fax, u_Fv) = u_Fv.
+    // 1.35 G: F_q = 1.35 · (−2) · 60 = −162 N, Z_d = 2 F_q = −324 N; u_Fax = −324 /
+    // 638.03 = −0.507813; F_v,d = 1.35 · 6 · 60 / 2 = 243 N, u_Fv = 0.251393;
+    // u_kom = 0.257874 + 0.063199 = 0.321072; u = max(u_kom, u_Fax, u_Fv) = u_kom: the
+    // pressing force never decides alone, but it enters the interaction.
     const ERGEBNIS_VM_ZEILE& r = d->erg_vm_einseitig.zeile[0][0];
     Gleich(r.F_ax_Rd, F_AX_RD, "F_ax,Rd");
-    Gleich(r.Z_d, -162.0, "Z_d");
-    Gleich(r.u_Fax, -162.0 / F_AX_RD, "u_Fax");
+    Gleich(r.Z_d, -324.0, "Z_d");
+    Gleich(r.u_Fax, -324.0 / F_AX_RD, "u_Fax");
     Gleich(r.u_Fv, 243.0 / F_V_RD, "u_Fv");
-    Gleich(r.u_kom, std::pow(162.0 / F_AX_RD, 2) + std::pow(243.0 / F_V_RD, 2), "u_kom");
-    Gleich(r.u, 243.0 / F_V_RD, "u");
-    // The same force pulling: its ratio 0.253906 decides.
+    Gleich(r.u_kom, std::pow(324.0 / F_AX_RD, 2) + std::pow(243.0 / F_V_RD, 2), "u_kom");
+    Gleich(r.u, 0.32107239389617503, "u");
+    // The same force pulling: its ratio 0.507813 decides.
     d->lastfaelle[0].q_y = 2.0;
     d->berechnet = false;
     d->calculate();
-    Gleich(d->erg_vm_einseitig.zeile[0][0].u, 162.0 / F_AX_RD, "u pulling");
+    Gleich(d->erg_vm_einseitig.zeile[0][0].u, 324.0 / F_AX_RD, "u pulling");
 }
 
 TEST_F(NachweisVmBrettBeispiele, MomentAlsKraftpaarNachStosstyp) {
@@ -121,7 +122,8 @@ TEST_F(NachweisVmBrettBeispiele, WechselseitigDoppelteKraefte) {
     // Two boards, screws 6 × 90 (opposite screws may reach 27 + 96 − 24 = 99 mm), e_x = 60:
     // opposite e_x_eff = 60, alternating 120. 1.35 G with n_yy 4, n_xy 6, q_y 2, m_yy 1.5:
     //   opposite: F_n = 23.79375 · 60 = 1427.625, F_xy = 8.1 · 60 = 486, F_q = 60 · 1.35 = 81,
-    //   Z_d = 81, F_v,d = √(1427.625² + 486²) / 2 = 754.04 N; alternating: all twice that.
+    //   Z_d = 81 · 80 / 40 = 162, F_v,d = √(1427.625² + 486²) / 2 = 754.04 N; alternating:
+    //   all twice that.
     double F[2][5] = {};
     for (int anordnung : {0, 1}) {
         auto d = Sperrholzfuge(STOSSTYP_BRETT_BEIDSEITIG, 90.0, 60.0);
@@ -133,10 +135,50 @@ TEST_F(NachweisVmBrettBeispiele, WechselseitigDoppelteKraefte) {
         const double werte[5] = {r.F_n, r.F_xy, r.F_q, r.Z_d, r.F_v_d};
         for (int i = 0; i < 5; ++i) F[anordnung][i] = werte[i];
     }
-    const double soll[5] = {1427.625, 486.0, 81.0, 81.0, std::sqrt(1427.625 * 1427.625 + 486.0 * 486.0) / 2.0};
+    const double soll[5] = {1427.625, 486.0, 81.0, 162.0, std::sqrt(1427.625 * 1427.625 + 486.0 * 486.0) / 2.0};
     for (int i = 0; i < 5; ++i) {
         Gleich(F[0][i], soll[i], "opposite " + std::to_string(i));
         Gleich(F[1][i], 2.0 * soll[i], "alternating " + std::to_string(i));
+    }
+}
+
+// The tie of the transverse force is not shared by the rows: the row nearest the joint
+// holds all of it. M12 bolts in a C24 board of 40 mm, rows 40 mm from the joint edge at
+// e_x = 60 mm; 1.35 G with q_y,k = 3 gives q_y,d = 4.05 kN/m.
+//   boards on both faces, each takes half: F_q = 60 · 0.5 · 4.05 = 121.5 N;
+//   one board: F_q = 60 · 4.05 = 243 N;
+//   e_D = e_Z + (b/2 − e_Z) · 2/3: b = 265: 40 + 92.5 · 2/3 = 101.667 mm;
+//   b = 400: 40 + 160 · 2/3 = 146.667 mm. Z_d = F_q · e_D / (e_D − e_Z):
+//   two boards, 2 rows, b 265: 121.5 · 101.667 / 61.667 = 200.311 N (shared: 100.16);
+//   two boards, 3 rows, b 400: 121.5 · 146.667 / 106.667 = 167.063 N (shared: 55.69);
+//   one board on top, 2 rows, b 265: 243 · 101.667 / 61.667 = 400.622 N (shared: 200.31).
+TEST_F(NachweisVmBrettBeispiele, DerZugGehtGanzAufDieInnereReihe) {
+    struct Fall {
+        int typ, reihen;
+        double b, F_q, e_D, Z_d;
+    };
+    const Fall faelle[] = {
+        {STOSSTYP_BRETT_BEIDSEITIG, 2, 265.0, 121.5, 305.0 / 3.0, 200.31081081081081},
+        {STOSSTYP_BRETT_BEIDSEITIG, 3, 400.0, 121.5, 440.0 / 3.0, 167.0625},
+        {STOSSTYP_BRETT_OBEN, 2, 265.0, 243.0, 305.0 / 3.0, 400.62162162162162},
+    };
+    for (const Fall& f : faelle) {
+        const std::string w = "type " + std::to_string(f.typ) + ", " + std::to_string(f.reihen) + " rows";
+        auto d = Fuge(f.typ, MAT_NADELHOLZ, C24, 40.0, f.b);
+        d->stoss.reihen = f.reihen;
+        Verbindungsmittel(*d, VM_BOLZEN, 12.0, 150.0, 60.0, 44.0, 400.0);
+        d->vm.unterlegscheibe = 1;
+        d->vm.d_scheibe = 44.0;
+        Lastfall(*d, 0, 0.0, 1.0, 3.0);
+        d->calculate();
+        const bool beidseitig = f.typ == STOSSTYP_BRETT_BEIDSEITIG;
+        const ERGEBNIS_VM_KOPF& e = beidseitig ? static_cast<const ERGEBNIS_VM_KOPF&>(d->erg_vm_beidseitig)
+                                               : static_cast<const ERGEBNIS_VM_KOPF&>(d->erg_vm_einseitig);
+        const ERGEBNIS_VM_ZEILE& r = beidseitig ? d->erg_vm_beidseitig.zeile[0][0] : d->erg_vm_einseitig.zeile[0][0];
+        Gleich(e.e_D, f.e_D, w + " e_D");
+        Gleich(r.F_q, f.F_q, w + " F_q");
+        Gleich(r.Z_d, f.Z_d, w + " Z_d");
+        Gleich(r.u_Fax, f.Z_d / r.F_ax_Rd, w + " u_Fax");
     }
 }
 

@@ -7,7 +7,8 @@
 // Every joint (vm_fuge.h) has two rows of fasteners at e_x = 60 mm (unless a test says
 // otherwise), 40 mm from the edge of a 200 mm board, so that the transverse force
 // acts on the lever e_D = 40 + (100 − 40)·2/3 = 80 mm about e_Z = 40 mm:
-// Z_d = F_q · 80 / (80 − 40) / 2 = F_q. γM of connections 1.3.
+// Z_d = F_q · 80 / (80 − 40) = 2 F_q, all of it on the row nearest the joint (not
+// shared by the two rows). γM of connections 1.3.
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -45,8 +46,8 @@ void Erwarte_Zeilen(const ERGEBNIS_VM_ZEILE (&zeilen)[KOMBI_GRUPPEN][KOMBI_SLOTS
 
 // Type 0, C24 board 40 × 200 mm, nail 4.2 × 100 mm (l_ef 80, head 9 mm, f_u 600), EC5
 // part without national rules; panel 1 C24, panel 2 C30 (ρk 380), both 5 × 30 mm.
-// Self weight n_xy 10 kN/m, imposed load n_xy 1 kN/m (its n_yy, q_y and m_yy are
-// removed: a nail takes no transverse force, a softwood board no normal force).
+// Self weight n_xy 10 kN/m, imposed load n_xy 1 kN/m (nothing else: a nail takes no
+// transverse force, a softwood board no normal force and no moment).
 //
 // Geometry: t_rest = 150 − 40 = 110, l_eff = min(100, 40 + 110) = 100, t2 = min(100 −
 // 40, 110) = 60 (a nail is pin-shaped); e_M = 2/3 · 110.
@@ -74,7 +75,7 @@ TEST(NachweisVmBrett, NagelInNadelholzbrettStaendigMassgebend) {
     BSP(d->platte2, {30.0, 30.0, 30.0, 30.0, 30.0}, 1, C30);
     Verbindungsmittel(*d, VM_NAGEL, 4.2, 100.0, 80.0, 9.0, 600.0);
     d->vm.mindestdicke_t = 1;  // board of 40 mm ≥ 7d: no splitting with the (8.18) rule
-    Lastfall(*d, 0, 5.0, 10.0, 3.0, 2.0);
+    Lastfall(*d, 0, 0.0, 10.0);
     Lastfall(*d, 2, 0.0, 1.0);
     d->calculate();
 
@@ -143,11 +144,12 @@ TEST(NachweisVmBrett, NagelInNadelholzbrettStaendigMassgebend) {
 // Per combination k_mod of the board (service class of panel 1) and of the panels (the
 // smaller: service class 3): permanent 0.6 and 0.5, medium-term 0.8 and 0.65.
 //   1.35 G: m = +2.025 opens the joint below: n_yym = 5.4 + 2.025/82 · 1000 = 30.095
-//   kN/m; F_n = 1805.71, F_xy = 486, F_q = 162 N; Z_d = 162, F_v,d = √(1805.71² + 486²)/2
-//   = 934.98 N; F_ax,Rd = 1382.4 · √0.3/1.3 = 582.44, F_v,Rd = 882.39 N;
-//   u = 0.27814² + 1.05960² = 1.2001 (the interaction governs, the joint fails).
-//   1.35 G + 1.5 Q: m = −2.475 bends the board, no couple: n_yym = 8.4; u_Fax = 252 /
-//   766.82 = 0.32863 governs over u_Fv = 0.30134.
+//   kN/m; F_n = 1805.71, F_xy = 486, F_q = 162 N; Z_d = 2 · 162 = 324, F_v,d =
+//   √(1805.71² + 486²)/2 = 934.98 N; F_ax,Rd = 1382.4 · √0.3/1.3 = 582.44, F_v,Rd =
+//   882.39 N; u = 0.55628² + 1.05960² = 1.4322 (the interaction governs, the joint fails).
+//   1.00 G: Z_d = 240, u_Fax = 0.41206, u_Fv = 0.78489: the interaction 0.78585 governs.
+//   1.35 G + 1.5 Q: m = −2.475 bends the board, no couple: n_yym = 8.4; u_Fax = 504 /
+//   766.82 = 0.65726 governs over u_Fv = 0.30134.
 TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
     Ec5Teil ec5(true);
     ec5.ec5().national = 1;
@@ -179,14 +181,14 @@ TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
     Gleich(e.e_M, 82.0, "e_M");
 
     Erwarte_Zeilen(e.zeile, {
-        {0, 0, 30.095121951219518, 162.0, 934.9832772477256, 582.439741150109, 882.3909245245101,
-         0.27814036123309216, 1.0596021006806657, 1.2001186723137547},
-        {0, 1, 22.29268292682927, 120.0, 692.5802053686855, 582.439741150109, 882.3909245245101,
-         0.20602989720969792, 0.7848904449486411, 0.7848904449486411},
-        {1, 0, 8.4, 252.0, 350.0757060979811, 766.8175512617568, 1161.721634350321, 0.3286309756282282,
-         0.30134215955593935, 0.3286309756282282},
-        {1, 1, 7.0, 210.0, 276.5863337187866, 766.8175512617568, 1161.721634350321, 0.2738591463568568,
-         0.23808313931716027, 0.2738591463568568},
+        {0, 0, 30.095121951219518, 324.0, 934.9832772477256, 582.439741150109, 882.3909245245101,
+         0.5562807224661843, 1.0596021006806657, 1.4322048539543797},
+        {0, 1, 22.29268292682927, 240.0, 692.5802053686855, 582.439741150109, 882.3909245245101,
+         0.41205979441939583, 0.7848904449486411, 0.7858462847486306},
+        {1, 0, 8.4, 504.0, 350.0757060979811, 766.8175512617568, 1161.721634350321, 0.6572619512564564,
+         0.30134215955593935, 0.6572619512564564},
+        {1, 1, 7.0, 420.0, 276.5863337187866, 766.8175512617568, 1161.721634350321, 0.5477182927137136,
+         0.23808313931716027, 0.5477182927137136},
     });
     const ERGEBNIS_VM_ZEILE& r = e.zeile[0][0];
     EXPECT_EQ(r.k_mod_A, 0.6);
@@ -196,7 +198,7 @@ TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
     EXPECT_EQ(r.F_ax_Rd_b, 0.0);
     EXPECT_EQ(e.max_group, 0);
     EXPECT_EQ(e.max_slot, 0);
-    Gleich(Eintrag_Verbindungsmittel(*d), 1.2001186723137547, "entry");
+    Gleich(Eintrag_Verbindungsmittel(*d), 1.4322048539543797, "entry");
 }
 
 // Type 2, steel plates (S235) 10 × 200 mm on both faces, bolts M12 (grade FK 4.6, f_u
@@ -214,7 +216,7 @@ TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
 //   F_v,Rk = 2/3 · 11091.52 + 1/3 · 7842.89 = 10008.64 N.
 // Per combination the couple of the moment between the boards and half the normal
 // force: 1.35 G: n_yym = 2.7/130 · 1000 + 6.75 = 27.519 kN/m, F_n = 2751.92, F_xy =
-// 1080 N, F_q = 100 · 2.7 = 270 N, Z_d = 270, F_v,d = 1478.13 N.
+// 1080 N, F_q = 100 · 2.7 = 270 N, Z_d = 2 · 270 = 540, F_v,d = 1478.13 N.
 // The bolt's axial capacity is the smaller of tension and head side:
 //   with the EC3 part (γM2 1.4, accidental 1.15): min(R_tu · 0.6/1.4, R_tu · 0.6/1.3) =
 //   15510.49 N; seismic (k_mod 1.1, γM 1.0): min(R_tu · 1.1/1.15, R_tu · 1.1) = 34617.62;
@@ -264,12 +266,12 @@ TEST(NachweisVmBrett, BolzenInStahlblechenBeidseitigMitUndOhneEc3) {
         ASSERT_EQ(erdbeben.aktiv, 1);
         ASSERT_EQ(erdbeben.kombi[0].aussergewoehnlich, 1);
         Erwarte_Zeilen(e.zeile, {
-            {0, 0, 27.51923076923077, 270.0, 1478.1306286405963, f.F_ax_Rd, 4619.37349192549, 270.0 / f.F_ax_Rd,
+            {0, 0, 27.51923076923077, 540.0, 1478.1306286405963, f.F_ax_Rd, 4619.37349192549, 540.0 / f.F_ax_Rd,
              0.31998508698729794, 0.31998508698729794},
-            {0, 1, 20.384615384615387, 200.0, 1094.911576770812, f.F_ax_Rd, 4619.37349192549, 200.0 / f.F_ax_Rd,
+            {0, 1, 20.384615384615387, 400.0, 1094.911576770812, f.F_ax_Rd, 4619.37349192549, 400.0 / f.F_ax_Rd,
              0.23702599036096142, 0.23702599036096142},
-            {1, 0, 20.384615384615387, 200.0, 1427.8765216035824, f.F_ax_Rd_acc, 11009.506822422418,
-             200.0 / f.F_ax_Rd_acc, 0.12969486686683457, 0.12969486686683457},
+            {1, 0, 20.384615384615387, 400.0, 1427.8765216035824, f.F_ax_Rd_acc, 11009.506822422418,
+             400.0 / f.F_ax_Rd_acc, 0.12969486686683457, 0.12969486686683457},
         });
         EXPECT_EQ(e.zeile[0][0].gamma_M, 1.3);
         EXPECT_EQ(e.zeile[0][0].gamma_M2, f.gamma_M2);
@@ -418,10 +420,12 @@ std::unique_ptr<FRAM52_DATA> Assy_Fuge() {
 //   min(max(2733.25, 2640), 5280, 5280) = 2733.25 N;
 //   lateral, f_h = 0.082 · 350 · 8^−0.3 = 15.3799 N/mm² on both sides, M_y = 23000 Nmm,
 //   t1 = 30, t2 = 90: mode d 1999.92 + min(683.31, 1999.92) = 2683.23 N.
-// Per combination (k_mod 0.6 permanent, 0.9 short-term): F_q = 160 · q/2, Z_d = F_q;
+// Per combination (k_mod 0.6 permanent, 0.9 short-term): F_q = 160 · q/2, Z_d = 2 F_q;
 //   F_v,d = n_xy · 160 / 2; F_ax,Rd = min(21500 k/1.25, max(2640, 2733.25) k/1.3, 5280
 //   k/1.3) = 2733.25 k/1.3.
-//   1.35 G: Z_d = 216, F_v,d = 540 N; u = 540 / 1238.41 = 0.43604 (F_v) over 0.17122.
+//   1.35 G: Z_d = 432, F_v,d = 540 N; u = 540 / 1238.41 = 0.43604 (F_v) over 0.34245.
+//   1.35 G + 1.5 S: Z_d = 792, F_v,d = 540 N; u = 792 / 1892.25 = 0.41855 (F_ax) over
+//   0.29069.
 TEST(NachweisVmBrett, AssySchraubeBeidseitigWechselseitig) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(false);
@@ -450,14 +454,14 @@ TEST(NachweisVmBrett, AssySchraubeBeidseitigWechselseitig) {
     Gleich(k.F_v_Rk, 2683.228126012201, "F_v");
 
     Erwarte_Zeilen(e.zeile, {
-        {0, 0, 0.0, 216.0, 540.0, 1261.5, 1238.4129812364004, 0.17122473246135553, 0.4360419409209338,
+        {0, 0, 0.0, 432.0, 540.0, 1261.5, 1238.4129812364004, 0.34244946492271106, 0.4360419409209338,
          0.4360419409209338},
-        {0, 1, 0.0, 160.0, 400.0, 1261.5, 1238.4129812364004, 0.12683313515655964, 0.32299403031180285,
+        {0, 1, 0.0, 320.0, 400.0, 1261.5, 1238.4129812364004, 0.2536662703131193, 0.32299403031180285,
          0.32299403031180285},
-        {1, 0, 0.0, 396.0, 540.0, 1892.25, 1857.6194718546005, 0.20927467300832342, 0.29069462728062256,
-         0.29069462728062256},
-        {1, 1, 0.0, 340.0, 400.0, 1892.25, 1857.6194718546005, 0.17968027480512616, 0.2153293535412019,
-         0.2153293535412019},
+        {1, 0, 0.0, 792.0, 540.0, 1892.25, 1857.6194718546005, 0.41854934601664684, 0.29069462728062256,
+         0.41854934601664684},
+        {1, 1, 0.0, 680.0, 400.0, 1892.25, 1857.6194718546005, 0.3593605496102523, 0.2153293535412019,
+         0.3593605496102523},
     });
     // Opposite each other the same forces fall on half the spacing.
     d->erg_vm_beidseitig.anordnung = 0;
@@ -467,12 +471,12 @@ TEST(NachweisVmBrett, AssySchraubeBeidseitigWechselseitig) {
     d->calculate();
     Gleich(e.e_x_eff, 160.0, "e_x_eff opposite");
     Gleich(e.zeile[0][0].F_v_d, 540.0, "F_v,d opposite");
-    Gleich(e.zeile[0][0].Z_d, 216.0, "Z_d opposite");
+    Gleich(e.zeile[0][0].Z_d, 432.0, "Z_d opposite");
 }
 
 // A negative transverse force presses the board on: its axial ratio is negative, enters
 // the interaction squared and never decides alone. The joint of the ASSY test with
-// q_y = −2 kN/m: Z_d = −216 N, u_Fax = −216/1261.5 = −0.17122, u = u_Fv = 0.43604.
+// q_y = −2 kN/m: Z_d = −432 N, u_Fax = −432/1261.5 = −0.34245, u = u_Fv = 0.43604.
 // Without a row of fasteners the joint cannot carry anything.
 TEST(NachweisVmBrett, NegativeQuerkraftUndKeineReihe) {
     Ec5Teil ec5(true);
@@ -482,9 +486,9 @@ TEST(NachweisVmBrett, NegativeQuerkraftUndKeineReihe) {
     Lastfall(*d, 0, 0.0, 5.0, -2.0);
     d->calculate();
     const ERGEBNIS_VM_ZEILE& r = d->erg_vm_beidseitig.zeile[0][0];
-    Gleich(r.Z_d, -216.0, "Z_d");
-    Gleich(r.u_Fax, -0.17122473246135553, "u_Fax");
-    Gleich(r.u_kom, 0.17122473246135553 * 0.17122473246135553 + 0.4360419409209338 * 0.4360419409209338, "u_kom");
+    Gleich(r.Z_d, -432.0, "Z_d");
+    Gleich(r.u_Fax, -0.34244946492271106, "u_Fax");
+    Gleich(r.u_kom, 0.34244946492271106 * 0.34244946492271106 + 0.4360419409209338 * 0.4360419409209338, "u_kom");
     Gleich(r.u, 0.4360419409209338, "u");
 
     d->stoss.reihen = 0;

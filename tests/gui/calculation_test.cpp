@@ -21,6 +21,7 @@
 #include "mainwindow47.h"
 #include "platform_record.h"
 #include "rmx_position.h"
+#include "test_support.h"
 #include "vm_seite.h"
 #include "widget_hilfen.h"
 
@@ -220,14 +221,16 @@ TEST_F(CalculationTest, TheSamplePositionCalculatesPreviewsSavesAndCalculatesAga
     EXPECT_EQ(Ausnutzungen(), vorher);
 }
 
-// Forces the connection type cannot carry are emptied in every row of the load table
-// before the calculation: VOVO 90 keeps only n_xy,k, X-fix C loses q_y,k and m_yy,k, a
-// nail on a splice board loses q_y,k; other joints keep all four.
-TEST_F(CalculationTest, CellsTheConnectionTypeCannotCarryAreEmptied) {
+// Forces the connection type does not transfer stay in the load table as they were
+// entered, greyed in an active row (VOVO 90 takes only n_xy,k, X-fix C no q_y,k and no
+// m_yy,k, a nail on a splice board no q_y,k), and reach the data object as entered. An
+// active row that holds one makes the calculation refuse the joint: the result group
+// shows why in red, with each refused force, and no result; the report says it too.
+TEST_F(CalculationTest, ForcesTheConnectionTypeDoesNotTransferStayAndRefuseTheJoint) {
     struct Fall {
         QRadioButton* MainWindow47::*typ;
         int vm;
-        const char* leer;  // per column 1..4: '1' emptied
+        const char* grau;  // per column 1..4: '1' not transferred
     };
     using W = MainWindow47;
     const Fall faelle[] = {
@@ -237,7 +240,7 @@ TEST_F(CalculationTest, CellsTheConnectionTypeCannotCarryAreEmptied) {
         {&W::rbVollgewinde, VM_SPAX_SENKKOPF_VG, "0000"},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f.leer << " " << f.vm);
+        SCOPED_TRACE(testing::Message() << f.grau << " " << f.vm);
         MainWindow47 w;
         (w.*f.typ)->setChecked(true);
         j7test::Waehlen(w, f.vm);
@@ -246,9 +249,40 @@ TEST_F(CalculationTest, CellsTheConnectionTypeCannotCarryAreEmptied) {
         for (int r = 0; r < m->rowCount(); ++r)
             for (int c = 1; c <= 4; ++c) m->item(r, c)->setData(1.5, Qt::EditRole);
         Ausloesen(w.actionCalculation);
-        for (int r = 0; r < m->rowCount(); ++r)
-            for (int c = 1; c <= 4; ++c)
-                EXPECT_EQ(m->item(r, c)->text().isEmpty(), f.leer[c - 1] == '1') << r << " " << c;
+        const bool abgelehnt = QByteArray(f.grau).contains('1');
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const bool aktiv = m->item(r, 0)->checkState() == Qt::Checked;
+            for (int c = 1; c <= 4; ++c) {
+                EXPECT_EQ(m->item(r, c)->data(Qt::EditRole).toDouble(), 1.5) << r << " " << c;
+                if (aktiv) {
+                    EXPECT_EQ(m->item(r, c)->isEnabled(), f.grau[c - 1] == '0') << r << " " << c;
+                }
+            }
+            const FUGEN_LASTFALL& lf = Daten.lastfaelle[r];
+            for (double wert : {lf.n_yy, lf.q_y, lf.n_xy, lf.m_yy}) EXPECT_EQ(wert, 1.5) << r;
+        }
+        EXPECT_EQ(Daten.code_verbindung == VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN, abgelehnt);
+        const auto* fehler = w.findChild<QLabel*>(QStringLiteral("lb_ergebnis_fehler"));
+        ASSERT_NE(fehler, nullptr);
+        if (abgelehnt) {
+            EXPECT_TRUE(Daten.ergebnisse.isEmpty());
+            EXPECT_TRUE(fehler->text().startsWith(
+                QString::fromUtf8("<p>Lastkomponente wird von dieser Verbindung nicht übertragen:")))
+                << fehler->text().toStdString();
+            EXPECT_TRUE(fehler->text().contains(QStringLiteral("<br>LF1: n<sub>yy,k</sub> = 1.500 kN/m")) ||
+                        fehler->text().contains(QStringLiteral("<br>LF1: q<sub>y,k</sub> = 1.500 kN/m")))
+                << fehler->text().toStdString();
+            EXPECT_FALSE(fehler->isHidden());
+            for (const QProgressBar* balken : w.gb_ergebnisse->findChildren<QProgressBar*>())
+                EXPECT_TRUE(balken->isHidden());
+            // The report of the refused joint is written, with the reason.
+            const std::string bericht = j7test::Read_File(Lqt_Datei);
+            EXPECT_NE(bericht.find("wird von dieser Verbindung nicht \x81" "bertragen"), std::string::npos);
+            EXPECT_NE(bericht.find("Die Verbindung kann nicht nachgewiesen werden"), std::string::npos);
+        } else {
+            // Whatever the fastener check finds, it is no refusal of the loads.
+            EXPECT_FALSE(fehler->text().contains(QStringLiteral("Lastkomponente")));
+        }
         j7test::Daten_Zuruecksetzen();
     }
 }

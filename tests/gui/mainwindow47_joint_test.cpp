@@ -271,6 +271,31 @@ TEST_F(JointTest, EqualPanelsFollowPanelOneAtOnce) {
     EXPECT_TRUE(w.lb_WarnungVersetzt->isHidden());
 }
 
+// Two solid panels of one grade, 200 and 180 mm: the thicknesses differ, so the board on
+// both faces is not offered. "Plattenhersteller und -typ gleich" makes panel 2 follow
+// panel 1 to 200 mm, and at once the panels count as equal again: the board on both
+// faces is offered and the warning goes, without a thickness being typed again.
+TEST_F(JointTest, EqualPanelsOfferTheBoardOnBothFacesAtOnce) {
+    MainWindow47 w;
+    j7test::Zwei_Platten(w);
+    w.rbDeckOben->setChecked(true);
+    j7test::Waehle_Eintrag(w.cob_hersteller_1, NADELVOLLHOLZ_Mainwindow47Joint);
+    j7test::Waehle_Eintrag(w.cob_hersteller_2, NADELVOLLHOLZ_Mainwindow47Joint);
+    w.sb_d_Platte1->setValue(200);
+    emit w.sb_d_Platte1->editingFinished();
+    w.sb_d_Platte2->setValue(180);
+    emit w.sb_d_Platte2->editingFinished();
+    ASSERT_FALSE(w.rbDeckBeidseitg->isEnabled());
+    ASSERT_FALSE(w.lb_WarnungVersetzt->isHidden());
+
+    w.cb_BSPH_equal->setChecked(true);
+    EXPECT_DOUBLE_EQ(w.sb_d_Platte2->value(), 200.0);
+    EXPECT_TRUE(w.rbDeckBeidseitg->isEnabled());
+    EXPECT_TRUE(w.lb_WarnungVersetzt->isHidden());
+    w.rbDeckBeidseitg->setChecked(true);
+    EXPECT_TRUE(w.rbDeckBeidseitg->isChecked());
+}
+
 TEST_F(JointTest, OwnLayupReplacesTheProduct) {
     MainWindow47 w;
     Produkt(w, 1, LENO_Mainwindow47Joint, 12);

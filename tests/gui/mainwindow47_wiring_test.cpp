@@ -134,6 +134,7 @@ const Verbindung VERBINDUNGEN[] = {
     {"rbDeckAlu", CLICKED, 3, 0},
     {"sb_deck_b", INT, 1, 1},                            // 23
     {"sb_Vm_a2", INT, 1, 1},                             // 23
+    {"sb_VM_rand", INT, 1, 1},                           // 23: the board width follows the rows' distance
     {"cob_reihig", INDEX, 1, 0},                         // 24
     {"actionCalculation", TRIGGERED, 1, 0},              // 25
     {"actionDruckvorschau", TRIGGERED, 1, 0},
@@ -201,7 +202,7 @@ TEST(MainWindowWiring, EverySenderReachesItsSlots) {
         EXPECT_EQ(Empfaenger(im_fenster, v.signal) - Empfaenger(im_formular, v.signal), v.tabelle + v.markierung);
         tabelle += v.tabelle;
     }
-    EXPECT_EQ(tabelle, 147);
+    EXPECT_EQ(tabelle, 148);
 }
 
 TEST(MainWindowWiring, TheAnnexDialogAnswersTheWindow) {

@@ -89,10 +89,12 @@ TEST_F(SpacingsTest, MinimaOfEachConnectionType) {
     }
 }
 
+// The board holds the rows where the form puts them: the rows' distance e_Z from the
+// joint edge and the spacing a2 as entered (the sample: 40 and 60 mm), then the board's
+// own edge distance B = 42 beyond the outer row, on each side of the joint, and 1 mm:
+// width = 2 (e_Z + (n − 1) a2 + B) + 1 = 165 + 120 (n − 1).
 TEST_F(SpacingsTest, BoardWidthForOneToFiveRows) {
-    // width = 2(n − 1)·a2 + 2(R + B) + 1 with a2 = 20.4, R = 36 (panels, loaded edge),
-    // B = 42 (board): 157 + 40.8(n − 1), rounded up.
-    const int breiten[] = {157, 198, 239, 280, 321};
+    const int breiten[] = {165, 285, 405, 525, 645};
     MainWindow47 w;
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE(n);
@@ -100,15 +102,27 @@ TEST_F(SpacingsTest, BoardWidthForOneToFiveRows) {
         EXPECT_EQ(w.sb_deck_b->minimum(), breiten[n - 1]);
         EXPECT_GE(w.sb_deck_b->value(), breiten[n - 1]);
     }
-    // Without loads across the joint the panels' edges are unloaded: R = a4,c = 15 mm,
-    // so two rows need 40.8 + 2(15 + 42) + 1 = 155.8 mm.
+    // The minimum follows the rows' distance and their spacing as they are typed (two
+    // rows): e_Z 50: 2 (50 + 60 + 42) + 1 = 305; a2 80: 2 (50 + 80 + 42) + 1 = 345.
     Reihen(w, 2);
+    w.sb_VM_rand->setValue(50);
+    EXPECT_EQ(w.sb_deck_b->minimum(), 305);
+    w.sb_Vm_a2->setValue(80);
+    EXPECT_EQ(w.sb_deck_b->minimum(), 345);
+    // "min" on the edge distance puts the rows at the panels' edge distance R = 36
+    // (loaded edges): 2 (36 + 80 + 42) + 1 = 317; without loads across the joint the
+    // panels' edges are unloaded, R = a4,c = 15 mm: 2 (15 + 80 + 42) + 1 = 275.
+    w.cb_Vm_rand->setChecked(true);
+    EXPECT_EQ(w.sb_deck_b->minimum(), 317);
     auto* m = qobject_cast<QStandardItemModel*>(w.tv_schnittgroessen->model());
     m->item(4, 0)->setCheckState(Qt::Unchecked);
     double brett = 0.0, platten = 0.0;
-    EXPECT_NEAR(w.get_min_DeckB(&brett, &platten), 155.8, 1e-9);
+    EXPECT_NEAR(w.get_min_DeckB(&brett, &platten), 275.0, 1e-9);
     EXPECT_DOUBLE_EQ(brett, 42.0);
     EXPECT_DOUBLE_EQ(platten, 15.0);
+    // "min" on the spacing too: the rule's 20.4 mm, 2 (15 + 20.4 + 42) + 1 = 155.8.
+    w.cb_Vm_a2->setChecked(true);
+    EXPECT_NEAR(w.get_min_DeckB(), 155.8, 1e-9);
     ASSERT_TRUE(Aufrufen(w, "set_min_DeckB"));
     EXPECT_EQ(w.sb_deck_b->minimum(), 156);
 }
@@ -119,6 +133,8 @@ TEST_F(SpacingsTest, MinimaByPanelsCoverLayersAndBoard) {
         std::function<void(MainWindow47&)> setzen;
         int a1, a2, breite;  // least values of sb_Vm_a1, sb_Vm_a2, sb_deck_b (two rows)
     };
+    // The widths hold the rows on their minima ("min" on the board width), as the rules
+    // give them; the sample's own rows (40 and 60 mm) need 2 (40 + 60 + B) + 1.
     const Fall faelle[] = {
         // a1 max(25.5, 24) → 26 (not 25: that would be below the rule); a2 max(20.4, 15)
         // → 21; width 2·20.4 + 2(36 + 42) + 1 = 197.8 → 198.
@@ -160,7 +176,11 @@ TEST_F(SpacingsTest, MinimaByPanelsCoverLayersAndBoard) {
         ASSERT_TRUE(Aufrufen(w, "setActivitys"));
         EXPECT_EQ(w.sb_Vm_a1->minimum(), f.a1);
         EXPECT_EQ(w.sb_Vm_a2->minimum(), f.a2);
+        const int B = f.breite > 250 ? 72 : 42;  // the board's edge distance of the case
+        EXPECT_EQ(w.sb_deck_b->minimum(), 2 * (40 + 60 + B) + 1);
+        w.cbDeckbrett_min->setChecked(true);
         EXPECT_EQ(w.sb_deck_b->minimum(), f.breite);
+        EXPECT_EQ(w.sb_deck_b->value(), f.breite);
     }
 }
 
@@ -171,15 +191,15 @@ TEST_F(SpacingsTest, RowCountsThatFitIntoTheBoard) {
     // n_max = trunc((b − 72) / 16.8 + 1).
     w.rbDeckStahl->click();
     ASSERT_TRUE(Aufrufen(w, "maske2data"));
-    Reihen(w, 1);  // one row: least width 2(36 + 8.4) + 1 = 89.8 → 90
+    Reihen(w, 1);  // one row 40 mm from the joint edge: least width 2(40 + 8.4) + 1 = 97.8 → 98
     ASSERT_TRUE(Aufrufen(w, "setActivitys"));
-    ASSERT_EQ(w.sb_deck_b->minimum(), 90);
+    ASSERT_EQ(w.sb_deck_b->minimum(), 98);
     struct Fall {
         int b;
         const char* frei;
     };
     const Fall faelle[] = {
-        {90, "11000"},   // 18 / 16.8 + 1 = 2.07
+        {98, "11000"},   // 26 / 16.8 + 1 = 2.55
         {120, "11100"},  // 48 / 16.8 + 1 = 3.86
         {139, "11110"},  // 67 / 16.8 + 1 = 4.99
         {140, "11111"},  // 68 / 16.8 + 1 = 5.05

@@ -19,6 +19,14 @@ std::string Tabelle(FRAM52_DATA& d) {
     return Written_List([&](FILE* f) { d.Print_Eingabedaten_Lasten(f); });
 }
 
+// The table block alone, without the lines written after it.
+std::string Nur_Tabelle(FRAM52_DATA& d) {
+    const std::string t = Tabelle(d);
+    const size_t von = t.find("#SHOWTABLE");
+    if (von == std::string::npos) return std::string();
+    return t.substr(von, t.find("#END_OF_TEXT", von) - von);
+}
+
 // Text lines of the table block: header counts, column line, tab stops, titles, units,
 // rows, then the imposed-load line.
 std::vector<std::string> Zeilen(FRAM52_DATA& d) { return Textzeilen(Tabelle(d)); }
@@ -70,7 +78,7 @@ TEST(Fram52Loads, MomentColumnByThresholdAndType) {
     for (int typ : {3, 4, 5}) {
         auto c = Stoss(typ);
         for (FUGEN_LASTFALL& lf : c->lastfaelle) lf.m_yy = 5.0;
-        EXPECT_EQ(Tabelle(*c).find("m\xCE\\yy,k"), std::string::npos) << typ;
+        EXPECT_EQ(Nur_Tabelle(*c).find("m\xCE\\yy,k"), std::string::npos) << typ;
     }
 }
 
@@ -89,7 +97,7 @@ TEST_P(Fram52LoadColumns, ColumnsOfTheConnectionType) {
     auto d = Stoss(0);
     d->stoss.stosstyp = GetParam().typ;
     for (FUGEN_LASTFALL& lf : d->lastfaelle) lf.m_yy = 0.0;
-    const std::string t = Tabelle(*d);
+    const std::string t = Nur_Tabelle(*d);
     const std::string kopf = " 1 1 -1 -1 " + std::to_string(GetParam().spalten - 1) + "\n";
     EXPECT_NE(t.find(kopf), std::string::npos) << t;
     EXPECT_EQ(t.find("n\xCE\\yy,k") != std::string::npos, GetParam().n_yy);

@@ -8,6 +8,7 @@
 
 #include "fram52_report_fixture.h"
 #include "fram52_results_fixture.h"
+#include "design/berechnung.h"
 #include "design/vm_meldungen.h"
 #include "nad/nad_ec5.h"
 
@@ -16,11 +17,14 @@ namespace {
 using r3test::Position;
 
 // The fixture joint of the type, calculated with the default EC5 part of the position.
-// The boards of type 2 are 30 mm and its screws 100 mm long here: the fixture's 40 mm
-// boards leave 20 mm of panel between them, less than the screw's approval asks (24 mm).
+// Its load cases lose the components that the connection type does not transfer (the
+// calculation would refuse the joint with them). The boards of type 2 are 30 mm and its
+// screws 100 mm long here: the fixture's 40 mm boards leave 20 mm of panel between them,
+// less than the screw's approval asks (24 mm).
 std::unique_ptr<FRAM52_DATA> Berechnet(int typ, Position& position, bool wie_fixture = false) {
     Init_NAD_EC5_Parameter(&position.ec5);
     auto d = r3test::Stoss(typ);
+    Lastkomponenten_Entfernen(*d);
     if (typ == 2 && !wie_fixture) {
         d->stoss.brett_dicke = 30.0;
         d->vm.assy.werte[BS_L] = 100.0;

@@ -29,6 +29,20 @@ TEST_F(Grafic, PlotHeadersAsGoldenFiles) {
     std::fclose(colour);
 }
 
+// The printf forms format the title into 255 bytes with its terminating zero: a longer
+// title keeps its first 254 characters.
+TEST_F(Grafic, PlotTitleOfThePrintfFormsIsCutTo254Characters) {
+    for (bool grau : {false, true}) {
+        FILE* plot = std::tmpfile();
+        const std::string lang(300, 't');
+        if (grau) Grafo_Open_Printf_Grey(plot, 0, 0, 10, 10, 1, 0, "%s", lang.c_str());
+        else Grafo_Open_Printf(plot, 0, 0, 10, 10, 1, 0, "%s", lang.c_str());
+        const std::string bytes = Plot_Bytes(plot);
+        EXPECT_EQ(bytes.rfind("kelm-Grafo (1.0)A\n" + std::string(254, 't') + "\n", 0), 0u) << grau;
+        Grafo_Close();  // closes the plot file too
+    }
+}
+
 TEST_F(Grafic, PlotHeaderCounts) {
     FILE* plot = std::tmpfile();
     Grafo_Open(plot, 0, 0, 10, 10, 1, 0, "T", Grafo_Write_Header);

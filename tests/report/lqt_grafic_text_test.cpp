@@ -49,9 +49,16 @@ TEST_F(Grafic, TextRecordsTurnedAndPlain) {
                          " 9 1.000000 0.000000 1.000000 0.000000 226 \xAE" "g\xAF\n"
                          " 9 1.000000 0.000000 1.000000 0.000000 202 \xAE" "h\xAF\n"
                          " 9 1.000000 0.000000 1.000000 0.000000 228 \xAE" "i\xAF\n");
-    // A printf text longer than 255 characters is cut.
+    // A printf text is formatted into 255 bytes with its terminating zero: a longer one
+    // keeps 254 characters, in both printf forms.
     Lqt_Grafic_Aligned_Printf(0, 0, 4, 4, "%s", std::string(400, 'x').c_str());
-    EXPECT_NE(Records().find(std::string(255, 'x') + "\xAF"), std::string::npos);
+    const std::string ausgerichtet = Records();
+    EXPECT_NE(ausgerichtet.find("\xAE" + std::string(254, 'x') + "\xAF"), std::string::npos);
+    EXPECT_EQ(ausgerichtet.find(std::string(255, 'x')), std::string::npos);
+    Lqt_Grafic_Ref_Printf(0, 0, 4, 4, "%s%s", std::string(200, 'y').c_str(), std::string(200, 'y').c_str());
+    const std::string bezogen = Records();
+    EXPECT_NE(bezogen.find("\xAE" + std::string(254, 'y') + "\xAF"), std::string::npos);
+    EXPECT_EQ(bezogen.find(std::string(255, 'y')), std::string::npos);
 }
 
 TEST_F(Grafic, LabelBoxesAndCircles) {

@@ -1,0 +1,144 @@
+// The bundled position as a new user tries it: boards of softwood (C24, 40 mm) on both
+// faces with M12 bolts (FK 4.6, washer 44 mm), two rows 40 mm from the joint edge and
+// 60 mm apart at e_x = 60 mm, the board 265 mm wide; the sample's panels and load cases
+// (self weight q_y,k 1.8, permanent q_y,k 1.2, office q_y,k 2.0, wind n_yy,k 4.5 and
+// n_xy,k 8.5). The sample's wind load across the joint is refused; without it the
+// fasteners hold but the board does not: it bends across its grain.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QStandardItemModel>
+#include <cmath>
+#include <string>
+
+#include "app/fram52_data.h"
+#include "app/startup.h"
+#include "catalogues/mat_typ.h"
+#include "catalogues/vm_typ.h"
+#include "design/berechnung.h"
+#include "rmx_position.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr int C24_Beispiel = 5;
+constexpr int FK_4_6 = 23;
+
+// The sample position read from its file and set up as the user tried it.
+void Wie_Ausprobiert(FRAM52_DATA& d) {
+    ASSERT_EQ(d.read_data(), 1);
+    d.stoss.stosstyp = STOSSTYP_BRETT_BEIDSEITIG;
+    d.stoss.brett_mat_typ = MAT_NADELHOLZ;
+    d.stoss.brett_mat_guete = C24_Beispiel;
+    d.stoss.brett_dicke = 40.0;
+    d.stoss.brett_breite = 265.0;
+    d.stoss.reihen = 2;
+    d.stoss.rand = 40.0;
+    d.stoss.a2 = 60.0;
+    d.stoss.a1 = 60.0;
+    d.erg_vm_beidseitig.anordnung = 0;
+    d.vm.typ = VM_BOLZEN;
+    d.vm.d = 12.0;
+    d.vm.guete = FK_4_6;
+    d.vm.f_uk = 400.0;
+    d.vm.passbolzen = 0;
+    d.vm.gewindestange = 0;
+    d.vm.unterlegscheibe = 1;
+    d.vm.d_scheibe = 44.0;
+    d.vm.d_k = 44.0;
+    d.berechnet = false;
+}
+
+// The place (group, slot) of the combination of this load-duration class and these
+// design forces q_y,d and n_xy,d.
+bool Kombination(const FRAM52_DATA& d, int kled, double q_y_d, double n_xy_d, int* g, int* s) {
+    for (int i = 0; i < KOMBI_GRUPPEN; ++i) {
+        if (d.kombinationen.gruppe[i].aktiv == 0) continue;
+        for (int j = 0; j < KOMBI_SLOTS; ++j) {
+            const LAST_KOMBI& k = d.kombinationen.gruppe[i].kombi[j];
+            if (k.aktiv != 0 && k.kled == kled && std::fabs(k.q_y_d - q_y_d) < 1e-9 &&
+                std::fabs(k.n_xy_d - n_xy_d) < 1e-9) {
+                *g = i;
+                *s = j;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Hat(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+class BeispielStoss : public ::testing::Test {
+protected:
+    j7test::RmxPosition pos;
+};
+
+} // namespace
+
+// The wind's n_yy,k = 4.5 kN/m across the joint cannot pass a softwood board: the joint is
+// not verified, and the report says which force of which load case it refuses.
+TEST_F(BeispielStoss, TheWindAcrossTheJointIsRefused) {
+    Wie_Ausprobiert(Daten);
+    EXPECT_EQ(Daten.calculate(), VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN);
+    EXPECT_TRUE(Daten.ergebnisse.isEmpty());
+    EXPECT_EQ(Daten.lastfaelle[4].n_yy, 4.5);  // the entered value stays
+    ASSERT_EQ(Daten.makeLqtFiles(true), 0);
+    const std::string bericht = j7test::Read_File(Lqt_Datei);
+    EXPECT_TRUE(Hat(bericht, " LF5: n\xCE\\yy,k\xCEr = 4.500 kN/m wird von dieser Verbindung nicht \x81" "bertragen\n"));
+    EXPECT_TRUE(Hat(bericht, "\xCE" "bDie Verbindung kann nicht nachgewiesen werden ==>\xCEr"));
+    EXPECT_TRUE(Hat(bericht, " Lastkomponente wird von dieser Verbindung nicht \x81" "bertragen\n"));
+    EXPECT_FALSE(Hat(bericht, "Gesamtausnutzung"));
+}
+
+// Without the wind's n_yy,k the joint is calculated. The wind-leading combination
+// 1.35 G + 1.5 W (short to instantaneous, k_mod 1.0 of board and panels) has q_y,d =
+// 1.35 (1.8 + 1.2) = 4.05 kN/m and n_xy,d = 1.5 · 8.5 = 12.75 kN/m; the combination
+// 1.35 G + 1.5 Q (medium-term, k_mod 0.8), running number 3, has 4.05 + 1.5 · 2.0 = 7.05.
+//   Fasteners: each board takes half the transverse force over e_x = 60 mm:
+//   F_q = 60 · 0.5 · 4.05 = 121.5 N; e_D = 40 + (132.5 − 40) · 2/3 = 101.667 mm;
+//   Z_d = 121.5 · 101.667 / 61.667 = 200.31 N on the row nearest the joint; the washer
+//   bears 3 · 2.5 · π/4 (44² − 13²) = 10408.5 N, F_ax,Rd = 10408.5 · 1.0 / 1.3 = 8006.5 N:
+//   U_Fax = 0.0250.
+//   Board (per board, per metre): M = 0.5 · q_y,d · e_Z = 0.5 · 4.05 · 0.040 = 0.081 kNm/m;
+//   net width 1000 − 13 · 1000 / 60 = 783.33 mm, W = 40² · 783.33 / 6 = 208889 mm³;
+//   σ_m = 81000 / 208889 = 0.3878 N/mm². Across its grain the board holds f_t,d =
+//   0.6 · 0.4 · 1.0 / 1.3 = 0.18462 N/mm², in bending too: u_σ = 0.3878 / 0.18462 = 2.100.
+//   Combination 3: M = 0.141, σ_m = 0.6750, f_t,d = 0.24 · 0.8 / 1.3 = 0.14769: u_σ = 4.570,
+//   the board's maximum (with f_m,k = 24 it would have been 0.11).
+TEST_F(BeispielStoss, WithoutItTheSoftwoodBoardFailsAcrossItsGrain) {
+    Wie_Ausprobiert(Daten);
+    Daten.lastfaelle[4].n_yy = 0.0;
+    ASSERT_EQ(Daten.calculate(), 0);
+
+    int g = 0, s = 0;
+    ASSERT_TRUE(Kombination(Daten, 5, 4.05, 12.75, &g, &s));
+    const ERGEBNIS_VM_ZEILE& vm = Daten.erg_vm_beidseitig.zeile[g][s];
+    EXPECT_NEAR(Daten.erg_vm_beidseitig.e_D, 101.66666666666667, 1e-9);
+    EXPECT_NEAR(Daten.kombinationen.gruppe[g].kombi[s].q_y_d, 4.05, 1e-12);
+    EXPECT_NEAR(vm.F_q, 121.5, 1e-9);
+    EXPECT_NEAR(vm.Z_d, 200.31081081081081, 1e-9);
+    EXPECT_NEAR(vm.u_Fax, 0.0250, 0.00005);
+    const ERGEBNIS_BRETT_BEIDSEITIG_ZEILE& b15 = Daten.erg_brett_beidseitig.zeile[g][s];
+    EXPECT_NEAR(b15.sigma_m, 0.38776595744680853, 1e-9);
+    EXPECT_NEAR(b15.f_t_d, 0.18461538461538463, 1e-12);
+    EXPECT_EQ(b15.f_m_d, b15.f_t_d);
+    EXPECT_NEAR(b15.u_sigma, 2.1003989361702127, 1e-9);
+
+    ASSERT_TRUE(Kombination(Daten, 2, 7.05, 0.0, &g, &s));
+    EXPECT_EQ(Daten.kombinationen.gruppe[g].kombi[s].nummer, 3);
+    const ERGEBNIS_BRETT_BEIDSEITIG_ZEILE& b3 = Daten.erg_brett_beidseitig.zeile[g][s];
+    EXPECT_NEAR(b3.k_mod, 0.8, 1e-12);
+    EXPECT_NEAR(b3.u_sigma, 4.5703125, 1e-9);
+    EXPECT_EQ(Daten.erg_brett_beidseitig.u_max, b3.u);
+    EXPECT_EQ(Daten.max_ausnutzung, b3.u);
+
+    ASSERT_EQ(Daten.makeLqtFiles(true), 0);
+    const std::string bericht = j7test::Read_File(Lqt_Datei);
+    EXPECT_TRUE(Hat(bericht, "Maximale Ausnutzung des Stabes U\xCE\\max\xCEr = 4.57 > 1 => \xCE" "bNachweis nicht erf\x81llt\xCEr"));
+    EXPECT_TRUE(Hat(bericht, "Gesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE" "b = 4.570 > 1"));
+    EXPECT_TRUE(Hat(bericht, "nicht ok. !!"));
+    EXPECT_TRUE(Hat(bericht, " Sto\xE1" "brett aus Nadelholz: f\xCE\\m,d\xCEr und f\xCE\\v\x87,d\xCEr sind Festigkeiten quer zur Faser"));
+    EXPECT_FALSE(Hat(bericht, "wird von dieser Verbindung nicht"));
+}
