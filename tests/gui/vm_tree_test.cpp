@@ -25,7 +25,7 @@ protected:
     j7test::RmxPosition pos;
 };
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString U_VmTree(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The combo box entries as "text=data" pairs.
 QStringList Mit_Daten(const QComboBox* box) {
@@ -85,7 +85,7 @@ TEST_F(VmTreeTest, TreeHoldsThreeGroupsWithTheirKinds) {
         const QTreeWidgetItem* item = *it;
         SCOPED_TRACE(z.text);
         EXPECT_EQ(item->parent() ? 1 : 0, z.ebene);
-        EXPECT_EQ(item->text(0), U(z.text));
+        EXPECT_EQ(item->text(0), U_VmTree(z.text));
         EXPECT_EQ(item->data(0, Qt::UserRole).toInt(), z.code);
         EXPECT_EQ(item->data(0, Qt::UserRole).userType(), QMetaType::Int);
         // Groups can be opened but not chosen.
@@ -104,7 +104,7 @@ TEST_F(VmTreeTest, HeadThreadAndTipListsOfTheUserDefinedScrews) {
     auto* assy = j7test::Panel<VM_BEN_ASSY>(w);
     auto* spax = j7test::Panel<VM_BEN_SPAX>(w);
     EXPECT_EQ(j7test::Texte(assy->cob_ben_kopf),
-              (QStringList{"Senkkopf", U("Senkfrästaschenkopf"), U("Senkfräsrippenkopf"), "Linsenkopf",
+              (QStringList{"Senkkopf", U_VmTree("Senkfrästaschenkopf"), U_VmTree("Senkfräsrippenkopf"), "Linsenkopf",
                            "Scheibenkopf", "Scheibenkopf II", "Zylinderkopf", "Panhead Kopf",
                            "Kombi-/Sechskantkopf", "Balkenschuhschraubenkopf", "Top Head Kopf"}));
     EXPECT_EQ(j7test::Texte(assy->cob_ben_gewinde),
@@ -114,7 +114,7 @@ TEST_F(VmTreeTest, HeadThreadAndTipListsOfTheUserDefinedScrews) {
                            "Plus Bohrspitze Spitzenform"}));
     EXPECT_EQ(j7test::Texte(spax->cob_ben_kopf),
               (QStringList{"Tellerkopf", "Zylinderkopf", "Senkkopf", "Halbrundkopf", "Linsenkopf",
-                           U("Rückwandkopf"), "Zierkopf"}));
+                           U_VmTree("Rückwandkopf"), "Zierkopf"}));
     EXPECT_EQ(j7test::Texte(spax->cob_ben_gewinde), (QStringList{"Teilgewinde", "Doppelgewinde", "Vollgewinde"}));
     EXPECT_EQ(j7test::Texte(spax->cob_ben_spitze), (QStringList{"Normalspitze", "CUT-Spitze", "4CUT-Spitze"}));
     // The list index is the record's value: the entries carry no data.
@@ -155,24 +155,24 @@ TEST_F(VmTreeTest, OptionTextsAreWrappedIntoLinesOfAtMostFiftyCharacters) {
     // Each line takes words while its length plus the next word stays below 50; the
     // first word of the Douglas-fir text is "Douglasie\ngemäß" (the line feed is no break).
     EXPECT_EQ(w.cb_douglasie->text(),
-              U("Douglasie\ngemäß ETA-12/0114, 4.2.4 müssen bei\n"
+              U_VmTree("Douglasie\ngemäß ETA-12/0114, 4.2.4 müssen bei\n"
                 "Douglasien und bei nicht vorgebohrten Schrauben\n"
                 "die Mindestabstände in Faserrichtung um 50% erhöht\n"
                 "werden \n"));
     EXPECT_EQ(w.cb_vorgebohrt_12_8_1_8->text(),
-              U("vorgebohrt mit d <= dKern\nWenn der\n"
+              U_VmTree("vorgebohrt mit d <= dKern\nWenn der\n"
                 "Bohrlochdurchmesser nicht größer als der\n"
                 "Kerndurchmesser des Sondernagels ist, darf gemäß\n"
                 "NAD 8.3.2 (NA.13) der Ausziehparameter fax,k mit\n"
                 "70% in Ansatz gebracht werden \n"));
     // Its first line is set as it is, the rule text below it wrapped.
     EXPECT_EQ(w.cb_mindestdicke_t->text(),
-              U("Mindestdicke t nach Gleichung (8.18)\n"
+              U_VmTree("Mindestdicke t nach Gleichung (8.18)\n"
                 "Die Mindestdicke t darf bei Nadelhölzern auch nach\n"
                 "Gleichung (8.18) berechnet werden, sofern die\n"
                 "Randabstände senkrecht zur Faser erhöht werden \n"));
     EXPECT_EQ(w.cb_fichte_tanne_kiefer->text(),
-              U("Fichte, Tanne, Kiefer\n gemäß ETA-12/0114, 4.2.2\n"
+              U_VmTree("Fichte, Tanne, Kiefer\n gemäß ETA-12/0114, 4.2.2\n"
                 "dürfen Schrauben mit d >= 8 mm ohne Vorbohren nur\n"
                 "in die Holzarten Fichte, Tanne oder Kiefer\n"
                 "eingeschraubt werden\n"));
@@ -197,7 +197,7 @@ TEST(WrapText, BreaksBeforeAWordThatWouldReachFiftyCharacters) {
         // A line feed stays inside its word and counts as a character.
         {"x\ny z", "x\ny z\n"},
         // Latin-1 in, Unicode out.
-        {"gem\xe4\xdf", U("gemäß\n")},
+        {"gem\xe4\xdf", U_VmTree("gemäß\n")},
     };
     for (const Fall& f : faelle) {
         QString out = QStringLiteral("alt");
