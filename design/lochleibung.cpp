@@ -92,14 +92,18 @@ double Holz(Formel formel, double d, double t, double rho_k, int mat_typ, int gu
 
 // f_h of a panel or Kerto member by the chosen formula; 0 where the material has none.
 double Platte(Formel formel, double d, double t, double rho_k, int mat_typ, double alpha, double k90) {
+    // Fasteners that follow the nail rules (up to 6 mm) embed in plywood, OSB and
+    // particleboard by the panels' nail formula, pre-drilled or not (EN 1995-1-1 (8.20),
+    // (8.22)); the dowel formula holds above.
+    const bool stabduebelformel = formel == Formel::H || (formel == Formel::B && d > 6.01);
     switch (mat_typ) {
     case MAT_OSB:
     case MAT_SPANPLATTE:
-        return Lochleibung_OSB_Span(d, t, formel != Formel::A);
+        return Lochleibung_OSB_Span(d, t, stabduebelformel);
     case MAT_GIPSKARTON:
         return formel == Formel::H ? 0.0 : Lochleibung_Gipskarton(d, t);
     case MAT_SPERRHOLZ:
-        return Lochleibung_Sperrholz(d, rho_k, formel != Formel::A);
+        return Lochleibung_Sperrholz(d, rho_k, stabduebelformel);
     case MAT_FASERPLATTE:
         return formel == Formel::H ? 0.0 : Lochleibung_Faserplatte(d, t);
     case MAT_FERMACELL:

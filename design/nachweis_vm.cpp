@@ -81,6 +81,7 @@ void VM_Verbindung_Verbindungsmittel(VM_VERBINDUNG* v, const VM_DATA& vm, int nk
     v->st_guete = vm.guete;
     v->geharzt = vm.geharzt;
     v->d = vm.d;
+    v->d_kern = vm.d_1;
     v->theta = vm.klammer_wert_5;
     v->vorgebohrt = vm.vorgebohrt;
     v->rostfrei = vm.rostfrei;

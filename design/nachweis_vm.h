@@ -79,6 +79,10 @@ bool VM_Ist_Fehler(int code);
 // error.
 int VM_Meldung_Folgt(int bisher, int neu);
 
+// Hint of a nail or screw longer than the joint: it sticks out beyond the panel, and only
+// the part of its thread inside the joint holds.
+inline constexpr int VM_HINWEIS_LAENGER_ALS_STOSS = 1023;
+
 // γM2 of the fastener steel in a combination: the EC3 part's γM2, in accidental (and
 // seismic) combinations its γM2 of accidental situations; 1.25 without an EC3 part.
 double Gamma_M2_Stahl(int aussergewoehnlich);

@@ -31,6 +31,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kHebelVmBrett = 2.0 / 3.0;       // lever factor of the couple and of e_D
 constexpr double kMomentGrenzeBrett = 0.00001;  // kNm/m: a smaller moment needs no couple
 constexpr double kAxialGrenze = 0.0001;    // N: a smaller axial force is none
+constexpr double kLaengeUeberstand = 0.001;  // mm: a fastener longer by no more than this fits the joint
 
 template <class BLOCK>
 constexpr bool kBeidseitig = std::is_same_v<BLOCK, ERGEBNIS_VM_BEIDSEITIG>;
@@ -130,7 +131,9 @@ int Brett_VM_Tragfaehigkeit(FRAM52_DATA& d, BLOCK& e, double winkel) {
     vm.kap_wert_1 = t;
     vm.kap_wert_2 = t_rest;
     vm.t1 = t;
-    vm.t2 = Is_VM_Stift(vm.typ) ? std::min(l_eff - t, t_rest) : t_rest;
+    // A nail, screw or staple carries in the panel over its own penetration only; a
+    // staple's legs too (EN 1995-1-1 8.2.2, 8.4).
+    vm.t2 = Is_VM_Nagel_oder_Schraube(vm.typ) ? std::min(l_eff - t, t_rest) : t_rest;
 
     // Connection record: the board on side 1, panel 1 on side 2.
     VM_VERBINDUNG v;
@@ -140,7 +143,9 @@ int Brett_VM_Tragfaehigkeit(FRAM52_DATA& d, BLOCK& e, double winkel) {
     // Between two boards the panel is always cross-laminated.
     VM_Verbindung_Seite(&v, 2, beidseitig ? Platte_Glied_BSP(d, 1) : p1);
     v.l = l_eff;
-    v.l_g = std::min(vm.l_ef, l_eff);
+    // The thread is the fastener's own, from its tip back: of a fastener longer than
+    // the joint, only the part of it inside the joint.
+    v.l_g = std::max(0.0, std::min(l_eff, vm.l_ef - (vm.l - l_eff)));
     v.epsilon = vm.winkel;  // screw-in angle of the fastener, 90° unless the input says otherwise
     v.alpha_1 = winkel;
     v.alpha_2 = winkel;
@@ -193,6 +198,9 @@ int Brett_VM_Tragfaehigkeit(FRAM52_DATA& d, BLOCK& e, double winkel) {
         kw.F_ax_Rk_2 = std::min(kw.F_ax_Rk_2, kw.R_tu_k);
         kw.F_ki_Rk = std::min(kw.F_ki_Rk, kw.R_tu_k);
         e.F_ax_Rk_b = std::min(e.F_ax_Rk_b, kw.R_tu_k);
+        // Said last, so that the engineer sees why the thread holds less than its length.
+        if (Is_VM_Nagel_oder_Schraube(vm.typ) && vm.l > l_eff + kLaengeUeberstand)
+            code = VM_Meldung_Folgt(code, VM_HINWEIS_LAENGER_ALS_STOSS);
     }
     // Through a metal plate the head side is as strong as the weaker panel's hold.
     if (Is_VM_Nagel_oder_Schraube(vm.typ) && blech)

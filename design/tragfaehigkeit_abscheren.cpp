@@ -86,6 +86,7 @@ struct Werte {
     double M_y;  // yield moment of the case
     double M_u;  // wood screws on a plate in single shear: the smooth-shank value
     double F;    // axial capacity for the rope effect (per leg of a staple)
+    double d_nenn;  // nominal diameter: the plate's thickness class is taken with it
 
     // A mode value with the rope effect added.
     double Seil(double R) const { return R + Seilwirkung_Anteil(v.vm_typ, R, F); }
@@ -93,25 +94,42 @@ struct Werte {
 
 double Min3(double a, double b, double c) { return std::min(a, std::min(b, c)); }
 
-// Ultimate strength that bends the fastener: dowels always, and bolts with a steel grade,
-// take the grade's f_u,k on the plate paths.
+// Ultimate strength that bends the fastener: a dowel takes its own steel grade's f_u,k
+// wherever it sits (it has no other strength the engineer sees), a bolt with a steel
+// grade takes the grade's on the plate paths.
 double Fu_des_Falls(const VM_VERBINDUNG& v, Fall fall) {
-    if (Ist_Blechfall(fall) &&
-        (v.vm_typ == VM_STABDUEBEL || (v.vm_typ == VM_BOLZEN && v.st_guete >= 0)))
+    if (v.vm_typ == VM_STABDUEBEL || (Ist_Blechfall(fall) && v.vm_typ == VM_BOLZEN && v.st_guete >= 0))
         return StGuete_Record(v.st_guete)->f_u;
     return v.f_u_k;
 }
 
-// Yield moment M_y,Rk (Nmm) of the fastener in this case.
-double Fliessmoment_des_Falls(const VM_VERBINDUNG& v, Fall fall, double f_u) {
+// The diameter a wood screw carries with: its smooth shank's d where the shank reaches
+// at least 4d into the member at its point, else the thread's, 1.1 × the core diameter
+// (EN 1995-1-1 8.7.1). Without a known core the thread carries nothing that could be
+// shown: 0. Other kinds carry with d.
+double Wirksamer_Durchmesser(const VM_VERBINDUNG& v, bool zweischnittig) {
+    if (!Is_VM_Holzschraube(v.vm_typ)) return v.d;
+    const double bis_spitzenseite = zweischnittig ? v.t_1 + v.t_2 : v.t_1;
+    const double schaft_in_spitzenseite = v.l - v.l_g - bis_spitzenseite;
+    if (schaft_in_spitzenseite + 1e-9 >= 4.0 * v.d) return v.d;
+    return v.d_kern > 0.0 ? std::min(v.d, 1.1 * v.d_kern) : 0.0;
+}
+
+// Yield moment M_y,Rk (Nmm) of the fastener in this case; d_nenn the nominal diameter
+// where the record carries a wood screw's effective one.
+double Fliessmoment_des_Falls(const VM_VERBINDUNG& v, Fall fall, double f_u, double d_nenn) {
     const int vm = v.vm_typ;
     const double d = v.d;
     if (Is_VM_Spax(vm)) return v.rostfrei ? Fliessmoment_Spax_Rostfrei(d) : Fliessmoment_Spax(d);
     if (Is_VM_Assy(vm)) return v.rostfrei ? Fliessmoment_Assy_Rostfrei(d) : Fliessmoment_Assy(d);
     if (vm == VM_BOLZEN && v.gewindestange) return Fliessmoment_VM(Gewinde_Ersatzdurchmesser(d), f_u);
-    if (Is_VM_Holzschraube(vm))
-        return fall == Fall::BlechMitte || fall == Fall::BlecheAussen ? Fliessmoment_VM(d, f_u)
-                                                                      : Fliessmoment_halb(d, f_u);
+    if (Is_VM_Holzschraube(vm)) {
+        const double M = fall == Fall::BlechMitte || fall == Fall::BlecheAussen ? Fliessmoment_VM(d_nenn, f_u)
+                                                                                : Fliessmoment_halb(d_nenn, f_u);
+        // On its thread the screw yields as a pin of the thread's diameter, never above
+        // the moment of its nominal size.
+        return d < d_nenn ? std::min(M, Fliessmoment_VM(d, f_u)) : M;
+    }
     if (vm == VM_SIMPSON_CSA) return Fliessmoment_Simpson(d, 1);
     if (vm == VM_KLAMMER) return Fliessmoment_d3(d);
     return Fliessmoment_VM(d, f_u);
@@ -167,9 +185,10 @@ double Holzschraube_zwei_Fliessgelenke(const Werte& w, double f_h) {
 }
 
 // Value between the thin and the thick plate by the plate's thickness class.
-double Nach_Blechklasse(const VM_VERBINDUNG& v, double duenn, double dick) {
+double Nach_Blechklasse(const Werte& w, double duenn, double dick) {
+    const VM_VERBINDUNG& v = w.v;
     double k = 0.0;
-    switch (Blechdicke_Klasse(v.vm_typ, v.mat_1, v.d, v.t_1, &k)) {
+    switch (Blechdicke_Klasse(v.vm_typ, v.mat_1, w.d_nenn, v.t_1, &k)) {
     case 0: return duenn;
     case 2: return dick;
     default: return k * dick + (1.0 - k) * duenn;
@@ -186,7 +205,7 @@ double Blech_einschnittig(const Werte& w) {
     const double duenn = std::min(0.4 * f * t2 * d, w.Seil(1.15 * std::sqrt(2.0 * w.M_y * f * d)));
     const double zwei = holzschraube ? Holzschraube_zwei_Fliessgelenke(w, f) : 2.3 * std::sqrt(w.M_y * f * d);
     const double dick = std::min(Dickes_Blech(w, f, t2, holzschraube ? w.M_u : w.M_y), w.Seil(zwei));
-    return Nach_Blechklasse(v, duenn, dick);
+    return Nach_Blechklasse(w, duenn, dick);
 }
 
 // Case D, equation (8.11) and the thick-plate form of (8.13): a plate as middle member.
@@ -202,7 +221,7 @@ double Bleche_aussen(const Werte& w) {
     const double halb = 0.5 * f * v.t_2 * d;
     const double duenn = std::min(halb, w.Seil(1.15 * std::sqrt(2.0 * w.M_y * f * d)));
     const double dick = std::min(halb, w.Seil(2.3 * std::sqrt(w.M_y * f * d)));
-    return Nach_Blechklasse(v, duenn, dick);
+    return Nach_Blechklasse(w, duenn, dick);
 }
 
 // Timber thicknesses that carry the fastener in this case and the embedment strengths
@@ -248,9 +267,12 @@ double Aluminium_Lochleibung(const VM_VERBINDUNG& v, int guete, double t, VM_KEN
 
 double Tragfaehigkeit(const VM_VERBINDUNG* pv, VM_KENNWERTE* kw, bool zweischnittig) {
     if (!pv) return 0.0;
-    const VM_VERBINDUNG& v = *pv;
-    const int vm = v.vm_typ;
-    if (!Hat_Lochleibungsbemessung(vm) || !(v.d > 0.0)) return 0.0;
+    const int vm = pv->vm_typ;
+    if (!Hat_Lochleibungsbemessung(vm) || !(pv->d > 0.0)) return 0.0;
+    // Embedment, yield moment and modes all take the diameter the fastener carries with.
+    VM_VERBINDUNG v = *pv;
+    v.d = Wirksamer_Durchmesser(*pv, zweischnittig);
+    if (!(v.d > 0.0)) return 0.0;
 
     // A bolt that is not a fitted bolt sits in a hole 1 mm wider.
     const double d_ll = vm == VM_BOLZEN && !v.passbolzen ? v.d + 1.0 : v.d;
@@ -270,9 +292,10 @@ double Tragfaehigkeit(const VM_VERBINDUNG* pv, VM_KENNWERTE* kw, bool zweischnit
     const Werte w{v,
                   f_h_1,
                   f_h_2,
-                  Fliessmoment_des_Falls(v, fall, f_u),
+                  Fliessmoment_des_Falls(v, fall, f_u, pv->d),
                   Fliessmoment_VM(v.d, f_u),
-                  vm == VM_KLAMMER ? v.F_ax / 2.0 : v.F_ax};
+                  vm == VM_KLAMMER ? v.F_ax / 2.0 : v.F_ax,
+                  pv->d};
     double R = Wert_des_Falls(w, fall);
 
     if (vm == VM_KLAMMER) {

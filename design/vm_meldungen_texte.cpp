@@ -436,6 +436,7 @@ constexpr VM_TEXT kHinweistexte[] = {
     Beide(1020, "gemäß ETA-12/0114, 4.2.2 dürfen Schrauben mit %s %s 8 mm ohne Vorbohren nur in die Holzarten Fichte, Tanne oder Kiefer eingeschraubt werden "_ct, VM_ARG_DURCHMESSER_GE),
     Beide(1021, "gemäß ETA-12/0114, 4.2.4 müssen bei Douglasien und bei nicht vorgebohrten Schrauben die Mindestabstände in Faserrichtung um 50%% erhöht werden "_ct),
     Beide(1022, "Der charaktistische Wert des Ausziehparameters fhead,k muss >= 100E-6 ρρ sein "_ct),
+    Beide(1023, "Verbindungsmittel ist länger als der Stoß: es trägt nur der Teil seines Gewindes innerhalb der Platte"_ct),
 };
 
 constexpr bool Aufsteigend(std::span<const VM_TEXT> t) {

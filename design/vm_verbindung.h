@@ -22,6 +22,7 @@ struct VM_VERBINDUNG {
     int st_guete = 0;            // steel grade code of the fastener (StGuete_Record)
     int geharzt = 0;             // resin-coated (staples)
     double d = 0.0;              // diameter
+    double d_kern = 0.0;         // core diameter of a screw's thread (0: not known)
     double l = 0.0;              // fastener length inside the joint, head side to tip
     double l_g = 0.0;            // threaded length, measured back from the tip
     double epsilon = 0.0;        // angle between fastener axis and grain

@@ -7,6 +7,7 @@
 #include "app/ctext_convert.h"
 #include "app/fram52_data.h"
 #include "app/vm_data.h"
+#include "catalogues/stguete.h"
 #include "catalogues/vm_katalog.h"
 #include "catalogues/vm_typ.h"
 #include "design/vm_praedikate.h"
@@ -304,6 +305,9 @@ void MainWindow47::vm_katalog2data(VM_DATA* vm) {
     // and the screw angle.
     if (art == VM_STABDUEBEL) {
         vm->guete = cob_sd_guete->currentData().toInt();
+        // A dowel bends with the strength of the grade chosen for it; the strength field
+        // of the other kinds is not on its page.
+        vm->f_uk = StGuete_Record(vm->guete)->f_u;
         vm->d_scheibe = 0.0;
         vm->d_k = 0.0;
     } else {

@@ -129,16 +129,16 @@ TEST(Lochleibung, SelbstbohrendeSchraubenFormelwahl) {
 
 TEST(Lochleibung, PlattenwerkstoffeUndFurnierschichtholz) {
     AnhangZustand anhang(Anhang::Mit);
-    // OSB and particleboard: nails 65 · 3^-0.7 · 15^0.1 = 39.49459; pre-drilled and bolts
-    // 50 · d^-0.6 · t^0.2 (12 mm, 15 mm: 19.34993).
+    // OSB and particleboard: nails 65 · 3^-0.7 · 15^0.1 = 39.49459, pre-drilled too;
+    // bolts 50 · d^-0.6 · t^0.2 (12 mm, 15 mm: 19.34993).
     EXPECT_NEAR(Fh(3.0, VM_NAGEL, 0, 0.0, 15.0, 600.0, MAT_OSB).f_h, 39.49458950381274, TOL_Lochleibung);
     EXPECT_NEAR(Fh(3.0, VM_NAGEL, 0, 0.0, 15.0, 600.0, MAT_SPANPLATTE).f_h, 39.49458950381274, TOL_Lochleibung);
-    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 1, 0.0, 15.0, 600.0, MAT_OSB).f_h, 50.0 * std::pow(3.0, -0.6) * std::pow(15.0, 0.2),
-                TOL_Lochleibung);
+    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 1, 0.0, 15.0, 600.0, MAT_OSB).f_h, 39.49458950381274, TOL_Lochleibung);
     EXPECT_NEAR(Fh(12.0, VM_BOLZEN, 0, 90.0, 15.0, 600.0, MAT_SPANPLATTE).f_h, 19.349934912514414, TOL_Lochleibung);
-    // Plywood: 0.11 · 450 · 3^-0.3 = 35.60154 for nails, 0.11 · 0.97 · 450 = 48.015 pre-drilled.
+    // Plywood: 0.11 · 450 · 3^-0.3 = 35.60154 for nails, pre-drilled too; 0.11 · 0.97 · 450
+    // = 48.015 for dowels.
     EXPECT_NEAR(Fh(3.0, VM_NAGEL, 0, 0.0, 15.0, 450.0, MAT_SPERRHOLZ).f_h, 35.60154311958078, TOL_Lochleibung);
-    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 1, 0.0, 15.0, 450.0, MAT_SPERRHOLZ).f_h, 48.015, TOL_Lochleibung);
+    EXPECT_NEAR(Fh(3.0, VM_NAGEL, 1, 0.0, 15.0, 450.0, MAT_SPERRHOLZ).f_h, 35.60154311958078, TOL_Lochleibung);
     EXPECT_NEAR(Fh(3.0, VM_STABDUEBEL, 0, 90.0, 15.0, 450.0, MAT_SPERRHOLZ).f_h, 48.015, TOL_Lochleibung);
     // Fermacell, every fastener: 7 · 4^-0.7 · 12.5^0.9 = 25.75580.
     for (int vm : {VM_NAGEL, VM_SCHRAUBE_1A, VM_BOLZEN})
@@ -153,6 +153,33 @@ TEST(Lochleibung, PlattenwerkstoffeUndFurnierschichtholz) {
     e = Fh(3.0, VM_NAGEL, 0, 0.0, 39.0, 480.0, MAT_KERTO_S);
     EXPECT_EQ(e.f_h, 0.0);
     EXPECT_EQ(e.code, VM_LOCHLEIBUNG_NICHT_ERMITTELBAR);
+}
+
+// Fasteners under the nail rules (up to 6 mm) embed in plywood, OSB and particleboard
+// by the panels' nail formulas whether pre-drilled or not (EN 1995-1-1 (8.20), (8.22));
+// the dowel formulas (8.36), (8.37) hold above 6 mm.
+//   wood screw 5, plywood ρ 350: 0.11 · 350 · 5^-0.3 = 23.755804 (dowel formula 36.575)
+//   wood screw 5, OSB 21 mm: 65 · 5^-0.7 · 21^0.1 = 28.566451 (50 · 5^-0.6 · 21^0.2 = 34.997)
+//   wood screw 5, particleboard 21 mm: the same 28.566451
+//   nail 4, plywood ρ 350: 0.11 · 350 · 4^-0.3 = 25.400527 (dowel formula 36.96)
+//   self-tapping screw 8 and wood screw 8, plywood ρ 350: 0.11 · 0.92 · 350 = 35.42
+TEST(Lochleibung, StiftregelnInPlattenAuchVorgebohrt) {
+    AnhangZustand anhang(Anhang::Mit);
+    struct Fall {
+        int vm;
+        double d;
+        int mat;
+        double f_h;
+    } const faelle[] = {
+        {VM_SCHRAUBE_1A, 5.0, MAT_SPERRHOLZ, 23.75580371472037},
+        {VM_SCHRAUBE_1A, 5.0, MAT_OSB, 28.566450647163812},
+        {VM_SCHRAUBE_1A, 5.0, MAT_SPANPLATTE, 28.566450647163812},
+        {VM_NAGEL, 4.0, MAT_SPERRHOLZ, 25.400527282378214},
+        {VM_SPAX_SENKKOPF_TG, 8.0, MAT_SPERRHOLZ, 35.42},
+        {VM_SCHRAUBE_1A, 8.0, MAT_SPERRHOLZ, 35.42},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_NEAR(Fh(f.d, f.vm, 1, 0.0, 21.0, 350.0, f.mat).f_h, f.f_h, TOL_Lochleibung) << f.vm << " " << f.mat;
 }
 
 TEST(Lochleibung, AnpassungenSteicoUndBaubuche) {

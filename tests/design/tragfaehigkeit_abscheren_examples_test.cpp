@@ -90,6 +90,7 @@ TEST(TragfaehigkeitAbscherenBeispiele, HolzschraubeEinschnittig) {
     AnhangZustand anhang(Anhang::Mit);
     const Holz20 holz(Rho_Nagelformel(6.0));
     VM_VERBINDUNG v = Holz_Holz(VM_SCHRAUBE_1A, 6.0, 24, 80, holz);
+    v.l_g = 100.0;  // the smooth shank reaches 200 − 100 − 24 = 76 ≥ 4d past side 1: d carries
     v.F_ax = 2000.0;
     // M = 9493.7; mode d = 1.05 · 2880 / 3 · (√(4 + 12 · 9493.7 / (20 · 6 · 576)) − 1)
     // = 1387.61, rope effect of a screw min(2000/4, 1.0 · 1387.61) = 500 → 1887.61

@@ -39,8 +39,12 @@ constexpr double TOL_TragfaehigkeitAbscheren = 1e-6;
 constexpr int C24_TragfaehigkeitAbscheren = 5;
 constexpr int GL24H = 2;
 
+// A smooth shank of 100 mm (thread 100 of l = 200): a wood screw reaches more than 4d
+// past every side 1 below and carries with its d, unless a case sets its thread.
 VM_VERBINDUNG Verbindung(int vm_typ, double d, int mat_1, int guete_1, double t_1, int mat_2, int guete_2, double t_2) {
-    return Verbindung_Beispiel(vm_typ, d, mat_1, guete_1, t_1, mat_2, guete_2, t_2);
+    VM_VERBINDUNG v = Verbindung_Beispiel(vm_typ, d, mat_1, guete_1, t_1, mat_2, guete_2, t_2);
+    v.l_g = 100.0;
+    return v;
 }
 
 VM_VERBINDUNG Holz_Holz(int vm_typ, double d, double t_1, double t_2) {
@@ -74,17 +78,17 @@ TEST(TragfaehigkeitAbscheren, NagelHolzHolzEinschnittigJederModus) {
 
 TEST(TragfaehigkeitAbscheren, StabduebelHolzHolzEinschnittigJederModus) {
     AnhangZustand anhang(Anhang::Mit);
-    // β = 27.7816 / 25.256 = 1.1, M = 115118.13 (the dowel keeps the record's f_u,k
-    // between timber members):
-    //   t 10/100:  a = 25.256·10·12 = 3030.72 (d 6582.12)
-    //   t 100/10:  b = 27.7816·10·12 = 3333.792 (e 6516.32)
-    //   t 40/40:   c 5270.78 (a 12122.88, d 6993.71, e 7170.06, f 9832.39)
-    //   t 24/80:   d 6380.49 (a 7273.73, c 8768.59)
-    //   t 80/24:   e 6421.09 (b 8001.10, c 8208.14)
-    //   t 120/120: f = 1.15·√(2.2/2.1)·√(2·M·25.256·12) = 9832.39 (d 13938.83)
+    // β = 27.7816 / 25.256 = 1.1, M = 76745.42 (the dowel bends with its grade FK 4.6,
+    // f_u 400, between timber members too):
+    //   t 10/100:  a = 25.256·10·12 = 3030.72 (d 5294.64)
+    //   t 100/10:  b = 27.7816·10·12 = 3333.792 (e 5253.19)
+    //   t 40/40:   c 5270.78 (a 12122.88, d 6174.00, e 6379.51, f 8028.12)
+    //   t 24/80:   d 5317.36 (a 7273.73, c 8768.59)
+    //   t 80/24:   e 5387.65 (b 8001.10, c 8208.14)
+    //   t 120/120: f = 1.15·√(2.2/2.1)·√(2·M·25.256·12) = 8028.12 (d 13605.80)
     const Fall_TragfaehigkeitAbscheren faelle[] = {
         {"a", 10, 100, 3030.72},           {"b", 100, 10, 3333.792},          {"c", 40, 40, 5270.780584},
-        {"d", 24, 80, 6380.490839},        {"e", 80, 24, 6421.088925},        {"f", 120, 120, 9832.394860},
+        {"d", 24, 80, 5317.361615},        {"e", 80, 24, 5387.651336},        {"f", 120, 120, 8028.116786},
     };
     for (const Fall_TragfaehigkeitAbscheren& f : faelle)
         EXPECT_NEAR(Einschnittig(Holz_Holz(VM_STABDUEBEL, 12.0, f.t_1, f.t_2)), f.erwartet, 1e-5) << f.modus;
@@ -146,10 +150,11 @@ TEST(TragfaehigkeitAbscheren, StabduebelHolzHolzZweischnittigJederModus) {
     // (8.7), side 1 the outer members (C24_TragfaehigkeitAbscheren), side 2 the middle member (GL24h), β = 1.1:
     //   t 10/100:  g = 25.256·10·12 = 3030.72
     //   t 100/20:  h = 0.5·27.7816·20·12 = 3333.792
-    //   t 30/80:   j = 6532.70 (g 9092.16, h 13335.17, k 9832.39)
-    //   t 100/200: k = 9832.39 (j 11976.96)
+    // M = 76745.42 (FK 4.6):
+    //   t 30/80:   j = 5568.61 (g 9092.16, h 13335.17, k 8028.12)
+    //   t 100/200: k = 8028.12 (j 11582.57)
     const Fall_TragfaehigkeitAbscheren faelle[] = {
-        {"g", 10, 100, 3030.72}, {"h", 100, 20, 3333.792}, {"j", 30, 80, 6532.701610}, {"k", 100, 200, 9832.394860},
+        {"g", 10, 100, 3030.72}, {"h", 100, 20, 3333.792}, {"j", 30, 80, 5568.611046}, {"k", 100, 200, 8028.116786},
     };
     for (const Fall_TragfaehigkeitAbscheren& f : faelle)
         EXPECT_NEAR(Zweischnittig(Holz_Holz(VM_STABDUEBEL, 12.0, f.t_1, f.t_2)), f.erwartet, 1e-5) << f.modus;
@@ -266,21 +271,26 @@ TEST(TragfaehigkeitAbscheren, HolzschraubeStahlblechMitGlattemSchaft) {
     // Thin value (not used) and the first two thick modes: 6035.86 and, with M_u, 2936.52.
     // Two hinges: X1 = √2·√(2·M_u·f·d) = 2764.12, X2 = √2·√((M_u + M_y)·f·d) = 2393.80,
     // shank length s = l − t1 − l_g against X2/(d·f) = 23.796:
-    //   l 66, l_g 40: s = 20 → X = X2; X3 = d·f·s + √2·√(2·M_y·f·d) = 3966.48;
-    //                 1.15·min(X2, X1, X3) = 2752.87
-    //   l 66, l_g 60: s = 0 → X3 = 1954.53 → 1.15·1954.53 = 2247.71
     //   l 66, l_g 10: s = 50 → X = X1; 1.15·X1 = 3178.74 > 2936.52 (one hinge governs)
+    // A shank that reaches less than 4d = 24 mm into the timber leaves the thread to
+    // carry, with d_ef = 1.1 · 4.2 = 4.62 (the plate stays thick by the nominal 6 mm):
+    // f = 0.082·350·4.62^-0.3 = 18.133820, M_y = min(9493.71, 0.3·600·4.62^2.6 = 9623.69),
+    // M_u = 9623.69; one hinge 2305.45; X1 1795.84, X2 1789.76, s against X2/(d·f) = 21.36:
+    //   l 66, l_g 40: s = 20 → X = X2; X3 = 3459.23 → 1.15·X2 = 2058.22
+    //   l 66, l_g 60: s = 0 → X3 = 1783.67 → 1.15·X3 = 2051.22
+    // (with the nominal d they were 2752.87 and 2247.71).
     struct Schaft {
         double l_g;
-        double erwartet;
-    } faelle[] = {{40, 2752.867013}, {60, 2247.706504}, {10, 2936.517326}};
+        double erwartet, M_y;
+    } faelle[] = {{40, 2058.224985, 9493.705607131}, {60, 2051.215814, 9493.705607131}, {10, 2936.517326, 9493.705607131}};
     for (const Schaft& s : faelle) {
         VM_VERBINDUNG v = Blech_Holz(VM_SCHRAUBE_1A, 6.0, 6.0, 60);
         v.l = 66.0;
         v.l_g = s.l_g;
+        v.d_kern = 4.2;
         VM_KENNWERTE kw;
         EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), s.erwartet, 1e-5) << s.l_g;
-        EXPECT_NEAR(kw.M_y_Rk, 9493.705607131, TOL_TragfaehigkeitAbscheren);
+        EXPECT_NEAR(kw.M_y_Rk, s.M_y, TOL_TragfaehigkeitAbscheren);
     }
 }
 
@@ -534,7 +544,7 @@ TEST(TragfaehigkeitAbscheren, ScherfugenAnzahl) {
     AnhangZustand anhang(Anhang::Mit);
     VM_VERBINDUNG v = Holz_Holz(VM_STABDUEBEL, 12.0, 30, 80);
     EXPECT_NEAR(Tragfaehigkeit_VM_Scherfugen(&v, 1, nullptr), Einschnittig(v), 1e-12);
-    EXPECT_NEAR(Tragfaehigkeit_VM_Scherfugen(&v, 2, nullptr), 6532.701610, 1e-5);
+    EXPECT_NEAR(Tragfaehigkeit_VM_Scherfugen(&v, 2, nullptr), 5568.611046, 1e-5);
     EXPECT_EQ(Tragfaehigkeit_VM_Scherfugen(&v, 3, nullptr), 0.0);
     EXPECT_EQ(Tragfaehigkeit_VM_Scherfugen(&v, 0, nullptr), 0.0);
     EXPECT_EQ(v.f_u_k, 600.0);  // only a staple's strength is raised
@@ -545,6 +555,77 @@ TEST(TragfaehigkeitAbscheren, ScherfugenAnzahl) {
     k.f_u_k = 900.0;
     Tragfaehigkeit_VM_Scherfugen(&k, 5, nullptr);
     EXPECT_EQ(k.f_u_k, 900.0);
+}
+
+// A dowel bends with the f_u,k of its own steel grade between timber members too: the
+// record's f_u,k is a field the dowel's page does not show (800 at start, a bolt
+// grade's value after one). Dowel d = 12, C24 40 | C24 160 (t2 = 120), force across the
+// grain on both sides (8.6), record f_u,k 800 in every case:
+//   f_h = 0.082 · (1 − 0.12) · 350 / (1.35 + 0.015 · 12) = 16.507190 N/mm², β = 1;
+//   mode a = c = 16.5072 · 40 · 12 = 7923.45, b = 23770.35;
+//   mode d = 1.05 · 7923.45 / 3 · (√(4 + 12 · M / (16.5072 · 12 · 40²)) − 1):
+//     S235 (f_u 360): M = 0.3 · 360 · 12^2.6 = 69070.88 Nmm → 4359.48 N (e 8913.40, f 6015.72)
+//     S355 (f_u 510): M = 97850.41 Nmm → 4924.55 N (e 9154.85, f 7160.14)
+//   (with the record's 800: M = 153490.85, 5913.40 N, 36 % above S235.)
+TEST(TragfaehigkeitAbscheren, StabduebelZwischenHolzNimmtSeineStahlguete) {
+    AnhangZustand anhang(Anhang::Mit);
+    struct Fall {
+        int guete;
+        double M_y, R;
+    } const faelle[] = {{29, 69070.88095824253, 4359.4815086823455}, {31, 97850.41469084358, 4924.550168116046}};
+    for (const Fall& f : faelle) {
+        VM_VERBINDUNG v = Holz_Holz(VM_STABDUEBEL, 12.0, 40, 120);
+        v.mat_2 = MAT_NADELHOLZ;
+        v.guete_2 = C24_TragfaehigkeitAbscheren;
+        v.alpha_1 = v.alpha_2 = 90.0;
+        v.st_guete = f.guete;
+        v.f_u_k = 800.0;
+        VM_KENNWERTE kw;
+        EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), f.R, 1e-6) << f.guete;
+        EXPECT_NEAR(kw.M_y_Rk, f.M_y, 1e-6) << f.guete;
+        EXPECT_NEAR(kw.f_h_1_k, 16.50718954248366, 1e-9);
+    }
+}
+
+// A wood screw carries with the smooth shank's d only where the shank reaches at least
+// 4d into the member at the point; else with the thread's d_ef = 1.1 · d_core (EN
+// 1995-1-1 8.7.1). Screw d = 8, l = 120, pre-drilled, C24 40 | C24 160 (penetration 80),
+// force across the grain, f_u 600, (8.6):
+//   thread 72, core 5.5: shank 48 reaches 8 < 32 mm → d_ef = 6.05 > 6.01: dowel formula
+//     f_h = 0.082 · (1 − 0.0605) · 350 / (1.35 + 0.015 · 6.05) = 18.715010;
+//     M_y = min(0.15 · 600 · 8^2.6 = 20057.48, 0.3 · 600 · 6.05^2.6 = 19401.55);
+//     mode d = 2059.04 N (a 4529.03, c 3077.25, e 3420.05, f 2410.48) — with d = 8 it
+//     was 2507.68 (+22 %);
+//   core 6.0: d_ef 6.6: f_h = 18.499517; 0.3 · 600 · 6.6^2.6 = 24318 is above the
+//     nominal size's half moment, which stays: M_y 20057.48, mode d 2200.57 N;
+//   thread 48: shank 72 reaches 32 = 4d → d = 8: f_h = 0.082 · 0.92 · 350 / 1.47 =
+//     17.961905, M_y 20057.48, mode d 2507.68 N;
+//   thread 72 without a known core: nothing can be shown to carry, 0.
+TEST(TragfaehigkeitAbscheren, HolzschraubeTraegtMitGewindeOderSchaft) {
+    AnhangZustand anhang(Anhang::Mit);
+    struct Fall {
+        double l_g, d_kern, f_h, M_y, R;
+    } const faelle[] = {
+        {72, 5.5, 18.71500954364047, 19401.552317210924, 2059.036470273624},
+        {72, 6.0, 18.49951690821256, 20057.484978342705, 2200.5738974632936},
+        {48, 5.5, 17.961904761904762, 20057.484978342705, 2507.6766596550283},
+        {72, 0.0, 0.0, 0.0, 0.0},
+    };
+    for (const Fall& f : faelle) {
+        VM_VERBINDUNG v = Verbindung(VM_SCHRAUBE_1A, 8.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 40,
+                                     MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 80);
+        v.l = 120.0;
+        v.l_g = f.l_g;
+        v.d_kern = f.d_kern;
+        v.vorgebohrt = 1;
+        v.alpha_1 = v.alpha_2 = 90.0;
+        VM_KENNWERTE kw;
+        EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), f.R, 1e-6) << f.l_g << " " << f.d_kern;
+        if (f.R > 0.0) {
+            EXPECT_NEAR(kw.f_h_1_k, f.f_h, 1e-9) << f.l_g << " " << f.d_kern;
+            EXPECT_NEAR(kw.M_y_Rk, f.M_y, 1e-6) << f.l_g << " " << f.d_kern;
+        }
+    }
 }
 
 } // namespace

@@ -533,4 +533,6 @@ inline const ErwarteterText kErwarteteHinweistexte[] = {
      u8"gemäß ETA-12/0114, 4.2.4 müssen bei Douglasien und bei nicht vorgebohrten Schrauben die Mindestabstände in Faserrichtung um 50% erhöht werden ", false},
     {1022, u8"Der charaktistische Wert des Ausziehparameters fhead,k muss >= 100E-6 ρρ sein ",
      u8"Der charaktistische Wert des Ausziehparameters fhead,k muss >= 100E-6 ρρ sein ", false},
+    {1023, u8"Verbindungsmittel ist länger als der Stoß: es trägt nur der Teil seines Gewindes innerhalb der Platte",
+     u8"Verbindungsmittel ist länger als der Stoß: es trägt nur der Teil seines Gewindes innerhalb der Platte", false},
 };

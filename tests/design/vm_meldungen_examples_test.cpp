@@ -68,9 +68,9 @@ TEST(VmMeldungenBeispiele, Hinweis1022KonstantUndDanach) {
     const char* t1022 = VM_Hinweistext(1022);
     EXPECT_EQ(Text(t1022), "Der charaktistische Wert des Ausziehparameters fhead,k muss >= 100E-6 ρρ sein "_ct);
     // A code without a note after it: never the code-1022 text.
-    const std::string danach = Text(VM_Hinweistext(1023));
+    const std::string danach = Text(VM_Hinweistext(1024));
     EXPECT_NE(danach, Text(t1022));
-    EXPECT_EQ(danach, "Hinweis 1023");
+    EXPECT_EQ(danach, "Hinweis 1024");
     EXPECT_NE(vorher, danach);
 }
 

@@ -191,7 +191,7 @@ TEST(VmMeldungen, CodeOhneTextZeigtKeinenAltenText) {
     EXPECT_STREQ(VM_Fehlertext(5), "Länge des Verbindungsmittels kleiner als die zulässige Mindestlänge"_ct);
     EXPECT_STREQ(VM_Fehlertext(-1), "Fehler -1");
     EXPECT_STREQ(VM_Fehlertext(1020), "Hinweis 1020");
-    EXPECT_STREQ(VM_Hinweistext(1023), "Hinweis 1023");
+    EXPECT_STREQ(VM_Hinweistext(1024), "Hinweis 1024");
     EXPECT_STREQ(VM_Hinweistext(13), "Fehler 13");
     EXPECT_STREQ(VM_Hinweistext2(2), "Fehler 2");
 }

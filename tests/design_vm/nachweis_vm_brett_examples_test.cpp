@@ -7,10 +7,11 @@
 // screw kind 5, 6 × 120 mm, d1 4.2, l_ef 72, head 12 mm, f_u,k 800, two rows at
 // e_x = 60 mm, e_Z = 40 mm; panels of five 30 mm C24 layers in service class 1; EC5 part
 // with national rules. Characteristic values (as nachweis_vm_brett_test.cpp derives
-// them for this fastener): F_v,Rk = 2094.3235 N, F_head,Rk = 12² · 60e-6 · 400² =
+// them for this fastener; its smooth shank is short of 4d in the panel, so it carries
+// with d_ef = 1.1 · 4.2 = 4.62): F_v,Rk = 1863.8098 N, F_head,Rk = 12² · 60e-6 · 400² =
 // 1382.4 N, withdrawal 4864.00 N per panel, R_tu,k = 18095.57 N.
 // Permanent combinations: k_mod 0.6 for board and panels, γM 1.3:
-//   F_v,Rd = 2094.3235 · 0.6 / 1.3 = 966.6108 N; F_ax,Rd = 1382.4 · 0.6 / 1.3 = 638.0308 N.
+//   F_v,Rd = 1863.8098 · 0.6 / 1.3 = 860.2199 N; F_ax,Rd = 1382.4 · 0.6 / 1.3 = 638.0308 N.
 // Lever of the transverse force: e_D = 40 + (100 − 40) · 2/3 = 80, so
 //   Z_d = F_q · 80 / 40 = 2 F_q, all on the row nearest the joint.
 #include <cmath>
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr double F_V_RD = 2094.323460232955 * 0.6 / 1.3;
+constexpr double F_V_RD = 1863.8097961108538 * 0.6 / 1.3;
 constexpr double F_AX_RD = 1382.4 * 0.6 / 1.3;
 
 std::unique_ptr<FRAM52_DATA> Sperrholzfuge(int typ, double l = 120.0, double l_ef = 72.0) {
@@ -43,8 +44,8 @@ TEST_F(NachweisVmBrettBeispiele, OhneQuerkraft) {
     Lastfall(*d, 0, 0.0, 40.0);
     d->calculate();
     // Z_d = 0, u_Fax = 0, u = max(u_Fv², u_Fv):
-    //   1.35 G: F_v,d = 1.35 · 40 · 60 / 2 = 1620 N, u_Fv = 1.675959 > 1 → u = 2.808838;
-    //   1.00 G: F_v,d = 1200 N, u_Fv = 1.241451 → u = 1.541201.
+    //   1.35 G: F_v,d = 1.35 · 40 · 60 / 2 = 1620 N, u_Fv = 1.883239 > 1 → u = 3.546591;
+    //   1.00 G: F_v,d = 1200 N, u_Fv = 1.394992 → u = 1.946003.
     struct Fall {
         int s;
         double F_v_d;
@@ -58,8 +59,8 @@ TEST_F(NachweisVmBrettBeispiele, OhneQuerkraft) {
         Gleich(r.u_Fv, u_Fv, "u_Fv");
         Gleich(r.u, u_Fv * u_Fv, "u");
     }
-    Gleich(d->erg_vm_einseitig.zeile[0][0].u, 2.8088381662188913, "u 1.35 G");
-    // A smaller shear keeps u = u_Fv: 1.35 · 10 · 60 / 2 = 405 N → 0.418989.
+    Gleich(d->erg_vm_einseitig.zeile[0][0].u, 3.5465905525498753, "u 1.35 G");
+    // A smaller shear keeps u = u_Fv: 1.35 · 10 · 60 / 2 = 405 N → 0.470810.
     d->lastfaelle[0].n_xy = 10.0;
     d->berechnet = false;
     d->calculate();
@@ -71,8 +72,8 @@ TEST_F(NachweisVmBrettBeispiele, NegativeQuerkraft) {
     Lastfall(*d, 0, 0.0, 6.0, -2.0);
     d->calculate();
     // 1.35 G: F_q = 1.35 · (−2) · 60 = −162 N, Z_d = 2 F_q = −324 N; u_Fax = −324 /
-    // 638.03 = −0.507813; F_v,d = 1.35 · 6 · 60 / 2 = 243 N, u_Fv = 0.251393;
-    // u_kom = 0.257874 + 0.063199 = 0.321072; u = max(u_kom, u_Fax, u_Fv) = u_kom: the
+    // 638.03 = −0.507813; F_v,d = 1.35 · 6 · 60 / 2 = 243 N, u_Fv = 0.282486;
+    // u_kom = 0.257874 + 0.079798 = 0.337672; u = max(u_kom, u_Fax, u_Fv) = u_kom: the
     // pressing force never decides alone, but it enters the interaction.
     const ERGEBNIS_VM_ZEILE& r = d->erg_vm_einseitig.zeile[0][0];
     Gleich(r.F_ax_Rd, F_AX_RD, "F_ax,Rd");
@@ -80,7 +81,7 @@ TEST_F(NachweisVmBrettBeispiele, NegativeQuerkraft) {
     Gleich(r.u_Fax, -324.0 / F_AX_RD, "u_Fax");
     Gleich(r.u_Fv, 243.0 / F_V_RD, "u_Fv");
     Gleich(r.u_kom, std::pow(324.0 / F_AX_RD, 2) + std::pow(243.0 / F_V_RD, 2), "u_kom");
-    Gleich(r.u, 0.32107239389617503, "u");
+    Gleich(r.u, 0.33767182258862233, "u");
     // The same force pulling: its ratio 0.507813 decides.
     d->lastfaelle[0].q_y = 2.0;
     d->berechnet = false;
@@ -207,17 +208,18 @@ TEST_F(NachweisVmBrettBeispiele, BolzenOhneAuszug) {
 }
 
 TEST_F(NachweisVmBrettBeispiele, GleicheTragfaehigkeitBehaeltDenLaufDerPlatte2) {
-    // Dowel d = 12 through a plywood board of 12 mm (f_h,1 = 0.11 · 0.88 · 400 = 38.72):
-    // mode a = 38.72 · 12 · 12 = 5575.68 N governs with either panel (C24 panel 1, C30
-    // panel 2), so both runs give the same capacity and the panel-2 run is kept: its
-    // embedment strength is the block's f_h,2,k, panel 1's is the other one.
-    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_SPERRHOLZ, 2, 12.0, 200.0);
+    // Dowel d = 12 (FK 4.6: M_y = 0.3 · 400 · 12^2.6 = 76745.42) through a plywood board
+    // of 10 mm (f_h,1 = 0.11 · 0.88 · 400 = 38.72): mode a = 38.72 · 10 · 12 = 4646.4 N
+    // governs with either panel (C24 panel 1: mode d 4847.9; C30 panel 2: 4988.0), so
+    // both runs give the same capacity and the panel-2 run is kept: its embedment
+    // strength is the block's f_h,2,k, panel 1's is the other one.
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_SPERRHOLZ, 2, 10.0, 200.0);
     BSP(d->platte2, {30.0, 30.0, 30.0, 30.0, 30.0}, 1, C30);
     Verbindungsmittel(*d, VM_STABDUEBEL, 12.0, 120.0, 120.0, 0.0, 600.0);
     Lastfall(*d, 0, 0.0, 8.0);
     d->calculate();
     const VM_KENNWERTE& k = d->erg_vm_einseitig.kennwerte;
-    Gleich(k.F_v_Rk, 38.72 * 12.0 * 12.0, "F_v,Rk = mode a");
+    Gleich(k.F_v_Rk, 38.72 * 10.0 * 12.0, "F_v,Rk = mode a");
     Gleich(k.f_h_1_k, 38.72, "f_h board");
     // Panels at 90° to the grain, k90 = 1.35 + 0.015 · 12 = 1.53:
     // C30: 0.082 · 0.88 · 380 / 1.53 = 17.9221; C24: 0.082 · 0.88 · 350 / 1.53 = 16.5072.

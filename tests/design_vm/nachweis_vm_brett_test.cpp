@@ -14,6 +14,7 @@
 #include <numbers>
 #include <string>
 
+#include "design/nachweis_vm.h"
 #include "vm_fuge.h"
 
 namespace {
@@ -132,24 +133,28 @@ TEST(NachweisVmBrett, NagelInNadelholzbrettStaendigMassgebend) {
 // +1.5; imposed load n_yy 2, q_y 1, m_yy −3.
 //
 // Geometry: t_rest = 123, l_eff = 120, t2 = min(93, 123) = 93; e_M = 2/3 · 123 = 82.
+// The smooth shank (120 − 72 = 48) reaches 48 − 27 = 21 < 4d = 24 mm into the panel: the
+// screw carries laterally with its thread, d_ef = 1.1 · 4.2 = 4.62 (EN 1995-1-1 8.7.1).
 // Characteristic values:
-//   f_h,1 = 0.11 · 400 · 6^−0.3 = 25.7044 (plywood), f_h,2 = 0.082 · 350 · 6^−0.3 =
-//   16.7663 N/mm²; M_y = 0.15 · 800 · 6^2.6 = 12658.27 Nmm; R_tu = 800/1.25 · π · 36/4 =
-//   18095.57 N; head 12² · 60e-6 · 400² = 1382.4 N;
+//   f_h,1 = 0.11 · 400 · 4.62^−0.3 = 27.8010 (plywood), f_h,2 = 0.082 · 350 · 4.62^−0.3 =
+//   18.1338 N/mm²; M_y = min(0.15 · 800 · 6^2.6 = 12658.27, 0.3 · 800 · 4.62^2.6 =
+//   12831.59) = 12658.27 Nmm; R_tu = 800/1.25 · π · 36/4 = 18095.57 N; head 12² · 60e-6 ·
+//   400² = 1382.4 N;
 //   withdrawal in each panel, 72 mm of thread: k_d = 6/8 (d1/d = 0.7) · 0.52 · 6^−0.5 ·
 //   72^−0.1 · 350^0.8 · 6 · 72 = 4864.004 N; no thread in the board (27 − 48 < 0.1);
 //   rope effect min(max(1382.4, 0), 4864.0, 4864.0) = 1382.4 N;
-//   lateral, t1 = 27, t2 = 93, β = 0.6523: mode d 1748.72 + min(345.6, 1748.72) =
-//   2094.323 N.
+//   lateral, t1 = 27, t2 = 93, β = 0.6523: mode d 1518.21 + min(345.6, 1518.21) =
+//   1863.810 N (with the nominal d it was 2094.323 N).
 // Per combination k_mod of the board (service class of panel 1) and of the panels (the
 // smaller: service class 3): permanent 0.6 and 0.5, medium-term 0.8 and 0.65.
 //   1.35 G: m = +2.025 opens the joint below: n_yym = 5.4 + 2.025/82 · 1000 = 30.095
 //   kN/m; F_n = 1805.71, F_xy = 486, F_q = 162 N; Z_d = 2 · 162 = 324, F_v,d =
 //   √(1805.71² + 486²)/2 = 934.98 N; F_ax,Rd = 1382.4 · √0.3/1.3 = 582.44, F_v,Rd =
-//   882.39 N; u = 0.55628² + 1.05960² = 1.4322 (the interaction governs, the joint fails).
-//   1.00 G: Z_d = 240, u_Fax = 0.41206, u_Fv = 0.78489: the interaction 0.78585 governs.
+//   1863.81 · √0.3/1.3 = 785.27 N; u = 0.55628² + 1.19065² = 1.7271 (the interaction
+//   governs, the joint fails).
+//   1.00 G: Z_d = 240, u_Fax = 0.41206, u_Fv = 0.88196: the interaction 0.94766 governs.
 //   1.35 G + 1.5 Q: m = −2.475 bends the board, no couple: n_yym = 8.4; u_Fax = 504 /
-//   766.82 = 0.65726 governs over u_Fv = 0.30134.
+//   766.82 = 0.65726 governs over u_Fv = 350.08 / 1033.86 = 0.33861.
 TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
     Ec5Teil ec5(true);
     ec5.ec5().national = 1;
@@ -165,8 +170,8 @@ TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
 
     const ERGEBNIS_VM_EINSEITIG& e = d->erg_vm_einseitig;
     const VM_KENNWERTE& k = e.kennwerte;
-    Gleich(k.f_h_1_k, 25.704389966986085, "f_h plywood");
-    Gleich(k.f_h_2_k, 16.76627254664774, "f_h panel");
+    Gleich(k.f_h_1_k, 27.800978624305912, "f_h plywood");
+    Gleich(k.f_h_2_k, 18.133820148126812, "f_h panel");
     Gleich(k.M_y_Rk, 12658.274142840815, "M_y");
     Gleich(k.R_tu_k, 18095.57368467721, "R_tu");
     Gleich(e.F_head_Rk, 1382.4, "F_head");
@@ -177,18 +182,18 @@ TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
     Gleich(e.l_g_b, -21.0, "thread short of the board");
     EXPECT_EQ(e.F_ax_Rk_b, 0.0);
     Gleich(e.F_ax_Rk_res, 1382.4, "rope effect");
-    Gleich(k.F_v_Rk, 2094.323460232955, "F_v");
+    Gleich(k.F_v_Rk, 1863.8097961108538, "F_v");
     Gleich(e.e_M, 82.0, "e_M");
 
     Erwarte_Zeilen(e.zeile, {
-        {0, 0, 30.095121951219518, 324.0, 934.9832772477256, 582.439741150109, 882.3909245245101,
-         0.5562807224661843, 1.0596021006806657, 1.4322048539543797},
-        {0, 1, 22.29268292682927, 240.0, 692.5802053686855, 582.439741150109, 882.3909245245101,
-         0.41205979441939583, 0.7848904449486411, 0.7858462847486306},
-        {1, 0, 8.4, 504.0, 350.0757060979811, 766.8175512617568, 1161.721634350321, 0.6572619512564564,
-         0.30134215955593935, 0.6572619512564564},
-        {1, 1, 7.0, 420.0, 276.5863337187866, 766.8175512617568, 1161.721634350321, 0.5477182927137136,
-         0.23808313931716027, 0.5477182927137136},
+        {0, 0, 30.095121951219518, 324.0, 934.9832772477256, 582.439741150109, 785.2697447915531,
+         0.5562807224661843, 1.1906523630245214, 1.7271012917633766},
+        {0, 1, 22.29268292682927, 240.0, 692.5802053686855, 582.439741150109, 785.2697447915531,
+         0.41205979441939583, 0.8819647133514972, 0.9476550297741434},
+        {1, 0, 8.4, 504.0, 350.0757060979811, 766.8175512617568, 1033.8556596291949, 0.6572619512564564,
+         0.33861178089748045, 0.6572619512564564},
+        {1, 1, 7.0, 420.0, 276.5863337187866, 766.8175512617568, 1033.8556596291949, 0.5477182927137136,
+         0.2675289641669977, 0.5477182927137136},
     });
     const ERGEBNIS_VM_ZEILE& r = e.zeile[0][0];
     EXPECT_EQ(r.k_mod_A, 0.6);
@@ -198,7 +203,7 @@ TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
     EXPECT_EQ(r.F_ax_Rd_b, 0.0);
     EXPECT_EQ(e.max_group, 0);
     EXPECT_EQ(e.max_slot, 0);
-    Gleich(Eintrag_Verbindungsmittel(*d), 1.4322048539543797, "entry");
+    Gleich(Eintrag_Verbindungsmittel(*d), 1.7271012917633766, "entry");
 }
 
 // Type 2, steel plates (S235) 10 × 200 mm on both faces, bolts M12 (grade FK 4.6, f_u
@@ -556,6 +561,67 @@ TEST(NachweisVmBrett, HinweisBehaeltDenEintrag) {
     d->calculate();
     Gleich(Eintrag_Verbindungsmittel(*d), e.u_max, "entry");
     EXPECT_GE(d->max_ausnutzung, e.u_max);
+}
+
+// A screw longer than the joint: its thread runs from its tip back, so of a wood screw
+// 6 × 160 with a thread of 96 through a steel plate of 6 mm into panels of 100 mm (rest
+// 94, the joint 100 deep) only 100 − (160 − 96) = 36 mm of thread lie in the panel, not
+// the 94 counted back from the panel's far face. Withdrawal (8.40), ρk 350, d1/d 0.7:
+// 0.75 · 0.52 · 6^−0.5 · l_ef^−0.1 · 350^0.8 · 6 · l_ef: l_ef 36 → 2606.555 N (94 →
+// 6183.149). On a steel plate the head side holds no more than the panels: the rope
+// effect and the axial check take the same value. The window hears of it by the hint;
+// a screw of 100 fits the joint and gives none.
+TEST(NachweisVmBrett, SchraubeLaengerAlsDerStoss) {
+    Ec5Teil ec5(true);
+    Ec3Teil ec3(false);
+    Ec9Teil ec9(false);
+    struct Fall {
+        double l, l_ef, F_ax;
+        bool hinweis;
+    } const faelle[] = {{160.0, 36.0, 2606.5551508514905, true}, {100.0, 94.0, 6183.149338731482, false}};
+    for (const Fall& f : faelle) {
+        auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_STAHLBLECH, 5, 6.0, 200.0);
+        BSP(d->platte1, {20.0, 20.0, 20.0, 20.0, 20.0});
+        BSP(d->platte2, {20.0, 20.0, 20.0, 20.0, 20.0});
+        d->platte1_dicke = d->platte2_dicke = 100.0;
+        Verbindungsmittel(*d, VM_SCHRAUBE_1A, 6.0, f.l, 96.0, 12.0, 600.0);
+        d->vm.d_1 = 4.2;
+        Lastfall(*d, 0, 0.0, 10.0);
+        d->calculate();
+        const int code = d->Nachweis_vmDecklageEinseitig();
+        const ERGEBNIS_VM_EINSEITIG& e = d->erg_vm_einseitig;
+        const std::string w = "l " + std::to_string(f.l);
+        Gleich(e.kennwerte.l_ef_1, f.l_ef, w + " l_ef panel 1");
+        Gleich(e.kennwerte.F_ax_Rk_1, f.F_ax, w + " F_ax panel 1");
+        Gleich(e.kennwerte.F_ax_Rk_2, f.F_ax, w + " F_ax panel 2");
+        Gleich(e.F_ax_Rk_res, f.F_ax, w + " rope effect");
+        EXPECT_EQ(code == VM_HINWEIS_LAENGER_ALS_STOSS, f.hinweis) << w << " code " << code;
+    }
+}
+
+// Staples carry in the panel over the penetration of their legs (EN 1995-1-1 8.2.2(1),
+// 8.4), not over the panel's whole rest: staple 2.0 × 80 through a C24 board of 62 mm
+// into panels of 160 mm (rest 98) reaches 18 mm into the panel.
+//   f_h = 0.082 · 350 · 2^−0.3 = 23.3116 N/mm² on both sides, M_y = 150 · 2³ = 1200 Nmm;
+//   (8.6) per leg with t1 = 62, t2 = 18: mode e = 359.99 N (b 839.22, f 384.68), no
+//   withdrawal to add: 719.98 N for both legs (with t2 = 98 mode f 384.68 governed:
+//   769.37 N).
+TEST(NachweisVmBrett, KlammerTraegtUeberIhreEindringtiefe) {
+    Ec5Teil ec5(true);
+    Ec3Teil ec3(false);
+    Ec9Teil ec9(false);
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 62.0, 200.0);
+    BSP(d->platte1, {32.0, 32.0, 32.0, 32.0, 32.0});
+    BSP(d->platte2, {32.0, 32.0, 32.0, 32.0, 32.0});
+    d->platte1_dicke = d->platte2_dicke = 160.0;
+    Verbindungsmittel(*d, VM_KLAMMER, 2.0, 80.0, 80.0, 0.0, 800.0);
+    Lastfall(*d, 0, 0.0, 10.0);
+    d->calculate();
+    const ERGEBNIS_VM_EINSEITIG& e = d->erg_vm_einseitig;
+    EXPECT_EQ(d->vm.t2, 18.0);
+    Gleich(e.kennwerte.f_h_1_k, 23.311643775423963, "f_h board");
+    Gleich(e.kennwerte.M_y_Rk, 1200.0, "M_y");
+    Gleich(e.kennwerte.F_v_Rk, 719.9791810105253, "F_v");
 }
 
 }  // namespace

@@ -453,6 +453,40 @@ TEST_F(CalculationTest, AnInputCheckErrorGivesNoResultsAndNoReport) {
     }
 }
 
+// A wood screw longer than the joint sticks out of the panel: the page says that only
+// its thread inside the joint holds. Board 60 mm on top, screw 8 × 140 (thread 0.6 · 140
+// = 84, from 56 to 140 mm deep); the sample's panels of 150 mm hold it whole and give no
+// such word. Panels of 130 mm make the joint 130 deep: the screw sticks out 10 mm, 74 mm
+// of its thread lie in the joint, 70 of them in the panel (from 60 to 130 mm deep).
+TEST_F(CalculationTest, AScrewLongerThanTheJointIsSaid) {
+    struct Fall {
+        const char* produkt;  // the panels' product (both panels alike, as in the sample)
+        bool gesagt;
+        double l_ef;
+    } const faelle[] = {{"X-130/5s", true, 70.0}, {"X-150/5s", false, -1.0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.produkt);
+        MainWindow47 w;
+        w.sb_deck_t->setValue(60);
+        w.rbDeckOben->setChecked(true);
+        j7test::Waehlen(w, HOLZSCHRAUBE);
+        w.cob_vm_d->setCurrentIndex(4);
+        w.cob_vm_l->setCurrentIndex(5);
+        w.cb_vorgebohrt->setChecked(true);
+        const int produkt = w.cob_hersteller_typ_1->findText(QString::fromUtf8(f.produkt));
+        ASSERT_GE(produkt, 0);
+        j7test::Waehle_Eintrag(w.cob_hersteller_typ_1, produkt);
+        ASSERT_TRUE(QMetaObject::invokeMethod(&w, "connect_Verbindungsmittel"));
+        EXPECT_EQ(Daten.vm.l, 140.0);
+        EXPECT_TRUE(w.vm_erg_fehler->isHidden()) << w.lb_fehler_2->text().toStdString();
+        const QString text = w.lb_message->text();
+        EXPECT_EQ(text.contains(QString::fromUtf8("länger als der Stoß")), f.gesagt) << text.toStdString();
+        if (f.l_ef >= 0.0) {
+            EXPECT_EQ(Daten.erg_vm_einseitig.kennwerte.l_ef_1, f.l_ef);
+        }
+    }
+}
+
 // The messages are broken at blanks: a line takes the next word while its length plus
 // the word's is at most the width.
 TEST(WrapWords, LinesOfAtMostTheWidthPlusOne) {

@@ -295,17 +295,23 @@ TEST_F(VmRecordTest, BoltDowelAndUserDefinedScrews) {
     EXPECT_EQ(vm.guete, 26);
     EXPECT_EQ(vm.passbolzen, 1);
 
-    // Dowel: the grade of its own list, no washer, no head.
+    // Dowel: the grade of its own list, no washer, no head; it bends with its grade's
+    // f_u,k, not with the strength field of the bolt before it (hidden on its page):
+    // S355 510, S235 360 N/mm².
     auto* duebel = new QTreeWidgetItem(j7test::Baum_Item(w, -3));
     duebel->setData(0, Qt::UserRole, VM_STABDUEBEL);
     Waehlen(w, VM_STABDUEBEL, 2, 0);
     w.cob_sd_guete->setCurrentIndex(2);
+    w.sb_frei_fuk->setValue(800.0);
     vm = Satz(w);
     EXPECT_EQ(vm.typ, VM_STABDUEBEL);
     EXPECT_DOUBLE_EQ(vm.d, 10.0);
     EXPECT_EQ(vm.guete, 31);
+    EXPECT_DOUBLE_EQ(vm.f_uk, 510.0);
     EXPECT_DOUBLE_EQ(vm.d_scheibe, 0.0);
     EXPECT_DOUBLE_EQ(vm.d_k, 0.0);
+    w.cob_sd_guete->setCurrentIndex(0);
+    EXPECT_DOUBLE_EQ(Satz(w).f_uk, 360.0);
 
     // User-defined ASSY screw.
     j7test::Waehlen(w, VM_ASSY_BENUTZER);
