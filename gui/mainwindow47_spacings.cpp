@@ -190,9 +190,12 @@ double MainWindow47::get_min_DeckB(double* brett_rand, double* platten_rand) {
     // The rows stand where the form puts them: at the rows' distance from the joint and
     // at the spacing between them as entered, or on their rules' minima while "min"
     // holds them there. The board must reach past the outer row by its own edge
-    // distance on each side of the joint, and 1 mm.
+    // distance on each side of the joint, and 1 mm. A rows' distance below the panels'
+    // edge distance is raised to it for the calculation and the file, so the width
+    // counts from the raised one too.
     const bool alles_min = cbDeckbrett_min->isChecked();
-    const double rand = alles_min || cb_Vm_rand->isChecked() ? R : sb_VM_rand->value();
+    const double eingegeben = sb_VM_rand->value();
+    const double rand = alles_min || cb_Vm_rand->isChecked() ? R : std::max(R, eingegeben);
     const double a2 = alles_min || cb_Vm_a2->isChecked() ? get_min_a2() : sb_Vm_a2->value();
     const int n = cob_reihig->currentData().toInt();
     const double breite = 2.0 * (rand + (n - 1) * a2 + B) + 1.0;

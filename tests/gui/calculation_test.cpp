@@ -269,9 +269,14 @@ TEST_F(CalculationTest, ForcesTheConnectionTypeDoesNotTransferStayAndRefuseTheJo
             EXPECT_TRUE(fehler->text().startsWith(
                 QString::fromUtf8("<p>Lastkomponente wird von dieser Verbindung nicht übertragen:")))
                 << fehler->text().toStdString();
-            EXPECT_TRUE(fehler->text().contains(QStringLiteral("<br>LF1: n<sub>yy,k</sub> = 1.500 kN/m")) ||
-                        fehler->text().contains(QStringLiteral("<br>LF1: q<sub>y,k</sub> = 1.500 kN/m")))
-                << fehler->text().toStdString();
+            // The window wraps the text at word boundaries; each force the type refuses is
+            // named, the ones it transfers are not.
+            const QString text = fehler->text().simplified();
+            const char* const kraefte[] = {"n<sub>yy,k</sub> = 1.500 kN/m", "q<sub>y,k</sub> = 1.500 kN/m",
+                                           "n<sub>xy,k</sub>", "m<sub>yy,k</sub> = 1.500 kNm/m"};
+            for (int c = 0; c < 4; ++c)
+                EXPECT_EQ(text.contains(QStringLiteral("<br>LF1: ") + QLatin1String(kraefte[c])), f.grau[c] == '1')
+                    << c << " " << text.toStdString();
             EXPECT_FALSE(fehler->isHidden());
             for (const QProgressBar* balken : w.gb_ergebnisse->findChildren<QProgressBar*>())
                 EXPECT_TRUE(balken->isHidden());

@@ -82,8 +82,7 @@ void Eingabe_Aendern(const std::function<void(FRAM52_DATA&)>& aendern) {
 TEST_F(ExchangeTest, TheSamplePositionIsShownAndReadBack) {
     MainWindow47 w;
     // The joint of the sample: a plywood board on top, two rows at a2 = 60, board
-    // 200 x 27 in the file, edge distance 40, spacing a1 on its minimum; both panels the
-    // catalogue
+    // 300 x 27, edge distance 40, spacing a1 on its minimum; both panels the catalogue
     // product 12 of line 1, equal, cover layers parallel; a SPAX countersunk fully
     // threaded screw of 6 mm (diameter index 2, length index 1 = 100 mm).
     EXPECT_TRUE(w.rbDeckOben->isChecked());
@@ -91,9 +90,7 @@ TEST_F(ExchangeTest, TheSamplePositionIsShownAndReadBack) {
     EXPECT_TRUE(w.rb_deckbrett_para->isChecked());
     EXPECT_EQ(w.cob_reihig->currentData().toInt(), 2);
     EXPECT_EQ(w.sb_Vm_a2->value(), 60);
-    // The file's 200 mm cannot hold the rows 40 and 60 mm from the joint with the
-    // board's edge distance of 42 mm: the box holds the least width 2 (40 + 60 + 42) + 1.
-    EXPECT_EQ(w.sb_deck_b->value(), 285);
+    EXPECT_EQ(w.sb_deck_b->value(), 300);
     EXPECT_DOUBLE_EQ(w.sb_deck_t->value(), 27.0);
     EXPECT_EQ(w.sb_VM_rand->value(), 40);
     EXPECT_TRUE(w.cb_Vm_a1->isChecked());
@@ -128,7 +125,7 @@ TEST_F(ExchangeTest, TheSamplePositionIsShownAndReadBack) {
     EXPECT_EQ(st.brett_mat_guete, 0);
     EXPECT_EQ(st.brett_quer, 0);
     EXPECT_DOUBLE_EQ(st.a2, 60.0);
-    EXPECT_DOUBLE_EQ(st.brett_breite, 285.0);
+    EXPECT_DOUBLE_EQ(st.brett_breite, 300.0);
     EXPECT_DOUBLE_EQ(st.brett_dicke, 27.0);
     EXPECT_DOUBLE_EQ(st.fuge, 0.0);
     EXPECT_DOUBLE_EQ(st.b_in, 0.0);

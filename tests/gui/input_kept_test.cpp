@@ -159,9 +159,9 @@ struct BereichFall {
 TEST_F(InputKeptTest, NumbersTheBoxesCannotTakeAreNamedAndMarkTheWindowModified) {
     const BereichFall faelle[] = {
         // The board thickness box takes 1.0 to 999.99 mm.
-        {"dicke_gross", " 0 2500.000000 26.000000 2  60.000000 200.000000 1e308",
+        {"dicke_gross", " 0 2500.000000 26.000000 2  60.000000 300.000000 1e308",
          "Dicke des Stossbretts: Datei 1e+308, verwendet "},
-        {"dicke_negativ", " 0 2500.000000 26.000000 2  60.000000 200.000000 -5",
+        {"dicke_negativ", " 0 2500.000000 26.000000 2  60.000000 300.000000 -5",
          "Dicke des Stossbretts: Datei -5, verwendet "},
         // A board of 10 mm is narrower than two edge distances and a row spacing: the
         // width is raised to its least value.

@@ -65,6 +65,38 @@ TEST_F(OpenSaveTest, ASecondOpenAndSaveWritesTheSameBytes) {
     }
 }
 
+// A board on its least width stays on it: the width the first opening raises the board
+// to is the one the saved joint needs (with a rows' distance below the panels' edge
+// distance the file gets the raised distance, and the width must count from it).
+TEST_F(OpenSaveTest, ABoardOnItsLeastWidthStaysOnIt) {
+    const int arten[] = {VM_NAGEL, VM_KLAMMER, 5, VM_SPAX_SENKKOPF_VG, VM_ASSY_VG_SENKKOPF, VM_STABDUEBEL,
+                         VM_BOLZEN};
+    const std::string beispiel = j7test::Read_File(pos.inp());
+    for (int stosstyp : {0, 1, 2}) {
+        for (int art : arten) {
+            for (int index_d : {0, 3}) {
+                SCOPED_TRACE(std::to_string(stosstyp) + "/" + std::to_string(art) + "/" + std::to_string(index_d));
+                j7test::Write_File(pos.inp(), beispiel);
+                j7test::Daten_Zuruecksetzen();
+                ASSERT_EQ(Daten.read_data(), 1);
+                Daten.stoss.stosstyp = stosstyp;
+                Daten.vm.typ = art;
+                Daten.vm.index_d = index_d;
+                Daten.stoss.brett_breite = 1.0;
+                ASSERT_EQ(Daten.write_data(), 1);
+                // The first opening raises the width to the joint's least width.
+                Oeffnen_Speichern();
+                j7test::Daten_Zuruecksetzen();
+                ASSERT_EQ(Daten.read_data(), 1);
+                const double breite = Daten.stoss.brett_breite;
+                ASSERT_GT(breite, 1.0);
+                const std::string einmal = j7test::Read_File(pos.inp());
+                EXPECT_EQ(Oeffnen_Speichern(), einmal);
+            }
+        }
+    }
+}
+
 // A file with numbers the boxes cannot take: the first save writes what the form holds,
 // the second the same.
 TEST_F(OpenSaveTest, NumbersTheBoxesClampComeBackAfterTheFirstSave) {

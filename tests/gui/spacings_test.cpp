@@ -177,7 +177,9 @@ TEST_F(SpacingsTest, MinimaByPanelsCoverLayersAndBoard) {
         EXPECT_EQ(w.sb_Vm_a1->minimum(), f.a1);
         EXPECT_EQ(w.sb_Vm_a2->minimum(), f.a2);
         const int B = f.breite > 250 ? 72 : 42;  // the board's edge distance of the case
-        EXPECT_EQ(w.sb_deck_b->minimum(), 2 * (40 + 60 + B) + 1);
+        // The rows' distance of 40 mm is raised to a softwood panel's edge distance of 42.
+        const int e_Z = f.breite == 217 ? 42 : 40;
+        EXPECT_EQ(w.sb_deck_b->minimum(), 2 * (e_Z + 60 + B) + 1);
         w.cbDeckbrett_min->setChecked(true);
         EXPECT_EQ(w.sb_deck_b->minimum(), f.breite);
         EXPECT_EQ(w.sb_deck_b->value(), f.breite);
