@@ -14,6 +14,7 @@
 
 #include "app/fram52_data.h"
 #include "app/startup.h"
+#include "mainwindow47.h"
 #include "catalogues/mat_typ.h"
 #include "catalogues/vm_typ.h"
 #include "design/berechnung.h"
@@ -141,4 +142,32 @@ TEST_F(BeispielStoss, WithoutItTheSoftwoodBoardFailsAcrossItsGrain) {
     EXPECT_TRUE(Hat(bericht, "nicht ok. !!"));
     EXPECT_TRUE(Hat(bericht, " Sto\xE1" "brett aus Nadelholz: f\xCE\\m,d\xCEr und f\xCE\\v\x87,d\xCEr sind Festigkeiten quer zur Faser"));
     EXPECT_FALSE(Hat(bericht, "wird von dieser Verbindung nicht"));
+}
+
+// The board must hold both rows on each side of the joint with its own edge distance
+// beyond the outer row: 2 (e_Z + (n − 1) a2 + a_4,t) + 1 mm, with the rows' distance
+// e_Z = 40 and the spacing a2 = 60 as entered. An M12 bolt in the softwood board has
+// a_4,t = max((2 + 2 sin 90°) d, 3d) = 4 · 12 = 48 mm: 2 (40 + 60 + 48) + 1 = 297 mm.
+// The panels' own edge distance 3d = 36 mm stays below e_Z. With a2 = 80:
+// 2 (40 + 80 + 48) + 1 = 337 mm. With "min" the rows stand on their least distances,
+// e_Z = 36 and a2 = 4d = 48: 2 (36 + 48 + 48) + 1 = 265 mm.
+TEST_F(BeispielStoss, TheLeastBoardWidthHoldsTheRowsAsEntered) {
+    Wie_Ausprobiert(Daten);
+    Daten.stoss.brett_breite = 400.0;
+    ASSERT_EQ(Daten.write_data(), 1);
+    j7test::Daten_Zuruecksetzen();
+    MainWindow47 w;
+    // The bolt's diameter is chosen from the catalogue list.
+    const int m12 = w.cob_vm_d->findText(QStringLiteral("12.00 mm"));
+    ASSERT_GE(m12, 0);
+    w.cob_vm_d->setCurrentIndex(m12);
+    EXPECT_EQ(w.sb_deck_b->minimum(), 297);
+    EXPECT_EQ(w.sb_deck_b->value(), 400);
+    w.sb_Vm_a2->setValue(80);
+    EXPECT_EQ(w.sb_deck_b->minimum(), 337);
+    w.sb_VM_rand->setValue(50);
+    EXPECT_EQ(w.sb_deck_b->minimum(), 357);
+    w.cbDeckbrett_min->setChecked(true);
+    EXPECT_EQ(w.sb_deck_b->minimum(), 265);
+    EXPECT_EQ(w.sb_deck_b->value(), 265);
 }
