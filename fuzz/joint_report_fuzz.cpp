@@ -32,6 +32,31 @@ bool Nicht_Endlich_Gedruckt(const std::string& text) {
     return false;
 }
 
+// The user's own texts (load-case comments, names of user screws and layups) are
+// printed as they were typed; "Kat.nan" there is a word, not a number. Their letters
+// "nan" and "inf" become "n_n" and "i_f" before the report is written, so that the
+// check below sees only what the program prints of its numbers.
+void Wort_Entschaerfen(char* text, std::size_t groesse) {
+    for (std::size_t i = 0; i + 2 < groesse && text[i] && text[i + 1] && text[i + 2]; ++i) {
+        const char a = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+        const char b = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 2])));
+        if ((a == 'n' && b == 'a' && c == 'n') || (a == 'i' && b == 'n' && c == 'f')) text[i + 1] = '_';
+    }
+}
+
+void Benutzertexte_Entschaerfen(FRAM52_DATA& d) {
+    for (FUGEN_LASTFALL& lf : d.lastfaelle) {
+        QByteArray text = lf.name.toUtf8();
+        Wort_Entschaerfen(text.data(), static_cast<std::size_t>(text.size()));
+        lf.name = QString::fromUtf8(text);
+    }
+    Wort_Entschaerfen(d.vm.assy.name, sizeof d.vm.assy.name);
+    Wort_Entschaerfen(d.vm.spax.name, sizeof d.vm.spax.name);
+    Wort_Entschaerfen(d.platte1.aufbau.name, sizeof d.platte1.aufbau.name);
+    Wort_Entschaerfen(d.platte2.aufbau.name, sizeof d.platte2.aufbau.name);
+}
+
 // "Nachweis erfüllt" in the report's code page (ü is 0x81).
 const std::string ERFUELLT = "Nachweis erf\x81llt";
 
@@ -48,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     j7fuzz::Daten_Neu();
     j7fuzz::Check(Daten.read_data() == 1, "a file the program wrote is not read again");
 
+    Benutzertexte_Entschaerfen(Daten);
     Daten.calculate();
     if (Daten.makeLqtFiles(true) != 0) return 0;
     const std::string bericht = j7fuzz::Read_File(Lqt_Datei);
