@@ -10,6 +10,7 @@
 #include "einw_sheet_frame.h"
 #include "einwirkungen.h"
 #include "module_state.h"
+#include "nchw_checks.h"
 #include "screen_text.h"
 #include "textfile_trim.h"
 #include "view_area.h"
@@ -19,9 +20,6 @@ namespace {
 constexpr int kFontNormal = 0x1000, kFontBold = 0x11000, kFontHint = 4098;
 constexpr int kFindingX = 10, kHintX = 30;
 
-int Status_Colour() { return Nearest_Color_Index(0, 120, 0); }
-int Hint_Colour() { return Nearest_Color_Index(30, 160, 180); }
-
 void Finding(int area, int* y, const char* text, bool bold) {
     Add_Text_to_Scrollable_View_Area(area, kFindingX, *y, text, bold ? kFontBold : kFontNormal, BLACK_CI, 0);
     *y += 15;
@@ -30,15 +28,15 @@ void Finding(int area, int* y, const char* text, bool bold) {
 void Status(int area, int* y, const char* topic) {
     char text[128];
     std::snprintf(text, sizeof text, "%s  %c", topic, EINW_CHECK_STATUS_MARK);
-    Add_Text_to_Scrollable_View_Area(area, kFindingX, *y, text, kFontNormal, Status_Colour(), 0);
+    Add_Text_to_Scrollable_View_Area(area, kFindingX, *y, text, kFontNormal, Nchw_Check_Status_Colour(), 0);
     *y += 20;
 }
 
 // A hint of two or three lines below a finding.
 void Hint(int area, int* y, const char* first, const char* second, const char* third = nullptr) {
-    Add_Text_to_Scrollable_View_Area(area, kHintX, *y - 2, first, kFontHint, Hint_Colour(), 0);
-    Add_Text_to_Scrollable_View_Area(area, kHintX, *y + 10, second, kFontHint, Hint_Colour(), 0);
-    if (third) Add_Text_to_Scrollable_View_Area(area, kHintX, *y + 22, third, kFontHint, Hint_Colour(), 0);
+    Add_Text_to_Scrollable_View_Area(area, kHintX, *y - 2, first, kFontHint, Nchw_Check_Hint_Colour(), 0);
+    Add_Text_to_Scrollable_View_Area(area, kHintX, *y + 10, second, kFontHint, Nchw_Check_Hint_Colour(), 0);
+    if (third) Add_Text_to_Scrollable_View_Area(area, kHintX, *y + 22, third, kFontHint, Nchw_Check_Hint_Colour(), 0);
     *y += third ? 40 : 30;
 }
 
@@ -265,14 +263,14 @@ void Check_Einw_State_Sheet() {
     Add_Text_to_Scrollable_View_Area(area, 90, 38, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)"_ct,
                                      kFontNormal, BLACK_CI, 0);
     Add_Text_to_Scrollable_View_Area(area, 90, 52, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)"_ct,
-                                     kFontNormal, Status_Colour(), 0);
+                                     kFontNormal, Nchw_Check_Status_Colour(), 0);
     Add_Text_to_Scrollable_View_Area(area, 90, 66, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)"_ct,
-                                     kFontHint, Hint_Colour(), 0);
+                                     kFontHint, Nchw_Check_Hint_Colour(), 0);
     Add_Line_to_Scrollable_View_Area(area, 8, 84, 520, 84, BLACK_CI);
     int y = 105;
     if (Check_Einw_State(area, &y) == 0)
         Add_Text_to_Scrollable_View_Area(area, kFindingX, y, "keine auf Fehler hinweisende Datenzustände entdeckt."_ct,
-                                         kFontBold, Status_Colour(), 0);
+                                         kFontBold, Nchw_Check_Status_Colour(), 0);
     Run_View_Sheet(Centres().check, area);
 }
 

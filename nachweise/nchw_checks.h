@@ -25,6 +25,7 @@ void Check_Nachweise_Sheet();
 void Set_Nchw_Linear_Analysis(int linear);
 int Nchw_Linear_Analysis();
 
-// The colours of the lines: status 0/120/0, hint 30/160/180.
+// The colours of the lines of both check sheets (verifications and actions): status
+// 0/120/0, hint 30/160/180.
 int Nchw_Check_Status_Colour();
 int Nchw_Check_Hint_Colour();
