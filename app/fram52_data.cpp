@@ -44,19 +44,6 @@ int Init_Benutzer_Schraube(int type, BEN_SCHRAUBE_DATA* record) {
     return 1;
 }
 
-void Stift_Kataloge_Laden() {
-    Read_Ec5_Nagel();
-    Read_Ec5_Klammer();
-    Read_Ec5_Schraube();
-    Read_Ec5_Assy_Plus_VG_Z();
-    Read_Ec5_Assy_Plus_VG_S();
-    Read_Ec5_Spax_S_VG();
-    Read_Ec5_Spax_S_TG();
-    Read_Ec5_Spax_T_TG();
-    Read_Ec5_Sondernagel();
-    Init_Stabduebel_Bolzen();
-}
-
 // The records' own initialisers give the result blocks (each setup record, then its
 // rows), the combinations, the print settings, the panel headers, the joint and the
 // fastener defaults in member order; the body adds what needs the catalogues.
@@ -67,13 +54,7 @@ FRAM52_DATA::FRAM52_DATA()
       platte2_guete(0), platte1_dicke(0.0), platte2_dicke(0.0) {
     // Fastener catalogues. The two Simpson catalogues are loaded by the main window only.
     Stift_Kataloge_Laden();
-    Read_Ec5_Ringduebel_A1();
-    Read_Ec5_Schduebel_C1();
-    Read_Ec5_Schduebel_C5();
-    Read_Ec5_Schduebel_C10();
-    Read_Ec5_Schduebel_B1();
-    Read_Ec5_Schduebel_C2();
-    Read_Ec5_Schduebel_C11();
+    Duebel_Kataloge_Laden();
 
     Init_Benutzer_Schraube(43, &vm.assy);
     Init_Benutzer_Schraube(44, &vm.spax);

@@ -162,11 +162,6 @@ public:
 // The one data object of the program.
 extern FRAM52_DATA Daten;
 
-// Runs the loaders of the nine pin-fastener catalogues and fills the dowel and bolt
-// diameter lists, in the order the data object and the main window load them (a loaded
-// table returns at once).
-void Stift_Kataloge_Laden();
-
 // Format version of the input file read last (0 before the first read).
 extern int Eingabe_Version;
 // Line at which the last read of the input file failed; 0 when it was read whole or

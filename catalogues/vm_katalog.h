@@ -125,3 +125,12 @@ int Read_Ec5_Schduebel_C11();  // ec5_schduebel_c11.dat
 
 // Fills the two built-in diameter lists (on every call); returns 1.
 int Init_Stabduebel_Bolzen();
+
+// ---- the groups of loaders (results not looked at; a loaded table returns at once) ----
+// The nine pin-fastener catalogues, then the dowel and bolt diameter lists, in the order
+// the data object and the main window load them. The two Simpson catalogues are not
+// among them: only the main window loads those.
+void Stift_Kataloge_Laden();
+// The seven connector catalogues (ring dowels and shear-plate connectors), in the order
+// the data object loads them after the pin fasteners.
+void Duebel_Kataloge_Laden();

@@ -5,6 +5,7 @@
 // weight -1 excepted); a refusal of the input check is what the kernel returns.
 #include <string>
 
+#include "catalogues/vm_katalog.h"
 #include "fuzz_support.h"
 #include "kernel/stift_felder.h"
 #include "kernel/stift_probe.h"
@@ -12,11 +13,12 @@
 
 namespace {
 
-// The program's own connector catalogues, read once.
+// The program's own fastener catalogues, read once.
 void Kataloge_Laden() {
     static const bool geladen = [] {
         Set_CurOb_Privat_Datapath((std::string(J7_SOURCE_DIR) + "/data/private").c_str());
         Stift_Kataloge_Laden();
+        Duebel_Kataloge_Laden();
         return true;
     }();
     (void)geladen;

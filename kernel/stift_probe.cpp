@@ -226,10 +226,3 @@ int Stift_Probe(FILE* in, FILE* out, FILE* err) {
     }
     return 0;
 }
-
-void Stift_Kataloge_Laden() {
-    for (auto laden : {Read_Ec5_Ringduebel_A1, Read_Ec5_Schduebel_C1, Read_Ec5_Schduebel_C5, Read_Ec5_Schduebel_C10,
-                       Read_Ec5_Schduebel_B1, Read_Ec5_Schduebel_C2, Read_Ec5_Schduebel_C11})
-        laden();
-    Init_Stabduebel_Bolzen();
-}

@@ -24,9 +24,9 @@
 
 int Stift_Probe(FILE* in, FILE* out, FILE* err);
 
-// Reads the connector catalogues the kernel looks up (from the private data folder,
-// CurOb_Privat_Datapath) and fills the dowel and bolt table; a table already filled stays.
-void Stift_Kataloge_Laden();
+// The kernel looks up the fastener catalogues; a caller loads them first, as the program
+// does, with Stift_Kataloge_Laden and Duebel_Kataloge_Laden (catalogues/vm_katalog.h,
+// from the private data folder CurOb_Privat_Datapath).
 
 // The two halves of the probe, for a caller that wants the record itself.
 inline constexpr int STIFT_PROBE_OHNE = 0;      // "nad=ohne"
