@@ -33,12 +33,14 @@ double Rad(double grad) { return kPi * grad / 180.0; }
 bool Plattenklasse(int m) { return Is_Mat_Holzwerkstoff(m) != 0; }
 
 // The working values of the step: effective thicknesses, the f_u of the plate routines,
-// the diameter in the capacity formulas (a wood screw's effective diameter) and the rope
+// the diameter in the capacity formulas (a wood screw's effective diameter), the nominal
+// diameter that chooses the embedment rule where the two differ (else 0) and the rope
 // rule as the routines' own values see it, characteristic and design.
 struct Geometrie {
     double t1, t2;
     double f_u;
     double d = 0.0;
+    double d_nenn = 0.0;
     const SEIL_REGEL* seil = nullptr;
     const SEIL_REGEL* seil_d = nullptr;
 };
@@ -48,11 +50,11 @@ struct Geometrie {
 int Genau_Holz(const STIFT_INPUT& e, int vm_typ, double d, const Geometrie& g, STIFT_RESULT* r) {
     Calc_Versagensarten(e.verfahren, e.schnitte, d, e.l, e.winkel_achse, e.vorgebohrt, e.rostfrei, e.passbolzen,
                         e.gewindestange, vm_typ, Rad(e.alpha1), Rad(e.alpha2), g.t1, g.t2, r->rhok1, r->rhok2, e.mat1,
-                        e.mat2, e.guete1, e.guete2, e.f_uk, &e.lochleibung_frei, nullptr, r, g.seil);
+                        e.mat2, e.guete1, e.guete2, e.f_uk, &e.lochleibung_frei, nullptr, r, g.seil, g.d_nenn);
     return Calc_Versagensarten_Bd(e.gammaM1, e.gammaM2, e.gammaM_stahl, r->kmod1, r->kmod2, e.schnitte, d, e.l,
                                   e.winkel_achse, e.vorgebohrt, e.rostfrei, e.passbolzen, e.gewindestange, vm_typ,
                                   Rad(e.alpha1), Rad(e.alpha2), g.t1, g.t2, r->rhok1, r->rhok2, e.mat1, e.mat2,
-                                  e.guete1, e.guete2, e.f_uk, &e.lochleibung_frei, nullptr, r, g.seil_d);
+                                  e.guete1, e.guete2, e.f_uk, &e.lochleibung_frei, nullptr, r, g.seil_d, g.d_nenn);
 }
 
 // A plate as member 2 of the exact methods: in double shear member 1's timber against the
@@ -64,10 +66,10 @@ int Genau_Mittelblech(const STIFT_INPUT& e, const Geometrie& g, STIFT_RESULT* r)
         return Calc_Holz_Stahlblech_Bd(e, r, g.seil_d);
     }
     Calc_Dickblech(e.verfahren, g.d, e.vm_typ, e.vorgebohrt, e.rostfrei, e.gewindestange, e.passbolzen, Rad(e.alpha1),
-                   g.t1, r->rhok1, e.mat1, e.guete1, g.f_u, r, g.seil);
+                   g.t1, r->rhok1, e.mat1, e.guete1, g.f_u, r, g.seil, g.d_nenn);
     return Calc_Dickblech_Bd(e.gammaM1, e.gammaM2, e.gammaM_stahl, r->kmod1, g.d, e.vm_typ, e.vorgebohrt, e.rostfrei,
                              e.gewindestange, e.passbolzen, Rad(e.alpha1), g.t1, r->rhok1, e.mat1, e.guete1, g.f_u, r,
-                             g.seil_d);
+                             g.seil_d, g.d_nenn);
 }
 
 int Genau_Seitenblech(const STIFT_INPUT& e, const Geometrie& g, STIFT_RESULT* r) {
@@ -109,7 +111,7 @@ void Stift_Einfach(const STIFT_INPUT& e, const Geometrie& g, STIFT_RESULT* r) {
                                     e.mat2, e.guete1, e.guete2, r);
     else if (Metall(e.mat1))
         F = Calc_Stahlblech_Kopf(vm, e.schnitte, d, l, g.t1, e.winkel_achse, e.vorgebohrt, e.rostfrei, g.t2, a2, g.f_u,
-                                 e.mat1, e.mat2, e.guete2, 0, r->rhok2, r);
+                                 e.mat1, e.mat2, e.guete2, 0, r->rhok2, r, g.d_nenn);
     else if (Metall(e.mat2))
         F = Einfach_Mittelblech(e, vm, d, g, r);
     else if (vm == VM_KLAMMER)
@@ -117,7 +119,7 @@ void Stift_Einfach(const STIFT_INPUT& e, const Geometrie& g, STIFT_RESULT* r) {
                          e.guete2, frei, nullptr, r);
     else if (Is_VM_Holzschraube(vm))
         F = Calc_Holzschraube(e.schnitte, d, l, e.f_uk, e.vorgebohrt, e.rostfrei, 0, g.t1, g.t2, r->rhok1, r->rhok2,
-                              a1, a2, e.mat1, e.mat2, e.guete1, e.guete2, frei, nullptr, r);
+                              a1, a2, e.mat1, e.mat2, e.guete1, e.guete2, frei, nullptr, r, g.d_nenn);
     else if (Is_VM_Spax(vm) || Is_VM_Assy(vm))
         F = Calc_Schraube_Zulassung(e.schnitte, vm, d, l, e.winkel_achse, e.vorgebohrt, e.rostfrei, 0, g.t1, g.t2,
                                     r->rhok1, r->rhok2, a1, a2, e.mat1, e.mat2, e.guete1, e.guete2, frei, nullptr, r);
@@ -230,6 +232,7 @@ int Stift(STIFT_INPUT* pe, const Geometrie& g0, STIFT_RESULT* r) {
     // The lengths and thicknesses that lie inside the members.
     Geometrie g = g0;
     g.d = e.d_ef;
+    g.d_nenn = e.d_ef < e.d ? e.d : 0.0;
     const double s = std::sin(Rad(e.winkel_achse));
     const bool sondernagel = Is_VM_Sondernagel_Gruppe(e.vm_typ) != 0;
     double l = e.l;
@@ -384,7 +387,10 @@ int Duebel_Stab(STIFT_INPUT* pe, const Geometrie& g0, STIFT_RESULT* r) {
 
 bool Holzschraube_Schaft_Traegt(const STIFT_INPUT& e) {
     const double schaft = e.l - e.l_gewinde;
-    return schaft * std::sin(Rad(e.winkel_achse)) - e.t1 >= 4.0 * e.d;
+    // In double shear the point lies in the second side member: the shank passes the
+    // head-side and the middle member before it.
+    const double davor = e.schnitte == 2 ? e.t1 + e.t2 : e.t1;
+    return schaft * std::sin(Rad(e.winkel_achse)) - davor >= 4.0 * e.d;
 }
 
 double Stift_Zuschlag(const STIFT_INPUT& e) {

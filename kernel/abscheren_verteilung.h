@@ -21,8 +21,10 @@ inline constexpr int STIFT_EINDRINGUNG_UNTER_4D = 8;
 int Stift_Abscheren(STIFT_INPUT* e, STIFT_RESULT* r);
 
 // A wood screw's smooth shank (l − l_gewinde, from the head) reaches at least 4 d into the
-// point-side member (depth measured across the member, at the axis angle winkel_achse):
-// then the screw works with d, otherwise with 1.1 d_kern.
+// point-side member (depth measured across the member, at the axis angle winkel_achse;
+// the member at the point is member 2 in single shear, the second side member past
+// member 1 and member 2 in double shear): then the screw works with d, otherwise with
+// 1.1 d_kern. The embedment rule stays chosen by d.
 bool Holzschraube_Schaft_Traegt(const STIFT_INPUT& e);
 
 // The factor by which the driver raises the lateral values of a pin-shaped fastener

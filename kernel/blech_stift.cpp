@@ -101,7 +101,7 @@ double Calc_Dickblech_Einfach(int vm_typ, int vorgebohrt, double d, double, doub
 
 double Calc_Stahlblech_Kopf(int vm_typ, int schnitte, double d, double l, double t_blech, double winkel_achse,
                             int vorgebohrt, int rostfrei, double t_holz, double alpha, double f_u, int mat_blech,
-                            int mat_holz, int guete_holz, int weiter, double rho, STIFT_RESULT* r) {
+                            int mat_holz, int guete_holz, int weiter, double rho, STIFT_RESULT* r, double d_nenn) {
     double Y = 0.0;
     const int klasse = Blechdicke_Klasse(vm_typ, mat_blech, d, t_blech, &Y);
     const double M = Blech_Fliessmoment(vm_typ, d, f_u, rostfrei, true);
@@ -111,7 +111,7 @@ double Calc_Stahlblech_Kopf(int vm_typ, int schnitte, double d, double l, double
                     nullptr);
     double f2 = 0.0;
     Calc_Lochleibung(nullptr, &f2, vm_typ, d, vorgebohrt, 0.0, alpha, t_blech, t_holz, 0.0, rho, MAT_STAHLBLECH,
-                     mat_holz, -1, guete_holz, nullptr, nullptr);
+                     mat_holz, -1, guete_holz, nullptr, nullptr, d_nenn);
     const double kopf = 1.0 + 0.4 * Y;
     const double R = kopf * k * std::sqrt(2.0 * M * f2 * d);
     if (r) {

@@ -42,6 +42,9 @@ double Calc_Dickblech_Einfach(int vm_typ, int vorgebohrt, double d, double d_kla
 // member 1), so 1.0 thin, 1.4 thick, 0.6 for the Simpson nails (46: M 3500 / 5000).
 // Writes blech_art, f_uk_ist, Myk, k_eindring, kopf_wert = 1 + 0.4 Y, fh2k, FvRk,
 // blech_faktor and t2_erf = Y·10 d + (1 − Y)·9 d. winkel_achse in degrees.
+// d_nenn: a wood screw's nominal diameter when d is its effective one (it chooses the
+// embedment rule); 0 when d is the nominal one.
 double Calc_Stahlblech_Kopf(int vm_typ, int schnitte, double d, double l, double t_blech, double winkel_achse,
                             int vorgebohrt, int rostfrei, double t_holz, double alpha, double f_u, int mat_blech,
-                            int mat_holz, int guete_holz, int weiter, double rho, STIFT_RESULT* r);
+                            int mat_holz, int guete_holz, int weiter, double rho, STIFT_RESULT* r,
+                            double d_nenn = 0.0);

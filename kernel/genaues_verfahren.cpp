@@ -90,10 +90,11 @@ int Calc_Versagensarten(int verfahren, int schnitte, double d, double l, double 
                         int rostfrei, int passbolzen, int gewindestange, int vm_typ, double alpha1, double alpha2,
                         double t1, double t2, double rho1, double rho2, int mat1, int mat2, int guete1, int guete2,
                         double f_u, const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2, STIFT_RESULT* r,
-                        const SEIL_REGEL* seil) {
+                        const SEIL_REGEL* seil, double d_nenn) {
     double f1 = 0.0, f2 = 0.0;
     const int code = Calc_Lochleibung(&f1, &f2, vm_typ, Lochleibungsdurchmesser(vm_typ, d, passbolzen), vorgebohrt,
-                                      alpha1, alpha2, t1, t2, rho1, rho2, mat1, mat2, guete1, guete2, frei1, frei2);
+                                      alpha1, alpha2, t1, t2, rho1, rho2, mat1, mat2, guete1, guete2, frei1, frei2,
+                                      d_nenn);
     const double M = Stift_Fliessmoment_Moden(vm_typ, d, f_u, rostfrei, gewindestange);
     const double t2_wirksam = Wirksame_Dicke_2(schnitte, vm_typ, d, l, winkel_achse, t1, t2);
     Modus m[6];
@@ -129,10 +130,10 @@ int Calc_Versagensarten_Bd(double gammaM1, double gammaM2, double gammaM_s, doub
                            int gewindestange, int vm_typ, double alpha1, double alpha2, double t1, double t2,
                            double rho1, double rho2, int mat1, int mat2, int guete1, int guete2, double f_u,
                            const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2, STIFT_RESULT* r,
-                           const SEIL_REGEL* seil) {
+                           const SEIL_REGEL* seil, double d_nenn) {
     double f1 = 0.0, f2 = 0.0;
     Calc_Lochleibung(&f1, &f2, vm_typ, Lochleibungsdurchmesser(vm_typ, d, passbolzen), vorgebohrt, alpha1, alpha2, t1,
-                     t2, rho1, rho2, mat1, mat2, guete1, guete2, frei1, frei2);
+                     t2, rho1, rho2, mat1, mat2, guete1, guete2, frei1, frei2, d_nenn);
     const double f1d = kmod1 * f1 / gammaM1;
     const double f2d = kmod2 * f2 / gammaM2;
     const double Md = Stift_Fliessmoment_Moden(vm_typ, d, f_u, rostfrei, gewindestange) / gammaM_s;

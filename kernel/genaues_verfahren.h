@@ -20,11 +20,13 @@
 // screws and the Simpson CSA nail take the penetration in place of t2 in single shear.
 // A bolt without passbolzen takes its embedment strengths for d + 1. Returns 0; without
 // a result nothing is stored. A number of shear planes other than 1 or 2 gives no mode.
+// d_nenn: a wood screw's nominal diameter when d is its effective one (it chooses the
+// embedment rule, Calc_Lochleibung); 0 when d is the nominal one.
 int Calc_Versagensarten(int verfahren, int schnitte, double d, double l, double winkel_achse, int vorgebohrt,
                         int rostfrei, int passbolzen, int gewindestange, int vm_typ, double alpha1, double alpha2,
                         double t1, double t2, double rho1, double rho2, int mat1, int mat2, int guete1, int guete2,
                         double f_u, const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2, STIFT_RESULT* r,
-                        const SEIL_REGEL* seil = nullptr);
+                        const SEIL_REGEL* seil = nullptr, double d_nenn = 0.0);
 
 // The same modes with design values f_h,i,d = k_mod,i f_h,i,k / γ_M,i and M_y,d = M_y,k / γ_M,s,
 // without a further division; the rule, when given, is the design one. Writes versagen_d,
@@ -34,4 +36,4 @@ int Calc_Versagensarten_Bd(double gammaM1, double gammaM2, double gammaM_s, doub
                            int gewindestange, int vm_typ, double alpha1, double alpha2, double t1, double t2,
                            double rho1, double rho2, int mat1, int mat2, int guete1, int guete2, double f_u,
                            const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2, STIFT_RESULT* r,
-                           const SEIL_REGEL* seil = nullptr);
+                           const SEIL_REGEL* seil = nullptr, double d_nenn = 0.0);

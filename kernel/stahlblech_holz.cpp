@@ -118,6 +118,7 @@ Ergebnis Blech_Waehlen(const Blechmoden& m, int schnitte, int klasse, double k, 
 struct Blechfall {
     int typ;
     double d;       // diameter in the modes
+    double d_regel; // the nominal d that chooses the embedment rule (0: d)
     int klasse;     // plate class against d_ef
     double k;       // interpolation factor of the class between
     double f_u;
@@ -137,7 +138,8 @@ struct Holzglied {
 // diameter d_ef; the plate (material mat_blech, thickness t_blech) is classified against
 // d_ef; the steel grade, when given, gives f_u to dowels and bolts, f_uk otherwise.
 Blechfall Blechfall_von(const STIFT_INPUT& e, int mat_blech, double t_blech) {
-    Blechfall b{e.vm_typ, Is_VM_Holzschraube(e.vm_typ) ? e.d_ef : e.d, 0, 0.0, e.f_uk};
+    const bool holzschraube = Is_VM_Holzschraube(e.vm_typ);
+    Blechfall b{e.vm_typ, holzschraube ? e.d_ef : e.d, holzschraube ? e.d : 0.0, 0, 0.0, e.f_uk};
     if (Is_VM_Duebel_besonderer_Bauart(e.vm_typ) && e.vm_typ != VM_RINGDUEBEL_A1 && e.vm_typ != VM_SCHDUEBEL_B1) {
         b.typ = VM_BOLZEN;
         b.d = e.d_bolzen;
@@ -155,7 +157,7 @@ double Holz_Lochleibung(const STIFT_INPUT& e, const Blechfall& b, const Holzglie
     double f = 0.0;
     const int c = Calc_Lochleibung(nullptr, &f, b.typ, Lochleibungsdurchmesser(b.typ, b.d, e.passbolzen), e.vorgebohrt,
                                    0.0, h.alpha, 0.0, h.t_loch, 0.0, h.rho, blech_beschreibung, h.mat, -1, h.guete,
-                                   nullptr, nullptr);
+                                   nullptr, nullptr, b.d_regel);
     if (code) *code = c;
     return f;
 }
@@ -261,10 +263,10 @@ struct Mittelblech {
 
 Mittelblech Moden_Mittelblech(int mat2, double d, int vm_typ, int vorgebohrt, int passbolzen, double alpha, double t,
                               double rho, int mat, int guete, double M, double faktor_f, double z,
-                              const SEIL_REGEL* seil) {
+                              const SEIL_REGEL* seil, double d_nenn) {
     Mittelblech b{};
     b.code = Calc_Lochleibung(&b.f, nullptr, vm_typ, Lochleibungsdurchmesser(vm_typ, d, passbolzen), vorgebohrt, alpha,
-                              0.0, t, 0.0, rho, 0.0, mat, mat2, guete, -1, nullptr, nullptr);
+                              0.0, t, 0.0, rho, 0.0, mat, mat2, guete, -1, nullptr, nullptr, d_nenn);
     const double f = faktor_f * b.f;
     b.m[0] = {16, f * t * d, 0.0};
     b.m[1] = {17, Ein_Gelenk(f, t, d, M), 0.0};
@@ -277,11 +279,11 @@ Mittelblech Moden_Mittelblech(int mat2, double d, int vm_typ, int vorgebohrt, in
 
 int Calc_Dickblech(int verfahren, double d, int vm_typ, int vorgebohrt, int rostfrei, int gewindestange,
                    int passbolzen, double alpha, double t, double rho, int mat, int guete, double f_u, STIFT_RESULT* r,
-                   const SEIL_REGEL* seil) {
+                   const SEIL_REGEL* seil, double d_nenn) {
     const double M = Stift_Fliessmoment_Moden(vm_typ, d, f_u, rostfrei, gewindestange);
     const Teilung teilung{verfahren};
     const Mittelblech b = Moden_Mittelblech(MAT_STAHLBLECH, d, vm_typ, vorgebohrt, passbolzen, alpha, t, rho, mat, guete,
-                                            M, 1.0, teilung.zwei_gelenke(), seil);
+                                            M, 1.0, teilung.zwei_gelenke(), seil, d_nenn);
     const Versagensmodus best =
         Waehlen(b.m, 3, [&](const Versagensmodus& x) { return x.wert() / teilung.faktor(x.nr); });
     if (r) {
@@ -300,12 +302,12 @@ int Calc_Dickblech(int verfahren, double d, int vm_typ, int vorgebohrt, int rost
 
 int Calc_Dickblech_Bd(double gammaM_holz, double, double gammaM_s, double kmod, double d, int vm_typ, int vorgebohrt,
                       int rostfrei, int gewindestange, int passbolzen, double alpha, double t, double rho, int mat,
-                      int guete, double f_u, STIFT_RESULT* r, const SEIL_REGEL* seil) {
+                      int guete, double f_u, STIFT_RESULT* r, const SEIL_REGEL* seil, double d_nenn) {
     if (!r) return 0;
     const double Md = Stift_Fliessmoment_Moden(vm_typ, d, f_u, rostfrei, gewindestange) / gammaM_s;
     const double faktor = kmod / gammaM_holz;
     const Mittelblech b = Moden_Mittelblech(kKeinWerkstoff, d, vm_typ, vorgebohrt, passbolzen, alpha, t, rho, mat,
-                                            guete, Md, faktor, 1.0, seil);
+                                            guete, Md, faktor, 1.0, seil, d_nenn);
     const Versagensmodus best = Waehlen(b.m, 3, [](const Versagensmodus& x) { return x.wert(); });
     r->FvRd = best.wert();
     r->Myd = Md;

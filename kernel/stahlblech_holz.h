@@ -12,7 +12,7 @@
 // k = 2 t_s/(s d_ef) − 1; s = ∛3 for aluminium; the Simpson nails always, and the special
 // nails 22..24 from 2 s, thick. The order of the members does not change the result. The
 // toothed-plate connectors are computed as their bolt (type 30, d_bolzen); a wood screw
-// with its effective diameter d_ef in the modes. f_u: the steel grade's when stahlguete
+// with its effective diameter d_ef in the modes, its embedment rule chosen by its d. f_u: the steel grade's when stahlguete
 // is set, for dowels and bolts; f_uk otherwise.
 //
 // A plate as member 2 in double shear (Calc_Dickblech and its twin): the modes 16, 17, 18
@@ -44,11 +44,14 @@ int Calc_Holz_Stahlblech_Bd(STIFT_INPUT e, STIFT_RESULT* r, const SEIL_REGEL* se
 // Timber member (angle in radians, thickness t, density, material, grade) against a plate
 // as member 2. Writes FvRk, FvRd, gammaM, versagen_k, Myk, f_uk_ist, fh1k, meldung (and
 // dFvRk_seil with a rule).
+// d_nenn: a wood screw's nominal diameter when d is its effective one (it chooses the
+// embedment rule); 0 when d is the nominal one.
 int Calc_Dickblech(int verfahren, double d, int vm_typ, int vorgebohrt, int rostfrei, int gewindestange,
                    int passbolzen, double alpha, double t, double rho, int mat, int guete, double f_u, STIFT_RESULT* r,
-                   const SEIL_REGEL* seil = nullptr);
+                   const SEIL_REGEL* seil = nullptr, double d_nenn = 0.0);
 // Design values: the γ_M of the plate member is not read. Writes FvRd, Myd, versagen_d,
 // f_uk_ist, fh1d; nothing without a result.
 int Calc_Dickblech_Bd(double gammaM_holz, double gammaM_blech, double gammaM_s, double kmod, double d, int vm_typ,
                       int vorgebohrt, int rostfrei, int gewindestange, int passbolzen, double alpha, double t,
-                      double rho, int mat, int guete, double f_u, STIFT_RESULT* r, const SEIL_REGEL* seil = nullptr);
+                      double rho, int mat, int guete, double f_u, STIFT_RESULT* r, const SEIL_REGEL* seil = nullptr,
+                      double d_nenn = 0.0);

@@ -62,13 +62,25 @@ double Kerto(double d, double alpha, bool* k90_eins) {
     return Lochleibung_Kerto(d) / Lochleibung_Winkelnenner(k90, alpha);
 }
 
-// Nail rule: the member's own formula, before its adjustments.
-double Nagel_Formel(const Glied& g, double d, int vorgebohrt) {
+// A nail up to 8 mm and a screw up to 6 mm (by their nominal size d_regel) embed in
+// plywood, OSB and particleboard by the panels' nail formulas (8.20) and (8.22) of
+// EN 1995-1-1, pre-drilled or not (8.3.1.3, 8.7.1(4)); only a larger fastener that still
+// falls under the nail rule takes the panels' bolt formulas (8.36), (8.37) when
+// pre-drilled. The bolt formulas give a pre-drilled 4 mm nail in plywood 45 % more.
+int Platte_Vorgebohrt(int vm_typ, double d_regel, int vorgebohrt) {
+    if (!vorgebohrt) return 0;
+    const bool schraube = Is_VM_Holzschraube(vm_typ) || Is_VM_Spax(vm_typ) || Is_VM_Assy(vm_typ);
+    return d_regel > (schraube ? 6.01 : 8.01) ? vorgebohrt : 0;
+}
+
+// Nail rule: the member's own formula, before its adjustments; vorgebohrt_platte is the
+// pre-drilling the panels' formulas see.
+double Nagel_Formel(const Glied& g, double d, int vorgebohrt, int vorgebohrt_platte) {
     if (Hat_Holz_Nagelformel(g.mat)) return Lochleibung_Nagel(d, g.rho, vorgebohrt);
     switch (g.mat) {
-    case MAT_SPERRHOLZ: return Lochleibung_Sperrholz(d, g.rho, vorgebohrt);
+    case MAT_SPERRHOLZ: return Lochleibung_Sperrholz(d, g.rho, vorgebohrt_platte);
     case MAT_OSB:
-    case MAT_SPANPLATTE: return Lochleibung_OSB_Span(d, g.t, vorgebohrt);
+    case MAT_SPANPLATTE: return Lochleibung_OSB_Span(d, g.t, vorgebohrt_platte);
     case MAT_GIPSKARTON: return Lochleibung_Gipskarton(d, g.t);
     case MAT_FASERPLATTE: return Lochleibung_Faserplatte(d, g.t);
     case MAT_FERMACELL: return Lochleibung_Gipsfaserplatte(d, g.t);
@@ -86,22 +98,24 @@ double Nagel_Anpassung(double f, const Glied& g, double d, int vorgebohrt, bool 
     return f;
 }
 
-void Nagel_Werte(const Glied& g1, const Glied& g2, double d, int vorgebohrt, double* f1, double* f2) {
+void Nagel_Werte(const Glied& g1, const Glied& g2, double d, int vorgebohrt, int vorgebohrt_platte, double* f1,
+                 double* f2) {
     if (Ist_Massivholz(g1.mat) && Ist_Massivholz(g2.mat)) {
         *f1 = *f2 = Lochleibung_Nagel(d, std::min(g1.rho, g2.rho), vorgebohrt);
         return;
     }
+    const auto formel = [&](const Glied& g) { return Nagel_Formel(g, d, vorgebohrt, vorgebohrt_platte); };
     if (g1.mat == g2.mat) {
         // Two members of one material share the value of the smaller density, whichever
         // member it is; the formulas without density stay with each member's thickness.
         Glied a = g1, b = g2;
         a.rho = b.rho = std::min(g1.rho, g2.rho);
-        *f1 = Nagel_Anpassung(Nagel_Formel(a, d, vorgebohrt), a, d, vorgebohrt, true, g1.guete);
-        *f2 = Nagel_Anpassung(Nagel_Formel(b, d, vorgebohrt), b, d, vorgebohrt, false, g1.guete);
+        *f1 = Nagel_Anpassung(formel(a), a, d, vorgebohrt, true, g1.guete);
+        *f2 = Nagel_Anpassung(formel(b), b, d, vorgebohrt, false, g1.guete);
         return;
     }
-    *f1 = Nagel_Anpassung(Nagel_Formel(g1, d, vorgebohrt), g1, d, vorgebohrt, true, g1.guete);
-    *f2 = Nagel_Anpassung(Nagel_Formel(g2, d, vorgebohrt), g2, d, vorgebohrt, true, g2.guete);
+    *f1 = Nagel_Anpassung(formel(g1), g1, d, vorgebohrt, true, g1.guete);
+    *f2 = Nagel_Anpassung(formel(g2), g2, d, vorgebohrt, true, g2.guete);
 }
 
 // Dowel rule of one member; without an annex k90 is 1 up to the diameter grenze_k90
@@ -146,7 +160,8 @@ double Benutzerformel(const Glied& g, double d, double f) {
 
 int Calc_Lochleibung(double* fh1, double* fh2, int vm_typ, double d, int vorgebohrt, double alpha1, double alpha2,
                      double t1, double t2, double rho1, double rho2, int mat1, int mat2, int guete1, int guete2,
-                     const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2) {
+                     const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2, double d_regel) {
+    if (!(d_regel > 0.0)) d_regel = d;
     const Glied g1{alpha1, t1, rho1, mat1, guete1, frei1};
     const Glied g2{alpha2, t2, rho2, mat2, guete2, frei2};
     const bool metall1 = Is_Mat_Metallblech(mat1) != 0;
@@ -154,8 +169,8 @@ int Calc_Lochleibung(double* fh1, double* fh2, int vm_typ, double d, int vorgebo
     bool k90_eins = false;
     double f1 = 0.0, f2 = 0.0;
     int p = vorgebohrt;
-    if (Nagelregel(vm_typ, d, &p)) {
-        Nagel_Werte(g1, g2, d, p, &f1, &f2);
+    if (Nagelregel(vm_typ, d_regel, &p)) {
+        Nagel_Werte(g1, g2, d, p, Platte_Vorgebohrt(vm_typ, d_regel, p), &f1, &f2);
         if (metall1) f1 = f2;
         if (metall2) f2 = 0.0;
     } else {

@@ -17,6 +17,7 @@
 #include "stift_felder.h"
 #include "stift_meldungen.h"
 #include "stift_kmod.h"
+#include "stguete.h"
 #include "vm_typ.h"
 #include "vm_zugriff.h"
 
@@ -95,6 +96,9 @@ int Calc_Stiftverbindung(STIFT_INPUT e, STIFT_RESULT* r) {
         e.verfahren = 1;
         e.f_uk = 600.0;
     }
+    // A dowel bends with its own steel grade's f_u,k wherever it sits, between timber
+    // members as beside a plate: the record's f_uk is not what the engineer chose for it.
+    if (e.vm_typ == VM_STABDUEBEL && e.stahlguete >= 0) e.f_uk = StGuete_Record(e.stahlguete)->f_u;
     // A spacing rule written for angles of 0 to 180° can go below 0 beyond them (the staple
     // crown's sine, a screw's signed edge term): such a spacing is 0.
     const auto nicht_negativ = [](double* w) {

@@ -180,10 +180,10 @@ double Calc_Nagel_Beta(int schnitte, double d, double l, double f_u, int vorgebo
 double Calc_Holzschraube(int schnitte, double d, double l, double f_u, int vorgebohrt, int rostfrei,
                          int gewindestange, double t1, double t2, double rho1, double rho2, double alpha1,
                          double alpha2, int mat1, int mat2, int guete1, int guete2, const LOCHLEIBUNG_FREI* frei1,
-                         const LOCHLEIBUNG_FREI* frei2, STIFT_RESULT* r) {
+                         const LOCHLEIBUNG_FREI* frei2, STIFT_RESULT* r, double d_nenn) {
     double f1 = 0.0, f2 = 0.0;
     Calc_Lochleibung(&f1, &f2, VM_SCHRAUBE_1A, d, vorgebohrt, alpha1, alpha2, t1, t2, rho1, rho2, mat1, mat2, guete1,
-                     guete2, frei1, frei2);
+                     guete2, frei1, frei2, d_nenn);
     const double k = K_Faktor(VM_SCHRAUBE_1A, f_u, schnitte, d, l, vorgebohrt, rostfrei, gewindestange, 0, t1, t2,
                               rho1, rho2, mat1, mat2, guete1, guete2, frei1, frei2);
     return Beta_Form(r, f_u, Fliessmoment_halb(d, f_u), f1, f2, k, d);

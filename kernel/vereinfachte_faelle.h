@@ -53,11 +53,12 @@ double Calc_Nagel_Beta(int schnitte, double d, double l, double f_u, int vorgebo
                        double t1, double t2, double rho1, double rho2, int mat1, int mat2, int guete1, int guete2,
                        const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2, STIFT_RESULT* r);
 // Wood screw: as Calc_Nagel_Beta with M = 0.15 f_u d^2.6 and the embedment of a wood screw
-// at the given angles.
+// at the given angles. d_nenn: the nominal diameter when d is the effective one (it
+// chooses the embedment rule); 0 when d is the nominal one.
 double Calc_Holzschraube(int schnitte, double d, double l, double f_u, int vorgebohrt, int rostfrei,
                          int gewindestange, double t1, double t2, double rho1, double rho2, double alpha1,
                          double alpha2, int mat1, int mat2, int guete1, int guete2, const LOCHLEIBUNG_FREI* frei1,
-                         const LOCHLEIBUNG_FREI* frei2, STIFT_RESULT* r);
+                         const LOCHLEIBUNG_FREI* frei2, STIFT_RESULT* r, double d_nenn = 0.0);
 
 // Dowels and bolts (embedment of a pre-drilled dowel, for d + 1 without passbolzen):
 // Q √(2β/(1 + β)) √(2 M f_h,1 d) with Q = min(t2 / t2,erf, t1 / t1,erf) when a member is

@@ -1,9 +1,11 @@
 // The kernel against the lateral capacities of EN 1995-1-1, 8.2 to 8.7, written here on
 // their own: a few hundred joints drawn with a fixed seed (nails, wood screws, dowels and
-// bolts; softwood, glulam and LVL members, steel plates; single and double shear; with and
-// without the rope effect), the exact method with an EC5 part (one partial factor, so the
-// smallest characteristic mode governs), its national rules on or off. F_v,Rk must agree within 0.1 %, and the label of
-// the governing mode must name the equation that gives it.
+// bolts; softwood, glulam and LVL members, plywood, OSB and particleboard under nails and
+// screws, steel plates; single and double shear; with and without the rope effect;
+// dowels with and without a steel grade), the exact method with an EC5 part (one partial
+// factor, so the smallest characteristic mode governs), its national rules on or off.
+// F_v,Rk must agree within 0.1 %, and the label of the governing mode must name the
+// equation that gives it.
 //
 // Besides EN the model holds the program's own conservative rules, each stated where it
 // acts: a bolt that is not fitted bears with d + 1 (the modes with d); two solid-timber
@@ -44,6 +46,7 @@ struct Bauteil {
 bool Stahl(const Bauteil& b) { return b.mat == MAT_STAHLBLECH; }
 bool Vollholz(int m) { return m == MAT_NADELHOLZ || m == MAT_LAUBHOLZ || m == MAT_BSP; }
 bool Lvl(int m) { return m == MAT_KERTO_S || m == MAT_KERTO_Q; }
+bool Ist_Platte(int m) { return m == MAT_SPERRHOLZ || m == MAT_OSB || m == MAT_SPANPLATTE; }
 
 double Rho(const Bauteil& b) {
     double rho = 0.0;
@@ -59,25 +62,50 @@ struct Modus {
     bool biegt;
 };
 
-// The joint as drawn.
+// The joint as drawn: f_uk is the record's tensile strength, stahlguete the steel grade
+// (-1 none).
 struct Fall {
     bool national;
     int vm_typ;
     double d, d_kern, l, l_gewinde;
     int vorgebohrt, passbolzen, seil, schnitte;
-    double f_u;
+    double f_uk;
+    int stahlguete;
     Bauteil b1, b2;
 };
 
-// Nail rule (8.15), (8.16): timber and LVL alike, without angle.
-double Fh_Nagel(double rho, double d, int vorgebohrt) {
+// The tensile strength of the grades drawn, as the steel catalogue lists them: S235 360,
+// S275 410, S355 490 N/mm².
+double Fu_Guete(int stahlguete) {
+    switch (stahlguete) {
+    case 5: return 360.0;
+    case 6: return 410.0;
+    case 7: return 490.0;
+    default: return 0.0;
+    }
+}
+
+// The fastener bends with f_u: a dowel with a steel grade takes the grade's wherever it
+// sits (8.5.1.1 with f_u,k of the dowel's steel), every other the record's.
+double Fu(const Fall& f) {
+    return f.vm_typ == VM_STABDUEBEL && f.stahlguete >= 0 ? Fu_Guete(f.stahlguete) : f.f_uk;
+}
+
+// Nail rule: timber and LVL by (8.15), (8.16) without angle; plywood by (8.20), OSB and
+// particleboard by (8.22), pre-drilled or not.
+double Fh_Nagel(const Bauteil& b, double rho, double d, int vorgebohrt) {
+    if (b.mat == MAT_SPERRHOLZ) return 0.11 * rho * std::pow(d, -0.3);
+    if (Ist_Platte(b.mat)) return 65.0 * std::pow(d, -0.7) * std::pow(b.t, 0.1);
     return vorgebohrt ? 0.082 * (1.0 - 0.01 * d) * rho : 0.082 * rho * std::pow(d, -0.3);
 }
 
-// Dowel rule (8.31)–(8.33); LVL by the program's 37 (1 − 0.01 d).
+// Dowel rule (8.31)–(8.33), plywood (8.36), OSB and particleboard (8.37); LVL by the
+// program's 37 (1 − 0.01 d).
 double Fh_Stab(const Bauteil& b, double d) {
     const double a = b.alpha * kPi_EN / 180.0;
     const double s2 = std::sin(a) * std::sin(a), c2 = std::cos(a) * std::cos(a);
+    if (b.mat == MAT_SPERRHOLZ) return 0.11 * (1.0 - 0.01 * d) * Rho(b);
+    if (Ist_Platte(b.mat)) return 50.0 * std::pow(d, -0.6) * std::pow(b.t, 0.2);
     if (Lvl(b.mat)) return 37.0 * (1.0 - 0.01 * d) / ((1.30 + 0.015 * d) * s2 + c2);
     return 0.082 * (1.0 - 0.01 * d) * Rho(b) / ((1.35 + 0.015 * d) * s2 + c2);
 }
@@ -90,25 +118,29 @@ struct Einbettung {
     double M;
 };
 
+// How deep the smooth shank reaches into the member at the point: past member 1 in single
+// shear, past member 1 and the middle member in double shear.
+double Schaft_an_der_Spitze(const Fall& f) {
+    return (f.l - f.l_gewinde) - f.b1.t - (f.schnitte == 2 ? f.b2.t : 0.0);
+}
+
 // EN 8.7.1: the smooth shank's d when it reaches at least 4 d into the point-side member,
 // else 1.1 times the core.
-double D_ef_Schraube(const Fall& f) {
-    const double schaft_im_glied_2 = (f.l - f.l_gewinde) - f.b1.t;
-    return schaft_im_glied_2 >= 4.0 * f.d ? f.d : 1.1 * f.d_kern;
-}
+double D_ef_Schraube(const Fall& f) { return Schaft_an_der_Spitze(f) >= 4.0 * f.d ? f.d : 1.1 * f.d_kern; }
 
 Einbettung Einbetten(const Fall& f) {
     Einbettung e{};
     const bool schraube = f.vm_typ == VM_SCHRAUBE_1A;
     e.d = schraube ? D_ef_Schraube(f) : f.d;
-    // Nails, and wood screws up to 6 mm (effective), follow the nail rules; larger screws,
-    // dowels and bolts the dowel rules.
-    const bool nagelregel = f.vm_typ == VM_NAGEL || (schraube && e.d <= 6.01);
+    // Nails, and wood screws up to 6 mm, follow the nail rules; larger screws, dowels and
+    // bolts the dowel rules (8.7.1(4)). The screw's nominal d chooses, d_ef goes into the
+    // formulas.
+    const bool nagelregel = f.vm_typ == VM_NAGEL || (schraube && f.d <= 6.01);
     if (nagelregel) {
         double r1 = Rho(f.b1), r2 = Rho(f.b2);
         if ((Vollholz(f.b1.mat) && Vollholz(f.b2.mat)) || f.b1.mat == f.b2.mat) r1 = r2 = std::min(r1, r2);
-        e.f1 = Fh_Nagel(r1, e.d, f.vorgebohrt);
-        e.f2 = Fh_Nagel(r2, e.d, f.vorgebohrt);
+        e.f1 = Fh_Nagel(f.b1, r1, e.d, f.vorgebohrt);
+        e.f2 = Fh_Nagel(f.b2, r2, e.d, f.vorgebohrt);
     } else {
         const double d_loch = f.vm_typ == VM_BOLZEN && !f.passbolzen ? e.d + 1.0 : e.d;
         e.f1 = Fh_Stab(f.b1, d_loch);
@@ -116,7 +148,7 @@ Einbettung Einbetten(const Fall& f) {
     }
     if (Stahl(f.b1)) e.f1 = e.f2;
     if (Stahl(f.b2)) e.f2 = e.f1;
-    e.M = (schraube ? 0.15 : 0.3) * f.f_u * std::pow(e.d, 2.6);
+    e.M = (schraube ? 0.15 : 0.3) * Fu(f) * std::pow(e.d, 2.6);
     return e;
 }
 
@@ -249,8 +281,16 @@ Bauteil Holz(Zufall& z, double t) {
     return {kMat[i][0], kMat[i][1], t, z.zwischen(0.0, 90.0)};
 }
 
+// A panel as the head-side member, 12 to 25 mm: plywood of ρ 350 or 400, OSB, particleboard.
+Bauteil Platte(Zufall& z) {
+    static constexpr int kMat[][2] = {{MAT_SPERRHOLZ, 0}, {MAT_SPERRHOLZ, 2}, {MAT_OSB, 0}, {MAT_SPANPLATTE, 0}};
+    const int i = z.eins_aus(4);
+    return {kMat[i][0], kMat[i][1], z.zwischen(12.0, 25.0), z.zwischen(0.0, 90.0)};
+}
+
 Fall Ziehen(Zufall& z) {
     Fall f{};
+    f.stahlguete = -1;
     f.national = z.eins_aus(2) == 1;
     const int art = z.eins_aus(4);
     f.seil = z.eins_aus(2);
@@ -260,7 +300,7 @@ Fall Ziehen(Zufall& z) {
         // Round nail d 3..6 driven into the timber, its point 8 d .. 16 d deep.
         f.vm_typ = VM_NAGEL;
         f.d = z.zwischen(3.0, 6.0);
-        f.f_u = 600.0;
+        f.f_uk = 600.0;
         f.vorgebohrt = z.eins_aus(3) == 0;
         const double splitt = std::max(14.0 * f.d, (13.0 * f.d - 30.0) * 480.0 / 200.0);  // no splitting rule fires
         const double p = z.zwischen(8.0, 16.0) * f.d;
@@ -274,29 +314,43 @@ Fall Ziehen(Zufall& z) {
             f.b2 = Holz(z, splitt + z.zwischen(0.0, 40.0));
             f.l = f.b1.t + f.b2.t + std::min(p, f.b1.t);
         } else {
-            f.b1 = Holz(z, splitt + z.zwischen(0.0, 30.0));
+            // Timber, or a panel at the head (the panel's nail formula, pre-drilled or not).
+            f.b1 = anordnung == 2 ? Platte(z) : Holz(z, splitt + z.zwischen(0.0, 30.0));
             f.b2 = Holz(z, splitt + z.zwischen(0.0, 60.0));
             f.l = f.b1.t + p;
         }
     } else if (art == 1) {
-        // Wood screw d 6..12, core 0.6..0.7 d, its point 6 d .. 12 d into member 2; the
-        // smooth shank reaching 4 d into member 2 or not.
+        // Wood screw d 4..12, core 0.6..0.7 d; in single shear its point 6 d .. 12 d into
+        // member 2, in double shear 4 d .. 8 d into the second side member; the smooth
+        // shank reaching 4 d into the member at the point or not.
         f.vm_typ = VM_SCHRAUBE_1A;
-        f.d = z.zwischen(6.0, 12.0);
+        f.d = z.zwischen(4.0, 12.0);
         f.d_kern = z.zwischen(0.6, 0.7) * f.d;
-        f.f_u = z.zwischen(400.0, 800.0);
+        f.f_uk = z.zwischen(400.0, 800.0);
         f.vorgebohrt = z.eins_aus(2);
-        const double p = z.zwischen(6.0, 12.0) * f.d;
-        f.b1 = anordnung == 1 ? Bauteil{MAT_STAHLBLECH, 0, z.zwischen(2.0, 1.2 * f.d), 0.0}
-                              : Holz(z, z.zwischen(24.0, 60.0));
-        f.b2 = Holz(z, p + z.zwischen(10.0, 60.0));
-        f.l = f.b1.t + p;
-        f.l_gewinde = z.eins_aus(2) ? z.zwischen(0.3, 0.9) * p : f.l * z.zwischen(0.6, 1.0);
+        if (anordnung == 3) {
+            f.schnitte = 2;
+            f.b1 = Holz(z, z.zwischen(5.0, 8.0) * f.d);
+            f.b2 = Holz(z, z.zwischen(24.0, 100.0));
+            const double p = z.zwischen(0.8, 1.0) * f.b1.t;
+            f.l = f.b1.t + f.b2.t + p;
+            f.l_gewinde = z.eins_aus(2) ? z.zwischen(0.1, 0.9) * p : z.zwischen(0.2, 1.0) * (f.b2.t + p);
+        } else {
+            const double p = z.zwischen(6.0, 12.0) * f.d;
+            if (anordnung == 1) f.b1 = {MAT_STAHLBLECH, 0, z.zwischen(2.0, 1.2 * f.d), 0.0};
+            else if (anordnung == 2) f.b1 = Platte(z);
+            else f.b1 = Holz(z, z.zwischen(24.0, 60.0));
+            f.b2 = Holz(z, p + z.zwischen(10.0, 60.0));
+            f.l = f.b1.t + p;
+            f.l_gewinde = z.eins_aus(2) ? z.zwischen(0.3, 0.9) * p : f.l * z.zwischen(0.6, 1.0);
+        }
     } else {
-        // Dowel or bolt d 8..20 through every member.
+        // Dowel or bolt d 8..20 through every member; a dowel of steel S235, S275 or S355
+        // half the time, with a record's f_uk that is not its grade's.
         f.vm_typ = art == 2 ? VM_STABDUEBEL : VM_BOLZEN;
         f.d = z.zwischen(8.0, 20.0);
-        f.f_u = z.eins_aus(2) ? 400.0 : 800.0;
+        f.f_uk = z.eins_aus(2) ? 400.0 : 800.0;
+        if (f.vm_typ == VM_STABDUEBEL && z.eins_aus(2)) f.stahlguete = 5 + z.eins_aus(3);
         f.passbolzen = z.eins_aus(2);
         const Bauteil platte{MAT_STAHLBLECH, 0, z.zwischen(0.3, 1.3) * f.d, 0.0};
         f.b1 = Holz(z, z.zwischen(20.0, 120.0));
@@ -323,8 +377,8 @@ STIFT_INPUT Eingabe(const Fall& f) {
     e.l_gewinde = f.l_gewinde;
     e.vorgebohrt = f.vorgebohrt;
     e.passbolzen = f.passbolzen;
-    e.stahlguete = -1;
-    e.f_uk = f.f_u;
+    e.stahlguete = f.stahlguete;
+    e.f_uk = f.f_uk;
     e.d_scheibe = f.vm_typ == VM_BOLZEN ? 3.0 * f.d : -1.0;
     e.schnitte = f.schnitte;
     e.verfahren = 1;
@@ -359,7 +413,9 @@ TEST(EnVergleich, ZufaelligeVerbindungen) {
     Zufall z(19951);
     int verglichen = 0, mit_seil = 0, duenn_dick = 0, labels = 0;
     int nagel_lvl = 0, gleiches_paar = 0, schraube_kern = 0, blech_2 = 0;
-    for (int i = 0; i < 400; ++i) {
+    int duebel_guete = 0, schaft_nur_mitte = 0, platte_vorgebohrt = 0, regel_nenn = 0;
+    constexpr int kAnzahl = 600;
+    for (int i = 0; i < kAnzahl; ++i) {
         const en_vergleich::Fall f = Ziehen(z);
         AnhangZustand anhang(f.national ? Anhang::MitNational : Anhang::Mit);
         STIFT_RESULT r{};
@@ -377,6 +433,14 @@ TEST(EnVergleich, ZufaelligeVerbindungen) {
         if (nagel && f.b1.mat == f.b2.mat && !Vollholz(f.b1.mat)) ++gleiches_paar;
         if (f.vm_typ == VM_SCHRAUBE_1A && D_ef_Schraube(f) < f.d) ++schraube_kern;
         if (f.schnitte == 1 && Stahl(f.b2)) ++blech_2;
+        if (f.vm_typ == VM_STABDUEBEL && f.stahlguete >= 0) ++duebel_guete;
+        // The shank reaches 4 d into the middle member but not into the one at the point.
+        if (f.vm_typ == VM_SCHRAUBE_1A && f.schnitte == 2 && Schaft_an_der_Spitze(f) < 4.0 * f.d &&
+            Schaft_an_der_Spitze(f) + f.b2.t >= 4.0 * f.d)
+            ++schaft_nur_mitte;
+        if (Ist_Platte(f.b1.mat) && f.vorgebohrt && (nagel || f.d <= 6.01)) ++platte_vorgebohrt;
+        // A screw above 6 mm whose effective diameter lies at or below it: the dowel rule still.
+        if (f.vm_typ == VM_SCHRAUBE_1A && f.d > 6.01 && D_ef_Schraube(f) <= 6.01) ++regel_nenn;
         if (r.dFvRk_seil > 0.0) ++mit_seil;
         if (r.blech_art == 1) ++duenn_dick;
         if (buchstabe != 0) {
@@ -386,10 +450,13 @@ TEST(EnVergleich, ZufaelligeVerbindungen) {
         }
     }
     std::printf("%d joints: %d with a rope share, %d plates between thin and thick, %d labels, %d nails in LVL, "
-                "%d nails between like members, %d screws on their core, %d plates as member 2\n",
-                verglichen, mit_seil, duenn_dick, labels, nagel_lvl, gleiches_paar, schraube_kern, blech_2);
+                "%d nails between like members, %d screws on their core, %d plates as member 2, %d dowels of a "
+                "steel grade, %d screws with the shank in the middle member only, %d pre-drilled in panels, "
+                "%d screws by their nominal rule\n",
+                verglichen, mit_seil, duenn_dick, labels, nagel_lvl, gleiches_paar, schraube_kern, blech_2,
+                duebel_guete, schaft_nur_mitte, platte_vorgebohrt, regel_nenn);
     // The draw reaches what it is for.
-    EXPECT_EQ(verglichen, 400);
+    EXPECT_EQ(verglichen, kAnzahl);
     EXPECT_GT(mit_seil, 40);
     EXPECT_GT(duenn_dick, 40);
     EXPECT_GT(labels, 250);
@@ -397,6 +464,10 @@ TEST(EnVergleich, ZufaelligeVerbindungen) {
     EXPECT_GT(gleiches_paar, 5);
     EXPECT_GT(schraube_kern, 20);
     EXPECT_GT(blech_2, 10);
+    EXPECT_GT(duebel_guete, 20);
+    EXPECT_GT(schaft_nur_mitte, 5);
+    EXPECT_GT(platte_vorgebohrt, 10);
+    EXPECT_GT(regel_nenn, 5);
 }
 
 } // namespace

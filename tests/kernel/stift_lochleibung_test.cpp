@@ -45,19 +45,19 @@ TEST(StiftLochleibung, NagelregelJedeWerkstofffamilie) {
         // timber formula 0.082 ρ d^−0.3 of each member when the codes differ
         {"softwood 420 / glulam 350", Anhang::Ohne, VM_NAGEL, 4, 0, 0, 0, 40, 60, 420, 350, MAT_NADELHOLZ,
          MAT_BSH_EC, 5, 2, 22.721926223509243, 18.934938519591032, 0},
-        // OSB 65 d^−0.7 t^0.1 (t 15), pre-drilled 50 d^−0.6 t^0.2; beside softwood 350
+        // OSB 65 d^−0.7 t^0.1 (t 15), pre-drilled too (a nail up to 8 mm); beside softwood 350
         {"OSB", Anhang::Mit, VM_NAGEL, 4, 0, 0, 0, 15, 60, 600, 350, MAT_OSB, MAT_NADELHOLZ, 0, 5,
          32.29092520092161, 18.934938519591032, 0},
         {"OSB pre-drilled", Anhang::Mit, VM_NAGEL, 4, 1, 0, 0, 15, 60, 600, 350, MAT_OSB, MAT_NADELHOLZ, 0, 5,
-         37.40694674347112, 0.082 * 350 * 0.96, 0},
+         32.29092520092161, 0.082 * 350 * 0.96, 0},
         // particleboard as OSB
         {"particleboard", Anhang::Ohne, VM_NAGEL, 4, 0, 0, 0, 15, 60, 600, 350, MAT_SPANPLATTE, MAT_NADELHOLZ, 0, 5,
          32.29092520092161, 18.934938519591032, 0},
-        // plywood 0.11 ρ d^−0.3, pre-drilled 0.11 ρ (1 − 0.01 d)
+        // plywood 0.11 ρ d^−0.3, pre-drilled too (0.11 · 450 · 4^−0.3 = 32.657821)
         {"plywood", Anhang::Mit, VM_NAGEL, 4, 0, 0, 0, 15, 60, 500, 350, MAT_SPERRHOLZ, MAT_NADELHOLZ, 0, 5,
          36.28646754625459, 18.934938519591032, 0},
         {"plywood pre-drilled", Anhang::Mit, VM_NAGEL, 4, 1, 0, 0, 15, 60, 450, 350, MAT_SPERRHOLZ, MAT_NADELHOLZ, 0,
-         5, 47.52, 0.082 * 350 * 0.96, 0},
+         5, 32.657820791629135, 0.082 * 350 * 0.96, 0},
         // gypsum board 3.9 d^−0.6 t^0.7 (t 12.5), fibreboard 30 d^−0.3 t^0.6 (t 10),
         // gypsum fibreboard 7 d^−0.7 t^0.9 (t 12.5), pre-drilled or not
         {"gypsum board", Anhang::Mit, VM_NAGEL, 4, 1, 0, 0, 12.5, 60, 700, 350, MAT_GIPSKARTON, MAT_NADELHOLZ, 0, 5,
@@ -104,10 +104,11 @@ TEST(StiftLochleibung, NagelregelPaareUndAnpassungen) {
          18.934938519591032, 18.934938519591032, 0},
         {"glulam pair, denser member 1", Anhang::Mit, VM_NAGEL, 4, 0, 0, 0, 40, 60, 420, 350, MAT_BSH_EC, MAT_BSH_EC,
          2, 2, 18.934938519591032, 18.934938519591032, 0},
+        // the smaller density 450 by the nail formula of plywood, pre-drilled: 32.657821
         {"plywood pair", Anhang::Mit, VM_NAGEL, 4, 1, 0, 0, 15, 18, 500, 450, MAT_SPERRHOLZ, MAT_SPERRHOLZ, 0, 0,
-         47.52, 47.52, 0},
+         32.657820791629135, 32.657820791629135, 0},
         {"plywood pair, denser member 2", Anhang::Mit, VM_NAGEL, 4, 1, 0, 0, 15, 18, 450, 500, MAT_SPERRHOLZ,
-         MAT_SPERRHOLZ, 0, 0, 47.52, 47.52, 0},
+         MAT_SPERRHOLZ, 0, 0, 32.657820791629135, 32.657820791629135, 0},
         {"Kerto pair", Anhang::Ohne, VM_NAGEL, 4, 0, 0, 0, 27, 39, 510, 480, MAT_KERTO_Q, MAT_KERTO_Q, 1, 0,
          25.967915684010556, 25.967915684010556, 0},
         {"OSB pair", Anhang::Mit, VM_NAGEL, 4, 0, 0, 0, 15, 22, 600, 600, MAT_OSB, MAT_OSB, 0, 0, 32.29092520092161,

@@ -2,6 +2,7 @@
 // its bad lines, and the program around it.
 #include "stift_probe.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -148,6 +149,47 @@ TEST(StiftProbe, Programm) {
     ASSERT_TRUE(j7test::Write_File(ein, "x=1\n"));
     EXPECT_EQ(status(std::system((programm + " " + ein + " > " + aus + " 2>/dev/null").c_str())), 2);
     EXPECT_EQ(j7test::Read_File(aus), "");
+}
+
+// The value of "name=" in the probe's output, or NaN without it.
+double Wert(const Lauf& l, const std::string& name) {
+    const std::string vorn = name + "=";
+    for (const std::string& zeile : l.aus)
+        if (zeile.compare(0, vorn.size(), vorn) == 0) return std::strtod(zeile.c_str() + vorn.size(), nullptr);
+    return std::nan("");
+}
+
+// The records of four rules of EN 1995-1-1 as a user runs them (tests/kernel/data), with
+// the hand values of the kernel's rule test: F_v,Rk and f_h,1,k (and the yield moment where
+// the rule is the fastener's steel).
+TEST(StiftProbe, Regelsaetze) {
+    struct Fall {
+        const char* datei;
+        double FvRk, fh1k, Myk;
+    } faelle[] = {
+        // S235 (f_u 360) where the record says f_uk 800: M_y 69070.881 (was 153490.85),
+        // F_v,Rk 4359.4815 (was 5913.4048).
+        {"stabduebel_stahlguete.txt", 4359.4815, 16.507190, 69070.881},
+        // 8 × 200 in double shear, shank ending 60 mm into the middle member: d_ef 6.05,
+        // f_h 18.715010 (was 17.961905 with d 8), 1704.4678 per shear plane (was 2507.6767).
+        {"holzschraube_zweischnittig.txt", 1704.4678, 18.715010, 9700.776},
+        // Plywood 20 pre-drilled: f_h 25.400527 (was 36.96), 1040.3145 (was 1278.1187).
+        {"nagel_sperrholz_vorgebohrt.txt", 1040.3145, 25.400527, 6616.5025},
+        // OSB 18 pre-drilled: f_h 32.885058 (was 38.796139), 1135.9535 (was 1239.2756).
+        {"nagel_osb_vorgebohrt.txt", 1135.9535, 32.885058, 6616.5025},
+        // 8 × 120 on its core 5.94 under the dowel rule of d 8: f_h 18.758405 (was 26.99522
+        // by the nail rule), 1651.0022 (was 1980.5834).
+        {"holzschraube_nennmass.txt", 1651.0022, 18.758405, 9248.84},
+    };
+    for (const Fall& f : faelle) {
+        const Lauf l = Probe(j7test::Read_File(std::string(J7_TEST_DATA_DIR) + "/" + f.datei));
+        ASSERT_EQ(l.status, 0) << f.datei << ": " << l.fehler;
+        ASSERT_FALSE(l.aus.empty()) << f.datei;
+        EXPECT_EQ(l.aus[0], "return=0") << f.datei;
+        EXPECT_NEAR(Wert(l, "FvRk"), f.FvRk, 1e-3) << f.datei;
+        EXPECT_NEAR(Wert(l, "fh1k"), f.fh1k, 1e-5) << f.datei;
+        EXPECT_NEAR(Wert(l, "Myk"), f.Myk, 1e-2) << f.datei;
+    }
 }
 
 // Records the kernel refuses, through the probe: the kernel's own code and text, the rest

@@ -197,9 +197,10 @@ TEST(Stiftverbindung, VereinfachteWege) {
         // pre-drilled nail from C24_Stiftverbindung 30 into a 5 mm steel middle plate, l 40: thick
         // √2·√(2·6616.50·27.552·4) = 1707.854221
         {"steel middle plate", nagel(40, 30, 5), 1707.8542212393616},
-        // pre-drilled nail C24_Stiftverbindung 30 / OSB 22, l 80 → l' 52: P 0.8, f_h,2 = 50·4^−0.6·22^0.2 =
-        // 40.384857, k = min(22/24.094, 30/31.561) = 0.913095 → 1068.008388
-        {"panel to timber", nagel(80, 30, 22), 1068.0083875987964},
+        // pre-drilled nail C24_Stiftverbindung 30 / OSB 22, l 80 → l' 52: P 0.8, f_h,2 by the
+        // panel's nail formula, pre-drilled or not, 65·4^−0.7·22^0.1 = 33.551631, k =
+        // min(22/26.994, 30/31.027) = 0.815009 → 868.896924
+        {"panel to timber", nagel(80, 30, 22), 868.8969240955171},
     };
     faelle[1].e.f_uk = 0.0 + 800.0;
     faelle[2].e.mat1 = MAT_FERMACELL, faelle[2].e.guete1 = 0;
