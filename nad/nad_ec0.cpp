@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <type_traits>
 
 #include "nad_find_section.h"
@@ -84,13 +85,19 @@ void Get_Triples(FILE* f, double (&rows)[R][3]) {
         for (double& v : row) Get(f, v);
 }
 
-void Put_Pair(FILE* f, const double (&pair)[2]) {
-    std::fprintf(f, " %.2f %.2f\n", pair[0], pair[1]);
+// Factors with two decimals, more where a value has them (see NAD_Real).
+void Put_Factors(FILE* f, std::initializer_list<double> values, const char* end) {
+    for (double v : values) std::fprintf(f, " %s", NAD_Real(v, 2).c_str());
+    std::fprintf(f, "%s", end);
 }
+
+void Put_Pair(FILE* f, const double (&pair)[2]) { Put_Factors(f, {pair[0], pair[1]}, "\n"); }
+
+void Put_Triple(FILE* f, const double (&row)[3]) { Put_Factors(f, {row[0], row[1], row[2]}, "\n"); }
 
 template <int R>
 void Put_Triples(FILE* f, const double (&rows)[R][3]) {
-    for (const auto& row : rows) std::fprintf(f, " %.2f %.2f %.2f\n", row[0], row[1], row[2]);
+    for (const auto& row : rows) Put_Triple(f, row);
 }
 
 // Any value of two equally shaped tables beyond the tolerance.
@@ -143,15 +150,15 @@ void Write_NAD_EC0_Parameter(FILE* f, const NAD_EC0_PARAMS* p) {
     if (!f || !p) return;
     for (const auto& situation : p->building_gamma)
         for (const auto& row : situation) Put_Pair(f, row);
-    for (const auto& c : p->building_psi) std::fprintf(f, " %.2f %.2f %.2f\n", c[0], c[1], c[2]);
+    for (const auto& c : p->building_psi) Put_Factors(f, {c[0], c[1], c[2]}, "\n");
     std::fprintf(f, " %d\n", NAD_EC0_VERSION);
     for (const auto& situation : p->bridge_gamma)
         for (const auto& row : situation) Put_Pair(f, row);
     Put_Triples(f, p->road_psi);
     Put_Triples(f, p->foot_psi);
     Put_Triples(f, p->rail_psi);
-    std::fprintf(f, " %.2f %.2f %.2f\n", p->rail_tracks_psi[0], p->rail_tracks_psi[1], p->rail_tracks_psi[2]);
-    for (const auto& c : p->building_psi) std::fprintf(f, " %.2f", c[NAD_EC0_PSI2E]);
+    Put_Triple(f, p->rail_tracks_psi);
+    for (const auto& c : p->building_psi) Put_Factors(f, {c[NAD_EC0_PSI2E]}, "");
 }
 
 int Read_NAD_EC0_Parameter(FILE* f, NAD_EC0_PARAMS* p, int nad_form) {

@@ -1,8 +1,10 @@
 #include "nad_ec2_section.h"
 
 #include <initializer_list>
+#include <string>
 
 #include "nad_parameter_set.h"
+#include "nad_part_tools.h"
 
 namespace {
 
@@ -71,14 +73,17 @@ private:
     bool ok_ = true;
 };
 
+// A value as " %lf" writes it, with more decimals where it has them (see NAD_Real).
+std::string R6(double v) { return NAD_Real(v, 6); }
+
 void Put(FILE* f, std::initializer_list<double> values) {
-    for (double v : values) std::fprintf(f, " %lf", v);
+    for (double v : values) std::fprintf(f, " %s", R6(v).c_str());
     std::fprintf(f, "\n");
 }
 
 template <int N>
 void Put(FILE* f, const double (&values)[N]) {
-    for (double v : values) std::fprintf(f, " %lf", v);
+    for (double v : values) std::fprintf(f, " %s", R6(v).c_str());
     std::fprintf(f, "\n");
 }
 
@@ -228,9 +233,9 @@ void Write_NAD_EC2_Parameter(FILE* f, const NAD_EC2_PARAMS* p) {
     std::fprintf(f, " %d\n", NAD_EC2_VERSION);
     std::fprintf(f, " %d", p->sw_nu1_l);
     Put(f, {p->nu1_l, p->reserved_1});
-    std::fprintf(f, " %d %lf %d %lf\n", p->sw_as_min_column, p->as_min_column, p->sw_as_vmin_wall,
-                 p->as_vmin_wall);
-    std::fprintf(f, " %d %lf %d\n", p->sw_lambda_c, p->lambda_c_x, p->steel_class_fire);
+    std::fprintf(f, " %d %s %d %s\n", p->sw_as_min_column, R6(p->as_min_column).c_str(), p->sw_as_vmin_wall,
+                 R6(p->as_vmin_wall).c_str());
+    std::fprintf(f, " %d %s %d\n", p->sw_lambda_c, R6(p->lambda_c_x).c_str(), p->steel_class_fire);
     Put(f, p->K_system);
     Put(f, {p->alpha_cc, p->alpha_cc_pl, p->alpha_ct_pl});
     Put(f, {p->k_p});
@@ -241,24 +246,27 @@ void Write_NAD_EC2_Parameter(FILE* f, const NAD_EC2_PARAMS* p) {
     std::fprintf(f, " %d %d\n", p->three_way, p->national);
     Put(f, p->joint_nu);
     Put(f, {p->alpha_lcc, p->alpha_lct});
-    std::fprintf(f, " %d %lf\n", p->hsc_class, p->k_hsc);
+    std::fprintf(f, " %d %s\n", p->hsc_class, R6(p->k_hsc).c_str());
     Put(f, {p->gamma_cE});
     Put(f, {p->k_m_hsc});
-    std::fprintf(f, " %d %lf\n", p->sw_lambda_lim, p->lambda_lim);
+    std::fprintf(f, " %d %s\n", p->sw_lambda_lim, R6(p->lambda_lim).c_str());
     Put(f, {p->unshown_coefficient});
     Put(f, {p->alpha_cc_bridge, p->alpha_ct_bridge, p->c_rd_c_bridge, p->v_min_bridge, p->k1_shear_bridge,
             p->cot_theta_min_bridge, p->cot_theta_max_bridge, p->alpha_cw_bridge, p->nu1_bridge,
             p->k1_fatigue_bridge, p->as_min_column_bridge, p->as_min_column_lower_bridge});
     std::fprintf(f, " %d %d %d\n", p->sw_as_min_column_bridge, p->sw_v_min_bridge, p->sw_nu1_bridge);
     const double* k = p->stress_k_bridge;
-    std::fprintf(f, " %lf  %lf  %lf  %lf %lf\n", k[0], k[1], k[2], k[3], k[4]);
+    std::fprintf(f, " %s  %s  %s  %s %s\n", R6(k[0]).c_str(), R6(k[1]).c_str(), R6(k[2]).c_str(), R6(k[3]).c_str(),
+                 R6(k[4]).c_str());
     Put(f, {p->gamma_c_bridge[0], p->gamma_s_bridge[0], p->gamma_c_bridge[1], p->gamma_s_bridge[1],
             p->gamma_c_bridge[2], p->gamma_s_bridge[2], p->gamma_c_bridge[3], p->gamma_s_bridge[3]});
     Put(f, {p->r_sup_pre, p->r_inf_pre, p->r_sup_post, p->r_inf_post});
     Put(f, {p->theta0_denominator, p->gamma_M_fi});
 }
 
-int Read_NAD_EC2_Parameter(FILE* f, NAD_EC2_PARAMS* p) {
+int Read_NAD_EC2_Parameter(FILE* f, NAD_EC2_PARAMS* p) { return Read_NAD_EC2_Parameter_Of_Annex(f, p, -1); }
+
+int Read_NAD_EC2_Parameter_Of_Annex(FILE* f, NAD_EC2_PARAMS* p, int national) {
     if (!f || !p) return 0;
     Init_NAD_EC2_Parameter(p);
     p->version = 0;
@@ -276,6 +284,8 @@ int Read_NAD_EC2_Parameter(FILE* f, NAD_EC2_PARAMS* p) {
     if (!Read_Versioned_Lines(r, p, v)) return Failed(f, start, p);
     Upgrade(p, v);
     p->version = v;
+    // The annex's own flag decides which factors the national rules fix.
+    if (national >= 0) Set_NAD_EC2_National(&p->national, national);
     Check_NAD_EC2_Switches(p, 0);
     if (NAD_Verbose) std::printf(" EC2: version=%2d  (ok)\n", v);
     return 1;

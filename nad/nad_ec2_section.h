@@ -20,3 +20,9 @@ void Write_NAD_EC2_Parameter(FILE* f, const NAD_EC2_PARAMS* p);
 // version is 0, the file is back where the body began) or for a null file or part (part
 // unchanged).
 int Read_NAD_EC2_Parameter(FILE* f, NAD_EC2_PARAMS* p);
+
+// The same for the section of an annex file whose header carries the national-rules flag
+// `national`: the flag is the part's before the switch check, so the factors that the
+// national rules fix follow the annex, not a flag of the body that the header overrides
+// anyway. A negative flag keeps the body's (Read_NAD_EC2_Parameter).
+int Read_NAD_EC2_Parameter_Of_Annex(FILE* f, NAD_EC2_PARAMS* p, int national);

@@ -168,52 +168,61 @@ void Write_NAD_EC5_Parameter(FILE* f, const NAD_EC5_PARAMS* p) {
     if (!f || !p) return;
     const double (*km)[3] = p->kmod;
     const double (*dl)[2] = p->deflection_limits;
+    // Reals in the record's form ("%lf", "%.2f", "%.0f"), with more decimals where a value
+    // has them, so that what the editor took comes back as it was typed.
+    auto r6 = [](double v) { return NAD_Real(v, 6); };
+    auto r2 = [](double v) { return NAD_Real(v, 2); };
+    auto r0 = [](double v) { return NAD_Real(v, 0); };
     // Each record is one fprintf; writing stops at the first that fails.
     if (std::fprintf(f, " %d\n", NAD_EC5_VERSION) < 0) return;
     if (std::fprintf(f, " %d\n", p->national) < 0) return;
     if (std::fprintf(f, " %d\n", p->table_na1) < 0) return;
-    if (std::fprintf(f, " %d %lf %lf %lf\n", p->kcr_rule == 0 ? 1 : 0, p->kcr_solid_glulam,
-                     p->kcr_solid_glulam, p->kcr_other) < 0)
+    if (std::fprintf(f, " %d %s %s %s\n", p->kcr_rule == 0 ? 1 : 0, r6(p->kcr_solid_glulam).c_str(),
+                     r6(p->kcr_solid_glulam).c_str(), r6(p->kcr_other).c_str()) < 0)
         return;
     if (std::fprintf(f, " %d\n", p->na11) < 0) return;
-    if (std::fprintf(f, " %lf %lf %lf %lf %lf %lf\n", p->gamma_M_solid_timber, p->gamma_M_glulam,
-                     p->gamma_M_lvl_plywood_osb, p->gamma_M_particleboard,
-                     p->gamma_M_hard_fibreboard, p->gamma_M_medium_fibreboard) < 0)
+    if (std::fprintf(f, " %s %s %s %s %s %s\n", r6(p->gamma_M_solid_timber).c_str(), r6(p->gamma_M_glulam).c_str(),
+                     r6(p->gamma_M_lvl_plywood_osb).c_str(), r6(p->gamma_M_particleboard).c_str(),
+                     r6(p->gamma_M_hard_fibreboard).c_str(), r6(p->gamma_M_medium_fibreboard).c_str()) < 0)
         return;
-    if (std::fprintf(f, " %lf %lf %lf %lf %lf\n", p->gamma_M_mdf, p->gamma_M_soft_fibreboard,
-                     p->gamma_M_connections, p->gamma_M_nail_plates, p->gamma_M_accidental) < 0)
+    if (std::fprintf(f, " %s %s %s %s %s\n", r6(p->gamma_M_mdf).c_str(), r6(p->gamma_M_soft_fibreboard).c_str(),
+                     r6(p->gamma_M_connections).c_str(), r6(p->gamma_M_nail_plates).c_str(),
+                     r6(p->gamma_M_accidental).c_str()) < 0)
         return;
-    if (std::fprintf(f, " %lf %lf\n", p->gamma_M_steel_in_connections, p->gamma_M_gypsum_board) < 0)
+    if (std::fprintf(f, " %s %s\n", r6(p->gamma_M_steel_in_connections).c_str(), r6(p->gamma_M_gypsum_board).c_str()) <
+        0)
         return;
     if (std::fprintf(f, " %d\n", p->table_na4) < 0) return;
     if (std::fprintf(f, " %d\n", p->table_na15) < 0) return;
     if (std::fprintf(f, " %d\n", p->threaded_rods) < 0) return;
     if (std::fprintf(f, " %d %d\n", p->lateral_torsional_buckling, p->simplified_method) < 0) return;
-    if (std::fprintf(f, " %d %.2f %.2f %.2f\n", p->kmod_short_mean, p->gamma_M_solid_timber,
-                     p->gamma_M_glulam, p->gamma_M_accidental) < 0)
+    if (std::fprintf(f, " %d %s %s %s\n", p->kmod_short_mean, r2(p->gamma_M_solid_timber).c_str(),
+                     r2(p->gamma_M_glulam).c_str(), r2(p->gamma_M_accidental).c_str()) < 0)
         return;
     for (int nkl = 0; nkl < 3; ++nkl) {
-        if (std::fprintf(f, " %.2f %.2f %.2f %.2f %.2f\n", km[0][nkl], km[1][nkl], km[2][nkl],
-                         km[3][nkl], km[4][nkl]) < 0)
+        if (std::fprintf(f, " %s %s %s %s %s\n", r2(km[0][nkl]).c_str(), r2(km[1][nkl]).c_str(),
+                         r2(km[2][nkl]).c_str(), r2(km[3][nkl]).c_str(), r2(km[4][nkl]).c_str()) < 0)
             return;
     }
-    if (std::fprintf(f, " %.2f %.2f %.2f\n", p->kdef[0], p->kdef[1], p->kdef[2]) < 0) return;
+    if (std::fprintf(f, " %s %s %s\n", r2(p->kdef[0]).c_str(), r2(p->kdef[1]).c_str(), r2(p->kdef[2]).c_str()) < 0)
+        return;
     for (int col = 0; col < 2; ++col) {
-        if (std::fprintf(f, " %.0f %.0f %.0f", dl[NAD_EC5_W_INST][col], dl[NAD_EC5_W_FIN][col],
-                         dl[NAD_EC5_W_NET_FIN][col]) < 0)
+        if (std::fprintf(f, " %s %s %s", r0(dl[NAD_EC5_W_INST][col]).c_str(), r0(dl[NAD_EC5_W_FIN][col]).c_str(),
+                         r0(dl[NAD_EC5_W_NET_FIN][col]).c_str()) < 0)
             return;
     }
-    if (std::fprintf(f, " %d %.2f %.2f", p->kcr_rule, p->kcr_solid_glulam, p->kcr_other) < 0) return;
+    if (std::fprintf(f, " %d %s %s", p->kcr_rule, r2(p->kcr_solid_glulam).c_str(), r2(p->kcr_other).c_str()) < 0)
+        return;
     if (std::fprintf(f, " %d", p->w_net_fin_combination) < 0) return;
-    if (std::fprintf(f, " %d %.2f\n", p->spare_int, p->gamma_M_fire) < 0) return;
+    if (std::fprintf(f, " %d %s\n", p->spare_int, r2(p->gamma_M_fire).c_str()) < 0) return;
     if (std::fprintf(f, " %d  \n", p->na21) < 0) return;
     if (std::fprintf(f, " %d  \n", p->na20) < 0) return;
     if (std::fprintf(f, " %d  \n", p->na_8_1_6) < 0) return;
     if (std::fprintf(f, " %d  \n", p->na7) < 0) return;
-    if (std::fprintf(f, " %f %f %f\n", p->k_shape_coefficient, p->k_shape_max,
-                     p->glulam_slenderness_factor) < 0)
+    if (std::fprintf(f, " %s %s %s\n", r6(p->k_shape_coefficient).c_str(), r6(p->k_shape_max).c_str(),
+                     r6(p->glulam_slenderness_factor).c_str()) < 0)
         return;
-    std::fprintf(f, " %lf \n", p->gamma_M_clt);
+    std::fprintf(f, " %s \n", r6(p->gamma_M_clt).c_str());
 }
 
 int Read_NAD_EC5_Parameter(FILE* f, NAD_EC5_PARAMS* p, int positioned) {

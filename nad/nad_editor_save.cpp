@@ -5,6 +5,7 @@
 
 #include "core_charset.h"
 #include "messages.h"
+#include "nad_ec5_check.h"
 #include "nad_file.h"
 #include "nad_list.h"
 #include "nad_parameter_set.h"
@@ -60,6 +61,13 @@ int NAD_Editor_Save(const char* requested) {
         return 0;
     }
     NAD_PARAMETER_SET* set = NAD_Prepared_Set();
+    // Never a file that loading would refuse.
+    double value = 0.0;
+    if (const NAD_EC5_RANGE* fault = Check_NAD_EC5_Parameter(&set->ec5, &value)) {
+        Message_Printf("Der nationale Anhang \"%s\" kann nicht gespeichert werden: %s."_ct, name.c_str(),
+                       NAD_EC5_Fault_Text(*fault, value).c_str());
+        return 0;
+    }
     NAD_Build_List();
     const int number = File_Number_For(name);
     if (number == 0) {

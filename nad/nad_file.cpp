@@ -1,9 +1,13 @@
 #include "nad_file.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "core_charset.h"
+#include "messages.h"
 #include "nad_ec1_values.h"
+#include "nad_ec5_check.h"
 #include "nad_ec2_section.h"
 #include "nad_list.h"
 #include "nad_paths.h"
@@ -24,7 +28,7 @@ constexpr Section kSections[] = {
     {"#EC0", [](FILE* f, const NAD_PARAMETER_SET* s) { Write_NAD_EC0_Parameter(f, &s->ec0); },
      [](FILE* f, NAD_PARAMETER_SET* s) { Read_NAD_EC0_Parameter(f, &s->ec0, 1); }},
     {"#EC2", [](FILE* f, const NAD_PARAMETER_SET* s) { Write_NAD_EC2_Parameter(f, &s->ec2); },
-     [](FILE* f, NAD_PARAMETER_SET* s) { Read_NAD_EC2_Parameter(f, &s->ec2); }},
+     [](FILE* f, NAD_PARAMETER_SET* s) { Read_NAD_EC2_Parameter_Of_Annex(f, &s->ec2, s->national != 0 ? 1 : 0); }},
     {"#EC3", [](FILE* f, const NAD_PARAMETER_SET* s) { Write_NAD_EC3_Parameter(f, &s->ec3); },
      [](FILE* f, NAD_PARAMETER_SET* s) { Read_NAD_EC3_Parameter(f, &s->ec3, 1); }},
     {"#EC5", [](FILE* f, const NAD_PARAMETER_SET* s) { Write_NAD_EC5_Parameter(f, &s->ec5); },
@@ -41,6 +45,26 @@ void Copy_National_Flag_Into_Parts(NAD_PARAMETER_SET* s) {
     Set_NAD_EC5_National(&s->ec5.national, s->national);
     Set_NAD_EC6_National(&s->ec6, s->national);
     Set_NAD_EC9_National(&s->ec9, s->national);
+}
+
+bool& Last_Load_Refused() {
+    static bool refused = false;
+    return refused;
+}
+
+// Refuses an annex whose timber factors lie outside their ranges: the calculation would
+// divide by them (a γM of 0.01 turns any joint into "Nachweis erfüllt"). The message
+// names the annex, the field and the value.
+bool Refused(const NAD_PARAMETER_SET& read, int file_number, const char* file_name) {
+    double value = 0.0;
+    const NAD_EC5_RANGE* fault = Check_NAD_EC5_Parameter(&read.ec5, &value);
+    Last_Load_Refused() = fault != nullptr;
+    if (!fault) return false;
+    std::string annex = read.name;
+    if (annex.empty()) annex = file_number != 0 ? std::to_string(file_number) + ".NAD" : std::string(file_name) + ".NAD";
+    Message_Printf("Der nationale Anhang \"%s\" wird nicht geladen: %s."_ct, annex.c_str(),
+                   NAD_EC5_Fault_Text(*fault, value).c_str());
+    return true;
 }
 
 enum class Replace_Result { not_created, written, failed };
@@ -116,12 +140,17 @@ int NAD_Load(int file_number, const char* file_name, NAD_PARAMETER_SET* set) {
         if (!data || !file_name) return 0;
         path = NAD_Fixed_Annex_Path(data, file_name);
     }
+    Last_Load_Refused() = false;
     FILE* f = std::fopen(path.c_str(), "r");
     if (!f) return 0;
-    if (!NAD_Read_File(f, set)) {
+    // Read beside the set: a file that is refused leaves the set as it was.
+    auto read = std::make_unique<NAD_PARAMETER_SET>(*set);
+    const int result = NAD_Read_File(f, read.get());
+    if (!result || Refused(*read, file_number, file_name)) {
         std::fclose(f);
         return 0;
     }
+    *set = *read;
     set->user_annex = file_number > 0 ? 1 : 0;
     // The EC1 wind and snow values of the annex, found by the name of the file header.
     Load_NAD_EC1_Values(file_number, set->name, &set->ec1);
@@ -130,6 +159,8 @@ int NAD_Load(int file_number, const char* file_name, NAD_PARAMETER_SET* set) {
     std::fclose(f);
     return 1;
 }
+
+int NAD_Load_Refused() { return Last_Load_Refused() ? 1 : 0; }
 
 int NAD_Write_User_File(int file_number, const NAD_PARAMETER_SET* set) {
     const char* zudo = NAD_Env_Folder("ZUDO");

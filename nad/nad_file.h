@@ -26,6 +26,10 @@ int NAD_Read_File(FILE* f, NAD_PARAMETER_SET* set);
 // the user-annex flag and copies the national-rules flag into the parts. 1 on success;
 // 0 when a folder is not set or the file cannot be opened or read.
 int NAD_Load(int file_number, const char* file_name, NAD_PARAMETER_SET* set);
+// 1 when the last NAD_Load read its file but refused it: a timber factor outside its range
+// (nad_ec5_check.h). The set was left as it was and a message named the annex, the field
+// and the value.
+int NAD_Load_Refused();
 
 // Writes the user annex file of that number (replacing an old one atomically: the new
 // file is written beside it and renamed over it, so a failed write leaves the old file

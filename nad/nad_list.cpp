@@ -22,6 +22,7 @@ struct List_State {
     bool has_current = false;
     std::string current;
     int current_flag = -1;
+    bool refused = false;  // the last annex made current was refused: "Deutschland" stands for it
 };
 
 // Built on first use, so that the store also works during static initialisation.
@@ -102,7 +103,15 @@ int NAD_Set_Current() {
     const int file_number = s.file_number[index];
     const char* file_name = index == 0 ? NAD_FILE_STANDARD : NAD_FILE_DEUTSCHLAND;
     NAD_Reset_Defaults();
-    return NAD_Load(file_number, file_name, NAD_Current_Set());
+    const int loaded = NAD_Load(file_number, file_name, NAD_Current_Set());
+    s.refused = !loaded && index != 1 && NAD_Load_Refused();
+    if (!s.refused) return loaded;
+    // A refused annex is not used with the defaults under its name: "Deutschland" is
+    // current instead, as for a name that is not in the list.
+    NAD_Set_Current_Name(NAD_NAME_DEUTSCHLAND);
+    s.current_flag = s.flag[1];
+    NAD_Reset_Defaults();
+    return NAD_Load(0, NAD_FILE_DEUTSCHLAND, NAD_Current_Set());
 }
 
 void NAD_Set_Current_By_Name(const char* name) {
@@ -121,7 +130,8 @@ void NAD_Set_Current_By_Name(const char* name) {
     NAD_Set_Current_Name(local ? NAD_NAME_DEUTSCHLAND : requested.c_str());
     Log_Preparing(State().current.c_str());
     NAD_Set_Current();
-    if (local || State().current == requested) return;
+    // A refused annex has had its message; it is in the list, so no warning either.
+    if (local || State().current == requested || State().refused) return;
     NAD_Warning_Sheet(requested.c_str());
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstdlib>
 
 bool NAD_Scan(FILE* f, int items, const char* format, ...) {
     va_list args;
@@ -18,4 +19,15 @@ bool NAD_Within_Tolerance(double a, double b) {
 int* NAD_Store_National(int* national, int flag) {
     if (national) *national = flag;
     return national;
+}
+
+std::string NAD_Real(double value, int decimals) {
+    char text[400];
+    // A double reads back exactly from at most 17 significant digits; 340 decimals
+    // cover the smallest normal magnitude as well.
+    for (int p = decimals < 0 ? 0 : decimals; p <= 340; ++p) {
+        std::snprintf(text, sizeof text, "%.*f", p, value);
+        if (!std::isfinite(value) || std::strtod(text, nullptr) == value) break;
+    }
+    return text;
 }

@@ -126,15 +126,22 @@ TEST(NadEc0, DefaultsReadBackWithVersionFive) {
     EXPECT_EQ(file.Rest(), "\n\n#EC2\n 2 2");
 }
 
-TEST(NadEc0, ValuesAreStoredWithTwoDecimals) {
+TEST(NadEc0, ValuesKeepTheDecimalsTheyWereTypedWith) {
+    // Two decimals as the records show them, more where a value has more: a factor typed
+    // as 1.456 is saved and reloaded as 1.456, not 1.46.
     NAD_EC0_PARAMS in = Defaults();
     in.building_gamma[0][1][0] = 1.456;
     in.rail_tracks_psi[1] = 0.654;
     in.building_psi[11][3] = 0.444;
-    const NAD_EC0_PARAMS p = Read_Into_Defaults(Body_Of(in));
-    EXPECT_EQ(p.building_gamma[0][1][0], 1.46);
-    EXPECT_EQ(p.rail_tracks_psi[1], 0.65);
-    EXPECT_EQ(p.building_psi[11][3], 0.44);
+    in.building_psi[2][0] = 0.7125;
+    const std::string body = Body_Of(in);
+    EXPECT_NE(body.find(" 1.456 "), std::string::npos);
+    EXPECT_NE(body.find(" 0.7125 "), std::string::npos);
+    const NAD_EC0_PARAMS p = Read_Into_Defaults(body);
+    EXPECT_EQ(p.building_gamma[0][1][0], 1.456);
+    EXPECT_EQ(p.rail_tracks_psi[1], 0.654);
+    EXPECT_EQ(p.building_psi[11][3], 0.444);
+    EXPECT_EQ(p.building_psi[2][0], 0.7125);
 }
 
 TEST(NadEc0, OldBodyWithoutVersionLineKeepsTheBridgeFactors) {

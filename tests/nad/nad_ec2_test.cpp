@@ -318,7 +318,7 @@ TEST(NadEc2Section, ChangedPartReadsBackEqual) {
     EXPECT_EQ(out.reserved_1, 0.125);
     EXPECT_EQ(out.reserved_2, -4.5);
     EXPECT_EQ(out.gamma_c_ser, 1.1);
-    EXPECT_DOUBLE_EQ(out.k4_crack, 0.277778);  // six decimals in the file
+    EXPECT_EQ(out.k4_crack, 1.0 / 3.6);  // every decimal the value needs, not six
 }
 
 TEST(NadEc2Section, VersionSixIsUpgraded) {
