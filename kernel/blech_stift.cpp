@@ -108,7 +108,7 @@ double Calc_Stahlblech_Kopf(int vm_typ, int schnitte, double d, double l, double
     double k = 0.0;
     Calc_k_Eindring(vm_typ, 600.0, schnitte, d, l, winkel_achse, vorgebohrt, rostfrei, 0, weiter, t_blech, t_holz,
                     0.0, rho, MAT_STAHLBLECH, mat_holz, -1, guete_holz, nullptr, nullptr, nullptr, nullptr, &k, nullptr,
-                    nullptr);
+                    nullptr, d_nenn);
     double f2 = 0.0;
     Calc_Lochleibung(nullptr, &f2, vm_typ, d, vorgebohrt, 0.0, alpha, t_blech, t_holz, 0.0, rho, MAT_STAHLBLECH,
                      mat_holz, -1, guete_holz, nullptr, nullptr, d_nenn);

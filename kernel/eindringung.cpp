@@ -31,10 +31,10 @@ struct Lochleibungen {
 
 Lochleibungen Beide(int vm_typ, double d, int vorgebohrt, int passbolzen, int gewindestange, double alpha1,
                     double alpha2, double t1, double t2, double rho1, double rho2, int mat1, int mat2, int guete1,
-                    int guete2, const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2) {
+                    int guete2, const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2, double d_regel) {
     Lochleibungen f;
     Calc_Lochleibung(&f.f1, &f.f2, vm_typ, Lochleibungsdurchmesser(vm_typ, d, passbolzen, gewindestange), vorgebohrt,
-                     alpha1, alpha2, t1, t2, rho1, rho2, mat1, mat2, guete1, guete2, frei1, frei2);
+                     alpha1, alpha2, t1, t2, rho1, rho2, mat1, mat2, guete1, guete2, frei1, frei2, d_regel);
     return f;
 }
 
@@ -48,13 +48,13 @@ double Mindestdicke_Seitenholz(double M, double f_h, double beta, double d) {
 double t1_erf(int vm_typ, int vorgebohrt, int rostfrei, double d, int passbolzen, int gewindestange, double alpha1,
               double alpha2, double x, double f_u, double t1, double t2, double rho1, double rho2, int mat1, int mat2,
               int guete1, int guete2, const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2,
-              bool holzschraube_60, bool mit_f_h2) {
+              bool holzschraube_60, bool mit_f_h2, double d_regel = 0.0) {
     if (Ist_Verbinder_bis_28(vm_typ)) return Mindestwert_3d(x);
     const double M = Is_VM_Holzschraube(vm_typ) && holzschraube_60
                          ? Fliessmoment_VM(d, 200.0)  // 60 d^2.6
                          : Stift_Fliessmoment(vm_typ, d, f_u, rostfrei, gewindestange);
     const Lochleibungen f = Beide(vm_typ, d, vorgebohrt, passbolzen, gewindestange, alpha1, alpha2, t1, t2, rho1, rho2,
-                                  mat1, mat2, guete1, guete2, frei1, frei2);
+                                  mat1, mat2, guete1, guete2, frei1, frei2, d_regel);
     const double t = Mindestdicke_Seitenholz(M, mit_f_h2 ? f.f2 : f.f1, f.beta(), d);
     if (Ist_Selbstbohrend(vm_typ) && Is_Mat_Holzwerkstoff(mat1)) return std::max(t, 1.2 * d);
     return t;
@@ -67,7 +67,7 @@ double t_erf_ein_Glied(double faktor, double d, int vm_typ, int vorgebohrt, int 
     if (Ist_Verbinder_bis_28(vm_typ)) return Mindestwert_5d(x);
     const double M = Stift_Fliessmoment(vm_typ, d, f_u, rostfrei, gewindestange);
     const Lochleibungen f = Beide(vm_typ, d, vorgebohrt, passbolzen, gewindestange, alpha, alpha, t, t, rho, rho, mat,
-                                  mat, guete, guete, frei1, frei2);
+                                  mat, guete, guete, frei1, frei2, 0.0);
     return faktor * std::sqrt(M / (f.f1 * d));
 }
 
@@ -108,19 +108,19 @@ double Stift_Fliessmoment_Moden(int vm_typ, double d, double f_u, int rostfrei, 
 double Calc_t1_erf(int vm_typ, int vorgebohrt, int rostfrei, double d, int passbolzen, int gewindestange,
                    double alpha1, double alpha2, double x, double f_u, double t1, double t2, double rho1,
                    double rho2, int mat1, int mat2, int guete1, int guete2, const LOCHLEIBUNG_FREI* frei1,
-                   const LOCHLEIBUNG_FREI* frei2) {
+                   const LOCHLEIBUNG_FREI* frei2, double d_regel) {
     return t1_erf(vm_typ, vorgebohrt, rostfrei, d, passbolzen, gewindestange, alpha1, alpha2, x, f_u, t1, t2, rho1,
-                  rho2, mat1, mat2, guete1, guete2, frei1, frei2, true, false);
+                  rho2, mat1, mat2, guete1, guete2, frei1, frei2, true, false, d_regel);
 }
 
 double Calc_t2_erf(int schnitte, double d, double l, double winkel, int vm_typ, int vorgebohrt, int rostfrei,
                    int passbolzen, int gewindestange, double alpha1, double alpha2, double x, double f_u, double t1,
                    double t2, double rho1, double rho2, int mat1, int mat2, int guete1, int guete2,
-                   const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2) {
+                   const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2, double d_regel) {
     if (Ist_Verbinder_bis_28(vm_typ)) return Mindestwert_5d(x);
     const double M = Stift_Fliessmoment(vm_typ, d, f_u, rostfrei, gewindestange);
     const Lochleibungen f = Beide(vm_typ, d, vorgebohrt, passbolzen, gewindestange, alpha1, alpha2, t1, t2, rho1, rho2,
-                                  mat1, mat2, guete1, guete2, frei1, frei2);
+                                  mat1, mat2, guete1, guete2, frei1, frei2, d_regel);
     const double wurzel = std::sqrt(M / (f.f2 * d));
     if (vm_typ == VM_NAGEL) {
         double eindringung = 0.0;
@@ -132,22 +132,23 @@ double Calc_t2_erf(int schnitte, double d, double l, double winkel, int vm_typ, 
 
 double Calc_t2_erf_Blech(int vm_typ, int vorgebohrt, int rostfrei, double d, int passbolzen, int gewindestange,
                          double alpha, double f_u, double t, double rho, int mat, int guete1, int guete2,
-                         const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2) {
+                         const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2, double d_regel) {
     const double M = Stift_Fliessmoment(vm_typ, d, f_u, rostfrei, gewindestange);
     const Lochleibungen f = Beide(vm_typ, d, vorgebohrt, passbolzen, gewindestange, alpha, alpha, t, t, rho, rho, mat,
-                                  mat, guete1, guete2, frei1, frei2);
+                                  mat, guete1, guete2, frei1, frei2, d_regel);
     return 4.6 * std::sqrt(M / (f.f2 * d));
 }
 
 int Calc_k_Eindring(int vm_typ, double f_u, int schnitte, double d, double l, double winkel_achse, int vorgebohrt,
                     int rostfrei, int gewindestange, int, double t1, double t2, double rho1, double rho2, int mat1,
                     int mat2, int guete1, int guete2, const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2,
-                    double* t_pen, int* eindring_art, double* k, double* t1_erf_aus, double* t2_erf_aus) {
+                    double* t_pen, int* eindring_art, double* k, double* t1_erf_aus, double* t2_erf_aus,
+                    double d_regel) {
     const bool metall1 = Is_Mat_Metallblech(mat1) != 0;
     double Q0 = 0.0;
     if (!metall1)
         Q0 = Calc_t1_erf(vm_typ, vorgebohrt, rostfrei, d, gewindestange, 1, kHalbPi, kHalbPi, 0.0, f_u, t1, t2, rho1,
-                         rho2, mat1, mat2, guete1, guete2, frei1, frei2);
+                         rho2, mat1, mat2, guete1, guete2, frei1, frei2, d_regel);
     if (!Is_VM_Nagel_oder_Schraube(vm_typ)) return 0;
 
     double pen = 0.0;
@@ -156,7 +157,7 @@ int Calc_k_Eindring(int vm_typ, double f_u, int schnitte, double d, double l, do
     double Q, R, S = 1.0;
     if (!metall1) {
         R = Calc_t2_erf(schnitte, d, l, winkel_achse, vm_typ, vorgebohrt, rostfrei, gewindestange, 1, kHalbPi,
-                        kHalbPi, 0.0, f_u, t1, t2, rho1, rho2, mat1, mat2, guete1, guete2, frei1, frei2);
+                        kHalbPi, 0.0, f_u, t1, t2, rho1, rho2, mat1, mat2, guete1, guete2, frei1, frei2, d_regel);
         if (mat1 >= MAT_OSB && mat1 <= MAT_FASERPLATTE) Q = std::max(Q0, Seitenholz_Platte(vm_typ, mat1, guete1, d));
         else if (mat1 == MAT_FERMACELL) Q = 7.0 * d;
         else Q = Q0;
@@ -167,7 +168,7 @@ int Calc_k_Eindring(int vm_typ, double f_u, int schnitte, double d, double l, do
             R = Eindringung_Blech_Naegel(vm_typ, mat1, d, t1);
         else
             R = Calc_t2_erf_Blech(vm_typ, vorgebohrt, rostfrei, d, 1, gewindestange, kHalbPi, f_u, t2, rho2, mat2,
-                                  guete1, guete2, frei1, frei2);
+                                  guete1, guete2, frei1, frei2, d_regel);
     }
 
     double faktor;

@@ -25,7 +25,7 @@ double Stift_Fliessmoment_Moden(int vm_typ, double d, double f_u, int rostfrei, 
 double Calc_t1_erf(int vm_typ, int vorgebohrt, int rostfrei, double d, int passbolzen, int gewindestange,
                    double alpha1, double alpha2, double x, double f_u, double t1, double t2, double rho1,
                    double rho2, int mat1, int mat2, int guete1, int guete2, const LOCHLEIBUNG_FREI* frei1,
-                   const LOCHLEIBUNG_FREI* frei2);
+                   const LOCHLEIBUNG_FREI* frei2, double d_regel = 0.0);
 
 // Required penetration into member 2: a nail whose point ends in member 2
 // 1.15 (2/√(1 + β) + 2) √(M_y,k / (f_h,2 d)), everything else 1.15·4/√(1 + β)·√(M_y,k / (f_h,2 d));
@@ -33,13 +33,13 @@ double Calc_t1_erf(int vm_typ, int vorgebohrt, int rostfrei, double d, int passb
 double Calc_t2_erf(int schnitte, double d, double l, double winkel, int vm_typ, int vorgebohrt, int rostfrei,
                    int passbolzen, int gewindestange, double alpha1, double alpha2, double x, double f_u, double t1,
                    double t2, double rho1, double rho2, int mat1, int mat2, int guete1, int guete2,
-                   const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2);
+                   const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2, double d_regel = 0.0);
 
 // Required penetration beside a metal side plate: 4.6 √(M_y,k / (f_h d)) with f_h the
 // member-2 value of one member described in both positions.
 double Calc_t2_erf_Blech(int vm_typ, int vorgebohrt, int rostfrei, double d, int passbolzen, int gewindestange,
                          double alpha, double f_u, double t, double rho, int mat, int guete1, int guete2,
-                         const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2);
+                         const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2, double d_regel = 0.0);
 
 // Penetration and thickness factor of pin-shaped fasteners (types 0..24 and 34..46):
 // penetration t_pen and its type from Eindringtiefe_VM, required value Q of member 1
@@ -49,11 +49,14 @@ double Calc_t2_erf_Blech(int vm_typ, int vorgebohrt, int rostfrei, double d, int
 // third member): min(t2 / R, t1 / Q); 4 (through): 1. Returns the penetration code;
 // other types return 0 and write nothing. Each output is written when its pointer is
 // not null. The int after gewindestange is not read.
+//
+// d_regel in these routines: a wood screw's nominal diameter when d is its effective one
+// (it chooses the embedment rule, Calc_Lochleibung); 0 when d is the nominal one.
 int Calc_k_Eindring(int vm_typ, double f_u, int schnitte, double d, double l, double winkel_achse, int vorgebohrt,
                     int rostfrei, int gewindestange, int unbenutzt, double t1, double t2, double rho1, double rho2,
                     int mat1, int mat2, int guete1, int guete2, const LOCHLEIBUNG_FREI* frei1,
                     const LOCHLEIBUNG_FREI* frei2, double* t_pen, int* eindring_art, double* k, double* t1_erf,
-                    double* t2_erf);
+                    double* t2_erf, double d_regel = 0.0);
 
 // Variants of the required thickness without a caller in the kernel.
 // As Calc_t1_erf, but 0.1 at once for a metal member 1.

@@ -25,11 +25,11 @@ double Beta_Faktor(double beta) { return std::sqrt(2.0 * beta / (1.0 + beta)); }
 double K_Faktor(int vm_typ, double f_u, int schnitte, double d, double l, int vorgebohrt, int rostfrei,
                 int gewindestange, int weiter, double t1, double t2, double rho1, double rho2, int mat1, int mat2,
                 int guete1, int guete2, const LOCHLEIBUNG_FREI* frei1, const LOCHLEIBUNG_FREI* frei2,
-                double winkel_achse = 90.0, int* code = nullptr) {
+                double winkel_achse = 90.0, int* code = nullptr, double d_regel = 0.0) {
     double k = 0.0;
     const int c = Calc_k_Eindring(vm_typ, f_u, schnitte, d, l, winkel_achse, vorgebohrt, rostfrei, gewindestange,
                                   weiter, t1, t2, rho1, rho2, mat1, mat2, guete1, guete2, frei1, frei2, nullptr,
-                                  nullptr, &k, nullptr, nullptr);
+                                  nullptr, &k, nullptr, nullptr, d_regel);
     if (code) *code = c;
     return k;
 }
@@ -185,7 +185,7 @@ double Calc_Holzschraube(int schnitte, double d, double l, double f_u, int vorge
     Calc_Lochleibung(&f1, &f2, VM_SCHRAUBE_1A, d, vorgebohrt, alpha1, alpha2, t1, t2, rho1, rho2, mat1, mat2, guete1,
                      guete2, frei1, frei2, d_nenn);
     const double k = K_Faktor(VM_SCHRAUBE_1A, f_u, schnitte, d, l, vorgebohrt, rostfrei, gewindestange, 0, t1, t2,
-                              rho1, rho2, mat1, mat2, guete1, guete2, frei1, frei2);
+                              rho1, rho2, mat1, mat2, guete1, guete2, frei1, frei2, 90.0, nullptr, d_nenn);
     return Beta_Form(r, f_u, Fliessmoment_halb(d, f_u), f1, f2, k, d);
 }
 

@@ -80,10 +80,11 @@ STIFT_INPUT Nagel_Platte(int mat, double t) {
     return e;
 }
 
-// Wood screw 8 × 120, core 5.4, thread 72, pre-drilled, C24 40 | 160: the shank ends 8 mm
-// into member 2, so d_ef = 1.1 · 5.4 = 5.94.
-STIFT_INPUT Schraube_Kern() {
-    STIFT_INPUT e = Eingabe(VM_SCHRAUBE_1A, 8.0, 120.0, 40.0, 160.0);
+// Wood screw 8 × 120, core 5.4, thread 72, pre-drilled, C24 t1 | 160: the shank ends
+// 48 − t1 mm into member 2, so d_ef = 1.1 · 5.4 = 5.94.
+STIFT_INPUT Schraube_Kern(double t1 = 40.0, int verfahren = 1) {
+    STIFT_INPUT e = Eingabe(VM_SCHRAUBE_1A, 8.0, 120.0, t1, 160.0);
+    e.verfahren = verfahren;
     e.d_kern = 5.4;
     e.l_gewinde = 72.0;
     e.vorgebohrt = 1;
@@ -186,6 +187,11 @@ TEST(EnRegeln, Tragfaehigkeit) {
         // · 5.94^2.6 = 9248.84; t2 = 80: (8.6f) 1.15 √(2 M f_h d) = 1651.0022 (nail rule:
         // f_h 26.99522, 1980.5834).
         {"screw 8 on its core", Schraube_Kern(), 1651.0022, 18.758405, 9248.84, 600.0, 6},
+        // The simplified route, C24 24 | 160: member 1 needs 1.15 (2 √½ + 2) √(60 d^2.6 /
+        // (f_h d)) = 3.926 √(6165.893 / (18.758405 · 5.94)) = 29.2076 by the same rule (24.347 by
+        // the nail rule), k = 24 / 29.2076 = 0.821705; √(2 M f_h d) = 1435.6541 → 1179.6840 (with
+        // the nail rule's f_h and k: 1697.6832).
+        {"screw 8 on its core, simplified", Schraube_Kern(24.0, 0), 1179.6840, 18.758405, 9248.84, 600.0, 0},
     };
     for (const Fall& f : faelle) {
         STIFT_RESULT r{};
