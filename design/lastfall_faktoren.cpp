@@ -286,6 +286,30 @@ int Get_Lastfall_Faktoren(const EINW_FAKTOR_DESCR* descriptor, double* psi_lead,
     return ergebnis;
 }
 
+namespace {
+
+// Snow at a site more than 1000 m above sea level stays longer: EN 1990 Table A1.1 gives
+// it ψ0 = 0.7, ψ1 = 0.5 and ψ2 = 0.2 instead of 0.5, 0.2 and 0. The table of the
+// Eurocode branch holds the lower values of category 7; the joint's altitude flag
+// raises them for the snow load case. The seismic situation keeps its ψ2 of 0.5,
+// which is above 0.2 already.
+constexpr int kPosSchnee = 3;
+constexpr double kPsi0SchneeHoch = 0.7;
+constexpr double kPsi1SchneeHoch = 0.5;
+constexpr double kPsi2SchneeHoch = 0.2;
+
+void Schnee_Ueber_1000(const FRAM52_DATA& daten, int position, int situation, double faktor[4]) {
+    if (position != kPosSchnee || daten.schnee_ueber_1000 == 0 || faktor[2] == 0.0) return;
+    if (situation == SITUATION_STAENDIG) {
+        faktor[1] = kPsi0SchneeHoch;
+    } else if (situation == SITUATION_AUSSERGEW || situation == SITUATION_AUSSERGEW_2) {
+        faktor[0] = kPsi1SchneeHoch;
+        faktor[1] = kPsi2SchneeHoch;
+    }
+}
+
+} // namespace
+
 void Set_Lastfall_Rolle(const FRAM52_DATA& daten, FUGEN_LASTFALL& lf, int position, int situation, int variant,
                         int imposed_auto, int imposed_kled) {
     EINW_FAKTOR_DESCR& d = lf.lauf_werte;
@@ -302,6 +326,7 @@ void Set_Lastfall_Rolle(const FRAM52_DATA& daten, FUGEN_LASTFALL& lf, int positi
     }
     if (variant != 2) {
         Get_Lastfall_Faktoren(&d, &lf.faktor[0], &lf.faktor[1], &lf.faktor[2], &lf.faktor[3]);
+        Schnee_Ueber_1000(daten, position, situation, lf.faktor);
         return;
     }
     // Fixed factors.

@@ -197,7 +197,8 @@ TEST(Kombinationen, ImposedLoadClassChosenByTheUser) {
                      {3, {{"1.35*LF1 + 1.00*1.50*LF4 / kurz", 16.5}, {"1.00*LF1 + 1.00*1.50*LF4 / kurz", 13.0}}}});
 }
 
-// Snow above 1000 m is of class 2, the class of the imposed loads: one group for both.
+// Snow above 1000 m is of class 2, the class of the imposed loads: one group for both;
+// as accompanying action it takes ψ0 = 0.7 (EN 1990 Table A1.1).
 TEST(Kombinationen, SnowAboveThousandMetres) {
     auto d = Fuge({{0, 10.0}, {2, 4.0}, {3, 2.0}});
     d->schnee_ueber_1000 = 1;
@@ -206,9 +207,9 @@ TEST(Kombinationen, SnowAboveThousandMetres) {
                     {{0, {{"1.35*LF1 / ständig", 13.5}, {"1.00*LF1 / ständig", 10.0}}},
                      {2,
                       {{"1.35*LF1 + 1.00*1.50*LF3 / mittel", 19.5},
-                       {"1.35*LF1 + 1.00*1.50*LF3 + 0.50*1.50*LF4 / mittel", 21.0},
+                       {"1.35*LF1 + 1.00*1.50*LF3 + 0.70*1.50*LF4 / mittel", 21.6},  // ψ0 = 0.7 above 1000 m
                        {"1.00*LF1 + 1.00*1.50*LF3 / mittel", 16.0},
-                       {"1.00*LF1 + 1.00*1.50*LF3 + 0.50*1.50*LF4 / mittel", 17.5},
+                       {"1.00*LF1 + 1.00*1.50*LF3 + 0.70*1.50*LF4 / mittel", 18.1},
                        {"1.35*LF1 + 1.00*1.50*LF4 / mittel", 16.5},
                        {"1.35*LF1 + 1.00*1.50*LF4 + 0.70*1.50*LF3 / mittel", 20.7},
                        {"1.00*LF1 + 1.00*1.50*LF4 / mittel", 13.0},

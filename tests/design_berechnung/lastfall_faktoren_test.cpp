@@ -113,8 +113,8 @@ TEST(LastfallFaktoren, RolesByPosition) {
             EXPECT_EQ(d->lastfaelle[p].lauf_werte.kategorie, kategorie[p]) << p;
             EXPECT_EQ(d->lastfaelle[p].lastart, p) << p;  // the category is not rewritten
         }
-        // Snow keeps its ψ0 of 0.5 at either altitude.
-        EXPECT_DOUBLE_EQ(d->lastfaelle[3].faktor[1], 0.5);
+        // Snow's ψ0: 0.5, above 1000 m 0.7 (EN 1990 Table A1.1).
+        EXPECT_DOUBLE_EQ(d->lastfaelle[3].faktor[1], f.hoehe != 0 ? 0.7 : 0.5);
     }
 }
 

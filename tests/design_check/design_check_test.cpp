@@ -1,0 +1,159 @@
+// The independent check of the joint calculation: random joints of every connection
+// type, fastener kind, board material, one and two boards, both service classes and all
+// six load cases with forces of random sign, each calculated by the program and
+// re-computed from the clauses (nachrechnung.h). Every utilisation the program reports
+// agrees within 0.1 %, or differs on the safe side by one of the named rules, or by the
+// older form of a mend still pending elsewhere.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/fram52_data.h"
+#include "catalogues/vm_typ.h"
+#include "nachrechnung.h"
+#include "nad/nad_ec3.h"
+#include "nad/nad_ec5.h"
+#include "nad/nad_ec9.h"
+#include "nad/nad_parameter_set.h"
+#include "zufallsfuge.h"
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20261215;
+constexpr int kVersuche = 640;           // random joints tried
+constexpr int kMindestensAngenommen = 500;
+constexpr double kToleranz = 0.001;      // 0.1 %
+
+// The annex parts with the Eurocodes' recommended values, current for the test.
+class Anhang {
+public:
+    Anhang() : a5_(Act_NAD_EC5), a3_(Act_NAD_EC3), a9_(Act_NAD_EC9) {
+        Init_NAD_EC5_Parameter(&ec5_);
+        Init_NAD_EC3_Parameter(&ec3_);
+        Init_NAD_EC9_Parameter(&ec9_);
+        Act_NAD_EC5 = &ec5_;
+        Act_NAD_EC3 = &ec3_;
+        Act_NAD_EC9 = &ec9_;
+    }
+    ~Anhang() {
+        Act_NAD_EC5 = a5_;
+        Act_NAD_EC3 = a3_;
+        Act_NAD_EC9 = a9_;
+    }
+    Anhang(const Anhang&) = delete;
+    Anhang& operator=(const Anhang&) = delete;
+
+private:
+    NAD_EC5_PARAMS ec5_{};
+    NAD_EC3_PARAMS ec3_{};
+    NAD_EC9_PARAMS ec9_{};
+    NAD_EC5_PARAMS* a5_;
+    NAD_EC3_PARAMS* a3_;
+    NAD_EC9_PARAMS* a9_;
+};
+
+bool Gleich(double a, double b) {
+    if (std::isinf(a) || std::isinf(b)) return a == b;
+    return std::fabs(a - b) <= kToleranz * std::max(std::fabs(b), 1e-3);
+}
+
+std::string Beschreibung(const FRAM52_DATA& d, const VERGLEICH& v) {
+    char s[400];
+    std::snprintf(s, sizeof s, "type %d, fastener %d d %.2f l %.0f, board mat %d grade %d t %.0f quer %d, nkl %d: %s u %.6g, check %.6g",
+                  d.stoss.stosstyp, d.vm.typ, d.vm.d, d.vm.l, d.stoss.brett_mat_typ, d.stoss.brett_mat_guete,
+                  d.stoss.brett_dicke, d.stoss.brett_quer, d.platte1.nkl, v.name.c_str(), v.u_programm, v.u_en);
+    return s;
+}
+
+// Diagnostics: every combination of the program with its row's utilisation and the
+// check's for the same forces.
+void Zeige_Zeilen(const FRAM52_DATA& d, const VERGLEICH& v) {
+    for (int g = 0; g < KOMBI_GRUPPEN; ++g) {
+        if (d.kombinationen.gruppe[g].aktiv == 0) continue;
+        for (int s = 0; s < KOMBI_SLOTS; ++s) {
+            const LAST_KOMBI& k = d.kombinationen.gruppe[g].kombi[s];
+            if (k.aktiv == 0) continue;
+            const EN_KOMBI e{k.n_yy_d, k.n_xy_d, k.q_y_d, k.m_yy_d, d.kombinationen.gruppe[g].kled, k.aussergewoehnlich != 0};
+            double u = NAN;
+            const int typ = d.stoss.stosstyp;
+            if (v.name == "Stoßbrett") u = typ == 2 ? d.erg_brett_beidseitig.zeile[g][s].u : d.erg_brett_einseitig.zeile[g][s].u;
+            else if (v.name == "Verbindungsmittel") u = typ == 2 ? d.erg_vm_beidseitig.zeile[g][s].u : d.erg_vm_einseitig.zeile[g][s].u;
+            const double c = Nachrechnung_Kombination(d, v.name, e, 0);
+            if (std::fabs(u - c) > 1e-3 * std::fabs(c))
+                std::printf("   row %d/%d kled %d n %.3f nxy %.3f q %.3f m %.3f: program %.5g check %.5g\n", g, s, e.kled, e.n,
+                            e.n_xy, e.q, e.m, u, c);
+        }
+    }
+}
+
+TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
+    const auto start = std::chrono::steady_clock::now();
+    Anhang anhang;
+    Zufall z(kSeed);
+    auto d = std::make_unique<FRAM52_DATA>();
+    int angenommen = 0;
+    std::set<int> typen, arten, bretter, nkl;
+    std::map<unsigned, int> offen_alt;  // pending mends whose older form the program still shows
+    int sicher_wirksam = 0;
+    std::vector<std::string> fehler;
+    for (int i = 0; i < kVersuche; ++i) {
+        const int typ = i % 7;
+        Zufallsfuge(z, typ, *d);
+        d->calculate();
+        if (d->ergebnisse.isEmpty()) continue;
+        ++angenommen;
+        typen.insert(typ);
+        if (typ <= 2) {
+            arten.insert(d->vm.typ);
+            bretter.insert(d->stoss.brett_mat_typ);
+        }
+        nkl.insert(d->platte1.nkl);
+        for (const VERGLEICH& v : Nachrechnung(*d)) {
+            // The sound rules with the named safe-side rules are never below the plain
+            // clauses.
+            EXPECT_GE(v.u_en, v.u_en_ohne_sicher * (1.0 - kToleranz)) << Beschreibung(*d, v);
+            if (v.u_en > v.u_en_ohne_sicher * (1.0 + kToleranz)) ++sicher_wirksam;
+            if (Gleich(v.u_programm, v.u_en)) continue;
+            // Otherwise the program must show the older form of pending mends.
+            unsigned treffer = ~0u;
+            // The fewest pending mends that explain it.
+            for (unsigned mask = 1; mask < v.u_offen.size(); ++mask)
+                if ((mask & ~v.relevante_offen) == 0 && Gleich(v.u_programm, v.u_offen[mask]) &&
+                    (treffer == ~0u || __builtin_popcount(mask) < __builtin_popcount(treffer)))
+                    treffer = mask;
+            if (treffer != ~0u) {
+                ++offen_alt[treffer];
+                continue;
+            }
+            fehler.push_back(Beschreibung(*d, v));
+            if (std::getenv("J7_CHECK_ALLE")) Zeige_Zeilen(*d, v);
+        }
+    }
+    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("independent check: %d of %d joints accepted, %.2f s\n", angenommen, kVersuche, sekunden);
+    for (const auto& [mask, n] : offen_alt) {
+        std::printf("  %d verifications in the older form of:", n);
+        for (unsigned b = 0; b < OFFEN_ANZAHL; ++b)
+            if (mask & (1u << b)) std::printf(" [%s]", Offen_Name(b));
+        std::printf("\n");
+    }
+    std::printf("  safe-side rules (%d verifications raised by them):\n", sicher_wirksam);
+    for (unsigned r = 0; r < SICHER_ANZAHL; ++r) std::printf("    - %s\n", Sicher_Name(r));
+    std::printf("  %s\n", Regel_Uebernommen());
+    if (std::getenv("J7_CHECK_ALLE")) for (const std::string& f : fehler) std::printf("DIFF %s\n", f.c_str());
+    for (size_t i = 0; i < fehler.size() && i < 40; ++i) ADD_FAILURE() << fehler[i];
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " unexplained differences";
+    EXPECT_GE(angenommen, kMindestensAngenommen);
+    EXPECT_EQ(typen.size(), 7u);
+    EXPECT_EQ(nkl.size(), 2u);
+    EXPECT_EQ(bretter.size(), 5u);
+}
+
+} // namespace
