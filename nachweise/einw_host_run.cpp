@@ -1,15 +1,14 @@
 #include "einw_host_run.h"
 
 #include <cstdio>
-#include <string>
 
 #include "einw_config.h"
 #include "einw_manager.h"
+#include "host_session.h"
 #include "einwirk_2003.h"
 #include "einwirk_state_args.h"
 #include "einwirkungen.h"
 #include "lastschema.h"
-#include "message_window.h"
 #include "nachweise_2003.h"
 #include "nachweise_state_args.h"
 #include "nchw_config.h"
@@ -17,61 +16,27 @@
 
 namespace {
 
-// What the file held besides the models.
-struct Host_Sections {
-    EINW_ARGS* einw_args = nullptr;
-    NCHW_MANAGER_ARGS* nchw_args = nullptr;
-    bool einw_state = false;
-    bool nchw_state = false;
-    EINW_CONFIG einw_config{};
-    NCHW_CONFIG nchw_config{};
-};
-
-void Read_Sections(const char* file, Host_Sections& h) {
-    FILE* f = std::fopen(file, "rb");
-    if (!f) return;
-    Read_Einwirk_2003(f);
-    h.einw_args = Read_Einwirk_Args(f);
-    h.einw_state = Read_Einwirk_State(f, &h.einw_config) == 1;
-    Read_Nachweise_2003(f);
-    h.nchw_args = Read_Nachweise_Args(f);
-    h.nchw_state = Read_Nachweise_State(f, &h.nchw_config) == 1;
-    std::fclose(f);
-}
-
-bool Write_Sections(FILE* f, const EINW_ARGS& args, const Host_Sections& h) {
-    EINW_CONFIG einw_config{};
-    Get_Einw_Config(&einw_config);
-    NCHW_CONFIG nchw_config{};
-    Get_Nchw_Config(&nchw_config);
-    Write_Einwirk_2003(f);
-    Write_Einwirk_Args(f, &args);
-    Write_Einwirk_State(f, &einw_config);
-    Write_Nachweise_2003(f);
-    Write_Nachweise_Args(f, h.nchw_args);
-    Write_Nachweise_State(f, &nchw_config);
-    return !std::ferror(f);
-}
-
-// The sections into a copy beside the file, which replaces it when all went well.
-bool Save(const char* file, const EINW_ARGS& args, const Host_Sections& h) {
-    const std::string copy = std::string(file) + "~";
-    FILE* f = std::fopen(copy.c_str(), "wb");
-    if (!f) return false;
-    bool ok = Write_Sections(f, args, h);
-    ok = std::fclose(f) == 0 && ok;
-    ok = ok && std::rename(copy.c_str(), file) == 0;
-    if (!ok) std::remove(copy.c_str());
-    return ok;
-}
-
-void Report_Save_Failure(const char* file) {
-    Init_Message();
-    Set_Message_Title("Fehler");
-    Fill_Message("%s", "Die Datei");
-    Fill_Message("%s", file);
-    Fill_Message("%s", "kann nicht geschrieben werden; sie bleibt, wie sie war.");
-    Draw_Message();
+void Read_Sections(HOST_FILE& file, EINW_HOST_SECTIONS& h) {
+    Free_All_Einwirkungen();
+    Free_All_Nachweise();
+    Read_Host_Section(file, HOST_EINWIRK_2003, Read_Einwirk_2003);
+    Read_Host_Section(file, HOST_EINWIRK_ARGS, [&](FILE* f) { h.einw_args = Read_Einwirk_Args(f); });
+    Read_Host_Section(file, HOST_EINWIRK_STATE,
+                      [&](FILE* f) { h.einw_state = Read_Einwirk_State(f, &h.einw_config) == 1; });
+    // The verifications only tell the manager that there are some: they are not this
+    // program's to write, so they stay in the file as they are, damaged or not. Their
+    // settings name the type file they are read with.
+    const HOST_FILE as_read = file;
+    if (file.place[HOST_NACHWEISE_2003].present) {
+        NCHW_CONFIG config{};
+        Get_Nchw_Config(&config);
+        bool stored = false;
+        Read_Host_Section(file, HOST_NACHWEISE_STATE,
+                          [&](FILE* f) { stored = Read_Nachweise_State(f, &config) == 1; });
+        if (stored) Set_Nchw_Config(&config);
+        Read_Host_Section(file, HOST_NACHWEISE_2003, Read_Nachweise_2003);
+    }
+    file = as_read;
 }
 
 } // namespace
@@ -85,21 +50,33 @@ void Set_Einw_Host_Settings() {
     Set_Einw_KLED_Option(1);
 }
 
-int Einw_Host_Run(const char* file) {
-    Free_All_Einwirkungen();
-    Free_All_Nachweise();
-    Host_Sections h;
+void Read_Einw_Host_File(HOST_FILE& file, EINW_HOST_SECTIONS& h) {
+    Free_Einwirk_Args(h.einw_args);
+    h = EINW_HOST_SECTIONS{};
     Read_Sections(file, h);
     if (h.einw_state) Set_Einw_Config(&h.einw_config);
     else Set_Einw_Host_Settings();
-    if (h.nchw_state) Set_Nchw_Config(&h.nchw_config);
-    EINW_ARGS args = h.einw_args ? *h.einw_args : EINW_ARGS_DEFAULT;
-    int result = 0;
-    if (Einw_Manager_Sheet(&args) == 1 && !Save(file, args, h)) {
-        Report_Save_Failure(file);
-        result = 1;
-    }
+    h.args = h.einw_args ? *h.einw_args : EINW_ARGS_DEFAULT;
+}
+
+void Set_Einw_Host_Writers(HOST_WRITER (&writers)[HOST_SECTION_COUNT], const EINW_ARGS* args) {
+    writers[HOST_EINWIRK_2003] = Write_Einwirk_2003;
+    writers[HOST_EINWIRK_ARGS] = [args](FILE* f) { return Write_Einwirk_Args(f, args); };
+    writers[HOST_EINWIRK_STATE] = [](FILE* f) {
+        EINW_CONFIG config{};
+        Get_Einw_Config(&config);
+        return Write_Einwirk_State(f, &config);
+    };
+}
+
+int Einw_Host_Run(const char* file) {
+    EINW_HOST_SECTIONS h;
+    HOST_RUN run;
+    run.read = [&](HOST_FILE& f) { Read_Einw_Host_File(f, h); };
+    Set_Einw_Host_Writers(run.writers, &h.args);
+    run.manager = [&] { return Einw_Manager_Sheet(&h.args); };
+    const int result = Run_Host_File(file, run);
     Free_Einwirk_Args(h.einw_args);
-    Free_Nachweise_Args(h.nchw_args);
+    h.einw_args = nullptr;
     return result;
 }

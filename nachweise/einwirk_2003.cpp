@@ -1,6 +1,7 @@
 #include "einwirk_2003.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "c_zahlenformat.h"
@@ -144,11 +145,20 @@ struct Reader {
     std::vector<EINW_DATA*> actions;
     std::vector<EINW_ORDNER*> folders;
 
+    // Notes where the damage begins and tells the caller to stop.
+    bool Fault() {
+        Note_Section_Fault(f);
+        return false;
+    }
+
+    // The closing -1 of a list; anything else is damage.
+    bool End_Of_List() { return Read_End_Mark(f) || Fault(); }
+
     bool Counts() {
         int c[8] = {};
-        if (!Read_Decimals(f, c, 6)) return false;
-        if (version >= 2 && !Read_Decimals(f, &c[6], 1)) return false;
-        if (version >= 3 && !Read_Decimals(f, &c[7], 1)) return false;
+        if (!Read_Decimals(f, c, 6)) return Fault();
+        if (version >= 2 && !Read_Decimals(f, &c[6], 1)) return Fault();
+        if (version >= 3 && !Read_Decimals(f, &c[7], 1)) return Fault();
         Einw_Model.einw_id = c[1];
         Einw_Model.lastfall_id = c[3];
         Einw_Model.imperf_id = c[5];
@@ -166,7 +176,10 @@ struct Reader {
         for (int read = 0; read < stated_actions; ++read) {
             int v[8] = {};
             char name[EINW_NAME_LEN + 1];
-            if (!Read_Decimals(f, v, n) || !Read_Padded_Name(f, name, EINW_NAME_LEN)) break;
+            if (!Read_Decimals(f, v, n) || !Read_Padded_Name(f, name, EINW_NAME_LEN)) {
+                Fault();
+                break;
+            }
             EINW_DATA* e = New_Einwirkung();  // kled 0 for the first action, else 2
             if (!e) return false;
             e->id = v[0];
@@ -182,7 +195,7 @@ struct Reader {
             actions.push_back(e);
         }
         Update_Auto_KLED();
-        return Read_End_Mark(f);
+        return End_Of_List();
     }
 
     bool Folders() {
@@ -190,7 +203,10 @@ struct Reader {
         for (int read = 0; read < stated_folders; ++read) {
             int v[7] = {};
             char name[EINW_ORDNER_NAME_LEN + 1];
-            if (!Read_Decimals(f, v, 7) || !Read_Padded_Name(f, name, EINW_ORDNER_NAME_LEN)) break;
+            if (!Read_Decimals(f, v, 7) || !Read_Padded_Name(f, name, EINW_ORDNER_NAME_LEN)) {
+                Fault();
+                break;
+            }
             EINW_ORDNER* o = New_Lastfallordner();
             if (!o) return false;
             o->kind = v[0];
@@ -203,7 +219,7 @@ struct Reader {
             parents.push_back(v[4]);
         }
         Link_Parents(parents);
-        return Read_End_Mark(f);
+        return End_Of_List();
     }
 
     // A stated parent that does not exist, is the folder itself or would close a loop
@@ -222,7 +238,7 @@ struct Reader {
         for (int read = 0; read < stated_lastfaelle; ++read) {
             int v[6] = {};
             char name[EINW_NAME_LEN + 1];
-            if (!Read_Decimals(f, v, n) || !Read_Padded_Name(f, name, EINW_NAME_LEN)) break;
+            if (!Read_Decimals(f, v, n) || !Read_Padded_Name(f, name, EINW_NAME_LEN)) return Fault();
             EINW_LASTFALL* lf = New_Lastfall();
             if (!lf) return false;
             lf->id = v[0];
@@ -235,7 +251,7 @@ struct Reader {
             lf->tree_item = nullptr;
             Copy_String_Bounded(lf->name, name, sizeof lf->name);
         }
-        return Read_End_Mark(f);
+        return End_Of_List();
     }
 
     bool Imperfektionen() {
@@ -244,9 +260,9 @@ struct Reader {
             double d[2] = {};
             char name[EINW_NAME_LEN + 1];
             if (!Read_Decimals(f, v, 6) || std::fscanf(f, "%lf%lf", &d[0], &d[1]) != 2 ||
-                !Read_Padded_Name(f, name, EINW_NAME_LEN))
-                break;
-            if (v[3] < 0) return false;  // a negative row count is no imperfection line
+                !std::isfinite(d[0]) || !std::isfinite(d[1]) || !Read_Padded_Name(f, name, EINW_NAME_LEN))
+                return Fault();
+            if (v[3] < 0) return Fault();  // a negative row count is no imperfection line
             EINW_IMPERF* im = New_Imperfektion();
             if (!im) return false;
             im->id = v[0];
@@ -260,7 +276,7 @@ struct Reader {
             Copy_String_Bounded(im->name, name, sizeof im->name);
             if (!Rows(im, v[3])) return false;
         }
-        return Read_End_Mark(f);
+        return End_Of_List();
     }
 
     // Rows are kept as they come; the stated count only bounds them.
@@ -268,7 +284,10 @@ struct Reader {
         std::vector<EINW_IMPERF_ROW> rows;
         for (int i = 0; i < stated; ++i) {
             EINW_IMPERF_ROW row{};
-            if (std::fscanf(f, "%d%lf", &row.number, &row.factor) != 2) break;
+            if (std::fscanf(f, "%d%lf", &row.number, &row.factor) != 2 || !std::isfinite(row.factor)) {
+                Fault();
+                break;
+            }
             rows.push_back(row);
         }
         im->row_count = 0;
@@ -286,8 +305,15 @@ struct Reader {
         for (;;) {
             int index = -1;
             char name[QUOTED_TOKEN_MAX + 1];
-            if (!Read_Decimals(f, &index, 1) || index < 0 || index >= EINW_GROUP_COUNT) return;
-            if (Read_Quoted_Token(f, name) < 0) return;
+            if (!Read_Decimals(f, &index, 1)) {
+                Fault();
+                return;
+            }
+            if (index < 0 || index >= EINW_GROUP_COUNT) return;
+            if (!Read_Quoted_Field(f, name, QUOTED_TOKEN_MAX)) {
+                Fault();
+                return;
+            }
             Set_Altgroup_Text(index, name);
         }
     }
@@ -295,7 +321,15 @@ struct Reader {
     void Annotations() {
         for (;;) {
             int kind = -1, position = -1;
-            if (!Read_Decimals(f, &kind, 1) || kind < 0 || !Read_Decimals(f, &position, 1)) return;
+            if (!Read_Decimals(f, &kind, 1)) {
+                Fault();
+                return;
+            }
+            if (kind < 0) return;
+            if (!Read_Decimals(f, &position, 1)) {
+                Fault();
+                return;
+            }
             char** slot = Annotation_Slot(kind, position);
             if (!slot) continue;
             char* text = Read_TXB_String(f);

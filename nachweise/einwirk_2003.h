@@ -19,6 +19,6 @@ int Einw_Embedded_Version();
 int Write_Einwirk_2003(FILE* f);
 
 // Empties the model, then reads the section. A version above 7 is read as 7 after a
-// warning; the first line that cannot be read ends the reading, and what was read
-// until then stays.
+// warning; the first line that cannot be read ends the reading, what was read until
+// then stays, and the place is noted (Note_Section_Fault).
 void Read_Einwirk_2003(FILE* f);

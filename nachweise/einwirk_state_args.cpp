@@ -37,21 +37,21 @@ int Read_Einwirk_State(FILE* f, EINW_CONFIG* config) {
     if (!f || !config) return 0;
     const C_Zahlenformat c_format;
     if (!Find_Keyword_Line("EINWIRK-STATE", f, nullptr)) return 0;
-    if (!Read_Decimal(f, &config->view_standard) || !Read_Decimal(f, &config->imperf_flags)) return 0;
-    if (!Read_Decimal(f, &config->scheme_current) || !Read_Decimal(f, &config->scheme_count)) return 0;
-    if (config->scheme_count < 0) return 0;
+    if (!Read_Decimal(f, &config->view_standard) || !Read_Decimal(f, &config->imperf_flags)) return Fault_At(f);
+    if (!Read_Decimal(f, &config->scheme_current) || !Read_Decimal(f, &config->scheme_count)) return Fault_At(f);
+    if (config->scheme_count < 0) return Fault_At(f);
     for (int i = 0; i < config->scheme_count; ++i) {
         int flag = 0;
-        if (!Read_Decimal(f, &flag)) return 0;
+        if (!Read_Decimal(f, &flag)) return Fault_At(f);
         if (i < EINW_SCHEME_FLAGS_MAX) config->scheme_flags[i] = flag;
     }
     if (!Read_Decimal(f, &config->annot_action) || !Read_Decimal(f, &config->annot_folder) ||
         !Read_Decimal(f, &config->annot_lastfall) || !Read_Decimal(f, &config->annot_imperf))
-        return 0;
-    if (!Read_Decimal(f, &config->show_fatigue) || !Read_Decimal(f, &config->show_kled)) return 0;
-    if (!Read_Quoted_Field(f, config->help_key, EINW_CONFIG_TEXT_MAX)) return 0;
-    if (!Read_Decimal(f, &config->lastfall_limit)) return 0;
-    if (!Read_Quoted_Field(f, config->program_name, EINW_CONFIG_TEXT_MAX)) return 0;
+        return Fault_At(f);
+    if (!Read_Decimal(f, &config->show_fatigue) || !Read_Decimal(f, &config->show_kled)) return Fault_At(f);
+    if (!Read_Quoted_Field(f, config->help_key, EINW_CONFIG_TEXT_MAX)) return Fault_At(f);
+    if (!Read_Decimal(f, &config->lastfall_limit)) return Fault_At(f);
+    if (!Read_Quoted_Field(f, config->program_name, EINW_CONFIG_TEXT_MAX)) return Fault_At(f);
     return 1;
 }
 
@@ -79,23 +79,23 @@ EINW_ARGS* Read_Einwirk_Args(FILE* f) {
     if (!Einw_Embedded() && !Find_Keyword_Line("EINWIRK-ARGS", f, nullptr)) return nullptr;
     EINW_ARGS a = EINW_ARGS_DEFAULT;
     if (!Read_Decimal(f, &a.norm_count) || !Read_Decimal(f, &a.lctype_count) || !Read_Decimal(f, &a.fkind_count))
-        return nullptr;
-    if (a.norm_count < 0 || a.lctype_count < 0 || a.fkind_count < 0) return nullptr;
+        return Fault_At(f), nullptr;
+    if (a.norm_count < 0 || a.lctype_count < 0 || a.fkind_count < 0) return Fault_At(f), nullptr;
     if (!Read_Decimal(f, &a.flags) || !Read_Decimal(f, &a.cur_action_id) || !Read_Decimal(f, &a.cur_lastfall_id) ||
         !Read_Decimal(f, &a.cur_imperf_id) || !Read_Decimal(f, &a.locked_action_id) || !Read_Decimal(f, &a.locked_lastfall_id) ||
         !Read_Decimal(f, &a.locked_imperf_id))
-        return nullptr;
+        return Fault_At(f), nullptr;
     // The entries are read before the block is made, so a count the file does not hold
     // never sizes an allocation.
     std::vector<int> entries;
     const long long total = static_cast<long long>(a.norm_count) + a.lctype_count + a.fkind_count;
     for (long long i = 0; i < total; ++i) {
         int v = 0;
-        if (!Read_Decimal(f, &v)) return nullptr;
+        if (!Read_Decimal(f, &v)) return Fault_At(f), nullptr;
         entries.push_back(v);
     }
     void* block = Dbg_Malloc(__FILE__, __LINE__, "EINW_ARGS", sizeof(EINW_ARGS) + entries.size() * sizeof(int));
-    if (!block) return nullptr;
+    if (!block) return Fault_At(f), nullptr;
     EINW_ARGS* args = static_cast<EINW_ARGS*>(block);
     *args = a;
     int* lists = reinterpret_cast<int*>(args + 1);

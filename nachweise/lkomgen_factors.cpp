@@ -30,9 +30,13 @@ void Release_Tables(NCHW_LKOMGEN* rule) {
 bool Read_Rows(FILE* f, int n, std::vector<NCHW_FACTOR_ROW>& rows) {
     for (int i = 0; i < n; ++i) {
         NCHW_FACTOR_ROW r{};
-        if (std::fscanf(f, "%d%d%lf%lf%lf%lf", &r.number, &r.mode, &r.psi_dom, &r.psi_sub, &r.gamma_sup,
-                        &r.gamma_inf) != 6)
+        double factors[4];
+        if (!Read_Decimals(f, &r.number, 1) || !Read_Decimals(f, &r.mode, 1) || !Read_Factors(f, factors, 4))
             return false;
+        r.psi_dom = factors[0];
+        r.psi_sub = factors[1];
+        r.gamma_sup = factors[2];
+        r.gamma_inf = factors[3];
         rows.push_back(r);
     }
     return true;

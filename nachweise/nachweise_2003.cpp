@@ -161,15 +161,21 @@ struct Nachweise_Reader {
     int version;
     NCHW_DATA* v = nullptr;
 
+    // Notes where the damage begins; false, for the caller to stop.
+    bool Fault() {
+        Note_Section_Fault(f);
+        return false;
+    }
+
     bool Object_Lists() {
         for (int k = 0; k < NCHW_OBJECT_KINDS_MAX; ++k) {
             int count = 0;
-            if (!Read_Decimal(f, &count) || count < 0) return false;
+            if (!Read_Decimal(f, &count) || count < 0) return Fault();
             if (count == 0) continue;
             std::vector<int> list{count};
             for (int i = 0; i < count; ++i) {
                 int number = 0;
-                if (!Read_Decimal(f, &number)) return false;
+                if (!Read_Decimal(f, &number)) return Fault();
                 list.push_back(number);
             }
             if (!Rows_Array(list, &v->object_list[k])) return false;
@@ -179,10 +185,10 @@ struct Nachweise_Reader {
 
     bool Options() {
         int count = 0;
-        if (!Read_Decimal(f, &count) || count < 0) return false;
+        if (!Read_Decimal(f, &count) || count < 0) return Fault();
         for (int i = 0; i < count; ++i) {
             int value = 0;
-            if (!Read_Decimal(f, &value)) return false;
+            if (!Read_Decimal(f, &value)) return Fault();
             if (i < NCHW_OPTION_VALUES) v->option_value[i] = value;
         }
         return true;
@@ -201,6 +207,7 @@ struct Nachweise_Reader {
         }
         if (ok) ok = Rows_Array(read, rows);
         if (!ok) {
+            Fault();
             r->n_rows = 0;
             free_record(r);
         }
@@ -212,6 +219,7 @@ struct Nachweise_Reader {
         int h[13];
         NCHW_EXTR tmp{};
         if (!Read_Decimals(f, h, 13) || !Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) {
+            Fault();
             *more = false;
             return true;
         }
@@ -235,8 +243,13 @@ struct Nachweise_Reader {
         Type_Values_For_Negative(e, v->typ);
         return Rows(e, &e->rows,
                     [&](NCHW_EXTR_ROW& r) {
-                        return std::fscanf(f, "%d%lf%lf%lf%lf", &r.number, &r.psi_dom, &r.psi_sub, &r.gamma_sup,
-                                           &r.gamma_inf) == 5;
+                        double d[4];
+                        if (!Read_Decimal(f, &r.number) || !Read_Factors(f, d, 4)) return false;
+                        r.psi_dom = d[0];
+                        r.psi_sub = d[1];
+                        r.gamma_sup = d[2];
+                        r.gamma_inf = d[3];
+                        return true;
                     },
                     Free_Extr);
     }
@@ -245,6 +258,7 @@ struct Nachweise_Reader {
         int h[12];
         NCHW_LKOM tmp{};
         if (!Read_Decimals(f, h, 12) || !Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) {
+            Fault();
             *more = false;
             return true;
         }
@@ -268,7 +282,11 @@ struct Nachweise_Reader {
         Type_Values_For_Negative(l, v->typ);
         return Rows(l, &l->rows,
                     [&](NCHW_LKOM_ROW& r) {
-                        if (std::fscanf(f, "%d%d%lf%lf", &r.number, &r.marker, &r.psi, &r.gamma) != 4) return false;
+                        double d[2];
+                        if (!Read_Decimal(f, &r.number) || !Read_Decimal(f, &r.marker) || !Read_Factors(f, d, 2))
+                            return false;
+                        r.psi = d[0];
+                        r.gamma = d[1];
                         r.factor = r.psi * r.gamma;
                         return true;
                     },
@@ -280,6 +298,7 @@ struct Nachweise_Reader {
         NCHW_LKOMGEN tmp{};
         const int n = version >= 4 ? 11 : 10;
         if (!Read_Decimals(f, h, n) || !Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) {
+            Fault();
             *more = false;
             return true;
         }
@@ -306,6 +325,7 @@ struct Nachweise_Reader {
                   Free_LkomGen))
             return false;
         if (version >= 3 && !Read_LkomGen_Factors(f, g)) {
+            Fault();
             Free_LkomGen(g);
             return false;
         }
@@ -324,17 +344,18 @@ struct Nachweise_Reader {
     bool Nachweis(bool* named) {
         int h[9] = {};
         const int n = version >= 2 ? 9 : 8;
-        if (!Read_Decimals(f, h, n)) return false;
+        if (!Read_Decimals(f, h, n)) return Fault();
         int head[9];  // number, type, active, n_extr, n_lkom, n_lkomgen, three modes
         std::copy(h, h + 5, head);
         head[5] = version >= 2 ? h[5] : 0;
         std::copy(h + n - 3, h + n, head + 6);
         char name[NCHW_NAME_LEN + 1];
         if (!Read_Padded_Name(f, name, NCHW_NAME_LEN)) {
+            Fault();
             *named = false;
             return true;
         }
-        if (head[3] < 0 || head[4] < 0 || head[5] < 0) return false;
+        if (head[3] < 0 || head[4] < 0 || head[5] < 0) return Fault();
         v = New_Nachweis();
         if (!v) return false;
         v->number = head[0];
@@ -365,59 +386,83 @@ bool Key(FILE* f, const char* key) {
     return false;
 }
 
-bool Doubles(FILE* f, double* v, int n) {
-    for (int i = 0; i < n; ++i)
-        if (std::fscanf(f, "%lf", &v[i]) != 1) return false;
-    return true;
-}
-
-void Read_Settings(FILE* f) {
+// The general settings behind the verifications. Files of the current version hold all
+// five lines; a line that is there but cannot be taken (a missing number, a factor that
+// is not finite or below zero) is damage and leaves its settings as they were.
+void Read_Settings(FILE* f, int version) {
     NCHW_GLOBALS& g = Nchw_Globals;
+    const bool complete = version >= NACHWEISE_2003_VERSION;
+    auto fault = [f] { Note_Section_Fault(f); };
+    auto key = [&](const char* k) {
+        if (Key(f, k)) return true;
+        if (complete) fault();
+        return false;
+    };
     int snow = 0;
-    if (!Key(f, "Snow:") || !Read_Decimal(f, &snow) || snow < 0) snow = 0;
+    if (key("Snow:") && (!Read_Decimal(f, &snow) || snow < 0)) {
+        fault();
+        snow = 0;
+    }
     g.snow_above_1000 = snow;
 
-    if (Key(f, "Para:")) {
+    if (key("Para:")) {
         int ints[2];
         double d[6];
-        if (Read_Decimals(f, ints, 2) && Doubles(f, d, 6)) {
+        if (Read_Decimals(f, ints, 2) && Read_Factors(f, d, 6)) {
             g.steel_rule = ints[0];
             g.gamma_g_set = ints[1];
             for (int s = 0; s < 3; ++s) {
                 g.gamma_c[s] = d[2 * s];
                 g.gamma_s[s] = d[2 * s + 1];
             }
-            double quake[2];
-            const bool read = Doubles(f, quake, 2);
-            g.gamma_c[3] = read ? quake[0] : 1.5;
-            g.gamma_s[3] = read ? quake[1] : 1.15;
+            // Older files end the line before the two factors of the seismic situation.
+            double quake[2] = {1.5, 1.15};
+            if (std::fscanf(f, "%lf", &quake[0]) == 1 && (!Factor_Ok(quake[0]) || !Read_Factors(f, &quake[1], 1))) {
+                fault();
+                quake[0] = 1.5;
+                quake[1] = 1.15;
+            }
+            g.gamma_c[3] = quake[0];
+            g.gamma_s[3] = quake[1];
+        } else {
+            fault();
         }
     }
-    if (Key(f, "Holz:")) {
+    if (key("Holz:")) {
         int ints[4];
         double d[9];
-        if (Read_Decimals(f, ints, 4)) {
+        if (Read_Decimals(f, ints, 4) && Read_Factors(f, d, 9)) {
             g.service_class = ints[0];
             g.gamma_m_standard = ints[1];
             g.kmod_standard = ints[2];
             g.timber_switch4 = ints[3];
-            if (Doubles(f, d, 9)) {
-                g.gamma_m[0] = d[0];
-                g.gamma_m[2] = d[1];
-                g.gamma_m[1] = d[2];
-                g.kdef = d[3];
-                std::copy(d + 4, d + 9, g.kmod);
-            }
+            g.gamma_m[0] = d[0];
+            g.gamma_m[2] = d[1];
+            g.gamma_m[1] = d[2];
+            g.kdef = d[3];
+            std::copy(d + 4, d + 9, g.kmod);
+        } else {
+            fault();
         }
     }
-    if (Key(f, "more:")) {
+    if (key("more:")) {
         double d[6];
-        if (Read_Decimal(f, &g.deflection_standard) && Doubles(f, d, 6)) std::copy(d, d + 6, g.deflection_limit);
+        int standard = 0;
+        if (Read_Decimal(f, &standard) && Read_Factors(f, d, 6)) {
+            g.deflection_standard = standard;
+            std::copy(d, d + 6, g.deflection_limit);
+        } else {
+            fault();
+        }
     }
     int auto_extr = 0;
     double dropped = 0;
-    if (Key(f, "rest:") && Read_Decimal(f, &auto_extr)) std::fscanf(f, "%lf", &dropped);
-    else auto_extr = 0;
+    if (key("rest:")) {
+        if (!Read_Decimal(f, &auto_extr) || std::fscanf(f, "%lf", &dropped) != 1) {
+            fault();
+            auto_extr = 0;
+        }
+    }
     g.auto_extr = auto_extr;
 }
 
@@ -431,17 +476,23 @@ void Read_Nachweise_2003(FILE* f) {
     int count = 0;
     int version = 0;
     if (Find_Keyword_Line("NACHWEISE-2003", f, &count)) {
-        if (!Read_Decimal(f, &version)) return;
+        if (!Read_Decimal(f, &version)) {
+            Note_Section_Fault(f);
+            return;
+        }
     } else if (Find_Keyword_Line("NACHWEISE-2001", f, &count)) {
         version = 1;
     } else {
         return;
     }
     if (version > NACHWEISE_2003_VERSION) Warn_Newer_Nachweise_Version();
-    if (version <= 0 || count < 0) return;
+    if (version <= 0 || count < 0) {
+        Note_Section_Fault(f);
+        return;
+    }
     Nachweise_Reader r{f, std::min(version, NACHWEISE_2003_VERSION)};
     bool named = true;
     for (int i = 0; named && i < count; ++i)
         if (!r.Nachweis(&named)) return;
-    Read_Settings(f);
+    Read_Settings(f, r.version);
 }

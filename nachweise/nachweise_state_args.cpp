@@ -36,7 +36,7 @@ int Read_Nachweise_State(FILE* f, NCHW_CONFIG* config) {
                     Read_Quoted_Field(f, c.val_name, NCHW_CONFIG_FILE_NAME_LEN) && Read_Decimal(f, &c.extr_enabled) &&
                     Read_Quoted_Field(f, c.help_key, NCHW_HELP_KEY_LEN) && Read_Decimal(f, &c.program_limit) &&
                     Read_Quoted_Field(f, c.program_name, NCHW_PROGRAM_NAME_LEN);
-    return ok ? 1 : 0;
+    return ok ? 1 : Fault_At(f);
 }
 
 int Write_Nachweise_Args(FILE* f, const NCHW_MANAGER_ARGS* args) {
@@ -61,6 +61,7 @@ NCHW_MANAGER_ARGS* Read_Nachweise_Args(FILE* f) {
     if (!Read_Decimal(f, &args->flags) || !Read_Decimal(f, &args->cur_nachweis) || !Read_Decimal(f, &args->cur_extr) ||
         !Read_Decimal(f, &args->cur_lkom) || !Read_Decimal(f, &args->cur_lkomgen) ||
         !Read_Decimals(f, args->reserved, 4)) {
+        Note_Section_Fault(f);
         Free_Nachweise_Args(args);
         return nullptr;
     }

@@ -1,13 +1,12 @@
 #include "nchw_host.h"
 
 #include <cstdio>
-#include <string>
 
 #include "einw_config.h"
 #include "einwirk_2003.h"
 #include "einwirk_state_args.h"
 #include "einwirkungen.h"
-#include "message_window.h"
+#include "host_session.h"
 #include "nachweise_2003.h"
 #include "nachweise_state_args.h"
 #include "nchw_config.h"
@@ -17,84 +16,53 @@
 
 namespace {
 
-// What the file holds besides the models: the sections' records as read, or the
-// library's own settings where a section is missing.
-struct Host_File {
-    EINW_ARGS* einw_args = nullptr;
-    EINW_CONFIG einw_config{};
-    NCHW_MANAGER_ARGS* nchw_args = nullptr;
-    NCHW_CONFIG nchw_config{};
-};
-
-void Read_Host_File(const char* path, Host_File& h) {
+// The settings first: they name the type file the verifications are read with. The
+// load cases count for the verifications' collectives: damage there is named too.
+void Read_Host_File(HOST_FILE& file, NCHW_MANAGER_ARGS** args) {
     Free_All_Einwirkungen();
     Free_All_Nachweise();
-    Get_Einw_Config(&h.einw_config);
-    Get_Nchw_Config(&h.nchw_config);
-    std::FILE* f = std::fopen(path, "r");
-    if (!f) return;
-    // The settings first: they name the type file the verifications are read with.
-    EINW_CONFIG einw = h.einw_config;
-    if (Read_Einwirk_State(f, &einw)) {
-        h.einw_config = einw;
-        Set_Einw_Config(&einw);
-    }
-    NCHW_CONFIG nchw = h.nchw_config;
-    if (Read_Nachweise_State(f, &nchw)) {
-        h.nchw_config = nchw;
-        Set_Nchw_Config(&nchw);
-    }
-    std::rewind(f);
-    Read_Einwirk_2003(f);
-    h.einw_args = Read_Einwirk_Args(f);
+    EINW_CONFIG einw{};
+    Get_Einw_Config(&einw);
+    Read_Host_Section(file, HOST_EINWIRK_STATE, [&](FILE* f) {
+        if (Read_Einwirk_State(f, &einw)) Set_Einw_Config(&einw);
+    });
+    NCHW_CONFIG nchw{};
+    Get_Nchw_Config(&nchw);
+    Read_Host_Section(file, HOST_NACHWEISE_STATE, [&](FILE* f) {
+        if (Read_Nachweise_State(f, &nchw)) Set_Nchw_Config(&nchw);
+    });
+    Read_Host_Section(file, HOST_EINWIRK_2003, Read_Einwirk_2003);
     Read_Nachweis_Def();
-    Read_Nachweise_2003(f);
-    h.nchw_args = Read_Nachweise_Args(f);
-    std::fclose(f);
-}
-
-// The six sections into a copy beside the file, renamed over it; false on any failure
-// (the copy is removed, the file stays as it was).
-bool Write_Host_File(const char* path, const Host_File& h) {
-    const std::string copy = std::string(path) + "~";
-    std::FILE* f = std::fopen(copy.c_str(), "w");
-    if (!f) return false;
-    bool ok = Write_Einwirk_2003(f) != 0;
-    ok = Write_Einwirk_Args(f, h.einw_args) != 0 && ok;
-    ok = Write_Einwirk_State(f, &h.einw_config) != 0 && ok;
-    ok = Write_Nachweise_2003(f) != 0 && ok;
-    ok = Write_Nachweise_Args(f, h.nchw_args) != 0 && ok;
-    NCHW_CONFIG config{};
-    Get_Nchw_Config(&config);
-    ok = Write_Nachweise_State(f, &config) != 0 && ok;
-    ok = std::fflush(f) == 0 && !std::ferror(f) && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok && std::rename(copy.c_str(), path) == 0) return true;
-    std::remove(copy.c_str());
-    return false;
+    Read_Host_Section(file, HOST_NACHWEISE_2003, Read_Nachweise_2003);
+    Read_Host_Section(file, HOST_NACHWEISE_ARGS, [&](FILE* f) { *args = Read_Nachweise_Args(f); });
 }
 
 } // namespace
 
+void Read_Nchw_Host_File(HOST_FILE& file, NCHW_MANAGER_ARGS* args) {
+    NCHW_MANAGER_ARGS* stored = nullptr;
+    Read_Host_File(file, &stored);
+    *args = stored ? *stored : NCHW_MANAGER_ARGS_DEFAULT;
+    Free_Nachweise_Args(stored);
+}
+
+void Set_Nchw_Host_Writers(HOST_WRITER (&writers)[HOST_SECTION_COUNT], const NCHW_MANAGER_ARGS* args) {
+    writers[HOST_NACHWEISE_2003] = Write_Nachweise_2003;
+    writers[HOST_NACHWEISE_ARGS] = [args](FILE* f) { return Write_Nachweise_Args(f, args); };
+    writers[HOST_NACHWEISE_STATE] = [](FILE* f) {
+        NCHW_CONFIG config{};
+        Get_Nchw_Config(&config);
+        return Write_Nachweise_State(f, &config);
+    };
+}
+
 int Nchw_Host_Run(const char* file) {
     const char* path = file && *file ? file : "Einwirkungen.dat";
-    Host_File h;
-    Read_Host_File(path, h);
-    NCHW_MANAGER_ARGS args = h.nchw_args ? *h.nchw_args : NCHW_MANAGER_ARGS_DEFAULT;
-    int result = 0;
-    if (Nachweis_Manager_Sheet(&args)) {
-        NCHW_MANAGER_ARGS written = args;
-        if (!Write_Host_File(path, Host_File{h.einw_args, h.einw_config, &written, h.nchw_config})) {
-            Init_Message();
-            Set_Message_Title("Fehler");
-            Fill_Message("%s", "Die Datei");
-            Fill_Message("%s", path);
-            Fill_Message("%s", "kann nicht geschrieben werden.");
-            Draw_Message();
-            result = 1;
-        }
-    }
-    Free_Einwirk_Args(h.einw_args);
-    Free_Nachweise_Args(h.nchw_args);
-    return result;
+    NCHW_MANAGER_ARGS args = NCHW_MANAGER_ARGS_DEFAULT;
+    HOST_RUN run;
+    run.missing_is_new = false;
+    run.read = [&](HOST_FILE& f) { Read_Nchw_Host_File(f, &args); };
+    Set_Nchw_Host_Writers(run.writers, &args);
+    run.manager = [&] { return Nachweis_Manager_Sheet(&args); };
+    return Run_Host_File(path, run);
 }

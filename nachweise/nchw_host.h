@@ -1,13 +1,21 @@
 #pragma once
 // The host of the verification manager as a program of its own: it opens a text data
 // file that holds the actions' and the verifications' sections, lets the user edit the
-// verifications in the manager, and on "Ende Nachweise" writes the file back.
+// verifications in the manager, and on "Ende Nachweise" writes them back.
+#include "host_file.h"
+#include "nchw_config.h"
 
-// Reads "EINWIRK-2003", "EINWIRK-ARGS", "EINWIRK-STATE", "NACHWEISE-2003",
-// "NACHWEISE-ARGS" and "NACHWEISE-STATE" from the file (each when present; a missing
-// file is an empty model; the stored settings are applied before the data are read),
-// runs the manager with the stored arguments and, when it is left with "Ende
-// Nachweise", writes the six sections in this order, with the manager's numbers, to a
-// copy beside the file that is renamed over it. 0 when done or left otherwise; 1 when
-// the file could not be written (a box titled "Fehler" names it; the old file stays).
+// Reads the settings ("EINWIRK-STATE", "NACHWEISE-STATE", applied before the data are
+// read), "EINWIRK-2003", "NACHWEISE-2003" and "NACHWEISE-ARGS" from the file, runs the
+// manager with the stored arguments and, when it is left with "Ende Nachweise" after a
+// change, writes the three verification sections back in their places with the
+// manager's numbers; every other byte stays as it was (Run_Host_File says how damage, a
+// read-only file, a failed save and cancelling are met). A missing file is named as
+// missing. 0 when done or nothing needed writing, else 1.
 int Nchw_Host_Run(const char* file);
+
+// Reads the models from the open file as the program does (the settings applied) and
+// puts the stored arguments, or the defaults, into args.
+void Read_Nchw_Host_File(HOST_FILE& file, NCHW_MANAGER_ARGS* args);
+// The writers of the three sections the program owns, with the arguments given.
+void Set_Nchw_Host_Writers(HOST_WRITER (&writers)[HOST_SECTION_COUNT], const NCHW_MANAGER_ARGS* args);

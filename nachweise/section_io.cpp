@@ -1,5 +1,8 @@
 #include "section_io.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "textfile.h"
 #include "ttool_strings.h"
 
@@ -17,6 +20,7 @@ bool Read_End_Mark(FILE* f) {
 bool Read_Quoted_Field(FILE* f, char* field, int max) {
     char token[QUOTED_TOKEN_MAX + 1];
     if (Read_Quoted_Token(f, token) < 0) return false;
+    token[std::strcspn(token, "\r\n")] = '\0';
     Copy_Cut(field, token, max);
     return true;
 }
@@ -27,9 +31,32 @@ bool Read_Padded_Name(FILE* f, char* field, int width) {
     return true;
 }
 
+bool Factor_Ok(double v) { return std::isfinite(v) && v >= 0.0; }
+
+bool Read_Factors(FILE* f, double* v, int n) {
+    for (int i = 0; i < n; ++i)
+        if (std::fscanf(f, "%lf", &v[i]) != 1 || !Factor_Ok(v[i])) return false;
+    return true;
+}
+
 void Copy_Cut(char* field, const char* text, int max) {
     Copy_String_Bounded(field, text ? text : "", static_cast<unsigned>(max + 1));
 }
+
+namespace {
+
+long g_fault_offset = -1;
+
+} // namespace
+
+void Note_Section_Fault(FILE* f) {
+    if (!f || g_fault_offset >= 0) return;
+    g_fault_offset = std::ftell(f);
+}
+
+void Clear_Section_Fault() { g_fault_offset = -1; }
+
+long Section_Fault_Offset() { return g_fault_offset; }
 
 void Write_Quoted_Line(FILE* f, const char* text) {
     Write_Quoted_String(f, text);

@@ -10,11 +10,30 @@ inline bool Read_Decimal(FILE* f, int* v) { return Read_Decimals(f, v, 1); }
 // Reads the next integer and checks that it is the end mark -1 of a list.
 bool Read_End_Mark(FILE* f);
 // The next quoted token cut to max characters into field (max + 1 bytes); false when
-// no quoted token follows.
+// no quoted token follows. A name ends at a line feed or carriage return in it: a name
+// written back on two lines would let its second line pass for a keyword line.
 bool Read_Quoted_Field(FILE* f, char* field, int max);
 // The same, blank-padded to exactly width characters.
 bool Read_Padded_Name(FILE* f, char* field, int width);
+// A factor as a file may hold it: a finite number not below zero.
+bool Factor_Ok(double v);
+// Reads n factors; false when one is missing or no factor (Factor_Ok).
+bool Read_Factors(FILE* f, double* v, int n);
 // Copies at most max characters of text (null: "") into a field of max + 1 bytes.
 void Copy_Cut(char* field, const char* text, int max);
 // "«text»" and a line feed.
 void Write_Quoted_Line(FILE* f, const char* text);
+
+// The first place where a section reader met a line it cannot take: the readers keep
+// what they read before it, and the host that opened the file learns where its damage
+// begins. A null file notes nothing.
+void Note_Section_Fault(FILE* f);
+// Note_Section_Fault, then 0: for readers that answer 0 when they stop.
+inline int Fault_At(FILE* f) {
+    Note_Section_Fault(f);
+    return 0;
+}
+// Forgets the fault noted last.
+void Clear_Section_Fault();
+// File offset of the first fault noted since the last Clear_Section_Fault; -1 for none.
+long Section_Fault_Offset();

@@ -1,5 +1,5 @@
-// The manager run on a host data file: the first run writes the six sections, cancelling
-// leaves the file as it was, a file that cannot be replaced keeps its old content.
+// The manager run on a host data file: the first run writes the actions' three sections,
+// cancelling leaves the file as it was, a file that cannot be read is not opened.
 #include <filesystem>
 
 #include "core_charset.h"
@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(EinwHostRun, AFirstRunWritesTheSixSections) {
+TEST_F(EinwHostRun, AFirstRunWritesTheActionsSections) {
     const std::string file = dir.file("Einwirkungen.dat");
     Building_Then_A_Load_Case();
     Press(EINW_MGR_END);
@@ -79,31 +79,22 @@ TEST_F(EinwHostRun, CancellingLeavesTheFileByteForByte) {
     ASSERT_TRUE(j7test::Write_File(file, content));
     Building_Then_A_Load_Case();
     Press(EINW_MGR_CANCEL);
+    platform::Script_Answer("Answer_is_Yes", 1);  // throw the changes away
     EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
     EXPECT_EQ(j7test::Read_File(file), content);
     EXPECT_EQ(Einw_Model.lastfaelle.count, 3 + 1);  // the run changed the model all the same
 }
 
-TEST_F(EinwHostRun, AFileThatCannotBeReplacedKeepsItsContent) {
-    // A folder in the file's place: the copy is written beside it but cannot replace it.
+TEST_F(EinwHostRun, AFileThatCannotBeReadIsNotOpened) {
+    // A folder in the file's place: named with the system's reason, nothing runs.
     const std::string file = dir.file("Einwirkungen.dat");
     std::filesystem::create_directory(file);
     ASSERT_TRUE(j7test::Write_File(dir.file("Einwirkungen.dat/inhalt"), "bleibt"));
-    Building_Then_A_Load_Case();
-    Press(EINW_MGR_END);
     EXPECT_EQ(Einw_Host_Run(file.c_str()), 1);
     EXPECT_EQ(j7test::Read_File(dir.file("Einwirkungen.dat/inhalt")), "bleibt");
-    EXPECT_TRUE(j7test::Read_File(file + "~").empty());  // the copy is gone
     EXPECT_EQ(platform::Recorded_Calls_Of("Set_Message_Title").back().args[0], "Fehler");
     EXPECT_EQ(platform::Recorded_Calls_Of("Draw_Message").back().args,
-              (std::vector<std::string>{"Die Datei", file, "kann nicht geschrieben werden; sie bleibt, wie sie war."}));
-
-    // A folder that is not there at all: nothing to read, nothing written.
-    const std::string nowhere = dir.file("fehlt/Einwirkungen.dat");
-    Press(LASTSCHEMA_CANCEL);  // the assistant of the empty model
-    Press(EINW_MGR_NEW_ACTION);
-    Press(EINW_MGR_END);
-    EXPECT_EQ(Einw_Host_Run(nowhere.c_str()), 1);
+              (std::vector<std::string>{"Die Datei", file, "kann nicht gelesen werden (Is a directory)."}));
 }
 
 } // namespace

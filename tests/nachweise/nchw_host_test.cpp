@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -102,31 +103,45 @@ TEST_F(NchwHost, BreakLeavesTheFileByteForByte) {
         return 15;
     });
     platform::Script_Sheet_Turn([] { return 8; });
+    platform::Script_Answer("Answer_is_Yes", 1);  // throw the change away
     EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
     EXPECT_EQ(Host_File_Content(file), before);
 }
 
-// When the copy beside the file cannot be made, the old file stays and a box says so.
+// When the file cannot be replaced, it stays as it was, a box says why, and the
+// manager opens again with the edit; leaving it then asks before the edit is lost.
 TEST_F(NchwHost, AFileThatCannotBeReplacedStaysAsItWas) {
-    const std::string before = Host_File_Content(file);
-    ASSERT_EQ(mkdir((file + "~").c_str(), 0700), 0);
+    const std::string path = file;
+    platform::Script_Sheet_Turn([path] {
+        // Something that no file can replace takes the file's place.
+        std::remove(path.c_str());
+        EXPECT_EQ(mkdir(path.c_str(), 0700), 0);
+        EXPECT_EQ(mkdir((path + "/inhalt").c_str(), 0700), 0);
+        platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
+        return 15;
+    });
     platform::Script_Sheet_Turn([] { return 11; });
+    platform::Script_Sheet_Turn([] {
+        EXPECT_STREQ(Trim_Copy(Nchw_Liste.first->name), "Tragwerk");  // the edit is kept
+        return 8;
+    });
+    platform::Script_Answer("Answer_is_Yes", 1);
     EXPECT_EQ(Nchw_Host_Run(file.c_str()), 1);
-    EXPECT_EQ(Host_File_Content(file), before);
+    EXPECT_TRUE(std::filesystem::is_directory(path + "/inhalt"));
     const auto boxes = nchwtest::Shown_Messages();
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().title, "Fehler");
     EXPECT_EQ(boxes.back().lines[1], file);
-    rmdir((file + "~").c_str());
+    EXPECT_EQ(boxes.back().lines[3].rfind("Grund: ", 0), 0u);
+    std::filesystem::remove_all(path);
 }
 
-// A missing file is an empty model: the manager says there are no actions and nothing
-// is written.
-TEST_F(NchwHost, AMissingFileWritesNothing) {
+// A missing file is named as missing; nothing runs and nothing is written.
+TEST_F(NchwHost, AMissingFileIsNamed) {
     const std::string missing = dir.file("fehlt.dat");
-    EXPECT_EQ(Nchw_Host_Run(missing.c_str()), 0);
+    EXPECT_EQ(Nchw_Host_Run(missing.c_str()), 1);
     EXPECT_FALSE(std::ifstream(missing).good());
-    EXPECT_EQ(Message_Lines(), (std::vector<std::string>{"Es sind aktuell", "(noch) keine", "Einwirkungen", "definiert!"}));
+    EXPECT_EQ(Message_Lines(), (std::vector<std::string>{"Die Datei", missing, "gibt es nicht."}));
 }
 
 // The sample file of "./run.sh nachweise" is what the writers write for a small

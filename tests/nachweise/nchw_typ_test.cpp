@@ -11,6 +11,7 @@
 #include "nchw_typ.h"
 #include "nchw_typ_tree.h"
 #include "ps_lists.h"
+#include "screen_text.h"
 #include "section_files.h"
 #include "test_support.h"
 

@@ -1,0 +1,263 @@
+#include "host_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core_charset.h"
+#include "file_services.h"
+#include "section_io.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kKeywords[HOST_SECTION_COUNT] = {"EINWIRK-2003",   "EINWIRK-ARGS",   "EINWIRK-STATE",
+                                                       "NACHWEISE-2003", "NACHWEISE-ARGS", "NACHWEISE-STATE"};
+// The older keywords of the two model sections.
+constexpr const char* kOldKeywords[HOST_SECTION_COUNT] = {"EINWIRK-2001", nullptr, nullptr, "NACHWEISE-2001",
+                                                          nullptr,        nullptr};
+
+constexpr unsigned char kQuoteOpen = 0xAE;
+constexpr unsigned char kQuoteClose = 0xAF;
+// A quoted token ends after this many bytes even without its closing byte, as the
+// token reader ends it.
+constexpr int kQuotedMax = 255;
+
+bool Starts_With(const std::string& bytes, size_t at, const char* keyword) {
+    return keyword && bytes.compare(at, std::strlen(keyword), keyword) == 0;
+}
+
+int Section_Of_Line(const std::string& bytes, size_t at) {
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
+        if (Starts_With(bytes, at, kKeywords[s]) || Starts_With(bytes, at, kOldKeywords[s])) return s;
+    return -1;
+}
+
+// Every line that begins a section, with the first one of each section kept in h.
+void Find_Sections(HOST_FILE& h) {
+    const std::string& b = h.bytes;
+    std::vector<size_t> starts;  // keyword lines of any section, in file order
+    int line = 1;
+    int quoted = -1;  // bytes inside the quoted token so far; -1 outside one
+    for (size_t i = 0; i <= b.size(); ++i) {
+        if (quoted < 0 && (i == 0 || b[i - 1] == '\n') && i < b.size()) {
+            const int s = Section_Of_Line(b, i);
+            if (s >= 0) {
+                starts.push_back(i);
+                if (!h.place[s].present) {
+                    h.place[s].present = true;
+                    h.place[s].begin = i;
+                    h.place[s].line = line;
+                }
+            }
+        }
+        if (i == b.size()) break;
+        const auto c = static_cast<unsigned char>(b[i]);
+        if (quoted >= 0) quoted = c == kQuoteClose || quoted + 1 > kQuotedMax ? -1 : quoted + 1;
+        else if (c == kQuoteOpen) quoted = 0;
+        if (c == '\n') ++line;
+    }
+    for (HOST_SECTION_PLACE& p : h.place) {
+        if (!p.present) continue;
+        p.chunk_end = b.size();
+        for (size_t start : starts)
+            if (start > p.begin) {
+                p.chunk_end = start;
+                break;
+            }
+        p.end = p.chunk_end;
+    }
+}
+
+// A temporary file holding the bytes, at its start; null when none could be made.
+FILE* Stream_Of(const std::string& bytes) {
+    FILE* f = std::tmpfile();
+    if (!f) return nullptr;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+        std::fclose(f);
+        return nullptr;
+    }
+    std::rewind(f);
+    return f;
+}
+
+bool Stream_Bytes(FILE* f, std::string* out) {
+    out->clear();
+    if (std::fflush(f) != 0 || std::fseek(f, 0, SEEK_END) != 0) return false;
+    const long size = std::ftell(f);
+    if (size < 0) return false;
+    std::rewind(f);
+    out->resize(static_cast<size_t>(size));
+    return out->empty() || std::fread(out->data(), 1, out->size(), f) == out->size();
+}
+
+int Lines_Before(const std::string& bytes, size_t begin, size_t offset) {
+    int n = 0;
+    for (size_t i = begin; i < begin + offset && i < bytes.size(); ++i)
+        if (bytes[i] == '\n') ++n;
+    return n;
+}
+
+} // namespace
+
+const char* Host_Section_Keyword(int section) {
+    return section >= 0 && section < HOST_SECTION_COUNT ? kKeywords[section] : "";
+}
+
+HOST_OPEN_RESULT Open_Host_File(const char* path, HOST_FILE& h, int* errno_out) {
+    h = HOST_FILE{};
+    h.path = path ? path : "";
+    if (errno_out) *errno_out = 0;
+    std::error_code ec;
+    const fs::path p(h.path);
+    const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) return HOST_OPEN_NO_FOLDER;
+    if (!fs::exists(p, ec)) return HOST_OPEN_OK;
+    errno = 0;
+    FILE* f = fs::is_directory(p, ec) ? nullptr : std::fopen(h.path.c_str(), "rb");
+    if (!f) {
+        if (errno_out) *errno_out = errno ? errno : EISDIR;
+        return HOST_OPEN_UNREADABLE;
+    }
+    h.exists = true;
+    char buffer[65536];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) h.bytes.append(buffer, got);
+    const bool failed = std::ferror(f) != 0;
+    const int error = errno;
+    std::fclose(f);
+    if (failed) {
+        if (errno_out) *errno_out = error ? error : EIO;
+        return HOST_OPEN_UNREADABLE;
+    }
+    Find_Sections(h);
+    return HOST_OPEN_OK;
+}
+
+void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*)>& read) {
+    HOST_SECTION_PLACE& p = h.place[section];
+    const std::string chunk = p.present ? h.bytes.substr(p.begin, p.chunk_end - p.begin) : std::string();
+    FILE* f = Stream_Of(chunk);
+    if (!f) return;
+    Clear_Section_Fault();
+    read(f);
+    const long fault = Section_Fault_Offset();
+    const long stop = std::ftell(f);
+    std::fclose(f);
+    Clear_Section_Fault();
+    if (!p.present) return;
+    if (fault >= 0) {
+        if (h.fault_section < 0) {
+            h.fault_section = section;
+            h.fault_line = p.line + Lines_Before(h.bytes, p.begin, static_cast<size_t>(fault));
+        }
+        return;  // the whole chunk is the section's: it is written anew
+    }
+    // The section ends with the line where its reader stopped.
+    size_t end = p.begin + static_cast<size_t>(std::max(stop, 0L));
+    while (end < p.chunk_end && h.bytes[end - 1] != '\n') ++end;
+    p.end = std::min(end, p.chunk_end);
+}
+
+bool Compose_Host_File(const HOST_FILE& h, const HOST_WRITER (&writers)[HOST_SECTION_COUNT], std::string* out) {
+    std::string written[HOST_SECTION_COUNT];
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
+        if (!writers[s]) continue;
+        FILE* f = std::tmpfile();
+        if (!f) return false;
+        const bool ok = writers[s](f) != 0 && Stream_Bytes(f, &written[s]);
+        std::fclose(f);
+        if (!ok) return false;
+    }
+    // The owned sections in the file, in file order.
+    std::vector<int> order;
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
+        if (writers[s] && h.place[s].present) order.push_back(s);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return h.place[a].begin < h.place[b].begin; });
+    out->clear();
+    size_t at = 0;
+    for (int s : order) {
+        const HOST_SECTION_PLACE& p = h.place[s];
+        if (p.begin < at) continue;  // cannot happen: sections do not overlap
+        out->append(h.bytes, at, p.begin - at);
+        const std::string& w = written[s];
+        out->append(w, !w.empty() && w[0] == '\n' ? 1 : 0, std::string::npos);
+        at = p.end;
+    }
+    out->append(h.bytes, at, std::string::npos);
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
+        if (writers[s] && !h.place[s].present) out->append(written[s]);
+    return true;
+}
+
+std::string Host_File_Read_Only_Reason(const std::string& path) {
+    std::error_code ec;
+    const fs::path p(path);
+    const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    // The permission bits count even for a user whom the system would let write.
+    constexpr fs::perms kWrite = fs::perms::owner_write;
+    if (fs::exists(p, ec)) {
+        if ((fs::status(p, ec).permissions() & kWrite) == fs::perms::none) return System_Error_Text(EACCES);
+        errno = 0;
+        FILE* f = std::fopen(path.c_str(), "r+b");
+        if (!f) return System_Error_Text(errno ? errno : EACCES);
+        std::fclose(f);
+    }
+    if ((fs::status(folder, ec).permissions() & kWrite) == fs::perms::none) return System_Error_Text(EACCES);
+    // The new file is made beside the old one: the folder must take it.
+    std::string probe;
+    errno = 0;
+    FILE* f = platform::Open_Temp_Stream(folder.string().c_str(), ".j7probe", "", "wb", &probe);
+    if (!f) return System_Error_Text(errno ? errno : EACCES);
+    std::fclose(f);
+    std::remove(probe.c_str());
+    return std::string();
+}
+
+int Replace_Host_File(const std::string& path, const std::string& content) {
+    std::error_code ec;
+    const fs::path p(path);
+    const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    const std::string name = p.filename().string();
+    std::string copy;
+    errno = 0;
+    FILE* f = platform::Open_Temp_Stream(folder.string().c_str(), (name + ".").c_str(), "~", "wb", &copy);
+    if (!f) return errno ? errno : EACCES;
+    bool ok = content.empty() || std::fwrite(content.data(), 1, content.size(), f) == content.size();
+    ok = std::fflush(f) == 0 && ok;
+    int error = ok ? 0 : (errno ? errno : EIO);
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        error = errno ? errno : EIO;
+    }
+    // The old file's permissions; a new file gets those a new file would have.
+    const fs::perms perms = fs::exists(p, ec) ? fs::status(p, ec).permissions()
+                                              : fs::perms::owner_read | fs::perms::owner_write |
+                                                    fs::perms::group_read | fs::perms::others_read;
+    if (ok) fs::permissions(copy, perms, ec);
+    if (ok && std::rename(copy.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno ? errno : EIO;
+    }
+    if (!ok) std::remove(copy.c_str());
+    return ok ? 0 : error;
+}
+
+std::string System_Error_Text(int error) {
+    // The system's text is UTF-8 (or ASCII); each character becomes its core byte.
+    const char* text = std::strerror(error);
+    std::string core;
+    for (const unsigned char* s = reinterpret_cast<const unsigned char*>(text); *s;) {
+        char32_t c = *s++;
+        int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        if (more) c &= 0x3Fu >> more;
+        for (; more > 0 && (*s & 0xC0) == 0x80; --more) c = (c << 6) | (*s++ & 0x3Fu);
+        const int b = core_charset::Encode_Char(c);
+        core.push_back(b >= 0 ? static_cast<char>(b) : '?');
+    }
+    return core;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// A host's text data file as the actions and the verification manager open it and
+// write it back: the bytes as read, where each of the six sections of the actions and
+// the verifications stands in them, where the file is damaged and whether it can be
+// replaced. Writing back replaces only the sections the manager owns, each in its place,
+// and copies every other byte through as read (sections of other programs, text around
+// them); an owned section the file lacks is added at its end.
+#include <cstdio>
+#include <functional>
+#include <string>
+
+enum HOST_SECTION {
+    HOST_EINWIRK_2003,
+    HOST_EINWIRK_ARGS,
+    HOST_EINWIRK_STATE,
+    HOST_NACHWEISE_2003,
+    HOST_NACHWEISE_ARGS,
+    HOST_NACHWEISE_STATE,
+    HOST_SECTION_COUNT
+};
+
+// The keyword the section is written with.
+const char* Host_Section_Keyword(int section);
+
+struct HOST_SECTION_PLACE {
+    bool present = false;
+    size_t begin = 0;      // first byte of the keyword line
+    size_t end = 0;        // behind the line where the section's reader stopped
+    size_t chunk_end = 0;  // the next section's keyword line, or the end of the file
+    int line = 0;          // line number of the keyword line (1 = first)
+};
+
+struct HOST_FILE {
+    std::string path;
+    bool exists = false;
+    std::string bytes;  // the file as read
+    HOST_SECTION_PLACE place[HOST_SECTION_COUNT];
+    int fault_section = -1;  // the first section whose reader met damage, -1: none
+    int fault_line = 0;      // the line where it begins
+};
+
+enum HOST_OPEN_RESULT {
+    HOST_OPEN_OK,          // read (exists says whether there was a file)
+    HOST_OPEN_NO_FOLDER,   // the folder the path names is not there
+    HOST_OPEN_UNREADABLE,  // there is something, but it cannot be read as a file
+};
+
+// Reads the file's bytes and finds its sections: a line that begins with a section's
+// keyword (or the older "EINWIRK-2001"/"NACHWEISE-2001") outside a quoted name starts
+// it; the first such line of each section counts. errno_out (may be null) receives the
+// system's error number of an unreadable file.
+HOST_OPEN_RESULT Open_Host_File(const char* path, HOST_FILE& h, int* errno_out);
+
+// Runs the reader on the section alone, as a file of its own that holds the bytes from
+// its keyword line to the next section's; a section the file lacks is read from an
+// empty file. Where the reader notes damage (Note_Section_Fault), the first such place
+// of the file is kept with its line number, and the section reaches to the next
+// section: all of it is written anew.
+void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*)>& read);
+
+// The file's bytes with each section that has a writer written anew in place (without
+// the empty line the writers put before their keyword, which the file keeps); sections
+// the file lacks are added at the end in the order of HOST_SECTION. False when a
+// writer failed or no temporary file could be made.
+using HOST_WRITER = std::function<int(FILE*)>;
+bool Compose_Host_File(const HOST_FILE& h, const HOST_WRITER (&writers)[HOST_SECTION_COUNT], std::string* out);
+
+// Empty when the file (or, for a new one, its folder) can be replaced; otherwise the
+// reason in the system's words: a file without write permission, a read-only folder,
+// a file the system refuses to open for writing (immutable).
+std::string Host_File_Read_Only_Reason(const std::string& path);
+
+// Writes content to a new file beside path and renames it over path (so a failure
+// leaves the old file as it was); the new file gets the old one's permissions. 0 when
+// done, else the system's error number.
+int Replace_Host_File(const std::string& path, const std::string& content);
+
+// The system's text for an error number, in core bytes.
+std::string System_Error_Text(int error);

@@ -1,0 +1,77 @@
+#include "host_messages.h"
+
+#include "core_charset.h"
+#include "message_window.h"
+
+namespace {
+
+constexpr int kSymbolQuestion = 0;
+constexpr int kSymbolWarning = 2;
+
+void Start(const char* title, int symbol) {
+    Init_Message();
+    Set_Message_Title(title);
+    Set_Message_Symbol(symbol, 1, 10, 20);
+}
+
+void Name_File(const std::string& path) {
+    Fill_Message("%s", "Die Datei");
+    Fill_Message("%s", path.c_str());
+}
+
+} // namespace
+
+bool Ask_Open_Damaged_Host_File(const HOST_FILE& h) {
+    Start("Lesefehler", kSymbolWarning);
+    Name_File(h.path);
+    const std::string where = "ist ab Zeile " + std::to_string(h.fault_line) + " beschädigt; was danach steht, fehlt."_ct;
+    Fill_Message("%s", where.c_str());
+    Fill_Message("(Abschnitt %s)", Host_Section_Keyword(h.fault_section));
+    Fill_Message("%s", "Trotzdem öffnen?"_ct);
+    return Answer_is_Yes(0) != 0;
+}
+
+void Tell_Host_File_Read_Only(const std::string& path, const std::string& reason) {
+    Start("Warnung", kSymbolWarning);
+    Name_File(path);
+    Fill_Message("kann nicht ersetzt werden (%s).", reason.c_str());
+    Fill_Message("%s", "Änderungen lassen sich nur unter einem anderen Namen speichern."_ct);
+    Draw_Message();
+}
+
+void Tell_Host_File_Not_Written(const std::string& path, const std::string& reason) {
+    Start("Fehler", kSymbolWarning);
+    Name_File(path);
+    Fill_Message("%s", "kann nicht geschrieben werden; sie bleibt, wie sie war.");
+    Fill_Message("Grund: %s", reason.c_str());
+    Draw_Message();
+}
+
+void Tell_Host_File_Missing(const std::string& path) {
+    Start("Fehler", kSymbolWarning);
+    Name_File(path);
+    Fill_Message("%s", "gibt es nicht.");
+    Draw_Message();
+}
+
+void Tell_Host_Folder_Missing(const std::string& path) {
+    Start("Fehler", kSymbolWarning);
+    Fill_Message("%s", "Den Ordner der Datei");
+    Fill_Message("%s", path.c_str());
+    Fill_Message("%s", "gibt es nicht.");
+    Draw_Message();
+}
+
+void Tell_Host_File_Unreadable(const std::string& path, const std::string& reason) {
+    Start("Fehler", kSymbolWarning);
+    Name_File(path);
+    Fill_Message("kann nicht gelesen werden (%s).", reason.c_str());
+    Draw_Message();
+}
+
+bool Ask_Discard_Host_Changes() {
+    Start("Frage", kSymbolQuestion);
+    Fill_Message("%s", "Die Änderungen sind nicht gespeichert."_ct);
+    Fill_Message("%s", "Sollen sie verworfen werden?");
+    return Answer_is_Yes(0) != 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The boxes of a manager run on a host data file (texts in core bytes).
+#include <string>
+
+#include "host_file.h"
+
+// "Die Datei … ist ab Zeile N beschädigt; was danach steht, fehlt. Trotzdem öffnen?",
+// naming the section; true when the user answers yes.
+bool Ask_Open_Damaged_Host_File(const HOST_FILE& h);
+// The file can only be read: changes can be saved under another name only.
+void Tell_Host_File_Read_Only(const std::string& path, const std::string& reason);
+// A save that failed, with the system's reason and a warning symbol.
+void Tell_Host_File_Not_Written(const std::string& path, const std::string& reason);
+// The file or its folder is not there, or cannot be read.
+void Tell_Host_File_Missing(const std::string& path);
+void Tell_Host_Folder_Missing(const std::string& path);
+void Tell_Host_File_Unreadable(const std::string& path, const std::string& reason);
+// Before changes are thrown away; true when the user wants that.
+bool Ask_Discard_Host_Changes();

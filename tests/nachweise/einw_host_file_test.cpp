@@ -1,0 +1,307 @@
+// j7-einw on host files that are damaged, shared with other programs, protected or
+// unwritable: the file's bytes before and after the run are compared. Nothing of the
+// file is lost: damage is named with its line and opened only when the user agrees
+// (a save then keeps "<file>.bak"), sections the program does not own stay byte for
+// byte, a file that cannot be replaced is never replaced, a failed save keeps the
+// manager open with the edits, and cancelling after a change asks first.
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "core_charset.h"
+#include "einw_host_run.h"
+#include "einw_manager_fixture.h"
+#include "einw_model_fixture.h"
+#include "einwirk_state_args.h"
+#include "host_session.h"
+#include "nchw_config.h"
+#include "test_support.h"
+
+namespace {
+
+// Text of another program around the actions' sections: it must come back as it was.
+const std::string kForeignHead = "PROGRAMM-X 3\r\nkeine Zahlen hier: \xAEName\xAF ###\n";
+const std::string kForeignTail = "\nSTATIK-ANDERS 1\n 1 2 3\n TXB 0\n\nENDE\n";
+
+class EinwHostFile : public EinwManagerRun {
+protected:
+    void SetUp() override {
+        EinwManagerRun::SetUp();
+        Get_Nchw_Config(&saved_config_);
+    }
+    void TearDown() override {
+        Set_Host_Save_Name_Asker(nullptr);
+        Set_Nchw_Config(&saved_config_);
+        EinwManagerRun::TearDown();
+    }
+    j7test::TempDir dir;
+    NCHW_CONFIG saved_config_{};
+
+    // Two actions, seven load cases, two group names: the three actions' sections as
+    // the program writes them. The model is emptied afterwards.
+    static std::string Seven_Cases_Sections() {
+        EINW_DATA* g = Einw_Model_Fixture::Action("Eigengewicht", EINW_KIND_STAENDIG, 0);
+        EINW_DATA* q = Einw_Model_Fixture::Action("Nutzlast", EINW_KIND_VERAENDERLICH, 1);
+        for (const char* name : {"LF 1", "LF 2", "LF 3"}) Einw_Model_Fixture::Case(name, g, nullptr);
+        for (const char* name : {"LF 4", "LF 5", "LF 6", "LF 7"}) Einw_Model_Fixture::Case(name, q, nullptr);
+        Set_Altgroup_Text(0, "Wind");
+        Set_Altgroup_Text(1, "Schnee");
+        EINW_CONFIG config{};
+        Get_Einw_Config(&config);
+        std::FILE* f = std::tmpfile();
+        Write_Einwirk_2003(f);
+        Write_Einwirk_Args(f, nullptr);
+        Write_Einwirk_State(f, &config);
+        std::string out(static_cast<size_t>(std::ftell(f)), '\0');
+        std::rewind(f);
+        EXPECT_EQ(std::fread(out.data(), 1, out.size(), f), out.size());
+        std::fclose(f);
+        Free_All_Einwirkungen();
+        for (int i = 0; i < EINW_GROUP_COUNT; ++i) Set_Altgroup_Text(i, "");
+        return out;
+    }
+
+    static std::string Host_Content() { return kForeignHead + Seven_Cases_Sections() + kForeignTail; }
+
+    // 1-based number of the line that begins at the offset.
+    static int Line_At(const std::string& bytes, size_t offset) {
+        return 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<long>(offset), '\n'));
+    }
+
+    static std::vector<std::string> Question_Lines() {
+        std::vector<std::string> out;
+        for (const auto& c : platform::Recorded_Calls_Of("Answer_is_Yes"))
+            for (size_t i = 1; i < c.args.size(); ++i) out.push_back(c.args[i]);
+        return out;
+    }
+};
+
+// A damaged file, as the table below makes it from the sound one: the line where the
+// damage begins.
+struct Damage {
+    const char* what;
+    std::function<std::string(const std::string&, int*)> make;
+};
+
+const std::vector<Damage>& Damages() {
+    static const std::vector<Damage> table = {
+        {"a line of rubbish after the third load case",
+         [](const std::string& sound, int* line) {
+             const size_t at = sound.find('\n', sound.find("\xAELF 3")) + 1;
+             *line = 1 + static_cast<int>(std::count(sound.begin(), sound.begin() + static_cast<long>(at), '\n'));
+             return sound.substr(0, at) + "#### M\x81ll ### 17 x y z ???\n" + sound.substr(at);
+         }},
+        {"the file cut in the middle of the load cases",
+         [](const std::string& sound, int* line) {
+             const size_t at = sound.find("\xAELF 5");
+             // The reader stops at the cut name, on the last line.
+             *line = 1 + static_cast<int>(std::count(sound.begin(), sound.begin() + static_cast<long>(at), '\n'));
+             return sound.substr(0, at + 3);
+         }},
+        {"a group name without its closing -1 and annotations",
+         [](const std::string& sound, int* line) {
+             const size_t at = sound.find("\xAESchnee\xAF") + 8;
+             *line = 1 + static_cast<int>(std::count(sound.begin(), sound.begin() + static_cast<long>(at), '\n')) + 1;
+             return sound.substr(0, at + 1);
+         }},
+    };
+    return table;
+}
+
+// Declined: the manager does not open and the file stays byte for byte.
+TEST_F(EinwHostFile, DamageIsNamedWithItsLineAndDeclinedLeavesTheFile) {
+    for (const Damage& d : Damages()) {
+        SCOPED_TRACE(d.what);
+        platform::Clear_Recorded_Calls();
+        platform::Clear_Scripted_Answers();
+        int line = 0;
+        const std::string damaged = d.make(Host_Content(), &line);
+        const std::string file = dir.file("Einwirkungen.dat");
+        ASSERT_TRUE(j7test::Write_File(file, damaged));
+        platform::Script_Answer("Answer_is_Yes", 0);
+        EXPECT_EQ(Einw_Host_Run(file.c_str()), 1);
+        EXPECT_EQ(j7test::Read_File(file), damaged);
+        EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
+        EXPECT_EQ(Question_Lines(),
+                  (std::vector<std::string>{"Die Datei", file,
+                                            "ist ab Zeile " + std::to_string(line) +
+                                                " beschädigt; was danach steht, fehlt."_ct,
+                                            "(Abschnitt EINWIRK-2003)", "Trotzdem öffnen?"_ct}));
+    }
+}
+
+// Opened all the same: the manager shows what was read; a save keeps the file as it was
+// in "<file>.bak" and the other program's text in its place.
+TEST_F(EinwHostFile, DamagedFileOpenedAllTheSameKeepsABackup) {
+    int line = 0;
+    const std::string damaged = Damages()[0].make(Host_Content(), &line);
+    const std::string file = dir.file("Einwirkungen.dat");
+    ASSERT_TRUE(j7test::Write_File(file, damaged));
+    platform::Script_Answer("Answer_is_Yes", 1);
+    Turn([] {
+        EXPECT_EQ(Einw_Model.lastfaelle.count, 3);
+        return EINW_MGR_NEW_ACTION;
+    });
+    Press(EINW_MGR_END);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_EQ(j7test::Read_File(file + ".bak"), damaged);
+    const std::string written = j7test::Read_File(file);
+    EXPECT_EQ(written.substr(0, kForeignHead.size()), kForeignHead);
+    EXPECT_EQ(written.find("M\x81ll"), std::string::npos);
+    EXPECT_NE(written.find("STATIK-ANDERS 1\n 1 2 3\n TXB 0\n\nENDE\n"), std::string::npos);
+}
+
+// Sections of other programs and the verifications (whose settings name a type file
+// that is not there) are not the actions manager's: they stay byte for byte, in their
+// places, around the rewritten actions.
+TEST_F(EinwHostFile, OnlyTheActionsSectionsAreWrittenAnew) {
+    const std::string verifications =
+        "\nNACHWEISE-2003 1\n5\n 1 500 1 0 0 0 0 0 0 \xAETragf\x84higkeit\xAF\n     0\n     0\n     0\n     0\n"
+        " TXB 0\nSnow: 0\nPara: 0 0 1.50 1.15 1.50 1.15 1.50 1.15 1.00 1.00\n"
+        "Holz: 1 0 0 0 1.30 1.30 1.00 0.60 0.60 0.70 0.80 0.90 1.10\nmore: 0 300 200 300 200 300 200\nrest: 0 0\n"
+        "\nNACHWEISE-ARGS 0\n0\n1 -1 -1 -1\n0 0 0 0\n"
+        "\nNACHWEISE-STATE 0\n0\n100 100 100 100\n1\n1 1 1 1 1\n1\n\xAE" "anders.def\xAF\n\xAE" "anders.val\xAF\n1\n"
+        "\xAEX\xAF\n-1\n\xAE\xAF\n";
+    const std::string big(1 << 20, 'x');  // a large section of another program
+    const std::string head = kForeignHead + "BILDER 1\n" + big + "\n";
+    const std::string tail = verifications + kForeignTail;
+    const std::string file = dir.file("Einwirkungen.dat");
+    ASSERT_TRUE(j7test::Write_File(file, head + Seven_Cases_Sections() + tail));
+    Press(EINW_MGR_NEW_ACTION);
+    Press(EINW_MGR_END);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    const std::string written = j7test::Read_File(file);
+    ASSERT_GT(written.size(), head.size() + tail.size());
+    EXPECT_EQ(written.substr(0, head.size()), head);
+    EXPECT_EQ(written.substr(written.size() - tail.size()), tail);
+    EXPECT_EQ(Einw_Model.einwirkungen.count, 3);
+    EXPECT_NE(written.find("EINWIRK-2003 7\n 3 "), std::string::npos);  // the new action is there
+}
+
+// A file the system would let root write, but whose permissions say read-only: it is
+// named when it opens and never replaced; the changes go to another name.
+TEST_F(EinwHostFile, AReadOnlyFileIsNeverReplaced) {
+    const std::string file = dir.file("Einwirkungen.dat");
+    const std::string content = Host_Content();
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    const std::string other = dir.file("Kopie.dat");
+    Set_Host_Save_Name_Asker([other, file](const std::string& failed) {
+        EXPECT_EQ(failed, file);
+        return other;
+    });
+    Press(EINW_MGR_NEW_ACTION);
+    Press(EINW_MGR_END);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_EQ(j7test::Read_File(file), content);
+    struct stat st{};
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    const auto boxes = platform::Recorded_Calls_Of("Draw_Message");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].args, (std::vector<std::string>{"Die Datei", file, "kann nicht ersetzt werden (Permission denied).",
+                                                       "Änderungen lassen sich nur unter einem anderen Namen speichern."_ct}));
+    EXPECT_EQ(boxes[1].args, (std::vector<std::string>{"Die Datei", file, "kann nicht geschrieben werden; sie bleibt, wie sie war.",
+                                                       "Grund: Permission denied"}));
+    // The warning symbol with both boxes.
+    for (const auto& c : platform::Recorded_Calls_Of("Set_Message_Symbol")) EXPECT_EQ(c.args[0], "2");
+    // The other name holds the whole file with the change.
+    const std::string copy = j7test::Read_File(other);
+    EXPECT_EQ(copy.substr(0, kForeignHead.size()), kForeignHead);
+    EXPECT_NE(copy.find("EINWIRK-2003 7\n 3 "), std::string::npos);
+}
+
+// A save that fails keeps the manager open with the user's edits; where the user then
+// cancels, he is asked before they are thrown away, and the file is as it was.
+TEST_F(EinwHostFile, AFailedSaveKeepsTheManagerOpen) {
+    const std::string file = dir.file("Einwirkungen.dat");
+    const std::string content = Host_Content();
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    // While the manager runs, something takes the file's place that a file cannot replace.
+    Turn([&] {
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+        EXPECT_TRUE(j7test::Write_File(file + "/inhalt", "bleibt"));
+        return EINW_MGR_NEW_ACTION;
+    });
+    Press(EINW_MGR_END);
+    Turn([] {
+        EXPECT_EQ(Einw_Model.einwirkungen.count, 3);  // the edit is still there
+        return EINW_MGR_CANCEL;
+    });
+    platform::Script_Answer("Answer_is_Yes", 1);  // yes, throw the changes away
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 1);
+    EXPECT_EQ(j7test::Read_File(file + "/inhalt"), "bleibt");
+    const auto boxes = platform::Recorded_Calls_Of("Draw_Message");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].args[2], "kann nicht geschrieben werden; sie bleibt, wie sie war.");
+    EXPECT_EQ(boxes[0].args[3].rfind("Grund: ", 0), 0u);
+    EXPECT_EQ(Question_Lines(),
+              (std::vector<std::string>{"Die Änderungen sind nicht gespeichert."_ct, "Sollen sie verworfen werden?"}));
+    // No copy is left beside it.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename(), "Einwirkungen.dat");
+}
+
+// A path whose folder is not there is an error at start: the manager does not open.
+TEST_F(EinwHostFile, AMissingFolderIsAnErrorAtStart) {
+    const std::string nowhere = dir.file("fehlt/Einwirkungen.dat");
+    EXPECT_EQ(Einw_Host_Run(nowhere.c_str()), 1);
+    EXPECT_EQ(Message_Lines(), (std::vector<std::string>{"Den Ordner der Datei", nowhere, "gibt es nicht."}));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("fehlt")));
+}
+
+// Cancelling: without a change the manager closes at once and nothing is asked; after
+// a change the question comes, and "no" goes back to the manager with the edit.
+TEST_F(EinwHostFile, CancelAsksOnlyAfterAChange) {
+    const std::string file = dir.file("Einwirkungen.dat");
+    const std::string content = Host_Content();
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    Press(EINW_MGR_CANCEL);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+    EXPECT_EQ(j7test::Read_File(file), content);
+    // Nor does ending without a change write anything.
+    Press(EINW_MGR_END);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_EQ(j7test::Read_File(file), content);
+
+    Press(EINW_MGR_NEW_ACTION);
+    Press(EINW_MGR_CANCEL);
+    platform::Script_Answer("Answer_is_Yes", 0);  // no: keep editing
+    Turn([] {
+        EXPECT_EQ(Einw_Model.einwirkungen.count, 3);
+        return EINW_MGR_END;
+    });
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_EQ(platform::Recorded_Calls_Of("Answer_is_Yes").size(), 1u);
+    EXPECT_NE(j7test::Read_File(file), content);
+    EXPECT_EQ(j7test::Read_File(file).substr(0, kForeignHead.size()), kForeignHead);
+}
+
+// A name holding a line feed is cut at it: written back, it never makes a line of its
+// own, and the line behind it inside the name is no section for the next reading.
+TEST_F(EinwHostFile, ANameWithALineFeedIsCutAtIt) {
+    std::string content = Host_Content();
+    const std::string fake = "Eigen\nEINWIRK-ARGS 7\n0 0 0\n1\n-1 -1 -1\n-1 -1 -1\n";
+    const size_t at = content.find("\xAE" "Eigengewicht");
+    content.replace(at + 1, std::string("Eigengewicht").size(), fake);
+    const std::string file = dir.file("Einwirkungen.dat");
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    Turn([] {
+        EXPECT_STREQ(Einw_Model.einwirkungen.first->name, "Eigen                   ");
+        EXPECT_EQ(Einw_Args_Flag(1), 0);  // the file's arguments, not those inside the name
+        return EINW_MGR_NEW_ACTION;
+    });
+    Press(EINW_MGR_END);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    const std::string first = j7test::Read_File(file);
+    EXPECT_EQ(first.find("\nEINWIRK-ARGS 7\n0 0 0\n1\n"), std::string::npos);
+    EXPECT_NE(first.find("\xAE" "Eigen                   \xAF\n"), std::string::npos);
+    // A second run writes the same bytes.
+    Press(EINW_MGR_END);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_EQ(j7test::Read_File(file), first);
+}
+
+} // namespace

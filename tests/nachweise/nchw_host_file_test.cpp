@@ -1,0 +1,157 @@
+// j7-nachweise on host files with damage, factors no rule can take, and sections of
+// other programs: the file's bytes before and after the run are compared.
+#include <algorithm>
+
+#include "core_charset.h"
+#include "einw_config.h"
+#include "einwirk_2003.h"
+#include "einwirk_state_args.h"
+#include "extr_tabellen.h"
+#include "nachweise_2003.h"
+#include "nachweise_state_args.h"
+#include "nchw_host.h"
+#include "nchw_sheet_fixture.h"
+#include "section_files.h"
+
+namespace {
+
+const std::string kForeignHead = "ANDERES-PROGRAMM 2\n\xAEText\xAF 1 2 3\n";
+const std::string kForeignTail = "\nLETZTER-ABSCHNITT 9\nbleibt so\n";
+
+class NchwHostFile : public NchwSheetFresh {
+protected:
+    j7test::TempDir dir;
+    std::string file;
+    std::string sound;  // the file as the host writes it, between the two foreign texts
+
+    void SetUp() override {
+        NchwSheetFresh::SetUp();
+        Use_Shipped_Types();
+        file = dir.file("Einwirkungen.dat");
+        EINW_DATA* g = Action("Eigengewicht", EINW_KIND_STAENDIG);
+        EINW_DATA* s = Action("Schnee", EINW_KIND_VERAENDERLICH, 7);
+        Case("g", g);
+        Case("s", s);
+        Tables();
+        NCHW_DATA* v = Nachweis(1, 500, "Tragfähigkeit"_ct);
+        NCHW_EXTR* e = Rule(v, 1, "Standardkombination", 1);
+        int n = 0, rule = 0, basis = 0, kind = 0, combination = 0;
+        e->rows = Build_Auto_Extr_Table(v, &n, &rule, &basis, &kind, &combination);
+        e->n_rows = e->rows ? n : 0;
+        ASSERT_GT(e->n_rows, 0);
+        NCHW_CONFIG config{};
+        Get_Nchw_Config(&config);
+        EINW_CONFIG einw{};
+        Get_Einw_Config(&einw);
+        // Arguments with lists: they are the actions manager's, copied as read.
+        int norms[2] = {0, 3};
+        EINW_ARGS args = EINW_ARGS_DEFAULT;
+        args.flags = 0x20;
+        args.norm_count = 2;
+        args.norm_list = norms;
+        std::FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        Write_Einwirk_2003(f);
+        Write_Einwirk_Args(f, &args);
+        Write_Einwirk_State(f, &einw);
+        Write_Nachweise_2003(f);
+        NCHW_MANAGER_ARGS manager = NCHW_MANAGER_ARGS_DEFAULT;
+        manager.cur_nachweis = 1;  // the manager opens on the verification
+        Write_Nachweise_Args(f, &manager);
+        Write_Nachweise_State(f, &config);
+        sound.assign(static_cast<size_t>(std::ftell(f)), '\0');
+        std::rewind(f);
+        ASSERT_EQ(std::fread(sound.data(), 1, sound.size(), f), sound.size());
+        std::fclose(f);
+        Free_All_Nachweise();
+        Free_All_Einwirkungen();
+        Nchw_Globals = Nchw_Globals_Defaults();
+    }
+
+    static int Line_At(const std::string& bytes, size_t offset) {
+        return 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<long>(offset), '\n'));
+    }
+};
+
+// Only the verifications' sections are written anew: the actions' sections (with the
+// actions manager's lists) and the text of other programs stay byte for byte.
+TEST_F(NchwHostFile, OnlyTheVerificationSectionsAreWrittenAnew) {
+    const std::string content = kForeignHead + sound + kForeignTail;
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    platform::Script_Sheet_Turn([] {
+        platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
+        return 15;
+    });
+    platform::Script_Sheet_Turn([] { return 11; });
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    const std::string written = j7test::Read_File(file);
+    const size_t kept = kForeignHead.size() + sound.find("NACHWEISE-2003");
+    EXPECT_EQ(written.substr(0, kept), content.substr(0, kept));
+    ASSERT_GE(written.size(), kForeignTail.size());
+    EXPECT_EQ(written.substr(written.size() - kForeignTail.size()), kForeignTail);
+    EXPECT_NE(written.find("\xAETragwerk"), std::string::npos);
+    EXPECT_NE(written.find("\nEINWIRK-ARGS 7\n2 0 0\n32\n"), std::string::npos);
+}
+
+// Factors that no rule can take (not finite, below zero) and a line of rubbish are read
+// errors named with their line; declined, the file stays byte for byte and nothing is
+// generated or written.
+TEST_F(NchwHostFile, DamageAndBadFactorsAreReadErrors) {
+    struct Bad {
+        const char* what;
+        const char* line_start;  // the line to spoil (its first occurrence)
+        int token;               // the blank-separated token of it to replace
+        const char* by;
+    };
+    const Bad table[] = {
+        {"psi of an extremisation row not a number", "          1 ", 1, "nan"},
+        {"gamma of an extremisation row below zero", "          1 ", 3, "-1.350000"},
+        {"gamma_M infinite", "Holz:", 5, "inf"},
+        {"gamma_c not a number", "Para:", 3, "nan"},
+        {"a deflection limit below zero", "more:", 2, "-300"},
+        {"rubbish for the snow switch", "Snow:", 1, "#"},
+    };
+    for (const Bad& b : table) {
+        SCOPED_TRACE(b.what);
+        platform::Clear_Recorded_Calls();
+        platform::Clear_Scripted_Answers();
+        std::string content = kForeignHead + sound;
+        const size_t nachweise = content.find("NACHWEISE-2003");
+        const size_t at = content.find(std::string("\n") + b.line_start, nachweise) + 1;
+        ASSERT_GT(at, nachweise);
+        const size_t end = content.find('\n', at);
+        // Blank-separated tokens of the line.
+        std::vector<std::pair<size_t, size_t>> tokens;
+        for (size_t i = at; i < end;) {
+            while (i < end && content[i] == ' ') ++i;
+            const size_t from = i;
+            while (i < end && content[i] != ' ') ++i;
+            if (i > from) tokens.emplace_back(from, i - from);
+        }
+        ASSERT_GT(tokens.size(), static_cast<size_t>(b.token));
+        content.replace(tokens[static_cast<size_t>(b.token)].first, tokens[static_cast<size_t>(b.token)].second, b.by);
+        ASSERT_TRUE(j7test::Write_File(file, content));
+        platform::Script_Answer("Answer_is_Yes", 0);
+        EXPECT_EQ(Nchw_Host_Run(file.c_str()), 1);
+        EXPECT_EQ(j7test::Read_File(file), content);
+        const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
+        ASSERT_EQ(questions.size(), 1u);
+        ASSERT_GE(questions[0].args.size(), 5u);
+        EXPECT_EQ(questions[0].args[3], "ist ab Zeile " + std::to_string(Line_At(content, at)) +
+                                            " beschädigt; was danach steht, fehlt."_ct);
+        EXPECT_EQ(questions[0].args[4], "(Abschnitt NACHWEISE-2003)");
+    }
+}
+
+// Read errors of the actions count too: the collectives are generated from the load
+// cases. A truncated file is named; declined, it stays as it was.
+TEST_F(NchwHostFile, ATruncatedFileIsNamed) {
+    const std::string content = sound.substr(0, sound.find("Snow:") + 3);
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    platform::Script_Answer("Answer_is_Yes", 0);
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 1);
+    EXPECT_EQ(j7test::Read_File(file), content);
+    EXPECT_EQ(platform::Recorded_Calls_Of("Answer_is_Yes").size(), 1u);
+}
+
+} // namespace
