@@ -1,27 +1,44 @@
 #!/usr/bin/env bash
 # Builds the program (release) and starts it on the bundled sample position.
-# "./run.sh nachweise" starts the verification manager, "./run.sh einw" the actions manager,
-# each on build/rmx/work/Einwirkungen.dat.
+#
+#   ./run.sh                  the joint program on the sample position W12 1 7 1
+#   ./run.sh nachweise [FILE] the verification manager on FILE
+#   ./run.sh einw [FILE]      the actions manager on FILE (a new file starts its assistant)
+#
+# Without FILE both managers open build/rmx/work/Einwirkungen.dat, the sample host file.
 # Every folder the program reads from the environment lies inside build/rmx.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-cd "$here"
+usage() { echo "usage: $0 [nachweise [FILE] | einw [FILE]]" >&2; exit 2; }
 program=j7-frm47
+file=""
 case "${1:-}" in
-  "") ;;
-  nachweise) program=j7-nachweise ;;
-  einw) program=j7-einw ;;
-  *) echo "usage: $0 [nachweise|einw]" >&2; exit 2 ;;
+  "") [[ $# -le 1 ]] || usage ;;
+  nachweise | einw)
+    [[ $# -le 2 ]] || usage
+    [[ "$1" == nachweise ]] && program=j7-nachweise || program=j7-einw
+    # The file as the user named it, from the folder run.sh was started in.
+    [[ $# -eq 2 ]] && file="$(realpath -m -- "$2")"
+    ;;
+  *) usage ;;
 esac
+
+# A window needs a screen: said before anything is built or installed.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); the program needs a screen." >&2
+  echo "        Under a virtual screen: xvfb-run -a ./run.sh $*" >&2
+  exit 3
+fi
+
+cd "$here"
 source tools/packages.sh
 tools/ensure_packages.sh "${J7_BUILD_PACKAGES[@]}" "${J7_RUN_PACKAGES[@]}"
 
 build="$here/build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DJ7_BUILD_TESTS=OFF -DJ7_BUILD_BENCHMARKS=OFF >/dev/null
 if [ "$program" = j7-frm47 ]; then
-  cmake --build "$build" --target j7-frm47 NAD-Lux
+  tools/build_programs.sh "$build" j7-frm47 NAD-Lux
 else
-  cmake --build "$build" --target "$program"
+  tools/build_programs.sh "$build" "$program"
 fi
 
 rmx="$build/rmx"
@@ -44,15 +61,8 @@ export TEMP="$rmx/temp"
 export _RMX_CWD_="$rmx/work"
 export RMX_PRIVAT_DATAPATH="$rmx/privat"
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "run.sh: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); the program needs a screen." >&2
-  echo "        Under a virtual screen: xvfb-run -a ./run.sh" >&2
-  exit 3
-fi
-
 if [ "$program" != j7-frm47 ]; then
-  # The sample host file (copied above when the working folder has none yet).
-  exec "$build/app/$program" "$rmx/work/Einwirkungen.dat"
+  exec "$build/app/$program" "${file:-$rmx/work/Einwirkungen.dat}"
 fi
 
 exec "$build/app/j7-frm47" W12 1 7 1

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Runs the test suite of an existing test build under the variations of the machines it
 # must pass on, and prints one line per variation. Not part of .ci/run: it takes about
-# ten times as long as one test run.
+# ten times as long as one test run, and its last variation builds the tests once more.
 #
 #   tools/ci-matrix.sh [BUILD_DIR] [-- CTEST_ARGS...]
 #
 # BUILD_DIR defaults to build-test (the build of ./test.sh; run that first). The exit
 # status is 0 when every variation passed, 1 otherwise; the logs of failed variations
 # stay in the folder the last line names.
+#
+# The variation "release, no sanitizers" builds the tests as a user's plain build does
+# (optimised, no sanitizers, each source on its own) in build-release-tests beside the
+# source and runs them there: the memory layout, inlining and link order differ from the
+# test build's, and faults that the sanitizers' padding hides come out.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build-test"
@@ -69,7 +74,15 @@ variations=(
   "time zone UTC+13:45|TZ=Pacific/Chatham"
   "only the scripts' fonts|FONTCONFIG_FILE=$fonts"
   "one core|J7_ONE_CORE=1"
+  "release, no sanitizers|J7_RELEASE_BUILD=1"
 )
+
+# The plain release build of everything with the tests; 0 when it built.
+release_build="$here/build-release-tests"
+build_release_tests() {
+  cmake -S "$here" -B "$release_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=OFF \
+    -DJ7_SANITIZE=OFF -DJ7_BUILD_TESTS=ON -DJ7_BUILD_BENCHMARKS=OFF && cmake --build "$release_build"
+}
 
 failed=0
 for v in "${variations[@]}"; do
@@ -77,9 +90,14 @@ for v in "${variations[@]}"; do
   envs="${v#*|}"
   env_args=("${base_env[@]}")
   prefix=()
+  tests="$build"
+  release=0
   for kv in $envs; do
     if [[ "$kv" == J7_ONE_CORE=1 ]]; then
       prefix=(taskset -c 0)
+    elif [[ "$kv" == J7_RELEASE_BUILD=1 ]]; then
+      release=1
+      tests="$release_build"
     else
       env_args+=("${kv//,/ }")
     fi
@@ -88,10 +106,20 @@ for v in "${variations[@]}"; do
   start=$(date +%s)
   jobs="$(nproc)"
   [[ ${#prefix[@]} -gt 0 ]] && jobs=1
-  env "${env_args[@]}" "${prefix[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" "${ctest_args[@]}" >"$log" 2>&1
-  status=$?
+  status=0
+  summary=""
+  : >"$log"
+  if [[ $release -eq 1 ]]; then
+    build_release_tests >"$log" 2>&1 || status=$?
+  fi
+  if [[ $status -eq 0 ]]; then
+    env "${env_args[@]}" "${prefix[@]}" ctest --test-dir "$tests" --output-on-failure -j "$jobs" "${ctest_args[@]}" >>"$log" 2>&1
+    status=$?
+  else
+    summary="the release build failed"
+  fi
   secs=$(( $(date +%s) - start ))
-  summary="$(grep -E 'tests passed|tests failed' "$log" | tail -1)"
+  [[ -z "$summary" ]] && summary="$(grep -E 'tests passed|tests failed' "$log" | tail -1)"
   if [[ $status -eq 0 ]]; then
     printf '%-24s passed  (%s, %d s)\n' "$name" "${summary:-no summary}" "$secs"
     rm -f "$log"
