@@ -1,10 +1,16 @@
 #include "lkomgen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "counted_alloc.h"
+#include "core_charset.h"
 #include "lkom_limits.h"
+#include "message_window.h"
+#include "lkom_rbtree.h"
 #include "lkomgen_work.h"
 #include "mouse_keys.h"
 #include "screen_text.h"
@@ -30,6 +36,12 @@ constexpr int kKeepSelection = 128;
 
 const LKOMGEN_PROGRESS* g_progress = nullptr;
 bool g_holding_ready = false;
+
+// The generation runs hold a load case whose two states give one collective at its
+// favourable state: its unfavourable state would only repeat every collective found,
+// and each such load case doubles the states examined.
+bool g_hold_alike = false;
+std::vector<char> g_held;  // per load case of the selection table
 
 LKOMGEN_STATE& S() { return LkomGen_State; }
 SEL_TABLE<SEL_LASTFALL>& Cases() { return Lastauswahl.lastfall; }
@@ -121,13 +133,37 @@ bool Windows_Pass() {
     return true;
 }
 
+bool Held(int i) { return i >= 0 && i < static_cast<int>(g_held.size()) && g_held[static_cast<size_t>(i)]; }
+
+// A held load case acting stands for itself acting unfavourably (the same factors).
 bool Leading_Action_Passes(int lead) {
     if (!S().opt_leading_unfav) return true;
     for (int i = 0; i < Cases().count; ++i) {
         const SEL_LASTFALL& l = Cases().entries[i];
-        if (l.gen_value == 2 && l.action && l.action->index == lead) return true;
+        if ((l.gen_value == 2 || (l.gen_value == 1 && Held(i))) && l.action && l.action->index == lead) return true;
     }
     return false;
+}
+
+bool In_A_Grouping(const SEL_LASTFALL* l) {
+    for (const LKOM_LIST& list : S().groupings)
+        for (int k = 0; k < list.count; ++k)
+            if (list.entries[k].kind == LKOM_ENTRY_LASTFALL && list.entries[k].record == l) return true;
+    return false;
+}
+
+// Load cases whose favourable and unfavourable states give the same collective: equal
+// partial factors, no state fixed by the sheet's windows, not compared in a grouping.
+void Find_Held_Cases() {
+    g_held.assign(static_cast<size_t>(std::max(Cases().count, 0)), 0);
+    if (!g_hold_alike) return;
+    for (int i = 0; i < Cases().count; ++i) {
+        const SEL_LASTFALL& l = Cases().entries[i];
+        if (l.state == 1 || l.state == 2 || In_A_Grouping(&l)) continue;
+        double psi_dom = 0, psi_sub = 0, gamma_sup = 0, gamma_inf = 0;
+        Get_Lastfall_Factors(i, &psi_dom, &psi_sub, &gamma_sup, &gamma_inf);
+        g_held[static_cast<size_t>(i)] = gamma_sup == gamma_inf ? 1 : 0;
+    }
 }
 
 // Whether the members of every grouping act alike: load cases acting (counted only
@@ -183,6 +219,8 @@ struct Lauf {
     int count = 0;
     bool stop = false;
     bool text_drawn = false;
+    bool states_bounded = false;
+    long long states = 0;
     char text[160] = "";
 };
 
@@ -190,13 +228,17 @@ void Begin_Run(Lauf&) {
     setMouseCursor(kCursorWait);
     Reset_Generated_Lkoms();
     Nchw_Current.lkom = nullptr;
+    g_hold_alike = true;
 }
 
 void Finish_Run(Lauf& lauf) {
+    g_hold_alike = false;
+    g_held.clear();
     setMouseCursor(kCursorArrow);
     if (lauf.text_drawn) Set_Progress_Text(lauf.text, 1);
     Nchw_Current.lkom = nullptr;
     S().N_GENERATED_LKOMS_EXIST = lauf.count;
+    if (lauf.states_bounded) Msg_LkomGen_States_Bounded(lauf.states);
 }
 
 // Makes, offers and counts the collective of the current state.
@@ -219,10 +261,6 @@ void Keep_State(Lauf& lauf, int lead) {
 void Progress_Every_Million(Lauf& lauf, long long states) {
     if (states % kStatesPerProgressText != 0) return;
     const long long millions = states / kStatesPerProgressText;
-    if (millions > 2000000000LL) {
-        lauf.stop = true;
-        return;
-    }
     if (!g_progress) return;
     if (lauf.text_drawn) Set_Progress_Text(lauf.text, 1);
     std::snprintf(lauf.text, sizeof lauf.text, "%lld Millionen Fälle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]",
@@ -231,11 +269,25 @@ void Progress_Every_Million(Lauf& lauf, long long states) {
     lauf.text_drawn = true;
 }
 
+// Counts the state about to be examined: the progress text, Esc and the bound on the
+// states of a run. False when the run stops.
+bool Examine_State(Lauf& lauf) {
+    Progress_Every_Million(lauf, ++lauf.states);
+    if (lauf.states > LKOMGEN_STATE_LIMIT) {
+        lauf.states_bounded = true;
+        lauf.stop = true;
+    } else if (hitkey() != -1 && getkey() == kKeyEsc) {
+        lauf.stop = true;
+    }
+    return !lauf.stop;
+}
+
 void Din18800() {
     Lauf lauf;
     Begin_Run(lauf);
     if (S().opt_main_comb == 1 && Next_Lastfall_State(1)) {
         do {
+            if (!Examine_State(lauf)) break;
             if (Imperfection_Count_Passes() && Check_Grouping_States() && Windows_Pass()) Keep_State(lauf, 0);
         } while (!lauf.stop && Next_Lastfall_State(0));
     }
@@ -243,6 +295,7 @@ void Din18800() {
         if (!Actions().entries[j].selected) continue;
         if (!Next_Lastfall_State(1)) continue;
         do {
+            if (!Examine_State(lauf)) break;
             if (Secondary_State_Passes(j)) Keep_State(lauf, 1);
         } while (!lauf.stop && Next_Lastfall_State(0));
     }
@@ -254,6 +307,7 @@ void Characteristic() {
     Begin_Run(lauf);
     if (Next_Lastfall_State(1)) {
         do {
+            if (!Examine_State(lauf)) break;
             if (Imperfection_Count_Passes() && Check_Grouping_States() && Windows_Pass()) Keep_State(lauf, 0);
         } while (!lauf.stop && Next_Lastfall_State(0));
     }
@@ -263,6 +317,18 @@ void Characteristic() {
 void Release_Rows(NCHW_LKOM_ROW* rows) { Dbg_Free(__FILE__, __LINE__, "LKOM", rows); }
 
 } // namespace
+
+void Msg_LkomGen_States_Bounded(long long states) {
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Set_Message_Symbol(2, 1, 10, 20);
+    Fill_Message("%s", "Die Generierung der Lastkollektive wurde nach");
+    const std::string examined = std::to_string(states - 1) + " untersuchten Zuständen beendet;"_ct;
+    Fill_Message("%s", examined.c_str());
+    Fill_Message("%s", "es können Lastkollektive fehlen. Bitte fassen Sie"_ct);
+    Fill_Message("%s", "Lastfälle zusammen oder wählen Sie weniger aus."_ct);
+    Draw_Message();
+}
 
 void Set_LkomGen_Progress(const LKOMGEN_PROGRESS* progress) { g_progress = progress; }
 const LKOMGEN_PROGRESS* LkomGen_Progress() { return g_progress; }
@@ -292,12 +358,13 @@ int Next_Lastfall_State(int start) {
             Imperfs().entries[i].gen_value = 1;
         }
         Group_Setup();
+        Find_Held_Cases();
         return 1;
     }
     // Load-case states
     for (int i = 0; i < Cases().count; ++i) {
         SEL_LASTFALL& l = Cases().entries[i];
-        if (l.gen_value != 1) continue;
+        if (l.gen_value != 1 || Held(i)) continue;
         l.gen_value = 2;
         for (int k = 0; k < i; ++k)
             if (Cases().entries[k].gen_value == 2) Cases().entries[k].gen_value = 1;
@@ -423,18 +490,12 @@ void Enumerate_Lkoms() {
     int candidates = 0;
     for (int k = 0; k < Actions().count; ++k)
         if (Actions().entries[k].code != 1 && Actions().entries[k].selected) ++candidates;
-    long long states = 0;
     for (int k = 0; !lauf.stop && k < Actions().count; ++k) {
         const SEL_EINW& a = Actions().entries[k];
         if (candidates > 0 && !(a.code != 1 && a.selected)) continue;
         if (!Next_Lastfall_State(1)) continue;
         do {
-            Progress_Every_Million(lauf, ++states);
-            if (lauf.stop) break;
-            if (hitkey() != -1 && getkey() == kKeyEsc) {
-                lauf.stop = true;
-                break;
-            }
+            if (!Examine_State(lauf)) break;
             if (Imperfection_Count_Passes() && Check_Grouping_States() && Windows_Pass() &&
                 Leading_Action_Passes(k))
                 Keep_State(lauf, k);

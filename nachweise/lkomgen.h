@@ -109,6 +109,11 @@ struct LKOMGEN_PROGRESS {
     void (*close)();
 };
 // The manager's progress display while it is open; null when it closes.
+// The most states of the load cases, groups and imperfections one run examines; a run
+// that reaches it stops and says so (Msg_LkomGen_States_Bounded).
+inline constexpr long long LKOMGEN_STATE_LIMIT = 1LL << 22;
+// The box after a run stopped at the limit.
+void Msg_LkomGen_States_Bounded(long long states);
 void Set_LkomGen_Progress(const LKOMGEN_PROGRESS* progress);
 const LKOMGEN_PROGRESS* LkomGen_Progress();
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -347,6 +348,66 @@ TEST_F(LkomGen_Test, EscStopsTheRun) {
     Do_Generate_Lkoms();
     EXPECT_EQ(LkomGen_State.N_GENERATED_LKOMS_EXIST, 0);
     EXPECT_EQ(hitkey(), -1);
+}
+
+// Esc stops every generation method: Eurocode (1), DIN 18800 (2), characteristic (3).
+TEST_F(LkomGen_Test, EscStopsEveryMethod) {
+    for (int method : {1, 2, 3}) {
+        SCOPED_TRACE(method);
+        Verification(2, 1);
+        G_And_Q();
+        Prepare(method);
+        platform::Script_Key(27);
+        Do_Generate_Lkoms();
+        EXPECT_EQ(LkomGen_State.N_GENERATED_LKOMS_EXIST, 0);
+        EXPECT_EQ(hitkey(), -1);
+        Free_All_Nachweise();
+        Free_All_Einwirkungen();
+    }
+}
+
+// Load cases whose two states have equal factors give one collective whatever their
+// states: each is enumerated once. Characteristic method, 20 permanent load cases (γ 1
+// / 1) and one variable (γ 1 / 0): 2^21 states before, 2 now; the collectives are "every
+// G case * 1.000" without and with "21*1.000". In a debug build with sanitizers the
+// 2^21 states took minutes; the bound is for a loaded machine.
+TEST_F(LkomGen_Test, CasesOfEqualFactorsAreEnumeratedOnce) {
+    Verification(2, 1);
+    EINW_DATA* g = F::Action("G", EINW_KIND_STAENDIG, 11);
+    EINW_DATA* q = F::Action("Q", EINW_KIND_VERAENDERLICH, 1);
+    std::string all_g;
+    for (int i = 1; i <= 20; ++i) {
+        F::Case(("G" + std::to_string(i)).c_str(), g, nullptr);
+        all_g += (i > 1 ? " " : "") + std::to_string(i) + "*1.000";
+    }
+    F::Case("Q", q, nullptr);
+    Prepare(3);
+    const auto start = std::chrono::steady_clock::now();
+    Do_Generate_Lkoms();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(Kept(), (std::vector<std::string>{all_g, all_g + " 21*1.000"}));
+    EXPECT_LT(seconds, 1.0);
+}
+
+// The same collectives with and without such cases held: Eurocode, G (γ 1.35 / 1.0)
+// next to a permanent action G' whose factors a user table sets to γ 1.2 / 1.2, and Q;
+// the leading action Q acts unfavourably. G' at 1.2 in either state: both of its states
+// gave these two collectives before.
+TEST_F(LkomGen_Test, HeldCasesChangeNoCollective) {
+    Verification(2, 1);
+    EINW_DATA* g = F::Action("G", EINW_KIND_STAENDIG, 11);
+    EINW_DATA* g2 = F::Action("G'", EINW_KIND_STAENDIG, 11);
+    EINW_DATA* q = F::Action("Q", EINW_KIND_VERAENDERLICH, 1);
+    F::Case("G", g, nullptr);
+    F::Case("G'", g2, nullptr);
+    F::Case("Q", q, nullptr);
+    Prepare(1);
+    ASSERT_EQ(LkomGen_State.factor_by_action, 1);
+    ASSERT_GT(LkomGen_State.n_action_work, 1);
+    LkomGen_State.action_work[1].gamma_sup = 1.2;
+    LkomGen_State.action_work[1].gamma_inf = 1.2;
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"1*1.000 2*1.200 3*1.500", "1*1.350 2*1.200 3*1.500"}));
 }
 
 TEST_F(LkomGen_Test, KeepSelection) {
