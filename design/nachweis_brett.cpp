@@ -173,13 +173,16 @@ double Gamma_M0_Aluminium(int aussergewoehnlich) {
 
 BRETT_FESTIGKEITEN Stossbrett_Festigkeiten(int mat_typ, int guete, int nkl, double t, double b, int quer) {
     BRETT_FESTIGKEITEN f;
-    const int art = Is_Mat_Holzwerkstoff(mat_typ) ? (quer != 0 ? MAT_PLATTE_SENKRECHT : MAT_PLATTE_PARALLEL)
+    // The board's normal stresses and its bending act across the joint: a board whose face
+    // grain runs along the joint (quer 0) is stressed perpendicular to it, one whose face
+    // grain runs across the joint (quer 1) parallel to it.
+    const int art = Is_Mat_Holzwerkstoff(mat_typ) ? (quer != 0 ? MAT_PLATTE_PARALLEL : MAT_PLATTE_SENKRECHT)
                                                   : kSenkrechtZurFaser;
     Mat_Festigkeiten(mat_typ, guete, nkl, art, t, b, &f.f_m_k, &f.f_t_k, &f.f_c_k, &f.f_v_k, &f.f_c_90_k, &f.k_h);
     // OSB and plywood carry the joint's forces in their plane.
     if (mat_typ == MAT_OSB || mat_typ == MAT_SPERRHOLZ) {
         const int scheibe = mat_typ == MAT_OSB ? kOsbScheibe
-                                               : (quer != 0 ? MAT_SCHEIBE_SENKRECHT : MAT_SCHEIBE_PARALLEL);
+                                               : (quer != 0 ? MAT_SCHEIBE_PARALLEL : MAT_SCHEIBE_SENKRECHT);
         Mat_Festigkeiten(mat_typ, guete, nkl, scheibe, t, b, nullptr, &f.f_t_k, &f.f_c_k, &f.f_v_xy_k, nullptr,
                          nullptr);
     }

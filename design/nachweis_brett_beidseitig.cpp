@@ -3,7 +3,8 @@
 //
 // Each board takes half the normal force, half the transverse force and half the
 // in-plane shear; the moment, of either sign, is a force couple between the two boards
-// over z_M = panel-1 thickness − 2 t. The board's force acts at half its thickness off
+// over z_M = panel-1 thickness − 2 t, which adds to one board's normal force and takes
+// from the other's. The board's force acts at half its thickness off
 // the panel face, and half the transverse force adds its moment over the edge distance
 // e_Z of the fastener rows. A metal plate takes the whole resultant shear.
 #include <cmath>
@@ -21,24 +22,39 @@ int FRAM52_DATA::Tragfaehigkeit_DecklageBeidseitig() {
 
 double FRAM52_DATA::Ausnutzung_DecklageBeidseitig(const LAST_KOMBI* kombi, ERGEBNIS_BRETT_BEIDSEITIG* e, int kled,
                                                   ERGEBNIS_BRETT_BEIDSEITIG_ZEILE* z) {
-    *z = ERGEBNIS_BRETT_BEIDSEITIG_ZEILE{};
-    Stossbrett_Beiwerte(*this, *kombi, kled, z);
-
     const double q = kombi->q_y_d;
-    const double N = Stossbrett_Kraftpaar(kombi->m_yy_d, e->z_M) + 0.5 * kombi->n_yy_d;
-    double M = stoss.brett_dicke * N * 0.5 / 1000.0;
-    if (std::fabs(q) > BRETT_QUERKRAFT_GRENZE) {
-        e->q_flag = 1;
-        M += 0.5 * std::fabs(q * e->e_Z / 1000.0);
+    if (std::fabs(q) > BRETT_QUERKRAFT_GRENZE) e->q_flag = 1;
+    const double paar = Stossbrett_Kraftpaar(kombi->m_yy_d, e->z_M);
+
+    // The couple pulls one board and pushes the other: with half the normal force the
+    // one board gets n/2 + |m|/z_M, the other n/2 − |m|/z_M. Both are checked; the row
+    // holds the board that governs (on a tie the first).
+    double u_max = 0.0;
+    for (const double seite : {1.0, -1.0}) {
+        ERGEBNIS_BRETT_BEIDSEITIG_ZEILE r{};
+        Stossbrett_Beiwerte(*this, *kombi, kled, &r);
+        // A board without a couple (m = 0) is the same board twice.
+        const double N = (paar == 0.0 ? 0.0 : seite * paar) + 0.5 * kombi->n_yy_d;
+        // The force's eccentricity and the transverse force's lever bend the board each
+        // either way: their moments add by magnitude.
+        double M = std::fabs(stoss.brett_dicke * N * 0.5 / 1000.0);
+        if (std::fabs(q) > BRETT_QUERKRAFT_GRENZE) M += 0.5 * std::fabs(q * e->e_Z / 1000.0);
+
+        r.M_d = M;
+        r.n_yym_d = N;
+        r.q_y_d_2 = 0.5 * q;
+        r.n_xy_d_2 = 0.5 * kombi->n_xy_d;
+        r.v_res = std::sqrt(kombi->n_xy_d * kombi->n_xy_d + q * q);
+        const double u = Stossbrett_Zeile_Pruefen(*this, *e, BRETT_SCHNITTGROESSEN{N, M, r.v_res, r.q_y_d_2, r.n_xy_d_2}, &r);
+        // A utilisation that is no number stays the row's, as the loop keeps it.
+        const bool erste = seite > 0.0;
+        if (erste || u > u_max || (std::isnan(u) && !std::isnan(u_max))) {
+            *z = r;
+            u_max = u;
+        }
+        if (paar == 0.0) break;
     }
-
-    z->M_d = M;
-    z->n_yym_d = N;
-    z->q_y_d_2 = 0.5 * q;
-    z->n_xy_d_2 = 0.5 * kombi->n_xy_d;
-    z->v_res = std::sqrt(kombi->n_xy_d * kombi->n_xy_d + q * q);
-
-    return Stossbrett_Zeile_Pruefen(*this, *e, BRETT_SCHNITTGROESSEN{N, M, z->v_res, z->q_y_d_2, z->n_xy_d_2}, z);
+    return u_max;
 }
 
 int FRAM52_DATA::Nachweis_DecklageBeidseitig() {

@@ -6,7 +6,7 @@
 TEST(BrettBeidseitig, SperrholzQuerMitAnhang) {
     Anhang anhang(true, false, false);  // γM of plywood 1.2 (default)
     auto d = Brettfuge(STOSSTYP_BRETT_BEIDSEITIG);
-    d->stoss.brett_quer = 1;
+    d->stoss.brett_quer = 0;
     // Self weight n_yy 20, n_xy 8, q_y 4, m_yy −3; imposed n_yy −90 (class 2):
     //   g0 s0 (27, 10.8, 5.4, −4.05), g0 s1 (20, 8, 4, −3),
     //   g1 s0 (−108, 10.8, 5.4, −4.05), g1 s1 (−115, 8, 4, −3).
@@ -15,19 +15,23 @@ TEST(BrettBeidseitig, SperrholzQuerMitAnhang) {
     EXPECT_EQ(d->calculate(), 0);
     Erwarte_Kombination(*d, 1, 1, -115.0, 8.0, 4.0, -3.0);
 
-    // Face grain across the joint: f_m 30, f_t 31, f_c 22, f_v 2.2, f_v,xy 9.5; γM 1.2,
-    // k_mod 0.6 / 0.8: permanent f_t,d 15.5, f_c,d 11.0, f_m,d 15.0, f_v,d 1.1, f_v,xy,d 4.75.
+    // Face grain along the joint, stressed across it: f_m 30, f_t 31, f_c 22, f_v 2.2,
+    // f_v,xy 9.5; γM 1.2, k_mod 0.6 / 0.8: permanent f_t,d 15.5, f_c,d 11.0, f_m,d 15.0, f_v,d 1.1, f_v,xy,d 4.75.
     // z_M = 106 mm. One board: N = |m| / z_M · 1000 + n / 2, M = 27 · N / 2 / 1000 +
     // |q · 40| / 2 / 1000; shear stresses from half of q and of n_xy.
     // g0 s0: N = 38.2075 + 13.5 = 51.7075, M = 0.6981 + 0.108 = 0.8061;
-    //        u_σ = 2.0373 / 15.5 + 7.0576 / 15.0 = 0.6019, the maximum;
+    //        u_σ = 2.0373 / 15.5 + 7.0576 / 15.0 = 0.6019 (the other board, N = −24.71,
+    //        gives 0.2656);
     //        τ_q = 1.5 · 2700 / 25380 = 0.15957, τ_xy = 1.5 · 5400 / 25380 = 0.31915.
-    // g1 s0: N = 38.2075 − 54 = −15.7925, M = −0.2132 + 0.108 = −0.1052; the bending
-    //        stress counts by its magnitude at the extreme fibre: σ_m = 0.9211,
-    //        u_σ = 0.9211 / 20 + (0.6222 / 14.6667)² = 0.0479; u = u_τ,q 0.1088.
-    // g1 s1: N = 28.3019 − 57.5 = −29.1981, M = −0.3942 + 0.08 = −0.3142;
-    //        u_σ = 2.7508 / 20 + (1.1504 / 14.6667)² = 0.1437 (a signed bending stress
-    //        would have lowered it to |−0.1375 + 0.0062| = 0.1314).
+    // The couple adds to one board's normal force and takes from the other's; the row
+    // holds the board that governs. In g0 the pulled board (N = n/2 + |m|/z_M) governs;
+    // in g1 the compression of n/2 and the couple's push add on the other board:
+    // g1 s0: N = −54 − 38.2075 = −92.2075, M = |27 · N / 2 / 1000| + 0.108 = 1.2448 +
+    //        0.108 = 1.3528; σ_c = 3.6331, σ_m = 11.8449,
+    //        u_σ = 11.8449 / 20 + (3.6331 / 14.6667)² = 0.5922 + 0.0614 = 0.6536, the
+    //        maximum (the board with N = −15.79 alone gave 0.1088);
+    // g1 s1: N = −57.5 − 28.3019 = −85.8019, M = 1.1583 + 0.08 = 1.2383;
+    //        u_σ = 10.8425 / 20 + (3.3807 / 14.6667)² = 0.5953 (0.1437 before).
     Erwarte_Holz(d->erg_brett_beidseitig.zeile,
                  {
                      {0, 0, 51.70754716981133, 0.8060518867924529, 0.6, 1.2, 15.499999999999998, 11.0, 15.0,
@@ -36,14 +40,14 @@ TEST(BrettBeidseitig, SperrholzQuerMitAnhang) {
                      {0, 1, 38.301886792452834, 0.5970754716981131, 0.6, 1.2, 15.499999999999998, 11.0, 15.0,
                       1.5091365954473142, 5.227873843779994, 0.1182033096926714, 0.2364066193853428,
                       0.44588857423784783, 0.1074575542660649, 0.049769814607440586, 0.44588857423784783},
-                     {1, 0, -15.792452830188672, -0.10519811320754706, 0.8, 1.2, 20.666666666666668,
-                      14.666666666666668, 20.0, -0.6222400642312322, 0.9210937151523251, 0.1595744680851064,
-                      0.3191489361702128, 0.04785460532260096, 0.1088007736943907, 0.05039193729003359,
-                      0.1088007736943907},
-                     {1, 1, -29.19811320754717, -0.31417452830188675, 0.8, 1.2, 20.666666666666668,
-                      14.666666666666668, 20.0, -1.1504378726377924, 2.750849560475324, 0.1182033096926714,
-                      0.2364066193853428, 0.14369514625165583, 0.08059316569954866, 0.03732736095558044,
-                      0.14369514625165583},
+                     {1, 0, -92.20754716981132, 1.352801886792453, 0.8, 1.2, 20.666666666666668,
+                      14.666666666666668, 20.0, -3.633079084704938, 11.844863731656186, 0.1595744680851064,
+                      0.3191489361702128, 0.653603399765394, 0.1088007736943907, 0.05039193729003359,
+                      0.653603399765394},
+                     {1, 1, -85.80188679245283, 1.2383254716981134, 0.8, 1.2, 20.666666666666668,
+                      14.666666666666668, 20.0, -3.380688998914611, 10.842531054181887, 0.1182033096926714,
+                      0.2364066193853428, 0.5952575046545698, 0.08059316569954866, 0.03732736095558044,
+                      0.5952575046545698},
                  });
     const ERGEBNIS_BRETT_BEIDSEITIG& e = d->erg_brett_beidseitig;
     const ERGEBNIS_BRETT_BEIDSEITIG_ZEILE& z = e.zeile[0][0];
@@ -53,8 +57,8 @@ TEST(BrettBeidseitig, SperrholzQuerMitAnhang) {
     EXPECT_EQ(e.z_M, 106.0);
     EXPECT_EQ(e.e_Z, 40.0);
     EXPECT_EQ(e.q_flag, 1);
-    EXPECT_NEAR(e.u_max, 0.6019495752210947, 1e-12);
-    EXPECT_EQ(e.max_group, 0);
+    EXPECT_NEAR(e.u_max, 0.653603399765394, 1e-12);
+    EXPECT_EQ(e.max_group, 1);
     EXPECT_EQ(e.max_slot, 0);
     const auto eintraege = Eintraege(*d);
     ASSERT_EQ(eintraege.size(), 1u);

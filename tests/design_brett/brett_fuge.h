@@ -36,7 +36,8 @@ constexpr int AL_3004_H14 = 0;
 //   panel 1: 40/20/40/20/40 mm C24 (T1 = 160 mm), service class 1;
 //   panel 2: 40/40/40 mm C24 (T2 = 120 mm), service class 3 — the board check takes
 //   panel 1's service class for both panels;
-//   board: plywood grade 3, face grain along the joint, t = 27 mm, b = 200 mm, 2 rows;
+//   board: plywood grade 3, face grain across the joint (stressed along it: the
+//   parallel values), t = 27 mm, b = 200 mm, 2 rows;
 //   screws (SPAX, d = 6 mm) at e_x = 100 mm, edge distance e_Z = 40 mm.
 // Net section per metre: b_net = 1000 − 6 · 1000 / 100 = 940 mm, A = 27 · 940 = 25380
 // mm², W = 27² · 940 / 6 = 114210 mm³, I = 27³ · 940 / 12 = 1541835 mm⁴.
@@ -46,7 +47,7 @@ inline std::unique_ptr<FRAM52_DATA> Brettfuge(int stosstyp) {
     auto d = Verbinderfuge(stosstyp);
     d->stoss.brett_mat_typ = MAT_SPERRHOLZ;
     d->stoss.brett_mat_guete = SPERRHOLZ_3;
-    d->stoss.brett_quer = 0;
+    d->stoss.brett_quer = 1;
     d->stoss.brett_dicke = 27.0;
     d->stoss.brett_breite = 200.0;
     d->stoss.reihen = 2;

@@ -159,15 +159,22 @@ TEST(BrettFestigkeiten, NachMaterialUndRichtung) {
         {true, MAT_NADELHOLZ, 5, 27.0, 200.0, 0, {0.24, 0.24, 2.5, 0.8, 4.0, 2.5, 0.4, 1.0}},
         {false, MAT_NADELHOLZ, 5, 27.0, 120.0, 0, {0.24, 0.24, 2.5, 0.8, 2.0, 2.5, 0.4, 1.0}},
         // Plywood: plate values for bending and shear across, in-plane values for
-        // tension, compression and the shear along the joint.
-        {true, MAT_SPERRHOLZ, SPERRHOLZ_3, 27.0, 200.0, 0, {40.0, 29.0, 21.0, 2.2, 9.5, 9.0, 0.0, 1.0}},
-        {true, MAT_SPERRHOLZ, SPERRHOLZ_3, 27.0, 200.0, 1, {30.0, 31.0, 22.0, 2.2, 9.5, 9.0, 0.0, 1.0}},
-        // OSB/3 18 mm (10 < t ≤ 18): plate f_m 16.4 (parallel) or 8.2, f_v 1.0, f_c,90 10;
-        // in-plane (kind 5) f_t 7.0, f_c 12.7, f_v 6.8.
-        {false, MAT_OSB, 1, 18.0, 200.0, 0, {16.4, 7.0, 12.7, 1.0, 6.8, 10.0, 0.0, 1.0}},
-        {false, MAT_OSB, 1, 18.0, 200.0, 1, {8.2, 7.0, 12.7, 1.0, 6.8, 10.0, 0.0, 1.0}},
-        // OSB/4: f_m 23.0, f_v 1.1; in-plane f_t 8.2, f_c 14.0, f_v 6.9.
-        {false, MAT_OSB, 2, 18.0, 200.0, 0, {23.0, 8.2, 14.0, 1.1, 6.9, 10.0, 0.0, 1.0}},
+        // tension, compression and the shear along the joint. The board's stresses act
+        // across the joint: face grain along the joint (0) takes the values perpendicular
+        // to the face grain, face grain across the joint (1) those parallel to it.
+        {true, MAT_SPERRHOLZ, SPERRHOLZ_3, 27.0, 200.0, 0, {30.0, 31.0, 22.0, 2.2, 9.5, 9.0, 0.0, 1.0}},
+        {true, MAT_SPERRHOLZ, SPERRHOLZ_3, 27.0, 200.0, 1, {40.0, 29.0, 21.0, 2.2, 9.5, 9.0, 0.0, 1.0}},
+        // Plywood grade 5 bends across its face grain with f_m 10 (60 along it); in-plane
+        // perpendicular f_t 24, f_c 18, f_v 11.
+        {true, MAT_SPERRHOLZ, 5, 27.0, 200.0, 0, {10.0, 24.0, 18.0, 2.5, 11.0, 10.0, 0.0, 1.0}},
+        {true, MAT_SPERRHOLZ, 5, 27.0, 200.0, 1, {60.0, 36.0, 26.0, 2.5, 11.0, 10.0, 0.0, 1.0}},
+        // OSB/3 18 mm (10 < t ≤ 18): plate f_m 8.2 across the face grain, 16.4 along it,
+        // f_v 1.0, f_c,90 10; in-plane (kind 5, perpendicular either way) f_t 7.0, f_c 12.7,
+        // f_v 6.8.
+        {false, MAT_OSB, 1, 18.0, 200.0, 0, {8.2, 7.0, 12.7, 1.0, 6.8, 10.0, 0.0, 1.0}},
+        {false, MAT_OSB, 1, 18.0, 200.0, 1, {16.4, 7.0, 12.7, 1.0, 6.8, 10.0, 0.0, 1.0}},
+        // OSB/4 across its face grain: f_m 12.2, f_v 1.1; in-plane f_t 8.2, f_c 14.0, f_v 6.9.
+        {false, MAT_OSB, 2, 18.0, 200.0, 0, {12.2, 8.2, 14.0, 1.1, 6.9, 10.0, 0.0, 1.0}},
         // Metal plates have no timber strengths.
         {true, MAT_STAHLBLECH, S235, 10.0, 200.0, 0, {0, 0, 0, 0, 0, 0, 0, 1.0}},
         {true, MAT_ALUMINIUMBLECH, AL_3004_H14, 8.0, 200.0, 0, {0, 0, 0, 0, 0, 0, 0, 1.0}},
@@ -235,14 +242,15 @@ TEST(BrettTragfaehigkeit, EinBrettFuelltDenKopf) {
 TEST(BrettTragfaehigkeit, BeideSeitenFuelltDenKopf) {
     Anhang ohne(false, false, false);
     auto d = Brettfuge(STOSSTYP_BRETT_BEIDSEITIG);
-    d->stoss.brett_quer = 1;
+    d->stoss.brett_quer = 0;
     ERGEBNIS_BRETT_BEIDSEITIG& e = d->erg_brett_beidseitig;
     e.q_flag = 1;
     EXPECT_EQ(d->Tragfaehigkeit_DecklageBeidseitig(), 0);
     EXPECT_EQ(e.q_flag, 0);
     EXPECT_EQ(e.z_M, 106.0);
     EXPECT_EQ(e.e_Z, 40.0);
-    // Face grain across the joint: plate perpendicular, in-plane perpendicular.
+    // Face grain along the joint, stressed across it: plate perpendicular, in-plane
+    // perpendicular.
     EXPECT_EQ(e.f_m_k, 30.0);
     EXPECT_EQ(e.f_t_k, 31.0);
     EXPECT_EQ(e.f_c_k, 22.0);

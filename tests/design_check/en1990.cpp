@@ -26,19 +26,19 @@ void Addiere(EN_KOMBI& k, const FRAM52_DATA& d, int pos, double f) {
     k.m += f * lf.m_yy;
 }
 
-double Psi0(const FRAM52_DATA& d, int pos, const EN1990_REGELN& r) {
+double Psi0(const FRAM52_DATA& d, int pos) {
     switch (pos) {
     case 2: return 0.7;
-    case 3: return (d.schnee_ueber_1000 != 0 && r.psi0_schnee_hoch) ? 0.7 : 0.5;
+    case 3: return d.schnee_ueber_1000 != 0 ? 0.7 : 0.5;
     case 4: return 0.6;
     default: return 0.0;
     }
 }
 
-double Psi2_Erdbeben(int pos) {
+double Psi2_Erdbeben(const FRAM52_DATA& d, int pos, const EN1990_REGELN& r) {
     switch (pos) {
     case 2: return 0.3;
-    case 3: return kPsi2SchneeErdbeben;
+    case 3: return r.psi2_schnee_programm ? kPsi2SchneeErdbeben : (d.schnee_ueber_1000 != 0 ? 0.2 : 0.0);
     default: return 0.0;  // wind
     }
 }
@@ -107,7 +107,7 @@ std::vector<EN_KOMBI> EN1990_Kombinationen(const FRAM52_DATA& d, const EN1990_RE
                 EN_KOMBI k = basis;
                 for (int i = 0; i < n; ++i) {
                     if ((maske & (1 << i)) == 0) continue;
-                    Addiere(k, d, begleit[i], Psi0(d, begleit[i], r) * kGammaQ);
+                    Addiere(k, d, begleit[i], Psi0(d, begleit[i]) * kGammaQ);
                     k.kled = EN_Kurzere_Dauer(k.kled, EN_Kled_Lastfall(d, begleit[i]));
                 }
                 Ablegen(out, k);
@@ -123,14 +123,14 @@ std::vector<EN_KOMBI> EN1990_Kombinationen(const FRAM52_DATA& d, const EN1990_RE
         Addiere(e, d, 5, 1.0);
         std::vector<int> q;
         for (int j : variabel)
-            if (Psi2_Erdbeben(j) > 0.0) q.push_back(j);
+            if (Psi2_Erdbeben(d, j, r) > 0.0) q.push_back(j);
         const int n = static_cast<int>(q.size());
         for (int maske = 0; maske < (1 << n); ++maske) {
             // The older form: E alone and E with every variable action.
             if (!r.alle_teilmengen && maske != 0 && maske != (1 << n) - 1) continue;
             EN_KOMBI k = e;
             for (int i = 0; i < n; ++i)
-                if ((maske & (1 << i)) != 0) Addiere(k, d, q[i], Psi2_Erdbeben(q[i]));
+                if ((maske & (1 << i)) != 0) Addiere(k, d, q[i], Psi2_Erdbeben(d, q[i], r));
             Ablegen(out, k);
         }
     }

@@ -32,11 +32,12 @@ struct EN1990_REGELN {
     // Every subset of the accompanying actions (and of the seismic combination's variable
     // actions) instead of one accompanying action at a time / all of them at once.
     bool alle_teilmengen = true;
-    // ψ0 of snow at a site above 1000 m: 0.7 (EN 1990 Table A1.1) or the program's 0.5.
-    bool psi0_schnee_hoch = true;
     // The two permanent load cases each with their own γG (two sources) instead of
     // one γG for both.
-    bool gamma_g_je_lastfall = false;
+    bool gamma_g_je_lastfall = true;
+    // ψ2 of snow in the seismic combination: the program's 0.5 (named safe-side rule
+    // below) or EN 1990's 0 (0.2 above 1000 m).
+    bool psi2_schnee_programm = true;
 };
 
 // ψ2 of snow in the seismic situation: the program takes 0.5 for every site. EN 1990

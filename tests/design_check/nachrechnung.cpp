@@ -50,7 +50,7 @@ bool Ist_Metall(int mat) { return mat == MAT_STAHLBLECH || mat == MAT_ALUMINIUMB
 struct BRETT_F {
     double f_m, f_t, f_c, f_v, f_v_xy;
 };
-BRETT_F Brett_Festigkeiten(const FRAM52_DATA& d, bool ohne_sicher, bool alte_richtung) {
+BRETT_F Brett_Festigkeiten(const FRAM52_DATA& d, bool ohne_sicher) {
     const int mat = d.stoss.brett_mat_typ;
     const int g = d.stoss.brett_mat_guete;
     BRETT_F f{};
@@ -67,8 +67,7 @@ BRETT_F Brett_Festigkeiten(const FRAM52_DATA& d, bool ohne_sicher, bool alte_ric
         f.f_v_xy = h.f_v;
         return f;
     }
-    bool quer = d.stoss.brett_quer != 0;  // face grain across the joint: stresses along it
-    if (alte_richtung) quer = !quer;
+    const bool quer = d.stoss.brett_quer != 0;  // face grain across the joint: stresses along it
     const int platte = quer ? MAT_PLATTE_PARALLEL : MAT_PLATTE_SENKRECHT;
     double fm = 0, ft = 0, fc = 0, fv = 0, fc90 = 0;
     Mat_Platten_Festigkeiten(mat, g, d.platte1.nkl, platte, d.stoss.brett_dicke, &fm, &ft, &fc, &fv, &fc90);
@@ -136,18 +135,16 @@ BRETT_KRAEFTE Ein_Brett(const FRAM52_DATA& d, const EN_KOMBI& k) {
 
 // Boards on both faces: the moment as a couple between the boards (lever T1 − 2t), each
 // with half the normal force; the board whose couple force adds to it governs.
-std::vector<BRETT_KRAEFTE> Zwei_Bretter(const FRAM52_DATA& d, const EN_KOMBI& k, bool nur_erstes) {
+std::vector<BRETT_KRAEFTE> Zwei_Bretter(const FRAM52_DATA& d, const EN_KOMBI& k) {
     const double t = d.stoss.brett_dicke;
     const double z_M = d.platte1.aufbau.dicke - 2.0 * t;
     const double paar = k.m == 0.0 ? 0.0 : (z_M > 0.0 ? std::fabs(k.m) / z_M * 1000.0 : INFINITY);
     std::vector<BRETT_KRAEFTE> b;
     for (double s : {1.0, -1.0}) {
-        if (nur_erstes && s < 0.0) continue;
         BRETT_KRAEFTE f{0.5 * k.n + s * paar, 0.0};
         // The force's eccentricity and the transverse force's lever bend the board each
-        // either way: their moments add by magnitude (the older form kept the sign of N).
-        const double m_N = t * f.N * 0.5 / 1000.0;
-        f.M = (nur_erstes ? m_N : std::fabs(m_N)) + 0.5 * std::fabs(k.q * d.stoss.rand / 1000.0);
+        // either way: their moments add by magnitude.
+        f.M = std::fabs(t * f.N * 0.5 / 1000.0) + 0.5 * std::fabs(k.q * d.stoss.rand / 1000.0);
         b.push_back(f);
     }
     return b;
@@ -252,7 +249,7 @@ double U_Brett_VM(const FRAM52_DATA& d, const EN_KOMBI& k, const REGELN& r) {
         const double n_xy = r.ohne_sicher ? 0.5 * k.n_xy : k.n_xy;
         const double paar = k.m == 0.0 ? 0.0 : std::fabs(k.m) / (d.platte1.aufbau.dicke - 2.0 * d.stoss.brett_dicke) * 1000.0;
         pruefe(0.5 * k.n + paar, 0.5 * k.q * e_x, n_xy, e_x);
-        if (!(r.offen & OFFEN_ZWEI_BRETTER)) pruefe(0.5 * k.n - paar, 0.5 * k.q * e_x, n_xy, e_x);
+        if (!(r.offen & OFFEN_ZWEI_BRETTER_VM)) pruefe(0.5 * k.n - paar, 0.5 * k.q * e_x, n_xy, e_x);
     } else {
         const double t = d.stoss.brett_dicke;
         const double e_M = 2.0 / 3.0 * std::min(d.platte1.aufbau.dicke - t, d.platte2.aufbau.dicke - t);
@@ -269,8 +266,7 @@ double U_Brett(const FRAM52_DATA& d, const EN_KOMBI& k, const REGELN& r) {
     const NETTO q = Netto(d);
     if (!(q.A > 0.0)) return INFINITY;
     const int mat = d.stoss.brett_mat_typ;
-    std::vector<BRETT_KRAEFTE> bretter = beidseitig ? Zwei_Bretter(d, k, (r.offen & OFFEN_ZWEI_BRETTER) != 0)
-                                                    : std::vector<BRETT_KRAEFTE>{Ein_Brett(d, k)};
+    std::vector<BRETT_KRAEFTE> bretter = beidseitig ? Zwei_Bretter(d, k) : std::vector<BRETT_KRAEFTE>{Ein_Brett(d, k)};
     const double anteil = beidseitig ? 0.5 : 1.0;
     double u = 0.0;
     if (Ist_Metall(mat)) {
@@ -287,7 +283,7 @@ double U_Brett(const FRAM52_DATA& d, const EN_KOMBI& k, const REGELN& r) {
         }
         return u;
     }
-    const BRETT_F f = Brett_Festigkeiten(d, r.ohne_sicher, (r.offen & OFFEN_FASERRICHTUNG) != 0);
+    const BRETT_F f = Brett_Festigkeiten(d, r.ohne_sicher);
     const double kA = Kmod_Brett(d, k.kled);
     double kmod = kA;
     if (r.offen & OFFEN_BRETT_KMOD) {
@@ -326,9 +322,8 @@ const char* Offen_Name(unsigned bit) {
         "ec4: a board's own k_mod for its strengths (EN 1995-1-1 2.4.1, 3.1.3)",
         "ec4: screw cross axial force (|F_n| + |F_q|) / sqrt 2",
         "ec4: steel tension without k_mod, bolts 0.9 f_ub A_s / gamma_M2 (EN 1993-1-8 Table 3.4)",
-        "ec5chk: psi0 = 0.7 of snow above 1000 m (EN 1990 Table A1.1)",
-        "ec5chk: two boards, the couple takes from one board's normal force and adds to the other's",
-        "ec5chk: board strengths by the stresses' direction to the face grain",
+        "reported: two boards' fasteners, the couple takes from one board's normal force and adds to the other's",
+        "reported: each permanent load case its own gamma_G (two sources, EN 1990 Table A1.2(B) note 3)",
     };
     return bit < OFFEN_ANZAHL ? namen[bit] : "?";
 }
@@ -372,22 +367,24 @@ std::vector<VERGLEICH> Nachrechnung(FRAM52_DATA& d) {
     // The combinations: sound (with the safe-side ψ2 of snow), without the subsets
     // (pending), and by the plain clause.
     EN1990_REGELN en;
-    // [bit 0: older subsets][bit 1: older ψ0 of snow]
+    // [bit 0: older subsets][bit 1: one γG for both permanent load cases]
     std::vector<EN_KOMBI> kombis[4];
     for (int i = 0; i < 4; ++i) {
         EN1990_REGELN r = en;
         r.alle_teilmengen = (i & 1) == 0;
-        r.psi0_schnee_hoch = (i & 2) == 0;
+        r.gamma_g_je_lastfall = (i & 2) == 0;
         kombis[i] = EN1990_Kombinationen(d, r);
     }
-    const std::vector<EN_KOMBI>& k_en = kombis[0];
+    EN1990_REGELN r_plain = en;
+    r_plain.psi2_schnee_programm = false;
+    const std::vector<EN_KOMBI> k_plain = EN1990_Kombinationen(d, r_plain);
 
     for (const NACHWEIS_ERGEBNIS& erg : d.ergebnisse) {
         VERGLEICH v;
         v.name = erg.name.toStdString();
         v.u_programm = erg.ausnutzung;
         U_FN fn;
-        unsigned relevant = OFFEN_TEILMENGEN | (d.schnee_ueber_1000 != 0 ? OFFEN_SCHNEE_PSI0 : 0u);
+        unsigned relevant = OFFEN_TEILMENGEN | OFFEN_GAMMA_G_QUELLEN;
         const int typ = d.stoss.stosstyp;
         if (typ == 3) fn = U_Slot;
         else if (typ == 4 || typ == 5) fn = U_Xfix;
@@ -396,11 +393,10 @@ std::vector<VERGLEICH> Nachrechnung(FRAM52_DATA& d) {
             relevant |= OFFEN_KREUZ_BETRAG | OFFEN_STAHL_ZUG;
         } else if (v.name == "Verbindungsmittel") {
             fn = U_Brett_VM;
-            relevant |= OFFEN_ZUG_BETRAG | OFFEN_STAHL_ZUG | (typ == 2 ? OFFEN_ZWEI_BRETTER : 0u);
+            relevant |= OFFEN_ZUG_BETRAG | OFFEN_STAHL_ZUG | (typ == 2 ? OFFEN_ZWEI_BRETTER_VM : 0u);
         } else {
             fn = U_Brett;
-            relevant |= OFFEN_BRETT_KMOD | (typ == 2 ? OFFEN_ZWEI_BRETTER : 0u) |
-                        (d.stoss.brett_mat_typ == MAT_SPERRHOLZ || d.stoss.brett_mat_typ == MAT_OSB ? OFFEN_FASERRICHTUNG : 0u);
+            relevant |= OFFEN_BRETT_KMOD;
         }
         v.relevante_offen = relevant;
         v.u_offen.assign(1u << OFFEN_ANZAHL, NAN);
@@ -408,13 +404,13 @@ std::vector<VERGLEICH> Nachrechnung(FRAM52_DATA& d) {
             if ((mask & ~relevant) != 0) continue;
             REGELN r;
             r.offen = mask;
-            const int i = ((mask & OFFEN_TEILMENGEN) ? 1 : 0) | ((mask & OFFEN_SCHNEE_PSI0) ? 2 : 0);
+            const int i = ((mask & OFFEN_TEILMENGEN) ? 1 : 0) | ((mask & OFFEN_GAMMA_G_QUELLEN) ? 2 : 0);
             v.u_offen[mask] = Maximum(d, kombis[i], fn, r);
         }
         v.u_en = v.u_offen[0];
         REGELN plain;
         plain.ohne_sicher = true;
-        v.u_en_ohne_sicher = Maximum(d, k_en, fn, plain);
+        v.u_en_ohne_sicher = Maximum(d, k_plain, fn, plain);
         out.push_back(v);
     }
     return out;

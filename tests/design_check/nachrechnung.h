@@ -30,17 +30,17 @@ enum OFFEN : unsigned {
     // Steel in tension without k_mod: R_tu,d = R_tu,k / γM2; bolts with
     // 0.9 · f_ub · A_s (EN 1993-1-8 Table 3.4).
     OFFEN_STAHL_ZUG = 1u << 4,
-    // Combinations: ψ0 = 0.7 of snow at a site above 1000 m (EN 1990 Table A1.1).
-    OFFEN_SCHNEE_PSI0 = 1u << 5,
-    // Boards on both faces: the couple of a moment adds to the normal force of one board
-    // and takes from the other's; the older form knew only |m| / z_M + n / 2.
-    OFFEN_ZWEI_BRETTER = 1u << 6,
-    // Wood-based boards: strengths by the direction of the stresses (across the joint)
-    // to the face grain; the older form took a board with its face grain along the joint
-    // as stressed along it.
-    OFFEN_FASERRICHTUNG = 1u << 7,
+    // Reported, not mended here (the routine is being reworked for the items above):
+    // boards on both faces, the couple of a moment adds to the normal force of one
+    // board's fasteners and takes from the other's; the fastener verification knows
+    // only |m| / z_M + n / 2, which a compressive n lowers.
+    OFFEN_ZWEI_BRETTER_VM = 1u << 5,
+    // Reported, not mended here (the combination builder is being reworked): the two
+    // permanent load cases (self weight, other permanent loads) are two sources, each
+    // with its own γG,sup or γG,inf (EN 1990 Table A1.2(B), note 3).
+    OFFEN_GAMMA_G_QUELLEN = 1u << 6,
 };
-inline constexpr unsigned OFFEN_ANZAHL = 8;
+inline constexpr unsigned OFFEN_ANZAHL = 7;
 
 // The pending mends by name, for the report (bit i of OFFEN).
 const char* Offen_Name(unsigned bit);
