@@ -1,12 +1,16 @@
 // j7-nachweise on host files with damage, factors no rule can take, and sections of
 // other programs: the file's bytes before and after the run are compared.
 #include <algorithm>
+#include <chrono>
 
 #include "core_charset.h"
 #include "einw_config.h"
 #include "einwirk_2003.h"
 #include "einwirk_state_args.h"
 #include "extr_tabellen.h"
+#include "faktoren_nad_ec0.h"
+#include "host_file.h"
+#include "lastauswahl.h"
 #include "nachweise_2003.h"
 #include "nachweise_state_args.h"
 #include "nchw_host.h"
@@ -152,6 +156,46 @@ TEST_F(NchwHostFile, ATruncatedFileIsNamed) {
     EXPECT_EQ(Nchw_Host_Run(file.c_str()), 1);
     EXPECT_EQ(j7test::Read_File(file), content);
     EXPECT_EQ(platform::Recorded_Calls_Of("Answer_is_Yes").size(), 1u);
+}
+
+// The 20-case file: one permanent action with 20 load cases and a verification whose
+// generation rule asks for serviceability (γ 1 / 1 for every case). Opening it, as the
+// manager does (tables, factors, every rule generated), takes under a second; it took
+// 47 s in a release build when each load case's two states were enumerated. The rule
+// keeps one collective: every load case with factor 1.0.
+TEST_F(NchwHostFile, TheTwentyCaseFileOpensInUnderASecond) {
+    Einw_Model_Fixture::Action("G", EINW_KIND_STAENDIG, 11);
+    std::string rows;
+    for (int i = 1; i <= 20; ++i) {
+        Einw_Model_Fixture::Case(("G" + std::to_string(i)).c_str(), Einw_Model.einwirkungen.first, nullptr);
+        rows += "          1 " + std::to_string(i) + " 0 0\n";
+    }
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    Write_Einwirk_2003(f);
+    std::string content(static_cast<size_t>(std::ftell(f)), '\0');
+    std::rewind(f);
+    ASSERT_EQ(std::fread(content.data(), 1, content.size(), f), content.size());
+    std::fclose(f);
+    Free_All_Einwirkungen();
+    content += nchwtest::Q("\nNACHWEISE-2003 1\n5\n 1 500 1 0 0 1 0 0 0 «Gebrauchstauglichkeit»\n     0\n     0\n     0\n"
+                           "     5 0 0 0 0 0\n     1 0 21 1 1 0 0 0 1 1 0 «Gebrauch»\n") +
+               rows + "          2 1 3 0\n0 0 1 0 0\nTXB0\nSnow: 0\n";
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    const auto start = std::chrono::steady_clock::now();
+    HOST_FILE h;
+    ASSERT_EQ(Open_Host_File(file.c_str(), h, nullptr), HOST_OPEN_OK);
+    NCHW_MANAGER_ARGS args{};
+    Read_Nchw_Host_File(h, &args);
+    ASSERT_NE(Nchw_Liste.first, nullptr);
+    Build_Lastauswahl_Tables(0);
+    NAD_EC0_to_Nachweis_Faktoren();  // generates every rule, as the manager at its start
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_NE(Nchw_Liste.first->lkomgen_first, nullptr);
+    EXPECT_EQ(Nchw_Liste.first->lkomgen_first->n_generated, 1);
+    EXPECT_LT(seconds, 1.0);
+    Free_All_Nachweise();
+    Free_All_Einwirkungen();
 }
 
 } // namespace
