@@ -1,6 +1,7 @@
 // The transfer dialog "Übernahmemodus" of the generation-rule sheet.
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 
 #include "core_charset.h"
 #include "lkom_limits.h"
@@ -28,6 +29,22 @@ NCHW_SHEET_PLACE& Transfer_Place() { return Module_State<NCHW_SHEET_PLACE>(); }
 void Transfer_Message(std::initializer_list<const char*> lines) {
     Init_Message();
     for (const char* line : lines) Fill_Message("%s", line);
+    Draw_Message();
+}
+
+// More collectives than may be put in directly: the number, the limit and the way on.
+void Too_Many_Message(int n, int limit, bool store_possible) {
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Set_Message_Symbol(2, 1, 10, 20);
+    for (const char* line : {"Es ergeben sich zu viele", "Lastkollektive für die"_ct, "ausgewählte Methode!"_ct})
+        Fill_Message("%s", line);
+    const std::string count = "Es sind " + std::to_string(n) + "; direkt übernommen werden höchstens "_ct +
+                              std::to_string(limit) + ".";
+    Fill_Message("%s", count.c_str());
+    Fill_Message("%s", store_possible ? "Speichern Sie die Generierungsvorschrift oder"
+                                      : "Wählen Sie weniger Lastfälle oder Einwirkungen"_ct);
+    Fill_Message("%s", store_possible ? "wählen Sie weniger Lastfälle oder Einwirkungen."_ct : "für die Generierung aus."_ct);
     Draw_Message();
 }
 
@@ -111,7 +128,7 @@ bool LkomGen_Transfer_Dialog(int n, bool editing_rule, bool has_collectives, int
             Nchw_Current.lkom = nullptr;
         } else if (code == 1 && selection == kTransferNow) {
             if (too_many_now) {
-                Transfer_Message({"Es ergeben sich zu viele", "Lastkollektive für die"_ct, "ausgewählte Methode!"_ct});
+                Too_Many_Message(n, limits.generate_limit, store_possible);
                 selection = kTransferStore;
             } else if (editing_rule) {
                 Transfer_Message({"Die Lastkollektive ergeben sich aus einer bereits",

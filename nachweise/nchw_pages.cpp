@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core_charset.h"
 #include "lkom_limits.h"
@@ -415,6 +416,11 @@ void Edit_LkomGen_Page(NCHW_LKOMGEN* g) {
         Pop_RFont(kBold);
         pxText(px + 110, py + 138, "zu viele Lastkollektive", -1);
         Push_RFont();
+        // The limit and the way on.
+        const std::string hint = "(mehr als " + std::to_string(Lkom_Limits.rule_limit) +
+                                 "; Auswahl oder Optionen einschränken)"_ct;
+        pxFgc(BLACK_CI);
+        pxText(px + 10, py + 158, hint.c_str(), -1);
     }
     for (int e : {p.e_gen_number, p.e_gen_name, p.e_list, p.e_edit}) Nchw_Page_Activity(e, 1);
 }

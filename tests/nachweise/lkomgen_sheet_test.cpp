@@ -224,8 +224,15 @@ TEST_F(LkomGenSheet, GeneratingRedBeyondTheDirectLimit) {
              return 10;
          }});
     EXPECT_EQ(v->n_lkomgen, 1);
-    EXPECT_EQ(Message_Lines(), (std::vector<std::string>{"Es ergeben sich zu viele", "Lastkollektive für die"_ct,
-                                                         "ausgewählte Methode!"_ct}));
+    // The number, the limit and what to do, with the warning symbol.
+    const std::vector<std::string> lines = Message_Lines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
+              (std::vector<std::string>{"Es ergeben sich zu viele", "Lastkollektive für die"_ct, "ausgewählte Methode!"_ct}));
+    EXPECT_EQ(lines[3].rfind("Es sind ", 0), 0u);
+    EXPECT_NE(lines[3].find("; direkt übernommen werden höchstens 5."_ct), std::string::npos);
+    EXPECT_EQ(lines[4], "Speichern Sie die Generierungsvorschrift oder");
+    EXPECT_EQ(platform::Recorded_Calls_Of("Set_Message_Symbol").back().args[0], "2");
 }
 
 // Beyond both limits only the disabled dialog remains; cancel goes back to the sheet,

@@ -206,6 +206,8 @@ TEST_F(NchwPages, GenerationRuleCountTexts) {
     NCHW_DATA* v = Nachweis(1, 500, "Traglast");
     Edit_LkomGen_Page(Gen(v, 4, "G 4", -4000));
     EXPECT_NE(Find_Text(Texts(), "zu viele Lastkollektive"), nullptr);
+    // The limit and what to do beneath it.
+    EXPECT_NE(Find_Text(Texts(), "(mehr als 3000; Auswahl oder Optionen einschränken)"_ct), nullptr);
     EXPECT_NE(Find_Text(Texts(), "Traglast"), nullptr);
     EXPECT_EQ(Activities({43, 44, 45, 46}), (std::vector<int>{1, 1, 1, 1}));
 }
