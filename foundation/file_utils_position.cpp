@@ -75,6 +75,7 @@ FILE* Open_Position_List(const char* number, const char* name, int continued) {
     if (list.empty()) return nullptr;
     FILE* f = Fopen_Prefixed(list.c_str(), "w");
     if (!f) return nullptr;
+    LQT_newFile();
     if (!continued) std::fputs("#NEWPAGE\n", f);
     LQT_setFlags(f, 896);
     LQT_setLayout(f, 4115);

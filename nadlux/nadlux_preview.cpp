@@ -39,6 +39,7 @@ int NAD_Lux_Write_Preview(const char* path) {
     if (!path) return -1;
     FILE* f = std::fopen(path, "w");
     if (!f) return -1;
+    LQT_newFile();
     LQT_setFlags(f, kPreviewFlags);
     LQT_setLayout(f, kPreviewLayout);
     Fprintf_If_Open(f, "%s\n", LQT_KEY_CONTENTS);

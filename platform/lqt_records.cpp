@@ -13,10 +13,9 @@ struct Margins {
     double right = 0.0;
 };
 
-// State of the one list file being written. It starts over when a call names another
-// file, or the same file while it is still empty (a reused FILE* of a new file).
+// State of the one list file being written; LQT_newFile starts it over. It is never
+// told apart by the FILE* address: a new file may well get the address of the last one.
 struct RecordState {
-    FILE* file = nullptr;
     Margins current;
     Margins stack[LQT_MARGIN_STACK_DEPTH];
     int depth = 0;
@@ -28,14 +27,6 @@ RecordState& record_state() {
     return s;
 }
 
-RecordState& state_for(FILE* f) {
-    RecordState& s = record_state();
-    if (s.file != f || std::ftell(f) == 0) {
-        s = RecordState{};
-        s.file = f;
-    }
-    return s;
-}
 
 std::string num(double v) {
     char buf[40];
@@ -59,6 +50,11 @@ int write_record(FILE* f, const char* keyword, const char* args_format = nullptr
 bool valid_slot(int slot) { return slot >= 0 && slot < LQT_Y_POSITION_SLOTS; }
 
 } // namespace
+
+void LQT_newFile() {
+    platform::Record_Call("LQT_newFile");
+    record_state() = RecordState{};
+}
 
 int LQT_setFlags(FILE* f, int flags) {
     platform::Record_Call("LQT_setFlags", {std::to_string(flags)});
@@ -92,7 +88,7 @@ int LQT_setYPositionCM(FILE* f, int mode, float cm) {
 int LQT_setMarginsCM(FILE* f, int mode, float left, float right) {
     platform::Record_Call("LQT_setMarginsCM", {std::to_string(mode), num(left), num(right)});
     if (!f) return -1;
-    RecordState& s = state_for(f);
+    RecordState& s = record_state();
     s.current = Margins{mode, left, right};
     return write_record(f, LQT_KEY_SETMARGINS, "%d %.6g %.6g", mode, static_cast<double>(left),
                         static_cast<double>(right));
@@ -119,7 +115,7 @@ int LQT_restoreYPosition(FILE* f, int slot) {
 int LQT_pushMargins(FILE* f) {
     platform::Record_Call("LQT_pushMargins");
     if (!f) return -1;
-    RecordState& s = state_for(f);
+    RecordState& s = record_state();
     if (s.depth >= LQT_MARGIN_STACK_DEPTH) return -1;
     s.stack[s.depth++] = s.current;
     return write_record(f, LQT_KEY_PUSHMARGINS, "%d %.6g %.6g", s.current.mode, s.current.left, s.current.right);
@@ -128,7 +124,7 @@ int LQT_pushMargins(FILE* f) {
 int LQT_popMargins(FILE* f, int flags) {
     platform::Record_Call("LQT_popMargins", {std::to_string(flags)});
     if (!f) return -1;
-    RecordState& s = state_for(f);
+    RecordState& s = record_state();
     if (s.depth == 0) return -1;
     s.current = s.stack[--s.depth];
     return write_record(f, LQT_KEY_POPMARGINS, "%d %d %.6g %.6g", flags, s.current.mode, s.current.left,
@@ -144,7 +140,7 @@ int LQT_resetMaxMargin(FILE* f) {
 int LQT_setConvertionFlags(FILE* f, int flags) {
     platform::Record_Call("LQT_setConvertionFlags", {std::to_string(flags)});
     if (!f) return -1;
-    state_for(f).conversion_flags = flags;
+    record_state().conversion_flags = flags;
     return write_record(f, LQT_KEY_SETCONVERTIONFLAGS, "%d", flags);
 }
 

@@ -5,7 +5,9 @@
 // print of the environment: flags, layout, bookmarks, vertical moves, margins, page
 // reservations, stored positions. Each call writes one record at the current end of
 // the open list file. The margin stack and the conversion flags are kept here, for
-// the one list file that is written at a time.
+// the one list file that is written at a time: whoever opens a list file calls
+// LQT_newFile before its first record, and the state starts over with default margins
+// (mode 1, 0 cm, 0 cm), an empty stack and no conversion.
 //
 // Record grammar (every record has this one form):
 //
@@ -62,6 +64,10 @@ inline constexpr const char* LQT_KEY_SETCONVERTIONFLAGS = "#SETCONVERTIONFLAGS";
 // Number of y-position slots and the depth of the margin stack.
 inline constexpr int LQT_Y_POSITION_SLOTS = 10;
 inline constexpr int LQT_MARGIN_STACK_DEPTH = 16;
+
+// A list file has just been opened: the state of the last one is forgotten. Writes
+// nothing and takes no file (the state is of the one file being written).
+void LQT_newFile();
 
 int LQT_setFlags(FILE* f, int flags);
 int LQT_setLayout(FILE* f, int layout);

@@ -149,6 +149,7 @@ int FRAM52_DATA::makeLqtFiles(bool PrintErg) {
         Fehler_Druckdatei(Lqt_Datei);
         return -1;
     }
+    LQT_newFile();
     // A failing write leaves its code here for the message.
     errno = 0;
     LQT_setFlags(f, LQT_BERICHT_FLAGS);

@@ -16,6 +16,7 @@ std::string Written(const std::function<void(FILE*)>& calls) {
     const std::string path = dir.file("list.lqt");
     FILE* f = std::fopen(path.c_str(), "w");
     if (!f) return "<cannot open>";
+    LQT_newFile();
     calls(f);
     std::fclose(f);
     return j7test::Read_File(path);
@@ -145,6 +146,32 @@ TEST(LqtRecords, StateStartsOverWithANewFile) {
         EXPECT_EQ(LQT_getConvertionFlags(), 0);
     });
     EXPECT_EQ(out, "#SETFLAGS\n640\n#PUSHMARGINS\n1 0 0\n");
+}
+
+// The state is the opened file's, not the FILE* address's: a file reopened under the same
+// FILE* (as a new report often gets the address of the last) starts over too, even after
+// the new file holds records.
+TEST(LqtRecords, StateStartsOverWhenANewFileGetsTheSameAddress) {
+    j7test::TempDir dir;
+    const std::string erste = dir.file("erste.lqt");
+    const std::string zweite = dir.file("zweite.lqt");
+    FILE* f = std::fopen(erste.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    LQT_newFile();
+    LQT_setMarginsCM(f, 1, 3.0f, 1.0f);
+    LQT_pushMargins(f);
+    LQT_setConvertionFlags(f, 1);
+    FILE* g = std::freopen(zweite.c_str(), "w", f);
+    ASSERT_EQ(g, f);
+    LQT_newFile();
+    LQT_setFlags(g, 640);
+    LQT_setLayout(g, 4113);
+    EXPECT_EQ(LQT_getConvertionFlags(), 0);
+    EXPECT_EQ(LQT_marginStackDepth(), 0);
+    EXPECT_EQ(LQT_popMargins(g, 0), -1);
+    EXPECT_EQ(LQT_pushMargins(g), 0);
+    std::fclose(g);
+    EXPECT_EQ(j7test::Read_File(zweite), "#SETFLAGS\n640\n#SETLAYOUT\n4113\n#PUSHMARGINS\n1 0 0\n");
 }
 
 TEST(LqtRecords, ConversionFlagsFollowTheLastCall) {
