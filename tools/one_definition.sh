@@ -21,6 +21,12 @@ if [[ ${#common[@]} -eq 0 ]]; then
   echo "usage: $0 LIBRARY.a... [-- ALTERNATIVE.a...]" >&2
   exit 2
 fi
+for lib in "${common[@]}" "${alternatives[@]}"; do
+  if [[ ! -r "$lib" ]]; then
+    echo "one_definition: $lib is not there (build everything first)" >&2
+    exit 2
+  fi
+done
 [[ ${#alternatives[@]} -eq 0 ]] && alternatives=("")
 
 # Prints one line for each name defined in more than one object of the given libraries:
