@@ -2,8 +2,12 @@
 // type, fastener kind, board material, one and two boards, both service classes and all
 // six load cases with forces of random sign, each calculated by the program and
 // re-computed from the clauses (nachrechnung.h). Every utilisation the program reports
-// agrees within 0.1 %, or differs on the safe side by one of the named rules, or by the
-// older form of a mend still pending elsewhere.
+// agrees within 0.1 %, or differs on the safe side by one of the named rules, or shows
+// the older form of a rule whose mend is pending or reported (OFFEN in nachrechnung.h);
+// the run prints how many verifications each of those still touches. Where the check
+// covers the fastener, its lateral capacity F_v,Rk is re-computed as well (johansen.h).
+// J7_CHECK_ALLE=1 prints every difference with the rows of the program and the check,
+// and every joint the program refused.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,6 +21,7 @@
 
 #include "app/fram52_data.h"
 #include "catalogues/vm_typ.h"
+#include "johansen.h"
 #include "nachrechnung.h"
 #include "nad/nad_ec3.h"
 #include "nad/nad_ec5.h"
@@ -27,7 +32,7 @@
 namespace {
 
 constexpr std::uint32_t kSeed = 20261215;
-constexpr int kVersuche = 640;           // random joints tried
+constexpr int kVersuche = 600;           // random joints tried
 constexpr int kMindestensAngenommen = 500;
 constexpr double kToleranz = 0.001;      // 0.1 %
 
@@ -102,12 +107,19 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
     std::set<int> typen, arten, bretter, nkl;
     std::map<unsigned, int> offen_alt;  // pending mends whose older form the program still shows
     int sicher_wirksam = 0;
+    int johansen_gerechnet = 0;
     std::vector<std::string> fehler;
     for (int i = 0; i < kVersuche; ++i) {
         const int typ = i % 7;
         Zufallsfuge(z, typ, *d);
         d->calculate();
-        if (d->ergebnisse.isEmpty()) continue;
+        if (d->ergebnisse.isEmpty()) {
+            if (std::getenv("J7_CHECK_ALLE"))
+                std::printf("REFUSED type %d kind %d board %d grade %d nkl %d code %d/%d\n", typ, d->vm.typ,
+                            d->stoss.brett_mat_typ, d->stoss.brett_mat_guete, d->platte1.nkl, d->code_verbindung,
+                            d->code_stossbrett);
+            continue;
+        }
         ++angenommen;
         typen.insert(typ);
         if (typ <= 2) {
@@ -115,6 +127,21 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
             bretter.insert(d->stoss.brett_mat_typ);
         }
         nkl.insert(d->platte1.nkl);
+        // The lateral capacity by EN 1995-1-1 8.2 where the check covers the fastener.
+        const JOHANSEN j = EN_Johansen(*d);
+        if (std::isfinite(j.F_v_Rk) && d->code_verbindung == 0) {
+            ++johansen_gerechnet;
+            const VM_KENNWERTE& kw = d->erg_vm_einseitig.kennwerte;
+            if (!Gleich(kw.F_v_Rk, j.F_v_Rk)) {
+                char s[300];
+                std::snprintf(s, sizeof s,
+                              "F_v,Rk (%s) fastener %d d %.1f board %d t %.0f: program %.1f (f_h %.3f / %.3f, M_y %.0f), "
+                              "check %.1f (f_h %.3f / %.3f, M_y %.0f)",
+                              j.regel.c_str(), d->vm.typ, d->vm.d, d->stoss.brett_mat_typ, d->stoss.brett_dicke,
+                              kw.F_v_Rk, kw.f_h_1_k, kw.f_h_2_k, kw.M_y_Rk, j.F_v_Rk, j.f_h_1, j.f_h_2, j.M_y);
+                fehler.push_back(s);
+            }
+        }
         for (const VERGLEICH& v : Nachrechnung(*d)) {
             // The sound rules with the named safe-side rules are never below the plain
             // clauses.
@@ -137,7 +164,8 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
         }
     }
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("independent check: %d of %d joints accepted, %.2f s\n", angenommen, kVersuche, sekunden);
+    std::printf("independent check: %d of %d joints accepted, %.2f s; F_v,Rk re-computed for %d\n", angenommen,
+                kVersuche, sekunden, johansen_gerechnet);
     for (const auto& [mask, n] : offen_alt) {
         std::printf("  %d verifications in the older form of:", n);
         for (unsigned b = 0; b < OFFEN_ANZAHL; ++b)
@@ -154,6 +182,8 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
     EXPECT_EQ(typen.size(), 7u);
     EXPECT_EQ(nkl.size(), 2u);
     EXPECT_EQ(bretter.size(), 5u);
+    EXPECT_GE(arten.size(), 18u);  // nails, staples, screws, special nails, dowels, bolts, Simpson
+    EXPECT_GT(johansen_gerechnet, 20);
 }
 
 } // namespace

@@ -172,8 +172,9 @@ double U_Xfix(const FRAM52_DATA& d, const EN_KOMBI& k, const REGELN&) {
 }
 
 // Design tensile resistance of the fastener's steel.
-double Stahl_Zug_Rd(const FRAM52_DATA& d, double R_tu_k, double kA, double kB, const EN_KOMBI& k, const REGELN& r) {
-    const double g2 = k.aussergewoehnlich ? 1.0 : kGammaM2;
+double Stahl_Zug_Rd(const FRAM52_DATA& d, double R_tu_k, double kA, double kB, const REGELN& r) {
+    // EN 1993-1-8 gives γM2 no value of its own for accidental combinations.
+    const double g2 = kGammaM2;
     if (r.offen & OFFEN_STAHL_ZUG) return EN_Verbindung_Rd(R_tu_k, kA, kB, kGammaM2);
     if (d.vm.typ == VM_BOLZEN) {
         const double f_ub = StGuete_Record(d.vm.guete)->f_u;
@@ -186,8 +187,9 @@ double U_Kreuz(const FRAM52_DATA& d, const EN_KOMBI& k, const REGELN& r) {
     const VM_KENNWERTE& kw = d.erg_vgs.kennwerte;
     const double k1 = Kmod_Holz(d.platte1.nkl, k.kled), k2 = Kmod_Holz(d.platte2.nkl, k.kled);
     const double g = Gamma_Verbindung(k);
-    const double g2 = k.aussergewoehnlich ? 1.0 : kGammaM2;
-    const double R_tu = Stahl_Zug_Rd(d, kw.R_tu_k, k1, k2, k, r);
+    // EN 1993-1-8 gives γM2 no value of its own for accidental combinations.
+    const double g2 = kGammaM2;
+    const double R_tu = Stahl_Zug_Rd(d, kw.R_tu_k, k1, k2, r);
     const double ax1 = EN_Verbindung_Rd(kw.F_ax_Rk_1, k1, k2, g);
     const double ax2 = EN_Verbindung_Rd(kw.F_ax_Rk_2, k1, k2, g);
     const double ki = EN_Verbindung_Rd(kw.F_ki_Rk, k1, k2, g);
@@ -221,7 +223,7 @@ double U_Brett_VM(const FRAM52_DATA& d, const EN_KOMBI& k, const REGELN& r) {
     const double kB = std::min(Kmod_Holz(d.platte1.nkl, k.kled), Kmod_Holz(d.platte2.nkl, k.kled));
     const double kA = Ist_Metall(d.stoss.brett_mat_typ) ? kB : Kmod_Brett(d, k.kled);
     const double g = Gamma_Verbindung(k);
-    const double R_tu = Stahl_Zug_Rd(d, kw.R_tu_k, kA, kB, k, r);
+    const double R_tu = Stahl_Zug_Rd(d, kw.R_tu_k, kA, kB, r);
     const double head = EN_Verbindung_Rd(e.F_head_Rk, kA, kB, g);
     const double ax_b = EN_Verbindung_Rd(e.F_ax_Rk_b, kA, kA, g);
     const double ax1 = EN_Verbindung_Rd(kw.F_ax_Rk_1, kA, kB, g);
@@ -334,15 +336,16 @@ const char* Sicher_Name(unsigned regel) {
         "softwood board across its grain: 0.6 f_t,90,k in tension and bending",
         "boards on both faces: each board's fasteners take the whole in-plane shear n_xy",
         "metal plates on both faces: each plate with the whole resultant shear",
-        "a board pressed onto the panel: its pressing force counts in the interaction",
+        "bolts: embedment strength at d + 1 mm (the hole, EN 1995-1-1 10.4.3), lower than at d",
         "screw cross: one axial capacity, the least of withdrawal, buckling and tension, for both screws",
     };
     return regel < SICHER_ANZAHL ? namen[regel] : "?";
 }
 
 const char* Regel_Uebernommen() {
-    return "taken from the program's result blocks: connector capacities (approvals), F_v,Rk, F_ax,Rk, F_ki,Rk, "
-           "F_head,Rk, R_tu,k (other than bolts) and M_y,Rk of the fasteners";
+    return "taken from the program's result blocks: connector capacities (approvals), F_ax,Rk, F_ki,Rk, F_head,Rk, "
+           "R_tu,k (other than bolts) and M_y,Rk of screws and special nails, F_v,Rk other than of nails, dowels and "
+           "bolts under one board";
 }
 
 namespace {

@@ -51,7 +51,7 @@ enum SICHER : unsigned {
     SICHER_NADELHOLZ_FT90,        // softwood board: 0.6 · f_t,90,k in tension and bending across the grain
     SICHER_NXY_JE_BRETT,          // two boards: each takes the whole in-plane shear n_xy
     SICHER_VRES_METALL_ZWEI,      // two metal plates: each with the whole resultant shear
-    SICHER_DRUCK_IN_INTERAKTION,  // a board pressed onto the panel: its pressing force enters u_kom
+    SICHER_BOLZEN_D_PLUS_1,       // bolts: embedment strength at d + 1 (the hole), lower than at d
     SICHER_EIN_AXIALWERT,         // screw cross: one axial capacity (least of withdrawal, buckling, tension) for tension and compression
     SICHER_ANZAHL
 };
@@ -59,9 +59,9 @@ const char* Sicher_Name(unsigned regel);
 
 // Characteristic values the check takes from the program's result blocks instead of
 // computing them: their rules are those of product approvals (connectors, screws of the
-// named systems, special nails) or of the fastener rules (Johansen's equations with the
-// embedment strengths, withdrawal and head pull-through) that other tests pin with hand
-// values.
+// named systems, special nails) or of the fastener rules (withdrawal, head pull-through,
+// buckling, the screws' embedment) that other tests pin with hand values. The lateral
+// capacity of nails, dowels and bolts under one board is re-computed (johansen.h).
 const char* Regel_Uebernommen();
 
 // One verification of a joint: the program's utilisation and the check's, for every set

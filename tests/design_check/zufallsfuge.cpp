@@ -6,6 +6,7 @@
 #include "app/fram52_data.h"
 #include "catalogues/mat_typ.h"
 #include "catalogues/panel_values.h"
+#include "catalogues/stguete.h"
 #include "catalogues/vm_typ.h"
 
 namespace {
@@ -18,12 +19,13 @@ constexpr int S355 = 7;
 
 // A user-defined layup of 3, 5 or 7 softwood layers of 20, 30 or 40 mm, orientations
 // alternating from the cover layers.
-void Zufallsaufbau(Zufall& z, PLATTE_DATA& p, int nkl) {
+void Zufallsaufbau(Zufall& z, PLATTE_DATA& p, int nkl, bool dick) {
     p.benutzerdefiniert = 1;
     p.aufbau = CLT_LAYUP{};
     p.aufbau.linie = -999;
     p.aufbau.typ = -1;
-    const int lagen = z.Wahl({3, 5, 5, 7});
+    // The connectors sit up to 90 mm deep: their panels have five or seven layers.
+    const int lagen = dick ? z.Wahl({5, 7}) : z.Wahl({3, 5, 5, 7});
     const int guete = z.Ja(0.7) ? C24 : C30;
     for (int i = 0; i < lagen; ++i) {
         CLT_LAYER& s = p.aufbau.schicht[p.aufbau.n_schichten++];
@@ -139,14 +141,14 @@ void Zufallsverbindungsmittel(Zufall& z, FRAM52_DATA& d, double l_min, double l_
     case VM_STABDUEBEL:
         vm.d = z.Wahl({8.0, 10.0, 12.0, 16.0, 20.0});
         vm.guete = 23;
-        vm.f_uk = 360.0;
+        vm.f_uk = StGuete_Record(vm.guete)->f_u;
         break;
     case VM_BOLZEN:
         vm.d = z.Wahl({10.0, 12.0, 16.0, 20.0});
         vm.d_scheibe = 3.0 * vm.d;
         vm.passbolzen = z.Ja(0.3) ? 1 : 0;
         vm.guete = 23;
-        vm.f_uk = 400.0;
+        vm.f_uk = StGuete_Record(vm.guete)->f_u;
         break;
     default:
         if (vm.typ >= VM_SONDERNAGEL_1A && vm.typ <= VM_SONDERNAGEL_3F) {
@@ -189,12 +191,13 @@ void Zufallsfuge(Zufall& z, int typ, FRAM52_DATA& daten) {
     d->lastfaelle.clear();
     d->lastfaelle.resize(6);
     const int nkl = z.Ja(0.5) ? 1 : 2;
-    Zufallsaufbau(z, d->platte1, nkl);
+    const bool dick = typ >= 3 && typ <= 5;
+    Zufallsaufbau(z, d->platte1, nkl, dick);
     if (z.Ja(0.3)) {
         d->platte2 = d->platte1;
         d->stoss.platten_gleich = 1;
     } else {
-        Zufallsaufbau(z, d->platte2, nkl);
+        Zufallsaufbau(z, d->platte2, nkl, dick);
         d->platte2.nkl = nkl;
     }
     d->platte1_art = MAT_BSP;
@@ -224,15 +227,17 @@ void Zufallsfuge(Zufall& z, int typ, FRAM52_DATA& daten) {
         Zufallsverbindungsmittel(z, *d, t, l_max);
     } else if (typ == 6) {
         VM_DATA& vm = d->vm;
+        Zufallsverbindungsmittel(z, *d, 0.0, 0.0);
         vm.typ = z.Wahl({VM_SPAX_SENKKOPF_VG, VM_ASSY_VG_ZYLINDERKOPF, VM_ASSY_VG_SENKKOPF, VM_ASSY_BENUTZER,
                          VM_SPAX_BENUTZER});
-        Zufallsverbindungsmittel(z, *d, 0.0, 0.0);
+        vm.vorgebohrt = 0;
         vm.d = z.Wahl({8.0, 10.0, 12.0});
         vm.d_1 = 0.6 * vm.d;
         vm.l = std::floor(z.Gleich(8.0 * vm.d + 1.0, std::sqrt(2.0) * T_min));
         vm.l_ef = vm.l;
         if (vm.typ == VM_ASSY_BENUTZER || vm.typ == VM_SPAX_BENUTZER) {
             BEN_SCHRAUBE_DATA& s = vm.typ == VM_ASSY_BENUTZER ? vm.assy : vm.spax;
+            Init_Benutzer_Schraube(vm.typ, &s);
             s.werte[BS_D] = vm.d;
             s.werte[BS_D1] = vm.d_1;
             s.werte[BS_L] = vm.l;
