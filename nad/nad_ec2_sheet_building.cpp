@@ -185,7 +185,7 @@ void Plain_Concrete_Shear(NAD_EC2_PAGE& g) {
 void Cot_Theta(const NAD_EC2_PAGE& g, int x, int y, const char* prefix, const char* subscript) {
     Ec2_Text(g, x, y, prefix, NAD_SHEET_FONT);
     const int theta = x + Text_Pixel_Width_Font(prefix, NAD_SHEET_FONT);
-    Ec2_Text(g, theta, y, CT_BYTE_THETA_ALT ""_ct, NAD_SHEET_FONT);
+    Ec2_Text(g, theta, y, "θ"_ct, NAD_SHEET_FONT);
     if (subscript) Ec2_Text(g, 99, y + 2, subscript, NAD_SHEET_SMALL_FONT);
 }
 

@@ -32,9 +32,10 @@ inline constexpr int NAD_SHEET_RGB_LIGHT[3] = {234, 255, 251};
 inline constexpr int NAD_SHEET_RGB_BAND[3] = {205, 254, 244};
 inline constexpr int NAD_SHEET_RGB_RULE[3] = {130, 130, 130};
 
-// Raw core bytes of the sheets' Greek letters where they differ from the character
-// table: the sheets carry α as 0xE0 and θ as 0xB0.
-#define NAD_SHEET_ALPHA "\uF7E0"
+// The sheets' α as the character table encodes it, so that the editor shows α: the
+// parameter prints' byte 0xE0 would be drawn as the code page's "Ó" (and their θ byte
+// 0xB0 as the capital Θ).
+#define NAD_SHEET_ALPHA "α"
 
 // An int that is always 1 (elements that are never disabled: the fold buttons) and one
 // that is always 0 (elements that are never editable).

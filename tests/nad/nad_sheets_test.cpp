@@ -170,8 +170,9 @@ TEST_F(NadSheet, Ec2UnlistedApplicationShowsTheBuildingBlockWithThePersistentSit
     EXPECT_FALSE(Text("(2)P"));
     ASSERT_EQ(Bound(SVA_FLOAT_FIELD, &p.alpha_cc).size(), 1u);
     EXPECT_EQ(Bound(SVA_FLOAT_FIELD, &p.alpha_cc)[0]->y1, 206);
-    // α is the sheet's byte 0xE0
-    EXPECT_TRUE(Text("\xE0"));
+    // α as the character table has it, so the editor shows α (the byte 0xE0 was drawn "Ó")
+    EXPECT_TRUE(Text("α"_ct));
+    EXPECT_FALSE(Text("\xE0"));
 }
 
 TEST_F(NadSheet, Ec2BridgeApplicationDropsTheBuildingOnlyRowsAndTheBridgeBlockFollows) {

@@ -1,0 +1,99 @@
+// The annex editor's fields and the values they take: entries outside a field's range
+// refused with the range, a value typed with three decimals kept through save and reload,
+// and the Greek letters of the concrete page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/ctext_convert.h"
+#include "core_charset.h"
+#include "nadlux_fixture.h"
+
+namespace {
+
+using nadlux_test::Before_Edit;
+using nadlux_test::NadLux;
+using nadlux_test::Type_Into_Field;
+
+std::vector<std::string> Messages() {
+    std::vector<std::string> out;
+    for (const auto& c : platform::Recorded_Calls_Of("PrintMessage")) out.push_back(c.args.at(0));
+    return out;
+}
+
+TEST_F(NadLux, AFieldRefusesAnEntryOutsideItsRangeAndNamesTheRange) {
+    struct Case {
+        double* field;
+        const char* typed;
+        double kept;
+        const char* message;
+    };
+    NAD_Set_Current_By_Name("Deutschland");
+    NAD_EC5_PARAMS* p = NAD_Get_EC5();
+    static std::vector<Case> cases;
+    cases = {
+        {&p->gamma_M_connections, "0,01", 1.3,
+         "Eingabe nicht übernommen: γM Verbindungen = 0.01 liegt außerhalb des zulässigen Bereichs (mindestens "
+         "1.00)."},
+        {&p->gamma_M_lvl_plywood_osb, "0,9", 1.3,
+         "Eingabe nicht übernommen: γM LVL, Sperrholz, OSB = 0.90 liegt außerhalb des zulässigen Bereichs "
+         "(mindestens 1.00)."},
+        {&p->kdef[1], "0", 0.8,
+         "Eingabe nicht übernommen: kdef = 0.00 liegt außerhalb des zulässigen Bereichs (größer als 0)."},
+        {&p->kmod[NAD_EC5_KURZ][0], "-0,9", 0.9,
+         "Eingabe nicht übernommen: kmod = -0.90 liegt außerhalb des zulässigen Bereichs (größer als 0)."},
+    };
+    Before_Edit() = [](int call) {
+        if (call < static_cast<int>(cases.size())) Type_Into_Field(cases[call].field, cases[call].typed);
+    };
+    std::vector<int> codes(cases.size(), NAD_LUX_AREA_EVENT);
+    for (int code : codes) platform::Script_Answer("Edit_Prop_Sheet", code);
+    Answers({NAD_LUX_CLOSE_EVENT});
+    EXPECT_EQ(NAD_Lux_Sheet(), 0);
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(*cases[i].field, cases[i].kept) << cases[i].typed;
+        EXPECT_EQ(CText_to_QString(messages[i].c_str()).toStdString(), cases[i].message);
+    }
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty()); // nothing changed
+}
+
+TEST_F(NadLux, AValueTypedWithThreeDecimalsComesBackAsTyped) {
+    // γM 1.305 was saved as 1.30 in the record the reader keeps.
+    NAD_Set_Current_By_Name("Deutschland");
+    Before_Edit() = [](int call) {
+        if (call == 0) {
+            Type_Into_Field(&NAD_Get_EC5()->gamma_M_solid_timber, "1,305");
+            platform::Script_Sheet_Edit(NAD_Lux_Name_Element(), "Drei Stellen");
+        }
+    };
+    Answers({NAD_LUX_AREA_EVENT, NAD_LUX_NAME_EVENT, NAD_LUX_SAVE_EVENT, NAD_LUX_CLOSE_EVENT});
+    EXPECT_EQ(NAD_Lux_Sheet(), 0);
+    ASSERT_TRUE(std::filesystem::exists(User_File(1)));
+    NAD_Set_Current_By_Name("Deutschland");
+    NAD_Set_Current_By_Name("Drei Stellen");
+    EXPECT_STREQ(NAD_Current_Name(), "Drei Stellen");
+    EXPECT_EQ(NAD_Get_EC5()->gamma_M_solid_timber, 1.305);
+    // the record the reader keeps carries the value with its third decimal
+    EXPECT_NE(j7test::Read_File(User_File(1)).find("\n 1 1.305 1.30 1.00\n"), std::string::npos);
+}
+
+TEST_F(NadLux, TheConcretePageShowsItsGreekLetters) {
+    NAD_Set_Current_By_Name("Deutschland");
+    static QString shown;
+    Before_Edit() = [](int call) {
+        if (call != 1) return;
+        for (SVA_ELEMENT* e = Scrollable_View_Area_Slot(NAD_Lux_Page_Area())->first; e; e = e->next)
+            if (e->kind == SVA_TEXT && e->text) shown += CText_to_QString(e->text) + QChar('|');
+    };
+    Answers({NAD_LUX_FIRST_PAGE_EVENT + 1, NAD_LUX_CLOSE_EVENT});
+    NAD_Lux_Sheet();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("|α|"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("θ|"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QString::fromUtf8("Ó"))) << shown.toStdString();
+}
+
+} // namespace
