@@ -157,6 +157,16 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
                     treffer = mask;
             if (treffer != ~0u) {
                 ++offen_alt[treffer];
+                if (std::getenv("J7_CHECK_ALLE")) {
+                    std::printf("OLDER %u %s\n", treffer, Beschreibung(*d, v).c_str());
+                    for (const EN_KOMBI& k : EN1990_Kombinationen(*d, EN1990_REGELN{}))
+                        if (Nachrechnung_Kombination(*d, v.name, k, 0) > v.u_programm * (1.0 + kToleranz))
+                            std::printf("   EN combination kled %d acc %d n %.3f nxy %.3f q %.3f m %.3f: %.5g\n", k.kled,
+                                        k.aussergewoehnlich, k.n, k.n_xy, k.q, k.m, Nachrechnung_Kombination(*d, v.name, k, 0));
+                    for (int i = 0; i < 6; ++i)
+                        std::printf("   LF%d active %d n %.3f nxy %.3f q %.3f m %.3f\n", i + 1, d->lastfaelle[i].aktiv,
+                                    d->lastfaelle[i].n_yy, d->lastfaelle[i].n_xy, d->lastfaelle[i].q_y, d->lastfaelle[i].m_yy);
+                }
                 continue;
             }
             fehler.push_back(Beschreibung(*d, v));
