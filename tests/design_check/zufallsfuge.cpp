@@ -162,7 +162,13 @@ void Zufallsverbindungsmittel(Zufall& z, FRAM52_DATA& d, double l_min, double l_
         break;
     }
     vm.d_1 = 0.65 * vm.d;
-    const double l_unten = std::max(l_min + 4.0 * vm.d, 20.0);
+    // Penetrations the rules ask for: smooth nails 8d, special nails 6d, staples 14d
+    // (EN 1995-1-1 8.3.1.2, 8.4), screws 6d, dowels and bolts 4d.
+    double eindringen = 4.0;
+    if (vm.typ == VM_NAGEL) eindringen = 8.0;
+    else if (vm.typ == VM_KLAMMER) eindringen = 14.0;
+    else if (vm.typ != VM_STABDUEBEL && vm.typ != VM_BOLZEN) eindringen = 6.0;
+    const double l_unten = std::max(l_min + eindringen * vm.d, 20.0);
     vm.l = std::floor(z.Gleich(l_unten, std::max(l_unten, l_max)));
     // Nails, staples and partial threads: a thread of 0.6 l from the tip; full threads.
     const bool vollgewinde = vm.typ == VM_SPAX_SENKKOPF_VG || vm.typ == VM_ASSY_VG_ZYLINDERKOPF ||
