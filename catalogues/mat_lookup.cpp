@@ -143,12 +143,15 @@ int Holz_Festigkeiten(MAT_TYP typ, MAT_GUETE guete, int nkl, MAT_BEANSPRUCHUNG a
         Setze_kN(f_c, g->f_c_90_k);
     }
 
+    // The size factor raises bending and tension along the grain only (EN 1995-1-1 3.2(3),
+    // 3.3(3)), never f_t,90.
+    const bool ft_parallel = art == 6 || art == 8;
     if (typ == MAT_BSH_EC || typ == MAT_BSH_DIN) {
         if (k_h && d < 600.0) {
             const double kh = Kh(600.0, d, 0.1, 1.1);
             *k_h = kh;
             fm *= kh;
-            ft *= kh;
+            if (ft_parallel) ft *= kh;
         }
         if (typ == MAT_BSH_DIN && Act_NAD_EC5)
             fv = Act_NAD_EC5->kcr_rule == 2 ? 3.5 : kBSH_DIN_Schub[guete];
@@ -156,7 +159,7 @@ int Holz_Festigkeiten(MAT_TYP typ, MAT_GUETE guete, int nkl, MAT_BEANSPRUCHUNG a
         const double kh = Kh(150.0, d, 0.2, 1.3);
         *k_h = kh;
         fm *= kh;
-        ft *= kh;
+        if (ft_parallel) ft *= kh;
     }
 
     Setze_kN(f_m, fm);

@@ -65,6 +65,10 @@ void Lastkomponenten_Entfernen(FRAM52_DATA& daten);
 // active load case holds a force component that the connection does not transfer.
 inline constexpr int VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN = 160;
 
+// Error code of a VOVO 90 or X-fix C connector whose depth (insertion depth and connector
+// depth) reaches beyond the thinner panel: the connector would stick out of the panel.
+inline constexpr int VM_VERBINDER_TIEFER_ALS_PLATTE = 170;
+
 // A force component of this magnitude or less (kN/m, kNm/m) counts as none.
 inline constexpr double LASTKOMPONENTE_NULL = 0.0001;
 

@@ -211,7 +211,7 @@ struct ERGEBNIS_VM_ZEILE {
     double F_ki_Rd = 0.0;
     double F_ax_Rd_b = 0.0;
     double u_kom = 0.0;      // u_Fax² + u_Fv²
-    double u_Fax = 0.0;      // signed
+    double u_Fax = 0.0;      // |Z_d| / F_ax,Rd
     double u_Fv = 0.0;
 };
 struct ERGEBNIS_VM_EINSEITIG : ERGEBNIS_VM_EINSEITIG_KOPF {

@@ -45,7 +45,7 @@ void Kombination_Text_Leeren();
 
 // Clears the shared output and fills it with the text at (group, slot), cut to
 // max_length − 1 characters; empty for a group outside 0..5 or a slot outside 0..39.
-// The report asks with max_length 59 for its 60-character text column.
+// The report asks with max_length 85 for its 86-character text column.
 const char* Get_Kombination_Text(int group, int slot, int max_length);
 const char* Get_Kombination_Text(const LAST_KOMBI_TABELLE& tabelle, int group, int slot, int max_length);
 

@@ -1,6 +1,7 @@
 #include "design/kombinationen.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "app/fram52_data.h"
 #include "design/kombi_tabelle.h"
@@ -77,6 +78,35 @@ LAST_KOMBI Basis_Erdbeben(const FRAM52_DATA& d) {
     return k;
 }
 
+bool Veraenderlich(const FRAM52_DATA& d, int pos) { return Aktiv(d, pos) && Art(d, pos) == EINW_ART_VERAENDERLICH; }
+
+// A variable action that can accompany: ψ_acc · γ_sup above the threshold.
+bool Begleitend(const FRAM52_DATA& d, int pos) {
+    if (!Veraenderlich(d, pos)) return false;
+    const FUGEN_LASTFALL& lf = d.lastfaelle[pos];
+    return lf.faktor[PSI_ACC] * lf.faktor[GAMMA_SUP] > FAKTOR_EPS;
+}
+
+// The permanent combination basis with the variable action at pos leading (γ_Q, ψ 1.0);
+// false when its γ_sup is too small to lead.
+bool Fuehrend(const FRAM52_DATA& d, const LAST_KOMBI& basis, int pos, LAST_KOMBI& k) {
+    const FUGEN_LASTFALL& leit = d.lastfaelle[pos];
+    const double gamma_q = leit.faktor[GAMMA_SUP];
+    if (gamma_q <= FAKTOR_EPS) return false;
+    k = basis;
+    Nimm_auf(k, d, pos, gamma_q, 1.0);
+    k.kled = std::max(k.kled, leit.kled);
+    return true;
+}
+
+// Adds the variable action at pos as an accompanying action (ψ_acc · γ_sup); the class
+// becomes the larger.
+void Begleitung_Aufnehmen(LAST_KOMBI& k, const FRAM52_DATA& d, int pos) {
+    const FUGEN_LASTFALL& beg = d.lastfaelle[pos];
+    Nimm_auf(k, d, pos, beg.faktor[GAMMA_SUP], beg.faktor[PSI_ACC]);
+    k.kled = std::max(k.kled, beg.kled);
+}
+
 } // namespace
 
 void Generate_Kombinationen(FRAM52_DATA& d) {
@@ -106,25 +136,38 @@ void Generate_Kombinationen(FRAM52_DATA& d) {
 
     // Each variable action leading, alone and with one accompanying variable action.
     for (int i = 0; i < n; ++i) {
-        if (!Aktiv(d, i) || Art(d, i) != EINW_ART_VERAENDERLICH) continue;
-        const FUGEN_LASTFALL& leit = d.lastfaelle[i];
+        if (!Veraenderlich(d, i)) continue;
         for (const LAST_KOMBI& basis : staendig) {
-            const double gamma_q = leit.faktor[GAMMA_SUP];
-            if (gamma_q <= FAKTOR_EPS) continue;
-            LAST_KOMBI fuehrend = basis;
-            Nimm_auf(fuehrend, d, i, gamma_q, 1.0);
-            fuehrend.kled = std::max(fuehrend.kled, leit.kled);
+            LAST_KOMBI fuehrend;
+            if (!Fuehrend(d, basis, i, fuehrend)) continue;
             LAST_KOMBI kopie = fuehrend;
             Insert_Kombination(d.kombinationen, &kopie);
-
             for (int j = 0; j < n; ++j) {
-                if (j == i || !Aktiv(d, j) || Art(d, j) != EINW_ART_VERAENDERLICH) continue;
-                const FUGEN_LASTFALL& beg = d.lastfaelle[j];
-                const double f = beg.faktor[PSI_ACC] * beg.faktor[GAMMA_SUP];
-                if (f <= FAKTOR_EPS) continue;
+                if (j == i || !Begleitend(d, j)) continue;
                 LAST_KOMBI mit = fuehrend;
-                Nimm_auf(mit, d, j, beg.faktor[GAMMA_SUP], beg.faktor[PSI_ACC]);
-                mit.kled = std::max(fuehrend.kled, beg.kled);
+                Begleitung_Aufnehmen(mit, d, j);
+                Insert_Kombination(d.kombinationen, &mit);
+            }
+        }
+    }
+
+    // EN 1990 (6.10) accompanies the leading action with every other variable action at
+    // once: the combinations with two or more accompanying actions, each subset of the
+    // others in list order, filed after those above so that their places stay.
+    for (int i = 0; i < n; ++i) {
+        if (!Veraenderlich(d, i)) continue;
+        int andere[FUGE_LASTFAELLE];
+        int m = 0;
+        for (int j = 0; j < n; ++j)
+            if (j != i && Begleitend(d, j)) andere[m++] = j;
+        for (const LAST_KOMBI& basis : staendig) {
+            LAST_KOMBI fuehrend;
+            if (!Fuehrend(d, basis, i, fuehrend)) continue;
+            for (unsigned teilmenge = 1; teilmenge < (1u << m); ++teilmenge) {
+                if (std::popcount(teilmenge) < 2) continue;
+                LAST_KOMBI mit = fuehrend;
+                for (int b = 0; b < m; ++b)
+                    if (teilmenge & (1u << b)) Begleitung_Aufnehmen(mit, d, andere[b]);
                 Insert_Kombination(d.kombinationen, &mit);
             }
         }

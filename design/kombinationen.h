@@ -4,7 +4,9 @@
 //
 // Persistent and transient situation (equation 6.10): the permanent loads with γ_G,sup
 // and with γ_G,inf alone; then every active variable action in turn as leading action,
-// alone and with each other variable action as the one accompanying action.
+// with every subset of the other variable actions as accompanying actions (ψ0 · γ_Q
+// each, positions appended in list order, class the largest). The combinations with
+// none or one accompanying action are filed first, those with two or more after them.
 // Seismic situation (only with an active earthquake case): permanent loads, earthquake
 // and the variable actions with their seismic ψ2, all without partial factors.
 //

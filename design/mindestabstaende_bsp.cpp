@@ -60,7 +60,9 @@ double Mindestabstand_BSP_a3c(const CLT_LAYUP*, VM_TYP V, double d, int fitted, 
     case Bsp_Gruppe::Schraube:
     case Bsp_Gruppe::Nagel: return 6.0 * d;
     case Bsp_Gruppe::DuebelPassbolzen:
-    case Bsp_Gruppe::Bolzen: return std::min(4.0 * d, 4.0 * d * Abstand_Sin_Grad(alpha));
+    // Towards the unloaded end never below 3d (EN 1995-1-1 Tables 8.5, 8.4), also where the
+    // force runs along the grain.
+    case Bsp_Gruppe::Bolzen: return std::max(3.0 * d, std::min(4.0 * d, 4.0 * d * Abstand_Sin_Grad(alpha)));
     case Bsp_Gruppe::Sonstige: break;
     }
     return 6.0 * d;

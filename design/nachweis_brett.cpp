@@ -78,16 +78,16 @@ void Metall_Bemessungswerte(const FRAM52_DATA& d, ERGEBNIS_BRETT_ZEILE* z) {
     z->tau_y_d = z->f_y_d / kWurzel3;
 }
 
-// Design strengths of a timber or wood-based board.
+// Design strengths of a timber or wood-based board: k_mod of the board · f_k / γM.
 void Holz_Bemessungswerte(const BRETT_FESTIGKEITEN& f, ERGEBNIS_BRETT_ZEILE* z) {
-    const double kA = z->k_mod_A, kB = z->k_mod_B, g = z->gamma_M;
-    z->f_m_d = Bemessungswert(f.f_m_k, kA, kB, g);
-    z->f_t_d = Bemessungswert(f.f_t_k, kA, kB, g);
-    z->f_c_d = Bemessungswert(f.f_c_k, kA, kB, g);
-    z->f_v_d = Bemessungswert(f.f_v_k, kA, kB, g);
-    z->f_v_xy_d = Bemessungswert(f.f_v_xy_k, kA, kB, g);
-    z->f_c_90_d = Bemessungswert(f.f_c_90_k, kA, kB, g);
-    z->f_t_90_d = Bemessungswert(f.f_t_90_k, kA, kB, g);
+    const double k = z->k_mod_A, g = z->gamma_M;
+    z->f_m_d = k * f.f_m_k / g;
+    z->f_t_d = k * f.f_t_k / g;
+    z->f_c_d = k * f.f_c_k / g;
+    z->f_v_d = k * f.f_v_k / g;
+    z->f_v_xy_d = k * f.f_v_xy_k / g;
+    z->f_c_90_d = k * f.f_c_90_k / g;
+    z->f_t_90_d = k * f.f_t_90_k / g;
 }
 
 // Steel or aluminium plate: normal stress of the extreme fibre, shear from the
@@ -224,20 +224,21 @@ double Stossbrett_Kraftpaar(double m, double hebel) {
 void Stossbrett_Beiwerte(const FRAM52_DATA& d, const LAST_KOMBI& kombi, int kled, ERGEBNIS_BRETT_ZEILE* z) {
     const int mat = d.stoss.brett_mat_typ;
     const int guete = d.stoss.brett_mat_guete;
-    const int nkl = d.platte1.nkl;
     z->gamma_M = Gamma_M_Material(mat, guete, kombi.aussergewoehnlich);
     z->gamma_M0 = Gamma_M0_Stahl(kombi.aussergewoehnlich);
     z->gamma_M0_alu = Gamma_M0_Aluminium(kombi.aussergewoehnlich);
-    // Both panels in panel 1's service class; the weaker one governs.
-    z->k_mod_B = std::min(Kmod_Platte(Plattenaufbau_oder_leer(d.platte1), nkl, kled),
-                          Kmod_Platte(Plattenaufbau_oder_leer(d.platte2), nkl, kled));
+    // Each panel in its own service class; the weaker one governs.
+    z->k_mod_B = std::min(Kmod_Platte(Plattenaufbau_oder_leer(d.platte1), d.platte1.nkl, kled),
+                          Kmod_Platte(Plattenaufbau_oder_leer(d.platte2), d.platte2.nkl, kled));
     if (Is_Mat_Metallblech(mat)) {
         z->k_mod_A = z->k_mod_B;
     } else {
+        // The board's strengths are its own: its k_mod alone (the mean of eq. (2.6)
+        // belongs to connections between members).
         double k = 0.0;
-        Mat_Kmod(mat, guete, nkl, kled, &k, nullptr);
+        Mat_Kmod(mat, guete, Brett_Nutzungsklasse(d.platte1, d.platte2), kled, &k, nullptr);
         z->k_mod_A = k;
-        z->k_mod = std::sqrt(z->k_mod_A * z->k_mod_B);
+        z->k_mod = k;
     }
 }
 

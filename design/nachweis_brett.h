@@ -14,6 +14,7 @@
 // strengths and stresses in N/mm².
 #include "app/fram52_data.h"
 #include "design/ergebnisse.h"
+#include "design/nachweis_gemeinsam.h"
 
 // A design moment m_yy,d of this magnitude or less (kNm/m) is no moment for the board.
 inline constexpr double BRETT_MOMENT_GRENZE = 0.00001;
@@ -65,8 +66,9 @@ BRETT_FESTIGKEITEN Stossbrett_Festigkeiten(int mat_typ, int guete, int nkl, doub
 // of either board block and clears its transverse-force flag.
 template <class KOPF>
 void Stossbrett_Kennwerte(const FRAM52_DATA& d, KOPF* e) {
-    const BRETT_FESTIGKEITEN f = Stossbrett_Festigkeiten(d.stoss.brett_mat_typ, d.stoss.brett_mat_guete, d.platte1.nkl,
-                                                         d.stoss.brett_dicke, d.stoss.brett_breite, d.stoss.brett_quer);
+    const BRETT_FESTIGKEITEN f =
+        Stossbrett_Festigkeiten(d.stoss.brett_mat_typ, d.stoss.brett_mat_guete, Brett_Nutzungsklasse(d.platte1, d.platte2),
+                                d.stoss.brett_dicke, d.stoss.brett_breite, d.stoss.brett_quer);
     e->q_flag = 0;
     e->f_m_k = f.f_m_k;
     e->f_t_k = f.f_t_k;
@@ -121,9 +123,10 @@ struct BRETT_SPANNUNGEN {
 
 // Partial factors and k_mod of one combination into a row: γM of the board material,
 // γM0 of steel and of aluminium (accidental ones for an accidental combination), k_mod
-// of the panels (both with panel 1's service class; the smaller) and of the board
-// (timber and wood-based boards: the board's own, with k_mod = √(k_mod_A · k_mod_B);
-// metal plates: the panels' value).
+// of the panels (each with its own service class; the smaller) and of the board
+// (timber and wood-based boards: the board's own in the higher service class of the
+// panels, and k_mod = k_mod_A, since a member's strength takes its own k_mod (EN
+// 1995-1-1 2.4.1, 3.1.3); metal plates: the panels' value).
 void Stossbrett_Beiwerte(const FRAM52_DATA& d, const LAST_KOMBI& kombi, int kled, ERGEBNIS_BRETT_ZEILE* z);
 
 // Stress check of one board with the net area A (mm²) and section modulus W (mm³) per

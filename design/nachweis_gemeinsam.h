@@ -15,8 +15,13 @@
 #include "app/platte_data.h"
 #include "design/vm_verbindung.h"
 
-// Design value of a characteristic value F: F · √(kA · kB) / gamma.
+// Design value of a characteristic timber capacity F: F · √(kA · kB) / gamma (EN 1995-1-1
+// (2.6) for a connection between members of different k_mod).
 double Bemessungswert(double F, double kA, double kB, double gamma);
+
+// Design value of a steel capacity F (the fastener's tension): F / gamma. Steel does not
+// creep, so no k_mod (EN 1993-1-8 Table 3.4).
+inline double Stahl_Bemessungswert(double F, double gamma) { return F / gamma; }
 
 // Partial factor γM of connections for one design combination: in an accidental (or
 // seismic) combination the current EC5 part's factor of accidental situations, 1.0
@@ -39,6 +44,11 @@ inline const CLT_LAYUP* Plattenaufbau_oder_leer(const PLATTE_DATA& platte) {
     static const CLT_LAYUP leer{};
     const CLT_LAYUP* a = Get_Plattenaufbau(&platte);
     return a != nullptr ? a : &leer;
+}
+
+// Service class of a splice board, which covers both panels: the higher of theirs.
+inline int Brett_Nutzungsklasse(const PLATTE_DATA& platte1, const PLATTE_DATA& platte2) {
+    return platte1.nkl > platte2.nkl ? platte1.nkl : platte2.nkl;
 }
 
 // Writes into a result row the factors of a connection between the two panels for one

@@ -111,15 +111,12 @@ int FRAM52_DATA::Tragfaehigkeit_Vollgewindeschrauben(double winkel) {
 double FRAM52_DATA::Ausnutzung_Vollgewindeschrauben(const LAST_KOMBI* kombi, ERGEBNIS_VGS* e, int kled,
                                                     ERGEBNIS_VGS_ZEILE* z) {
     const VM_KENNWERTE& kw = e->kennwerte;
-    // Both panels with panel 1's service class.
-    z->k_mod_1 = Kmod_Platte(Plattenaufbau_oder_leer(platte1), platte1.nkl, kled);
-    z->k_mod_2 = Kmod_Platte(Plattenaufbau_oder_leer(platte2), platte1.nkl, kled);
-    z->k_mod = std::sqrt(z->k_mod_1 * z->k_mod_2);
-    z->gamma_M = Gamma_M_Verbindung(kombi->aussergewoehnlich);
+    // Each panel with its own service class.
+    Verbindung_Beiwerte(platte1, platte2, *kombi, kled, z);
     z->gamma_M2 = Gamma_M2_Stahl(kombi->aussergewoehnlich);
 
     const double k1 = z->k_mod_1, k2 = z->k_mod_2;
-    z->R_tu_d = Bemessungswert(kw.R_tu_k, k1, k2, z->gamma_M2);
+    z->R_tu_d = Stahl_Bemessungswert(kw.R_tu_k, z->gamma_M2);
     z->F_v_Rd = Bemessungswert(kw.F_v_Rk, k1, k2, z->gamma_M);
     z->F_ax_Rd_1 = Bemessungswert(kw.F_ax_Rk_1, k1, k2, z->gamma_M);
     z->F_ax_Rd_2 = Bemessungswert(kw.F_ax_Rk_2, k1, k2, z->gamma_M);
@@ -137,7 +134,9 @@ double FRAM52_DATA::Ausnutzung_Vollgewindeschrauben(const LAST_KOMBI* kombi, ERG
 
     // The pair bends either way: the moment counts by its magnitude.
     z->u_M = std::fabs(z->M_d) > kMomentGrenze ? Ausnutzung_Kraft(z->M_d, z->M_Rd) : 0.0;
-    z->u_ax = Ausnutzung_Kraft((z->F_q + z->F_n) / kWurzel2, z->F_ax_Rd);
+    // The two screws of a cross take (F_n ∓ F_q)/√2 along their axes; the more loaded
+    // one governs, whatever the signs of the normal and the transverse force.
+    z->u_ax = Ausnutzung_Kraft((std::fabs(z->F_n) + std::fabs(z->F_q)) / kWurzel2, z->F_ax_Rd);
     z->u_v = Ausnutzung_Kraft(z->F_xy * 0.5, z->F_v_Rd);
     z->u_kom = z->u_v * z->u_v + z->u_ax * z->u_ax;
     z->u = std::max({z->u_ax, z->u_v, z->u_kom, z->u_M});

@@ -10,6 +10,7 @@
 
 #include "app/fram52_data.h"
 #include "clt/clt_section.h"
+#include "design/berechnung.h"
 #include "design/bsp_lagen.h"
 #include "design/nachweis_gemeinsam.h"
 
@@ -21,6 +22,7 @@ constexpr double kHalbeLaenge = 60.0;     // mm
 constexpr double kVersatz = 5.0;          // mm
 constexpr double kQuerlagen = 0.1;        // share of the layers across the connector
 constexpr double kNkl1 = 1.4;             // panel 1 in service class 1
+constexpr double kDickenToleranz = 0.001;  // mm
 
 // Connector direction of a panel: 1 when its cover layers run across the joint.
 int Richtung(const PLATTE_DATA& p) { return p.decklage_quer == 1 ? 1 : 0; }
@@ -77,6 +79,9 @@ int FRAM52_DATA::Tragfaehigkeit_RothoBlaasSLOT() {
     e.F_x_Rk = e.k_e * e.t_ef * e.f_c_k * (std::sqrt(2.0 * B * B + a * a + 2.0 * a * B) - a - B);
     // A connector whose depth lies wholly outside a panel bears on nothing.
     if (!Lagen_im_Bereich(platte1, von, bis) || !Lagen_im_Bereich(platte2, von, bis)) e.F_x_Rk = 0.0;
+    // One that reaches beyond the thinner panel's far face is refused.
+    const double dicke = std::min(Plattenaufbau_oder_leer(platte1)->dicke, Plattenaufbau_oder_leer(platte2)->dicke);
+    if (!(bis <= dicke + kDickenToleranz)) return VM_VERBINDER_TIEFER_ALS_PLATTE;
     return 0;
 }
 

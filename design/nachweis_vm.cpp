@@ -60,7 +60,7 @@ VM_GLIED Brett_Glied(const FRAM52_DATA& d) {
     g.mat = d.stoss.brett_mat_typ;
     g.guete = d.stoss.brett_mat_guete;
     g.dicke = d.stoss.brett_dicke;
-    g.nkl = d.platte1.nkl;
+    g.nkl = Brett_Nutzungsklasse(d.platte1, d.platte2);
     return g;
 }
 
@@ -100,7 +100,7 @@ const BEN_SCHRAUBE_DATA* VM_Benutzer_Schraube(const VM_DATA& vm) {
 
 double VM_Zugtragfaehigkeit(const VM_DATA& vm) {
     const int variante = vm.typ == VM_ASSY_BENUTZER && vm.assy.ints[BS_GEWINDE] == kAssyVollgewinde ? 2 : 0;
-    return Zugtragfaehigkeit_VM(vm.typ, variante, vm.d, vm.rostfrei, vm.guete, vm.f_uk);
+    return Zugtragfaehigkeit_VM(vm.typ, variante, vm.d, vm.rostfrei, vm.guete, vm.f_uk, vm.d_1);
 }
 
 double VM_Auszug(const VM_DATA& vm, const VM_GLIED& g, double l_tot, double l_g, double s_von, double s_bis,

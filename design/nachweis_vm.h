@@ -30,8 +30,8 @@ VM_GLIED Platte_Glied(const FRAM52_DATA& d, int nr);
 // not exist).
 VM_GLIED Platte_Glied_BSP(const FRAM52_DATA& d, int nr);
 
-// The splice board as a member: its material, grade and thickness, panel 1's service
-// class.
+// The splice board as a member: its material, grade and thickness, the higher service
+// class of the two panels it covers.
 VM_GLIED Brett_Glied(const FRAM52_DATA& d);
 
 // Puts a member on side 1 or side 2 (seite) of a connection record: layup, material,

@@ -71,13 +71,20 @@ double Platte_Fc90(const VM_GLIED& g) {
 }
 
 // Head-side capacity h of one fastener in a timber or panel board of thickness t:
+// Bearing of a bolt's washer on the far face of the panels under one metal plate: the
+// weaker outer layer of the two panels.
+double Scheibe_auf_Platte(const FRAM52_DATA& d) {
+    const double f_c90 = std::min(Platte_Fc90(Platte_Glied(d, 1)), Platte_Fc90(Platte_Glied(d, 2)));
+    return Unterlegscheibe_Pressung(MAT_BSP, f_c90, 0.0, d.vm.d, d.vm.d_scheibe);
+}
+
 // washer bearing of bolts and of wood screws with a washer, bearing of the Simpson
 // nails' heads, head pull-through for every other kind (its parameter into *f_head).
 // One board limits a bolt's washer by the panels' outer layers as well.
 double Kopfseite(const FRAM52_DATA& d, bool beidseitig, double t, double* f_head) {
     const VM_DATA& vm = d.vm;
     const VM_GLIED brett = Brett_Glied(d);
-    double f_c90 = Mat_Fc90k(brett.mat, brett.guete, d.platte1.nkl, 1) / 1000.0;
+    double f_c90 = Mat_Fc90k(brett.mat, brett.guete, brett.nkl, 1) / 1000.0;
     if (vm.typ == VM_BOLZEN || (Is_VM_Holzschraube(vm.typ) && vm.unterlegscheibe)) {
         if (vm.typ == VM_BOLZEN && !beidseitig)
             f_c90 = std::min({f_c90, Platte_Fc90(Platte_Glied(d, 1)), Platte_Fc90(Platte_Glied(d, 2))});
@@ -89,13 +96,6 @@ double Kopfseite(const FRAM52_DATA& d, bool beidseitig, double t, double* f_head
     const int kopf = vm.typ == VM_SPAX_BENUTZER ? vm.spax.ints[BS_KOPF] : 0;
     return Kopfdurchzug_VM(vm.typ, brett.mat, brett.guete, t, kopf, vm.d, d_h, vm.d_1, vm.unterlegscheibe,
                            vm.fasersaettigung, vm.geharzt, vm.klammer_wert_5, f_head, nullptr);
-}
-
-// Ratio of an axial force to its design capacity with its sign (a pressing force gives
-// a negative ratio); a capacity that is not a finite positive number gives ±∞.
-double Verhaeltnis_mit_Vorzeichen(double F, double R) {
-    if (!(std::isfinite(R) && R > 0.0)) return F < 0.0 ? -kInf : kInf;
-    return F / R;
 }
 
 // Force per metre (kN/m) of a moment m (kNm/m) taken as a couple over the lever arm
@@ -178,9 +178,13 @@ int Brett_VM_Tragfaehigkeit(FRAM52_DATA& d, BLOCK& e, double winkel) {
     e.e_D = e.e_Z + (d.stoss.brett_breite / 2.0 - e.e_Z) * kHebelVmBrett;
 
     kw.R_tu_k = VM_Zugtragfaehigkeit(vm);
-    // A metal plate holds the head; the fastener's own tension limits it.
+    // A metal plate holds the head; the fastener's own tension limits it. A bolt through
+    // one plate still ends in a washer and nut on the panels' far face, which bears on
+    // the panel's outer layer (EN 1995-1-1 8.5.2(2)).
     const bool blech = Is_Mat_Metallblech(brett.mat) != 0;
-    e.F_head_Rk = blech ? kw.R_tu_k : std::min(kw.R_tu_k, Kopfseite(d, beidseitig, t, &kw.f_head_k));
+    if (!blech) e.F_head_Rk = std::min(kw.R_tu_k, Kopfseite(d, beidseitig, t, &kw.f_head_k));
+    else if (vm.typ == VM_BOLZEN && !beidseitig) e.F_head_Rk = std::min(kw.R_tu_k, Scheibe_auf_Platte(d));
+    else e.F_head_Rk = kw.R_tu_k;
 
     // Withdrawal in the panels and the board, and buckling: a bolt takes none.
     if (vm.typ != VM_BOLZEN) {
@@ -254,7 +258,7 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
     const VM_GLIED brett = Brett_Glied(d);
     if (!Is_Mat_Metallblech(brett.mat)) {
         double k_brett = 0.0;  // no value: no capacity
-        Mat_Kmod(brett.mat, brett.guete, d.platte1.nkl, kled, &k_brett, nullptr);
+        Mat_Kmod(brett.mat, brett.guete, brett.nkl, kled, &k_brett, nullptr);
         z->k_mod_A = k_brett;
     }
     z->gamma_M = Gamma_M_Verbindung(k.aussergewoehnlich);
@@ -263,7 +267,7 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
     const double kA = z->k_mod_A, kB = z->k_mod_B;
     z->k_mod = std::sqrt(kA * kB);
 
-    z->R_tu_d = Bemessungswert(kw.R_tu_k, kA, kB, z->gamma_M2);
+    z->R_tu_d = Stahl_Bemessungswert(kw.R_tu_k, z->gamma_M2);
     z->F_head_Rd = Bemessungswert(e.F_head_Rk, kA, kB, z->gamma_M);
     z->F_v_Rd = Bemessungswert(kw.F_v_Rk, kA, kB, z->gamma_M);
     z->F_ax_Rd_1 = Bemessungswert(kw.F_ax_Rk_1, kA, kB, z->gamma_M);
@@ -308,7 +312,9 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
         z->F_v_d = std::sqrt(z->F_n * z->F_n + z->F_xy * z->F_xy) / n;
     }
 
-    z->u_Fax = std::fabs(z->Z_d) > kAxialGrenze ? Verhaeltnis_mit_Vorzeichen(z->Z_d, z->F_ax_Rd) : 0.0;
+    // A board on one face or on both: one side of the joint pulls its fasteners out
+    // whatever the sign of the transverse force, so the tie counts by its magnitude.
+    z->u_Fax = std::fabs(z->Z_d) > kAxialGrenze ? Ausnutzung_Kraft(z->Z_d, z->F_ax_Rd) : 0.0;
     z->u_Fv = Ausnutzung_Kraft(z->F_v_d, z->F_v_Rd);
     z->u_kom = z->u_Fax * z->u_Fax + z->u_Fv * z->u_Fv;
     z->u = std::max({z->u_kom, z->u_Fax, z->u_Fv});

@@ -21,6 +21,8 @@ constexpr XFIX_TYP kXfixC90{28000.0, 90.0};
 // Distances e_1, e_2 recorded with the capacities, mm.
 constexpr double kRandabstand = 20.0;
 
+constexpr double kDickenToleranz = 0.001;  // mm
+
 }  // namespace
 
 int FRAM52_DATA::Tragfaehigkeit_X_FIX_C(int typ) {
@@ -41,6 +43,8 @@ int FRAM52_DATA::Tragfaehigkeit_X_FIX_C(int typ) {
     e.e_2 = kRandabstand;
     e.t_rest = std::min(Plattenaufbau_oder_leer(platte1)->dicke, Plattenaufbau_oder_leer(platte2)->dicke) - x.tiefe;
     e.u_max = 0.0;
+    // A connector deeper than the thinner panel would stick out of it: refused.
+    if (!(e.t_rest >= -kDickenToleranz)) return VM_VERBINDER_TIEFER_ALS_PLATTE;
     return 0;
 }
 

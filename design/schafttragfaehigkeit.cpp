@@ -9,6 +9,7 @@
 #include "design/ausziehparameter.h"
 #include "design/bsp_lagen.h"
 #include "design/fliessmoment.h"
+#include "design/spannungsquerschnitt.h"
 #include "design/vm_praedikate.h"
 #include "mat_lookup.h"
 #include "stguete.h"
@@ -20,6 +21,9 @@ constexpr double kPiSchaft = std::numbers::pi;
 constexpr double kGradSchaft = kPiSchaft / 180.0;
 
 double Kreisflaeche(double d) { return kPiSchaft * d * d / 4.0; }
+
+// Tension resistance factor k2 of a threaded fastener that is not countersunk.
+constexpr double kK2 = 0.9;
 
 // Buckling of a screw bedded in timber of density rho: N_pl of the core, the elastic
 // bedding c_h of the thread, the reduction κ of the slenderness λ = √(N_pl / N_ki); at
@@ -49,7 +53,8 @@ double Knicken(int vm_typ, int rostfrei, double d, double d1, double rho, double
 
 } // namespace
 
-double Zugtragfaehigkeit_VM(int vm_typ, int assy_variante, double d, int rostfrei, int st_guete, double f_u_k) {
+double Zugtragfaehigkeit_VM(int vm_typ, int assy_variante, double d, int rostfrei, int st_guete, double f_u_k,
+                           double d_kern) {
     if (Is_VM_Assy(vm_typ)) {
         if (rostfrei) return Zugtragfaehigkeit_Assy_Rostfrei(d);
         const bool erste_spalte = vm_typ != VM_ASSY_BENUTZER || assy_variante == 2;
@@ -62,9 +67,13 @@ double Zugtragfaehigkeit_VM(int vm_typ, int assy_variante, double d, int rostfre
         return d >= 4.1 ? 17000.0 : 7500.0;
     }
     if (vm_typ == VM_SIMPSON_CSA) return d >= 4.1 ? 4900.0 : 3500.0;
-    if (vm_typ == VM_BOLZEN) return StGuete_Record(st_guete)->f_u / 1.25 * Kreisflaeche(d);
-    if (vm_typ == VM_KLAMMER) return f_u_k / 1.25 * 2.0 * Kreisflaeche(d);
-    return f_u_k / 1.25 * Kreisflaeche(d);
+    // Steel in tension, k2 · f_u · A (EN 1993-1-8 Table 3.4): a bolt on its thread's
+    // stress area, a wood screw on its core, a staple on both legs, every other kind on
+    // its shank.
+    if (vm_typ == VM_BOLZEN) return kK2 * StGuete_Record(st_guete)->f_u * Spannungsquerschnitt(d);
+    if (Is_VM_Holzschraube(vm_typ)) return d_kern > 0.0 ? kK2 * f_u_k * Kreisflaeche(std::min(d_kern, d)) : 0.0;
+    if (vm_typ == VM_KLAMMER) return kK2 * f_u_k * 2.0 * Kreisflaeche(d);
+    return kK2 * f_u_k * Kreisflaeche(d);
 }
 
 double Knicktragfaehigkeit_VM(int mat_typ, int guete, int vm_typ, int rostfrei, double d, double d1, double t,

@@ -7,11 +7,15 @@
 // and grain in degrees.
 #include "clt/clt_layup.h"
 
-// Tensile capacity of the fastener: the product tables of the ASSY, SPAX and Simpson
-// fasteners, f_u,k of the steel grade st_guete for bolts, otherwise f_u,k / 1.25 times
-// the shank area (both legs of a staple). assy_variante 2 marks a user-defined ASSY
-// screw that takes the first column of the ASSY table, like the catalogue kinds.
-double Zugtragfaehigkeit_VM(int vm_typ, int assy_variante, double d, int rostfrei, int st_guete, double f_u_k);
+// Characteristic tensile capacity of the fastener: the product tables of the ASSY, SPAX
+// and Simpson fasteners; otherwise the steel's k2 · f_u,k · A with k2 = 0.9 (EN 1993-1-8
+// Table 3.4): a bolt with f_u,k of its steel grade st_guete on the stress area of its
+// thread, a wood screw (kinds 2..10) on its core d_kern (0 when no core is given), a
+// staple on both legs, every other kind on its shank. Its design value is R_tu,k / γM2
+// without k_mod. assy_variante 2 marks a user-defined ASSY screw that takes the first
+// column of the ASSY table, like the catalogue kinds.
+double Zugtragfaehigkeit_VM(int vm_typ, int assy_variante, double d, int rostfrei, int st_guete, double f_u_k,
+                           double d_kern = 0.0);
 
 // Buckling capacity of a SPAX or ASSY screw (core diameter d1, thread length l_ef) in a
 // member of material type mat_typ and grade guete; t is the thickness for the density

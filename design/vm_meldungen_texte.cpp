@@ -260,6 +260,8 @@ constexpr VM_TEXT kFehlertexte[] = {
     // The calculation refuses a joint whose load cases hold a force that the connection
     // does not transfer, rather than drop the force without a word.
     Beide(160, "Lastkomponente wird von dieser Verbindung nicht übertragen"_ct),
+    // A connector set into the panel edges must lie within the panel's thickness.
+    Beide(170, "Die Platte ist dünner als die Einbautiefe des Verbinders"_ct),
     National(1000, "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil %sFv,Rk erhöht werden "_ct,
              nullptr, VM_ARG_DELTA),
     National(1001, "Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil %sFv,Rk erhöht werden "_ct,

@@ -21,8 +21,11 @@
 inline constexpr double ERGEBNIS_ERFUELLT_GRENZE = 1.005;
 
 // Bytes of a text cell of the combinations table; a combination text is asked for with
-// one byte less.
-inline constexpr int KOMBI_TEXT_ZELLE = 60;
+// one byte less. It holds the longest text uncut, so that no load-duration class is
+// shortened ("kurz/sehr kurz" to "kurz"): the leading action with every other variable
+// action, "1.35*LF1 + 1.35*LF2 + 1.00*1.50*LF3 + 0.70*1.50*LF4 + 0.60*1.50*LF5 / kurz/sehr
+// kurz", 84 characters.
+inline constexpr int KOMBI_TEXT_ZELLE = 86;
 
 // What a verdict line speaks of.
 enum ERGEBNIS_GEGENSTAND {

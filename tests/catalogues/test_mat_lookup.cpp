@@ -253,11 +253,12 @@ TEST(MatFestigkeiten, SoftwoodSizeFactorWithAnnex) {
 
 TEST(MatFestigkeiten, SolidTimberLoadingKinds) {
     NadZustand nad(true);
-    // Kinds 7 and 9: tension and compression perpendicular; the size factor also
-    // multiplies the delivered f_t,90.
+    // Kinds 7 and 9: tension and compression perpendicular; the size factor (1.08447 at
+    // h 100) raises f_m but not f_t,90 (EN 1995-1-1 3.2(3)): C24 f_t,90,k 0.4 N/mm².
     Werte w7;
     Festigkeiten(MAT_NADELHOLZ, 5, 1, 7, 100, 80, w7, true);
-    EXPECT_NEAR(w7.f_t, 433.7887, 1e-4);
+    EXPECT_DOUBLE_EQ(w7.f_t, 400.0);
+    EXPECT_NEAR(w7.f_m, 26027.32, 0.01);
     EXPECT_DOUBLE_EQ(w7.f_c, 2500);
     // Other kinds leave f_t and f_c untouched.
     for (int art : {0, 1, 2, 3, 4, 5}) {

@@ -32,10 +32,11 @@ TEST(MindestabstaendeBspBeispiele, NachGruppe) {
         // Screw d = 8: 4d, 2.5d, 6d, 6d, 6d, 2.5d at both angles.
         {"screw d 8", VM_SPAX_SENKKOPF_TG, 8, 0, {32, 20, 48, 48, 48, 20, 32, 20, 48, 48, 48, 20}},
         // Bolt d = 12, not fitted: a1 min((3 + 2 cos α)d, 4d) = 48 | 36; a2 4d = 48;
-        // a3,t 5d = 60; a3,c min(4d, 4d sin α) = 0 | 48; a4,t 3d = 36; a4,c 3d = 36.
-        {"bolt d 12", VM_BOLZEN, 12, 0, {48, 48, 0, 60, 36, 36, 36, 48, 48, 60, 36, 36}},
+        // a3,t 5d = 60; a3,c max(3d, min(4d, 4d sin α)) = 36 | 48 (never below 3d, EN
+        // 1995-1-1 Table 8.5); a4,t 3d = 36; a4,c 3d = 36.
+        {"bolt d 12", VM_BOLZEN, 12, 0, {48, 48, 36, 60, 36, 36, 36, 48, 48, 60, 36, 36}},
         // Fitted bolt: a1 (3 + 2 cos α)d = 60 | 36, a2 3d = 36.
-        {"fitted bolt d 12", VM_BOLZEN, 12, 1, {60, 36, 0, 60, 36, 36, 36, 36, 48, 60, 36, 36}},
+        {"fitted bolt d 12", VM_BOLZEN, 12, 1, {60, 36, 36, 60, 36, 36, 36, 36, 48, 60, 36, 36}},
         // Connector 25, d = 10: 6d, 4d, 6d, 10d, 7d, 3d.
         {"connector 25 d 10", VM_RINGDUEBEL_A1, 10, 0, {60, 40, 60, 100, 70, 30, 60, 40, 60, 100, 70, 30}},
     };

@@ -53,13 +53,13 @@ const Fall kFaelle[] = {
     {"Sondernagel", VM_SONDERNAGEL_1D, 4, 0, {24, 12, 24, 40, 12, 12}, {12, 12, 24, 28, 28, 12}},
     {"SimpsonCNA", VM_SIMPSON_CNA, 4, 0, {24, 12, 24, 40, 12, 12}, {12, 12, 24, 28, 28, 12}},
     {"SimpsonCSA", VM_SIMPSON_CSA, 4.5, 0, {27, 13.5, 27, 45, 13.5, 13.5}, {13.5, 13.5, 27, 31.5, 31.5, 13.5}},
-    // Dowel d = 12: a1 (3+2 cos α)d 60|36; a2 3d 36; a3,c min(4d, 4d·sin α) 0|48;
+    // Dowel d = 12: a1 (3+2 cos α)d 60|36; a2 3d 36; a3,c max(3d, min(4d, 4d·sin α)) 36|48;
     //   a3,t 5d 60; a4,t 3d 36; a4,c 3d 36.
-    {"Stabduebel", VM_STABDUEBEL, 12, 0, {60, 36, 0, 60, 36, 36}, {36, 36, 48, 60, 36, 36}},
+    {"Stabduebel", VM_STABDUEBEL, 12, 0, {60, 36, 36, 60, 36, 36}, {36, 36, 48, 60, 36, 36}},
     // A fitted bolt is in the dowel row.
-    {"Passbolzen", VM_BOLZEN, 12, 1, {60, 36, 0, 60, 36, 36}, {36, 36, 48, 60, 36, 36}},
+    {"Passbolzen", VM_BOLZEN, 12, 1, {60, 36, 36, 60, 36, 36}, {36, 36, 48, 60, 36, 36}},
     // Bolt, not fitted: a1 min((3+2 cos α)d, 4d) 48|36; a2 4d 48; the rest as the dowel.
-    {"Bolzen", VM_BOLZEN, 12, 0, {48, 48, 0, 60, 36, 36}, {36, 48, 48, 60, 36, 36}},
+    {"Bolzen", VM_BOLZEN, 12, 0, {48, 48, 36, 60, 36, 36}, {36, 48, 48, 60, 36, 36}},
     // Others, d = 10: 6d 60, 4d 40, 6d 60, 10d 100, 7d 70, 3d 30 at both angles.
     {"DuebelA1", VM_RINGDUEBEL_A1, 10, 0, {60, 40, 60, 100, 70, 30}, {60, 40, 60, 100, 70, 30}},
     {"DuebelC11", VM_SCHDUEBEL_C11, 10, 1, {60, 40, 60, 100, 70, 30}, {60, 40, 60, 100, 70, 30}},
@@ -117,8 +117,12 @@ TEST(MindestabstaendeBsp, IntermediateAngles) {
     EXPECT_NEAR(Mindestabstand_BSP_a1(nullptr, VM_NAGEL, 4, 0, 45), (3 + 3 * kSin45) * 4, kToleranz);
     EXPECT_NEAR(Mindestabstand_BSP_a3t(nullptr, VM_NAGEL, 4, 0, 45), (7 + 3 * kSin45) * 4, kToleranz);
     EXPECT_NEAR(Mindestabstand_BSP_a4t(nullptr, VM_NAGEL, 4, 0, 45), (3 + 4 * kSin45) * 4, kToleranz);
-    // Dowel d = 12 at 30°: a3,c min(48, 48·0.5) = 24.
-    EXPECT_NEAR(Mindestabstand_BSP_a3c(nullptr, VM_STABDUEBEL, 12, 0, 30), 24, kToleranz);
+    // Dowel d = 12: a3,c max(3d, min(48, 48·sin α)): at 30° 48·0.5 = 24 is raised to 3d =
+    // 36 (EN 1995-1-1 Table 8.5 never goes below 3d); at 60° 48·0.866 = 41.57; at 0° 36.
+    EXPECT_NEAR(Mindestabstand_BSP_a3c(nullptr, VM_STABDUEBEL, 12, 0, 30), 36, kToleranz);
+    EXPECT_NEAR(Mindestabstand_BSP_a3c(nullptr, VM_STABDUEBEL, 12, 0, 60), 48 * std::sqrt(3.0) / 2, kToleranz);
+    EXPECT_NEAR(Mindestabstand_BSP_a3c(nullptr, VM_STABDUEBEL, 12, 0, 0), 36, kToleranz);
+    EXPECT_NEAR(Mindestabstand_BSP_a3c(nullptr, VM_BOLZEN, 16, 0, 0), 48, kToleranz);
     // Bolt d = 12: at 45° (3+2·0.7071)d = 52.97 is capped at 4d = 48; at 75° it is below.
     EXPECT_NEAR(Mindestabstand_BSP_a1(nullptr, VM_BOLZEN, 12, 0, 45), 48, kToleranz);
     EXPECT_NEAR(Mindestabstand_BSP_a1(nullptr, VM_BOLZEN, 12, 0, 75),

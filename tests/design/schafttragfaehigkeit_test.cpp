@@ -45,14 +45,15 @@ TEST(Zugtragfaehigkeit, NachArt) {
         // Simpson CSA: 3500 below 4.1, else 4900.
         {VM_SIMPSON_CSA, 0, 4.0, 0, 0, 0, 3500},
         {VM_SIMPSON_CSA, 0, 4.1, 0, 0, 0, 4900},
-        // Bolt M12 of its steel grade: FK 4.6 400/1.25·π·36 = 36191.15; FK 8.8 72382.29
-        // (the record's f_u,k does not count).
-        {VM_BOLZEN, 0, 12, 0, 23, 999, 36191.147369},
-        {VM_BOLZEN, 0, 12, 0, 27, 999, 72382.294739},
-        // Staple, two legs: 800/1.25·2·π·1.8²/4 = 3257.20; nail 600/1.25·π·4²/4 = 6031.86.
-        {VM_KLAMMER, 0, 1.8, 0, 0, 800, 3257.203263},
-        {VM_NAGEL, 0, 4, 0, 0, 600, 6031.857895},
-        {VM_STABDUEBEL, 0, 4, 0, 23, 600, 6031.857895},
+        // Bolt M12 of its steel grade on the thread's stress area 84.3 mm² (EN 1993-1-8
+        // Table 3.4, k2 0.9): FK 4.6 0.9·400·84.3 = 30348; FK 8.8 60696 (the record's
+        // f_u,k does not count).
+        {VM_BOLZEN, 0, 12, 0, 23, 999, 30348.0},
+        {VM_BOLZEN, 0, 12, 0, 27, 999, 60696.0},
+        // Staple, two legs: 0.9·800·2·π·1.8²/4 = 3664.35; nail 0.9·600·π·4²/4 = 6785.84.
+        {VM_KLAMMER, 0, 1.8, 0, 0, 800, 3664.353671},
+        {VM_NAGEL, 0, 4, 0, 0, 600, 6785.840132},
+        {VM_STABDUEBEL, 0, 4, 0, 23, 600, 6785.840132},
     };
     for (const Fall& f : faelle)
         EXPECT_NEAR(Zugtragfaehigkeit_VM(f.vm, f.variante, f.d, f.rostfrei, f.st_guete, f.f_u), f.erwartet, 1e-5)

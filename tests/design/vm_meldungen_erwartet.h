@@ -320,6 +320,8 @@ inline const ErwarteterText kErwarteteFehlertexte[] = {
      nullptr, false},
     {160, u8"Lastkomponente wird von dieser Verbindung nicht übertragen",
      u8"Lastkomponente wird von dieser Verbindung nicht übertragen", false},
+    {170, u8"Die Platte ist dünner als die Einbautiefe des Verbinders",
+     u8"Die Platte ist dünner als die Einbautiefe des Verbinders", false},
     {1000, u8"gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil ΔFv,Rk erhöht werden ",
      nullptr, true},
     {1001, u8"Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil ΔFv,Rk erhöht werden ",

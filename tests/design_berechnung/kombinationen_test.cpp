@@ -88,7 +88,16 @@ TEST(Kombinationen, AllSixLoadCasesWithTheSeismicCase) {
                           {"1.35*LF1 + 1.35*LF2 + 1.00*1.50*LF5 + 0.50*1.50*LF4 / kurz/sehr kurz", 23.25},
                           {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF5 / kurz/sehr kurz", 16.5},
                           {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF5 + 0.70*1.50*LF3 / kurz/sehr kurz", 20.7},
-                          {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF5 + 0.50*1.50*LF4 / kurz/sehr kurz", 18.0}}},
+                          {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF5 + 0.50*1.50*LF4 / kurz/sehr kurz", 18.0},
+                          // Each leading action with both others (EN 1990 6.10), filed after
+                          // the combinations of one accompanying action: 28.65 = 20.25 + 6 +
+                          // 1.5 + 0.9 is the largest.
+                          {"1.35*LF1 + 1.35*LF2 + 1.00*1.50*LF3 + 0.50*1.50*LF4 + 0.60*1.50*LF5 / kurz/sehr kurz", 28.65},
+                          {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF3 + 0.50*1.50*LF4 + 0.60*1.50*LF5 / kurz/sehr kurz", 23.4},
+                          {"1.35*LF1 + 1.35*LF2 + 1.00*1.50*LF4 + 0.70*1.50*LF3 + 0.60*1.50*LF5 / kurz/sehr kurz", 28.35},
+                          {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF4 + 0.70*1.50*LF3 + 0.60*1.50*LF5 / kurz/sehr kurz", 23.1},
+                          {"1.35*LF1 + 1.35*LF2 + 1.00*1.50*LF5 + 0.70*1.50*LF3 + 0.50*1.50*LF4 / kurz/sehr kurz", 27.45},
+                          {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF5 + 0.70*1.50*LF3 + 0.50*1.50*LF4 / kurz/sehr kurz", 22.2}}},
                         // Seismic: G + E = 16; + 0.3·4 + 0.5·2 = 18.2; wind (ψ2 = 0) stays out.
                         {4,
                          {{"LF1 + LF2 + 1.00*LF6 / Erdbeben", 16.0},

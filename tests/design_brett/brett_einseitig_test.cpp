@@ -178,24 +178,25 @@ TEST(BrettEinseitig, NadelholzbrettNurSchub) {
     Lastfall(*d, 0, 0.0, 6.0, 2.0, 0.0);
     d->calculate();
     Erwarte_Kombination(*d, 0, 0, 0.0, 8.1, 2.7, 0.0);
-    // C24 read across the grain, with the annex's size factor k_h = (150/120)^0.2 =
-    // 1.04564 (on f_m and f_t): f_t,k 0.6 · 0.4 · k_h = 0.25095, f_c,k 2.5, f_v,xy,k =
-    // 4.0; the board bends across its grain, so f_m,k = f_t,k, and the transverse force
-    // shears it as rolling shear, f_v,k = 2 f_t,90,k = 0.8; γM of solid timber 1.25,
-    // k_mod 0.6: f_m,d = f_t,d = 0.12046, f_c,d 1.2, f_v,d = 0.384, f_v,xy,d = 1.92.
+    // C24 read across the grain; the annex's size factor k_h = (150/120)^0.2 = 1.04564
+    // raises bending and tension along the grain only, not f_t,90 (EN 1995-1-1 3.2(3)):
+    // f_t,k 0.6 · 0.4 = 0.24 (with k_h it was 0.25095), f_c,k 2.5, f_v,xy,k = 4.0; the
+    // board bends across its grain, so f_m,k = f_t,k, and the transverse force shears it
+    // as rolling shear, f_v,k = 2 f_t,90,k = 0.8; γM of solid timber 1.25, k_mod 0.6:
+    // f_m,d = f_t,d = 0.1152, f_c,d 1.2, f_v,d = 0.384, f_v,xy,d = 1.92.
     // Transverse force without moment: M = −|2.7 · 40| / 1000 = −0.108 (taken as
-    // negative), N = 0 is compression: u_σ = σ_m / f_t,d = 0.94563 / 0.12046 = 7.8503,
+    // negative), N = 0 is compression: u_σ = σ_m / f_t,d = 0.94563 / 0.1152 = 8.2086,
     // the utilisation (with f_m,k 25.1 it would have been 0.0785).
     // τ_q = 1.5 · 2700 / 25380 = 0.15957 → 0.41556; τ_xy = 1.5 · 8100 / 25380 = 0.47872 →
     // 0.24934.
     Erwarte_Holz(d->erg_brett_einseitig.zeile,
                  {
-                     {0, 0, 0.0, -0.108, 0.6, 1.25, 0.12045767645851464, 1.2, 0.12045767645851464, 0.0,
-                      0.9456264775413712, 0.1595744680851064, 0.4787234042553192, 7.850279910280711,
-                      0.4155585106382979, 0.24933510638297873, 7.850279910280711},
-                     {0, 1, 0.0, -0.08, 0.6, 1.25, 0.12045767645851464, 1.2, 0.12045767645851464, 0.0,
-                      0.7004640574380527, 0.1182033096926714, 0.3546099290780142, 5.815022155763489,
-                      0.30782111899133174, 0.18469267139479906, 5.815022155763489},
+                     {0, 0, 0.0, -0.108, 0.6, 1.25, 0.1152, 1.2, 0.1152, 0.0,
+                      0.9456264775413712, 0.1595744680851064, 0.4787234042553192, 8.208563173102181,
+                      0.4155585106382979, 0.24933510638297873, 8.208563173102181},
+                     {0, 1, 0.0, -0.08, 0.6, 1.25, 0.1152, 1.2, 0.1152, 0.0,
+                      0.7004640574380527, 0.1182033096926714, 0.3546099290780142, 6.080417165260875,
+                      0.30782111899133174, 0.18469267139479906, 6.080417165260875},
                  });
     const ERGEBNIS_BRETT_EINSEITIG& e = d->erg_brett_einseitig;
     EXPECT_NEAR(e.k_h, std::pow(1.25, 0.2), 1e-12);
@@ -205,15 +206,15 @@ TEST(BrettEinseitig, NadelholzbrettNurSchub) {
     EXPECT_NEAR(e.f_t_90_k, 0.4, 1e-12);
     EXPECT_EQ(e.moment_art, 0);
     EXPECT_EQ(e.q_flag, 1);
-    EXPECT_NEAR(e.u_max, 7.850279910280711, 1e-12);
+    EXPECT_NEAR(e.u_max, 8.208563173102181, 1e-12);
 }
 
-TEST(BrettEinseitig, KmodDerSchwaecherenPlatteInDerKlasseVonPlatte1) {
+TEST(BrettEinseitig, KmodDerSchwaecherenPlatteInIhrerKlasse) {
     Anhang ohne(false, false, false);
     auto d = Brettfuge(STOSSTYP_BRETT_OBEN);
     // Panel 2's first layer of particleboard P4 (k_mod in service class 1: permanent
-    // 0.30, medium-term 0.65); panel 2 itself is in class 3, where particleboard has no
-    // k_mod — the board check takes panel 1's class 1 for both.
+    // 0.30, medium-term 0.65), panel 2 in its own class 1; the row shows the weaker
+    // panel's k_mod,B, while the board's strengths take the board's own k_mod,A.
     d->platte2.aufbau.schicht[0].mat_typ = MAT_SPANPLATTE;
     d->platte2.aufbau.schicht[0].mat_guete = 0;
     Lastfall(*d, 0, 10.0);
@@ -221,11 +222,12 @@ TEST(BrettEinseitig, KmodDerSchwaecherenPlatteInDerKlasseVonPlatte1) {
     d->calculate();
     const ERGEBNIS_BRETT_EINSEITIG& e = d->erg_brett_einseitig;
     // k_mod,A of the plywood board 0.6 / 0.8, k_mod,B 0.30 / 0.65.
-    // g0 s0: f_t,d = 29 · √(0.6 · 0.3) / 1.3 = 9.46429, u = 0.53191 / 9.46429 = 0.056202.
+    // g0 s0: f_t,d = 29 · 0.6 / 1.3 = 13.3846, u = 0.53191 / 13.3846 = 0.039741 (with the
+    // mean √(0.6 · 0.3) of a connection it was 9.46429 and 0.056202).
     EXPECT_EQ(e.zeile[0][0].k_mod_A, 0.6);
     EXPECT_EQ(e.zeile[0][0].k_mod_B, 0.3);
-    EXPECT_NEAR(e.zeile[0][0].k_mod, std::sqrt(0.18), 1e-12);
-    EXPECT_NEAR(e.zeile[0][0].u, 13500.0 / 25380.0 / (29.0 * std::sqrt(0.18) / 1.3), 1e-12);
+    EXPECT_EQ(e.zeile[0][0].k_mod, 0.6);
+    EXPECT_NEAR(e.zeile[0][0].u, 13500.0 / 25380.0 / (29.0 * 0.6 / 1.3), 1e-12);
     EXPECT_EQ(e.zeile[1][0].k_mod_A, 0.8);
     EXPECT_EQ(e.zeile[1][0].k_mod_B, 0.65);
 }

@@ -34,8 +34,8 @@ constexpr int AL_3004_H14 = 0;
 
 // The board joint of most tests (imposed loads of class 2 = medium-term):
 //   panel 1: 40/20/40/20/40 mm C24 (T1 = 160 mm), service class 1;
-//   panel 2: 40/40/40 mm C24 (T2 = 120 mm), service class 3 — the board check takes
-//   panel 1's service class for both panels;
+//   panel 2: 40/40/40 mm C24 (T2 = 120 mm), service class 1 like panel 1 (a board over
+//   panels of different classes lies in the higher one: brett_eigenes_kmod_test.cpp);
 //   board: plywood grade 3, face grain across the joint (stressed along it: the
 //   parallel values), t = 27 mm, b = 200 mm, 2 rows;
 //   screws (SPAX, d = 6 mm) at e_x = 100 mm, edge distance e_Z = 40 mm.
@@ -45,6 +45,7 @@ constexpr int AL_3004_H14 = 0;
 // Lever arms: e_M = 2/3 · min(160 − 27, 120 − 27) = 62 mm; z_M = 160 − 2 · 27 = 106 mm.
 inline std::unique_ptr<FRAM52_DATA> Brettfuge(int stosstyp) {
     auto d = Verbinderfuge(stosstyp);
+    d->platte2.nkl = 1;
     d->stoss.brett_mat_typ = MAT_SPERRHOLZ;
     d->stoss.brett_mat_guete = SPERRHOLZ_3;
     d->stoss.brett_quer = 1;

@@ -147,15 +147,16 @@ TEST(BrettFestigkeiten, NachMaterialUndRichtung) {
         int quer;
         BRETT_FESTIGKEITEN soll;
     };
-    // C24 with an annex: k_h = (150 / 120)^0.2 = 1.0456395525912732 on the tensile
-    // strength perpendicular to the grain (0.4), of which the board takes 0.6; the board
-    // bends across its grain with that same strength (f_m,k = f_t,k, not 24); f_c =
+    // C24 with an annex: k_h = (150 / 120)^0.2 = 1.0456395525912732 is reported but does
+    // not raise the tensile strength perpendicular to the grain (0.4, EN 1995-1-1 3.2(3)),
+    // of which the board takes 0.6; the board bends across its grain with that same
+    // strength (f_m,k = f_t,k, not 24); f_c =
     // f_c,90 = 2.5; the transverse force shears it as rolling shear, f_v = 2 · 0.4 = 0.8;
     // the in-plane shear takes f_v = 4.0, f_t,90 0.4. Without an annex the older table
     // (f_v 2.0) and no size factor. From 150 mm on no size factor.
     const double kh = std::pow(1.25, 0.2);
     const Fall faelle[] = {
-        {true, MAT_NADELHOLZ, 5, 27.0, 120.0, 0, {0.24 * kh, 0.24 * kh, 2.5, 0.8, 4.0, 2.5, 0.4, kh}},
+        {true, MAT_NADELHOLZ, 5, 27.0, 120.0, 0, {0.24, 0.24, 2.5, 0.8, 4.0, 2.5, 0.4, kh}},
         {true, MAT_NADELHOLZ, 5, 27.0, 200.0, 0, {0.24, 0.24, 2.5, 0.8, 4.0, 2.5, 0.4, 1.0}},
         {false, MAT_NADELHOLZ, 5, 27.0, 120.0, 0, {0.24, 0.24, 2.5, 0.8, 2.0, 2.5, 0.4, 1.0}},
         // Plywood: plate values for bending and shear across, in-plane values for

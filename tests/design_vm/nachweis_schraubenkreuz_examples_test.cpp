@@ -72,13 +72,13 @@ TEST_F(NachweisSchraubenkreuzBeispiele, NegativesMomentZaehltMitSeinemBetrag) {
     Gleich(r.u, 20.25 / 36.8, "u");
 }
 
-TEST_F(NachweisSchraubenkreuzBeispiele, NormalUndQuerkraftHebenSichAuf) {
-    // n_yy 3 and q_y −3: F_n + F_q = 0 before the division by √2, so u_ax = 0; the same
-    // forces with one sign give u_ax = 2 · 607.5 / √2 / 4467.69 = 0.192304.
+TEST_F(NachweisSchraubenkreuzBeispiele, NormalUndQuerkraftHebenSichNichtAuf) {
+    // n_yy 3 and q_y −3: one screw of the cross takes (F_n − F_q)/√2 = 2 · 607.5 / √2, so
+    // u_ax = 0.192304 (the sum before the division gave 0), as with one sign.
     auto d = Kreuz(240.0);
     Lastfall(*d, 0, 3.0, 0.0, -3.0);
     EXPECT_EQ(d->calculate(), 0);
-    EXPECT_EQ(d->erg_vgs.zeile[0][0].u_ax, 0.0);
+    Gleich(d->erg_vgs.zeile[0][0].u_ax, 1215.0 / std::sqrt(2.0) / (9680.0 * 0.6 / 1.3), "u_ax opposite");
     d->lastfaelle[0].q_y = 3.0;
     d->berechnet = false;
     EXPECT_EQ(d->calculate(), 0);

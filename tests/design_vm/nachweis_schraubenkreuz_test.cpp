@@ -45,9 +45,9 @@ struct Zeile {
 //   Lateral: the screws sit in the narrow faces, f_h = 20 · 8^−0.5 = 7.0711 N/mm² on both
 //   sides (β = 1), t1 = t2 = 84.85, rope effect from F_ax,Rk,2 = 9680 N: mode f 1.15 ·
 //   √(2 · 23000 · 7.0711 · 8) = 1855.09 plus min(9680/4, 1855.09) = 3710.17 N.
-// Per combination (k_mod of both panels with panel 1's service class: 0.6 permanent,
-// 0.8 medium-term; γM 1.3, γM2 1.25): F_v,Rd = 3710.17 · k/1.3, F_ax,Rd = min(9680 k/1.3,
-// 22000 k/1.25) = 9680 k/1.3, M_Rd = 23000 · 2/1000/1.25 = 36.8 Nm.
+// Per combination (k_mod of both panels in service class 1: 0.6 permanent, 0.8
+// medium-term; γM 1.3, γM2 1.25): F_v,Rd = 3710.17 · k/1.3, F_ax,Rd = min(9680 k/1.3,
+// 22000/1.25) = 9680 k/1.3, M_Rd = 23000 · 2/1000/1.25 = 36.8 Nm.
 //   Self weight n_yy 2, n_xy 5, q_y 1, m_yy −0.04; imposed load n_yy 1, n_xy 3, m_yy −0.06.
 //   1.35 G: F_n = 405, F_q = 202.5, F_xy = 1012.5 N, M_d = −8.1 Nm: u_ax = 607.5/√2/4467.69
 //   = 0.09615, u_v = 1012.5 · 0.5 / 1712.39 = 0.29564, u_M = 8.1/36.8 = 0.22011.
@@ -117,15 +117,15 @@ TEST(NachweisSchraubenkreuz, AssyMitNegativemMoment) {
     Gleich(d->max_ausnutzung, 0.5869565217391305, "overall maximum");
 }
 
-// Both panels take panel 1's service class: panel 1 in service class 3 gives k_mod 0.5
-// (permanent) and 0.9 (instantaneous) to panel 2 in service class 1 as well. The
+// Each panel takes its own service class: panel 1 in service class 3 gives k_mod 0.5
+// (permanent) and 0.9 (instantaneous), panel 2 in service class 1 keeps 0.6 and 1.1. The
 // admissibility check takes panel 2's class (side 2 of the record), so the carbon-steel
 // ASSY screw is admitted.
 // Seismic combinations take γM of accidental situations (EC5: 1.05 here) and γM2 of
-// accidental situations (EC3: 1.15): M_Rd = 23000 · 2/1000/1.15 = 40 Nm (no k_mod),
-// R_tu,d = 22000 · 0.9/1.15. Pure shear (earthquake n_xy 16 kN/m with self weight n_xy 4):
-// F_xy = 20 · 150 = 3000 N; u_v = 3000 · 0.5 / (3710.17 · 0.9/1.05) = 0.47171 = u,
-// u_kom = u_v².
+// accidental situations (EC3: 1.15): M_Rd = 23000 · 2/1000/1.15 = 40 Nm and R_tu,d =
+// 22000/1.15 (steel: no k_mod). Pure shear (earthquake n_xy 16 kN/m with self weight n_xy
+// 4): F_xy = 20 · 150 = 3000 N; u_v = 3000 · 0.5 / (3710.17 · √(0.9 · 1.1)/1.05) = 0.42894
+// = u, u_kom = u_v².
 TEST(NachweisSchraubenkreuz, ErdbebenUndNutzungsklasseDerPlatte1) {
     Ec5Teil ec5(true);
     ec5.ec5().gamma_M_accidental = 1.05;
@@ -141,19 +141,19 @@ TEST(NachweisSchraubenkreuz, ErdbebenUndNutzungsklasseDerPlatte1) {
     const ERGEBNIS_VGS& e = d->erg_vgs;
     const ERGEBNIS_VGS_ZEILE& r0 = e.zeile[0][0];
     EXPECT_EQ(r0.k_mod_1, 0.5);
-    EXPECT_EQ(r0.k_mod_2, 0.5);
+    EXPECT_EQ(r0.k_mod_2, 0.6);
     EXPECT_EQ(r0.gamma_M, 1.3);
     EXPECT_EQ(r0.gamma_M2, 1.25);
     ASSERT_EQ(d->kombinationen.gruppe[1].kombi[0].aussergewoehnlich, 1);
     const ERGEBNIS_VGS_ZEILE& r = e.zeile[1][0];
     EXPECT_EQ(r.k_mod_1, 0.9);
-    EXPECT_EQ(r.k_mod_2, 0.9);
+    EXPECT_EQ(r.k_mod_2, 1.1);
     EXPECT_EQ(r.gamma_M, 1.05);
     EXPECT_EQ(r.gamma_M2, 1.15);
     Gleich(r.M_Rd, 40.0, "M_Rd accidental");
-    Gleich(r.R_tu_d, 22000.0 * 0.9 / 1.15, "R_tu,d accidental");
+    Gleich(r.R_tu_d, 22000.0 / 1.15, "R_tu,d accidental");
     Gleich(r.F_xy, 3000.0, "F_xy");
-    const double u_v = 1500.0 / (3710.173733225273 * 0.9 / 1.05);
+    const double u_v = 1500.0 / (3710.173733225273 * std::sqrt(0.9 * 1.1) / 1.05);
     Gleich(r.u_v, u_v, "u_v");
     EXPECT_EQ(r.u_ax, 0.0);
     EXPECT_EQ(r.u_M, 0.0);
@@ -184,9 +184,11 @@ TEST(NachweisSchraubenkreuz, ZulaessigkeitMitDerNutzungsklasseDerPlatte2) {
     EXPECT_GT(d->erg_vgs.kennwerte.F_v_Rk, 0.0);
 }
 
-// Normal and transverse force add before the division by √2: equal and opposite forces
-// give no axial ratio. A screw of 300 mm in a panel of 200 mm acts over √2 · 200 mm.
-TEST(NachweisSchraubenkreuz, KraefteHebenSichAufUndWirksameLaenge) {
+// Normal and transverse force of opposite signs load one screw of the cross with
+// (|F_n| + |F_q|)/√2 = 810/√2 = 572.76 N (the sum cancelled to 0). A screw of 300 mm in a
+// panel of 200 mm acts over √2 · 200 mm; its thread holds 12320 N (l_ef 140 each side,
+// 140 · 8 · 11): F_ax,Rd = 12320 · 0.6/1.3 = 5686.15 N, u_ax = 0.10073.
+TEST(NachweisSchraubenkreuz, KraefteHebenSichNichtAufUndWirksameLaenge) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(false);
     Ec9Teil ec9(false);
@@ -199,9 +201,12 @@ TEST(NachweisSchraubenkreuz, KraefteHebenSichAufUndWirksameLaenge) {
     const ERGEBNIS_VGS_ZEILE& r = e.zeile[0][0];
     Gleich(r.F_n, 405.0, "F_n");
     Gleich(r.F_q, -405.0, "F_q");
-    EXPECT_EQ(r.u_ax, 0.0);
-    EXPECT_EQ(r.u, 0.0);
-    EXPECT_EQ(e.u_max, 0.0);
+    Gleich(r.F_ax_Rd, r.F_ax_Rd, "F_ax,Rd");
+    const double u_ax = 810.0 / std::sqrt(2.0) / r.F_ax_Rd;
+    EXPECT_NEAR(u_ax, 0.10073, 0.00001);
+    Gleich(r.u_ax, u_ax, "u_ax");
+    Gleich(r.u, u_ax, "u");
+    Gleich(e.u_max, u_ax, "u_max");
 }
 
 // A screw too long for the thinner panel 2 (120 mm): L/√2 = 240/√2 = 169.7 > 120.5 gives

@@ -71,18 +71,19 @@ TEST_F(NachweisVmBrettBeispiele, NegativeQuerkraft) {
     auto d = Sperrholzfuge(STOSSTYP_BRETT_OBEN);
     Lastfall(*d, 0, 0.0, 6.0, -2.0);
     d->calculate();
-    // 1.35 G: F_q = 1.35 · (−2) · 60 = −162 N, Z_d = 2 F_q = −324 N; u_Fax = −324 /
-    // 638.03 = −0.507813; F_v,d = 1.35 · 6 · 60 / 2 = 243 N, u_Fv = 0.282486;
-    // u_kom = 0.257874 + 0.079798 = 0.337672; u = max(u_kom, u_Fax, u_Fv) = u_kom: the
-    // pressing force never decides alone, but it enters the interaction.
+    // 1.35 G: F_q = 1.35 · (−2) · 60 = −162 N, Z_d = 2 F_q = −324 N; a board on one face
+    // pulls the fasteners of one side whatever the sign: u_Fax = 324 / 638.03 = 0.507813;
+    // F_v,d = 1.35 · 6 · 60 / 2 = 243 N, u_Fv = 0.282486; u_kom = 0.257874 + 0.079798 =
+    // 0.337672; u = max(u_kom, u_Fax, u_Fv) = u_Fax (the signed ratio −0.507813 left the
+    // interaction 0.337672 to decide).
     const ERGEBNIS_VM_ZEILE& r = d->erg_vm_einseitig.zeile[0][0];
     Gleich(r.F_ax_Rd, F_AX_RD, "F_ax,Rd");
     Gleich(r.Z_d, -324.0, "Z_d");
-    Gleich(r.u_Fax, -324.0 / F_AX_RD, "u_Fax");
+    Gleich(r.u_Fax, 324.0 / F_AX_RD, "u_Fax");
     Gleich(r.u_Fv, 243.0 / F_V_RD, "u_Fv");
     Gleich(r.u_kom, std::pow(324.0 / F_AX_RD, 2) + std::pow(243.0 / F_V_RD, 2), "u_kom");
-    Gleich(r.u, 0.33767182258862233, "u");
-    // The same force pulling: its ratio 0.507813 decides.
+    Gleich(r.u, 324.0 / F_AX_RD, "u");
+    // The same force pulling: the same ratio 0.507813 decides.
     d->lastfaelle[0].q_y = 2.0;
     d->berechnet = false;
     d->calculate();

@@ -54,7 +54,7 @@ void Erwarte_Zeilen(const ERGEBNIS_VM_ZEILE (&zeilen)[KOMBI_GRUPPEN][KOMBI_SLOTS
 // 40, 110) = 60 (a nail is pin-shaped); e_M = 2/3 · 110.
 // Characteristic values:
 //   f_h = 0.082 · 350 · 4.2^−0.3 = 18.6598 N/mm² in board and panel 1 (C30: 20.2592);
-//   M_y = 0.3 · 600 · 4.2^2.6 = 7511.40 Nmm; R_tu = 600/1.25 · π · 4.2²/4 = 6650.12 N;
+//   M_y = 0.3 · 600 · 4.2^2.6 = 7511.40 Nmm; R_tu = 0.9 · 600 · π · 4.2²/4 = 7481.39 N;
 //   head: f_2 = 70e-6 · 350² = 8.575, F_head = 9² · 8.575 = 694.575 N;
 //   withdrawal in the panels, thread 80 from the tip: 60 mm in the panel; f_1 = 20e-6 ·
 //   ρ²: 2.45 · 4.2 · 60 = 617.4 N (panel 1), 2.888 · 4.2 · 60 = 727.776 N (panel 2);
@@ -92,7 +92,7 @@ TEST(NachweisVmBrett, NagelInNadelholzbrettStaendigMassgebend) {
     Gleich(k.f_h_2_k, 18.659805372728787, "f_h panel 1 (governs)");
     Gleich(k.f_h_k_other, 20.259217261819824, "f_h panel 2");
     Gleich(k.M_y_Rk, 7511.39602758798, "M_y");
-    Gleich(k.R_tu_k, 6650.123329118874, "R_tu");
+    Gleich(k.R_tu_k, 7481.3887452587333, "R_tu");
     Gleich(e.F_head_Rk, 694.575, "F_head");
     Gleich(k.F_head_Rk_p, 694.575, "F_head copy");
     Gleich(k.f_head_k, 8.575, "f_head");
@@ -138,23 +138,25 @@ TEST(NachweisVmBrett, NagelInNadelholzbrettStaendigMassgebend) {
 // Characteristic values:
 //   f_h,1 = 0.11 · 400 · 4.62^−0.3 = 27.8010 (plywood), f_h,2 = 0.082 · 350 · 4.62^−0.3 =
 //   18.1338 N/mm²; M_y = min(0.15 · 800 · 6^2.6 = 12658.27, 0.3 · 800 · 4.62^2.6 =
-//   12831.59) = 12658.27 Nmm; R_tu = 800/1.25 · π · 36/4 = 18095.57 N; head 12² · 60e-6 ·
+//   12831.59) = 12658.27 Nmm; R_tu = 0.9 · 800 · π · 4.2²/4 = 9975.18 N (the core); head
+//   12² · 60e-6 ·
 //   400² = 1382.4 N;
 //   withdrawal in each panel, 72 mm of thread: k_d = 6/8 (d1/d = 0.7) · 0.52 · 6^−0.5 ·
 //   72^−0.1 · 350^0.8 · 6 · 72 = 4864.004 N; no thread in the board (27 − 48 < 0.1);
 //   rope effect min(max(1382.4, 0), 4864.0, 4864.0) = 1382.4 N;
 //   lateral, t1 = 27, t2 = 93, β = 0.6523: mode d 1518.21 + min(345.6, 1518.21) =
 //   1863.810 N (with the nominal d it was 2094.323 N).
-// Per combination k_mod of the board (service class of panel 1) and of the panels (the
-// smaller: service class 3): permanent 0.6 and 0.5, medium-term 0.8 and 0.65.
+// Per combination k_mod of the board (in the higher service class of the panels, 3) and
+// of the panels (the smaller: service class 3): permanent 0.5 and 0.5, medium-term 0.65
+// and 0.65 (the board took panel 1's class 1 before: 0.6 and 0.8).
 //   1.35 G: m = +2.025 opens the joint below: n_yym = 5.4 + 2.025/82 · 1000 = 30.095
 //   kN/m; F_n = 1805.71, F_xy = 486, F_q = 162 N; Z_d = 2 · 162 = 324, F_v,d =
-//   √(1805.71² + 486²)/2 = 934.98 N; F_ax,Rd = 1382.4 · √0.3/1.3 = 582.44, F_v,Rd =
-//   1863.81 · √0.3/1.3 = 785.27 N; u = 0.55628² + 1.19065² = 1.7271 (the interaction
+//   √(1805.71² + 486²)/2 = 934.98 N; F_ax,Rd = 1382.4 · 0.5/1.3 = 531.69, F_v,Rd =
+//   1863.81 · 0.5/1.3 = 716.85 N; u = 0.609375² + 1.30429² = 2.0725 (the interaction
 //   governs, the joint fails).
-//   1.00 G: Z_d = 240, u_Fax = 0.41206, u_Fv = 0.88196: the interaction 0.94766 governs.
+//   1.00 G: Z_d = 240, u_Fax = 0.45139, u_Fv = 0.96614: the interaction 1.13719 governs.
 //   1.35 G + 1.5 Q: m = −2.475 bends the board, no couple: n_yym = 8.4; u_Fax = 504 /
-//   766.82 = 0.65726 governs over u_Fv = 350.08 / 1033.86 = 0.33861.
+//   691.2 = 0.72917 governs over u_Fv = 350.08 / 931.90 = 0.37566.
 TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
     Ec5Teil ec5(true);
     ec5.ec5().national = 1;
@@ -173,7 +175,7 @@ TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
     Gleich(k.f_h_1_k, 27.800978624305912, "f_h plywood");
     Gleich(k.f_h_2_k, 18.133820148126812, "f_h panel");
     Gleich(k.M_y_Rk, 12658.274142840815, "M_y");
-    Gleich(k.R_tu_k, 18095.57368467721, "R_tu");
+    Gleich(k.R_tu_k, 0.9 * 800.0 * std::numbers::pi * 4.2 * 4.2 / 4.0, "R_tu");
     Gleich(e.F_head_Rk, 1382.4, "F_head");
     Gleich(k.f_head_k, 9.6, "f_head");
     Gleich(k.F_ax_Rk_1, 4864.003900009281, "F_ax panel 1");
@@ -186,24 +188,24 @@ TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
     Gleich(e.e_M, 82.0, "e_M");
 
     Erwarte_Zeilen(e.zeile, {
-        {0, 0, 30.095121951219518, 324.0, 934.9832772477256, 582.439741150109, 785.2697447915531,
-         0.5562807224661843, 1.1906523630245214, 1.7271012917633766},
-        {0, 1, 22.29268292682927, 240.0, 692.5802053686855, 582.439741150109, 785.2697447915531,
-         0.41205979441939583, 0.8819647133514972, 0.9476550297741434},
-        {1, 0, 8.4, 504.0, 350.0757060979811, 766.8175512617568, 1033.8556596291949, 0.6572619512564564,
-         0.33861178089748045, 0.6572619512564564},
-        {1, 1, 7.0, 420.0, 276.5863337187866, 766.8175512617568, 1033.8556596291949, 0.5477182927137136,
-         0.2675289641669977, 0.5477182927137136},
+        {0, 0, 30.095121951219518, 324.0, 934.9832772477256, 1382.4 * 0.5 / 1.3, 1863.8097961108538 * 0.5 / 1.3,
+         0.609375, 1.3042943147507209, 2.0725215501160528},
+        {0, 1, 22.29268292682927, 240.0, 692.5802053686855, 1382.4 * 0.5 / 1.3, 1863.8097961108538 * 0.5 / 1.3,
+         0.45138888888888895, 0.96614393685238564, 1.1371860357289723},
+        {1, 0, 8.4, 504.0, 350.0757060979811, 691.2, 1863.8097961108538 * 0.65 / 1.3, 0.72916666666666674,
+         0.37565604261601343, 0.72916666666666674},
+        {1, 1, 7.0, 420.0, 276.5863337187866, 691.2, 1863.8097961108538 * 0.65 / 1.3, 0.60763888888888895,
+         0.29679673783873178, 0.60763888888888895},
     });
     const ERGEBNIS_VM_ZEILE& r = e.zeile[0][0];
-    EXPECT_EQ(r.k_mod_A, 0.6);
+    EXPECT_EQ(r.k_mod_A, 0.5);
     EXPECT_EQ(r.k_mod_B, 0.5);
-    Gleich(r.k_mod, std::sqrt(0.3), "k_mod");
+    Gleich(r.k_mod, 0.5, "k_mod");
     // The thread in the board takes the board's k_mod alone (here 0).
     EXPECT_EQ(r.F_ax_Rd_b, 0.0);
     EXPECT_EQ(e.max_group, 0);
     EXPECT_EQ(e.max_slot, 0);
-    Gleich(Eintrag_Verbindungsmittel(*d), 1.7271012917633766, "entry");
+    Gleich(Eintrag_Verbindungsmittel(*d), 2.0725215501160528, "entry");
 }
 
 // Type 2, steel plates (S235) 10 × 200 mm on both faces, bolts M12 (grade FK 4.6, f_u
@@ -211,8 +213,9 @@ TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
 // earthquake n_xy 12 kN/m.
 //
 // Geometry: z_M = t_rest = 150 − 2 · 10 = 130; a bolt is no pin: t2 = 130.
-// Characteristic values: R_tu = 400/1.25 · π · 12²/4 = 36191.15 N; a metal plate takes
-// the head, F_head = R_tu; no withdrawal; rope effect F_ax = max(R_tu, 0) = R_tu.
+// Characteristic values: R_tu = 0.9 · 400 · 84.3 = 30348 N (stress area of M12); a metal
+// plate takes the head, F_head = R_tu (between two plates no washer bears on timber); no
+// withdrawal; rope effect F_ax = max(R_tu, 0) = R_tu.
 //   Embedment in the panel with the hole of 13 mm: 0.082 · 0.87 · 350 / (1.35 + 0.015 ·
 //   13) = 16.1612 N/mm² across the grain; M_y = 0.3 · 400 · 12^2.6 = 76745.42 Nmm.
 //   Plates outside in double shear (8.12, 8.13): ½ f_h t2 d = 12605.71; thin 1.15 √(2 M
@@ -222,11 +225,11 @@ TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
 // Per combination the couple of the moment between the boards and half the normal
 // force: 1.35 G: n_yym = 2.7/130 · 1000 + 6.75 = 27.519 kN/m, F_n = 2751.92, F_xy =
 // 1080 N, F_q = 100 · 2.7 = 270 N, Z_d = 2 · 270 = 540, F_v,d = 1478.13 N.
-// The bolt's axial capacity is the smaller of tension and head side:
-//   with the EC3 part (γM2 1.4, accidental 1.15): min(R_tu · 0.6/1.4, R_tu · 0.6/1.3) =
-//   15510.49 N; seismic (k_mod 1.1, γM 1.0): min(R_tu · 1.1/1.15, R_tu · 1.1) = 34617.62;
-//   without it (γM2 1.25): the head side R_tu · 0.6/1.3 = 16703.61 N; seismic
-//   R_tu · 1.1/1.25 = 31848.21 N.
+// The bolt's axial capacity is the smaller of tension (steel: no k_mod) and head side:
+//   with the EC3 part (γM2 1.4, accidental 1.15): min(R_tu/1.4, R_tu · 0.6/1.3) =
+//   14006.77 N; seismic (k_mod 1.1, γM 1.0): min(R_tu/1.15, R_tu · 1.1) = 26389.57;
+//   without it (γM2 1.25): the head side R_tu · 0.6/1.3 = 14006.77 N; seismic
+//   R_tu/1.25 = 24278.4 N.
 //   F_v,Rd = 10008.64 · 0.6/1.3 = 4619.37 N, seismic 10008.64 · 1.1/1.0 = 11009.51 N.
 TEST(NachweisVmBrett, BolzenInStahlblechenBeidseitigMitUndOhneEc3) {
     struct Fall {
@@ -234,8 +237,8 @@ TEST(NachweisVmBrett, BolzenInStahlblechenBeidseitigMitUndOhneEc3) {
         double gamma_M2, gamma_M2_acc, F_ax_Rd, F_ax_Rd_acc;
     };
     const Fall faelle[] = {
-        {true, 1.4, 1.15, 15510.491729723319, 34617.61922286075},
-        {false, 1.25, 1.25, 16703.606478163572, 31848.209685031885},
+        {true, 1.4, 1.15, 30348.0 * 0.6 / 1.3, 30348.0 / 1.15},
+        {false, 1.25, 1.25, 30348.0 * 0.6 / 1.3, 24278.4},
     };
     for (const Fall& f : faelle) {
         Ec5Teil ec5(true);
@@ -260,11 +263,11 @@ TEST(NachweisVmBrett, BolzenInStahlblechenBeidseitigMitUndOhneEc3) {
         Gleich(k.f_h_2_k, 16.161165048543687, "f_h panel");
         EXPECT_EQ(k.f_h_1_k, 0.0);  // steel plate
         Gleich(k.M_y_Rk, 76745.42328693614, "M_y");
-        Gleich(k.R_tu_k, 36191.14736935441, "R_tu");
-        Gleich(e.F_head_Rk, 36191.14736935441, "F_head");
+        Gleich(k.R_tu_k, 30348.0, "R_tu");
+        Gleich(e.F_head_Rk, 30348.0, "F_head");
         EXPECT_EQ(k.F_ax_Rk_1, 0.0);
         EXPECT_EQ(k.F_ax_Rk_2, 0.0);
-        Gleich(e.F_ax_Rk_res, 36191.14736935441, "rope effect");
+        Gleich(e.F_ax_Rk_res, 30348.0, "rope effect");
         Gleich(k.F_v_Rk, 10008.642565838561, "F_v");
 
         const LAST_KOMBI_GRUPPE& erdbeben = d->kombinationen.gruppe[1];
@@ -294,7 +297,7 @@ TEST(NachweisVmBrett, BolzenInStahlblechenBeidseitigMitUndOhneEc3) {
 //   panel 2's bottom layer 1.5 → 3 · 1.5 · A = 6245.09 N;
 //   panel 1's top layer 2.0 → 3 · 2.0 · A = 8326.79 N;
 // boards on both faces take the board's value alone: 3 · 2.5 · A = 10408.49 N.
-// R_tu = 400/1.25 · π · 12²/4 = 36191.15 N does not govern.
+// R_tu = 0.9 · 400 · 84.3 = 30348 N does not govern.
 TEST(NachweisVmBrett, BolzenscheibeAufBrettUndPlatten) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(false);
@@ -327,7 +330,7 @@ TEST(NachweisVmBrett, BolzenscheibeAufBrettUndPlatten) {
             EXPECT_EQ(d->Tragfaehigkeit_vmDecklageEinseitig(90.0), 0) << w;
             k = &d->erg_vm_einseitig;
         }
-        Gleich(k->kennwerte.R_tu_k, 36191.14736935441, w + " R_tu");
+        Gleich(k->kennwerte.R_tu_k, 30348.0, w + " R_tu");
         Gleich(k->F_head_Rk, f.F_head, w + " F_head");
         Gleich(k->kennwerte.F_head_Rk_p, f.F_head, w + " F_head copy");
         // A bolt's rope effect is its head side.
@@ -341,7 +344,7 @@ TEST(NachweisVmBrett, BolzenscheibeAufBrettUndPlatten) {
 //
 // Geometry: t_rest = 145 = t2 (a dowel is no pin); e_M = 2/3 · 145 = 96.667 mm.
 // Characteristic values: dowels have no withdrawal, so F_ax = 0 and no rope effect;
-// R_tu = 600/1.25 · π · 8²/4 = 24127.43 N.
+// R_tu = 0.9 · 600 · π · 8²/4 = 27143.36 N.
 //   Embedment in the panel: 0.082 · 0.92 · 350 / (1.35 + 0.12) = 17.9619 N/mm²;
 //   M_y = 0.3 · 400 · 8^2.6 = 26743.31 Nmm; the plate is thin (5 ≤ ½ · 8 · ∛3):
 //   min(0.4 · f_h · 145 · 8, 1.15 √(2 M f_h d)) = 3188.17 N;
@@ -374,8 +377,8 @@ TEST(NachweisVmBrett, StabduebelInAluminiumblech) {
     Gleich(k.k_1_alu, 1.66, "k1");
     Gleich(k.alpha_b_alu, 0.4, "alpha_b");
     Gleich(k.F_v_Rk, 2656.0, "F_v");
-    Gleich(k.R_tu_k, 24127.43157956961, "R_tu");
-    Gleich(e.F_head_Rk, 24127.43157956961, "F_head");
+    Gleich(k.R_tu_k, 27143.360527015811, "R_tu");
+    Gleich(e.F_head_Rk, 27143.360527015811, "F_head");
     EXPECT_EQ(e.F_ax_Rk_res, 0.0);
     Gleich(e.e_M, 96.66666666666667, "e_M");
 
@@ -479,9 +482,9 @@ TEST(NachweisVmBrett, AssySchraubeBeidseitigWechselseitig) {
     Gleich(e.zeile[0][0].Z_d, 432.0, "Z_d opposite");
 }
 
-// A negative transverse force presses the board on: its axial ratio is negative, enters
-// the interaction squared and never decides alone. The joint of the ASSY test with
-// q_y = −2 kN/m: Z_d = −432 N, u_Fax = −432/1261.5 = −0.34245, u = u_Fv = 0.43604.
+// A negative transverse force pulls the fasteners of the other side as much: its axial
+// ratio counts by magnitude. The joint of the ASSY test with q_y = −2 kN/m: Z_d = −432 N,
+// u_Fax = 432/1261.5 = 0.34245 (it was −0.34245), u = u_Fv = 0.43604.
 // Without a row of fasteners the joint cannot carry anything.
 TEST(NachweisVmBrett, NegativeQuerkraftUndKeineReihe) {
     Ec5Teil ec5(true);
@@ -492,7 +495,7 @@ TEST(NachweisVmBrett, NegativeQuerkraftUndKeineReihe) {
     d->calculate();
     const ERGEBNIS_VM_ZEILE& r = d->erg_vm_beidseitig.zeile[0][0];
     Gleich(r.Z_d, -432.0, "Z_d");
-    Gleich(r.u_Fax, -0.34244946492271106, "u_Fax");
+    Gleich(r.u_Fax, 0.34244946492271106, "u_Fax");
     Gleich(r.u_kom, 0.34244946492271106 * 0.34244946492271106 + 0.4360419409209338 * 0.4360419409209338, "u_kom");
     Gleich(r.u, 0.4360419409209338, "u");
 
@@ -600,17 +603,17 @@ TEST(NachweisVmBrett, SchraubeLaengerAlsDerStoss) {
 }
 
 // Staples carry in the panel over the penetration of their legs (EN 1995-1-1 8.2.2(1),
-// 8.4), not over the panel's whole rest: staple 2.0 × 80 through a C24 board of 62 mm
-// into panels of 160 mm (rest 98) reaches 18 mm into the panel.
+// 8.4), not over the panel's whole rest: staple 2.0 × 80 through a C24 board of 52 mm
+// into panels of 160 mm (rest 108) reaches 28 mm = 14d into the panel, the least that
+// 8.4 admits (a board of 62 mm, 18 mm into the panel, is refused).
 //   f_h = 0.082 · 350 · 2^−0.3 = 23.3116 N/mm² on both sides, M_y = 150 · 2³ = 1200 Nmm;
-//   (8.6) per leg with t1 = 62, t2 = 18: mode e = 359.99 N (b 839.22, f 384.68), no
-//   withdrawal to add: 719.98 N for both legs (with t2 = 98 mode f 384.68 governed:
-//   769.37 N).
+//   (8.6) per leg with t1 = 52, t2 = 28: mode f = 384.68 N (e 500.85, b 1305.45), no
+//   withdrawal to add: 769.37 N for both legs.
 TEST(NachweisVmBrett, KlammerTraegtUeberIhreEindringtiefe) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(false);
     Ec9Teil ec9(false);
-    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 62.0, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 52.0, 200.0);
     BSP(d->platte1, {32.0, 32.0, 32.0, 32.0, 32.0});
     BSP(d->platte2, {32.0, 32.0, 32.0, 32.0, 32.0});
     d->platte1_dicke = d->platte2_dicke = 160.0;
@@ -618,10 +621,10 @@ TEST(NachweisVmBrett, KlammerTraegtUeberIhreEindringtiefe) {
     Lastfall(*d, 0, 0.0, 10.0);
     d->calculate();
     const ERGEBNIS_VM_EINSEITIG& e = d->erg_vm_einseitig;
-    EXPECT_EQ(d->vm.t2, 18.0);
+    EXPECT_EQ(d->vm.t2, 28.0);
     Gleich(e.kennwerte.f_h_1_k, 23.311643775423963, "f_h board");
     Gleich(e.kennwerte.M_y_Rk, 1200.0, "M_y");
-    Gleich(e.kennwerte.F_v_Rk, 719.9791810105253, "F_v");
+    Gleich(e.kennwerte.F_v_Rk, 769.3693903097297, "F_v");
 }
 
 }  // namespace

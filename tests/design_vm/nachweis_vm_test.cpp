@@ -138,11 +138,16 @@ TEST(VmZugtragfaehigkeit, AssyNachGewinde) {
     EXPECT_EQ(VM_Zugtragfaehigkeit(vm), 22000.0);
     vm.rostfrei = 1;
     EXPECT_EQ(VM_Zugtragfaehigkeit(vm), 12000.0);
-    // Every other kind: f_u,k / 1.25 · πd²/4 (nail d 4, 600 N/mm²: 480 · 12.566 = 6031.9 N).
+    // Every other kind: 0.9 · f_u,k · πd²/4 (nail d 4, 600 N/mm²: 540 · 12.566 = 6785.8 N).
     vm.typ = VM_NAGEL;
     vm.d = 4.0;
     vm.f_uk = 600.0;
-    EXPECT_NEAR(VM_Zugtragfaehigkeit(vm), 6031.857894892403, 1e-9);
+    EXPECT_NEAR(VM_Zugtragfaehigkeit(vm), 6785.840131753953, 1e-9);
+    // A wood screw on its core d_1 (5.4: 0.9 · 600 · π · 5.4²/4 = 12367.19 N).
+    vm.typ = VM_SCHRAUBE_1A;
+    vm.d = 8.0;
+    vm.d_1 = 5.4;
+    EXPECT_NEAR(VM_Zugtragfaehigkeit(vm), 12367.19364012158, 1e-9);
 }
 
 }  // namespace
