@@ -108,6 +108,7 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
     std::map<unsigned, int> offen_alt;  // pending mends whose older form the program still shows
     int sicher_wirksam = 0;
     int johansen_gerechnet = 0;
+    std::map<std::string, int> johansen_regeln;  // by equation family
     std::vector<std::string> fehler;
     for (int i = 0; i < kVersuche; ++i) {
         const int typ = i % 7;
@@ -131,7 +132,9 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
         const JOHANSEN j = EN_Johansen(*d);
         if (std::isfinite(j.F_v_Rk) && d->code_verbindung == 0) {
             ++johansen_gerechnet;
-            const VM_KENNWERTE& kw = d->erg_vm_einseitig.kennwerte;
+            ++johansen_regeln[j.regel];
+            const VM_KENNWERTE& kw =
+                typ == 2 ? d->erg_vm_beidseitig.kennwerte : d->erg_vm_einseitig.kennwerte;
             if (!Gleich(kw.F_v_Rk, j.F_v_Rk)) {
                 char s[300];
                 std::snprintf(s, sizeof s,
@@ -176,6 +179,7 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("independent check: %d of %d joints accepted, %.2f s; F_v,Rk re-computed for %d\n", angenommen,
                 kVersuche, sekunden, johansen_gerechnet);
+    for (const auto& [regel, n] : johansen_regeln) std::printf("  F_v,Rk by EN 1995-1-1 %s: %d\n", regel.c_str(), n);
     for (const auto& [mask, n] : offen_alt) {
         std::printf("  %d verifications in the older form of:", n);
         for (unsigned b = 0; b < OFFEN_ANZAHL; ++b)

@@ -89,6 +89,17 @@ double Stahlblech(double f_h, double t, double t2, double d, double M, double F_
     return duenn + k * (dick - duenn);
 }
 
+// 8.7: double shear, the two boards outside (f1, t1) and the panel between them (f2, t2),
+// per shear plane.
+double Zweischnittig(double f1, double f2, double t1, double t2, double d, double M, double F_ax, double c) {
+    const double b = f2 / f1;
+    const double g = f1 * t1 * d;
+    const double h = 0.5 * f2 * t2 * d;
+    const double j = 1.05 * g / (2.0 + b) * (std::sqrt(2.0 * b * (1.0 + b) + 4.0 * b * (2.0 + b) * M / (f1 * d * t1 * t1)) - b);
+    const double k = 1.15 * std::sqrt(2.0 * b / (1.0 + b)) * std::sqrt(2.0 * M * f1 * d);
+    return std::min({g, h, Seil(j, F_ax, c), Seil(k, F_ax, c)});
+}
+
 } // namespace
 
 JOHANSEN EN_Johansen(const FRAM52_DATA& d) {
@@ -99,13 +110,16 @@ JOHANSEN EN_Johansen(const FRAM52_DATA& d) {
     const int mat = d.stoss.brett_mat_typ;
     const bool nagel = vm.typ == VM_NAGEL;
     const bool bolzenartig = vm.typ == VM_STABDUEBEL || vm.typ == VM_BOLZEN;
-    if (!(nagel || bolzenartig) || typ > 1) return j;
+    if (!(nagel || bolzenartig) || typ > 2) return j;
+    const bool beidseitig = typ == 2;
     if (mat != MAT_NADELHOLZ && mat != MAT_SPERRHOLZ && mat != MAT_OSB && mat != MAT_STAHLBLECH) return j;
     // Nails of d > 8 follow the bolt rules (8.3.1.1(5)); the random joints hold none.
     const double dm = vm.d;
     const double t = d.stoss.brett_dicke;
-    const double t_rest = std::min(d.platte1.aufbau.dicke - t, d.platte2.aufbau.dicke - t);
-    const double l_wirk = std::min(vm.l, t + t_rest);
+    // One board: the thinner panel's rest under it; two boards: panel 1 between them.
+    const double t_rest = beidseitig ? d.platte1.aufbau.dicke - 2.0 * t
+                                     : std::min(d.platte1.aufbau.dicke - t, d.platte2.aufbau.dicke - t);
+    const double l_wirk = beidseitig ? std::min(vm.l, t + d.platte1.aufbau.dicke) : std::min(vm.l, t + t_rest);
     // A nail carries over its point-side penetration, a dowel or bolt through the rest of
     // the panel.
     const double t2 = nagel ? std::min(l_wirk - t, t_rest) : t_rest;
@@ -115,19 +129,28 @@ JOHANSEN EN_Johansen(const FRAM52_DATA& d) {
     // Bolts sit in holes of d + 1 mm: the program takes the embedment strength at d + 1,
     // which is lower (named safe-side rule).
     const double d_fh = (vm.typ == VM_BOLZEN && vm.passbolzen == 0) ? dm + 1.0 : dm;
-    // The weaker panel governs (the panels may differ in grade).
+    // Each board is fastened to both panels: the weaker panel governs (the panels may
+    // differ in grade).
     const double rho_p = std::min(Rho_Platte(d.platte1), Rho_Platte(d.platte2));
     j.f_h_2 = bolzenartig ? Fh_Bolzen_Holz(rho_p, d_fh) : Fh_Nagel_Holz(rho_p, dm, vm.vorgebohrt != 0);
     // The rope effect with the axial capacity the program found (withdrawal, head and
     // washer rules are not re-computed here).
-    const double F_ax = d.erg_vm_einseitig.F_ax_Rk_res;
+    const double F_ax = beidseitig ? d.erg_vm_beidseitig.F_ax_Rk_res : d.erg_vm_einseitig.F_ax_Rk_res;
     const double c = vm.typ == VM_NAGEL ? 0.15 : vm.typ == VM_BOLZEN ? 0.25 : 0.0;
     if (mat == MAT_STAHLBLECH) {
+        if (beidseitig) return j;  // plates on both faces (8.13) are not covered
         j.regel = "8.9/8.10";
         j.F_v_Rk = Stahlblech(j.f_h_2, t, t2, dm, j.M_y, F_ax, c);
         return j;
     }
     j.f_h_1 = Fh_Brett(d, d_fh, bolzenartig);
+    // A bolt through both boards and the panel has two shear planes; every other fastener
+    // holds one board to the panel.
+    if (beidseitig && vm.typ == VM_BOLZEN) {
+        j.regel = "8.7";
+        j.F_v_Rk = Zweischnittig(j.f_h_1, j.f_h_2, t, t2, dm, j.M_y, F_ax, c);
+        return j;
+    }
     j.regel = "8.6";
     j.F_v_Rk = Einschnittig(j.f_h_1, j.f_h_2, t, t2, dm, j.M_y, F_ax, c);
     return j;
