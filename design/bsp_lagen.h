@@ -28,3 +28,12 @@ double Rhok_Mittel_BSP(const CLT_LAYUP* aufbau, double a, double b);
 // take the fastener (too thin, too short a penetration, a kind without a rule).
 double Lochleibung_BSP(const CLT_LAYUP* aufbau, int vm_typ, double d, double a, double b, int vorgebohrt,
                        double alpha, double epsilon, int schmalseite);
+
+// The same for a fastener that carries with the diameter d while its nominal size is
+// d_nenn (a wood screw on its thread: d_ef = 1.1 d_core): the rules' limits (nails from
+// 2.8 mm, screws from 4 mm, a penetration of 4d) take d_nenn, the formulas d. When code
+// is given it receives 0 for a value, else why there is none: 129 (screw below 4 mm), 8
+// (nail or staple, penetration below 4d), 9 (screw, penetration below 4d) or 158 (no
+// rule for this fastener in this panel).
+double Lochleibung_BSP_Wirksam(const CLT_LAYUP* aufbau, int vm_typ, double d, double d_nenn, double a, double b,
+                               int vorgebohrt, double alpha, double epsilon, int schmalseite, int* code);

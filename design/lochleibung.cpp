@@ -73,8 +73,9 @@ bool Ist_Holzformel(int mat_typ) {
     return K90_Basis(mat_typ) > 0.0 || mat_typ == MAT_BSP;
 }
 
-// f_h of a solid timber, glulam, LVL or CLT member by the chosen formula.
-double Holz(Formel formel, double d, double t, double rho_k, int mat_typ, int guete, double alpha,
+// f_h of a solid timber, glulam, LVL or CLT member by the chosen formula; d_regel is
+// the nominal diameter of the rules that depend on the fastener's size.
+double Holz(Formel formel, double d, double d_regel, double t, double rho_k, int mat_typ, int guete, double alpha,
             double k90) {
     const bool steico = mat_typ == MAT_STEICO_JOIST || mat_typ == MAT_STEICO_WALL ||
                         mat_typ == MAT_STEICO_GURT_LVL || mat_typ == MAT_STEICO_LVL;
@@ -86,16 +87,25 @@ double Holz(Formel formel, double d, double t, double rho_k, int mat_typ, int gu
     // Thin webs of the I-joists carry a third.
     if ((mat_typ == MAT_STEICO_JOIST || mat_typ == MAT_STEICO_WALL) && guete != 0 && t < 3.1) f /= 3.0;
     if (formel == Formel::B && steico) f *= 0.8;
-    if (mat_typ == MAT_BAUBUCHE_GL75 && guete != 0 && d > 7.9) f *= 0.8;
+    if (mat_typ == MAT_BAUBUCHE_GL75 && guete != 0 && d_regel > 7.9) f *= 0.8;
     return f;
 }
 
+// Largest nominal diameter, mm, with which a pre-drilled fastener still embeds in
+// plywood, OSB and particleboard by the panels' nail formula: nails up to 8 mm
+// (EN 1995-1-1 8.3.1.1), screws up to 6 mm (8.7.1).
+constexpr double kNagelformelPlatteNagel = 8.01;
+constexpr double kNagelformelPlatteSchraube = 6.01;
+
 // f_h of a panel or Kerto member by the chosen formula; 0 where the material has none.
-double Platte(Formel formel, double d, double t, double rho_k, int mat_typ, double alpha, double k90) {
-    // Fasteners that follow the nail rules (up to 6 mm) embed in plywood, OSB and
-    // particleboard by the panels' nail formula, pre-drilled or not (EN 1995-1-1 (8.20),
-    // (8.22)); the dowel formula holds above.
-    const bool stabduebelformel = formel == Formel::H || (formel == Formel::B && d > 6.01);
+// d_regel is the nominal diameter that decides between the nail and the dowel formula.
+double Platte(Formel formel, Familie familie, double d, double d_regel, double t, double rho_k, int mat_typ,
+              double alpha, double k90) {
+    // Fasteners under the nail rules embed in plywood, OSB and particleboard by the
+    // panels' nail formula, pre-drilled or not (EN 1995-1-1 (8.20), (8.22)); the dowel
+    // formula holds above.
+    const double nagelformel_bis = familie == Familie::Nagel ? kNagelformelPlatteNagel : kNagelformelPlatteSchraube;
+    const bool stabduebelformel = formel == Formel::H || (formel == Formel::B && d_regel > nagelformel_bis);
     switch (mat_typ) {
     case MAT_OSB:
     case MAT_SPANPLATTE:
@@ -121,6 +131,11 @@ double Platte(Formel formel, double d, double t, double rho_k, int mat_typ, doub
 
 int Lochleibung_VM(double* f_h, double d, int vm_typ, int vorgebohrt, double alpha, double t,
                    double rho_k, int mat_typ, int guete, const LOCHLEIBUNG_FREI* frei) {
+    return Lochleibung_VM_Wirksam(f_h, d, d, vm_typ, vorgebohrt, alpha, t, rho_k, mat_typ, guete, frei);
+}
+
+int Lochleibung_VM_Wirksam(double* f_h, double d, double d_nenn, int vm_typ, int vorgebohrt, double alpha,
+                           double t, double rho_k, int mat_typ, int guete, const LOCHLEIBUNG_FREI* frei) {
     if (!f_h) return VM_MELDUNG_KEINE;
     if (Is_Mat_Metallblech(mat_typ)) {
         *f_h = 0.0;
@@ -134,16 +149,17 @@ int Lochleibung_VM(double* f_h, double d, int vm_typ, int vorgebohrt, double alp
     } else {
         const bool anhang = EC5_Mit_Anhang();
         const Familie familie = Familie_von(vm_typ);
-        const Formel formel = Formel_waehlen(familie, vorgebohrt != 0, d, anhang);
+        // The nominal diameter chooses the rule set, the formulas take d.
+        const Formel formel = Formel_waehlen(familie, vorgebohrt != 0, d_nenn, anhang);
         double k90 = K90_Basis(mat_typ) + 0.015 * d;
-        if (!anhang && familie == Familie::Stabduebel && d <= 8.00001 && K90_Basis(mat_typ) > 0.0) {
+        if (!anhang && familie == Familie::Stabduebel && d_nenn <= 8.00001 && K90_Basis(mat_typ) > 0.0) {
             k90 = 1.0;
             code = VM_HINWEIS_LOCHLEIBUNG_K90_EINS;
         }
         if (Ist_Holzformel(mat_typ) && mat_typ != MAT_KERTO_S && mat_typ != MAT_KERTO_Q)
-            f = Holz(formel, d, t, rho_k, mat_typ, guete, alpha, k90);
+            f = Holz(formel, d, d_nenn, t, rho_k, mat_typ, guete, alpha, k90);
         else
-            f = Platte(formel, d, t, rho_k, mat_typ, alpha, k90);
+            f = Platte(formel, familie, d, d_nenn, t, rho_k, mat_typ, alpha, k90);
     }
     // A diameter, thickness or density outside the formulas' range gives no value.
     if (!std::isfinite(f)) f = 0.0;

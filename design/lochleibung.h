@@ -32,6 +32,13 @@ struct LOCHLEIBUNG_FREI {
 int Lochleibung_VM(double* f_h, double d, int vm_typ, int vorgebohrt, double alpha, double t,
                    double rho_k, int mat_typ, int guete, const LOCHLEIBUNG_FREI* frei);
 
+// The same with the rule set chosen by the nominal diameter d_nenn and the formulas
+// evaluated with d: a wood screw that carries on its thread takes the nail or the dowel
+// rules by its nominal size and its effective diameter d_ef in them (EN 1995-1-1
+// 8.7.1); a thread never makes a screw stronger than its size's rule allows.
+int Lochleibung_VM_Wirksam(double* f_h, double d, double d_nenn, int vm_typ, int vorgebohrt, double alpha,
+                           double t, double rho_k, int mat_typ, int guete, const LOCHLEIBUNG_FREI* frei);
+
 // f_h,k in a beech LVL panel (Baubuche, MAT_TYP 18) of grade guete: ρ_k capped at 550,
 // k90 = 1.15 + 0.015 d, divided by G = k cos²(winkel_d) + sin²(winkel_d) and, by family,
 // by S = 2.5 cos²(winkel_e) + sin²(winkel_e) and the Hankinson term

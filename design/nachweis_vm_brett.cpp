@@ -32,6 +32,7 @@ constexpr double kHebelVmBrett = 2.0 / 3.0;       // lever factor of the couple 
 constexpr double kMomentGrenzeBrett = 0.00001;  // kNm/m: a smaller moment needs no couple
 constexpr double kAxialGrenze = 0.0001;    // N: a smaller axial force is none
 constexpr double kLaengeUeberstand = 0.001;  // mm: a fastener longer by no more than this fits the joint
+constexpr int kFvRkNichtErmittelbar = 157;  // "Fv,Rk nicht ermittelbar "
 
 template <class BLOCK>
 constexpr bool kBeidseitig = std::is_same_v<BLOCK, ERGEBNIS_VM_BEIDSEITIG>;
@@ -104,6 +105,15 @@ double Kraftpaar(double m, double hebel) {
     if (m == 0.0) return 0.0;
     if (!(hebel > 0.0)) return kInf;
     return std::fabs(m) / hebel * 1000.0;
+}
+
+// Why a fastener has no lateral capacity: the first side, in either panel's run, that
+// gave no embedment strength names its reason; without one a capacity that is not
+// positive cannot be given ("Fv,Rk nicht ermittelbar "). 0 while it carries.
+int Ohne_Tragfaehigkeit(const VM_KENNWERTE& lauf_1, const VM_KENNWERTE& lauf_2, double F_v_Rk) {
+    for (const int c : {lauf_1.code_1, lauf_1.code_2, lauf_2.code_1, lauf_2.code_2})
+        if (VM_Ist_Fehler(c)) return c;
+    return F_v_Rk > 0.0 ? VM_MELDUNG_KEINE : kFvRkNichtErmittelbar;
 }
 
 // Characteristic values of one fastener between the board and the panels.
@@ -241,7 +251,7 @@ int Brett_VM_Tragfaehigkeit(FRAM52_DATA& d, BLOCK& e, double winkel) {
         kw = lauf_2;
         kw.F_v_Rk = W;
     }
-    return code;
+    return VM_Meldung_Folgt(code, Ohne_Tragfaehigkeit(lauf_1, lauf_2, kw.F_v_Rk));
 }
 
 // Utilisation of one fastener in one combination; fills the row.

@@ -38,20 +38,26 @@ struct Seite {
     const double* frei;
 };
 
-double Lochleibung_Seite(const VM_VERBINDUNG& v, const Seite& s, double d_ll, int* code) {
+// d_ll is the diameter of the formulas, d_regel the nominal one of the rules' choices and
+// limits. A side without an embedment strength reports why in *code.
+double Lochleibung_Seite(const VM_VERBINDUNG& v, const Seite& s, double d_ll, double d_regel, int* code) {
     *code = 0;
     if (s.lay && s.mat == MAT_BSP)
-        return Lochleibung_BSP(s.lay, v.vm_typ, d_ll, s.von, s.bis, v.vorgebohrt, s.alpha * kGradAbscheren,
-                               v.epsilon * kGradAbscheren, v.schmalseite);
+        return Lochleibung_BSP_Wirksam(s.lay, v.vm_typ, d_ll, d_regel, s.von, s.bis, v.vorgebohrt,
+                                       s.alpha * kGradAbscheren, v.epsilon * kGradAbscheren, v.schmalseite, code);
     if (Is_Mat_Metallblech(s.mat)) return 0.0;
     // A user-defined material brings its own density.
     double rho = 0.0;
     Mat_Rhok(s.mat, s.guete, s.t, &rho, s.frei);
-    if (s.mat == MAT_BAUBUCHE_PLATTE)
-        return Lochleibung_Baubuche(v.vm_typ, s.guete, rho, d_ll, v.vorgebohrt, s.alpha * kGradAbscheren, s.bb_D, s.bb_E,
-                                    nullptr, nullptr);
+    if (s.mat == MAT_BAUBUCHE_PLATTE) {
+        const double f = Lochleibung_Baubuche(v.vm_typ, s.guete, rho, d_ll, v.vorgebohrt, s.alpha * kGradAbscheren,
+                                              s.bb_D, s.bb_E, nullptr, nullptr);
+        if (!(f > kFhMin)) *code = VM_LOCHLEIBUNG_NICHT_ERMITTELBAR;
+        return f;
+    }
     double f_h = 0.0;
-    *code = Lochleibung_VM(&f_h, d_ll, v.vm_typ, v.vorgebohrt, s.alpha * kGradAbscheren, s.t, rho, s.mat, s.guete, nullptr);
+    *code = Lochleibung_VM_Wirksam(&f_h, d_ll, d_regel, v.vm_typ, v.vorgebohrt, s.alpha * kGradAbscheren, s.t, rho,
+                                   s.mat, s.guete, nullptr);
     return f_h;
 }
 
@@ -274,11 +280,13 @@ double Tragfaehigkeit(const VM_VERBINDUNG* pv, VM_KENNWERTE* kw, bool zweischnit
     v.d = Wirksamer_Durchmesser(*pv, zweischnittig);
     if (!(v.d > 0.0)) return 0.0;
 
-    // A bolt that is not a fitted bolt sits in a hole 1 mm wider.
+    // A bolt that is not a fitted bolt sits in a hole 1 mm wider. A wood screw on its
+    // thread keeps the rules of its nominal size.
     const double d_ll = vm == VM_BOLZEN && !v.passbolzen ? v.d + 1.0 : v.d;
+    const double d_regel = Is_VM_Holzschraube(vm) ? pv->d : d_ll;
     int code_1 = 0, code_2 = 0;
-    const double f_h_1 = Lochleibung_Seite(v, Seite_1(v), d_ll, &code_1);
-    const double f_h_2 = Lochleibung_Seite(v, Seite_2(v), d_ll, &code_2);
+    const double f_h_1 = Lochleibung_Seite(v, Seite_1(v), d_ll, d_regel, &code_1);
+    const double f_h_2 = Lochleibung_Seite(v, Seite_2(v), d_ll, d_regel, &code_2);
 
     const bool blech_1 = Is_Mat_Metallblech(v.mat_1) != 0;
     const bool blech_2 = Is_Mat_Metallblech(v.mat_2) != 0;

@@ -260,6 +260,9 @@ constexpr VM_TEXT kFehlertexte[] = {
     // The calculation refuses a joint whose load cases hold a force that the connection
     // does not transfer, rather than drop the force without a word.
     Beide(160, "Lastkomponente wird von dieser Verbindung nicht übertragen"_ct),
+    // The standard's minimum penetration of staples, beside the annex's 12d of code 151.
+    Je(161, "gemäß DIN EN 1995-1-1, 8.4 sollte die Eindringtiefe von Klammern mindestens 14d betragen "_ct,
+       nullptr),
     // A connector set into the panel edges must lie within the panel's thickness.
     Beide(170, "Die Platte ist dünner als die Einbautiefe des Verbinders"_ct),
     National(1000, "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil %sFv,Rk erhöht werden "_ct,

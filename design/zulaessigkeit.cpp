@@ -4,6 +4,8 @@
 // counts; a hint does not replace an error.
 #include "zulaessigkeit.h"
 
+#include <algorithm>
+
 #include "design/bsp_lagen.h"
 #include "design/ec5_anhang.h"
 #include "design/nachweis_gemeinsam.h"
@@ -14,6 +16,9 @@
 namespace {
 
 bool Ist_Fehler(int code) { return code >= 1 && code <= 999; }
+
+// Staple legs shorter than 14d in the member at their points (EN 1995-1-1 8.4).
+constexpr int kKlammerEindringtiefe14d = 161;
 
 // One member of the connection with its material groups.
 struct Seite_Zul {
@@ -226,6 +231,18 @@ private:
         }
         if (Is_VM_Holzschraube(vm) && (6.0 * d > eindringtiefe || 6.0 * d > v.t_2)) {
             Melde(152);
+            return;
+        }
+        // Point-side penetration of smooth nails (EN 1995-1-1 8.3.1.2(1)) and of the
+        // legs of staples (8.4; the German annex asks 12d), no deeper than side 2 is
+        // thick: a shorter one carries by no rule of the standard.
+        const double spitzenseite = std::min(eindringtiefe, v.t_2);
+        if (vm == VM_NAGEL && 8.0 * d > spitzenseite) {
+            Melde(137);
+            return;
+        }
+        if (vm == VM_KLAMMER && (national ? 12.0 : 14.0) * d > spitzenseite) {
+            Melde(national ? 151 : kKlammerEindringtiefe14d);
             return;
         }
         if (Is_VM_Nagelartig(vm) || vm == VM_KLAMMER) {

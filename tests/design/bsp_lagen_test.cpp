@@ -125,6 +125,46 @@ TEST(BspLagen, LochleibungSchrauben) {
     EXPECT_NEAR(Lochleibung_BSP(&linie1, VM_SPAX_SENKKOPF_TG, 6.0, 0.0, 80.0, 0, 0.0, eps90, 0), 16.76627254664774, TOL_BspLagen);
 }
 
+// A wood screw that carries on its thread embeds with d_ef while the rule's limits take
+// its nominal size: screw 5 × 80 with core 3.4 (d_ef 3.74) in C24 layers (ρm 350), not
+// pre-drilled, ε 90°, penetration 40: 0.082 · 350 · 3.74^-0.3 = 19.320591 (the 4 mm
+// test with d_ef gave 0, and the joint an infinite utilisation without a word).
+// Where the panel has no value, the code says why:
+//   screw of 3.5 mm                     129 "Der Durchmesser muss >= 4mm sein "
+//   screw 5, penetration 18 < 4d = 20    9  "Einschraubtiefe < 4 d "
+//   staple 2, penetration 7 < 8          8  "Einschlagtiefe < 4 d "
+//   nail 2.5 (below 2.8 mm), connector 25, a nail in the narrow face, no layup: 158
+TEST(BspLagen, LochleibungWirksamerDurchmesserUndGrund) {
+    AnhangZustand anhang(Anhang::Mit);
+    const CLT_LAYUP a = Aufbau({{C24_BspLagen, 0, 40.0}, {C24_BspLagen, 1, 40.0}, {C24_BspLagen, 0, 40.0}});
+    const double eps90 = PI_BspLagen / 2.0;
+    struct Fall {
+        const char* was;
+        const CLT_LAYUP* lay;
+        int vm;
+        double d, d_nenn, bis;
+        int schmalseite;
+        double f_h;
+        int code;
+    } const faelle[] = {
+        {"screw on its thread", &a, VM_SCHRAUBE_1A, 3.74, 5.0, 40.0, 0, 19.320591404940775, 0},
+        {"screw below 4 mm", &a, VM_SCHRAUBE_1A, 3.5, 3.5, 40.0, 0, 0.0, 129},
+        {"screw penetration", &a, VM_SCHRAUBE_1A, 3.74, 5.0, 18.0, 0, 0.0, 9},
+        {"staple penetration", &a, VM_KLAMMER, 2.0, 2.0, 7.0, 0, 0.0, 8},
+        {"thin nail", &a, VM_NAGEL, 2.5, 2.5, 40.0, 0, 0.0, 158},
+        {"connector", &a, 25, 50.0, 50.0, 40.0, 0, 0.0, 158},
+        {"nail in the narrow face", &a, VM_NAGEL, 4.0, 4.0, 40.0, 1, 0.0, 158},
+        {"no layup", nullptr, VM_SCHRAUBE_1A, 6.0, 6.0, 40.0, 0, 0.0, 158},
+    };
+    for (const Fall& f : faelle) {
+        int code = -1;
+        EXPECT_NEAR(Lochleibung_BSP_Wirksam(f.lay, f.vm, f.d, f.d_nenn, 0.0, f.bis, 0, 0.0, eps90, f.schmalseite, &code),
+                    f.f_h, TOL_BspLagen)
+            << f.was;
+        EXPECT_EQ(code, f.code) << f.was;
+    }
+}
+
 TEST(BspLagen, LochleibungStabduebelUndBolzenNachProduktlinie) {
     const CLT_LAYUP basis = Aufbau({{C24_BspLagen, 0, 40.0}, {C24_BspLagen, 1, 40.0}, {C24_BspLagen, 0, 40.0}});
     struct Fall {

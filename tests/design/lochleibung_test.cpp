@@ -182,6 +182,65 @@ TEST(Lochleibung, StiftregelnInPlattenAuchVorgebohrt) {
         EXPECT_NEAR(Fh(f.d, f.vm, 1, 0.0, 21.0, 350.0, f.mat).f_h, f.f_h, TOL_Lochleibung) << f.vm << " " << f.mat;
 }
 
+// Pre-drilled nails keep the panels' nail formulas (8.20), (8.22) up to d = 8 mm (EN
+// 1995-1-1 8.3.1.1); the 6 mm limit is the screws' (8.7.1). The dowel formula 0.11 (1 −
+// 0.01 d) ρ of plywood and 50 d^-0.6 t^0.2 of OSB gave pre-drilled nails of 6 to 8 mm
+// more than the standard allows.
+//   nail 7, plywood ρ 350:            0.11 · 350 · 7^-0.3 = 21.474908  (was 35.805)
+//   nail 7, OSB 22 mm:                65 · 7^-0.7 · 22^0.1 = 22.677073  (was 28.866605)
+//   nail 8, particleboard 19 mm:      65 · 8^-0.7 · 19^0.1 = 20.352873  (was 25.874188)
+//   nail 9, plywood ρ 350 (above 8):  0.11 · 0.91 · 350 = 35.035 by the dowel formula
+//   self-tapping screw 7, plywood:    0.11 · 0.93 · 350 = 35.805 (screws above 6 mm)
+TEST(Lochleibung, VorgebohrteNaegelInPlattenBis8mm) {
+    AnhangZustand anhang(Anhang::Mit);
+    struct Fall {
+        int vm;
+        double d, t;
+        int mat;
+        double f_h;
+    } const faelle[] = {
+        {VM_NAGEL, 7.0, 15.0, MAT_SPERRHOLZ, 21.47490827417497},
+        {VM_NAGEL, 7.0, 22.0, MAT_OSB, 22.677072927412652},
+        {VM_NAGEL, 8.0, 19.0, MAT_SPANPLATTE, 20.352873149623758},
+        {VM_NAGEL, 9.0, 15.0, MAT_SPERRHOLZ, 35.035},
+        {VM_SPAX_SENKKOPF_TG, 7.0, 15.0, MAT_SPERRHOLZ, 35.805},
+    };
+    for (const Fall& f : faelle) {
+        const Ergebnis e = Fh(f.d, f.vm, 1, 90.0, f.t, 350.0, f.mat);
+        EXPECT_NEAR(e.f_h, f.f_h, TOL_Lochleibung) << f.vm << " d " << f.d << " mat " << f.mat;
+        EXPECT_EQ(e.code, 0) << f.vm << " d " << f.d << " mat " << f.mat;
+    }
+}
+
+// A wood screw that carries on its thread keeps the rule set of its nominal size, with
+// the effective diameter d_ef in the formulas (EN 1995-1-1 8.7.1): above 6 mm the dowel
+// formula with k90 = 1.35 + 0.015 d_ef, never the nail formula that a thin core would
+// choose. Pre-drilled, C24 ρ 350, force across the grain:
+//   8, core 5.4: d_ef 5.94, 0.082 · 0.9406 · 350 / 1.4391 = 18.758405 (was 26.99522)
+//   7, core 5.0: d_ef 5.50, 0.082 · 0.945 · 350 / 1.4325 = 18.932984 (was 27.1215)
+//   6, core 4.2: d_ef 4.62, nail rules as for the size: 0.082 · 0.9538 · 350 = 27.374404
+//   7, core 5.0 in plywood ρ 350: 0.11 · 0.945 · 350 = 36.3825 (was 23.086172)
+TEST(Lochleibung, HolzschraubeRegelNachNenndurchmesser) {
+    AnhangZustand anhang(Anhang::Mit);
+    struct Fall {
+        double d_nenn, d_ef;
+        int mat;
+        double f_h;
+    } const faelle[] = {
+        {8.0, 5.94, MAT_NADELHOLZ, 18.75840455840456},
+        {7.0, 5.5, MAT_NADELHOLZ, 18.932984293193716},
+        {6.0, 4.62, MAT_NADELHOLZ, 0.082 * (1.0 - 0.0462) * 350.0},
+        {7.0, 5.5, MAT_SPERRHOLZ, 36.3825},
+    };
+    for (const Fall& f : faelle) {
+        double f_h = -1.0;
+        EXPECT_EQ(Lochleibung_VM_Wirksam(&f_h, f.d_ef, f.d_nenn, VM_SCHRAUBE_1A, 1, 90.0 * GRAD_Lochleibung, 15.0, 350.0,
+                                         f.mat, 0, nullptr),
+                  0);
+        EXPECT_NEAR(f_h, f.f_h, TOL_Lochleibung) << f.d_nenn << " " << f.mat;
+    }
+}
+
 TEST(Lochleibung, AnpassungenSteicoUndBaubuche) {
     AnhangZustand anhang(Anhang::Mit);
     // Web of an I-joist (grade 1, t = 3 < 3.1): a third, and pre-drilled further × 0.8:

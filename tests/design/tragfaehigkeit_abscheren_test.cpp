@@ -600,7 +600,12 @@ TEST(TragfaehigkeitAbscheren, StabduebelZwischenHolzNimmtSeineStahlguete) {
 //     nominal size's half moment, which stays: M_y 20057.48, mode d 2200.57 N;
 //   thread 48: shank 72 reaches 32 = 4d → d = 8: f_h = 0.082 · 0.92 · 350 / 1.47 =
 //     17.961905, M_y 20057.48, mode d 2507.68 N;
-//   thread 72 without a known core: nothing can be shown to carry, 0.
+//   thread 72 without a known core: nothing can be shown to carry, 0;
+//   thread 72, core 5.4: d_ef = 5.94 — the rule set stays that of the nominal 8 mm
+//     (8.5.1 with k90 = 1.35 + 0.015 · 5.94 = 1.4391), so f_h = 0.082 · 0.9406 · 350 /
+//     1.4391 = 18.758405; M_y = 0.3 · 600 · 5.94^2.6 = 18497.68; mode d = 2012.67 N
+//     (a 4457.00, c 3028.30, e 3358.13, f 2334.87) — choosing the nail rules by d_ef
+//     ≤ 6 gave f_h = 26.99522 and 2706.74 N, more than the thicker core 5.5.
 TEST(TragfaehigkeitAbscheren, HolzschraubeTraegtMitGewindeOderSchaft) {
     AnhangZustand anhang(Anhang::Mit);
     struct Fall {
@@ -610,6 +615,7 @@ TEST(TragfaehigkeitAbscheren, HolzschraubeTraegtMitGewindeOderSchaft) {
         {72, 6.0, 18.49951690821256, 20057.484978342705, 2200.5738974632936},
         {48, 5.5, 17.961904761904762, 20057.484978342705, 2507.6766596550283},
         {72, 0.0, 0.0, 0.0, 0.0},
+        {72, 5.4, 18.75840455840456, 18497.679997538977, 2012.6668342571304},
     };
     for (const Fall& f : faelle) {
         VM_VERBINDUNG v = Verbindung(VM_SCHRAUBE_1A, 8.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 40,

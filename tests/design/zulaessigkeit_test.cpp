@@ -182,10 +182,20 @@ const Fall_Zulaessigkeit kJedeArt[] = {
     {"Sondernagel zulaessig", NAT, 19, 4, 100, [](VM_VERBINDUNG& v) { v.t_1 = 60; }, 0},
     {"Klammer quer 6d", NAT, VM_KLAMMER, 1.8, 30,
      [](VM_VERBINDUNG& v) { v.geharzt = 1; v.theta = 45; v.t_1 = 20; }, 150},
-    // Crown along the grain: no 6d rule; splitting min 14d = 25.2.
-    {"Klammer laengs", NAT, VM_KLAMMER, 1.8, 30, [](VM_VERBINDUNG& v) { v.geharzt = 1; v.theta = 20; v.t_1 = 26; }, 0},
-    {"Klammer laengs Spaltgefahr", NAT, VM_KLAMMER, 1.8, 30,
+    // Crown along the grain: no 6d rule; legs at least 12d = 21.6 into side 2 (national
+    // rules); splitting min 14d = 25.2.
+    {"Klammer laengs", NAT, VM_KLAMMER, 1.8, 50, [](VM_VERBINDUNG& v) { v.geharzt = 1; v.theta = 20; v.t_1 = 26; }, 0},
+    {"Klammer laengs Spaltgefahr", NAT, VM_KLAMMER, 1.8, 50,
      [](VM_VERBINDUNG& v) { v.geharzt = 1; v.theta = 20; v.t_1 = 25; }, 18},
+    // Point-side penetration (the shorter of l − t_1 and t_2): smooth nail 8d = 32 (8.3.1.2(1)),
+    // staple 14d = 28 (8.4), under the national rules 12d = 24.
+    {"Nagel 8d", MIT, VM_NAGEL, 4, 71, Nichts, 137},
+    {"Nagel 8d Seite 2", MIT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.t_1 = 60; v.t_2 = 31.9; }, 137},
+    {"Nagel 8d erreicht", MIT, VM_NAGEL, 4, 72, [](VM_VERBINDUNG& v) { v.gl_8_18 = 1; }, 0},
+    {"Klammer 14d", MIT, VM_KLAMMER, 2, 67, Nichts, 161},
+    {"Klammer 14d erreicht", MIT, VM_KLAMMER, 2, 68, Nichts, 0},
+    {"Klammer 12d national", NAT, VM_KLAMMER, 2, 63, [](VM_VERBINDUNG& v) { v.theta = 20; }, 151},
+    {"Klammer 12d national erreicht", NAT, VM_KLAMMER, 2, 64, [](VM_VERBINDUNG& v) { v.theta = 20; }, 0},
     {"Nagel vorgebohrt national", NAT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.vorgebohrt = 1; }, 148},
     {"Nagel vorgebohrt", MIT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.vorgebohrt = 1; }, 0},
     {"Holzschraube 6d", MIT, VM_SCHRAUBE_1A, 6, 80, [](VM_VERBINDUNG& v) { v.t_1 = 50; }, 152},
@@ -194,11 +204,12 @@ const Fall_Zulaessigkeit kJedeArt[] = {
     // (8.18) max(28, 22·350/400 = 19.25) = 28.
     {"Spaltgefahr Seitenholz 8.19", MIT, VM_NAGEL, 4, 100, Nichts, 18},
     {"Spaltgefahr Seitenholz 8.18", MIT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.gl_8_18 = 1; }, 0},
-    {"Spaltgefahr Seite 2 8.19", MIT, VM_NAGEL, 4, 100,
+    {"Spaltgefahr Seite 2 8.19", MIT, VM_NAGEL, 4, 160,
      [](VM_VERBINDUNG& v) { v.t_1 = 100; v.mat_2 = MAT_NADELHOLZ; v.guete_2 = C24_Zulaessigkeit; v.t_2 = 55.9; }, 19},
     // Glulam is not among the timbers of the splitting rule.
-    {"Spaltgefahr Brettschichtholz", MIT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.t_1 = 100; v.t_2 = 20; }, 0},
-    {"Spaltgefahr Seite 2 8.18", MIT, VM_NAGEL, 4, 100,
+    {"Spaltgefahr Brettschichtholz", MIT, VM_NAGEL, 4, 140, [](VM_VERBINDUNG& v) { v.t_1 = 100; v.t_2 = 40; }, 0},
+    // (8.18) asks 7d = 28 of side 2, less than a smooth nail's 8d: a threaded nail (6d).
+    {"Spaltgefahr Seite 2 8.18", NAT, 19, 4, 128,
      [](VM_VERBINDUNG& v) { v.gl_8_18 = 1; v.t_1 = 100; v.mat_2 = MAT_NADELHOLZ; v.guete_2 = C24_Zulaessigkeit; v.t_2 = 27.9; }, 15},
     {"Spaltgefahr Seitenholz 8.18 duenn", MIT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.gl_8_18 = 1; v.t_1 = 27.9; }, 14},
     {"Spaltgefahr vorgebohrt", MIT, VM_NAGEL, 4, 100, [](VM_VERBINDUNG& v) { v.vorgebohrt = 1; v.t_1 = 10; }, 0},
