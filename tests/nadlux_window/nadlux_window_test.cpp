@@ -131,4 +131,56 @@ TEST_F(NadLuxWindow, TypingIntoAnEc5FieldAndSavingWritesTheUserAnnex) {
     EXPECT_EQ(NAD_Get_EC5()->gamma_M_nail_plates, 1.25); // the field after it kept its value
 }
 
+TEST_F(NadLuxWindow, SchliessenClickedWhileAFieldIsEditedEndsTheEditAndCloses) {
+    // One click on "Schließen" while the in-place editor of a field is open: the edit ends
+    // and the sheet closes (the first click used to end the edit only).
+    NAD_Set_Current_By_Name("Deutschland");
+    j7test::ModalDriver modal;
+    modal.Answer([&modal](QWidget* sheet) { modal.Ignore(sheet); });
+    int step = 0;
+    QPoint field;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        if (clock.elapsed() > 20000) {
+            ADD_FAILURE() << "the editor did not get past step " << step;
+            timer.stop();
+            if (sheet) j7test::ModalDriver::Close_Unanswered(sheet);
+            return;
+        }
+        if (!sheet || NAD_Lux_Page_Area() < 0) return;
+        QWidget* canvas = sheet->findChild<QWidget*>(QStringLiteral("ps_canvas"));
+        switch (step) {
+        case 0: {
+            int x = 0, y = 0;
+            ASSERT_TRUE(nadlux_test::Field_Screen_Point(&NAD_Get_EC5()->gamma_M_glulam, &x, &y));
+            const platform::Sheet* s = platform::Current_Sheet();
+            field = QPoint(x - s->x1 - s->dx, y - s->y1 - s->dy);
+            QTest::mousePress(canvas, Qt::LeftButton, {}, field);
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, field);
+            ++step;
+            break;
+        }
+        case 1: // the editor is open: one click on "Schließen"
+            if (!Short_Editor(sheet)) break;
+            QTest::mouseClick(Button(sheet, QString::fromUtf8("Schließen")), Qt::LeftButton);
+            ++step;
+            break;
+        case 2: // a second click would be needed: the test ends with a failure
+            ADD_FAILURE() << "the sheet is still open after one click on Schließen";
+            timer.stop();
+            j7test::ModalDriver::Close_Unanswered(sheet);
+            break;
+        }
+    });
+    timer.start();
+    EXPECT_EQ(NAD_Lux_Sheet(), 0);
+    timer.stop();
+    EXPECT_EQ(step, 2);
+    EXPECT_EQ(NAD_Get_EC5()->gamma_M_glulam, 1.3);
+}
+
 } // namespace
