@@ -178,7 +178,11 @@ bool Compose_Host_File(const HOST_FILE& h, const HOST_WRITER (&writers)[HOST_SEC
     for (int s = 0; s < HOST_SECTION_COUNT; ++s)
         if (writers[s] && h.place[s].present) order.push_back(s);
     std::sort(order.begin(), order.end(), [&](int a, int b) { return h.place[a].begin < h.place[b].begin; });
+    // Sections the file lacks go before everything else: there no text of the file can
+    // hold them inside a quoted name that it never closes.
     out->clear();
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
+        if (writers[s] && !h.place[s].present) out->append(written[s]);
     size_t at = 0;
     for (int s : order) {
         const HOST_SECTION_PLACE& p = h.place[s];
@@ -189,8 +193,6 @@ bool Compose_Host_File(const HOST_FILE& h, const HOST_WRITER (&writers)[HOST_SEC
         at = p.end;
     }
     out->append(h.bytes, at, std::string::npos);
-    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
-        if (writers[s] && !h.place[s].present) out->append(written[s]);
     return true;
 }
 

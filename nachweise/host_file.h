@@ -4,7 +4,7 @@
 // the verifications stands in them, where the file is damaged and whether it can be
 // replaced. Writing back replaces only the sections the manager owns, each in its place,
 // and copies every other byte through as read (sections of other programs, text around
-// them); an owned section the file lacks is added at its end.
+// them); an owned section the file lacks is put before everything else.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -60,7 +60,7 @@ void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*
 
 // The file's bytes with each section that has a writer written anew in place (without
 // the empty line the writers put before their keyword, which the file keeps); sections
-// the file lacks are added at the end in the order of HOST_SECTION. False when a
+// the file lacks come first, in the order of HOST_SECTION. False when a
 // writer failed or no temporary file could be made.
 using HOST_WRITER = std::function<int(FILE*)>;
 bool Compose_Host_File(const HOST_FILE& h, const HOST_WRITER (&writers)[HOST_SECTION_COUNT], std::string* out);

@@ -30,6 +30,8 @@ Frame Define_Page() {
     c.x = f.left + 166;
     c.y = f.top + 210;
     Define_Prop_Sheet(f.left, f.top, f.right, f.bottom, 1, 0, "Assistent zur Laststrukturierung", 8, 1);
+    // Esc and the window's close button cancel like "abbrechen".
+    Set_Windows_Break_Button(LASTSCHEMA_CANCEL);
     return f;
 }
 

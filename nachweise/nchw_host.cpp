@@ -7,11 +7,13 @@
 #include "einwirk_state_args.h"
 #include "einwirkungen.h"
 #include "host_session.h"
+#include "lkomgen.h"
 #include "nachweise_2003.h"
 #include "nachweise_state_args.h"
 #include "nchw_config.h"
 #include "nchw_data.h"
 #include "nchw_manager.h"
+#include "nchw_manager_progress.h"
 #include "nchw_typ.h"
 
 namespace {
@@ -47,7 +49,15 @@ void Read_Nchw_Host_File(HOST_FILE& file, NCHW_MANAGER_ARGS* args) {
 }
 
 void Set_Nchw_Host_Writers(HOST_WRITER (&writers)[HOST_SECTION_COUNT], const NCHW_MANAGER_ARGS* args) {
-    writers[HOST_NACHWEISE_2003] = Write_Nachweise_2003;
+    // Writing generates every rule once more: its progress shows in a box of its own.
+    writers[HOST_NACHWEISE_2003] = [](FILE* f) {
+        const LKOMGEN_PROGRESS* before = LkomGen_Progress();
+        Set_LkomGen_Progress(Nchw_Manager_Progress());
+        LkomGen_State.progress_x = 0;
+        const int written = Write_Nachweise_2003(f);
+        Set_LkomGen_Progress(before);
+        return written;
+    };
     writers[HOST_NACHWEISE_ARGS] = [args](FILE* f) { return Write_Nachweise_Args(f, args); };
     writers[HOST_NACHWEISE_STATE] = [](FILE* f) {
         NCHW_CONFIG config{};

@@ -6,6 +6,8 @@
 // manager open with the edits, and cancelling after a change asks first.
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core_charset.h"
@@ -14,6 +16,7 @@
 #include "einw_model_fixture.h"
 #include "einwirk_state_args.h"
 #include "host_session.h"
+#include "lastschema_assistent.h"
 #include "nchw_config.h"
 #include "test_support.h"
 
@@ -211,6 +214,54 @@ TEST_F(EinwHostFile, AReadOnlyFileIsNeverReplaced) {
     EXPECT_NE(copy.find("EINWIRK-2003 7\n 3 "), std::string::npos);
 }
 
+// A read-only folder and a file the system keeps unchanged (immutable, where the file
+// system has the attribute): named at opening with the system's reason, never replaced.
+TEST_F(EinwHostFile, AReadOnlyFolderOrImmutableFileIsNeverReplaced) {
+    struct Case {
+        const char* what;
+        const char* lock;    // command that protects the file (%s: folder, file)
+        const char* unlock;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"read-only folder", "chmod 555 '%s'", "chmod 755 '%s'", "Permission denied"},
+        {"immutable file", "chattr +i '%s/Einwirkungen.dat'", "chattr -i '%s/Einwirkungen.dat'", "Operation not permitted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Clear_Recorded_Calls();
+        Free_All_Einwirkungen();  // the model of the case before
+        j7test::TempDir outer;
+        const std::string folder = outer.file("daten");
+        std::filesystem::create_directory(folder);
+        const std::string file = folder + "/Einwirkungen.dat";
+        const std::string content = Host_Content();
+        ASSERT_TRUE(j7test::Write_File(file, content));
+        char command[512];
+        std::snprintf(command, sizeof command, c.lock, folder.c_str());
+        if (std::system((std::string(command) + " 2>/dev/null").c_str()) != 0) {
+            std::printf("skipped: %s cannot be made here\n", c.what);
+            continue;
+        }
+        const std::string other = outer.file("Kopie.dat");
+        Set_Host_Save_Name_Asker([other](const std::string&) { return other; });
+        Press(EINW_MGR_NEW_ACTION);
+        Press(EINW_MGR_END);
+        EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+        EXPECT_EQ(j7test::Read_File(file), content);
+        const auto boxes = platform::Recorded_Calls_Of("Draw_Message");
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes[0].args[2], std::string("kann nicht ersetzt werden (") + c.reason + ").");
+        EXPECT_NE(j7test::Read_File(other).find("EINWIRK-2003 7\n 3 "), std::string::npos);
+        // Nothing was left in the folder.
+        int entries = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++entries;
+        EXPECT_EQ(entries, 1);
+        std::snprintf(command, sizeof command, c.unlock, folder.c_str());
+        EXPECT_EQ(std::system(command), 0);
+    }
+}
+
 // A save that fails keeps the manager open with the user's edits; where the user then
 // cancels, he is asked before they are thrown away, and the file is as it was.
 TEST_F(EinwHostFile, AFailedSaveKeepsTheManagerOpen) {
@@ -302,6 +353,28 @@ TEST_F(EinwHostFile, ANameWithALineFeedIsCutAtIt) {
     Press(EINW_MGR_END);
     EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
     EXPECT_EQ(j7test::Read_File(file), first);
+}
+
+// The assistant a new file starts: Esc and the window's close button end each of its
+// pages like "abbrechen" (the code the window gives for them); the manager then opens on
+// the empty model, and leaving it unchanged writes no file.
+TEST_F(EinwHostFile, TheAssistantClosesOnEscLikeCancel) {
+    const std::string file = dir.file("neu.dat");
+    Turn([] {
+        EXPECT_EQ(platform::Current_Sheet()->break_code, LASTSCHEMA_CANCEL);
+        return LASTSCHEMA_NEXT;
+    });
+    Turn([] {
+        EXPECT_EQ(platform::Current_Sheet()->break_code, LASTSCHEMA_CANCEL);
+        return platform::Current_Sheet()->break_code;  // Esc
+    });
+    Turn([] {
+        EXPECT_EQ(Einw_Model.einwirkungen.count, 0);
+        return EINW_MGR_CANCEL;
+    });
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
 }
 
 } // namespace
