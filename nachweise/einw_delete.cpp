@@ -24,7 +24,8 @@ int Ask(const char* title, bool symbol, std::initializer_list<const char*> lines
     return Answer_is_Yes(0);
 }
 
-// After a deletion: the tree anew, then the page of what became current.
+// After a deletion: the tree anew, then the page of what became current, and its item
+// selected (the build alone would select what was current before).
 void Rebuild() {
     Clear_Einw_Tree();
     Build_Einw_Tree(0);
@@ -65,6 +66,7 @@ void Delete_Action(EINW_DATA* action) {
     Rebuild();
     if (next) Edit_Einwirkung_Page(next);
     else Show_Empty_Page();
+    Select_Einw_Current_Item();
 }
 
 void Delete_Folder(EINW_ORDNER* ordner) {
@@ -80,6 +82,7 @@ void Delete_Folder(EINW_ORDNER* ordner) {
     if (next) Edit_Ordner_Page(next);
     else if (action) Edit_Einwirkung_Page(action);
     else Show_Empty_Page();
+    Select_Einw_Current_Item();
 }
 
 void Delete_Load_Case(EINW_LASTFALL* lf) {
@@ -92,6 +95,7 @@ void Delete_Load_Case(EINW_LASTFALL* lf) {
     if (next) Edit_Lastfall_Page(next);
     else if (action) Edit_Einwirkung_Page(action);
     else Show_Empty_Page();
+    Select_Einw_Current_Item();
 }
 
 void Delete_Imperf(EINW_IMPERF* im) {
@@ -102,6 +106,7 @@ void Delete_Imperf(EINW_IMPERF* im) {
     Rebuild();
     if (next) Edit_Imperfektion_Page(next);
     else Show_Empty_Page();
+    Select_Einw_Current_Item();
 }
 
 void Delete_Without_Action() {
@@ -114,6 +119,7 @@ void Delete_Without_Action() {
     Rebuild();
     Show_Empty_Page();
     Einw_Manager_State().special_folder = 0;
+    Select_Einw_Current_Item();
 }
 
 struct Delete_Sheet_Centre {

@@ -275,3 +275,17 @@ void Rebuild_Einw_Tree_At(EINW_TREE_ITEM const* item_field) {
     redrawTreeView(tree);
     if (item_field && *item_field) showTreeViewElement(tree, static_cast<TREEVIEW_ITEM*>(*item_field), 1);
 }
+
+void Select_Einw_Current_Item() {
+    Tree_State& s = TS();
+    if (!s.tree) return;
+    const EINW_CURRENT& c = Einw_Current;
+    EINW_TREE_ITEM item = c.einwirkung ? c.einwirkung->tree_item
+                          : c.ordner   ? c.ordner->tree_item
+                          : c.lastfall ? c.lastfall->tree_item
+                          : c.imperf   ? c.imperf->tree_item
+                                       : nullptr;
+    if (!item && Einw_Manager_State().special_folder) item = s.ohne_folder;
+    if (item) showTreeViewElement(s.tree, static_cast<TREEVIEW_ITEM*>(item), 1);
+    else clearTreeViewSelection(s.tree);
+}

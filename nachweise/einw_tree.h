@@ -40,6 +40,9 @@ void Show_Einw_Item_Page(const TREEVIEW_ITEM* item);
 // Clears, rebuilds and redraws the tree and scrolls to the item the field then holds
 // (the changed object's tree_item).
 void Rebuild_Einw_Tree_At(EINW_TREE_ITEM const* item_field);
+// Selects the item of the object whose page is shown (Einw_Current) and scrolls to it;
+// with the empty page nothing stays selected, with the special folder's page its item.
+void Select_Einw_Current_Item();
 
 // The tree, null before the first build or when it could not be made.
 TREEVIEW* Get_Einw_Tree();

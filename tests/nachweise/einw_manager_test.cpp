@@ -465,6 +465,62 @@ TEST_F(EinwManager, DeletingAnActionKeepsAnotherActionsLoadCaseInItsFolder) {
     EXPECT_EQ(m.l[1]->action, nullptr);
 }
 
+// The object of the tree's selected item (null: nothing or an item without object).
+const void* Selected_Object() {
+    TREEVIEW_ITEM* item = nullptr;
+    int row = 0;
+    getTreeViewSelection(Get_Einw_Tree(), &item, &row);
+    return item ? item->object : nullptr;
+}
+
+// The object whose page is shown (null: the empty page).
+const void* Shown_Object() {
+    const EINW_CURRENT& c = Einw_Current;
+    if (c.einwirkung) return c.einwirkung;
+    if (c.ordner) return c.ordner;
+    if (c.lastfall) return c.lastfall;
+    return c.imperf;
+}
+
+TEST_F(EinwManager, AfterEachDeletionTheTreeSelectsTheObjectWhosePageIsShown) {
+    Einw_Model_Fixture m;
+    struct Step {
+        EINW_TREE_ITEM* clicked;  // null: the special folder of load cases without action
+        const void* shown;        // what becomes current (null: the empty page)
+    };
+    // The next object of the list becomes current; for the last one the one before it.
+    const Step steps[] = {
+        {&m.l[2]->tree_item, m.l[3]},  // a load case in a folder of the second action
+        {&m.l[6]->tree_item, m.l[7]},  // the next one lies in the folder of load cases without action
+        {&m.f5->tree_item, m.f4},      // the last folder: the one before it
+        {&m.a1->tree_item, m.a2},      // an action: the next action
+        {&m.i2->tree_item, m.i1},      // the last imperfection: the one before it
+        {&m.i1->tree_item, nullptr},   // the only one left: the empty page
+        {nullptr, nullptr},            // the special folder: the empty page
+    };
+    std::vector<std::string> mismatches;
+    for (const Step& step : steps) {
+        Turn([step] {
+            TREEVIEW_ITEM* item = step.clicked ? static_cast<TREEVIEW_ITEM*>(*step.clicked) : nullptr;
+            if (!item)
+                for (const platform::Tree_Row& r : platform::Tree_Rows(Get_Einw_Tree()))
+                    if (r.item->kind == EINW_TREE_SONDERORDNER) item = r.item;
+            EXPECT_NE(item, nullptr);
+            platform::Post_Tree_Event(Get_Einw_Tree(), item, TREEVIEW_EVENT_SELECT);
+            return EINW_MGR_TREE;
+        });
+        platform::Script_Answer("Answer_is_Yes", 1);
+        Press(EINW_MGR_DELETE);
+        Turn([step] {
+            EXPECT_EQ(Shown_Object(), step.shown);
+            EXPECT_EQ(Selected_Object(), Shown_Object());
+            return 0;
+        });
+    }
+    Press(EINW_MGR_CANCEL);
+    Einwirkungen_Verwalten();
+}
+
 TEST_F(EinwManager, ArrowKeysWalkTheTree) {
     Einw_Model_Fixture m;
     m.a1->tree_state = 2;  // open: its folder is the row below it
