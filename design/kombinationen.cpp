@@ -181,14 +181,24 @@ void Generate_Kombinationen_Erdbeben(FRAM52_DATA& d) {
     LAST_KOMBI e = Basis_Erdbeben(d);
     Insert_Kombination(d.kombinationen, &e);
 
-    // The variable actions with their seismic ψ2, all in one combination.
-    LAST_KOMBI mit = e;
-    for (int j = 0; j < Anzahl(d); ++j) {
+    // The variable actions with their seismic ψ2 (EN 1990 6.12b): all of them in one
+    // combination, and, since a variable action that relieves the joint is left out,
+    // every other subset of them in list order, filed after it.
+    int q[FUGE_LASTFAELLE];
+    int m = 0;
+    for (int j = 0; j < Anzahl(d) && m < FUGE_LASTFAELLE; ++j) {
         if (!Aktiv(d, j) || Art(d, j) != EINW_ART_VERAENDERLICH) continue;
-        const double psi = d.lastfaelle[j].faktor[PSI_ACC];
-        if (psi > FAKTOR_EPS) Nimm_auf(mit, d, j, 1.0, psi);
+        if (d.lastfaelle[j].faktor[PSI_ACC] > FAKTOR_EPS) q[m++] = j;
     }
-    Insert_Kombination(d.kombinationen, &mit);
+    const auto mit_teilmenge = [&](unsigned teilmenge) {
+        LAST_KOMBI mit = e;
+        for (int b = 0; b < m; ++b)
+            if (teilmenge & (1u << b)) Nimm_auf(mit, d, q[b], 1.0, d.lastfaelle[q[b]].faktor[PSI_ACC]);
+        Insert_Kombination(d.kombinationen, &mit);
+    };
+    const unsigned alle = (1u << m) - 1u;
+    mit_teilmenge(alle);
+    for (unsigned teilmenge = 1; teilmenge < alle; ++teilmenge) mit_teilmenge(teilmenge);
 }
 
 void Generate_Kombinationen_alt(FRAM52_DATA& d) {

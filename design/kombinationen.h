@@ -8,7 +8,8 @@
 // each, positions appended in list order, class the largest). The combinations with
 // none or one accompanying action are filed first, those with two or more after them.
 // Seismic situation (only with an active earthquake case): permanent loads, earthquake
-// and the variable actions with their seismic ψ2, all without partial factors.
+// and each subset of the variable actions with their seismic ψ2 (all of them first),
+// all without partial factors.
 //
 // Each builder first writes the factors of its situation into the load cases
 // (Set_Lastfall_Faktoren). The table is not cleared here; the calculation clears it

@@ -98,10 +98,15 @@ TEST(Kombinationen, AllSixLoadCasesWithTheSeismicCase) {
                           {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF4 + 0.70*1.50*LF3 + 0.60*1.50*LF5 / kurz/sehr kurz", 23.1},
                           {"1.35*LF1 + 1.35*LF2 + 1.00*1.50*LF5 + 0.70*1.50*LF3 + 0.50*1.50*LF4 / kurz/sehr kurz", 27.45},
                           {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF5 + 0.70*1.50*LF3 + 0.50*1.50*LF4 / kurz/sehr kurz", 22.2}}},
-                        // Seismic: G + E = 16; + 0.3·4 + 0.5·2 = 18.2; wind (ψ2 = 0) stays out.
+                        // Seismic: G + E = 16; + 0.3·4 + 0.5·2 = 18.2; then each other
+                        // subset of the variable actions (EN 1990 6.12b; one that relieves
+                        // is left out): + 0.3·4 = 17.2, + 0.5·2 = 17.0. Wind (ψ2 = 0) stays
+                        // out.
                         {4,
                          {{"LF1 + LF2 + 1.00*LF6 / Erdbeben", 16.0},
-                          {"LF1 + LF2 + 1.00*LF6 + 0.30*LF3 + 0.50*LF4 / Erdbeben", 18.2}}},
+                          {"LF1 + LF2 + 1.00*LF6 + 0.30*LF3 + 0.50*LF4 / Erdbeben", 18.2},
+                          {"LF1 + LF2 + 1.00*LF6 + 0.30*LF3 / Erdbeben", 17.2},
+                          {"LF1 + LF2 + 1.00*LF6 + 0.50*LF4 / Erdbeben", 17.0}}},
                     });
     // The seismic combinations are accidental and filed as class 4.
     for (int s = 0; s < 2; ++s) {

@@ -35,6 +35,9 @@ constexpr std::uint32_t kSeed = 20261215;
 constexpr int kVersuche = 640;           // random joints tried
 constexpr int kMindestensAngenommen = 500;
 constexpr double kToleranz = 0.001;      // 0.1 %
+// The rules of OFFEN whose older form the program may still show: the two reported ones.
+// The mends of the others have landed; their older form is a failure again.
+constexpr unsigned kNochOffen = OFFEN_ZWEI_BRETTER_VM | OFFEN_GAMMA_G_QUELLEN;
 
 // The annex parts with the Eurocodes' recommended values, current for the test.
 class Anhang {
@@ -155,7 +158,7 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
             unsigned treffer = ~0u;
             // The fewest pending mends that explain it.
             for (unsigned mask = 1; mask < v.u_offen.size(); ++mask)
-                if ((mask & ~v.relevante_offen) == 0 && Gleich(v.u_programm, v.u_offen[mask]) &&
+                if ((mask & ~(v.relevante_offen & kNochOffen)) == 0 && Gleich(v.u_programm, v.u_offen[mask]) &&
                     (treffer == ~0u || __builtin_popcount(mask) < __builtin_popcount(treffer)))
                     treffer = mask;
             if (treffer != ~0u) {
