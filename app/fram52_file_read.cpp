@@ -172,6 +172,8 @@ constexpr int KLED_MAX = 5;          // load-duration classes 0..5
 constexpr int LASTART_MAX = 5;       // action categories 0..5
 constexpr int TFKL_MAX = 2;          // load-bearing class of a special nail (1..3 as 0..2)
 constexpr int KLASSE_MAX = 5;        // letter class of a special nail (A..F as 0..5)
+constexpr int kArtBsp = -10;         // panel kind: cross-laminated timber
+constexpr int kNklBspMax = 2;        // its highest service class
 
 // A panel header (line 5 or 6) before it is stored.
 bool Platte_Gueltig(int nkl, int linie, int produkt) {
@@ -313,9 +315,11 @@ int FRAM52_DATA::read_data() {
     if (!r(6, " %d %d %d %d %lf %lf ", &stoss.platten_gleich, &schnee_ueber_1000, &stoss.brett_mat_typ,
            &stoss.brett_mat_guete, &druck.grundriss_breite, &druck.grundriss_hoehe))
         return fehler();
+    int platten_zeile[2] = {0, 0};
     for (PLATTE_DATA* p : {&platte1, &platte2}) {
         int nkl, linie, produkt, benutzer, quer, a, b;
         if (!r(7, " %d %d %d %d  %d %d %d", &nkl, &linie, &produkt, &benutzer, &quer, &a, &b)) return fehler();
+        platten_zeile[p == &platte1 ? 0 : 1] = r.Zeile();
         if (!Platte_Gueltig(nkl, linie, produkt)) return fehler();
         p->nkl = nkl;
         p->linie = linie;
@@ -356,6 +360,24 @@ int FRAM52_DATA::read_data() {
            &kled_nutzlast, &fueller))
         return fehler();
     if (!Im_Bereich(kled_nutzlast, kled_vorher, 0, KLED_MAX)) return fehler();
+    // Cross-laminated timber is made for service classes 1 and 2, the only ones the window
+    // offers: a panel of class 3 is refused as the window refuses a value outside its range.
+    for (int i = 0; i < 2; ++i) {
+        const int art = i == 0 ? platte1_art : platte2_art;
+        const int nkl = i == 0 ? platte1.nkl : platte2.nkl;
+        if (art != kArtBsp || nkl <= kNklBspMax) continue;
+        std::fclose(f);
+        NAD_Zeiger_Setzen();
+        Eingabe_Fehlerzeile = platten_zeile[i];
+        Show_Message_Box(MB_INFORMATION, QStringLiteral("Fehler"),
+                         QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile %1: Nutzungsklasse %2 der Platte %3\n"
+                                        "Eingabe außerhalb des zulässigen Bereichs von 1 bis %4")
+                             .arg(platten_zeile[i])
+                             .arg(nkl)
+                             .arg(i + 1)
+                             .arg(kNklBspMax));
+        return 0;
+    }
     if (Eingabe_Version <= 102) {
         platte1_art = -10;
         platte1_guete = 5;

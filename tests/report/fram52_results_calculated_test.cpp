@@ -3,6 +3,8 @@
 // joint holding the utilisations of the result list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <string>
 
@@ -29,6 +31,9 @@ std::unique_ptr<FRAM52_DATA> Berechnet(int typ, Position& position, bool wie_fix
         d->stoss.brett_dicke = 30.0;
         d->vm.assy.werte[BS_L] = 100.0;
     }
+    // The VOVO 90 connector (89 mm deep) within the panel: at the fixture's 60 mm below the
+    // face it would stick out of it and the joint be refused.
+    if (typ == 3 && !wie_fixture) d->stoss.b_in = std::min(d->platte1_dicke, d->platte2_dicke) - 89.0 - 10.0;
     d->berechnet = false;
     d->calculate();
     return d;

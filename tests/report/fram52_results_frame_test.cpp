@@ -64,8 +64,33 @@ TEST(Fram52ResultsCombinations, RowsOfEveryActiveCombinationWithTheirForcesAndTe
     const int kopf = Zeile_Mit(z, "\xCErNr");
     ASSERT_GE(kopf, 0);
     ASSERT_EQ(z.size(), static_cast<size_t>(kopf + 6)) << "title, unit and four rows";
-    EXPECT_EQ(z[kopf + 2], " 1   0.000   0.338   4.050   0.000  1.35*LF1 + 1.35*LF2 / st\x84ndig                              ");
-    EXPECT_EQ(z[kopf + 5], " 4   6.750   0.250   3.000  12.750  1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF5 / kurz                 ");
+    EXPECT_EQ(z[kopf + 2], " 1   0.000   0.338   4.050   0.000  1.35*LF1 + 1.35*LF2 / st\x84ndig                                                        ");
+    EXPECT_EQ(z[kopf + 5], " 4   6.750   0.250   3.000  12.750  1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF5 / kurz                                           ");
+}
+
+// The combination column holds the longest text a combination can have, the leading
+// action with every other variable action, so that no load-duration class is cut
+// ("kurz/sehr kurz" printed as "kurz" told the wrong k_mod).
+TEST(Fram52ResultsCombinations, TheLongestCombinationTextIsPrintedWhole) {
+    auto d = Ergebnis_Stoss(0);
+    Clear_Kombi_Tabelle(d->kombinationen);
+    LAST_KOMBI k;
+    k.kled = 5;
+    k.n_yy_d = 1.0;
+    const double gamma[5] = {1.35, 1.35, 1.5, 1.5, 1.5}, psi[5] = {1.0, 1.0, 1.0, 0.7, 0.6};
+    for (int i = 0; i < 5; ++i) {
+        k.lastfall[i] = i;
+        k.gamma[i] = gamma[i];
+        k.psi[i] = psi[i];
+    }
+    ASSERT_EQ(Insert_Kombination(d->kombinationen, &k), KOMBI_EINGEFUEGT);
+    const std::string text = "1.35*LF1 + 1.35*LF2 + 1.00*1.50*LF3 + 0.70*1.50*LF4 + 0.60*1.50*LF5 / kurz/sehr kurz";
+    ASSERT_EQ(text.size(), 84u);
+    const std::vector<std::string> z = Zeilen(Kombinationen(*d));
+    const int kopf = Zeile_Mit(z, "\xCErNr");
+    ASSERT_GE(kopf, 0);
+    ASSERT_EQ(z.size(), static_cast<size_t>(kopf + 3)) << "title, unit and one row";
+    EXPECT_EQ(z[kopf + 2], " 1   1.000   0.000   0.000  " + text + " ");
 }
 
 struct Spaltenfall_Fram52ResultsFrame {
