@@ -7,7 +7,10 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QTreeView>
+#include <QWheelEvent>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTimer>
 #include <functional>
 
@@ -226,15 +229,46 @@ TEST_F(MainWindowTest, EveryKindOfInputMarksTheJointChanged) {
     }
 }
 
+// A user scrolls the window's lists with the wheel and with the scroll bars' arrows,
+// pages and ends, on every register page; none of it is an input. The scroll bars'
+// ranges stay Qt's own (forcing them corrupts the views' state).
 TEST_F(MainWindowTest, ScrollingMarksNothing) {
     MainWindow47 w;
     w.show();
-    const QList<QScrollBar*> balken = w.findChildren<QScrollBar*>();
-    ASSERT_FALSE(balken.isEmpty());
-    for (QScrollBar* b : balken) {
-        b->setRange(0, 100);
-        b->setValue(b->value() == 50 ? 60 : 50);
+    QTabWidget* register_seiten = w.findChild<QTabWidget*>();
+    ASSERT_NE(register_seiten, nullptr);
+    int gescrollt = 0;
+    for (int seite = 0; seite < register_seiten->count(); ++seite) {
+        register_seiten->setCurrentIndex(seite);
+        QApplication::processEvents();
+        for (QAbstractScrollArea* bereich : w.findChildren<QAbstractScrollArea*>()) {
+            if (!bereich->isVisible()) continue;
+            if (auto* baum = qobject_cast<QTreeView*>(bereich)) baum->expandAll();
+            QApplication::processEvents();
+            const struct {
+                QScrollBar* balken;
+                QPoint rad;  // one notch of the wheel towards the end
+            } richtungen[] = {{bereich->verticalScrollBar(), QPoint(0, -120)},
+                              {bereich->horizontalScrollBar(), QPoint(-120, 0)}};
+            for (const auto& r : richtungen) {
+                QScrollBar* b = r.balken;
+                if (!b->isVisible() || b->maximum() == b->minimum()) continue;
+                const int anfang = b->value();
+                QWidget* sicht = bereich->viewport();
+                const QPoint mitte = sicht->rect().center();
+                QWheelEvent rad(mitte, sicht->mapToGlobal(mitte), QPoint(), r.rad, Qt::NoButton, Qt::NoModifier,
+                                Qt::NoScrollPhase, false);
+                QApplication::sendEvent(sicht, &rad);
+                EXPECT_NE(b->value(), anfang) << qPrintable(bereich->objectName()) << ": the wheel did not scroll";
+                b->triggerAction(QAbstractSlider::SliderPageStepAdd);
+                b->triggerAction(QAbstractSlider::SliderSingleStepSub);
+                b->triggerAction(QAbstractSlider::SliderToMaximum);
+                b->triggerAction(QAbstractSlider::SliderToMinimum);
+                ++gescrollt;
+            }
+        }
     }
+    ASSERT_GT(gescrollt, 0) << "nothing of the window scrolls";
     EXPECT_FALSE(w.isWindowModified());
     EXPECT_TRUE(Daten.clean);
 }
