@@ -59,11 +59,15 @@ function(j7_area_tests area)
   endif()
 endfunction()
 
-# Precompiled headers of a test executable: GoogleTest, and Qt for GUI tests.
+# Precompiled headers of a test executable: GoogleTest, and Qt for GUI tests. They are
+# compiled once, with the test driver library the executable starts from, and every test
+# executable reuses them (one precompiled header per executable cost as much as the
+# compiling of a large test area). The drivers' flags are the tests' own, which GCC
+# checks (-Winvalid-pch): a header it could not use would be a warning.
 function(j7_precompile_test_headers target gui)
   if(gui)
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <QtWidgets> <string> <vector>)
+    target_precompile_headers(${target} REUSE_FROM j7_test_main_gui)
   else()
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <cstdio> <cstring>)
+    target_precompile_headers(${target} REUSE_FROM j7_test_main)
   endif()
 endfunction()
