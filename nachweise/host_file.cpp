@@ -21,12 +21,6 @@ constexpr const char* kKeywords[HOST_SECTION_COUNT] = {"EINWIRK-2003",   "EINWIR
 constexpr const char* kOldKeywords[HOST_SECTION_COUNT] = {"EINWIRK-2001", nullptr, nullptr, "NACHWEISE-2001",
                                                           nullptr,        nullptr};
 
-constexpr unsigned char kQuoteOpen = 0xAE;
-constexpr unsigned char kQuoteClose = 0xAF;
-// A quoted token ends after this many bytes even without its closing byte, as the
-// token reader ends it.
-constexpr int kQuotedMax = 255;
-
 bool Starts_With(const std::string& bytes, size_t at, const char* keyword) {
     return keyword && bytes.compare(at, std::strlen(keyword), keyword) == 0;
 }
@@ -37,14 +31,16 @@ int Section_Of_Line(const std::string& bytes, size_t at) {
     return -1;
 }
 
-// Every line that begins a section, with the first one of each section kept in h.
+// Every line that begins a section, with the first one of each section kept in h. The
+// lines are found as the section readers find their keywords, by the line's beginning
+// alone: what a line is does not depend on the text before it, so writing a section
+// anew never changes where the others stand.
 void Find_Sections(HOST_FILE& h) {
     const std::string& b = h.bytes;
     std::vector<size_t> starts;  // keyword lines of any section, in file order
     int line = 1;
-    int quoted = -1;  // bytes inside the quoted token so far; -1 outside one
-    for (size_t i = 0; i <= b.size(); ++i) {
-        if (quoted < 0 && (i == 0 || b[i - 1] == '\n') && i < b.size()) {
+    for (size_t i = 0; i < b.size(); ++i) {
+        if (i == 0 || b[i - 1] == '\n') {
             const int s = Section_Of_Line(b, i);
             if (s >= 0) {
                 starts.push_back(i);
@@ -55,11 +51,7 @@ void Find_Sections(HOST_FILE& h) {
                 }
             }
         }
-        if (i == b.size()) break;
-        const auto c = static_cast<unsigned char>(b[i]);
-        if (quoted >= 0) quoted = c == kQuoteClose || quoted + 1 > kQuotedMax ? -1 : quoted + 1;
-        else if (c == kQuoteOpen) quoted = 0;
-        if (c == '\n') ++line;
+        if (b[i] == '\n') ++line;
     }
     for (HOST_SECTION_PLACE& p : h.place) {
         if (!p.present) continue;
@@ -178,8 +170,8 @@ bool Compose_Host_File(const HOST_FILE& h, const HOST_WRITER (&writers)[HOST_SEC
     for (int s = 0; s < HOST_SECTION_COUNT; ++s)
         if (writers[s] && h.place[s].present) order.push_back(s);
     std::sort(order.begin(), order.end(), [&](int a, int b) { return h.place[a].begin < h.place[b].begin; });
-    // Sections the file lacks go before everything else: there no text of the file can
-    // hold them inside a quoted name that it never closes.
+    // Sections the file lacks go before everything else, where no text of the file can
+    // run into them (a last line without its line feed).
     out->clear();
     for (int s = 0; s < HOST_SECTION_COUNT; ++s)
         if (writers[s] && !h.place[s].present) out->append(written[s]);

@@ -46,8 +46,8 @@ enum HOST_OPEN_RESULT {
 };
 
 // Reads the file's bytes and finds its sections: a line that begins with a section's
-// keyword (or the older "EINWIRK-2001"/"NACHWEISE-2001") outside a quoted name starts
-// it; the first such line of each section counts. errno_out (may be null) receives the
+// keyword (or the older "EINWIRK-2001"/"NACHWEISE-2001") starts it; the first such line
+// of each section counts. errno_out (may be null) receives the
 // system's error number of an unreadable file.
 HOST_OPEN_RESULT Open_Host_File(const char* path, HOST_FILE& h, int* errno_out);
 

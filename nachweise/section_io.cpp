@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "textfile.h"
 #include "ttool_strings.h"
@@ -59,6 +60,9 @@ void Clear_Section_Fault() { g_fault_offset = -1; }
 long Section_Fault_Offset() { return g_fault_offset; }
 
 void Write_Quoted_Line(FILE* f, const char* text) {
-    Write_Quoted_String(f, text);
+    // A name never makes a line of its own: the next reading would take that line for
+    // what it says (a section's keyword, a number).
+    const std::string name(text ? text : "", text ? std::strcspn(text, "\r\n") : 0);
+    Write_Quoted_String(f, name.c_str());
     std::fputc('\n', f);
 }

@@ -21,7 +21,7 @@ bool Factor_Ok(double v);
 bool Read_Factors(FILE* f, double* v, int n);
 // Copies at most max characters of text (null: "") into a field of max + 1 bytes.
 void Copy_Cut(char* field, const char* text, int max);
-// "«text»" and a line feed.
+// "«text»" and a line feed; the text ends at a line feed or carriage return in it.
 void Write_Quoted_Line(FILE* f, const char* text);
 
 // The first place where a section reader met a line it cannot take: the readers keep

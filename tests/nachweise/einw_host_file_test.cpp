@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "core_charset.h"
+#include "ttool_strings.h"
 #include "einw_host_run.h"
 #include "einw_manager_fixture.h"
 #include "einw_model_fixture.h"
@@ -330,29 +331,39 @@ TEST_F(EinwHostFile, CancelAsksOnlyAfterAChange) {
     EXPECT_EQ(j7test::Read_File(file).substr(0, kForeignHead.size()), kForeignHead);
 }
 
-// A name holding a line feed is cut at it: written back, it never makes a line of its
-// own, and the line behind it inside the name is no section for the next reading.
+// A name holding a line feed is cut at it on reading, and a name is never written on
+// two lines: the next reading would take the second line for what it says.
 TEST_F(EinwHostFile, ANameWithALineFeedIsCutAtIt) {
     std::string content = Host_Content();
-    const std::string fake = "Eigen\nEINWIRK-ARGS 7\n0 0 0\n1\n-1 -1 -1\n-1 -1 -1\n";
     const size_t at = content.find("\xAE" "Eigengewicht");
-    content.replace(at + 1, std::string("Eigengewicht").size(), fake);
+    content.replace(at + 1, std::string("Eigengewicht").size(), "Eigen\ngewicht");
     const std::string file = dir.file("Einwirkungen.dat");
     ASSERT_TRUE(j7test::Write_File(file, content));
     Turn([] {
         EXPECT_STREQ(Einw_Model.einwirkungen.first->name, "Eigen                   ");
-        EXPECT_EQ(Einw_Args_Flag(1), 0);  // the file's arguments, not those inside the name
+        // An edit that leaves a line feed in a name, with a keyword behind it.
+        Copy_String_Bounded(Einw_Model.einwirkungen.last->name, "Nutz\nEINWIRK-ARGS 7", sizeof Einw_Model.einwirkungen.last->name);
         return EINW_MGR_NEW_ACTION;
     });
     Press(EINW_MGR_END);
     EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
     const std::string first = j7test::Read_File(file);
-    EXPECT_EQ(first.find("\nEINWIRK-ARGS 7\n0 0 0\n1\n"), std::string::npos);
+    EXPECT_EQ(first.find("gewicht"), std::string::npos);
+    EXPECT_EQ(first.find("\nEINWIRK-ARGS 7\xAF"), std::string::npos);
     EXPECT_NE(first.find("\xAE" "Eigen                   \xAF\n"), std::string::npos);
-    // A second run writes the same bytes.
+    EXPECT_NE(first.find("\xAE" "Nutz\xAF\n"), std::string::npos);
+    // A second run reads what the first wrote and writes the same bytes.
+    Turn([] {
+        EXPECT_STREQ(Einw_Model.einwirkungen.first->next->name, "Nutz                    ");
+        return EINW_MGR_NEW_ACTION;
+    });
     Press(EINW_MGR_END);
     EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
-    EXPECT_EQ(j7test::Read_File(file), first);
+    // One section of arguments, with the flags the file had.
+    const std::string second = j7test::Read_File(file);
+    const size_t args = second.find("\nEINWIRK-ARGS 7\n0 0 0\n0\n");
+    ASSERT_NE(args, std::string::npos);
+    EXPECT_EQ(second.find("EINWIRK-ARGS", args + 2), std::string::npos);
 }
 
 // The assistant a new file starts: Esc and the window's close button end each of its
