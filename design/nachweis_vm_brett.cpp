@@ -295,9 +295,11 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
     double e_x;
     if constexpr (beidseitig) {
         // Each board takes half the normal and transverse force and the whole moment as
-        // a couple between the boards.
+        // a couple between the boards, which adds to one board's normal force and takes
+        // from the other's: the board whose force it adds to governs the fasteners.
         e_x = e.e_x_eff;
-        z->n_yym_d = Kraftpaar(k.m_yy_d, e.z_M) + 0.5 * k.n_yy_d;
+        const double paar = Kraftpaar(k.m_yy_d, e.z_M);
+        z->n_yym_d = 0.5 * k.n_yy_d + (k.n_yy_d < 0.0 ? -paar : paar);
         z->F_q = e_x * (0.5 * k.q_y_d) / 1000.0 * 1000.0;
     } else {
         // The moment that opens the joint on the board's face acts as a couple.

@@ -324,7 +324,7 @@ const char* Offen_Name(unsigned bit) {
         "ec4: a board's own k_mod for its strengths (EN 1995-1-1 2.4.1, 3.1.3)",
         "ec4: screw cross axial force (|F_n| + |F_q|) / sqrt 2",
         "ec4: steel tension without k_mod, bolts 0.9 f_ub A_s / gamma_M2 (EN 1993-1-8 Table 3.4)",
-        "reported: two boards' fasteners, the couple takes from one board's normal force and adds to the other's",
+        "ec5chk: two boards' fasteners, the couple takes from one board's normal force and adds to the other's",
         "reported: each permanent load case its own gamma_G (two sources, EN 1990 Table A1.2(B) note 3)",
     };
     return bit < OFFEN_ANZAHL ? namen[bit] : "?";

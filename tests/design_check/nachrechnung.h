@@ -30,10 +30,9 @@ enum OFFEN : unsigned {
     // Steel in tension without k_mod: R_tu,d = R_tu,k / γM2; bolts with
     // 0.9 · f_ub · A_s (EN 1993-1-8 Table 3.4).
     OFFEN_STAHL_ZUG = 1u << 4,
-    // Reported, not mended here (the routine is being reworked for the items above):
-    // boards on both faces, the couple of a moment adds to the normal force of one
-    // board's fasteners and takes from the other's; the fastener verification knows
-    // only |m| / z_M + n / 2, which a compressive n lowers.
+    // Boards on both faces: the couple of a moment adds to the normal force of one
+    // board's fasteners and takes from the other's; the older form knew only
+    // |m| / z_M + n / 2, which a compressive n lowers.
     OFFEN_ZWEI_BRETTER_VM = 1u << 5,
     // Reported, not mended here (the combination builder is being reworked): the two
     // permanent load cases (self weight, other permanent loads) are two sources, each
