@@ -1,6 +1,7 @@
 // Writing the input file and the remarks file; the text tokens of both directions.
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cstdarg>
 #include <cstdlib>
@@ -171,15 +172,42 @@ void Schreibfehler_Melden() {
                      QStringLiteral("Fehler beim Schreiben der Eingabedatei %1").arg(QFile::decodeName(Eingabe_Datei)));
 }
 
+// The first of the position's files that exists and is write-protected, or an empty
+// text. Such a file is the user's decision: it is not replaced by a save (the rename of
+// the copy would do that, and with the copy's permissions).
+QString Schreibgeschuetzte_Datei() {
+    for (const char* datei : {Eingabe_Datei, Vorbemerkungen_Datei}) {
+        const QFileInfo info(QFile::decodeName(datei));
+        // Without the owner's write permission also for a user whom the system would let
+        // write anyway (the administrator).
+        const bool geschuetzt = !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner);
+        if (info.exists() && geschuetzt) return info.absoluteFilePath();
+    }
+    return {};
+}
+
+void Schreibschutz_Melden(const QString& datei) {
+    Show_Message_Box(MB_WARNUNG, QStringLiteral("Fehler"),
+                     QStringLiteral("Die Datei\n%1\nist schreibgeschützt: die Position kann nicht gespeichert "
+                                    "werden.\nDie Eingaben bleiben im Fenster erhalten.")
+                         .arg(datei));
+}
+
 } // namespace
 
 // The new content goes into a copy beside the input file ("~" appended), which
 // replaces the old file only when it is complete: a save that fails keeps the old
 // file as it was, is reported and does not mark the data saved.
+// A write-protected input or remarks file is left as it is and reported; the file
+// replaced keeps its permissions.
 int FRAM52_DATA::write_data() {
     const C_Zahlenformat c_format;
     const std::string ziel = Eingabe_Datei;
     const std::string kopie = ziel + "~";
+    if (const QString geschuetzt = Schreibgeschuetzte_Datei(); !geschuetzt.isEmpty()) {
+        Schreibschutz_Melden(geschuetzt);
+        return 0;
+    }
     FILE* f = std::fopen(kopie.c_str(), "w");
     if (!f) {
         Schreibfehler_Melden();
@@ -190,6 +218,8 @@ int FRAM52_DATA::write_data() {
     if (w.Ok() && Write_Activ_NADName(f) < 0) w.Fehler();
     const bool geschrieben = w.Ok();
     const bool geschlossen = std::fclose(f) == 0;
+    const QString ziel_name = QFile::decodeName(ziel.c_str());
+    if (QFile::exists(ziel_name)) QFile::setPermissions(QFile::decodeName(kopie.c_str()), QFile::permissions(ziel_name));
     if (!geschrieben || !geschlossen || std::rename(kopie.c_str(), ziel.c_str()) != 0) {
         std::remove(kopie.c_str());
         Schreibfehler_Melden();

@@ -194,27 +194,33 @@ Ergebnis Schraube_Lesen(Leser& r, BEN_SCHRAUBE_DATA* s) {
 }
 
 // The fastener block. Every line is tested, so that a damaged line is reported as
-// itself rather than as a later line that the reading then stumbles over.
+// itself rather than as a later line that the reading then stumbles over; the ranges of
+// a line hold also when it was read in part.
 Ergebnis Verbindungsmittel_Lesen(Leser& r, VM_DATA& vm) {
     const VM_DATA alt = vm;
     double fueller;
     vm.assy.assy_plus = 1;
-    const bool ok =
-        r(1, " %d", &vm.wert_g) &&
-        r(6, " %d %d %d %d %d %d", &vm.typ, &vm.wert_a, &vm.vorgebohrt, &vm.snagel_tfkl, &vm.snagel_klasse,
-          &vm.frei_aktiv) &&
-        (Im_Bereich(vm.typ, alt.typ, VM_TYP_MIN, VM_TYP_MAX) & Im_Bereich(vm.snagel_tfkl, alt.snagel_tfkl, 0, TFKL_MAX) &
-         Im_Bereich(vm.snagel_klasse, alt.snagel_klasse, 0, KLASSE_MAX)) &&
+    if (!r(1, " %d", &vm.wert_g)) return kFehler;
+    const bool art = r(6, " %d %d %d %d %d %d", &vm.typ, &vm.wert_a, &vm.vorgebohrt, &vm.snagel_tfkl,
+                       &vm.snagel_klasse, &vm.frei_aktiv);
+    if (!(Im_Bereich(vm.typ, alt.typ, VM_TYP_MIN, VM_TYP_MAX) & Im_Bereich(vm.snagel_tfkl, alt.snagel_tfkl, 0, TFKL_MAX) &
+          Im_Bereich(vm.snagel_klasse, alt.snagel_klasse, 0, KLASSE_MAX)) ||
+        !art)
+        return kFehler;
+    const bool bis_indizes =
         r(5, " %lf %lf %lf %lf %lf", &vm.d, &vm.d_k, &vm.d_scheibe, &vm.l, &vm.l_ef) &&
         r(6, " %d %d %d %d %d %d", &vm.seileffekt, &vm.wert_d, &vm.geharzt, &vm.passbolzen, &vm.gewindestange,
           &vm.guete) &&
         r(4, " %d %d %d %d", &vm.du_auto, &vm.mindestdicke_t, &vm.unterlegscheibe, &vm.vorgebohrt_12_8_1_8) &&
-        r(3, " %lf %d %d", &vm.winkel, &vm.douglasie, &vm.fichte_tanne_kiefer) &&
-        r(3, " %d %d %d", &vm.index_d, &vm.index_l, &vm.index_bolzen) &&
-        (Im_Bereich(vm.index_d, alt.index_d, -1, VM_KATALOG_MAX - 1) &
-         Im_Bereich(vm.index_l, alt.index_l, -1, VM_LAENGEN_MAX - 1)) &&
-        r(4, " %d %lf %d %lf", &vm.scheibe_art, &vm.d_1, &vm.fasersaettigung, &vm.f_uk) &&
-        r(1, " %d", &vm.rostfrei);
+        r(3, " %lf %d %d", &vm.winkel, &vm.douglasie, &vm.fichte_tanne_kiefer);
+    if (!bis_indizes) return kFehler;
+    const bool indizes = r(3, " %d %d %d", &vm.index_d, &vm.index_l, &vm.index_bolzen);
+    if (!(Im_Bereich(vm.index_d, alt.index_d, -1, VM_KATALOG_MAX - 1) &
+          Im_Bereich(vm.index_l, alt.index_l, -1, VM_LAENGEN_MAX - 1)) ||
+        !indizes)
+        return kFehler;
+    const bool ok = r(4, " %d %lf %d %lf", &vm.scheibe_art, &vm.d_1, &vm.fasersaettigung, &vm.f_uk) &&
+                    r(1, " %d", &vm.rostfrei);
     if (!ok) return kFehler;
     if (Schraube_Lesen(r, &vm.assy) == kFehler) return kFehler;
     if (Schraube_Lesen(r, &vm.spax) == kFehler) return kFehler;
@@ -335,10 +341,11 @@ int FRAM52_DATA::read_data() {
         }
     }
     const int typ_vorher = stoss.stosstyp, reihen_vorher = stoss.reihen;
-    if (!r(7, " %d %lf %lf %d %lf %lf %lf", &stoss.stosstyp, &stoss.reserve_double, &stoss.a1, &stoss.reihen,
-           &stoss.a2, &stoss.brett_breite, &stoss.brett_dicke))
-        return fehler();
-    if (!(Im_Bereich(stoss.stosstyp, typ_vorher, 0, STOSSTYP_MAX) & Im_Bereich(stoss.reihen, reihen_vorher, 1, REIHEN_MAX)))
+    // The ranges hold also for a line read in part: its counts stay in the object.
+    const bool zeile7 = r(7, " %d %lf %lf %d %lf %lf %lf", &stoss.stosstyp, &stoss.reserve_double, &stoss.a1,
+                          &stoss.reihen, &stoss.a2, &stoss.brett_breite, &stoss.brett_dicke);
+    if (!(Im_Bereich(stoss.stosstyp, typ_vorher, 0, STOSSTYP_MAX) & Im_Bereich(stoss.reihen, reihen_vorher, 1, REIHEN_MAX)) ||
+        !zeile7)
         return fehler();
     if (Eingabe_Version <= 101) {
         druck.grundriss_breite = 15.0;
@@ -355,11 +362,10 @@ int FRAM52_DATA::read_data() {
 
     int fueller;
     const int kled_vorher = kled_nutzlast;
-    if (!r(12, " %lf %lf %d %d %d %d %lf %lf %lf %d %d %d", &stoss.fuge, &stoss.b_in, &platte1_art, &platte1_guete,
-           &platte2_art, &platte2_guete, &platte1_dicke, &platte2_dicke, &stoss.rand_min, &kled_nutzlast_auto,
-           &kled_nutzlast, &fueller))
-        return fehler();
-    if (!Im_Bereich(kled_nutzlast, kled_vorher, 0, KLED_MAX)) return fehler();
+    const bool allgemein = r(12, " %lf %lf %d %d %d %d %lf %lf %lf %d %d %d", &stoss.fuge, &stoss.b_in, &platte1_art,
+                             &platte1_guete, &platte2_art, &platte2_guete, &platte1_dicke, &platte2_dicke,
+                             &stoss.rand_min, &kled_nutzlast_auto, &kled_nutzlast, &fueller);
+    if (!Im_Bereich(kled_nutzlast, kled_vorher, 0, KLED_MAX) || !allgemein) return fehler();
     // Cross-laminated timber is made for service classes 1 and 2, the only ones the window
     // offers: a panel of class 3 is refused as the window refuses a value outside its range.
     for (int i = 0; i < 2; ++i) {

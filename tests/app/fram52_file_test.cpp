@@ -466,6 +466,51 @@ TEST(Fram52File, NonFiniteNumbersAndCountsBeyondTheWindowsListsAreReadErrors) {
     }
 }
 
+// A line read in part bounds its counts as a whole line does: the numbers before the
+// damage are taken only inside their ranges, the rest keeps what the object held (here
+// the defaults). Today's reading of " 0 … 10100 60 x 27" kept 10,100 rows of fasteners.
+// Lines of the sample position as in the test above.
+TEST(Fram52File, ADamagedLineKeepsItsCountsInTheirRanges) {
+    const std::string beispiel = j7test::Read_File(std::string(J7_SOURCE_DIR) + "/data/sample/W12_07.inp");
+    const auto frisch = Neues_Objekt();
+    struct Fall {
+        int zeile;
+        const char* neu;
+    };
+    const Fall faelle[] = {
+        {7, " 0 2500.000000 26.000000 10100  60.000000 x 27.000000"},
+        {7, " 9 2500.000000 x"},
+        {7, " 0 2500.000000 26.000000 -4 x"},
+        {12, " 0.000000  0.000000 -10  0 -10  0 150.000000 150.000000 30.000000  1 9 x"},
+        {15, " 47 1 0 x 1 0"},
+        {15, " 13 1 0 7 9 x"},
+        {20, " 30 x 2"},
+        {20, " 2 99 x"},
+    };
+    for (const Fall& f : faelle) {
+        Position pos;
+        auto b = Neues_Objekt();
+        const std::string fall = std::to_string(f.zeile) + ":" + f.neu;
+        Lesen_Pruefen(*b, pos, Zeile_Ersetzen(beispiel, f.zeile, f.neu), f.zeile, fall);
+        if (f.zeile == 7) {
+            EXPECT_EQ(b->stoss.reihen, frisch->stoss.reihen) << fall;
+            EXPECT_EQ(b->stoss.stosstyp, f.neu[1] == '0' ? 0 : frisch->stoss.stosstyp) << fall;
+        }
+        if (f.zeile == 12) {
+            EXPECT_EQ(b->kled_nutzlast, frisch->kled_nutzlast) << fall;
+        }
+        if (f.zeile == 15) {
+            EXPECT_EQ(b->vm.typ, f.neu[1] == '1' ? 13 : frisch->vm.typ) << fall;
+            EXPECT_EQ(b->vm.snagel_tfkl, frisch->vm.snagel_tfkl) << fall;
+            EXPECT_EQ(b->vm.snagel_klasse, frisch->vm.snagel_klasse) << fall;
+        }
+        if (f.zeile == 20) {
+            EXPECT_EQ(b->vm.index_d, f.neu[1] == '2' ? 2 : frisch->vm.index_d) << fall;
+            EXPECT_EQ(b->vm.index_l, frisch->vm.index_l) << fall;
+        }
+    }
+}
+
 // The remarks are a file of their own: read whatever the input file holds.
 TEST(Fram52File, TheRemarksAreReadWhateverTheInputFileHolds) {
     const std::string beispiel = j7test::Read_File(std::string(J7_SOURCE_DIR) + "/data/sample/W12_07.inp");
@@ -550,6 +595,53 @@ TEST(Fram52File, AFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(neu->write_data(), 0);
     EXPECT_EQ(meldungen.boxes().size(), 1u);
     EXPECT_EQ(gespeichert, 0);
+}
+
+// A write-protected input or remarks file (mode 444) is not replaced: the save is
+// refused with a message naming the file, both files keep their bytes and their mode,
+// and the data object is not marked saved. A writable file that is replaced keeps its
+// permissions (0640 stays 0640).
+TEST(Fram52File, AWriteProtectedFileIsNotReplaced) {
+    namespace fs = std::filesystem;
+    auto alt = Neues_Objekt();
+    const std::string alter_inhalt = Geschrieben(*alt);
+    auto neu = Neues_Objekt();
+    Befuellen(*neu);
+    int gespeichert = 0;
+    QObject::connect(neu.get(), &FRAM52_DATA::data_saved, [&] { ++gespeichert; });
+    const fs::perms nur_lesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    struct Fall {
+        const char* name;
+        bool eingabe_geschuetzt;
+    };
+    for (const Fall f : {Fall{"input file 444", true}, Fall{"remarks file 444", false}}) {
+        Position pos;
+        j7test::Write_File(pos.inp(), alter_inhalt);
+        j7test::Write_File(pos.vbm(), "alte Bemerkung\n");
+        const std::string geschuetzt = f.eingabe_geschuetzt ? pos.inp() : pos.vbm();
+        fs::permissions(geschuetzt, nur_lesen);
+        Meldungen meldungen;
+        EXPECT_EQ(neu->write_data(), 0) << f.name;
+        EXPECT_EQ(j7test::Read_File(pos.inp()), alter_inhalt) << f.name;
+        EXPECT_EQ(j7test::Read_File(pos.vbm()), "alte Bemerkung\n") << f.name;
+        EXPECT_EQ(fs::status(geschuetzt).permissions(), nur_lesen) << f.name;
+        EXPECT_FALSE(fs::exists(pos.inp() + "~")) << f.name;
+        ASSERT_EQ(meldungen.texte().size(), 1u) << f.name;
+        EXPECT_EQ(meldungen.texte()[0], "Die Datei\n" + fs::absolute(geschuetzt).string() +
+                                           "\nist schreibgeschützt: die Position kann nicht gespeichert werden.\n"
+                                           "Die Eingaben bleiben im Fenster erhalten.")
+            << f.name;
+        EXPECT_EQ(gespeichert, 0) << f.name;
+        fs::permissions(geschuetzt, fs::perms::owner_write, fs::perm_options::add);
+    }
+
+    Position pos;
+    j7test::Write_File(pos.inp(), alter_inhalt);
+    const fs::perms eigene = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(pos.inp(), eigene);
+    ASSERT_EQ(neu->write_data(), 1);
+    EXPECT_EQ(j7test::Read_File(pos.inp()), Geschrieben(*neu));
+    EXPECT_EQ(fs::status(pos.inp()).permissions(), eigene);
 }
 
 // The sample position that the run script opens reads without a message and is saved
