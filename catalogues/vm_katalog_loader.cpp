@@ -30,7 +30,10 @@ Katalog_Datei::~Katalog_Datei() {
 bool Katalog_Datei::Naechste_Zeile(char (&zeile)[VM_ZEILE_MAX + 1]) {
     if (!f_) return false;
     for (;;) {
-        if (!std::fgets(zeile, sizeof zeile, f_)) return false;
+        if (!std::fgets(zeile, sizeof zeile, f_)) {
+            lesefehler_ = std::ferror(f_) != 0;
+            return false;
+        }
         size_t n = std::strlen(zeile);
         if (n > 0 && zeile[n - 1] == '\n') zeile[--n] = '\0';
         else if (n == static_cast<size_t>(VM_ZEILE_MAX)) Zeilenende_Lesen();
@@ -62,9 +65,9 @@ bool Int_am_Anfang(const char* zeile, int* wert) { return std::sscanf(zeile, "%d
 
 bool Katalog_Datei::Kopf_Lesen(int* version, int* count) {
     char zeile[VM_ZEILE_MAX + 1];
-    if (!Naechste_Zeile(zeile)) return true;
+    if (!Naechste_Zeile(zeile)) return !lesefehler_;
     if (!Int_am_Anfang(zeile, version)) return false;
-    if (!Naechste_Zeile(zeile)) return true;
+    if (!Naechste_Zeile(zeile)) return !lesefehler_;
     int n = 0;
     if (!Int_am_Anfang(zeile, &n)) return false;
     // More entries than the table holds, or fewer than none: the file is damaged.

@@ -30,17 +30,22 @@ public:
     Katalog_Datei& operator=(const Katalog_Datei&) = delete;
 
     bool Offen() const { return f_ != nullptr; }
+    // Whether reading failed (a folder in the file's place, a device error): such a
+    // file is unreadable, not one that ends early.
+    bool Lesefehler() const { return lesefehler_; }
     // The next line that is not a comment, without its line feed and carriage return;
-    // false at the end of the file.
+    // false at the end of the file and on a read error.
     bool Naechste_Zeile(char (&zeile)[VM_ZEILE_MAX + 1]);
     // Reads the version and count lines into *version and *count. A line that does
     // not begin with an integer, or a count outside 0..VM_KATALOG_MAX, fails (false; an
-    // invalid count is not stored). At the end of the file the values stay as they are.
+    // invalid count is not stored). At the end of the file the values stay as they are;
+    // a read error fails.
     bool Kopf_Lesen(int* version, int* count);
 
 private:
     void Zeilenende_Lesen();
     FILE* f_ = nullptr;
+    bool lesefehler_ = false;
 };
 
 // One fixed field of an entry line: a double or an integer member of the record.
@@ -79,8 +84,9 @@ int Felder_Lesen(const char* zeile, R* rec, const FELD<R>* felder, int n) {
 // file, reads the version and the count into the table and hands each entry line to
 // lesen(datei, zeile, index), which returns false for a faulty line. A file that ends
 // before its count of entries is complete as it stands: the entries without a line
-// keep what they held. Success sets *geladen and returns 1; any failure returns 0 and
-// leaves the flag clear (the table keeps what was read).
+// keep what they held; a file that cannot be read to its end is not. Success sets
+// *geladen and returns 1; any failure returns 0 and leaves the flag clear (the table
+// keeps what was read).
 template <class TAB, class LESEN>
 int Katalog_Laden(const char* name, TAB* tab, int* geladen, LESEN lesen) {
     if (*geladen) return 1;
@@ -92,6 +98,7 @@ int Katalog_Laden(const char* name, TAB* tab, int* geladen, LESEN lesen) {
         if (!datei.Naechste_Zeile(zeile)) break;
         if (!lesen(datei, zeile, i)) return 0;
     }
+    if (datei.Lesefehler()) return 0;
     *geladen = 1;
     return 1;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 
@@ -366,6 +367,23 @@ TEST(VmKatalogLaden, MissingFileLeavesTheTableEmptyUntilItAppears) {
     ASSERT_TRUE(j7test::Write_File(dir.file("ec5_simpson_cna.dat"), "1\n1\n4.0 8.0 35 29\n"));
     EXPECT_EQ(Read_Ec5_Simpson_CNA(), 1);
     EXPECT_EQ(Ec5_Simpson_CNA_Katalog.count, 1);
+}
+
+// A folder in a catalogue's place opens like a file and fails on its first read: it is
+// an unreadable catalogue (not loaded, tried again by the next call), never an empty
+// one that would make every fastener of its kind vanish from the lists.
+TEST(VmKatalogLaden, AFolderInTheFilesPlaceIsNoEmptyCatalogue) {
+    j7test::TempDir dir;
+    ASSERT_TRUE(std::filesystem::create_directory(dir.file("ec5_nagel.dat")));
+    ASSERT_TRUE(std::filesystem::create_directory(dir.file("ec5_schduebel_c1.dat")));
+    Datenordner(dir.path());
+    EXPECT_EQ(Read_Ec5_Nagel(), 0);
+    EXPECT_EQ(Read_Ec5_Schduebel_C1(), 0);
+    // The folder gives way to a good file: the next call loads it.
+    ASSERT_TRUE(std::filesystem::remove(dir.file("ec5_nagel.dat")));
+    ASSERT_TRUE(j7test::Write_File(dir.file("ec5_nagel.dat"), "1\n1\n4.2 9.0 100\n"));
+    EXPECT_EQ(Read_Ec5_Nagel(), 1);
+    EXPECT_EQ(Ec5_Nagel_Katalog.count, 1);
 }
 
 TEST(VmKatalogLaden, NoDataFolderNoCatalogue) {

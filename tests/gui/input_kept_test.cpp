@@ -72,23 +72,28 @@ protected:
 
 struct KatalogFall {
     const char* name;
-    bool vorhanden;       // the file is there, but damaged
-    const char* vermerk;  // how the opening message names it
+    enum { FEHLT, KAPUTT, ORDNER } art;  // missing, damaged, a folder in its place
+    const char* vermerk;                 // how the opening message names it
 };
 
 // The sample's fastener, a SPAX full-thread screw 6 × 100 mm, without its catalogue:
 // the window names the file, calculates nothing and writes the fastener back as it was.
 TEST_F(InputKeptTest, AMissingOrUnreadableCatalogueKeepsThePositionsFastener) {
-    const KatalogFall faelle[] = {{"fehlt", false, " (fehlt)"}, {"nicht_lesbar", true, " (nicht lesbar)"}};
+    // A folder opens as a file and fails only when read: it is no empty catalogue.
+    const KatalogFall faelle[] = {{"fehlt", KatalogFall::FEHLT, " (fehlt)"},
+                                  {"nicht_lesbar", KatalogFall::KAPUTT, " (nicht lesbar)"},
+                                  {"ordner", KatalogFall::ORDNER, " (nicht lesbar)"}};
     const std::string katalog = pos.privat() + "/ec5_spax_s_vg.dat";
     const std::string inhalt = j7test::Read_File(katalog);
     for (const KatalogFall& f : faelle) {
         SCOPED_TRACE(f.name);
+        if (fs::is_directory(katalog)) fs::remove(katalog);
         j7test::Write_File(katalog, inhalt);
         Neu_Starten();
         const std::string vorher = Gespeichert();
-        if (f.vorhanden) j7test::Write_File(katalog, "kaputt\n");
-        else fs::remove(katalog);
+        fs::remove(katalog);
+        if (f.art == KatalogFall::KAPUTT) j7test::Write_File(katalog, "kaputt\n");
+        if (f.art == KatalogFall::ORDNER) fs::create_directory(katalog);
         Neu_Starten();
 
         MainWindow47 w;
