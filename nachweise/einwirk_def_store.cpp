@@ -1,9 +1,12 @@
 #include "einwirk_def_store.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "c_zahlenformat.h"
 #include "einw_config.h"
@@ -45,34 +48,84 @@ bool Copy_Bytes(FILE* in, FILE* out, long from, long to) {
     return true;
 }
 
-// The position just behind the line at pos (behind its line feed; the end of the file
-// when there is none) and, in header_end, where its text ends (before "\r\n" or "\n").
-long Line_End(FILE* in, long pos, long* header_end) {
-    std::fseek(in, pos, SEEK_SET);
-    int c = 0;
-    long at = pos;
-    long text_end = pos;
-    while ((c = std::fgetc(in)) != EOF) {
-        ++at;
-        if (c == '\n') break;
-        if (c != '\r') text_end = at;
-    }
-    if (header_end) *header_end = text_end;
-    return at;
+// An entry's header line as the store holds it: where its text starts (just behind
+// the "#") and ends (before "\r\n" or "\n"), with what it says.
+struct Header_Line {
+    EINW_DEF_ENTRY entry;
+    long text_end;
+};
+
+// The header of an entry, read from one line (the text behind its "#"): the entry
+// number, the version (1 when it is missing) and the name between « and », nothing of
+// it on another line. False for any other line that begins with "#" (a comment).
+bool Parse_Header(const std::string& text, EINW_DEF_ENTRY* e) {
+    const char* p = text.c_str();
+    char* end = nullptr;
+    const long number = std::strtol(p, &end, 10);
+    if (end == p || number < INT_MIN || number > INT_MAX) return false;
+    p = end;
+    const long version = std::strtol(p, &end, 10);
+    const bool with_version = end != p;
+    if (with_version && (version < INT_MIN || version > INT_MAX)) return false;
+    p = end;
+    while (*p == ' ' || *p == '\t') ++p;
+    if (*p != BYTE_QUOTE_OPEN) return false;
+    const char* close = std::strchr(p + 1, BYTE_QUOTE_CLOSE);
+    if (!close) return false;
+    e->number = static_cast<int>(number);
+    e->version = with_version ? static_cast<int>(version) : 1;
+    const std::string name(p + 1, close);
+    Copy_String_Bounded(e->name, name.c_str(), sizeof e->name);
+    return true;
 }
 
-// The position of the next line from pos on that begins with "#", or -1.
-long Next_Entry_Line(FILE* in, long pos) {
-    std::fseek(in, pos, SEEK_SET);
+// Every entry header of the store in file order. One reading for the index, the
+// rename and the delete, so that they agree on where an entry starts and ends: at
+// its header line, up to the next header line or the end of the store.
+std::vector<Header_Line> Header_Lines(FILE* in) {
+    std::vector<Header_Line> headers;
+    std::rewind(in);
+    long at = 0;
     int c = 0;
-    long at = pos;
-    bool line_start = true;
     while ((c = std::fgetc(in)) != EOF) {
-        if (line_start && c == '#') return at;
-        line_start = c == '\n';
         ++at;
+        if (c != '#') {
+            while (c != '\n' && (c = std::fgetc(in)) != EOF) ++at;
+            continue;
+        }
+        const long start = at;
+        std::string text;
+        while ((c = std::fgetc(in)) != EOF) {
+            ++at;
+            if (c == '\n') break;
+            text.push_back(static_cast<char>(c));
+        }
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        Header_Line h{};
+        if (!Parse_Header(text, &h.entry)) continue;
+        h.entry.position = start;
+        h.text_end = start + static_cast<long>(text.size());
+        headers.push_back(h);
     }
-    return -1;
+    return headers;
+}
+
+// The header line of the entry whose text starts at position; null when the store has
+// none there any more.
+const Header_Line* Header_At(const std::vector<Header_Line>& headers, long position) {
+    for (const Header_Line& h : headers)
+        if (h.entry.position == position) return &h;
+    return nullptr;
+}
+
+// The name as a header holds it: 28 characters on the header's line, so a line break or
+// a quote byte of the name becomes a blank (either would end the header early, and the
+// rest of the name would be read as another entry or as body).
+std::string Header_Name(const char* name) {
+    std::string text = Pad_String(name, EINW_DEF_NAME_WIDTH);
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == BYTE_QUOTE_OPEN || c == BYTE_QUOTE_CLOSE) c = ' ';
+    return text;
 }
 
 // Writes the new store into the copy beside it and puts it in the store's place when
@@ -95,7 +148,11 @@ bool Rewrite_Store(const std::function<bool(FILE* old_store, FILE* out)>& write)
 
 void Write_Header(FILE* out, int number, int version, const char* name) {
     std::fprintf(out, "%d %d ", number, version);
-    Write_Quoted_String(out, Pad_String(name, EINW_DEF_NAME_WIDTH));
+    Write_Quoted_String(out, Header_Name(name).c_str());
+}
+
+void Clear_Group_Names() {
+    for (int g = 0; g < EINW_GROUP_COUNT; ++g) Set_Altgroup_Text(g, "");
 }
 
 // Runs the body reader or writer in embedded mode with the version and restores the
@@ -127,24 +184,9 @@ int Read_Einwirk_Def_Index() {
     if (Store_Folder().empty()) return 0;
     FILE* f = std::fopen(In_Store(EINW_DEF_FILE).c_str(), "rb");
     if (!f) return 0;
-    const C_Zahlenformat c_format;
-    bool line_start = true;
-    int c = 0;
-    while (g_count < EINW_DEF_INDEX_MAX && (c = std::fgetc(f)) != EOF) {
-        if (!(line_start && c == '#')) {
-            line_start = c == '\n';
-            continue;
-        }
-        EINW_DEF_ENTRY& e = g_index[g_count];
-        e.position = std::ftell(f);
-        if (std::fscanf(f, "%d", &e.number) != 1) break;
-        if (std::fscanf(f, "%d", &e.version) != 1) e.version = 1;
-        char name[QUOTED_TOKEN_MAX + 1];
-        if (Read_Quoted_Token(f, name) <= 0) break;
-        Copy_String_Bounded(e.name, name, sizeof e.name);
-        ++g_count;
-        Skip_Line(f);
-        line_start = true;
+    for (const Header_Line& h : Header_Lines(f)) {
+        if (g_count == EINW_DEF_INDEX_MAX) break;
+        g_index[g_count++] = h.entry;
     }
     std::fclose(f);
     return g_count;
@@ -174,11 +216,14 @@ int Einwirk_Def_Load(int index) {
     FILE* f = std::fopen(In_Store(EINW_DEF_FILE).c_str(), "rb");
     if (!f) return 0;
     const EINW_DEF_ENTRY entry = g_index[index];
-    if (std::fseek(f, entry.position, SEEK_SET) != 0) {
+    // A store changed since its index was read has no entry there any more.
+    if (!Header_At(Header_Lines(f), entry.position) || std::fseek(f, entry.position, SEEK_SET) != 0) {
         std::fclose(f);
         return 0;
     }
     Skip_Line(f);
+    // The group names belong to the definition: none of the model loaded before stays.
+    Clear_Group_Names();
     Embedded(entry.version, [&] { Read_Einwirk_2003(f); });
     std::fclose(f);
     Remove_Imperfections_Not_Offered();
@@ -192,15 +237,17 @@ int Einwirk_Def_Rename(int index, const char* name) {
     FILE* f = std::fopen(store.c_str(), "rb");
     if (!f) return 0;
     const EINW_DEF_ENTRY entry = g_index[index];
-    long header_end = 0;
-    Line_End(f, entry.position, &header_end);
+    const std::vector<Header_Line> headers = Header_Lines(f);
     std::fclose(f);
+    const Header_Line* line = Header_At(headers, entry.position);
+    if (!line) return 0;
+    const long header_end = line->text_end;
 
     char header[512];
     {
         const C_Zahlenformat c_format;
         std::snprintf(header, sizeof header, "%d %d %c%s%c", entry.number, entry.version, BYTE_QUOTE_OPEN,
-                      Pad_String(name, EINW_DEF_NAME_WIDTH), BYTE_QUOTE_CLOSE);
+                      Header_Name(name).c_str(), BYTE_QUOTE_CLOSE);
     }
     const long length = static_cast<long>(std::strlen(header));
     bool ok = false;
@@ -210,7 +257,7 @@ int Einwirk_Def_Rename(int index, const char* name) {
         ok = std::fseek(io, entry.position, SEEK_SET) == 0 &&
              std::fwrite(header, 1, static_cast<size_t>(length), io) == static_cast<size_t>(length);
         ok = std::fclose(io) == 0 && ok;
-        if (ok) Copy_String_Bounded(g_index[index].name, Pad_String(name, EINW_DEF_NAME_WIDTH), sizeof entry.name);
+        if (ok) Copy_String_Bounded(g_index[index].name, Header_Name(name).c_str(), sizeof entry.name);
         return ok ? 1 : 0;
     }
     // Another length: the entries behind it move, so the store is written anew.
@@ -229,10 +276,14 @@ int Einwirk_Def_Delete(int index) {
     bool found = false;
     const bool ok = Rewrite_Store([&](FILE* old_store, FILE* out) {
         if (!old_store) return false;
+        const std::vector<Header_Line> headers = Header_Lines(old_store);
+        if (!Header_At(headers, entry.position)) return false;
         found = true;
         if (!Copy_Bytes(old_store, out, 0, entry.position - 1)) return false;
-        const long next = Next_Entry_Line(old_store, Line_End(old_store, entry.position, nullptr));
-        return next < 0 || Copy_Bytes(old_store, out, next, -1);
+        // The entry ends at the next header line (its "#"), or with the store.
+        for (const Header_Line& h : headers)
+            if (h.entry.position > entry.position) return Copy_Bytes(old_store, out, h.entry.position - 1, -1);
+        return true;
     });
     Read_Einwirk_Def_Index();
     return ok && found ? 1 : 0;

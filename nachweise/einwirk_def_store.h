@@ -2,7 +2,9 @@
 // The store of whole load definitions: the file "Einwirk.def" in the user folder ZUDO,
 // shared by all positions of the user's desktop. Each entry is a header line
 // "#<number> <version> «<name>»" followed by the body of section "EINWIRK-2003"; an
-// index lists the first 33 entries.
+// index lists the first 33 entries. A header stands on one line of its own; any other
+// line that begins with "#" (a comment) is no header and belongs to the entry before
+// it. An entry runs from its header line to the next header line or the end.
 //
 // The operations act for the import/export sheet; each returns 1 when done and 0 when
 // not (index outside the index, a name empty after trimming, ZUDO unset, store
@@ -27,16 +29,18 @@ int Read_Einwirk_Def_Index();
 // The entry at that index position, or null.
 const EINW_DEF_ENTRY* Get_Einw_Def_Entry(int index);
 
-// Appends the current model under the name (cut or blank-padded to 28 characters),
-// numbered with the count of the index, then reads the index again.
+// Appends the current model under the name (cut or blank-padded to 28 characters, a
+// line break or quote byte of it a blank), numbered with the count of the index, then
+// reads the index again.
 int Einwirk_Def_Save(const char* name);
-// Replaces the model with the entry: its body is read with the entry's version, the
+// Replaces the model with the entry (the group names of the model before are cleared
+// first): its body is read with the entry's version, the
 // imperfections of types the configuration does not offer are removed and the actions
 // sorted by number.
 int Einwirk_Def_Load(int index);
 // Gives the entry a new name (28 characters); the header is overwritten in place when
 // it keeps its length, else the store is rewritten.
 int Einwirk_Def_Rename(int index, const char* name);
-// Removes the entry: everything from its "#" up to the next line that begins with "#"
-// (or to the end of the store); then reads the index again.
+// Removes the entry: everything from its "#" up to the next header line (or to the end
+// of the store); then reads the index again.
 int Einwirk_Def_Delete(int index);

@@ -10,6 +10,7 @@
 
 #include "core_charset.h"
 #include "einw_fresh.h"
+#include "einw_lookup.h"
 #include "einw_model_fixture.h"
 #include "einwirk_def_store.h"
 #include "section_files.h"
@@ -214,18 +215,87 @@ TEST_F(EinwirkDefStore, OperationsThatCannotBeDone) {
 }
 
 TEST_F(EinwirkDefStore, IndexOfAHandWrittenStore) {
-    // An entry without version is version 1; an entry without name ends the index;
-    // a "#" inside a line starts nothing.
+    // An entry without version is version 1; an entry with an empty name is an entry
+    // (its body is no part of the entry before it); a "#" inside a line starts nothing.
     Put_Store(Q("\n#3 «ohne Version»\nx # 5 7 «kein Eintrag»\n#8 2 «zwei»\n#9 7 «»\n#10 7 «danach»\n"));
-    ASSERT_EQ(Read_Einwirk_Def_Index(), 2);
+    ASSERT_EQ(Read_Einwirk_Def_Index(), 4);
     EXPECT_EQ(Get_Einw_Def_Entry(0)->number, 3);
     EXPECT_EQ(Get_Einw_Def_Entry(0)->version, 1);
     EXPECT_EQ(Get_Einw_Def_Entry(1)->number, 8);
     EXPECT_EQ(Get_Einw_Def_Entry(1)->version, 2);
+    EXPECT_EQ(std::string(Get_Einw_Def_Entry(2)->name), "");
+    EXPECT_EQ(Get_Einw_Def_Entry(3)->number, 10);
     const std::string long_name(40, 'l');
     Put_Store(Q("\n#0 7 «" + long_name + "»\n"));
     ASSERT_EQ(Read_Einwirk_Def_Index(), 1);
     EXPECT_EQ(std::string(Get_Einw_Def_Entry(0)->name), std::string(31, 'l'));
+}
+
+// Lines that begin with "#" but are no header (a comment, a number without its name,
+// a header split over two lines) are skipped by the index and stay with the entry in
+// front of them: the entries behind them are listed, saved behind them, numbered by
+// the count, and a delete removes exactly one entry with its comment lines.
+TEST_F(EinwirkDefStore, HashLinesThatAreNoHeaderBelongToTheEntryBefore) {
+    Model("A");
+    const std::string body = Body();
+    const std::string kommentar = "# Kommentar\n#\n#12\n#13 7\n" + Q("«getrennt»") + "\n";
+    Put_Store(Header(0, 7, "eins") + body + kommentar + Header(1, 7, "zwei") + body);
+    ASSERT_EQ(Read_Einwirk_Def_Index(), 2);
+    EXPECT_EQ(Get_Einw_Def_Entry(1)->number, 1);
+    EXPECT_EQ(std::string(Get_Einw_Def_Entry(1)->name), "zwei" + std::string(24, ' '));
+
+    // A further save is listed and numbered by the count.
+    ASSERT_EQ(Einwirk_Def_Save("drei"), 1);
+    ASSERT_EQ(Read_Einwirk_Def_Index(), 3);
+    EXPECT_EQ(Get_Einw_Def_Entry(2)->number, 2);
+    EXPECT_EQ(Store(), Header(0, 7, "eins") + body + kommentar + Header(1, 7, "zwei") + body + Header(2, 7, "drei") + body);
+
+    // The second entry is loaded from its own header.
+    Free_All_Einwirkungen();
+    ASSERT_EQ(Einwirk_Def_Load(1), 1);
+    EXPECT_EQ(Einw_Model.einwirkungen.count, 1);
+
+    // Deleting the first entry takes its comment lines with it and leaves the others.
+    ASSERT_EQ(Einwirk_Def_Delete(0), 1);
+    EXPECT_EQ(Store(), "\n" + Header(1, 7, "zwei").substr(1) + body + Header(2, 7, "drei") + body);
+    ASSERT_EQ(Read_Einwirk_Def_Index(), 2);
+
+    // Renaming the last entry to another length keeps the entry in front whole.
+    Put_Store(Header(0, 7, "eins") + body + kommentar + Q("\n#1 3 «kurz»\n") + body);
+    ASSERT_EQ(Read_Einwirk_Def_Index(), 2);
+    ASSERT_EQ(Einwirk_Def_Rename(1, "neu"), 1);
+    EXPECT_EQ(Store(), Header(0, 7, "eins") + body + kommentar + Header(1, 3, "neu") + body);
+}
+
+// A name is one line of the header: a line break or quote byte in it becomes a blank,
+// so neither a save nor a rename can split an entry into two.
+TEST_F(EinwirkDefStore, ANameWithALineBreakStaysOneEntry) {
+    Model("A");
+    const std::string body = Body();
+    ASSERT_EQ(Einwirk_Def_Save("eins\n#5 7 \xAE" "zwei"), 1);
+    ASSERT_EQ(Read_Einwirk_Def_Index(), 1);
+    EXPECT_EQ(Store(), Header(0, 7, "eins #5 7  zwei") + body);
+    ASSERT_EQ(Einwirk_Def_Save("zwei"), 1);
+    ASSERT_EQ(Einwirk_Def_Rename(0, "a\r\n#9 1 \xAE" "b\xAF"), 1);
+    ASSERT_EQ(Read_Einwirk_Def_Index(), 2);
+    EXPECT_EQ(Store(), Header(0, 7, "a  #9 1  b ") + body + Header(1, 7, "zwei") + body);
+}
+
+// Loading a definition replaces the model's group names too: a name the loaded
+// definition does not give is empty afterwards, not the previous model's.
+TEST_F(EinwirkDefStore, LoadingClearsTheGroupNamesOfTheModelBefore) {
+    Model("A");
+    Set_Altgroup_Text(1, "Nutzlasten");
+    ASSERT_EQ(Einwirk_Def_Save("mit Gruppe B"), 1);
+    Set_Altgroup_Text(1, "");
+    ASSERT_EQ(Einwirk_Def_Save("ohne Gruppen"), 1);
+
+    Set_Altgroup_Text(2, "Windrichtung");
+    ASSERT_EQ(Einwirk_Def_Load(0), 1);
+    EXPECT_STREQ(Get_Altgroup_Text(1), "Nutzlasten");
+    EXPECT_STREQ(Get_Altgroup_Text(2), "");
+    ASSERT_EQ(Einwirk_Def_Load(1), 1);
+    for (int g = 0; g < EINW_GROUP_COUNT; ++g) EXPECT_STREQ(Get_Altgroup_Text(g), "") << g;
 }
 
 // Runs the body with the process's file size limited to limit bytes (writes beyond it
