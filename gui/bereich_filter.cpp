@@ -57,6 +57,17 @@ bool Getippt(const QAbstractSpinBox* box, double* wert) {
     return false;
 }
 
+// Whether the box's text is one its pattern accepts as a whole; a box without a line
+// edit or pattern has no text of its own to refuse.
+bool Text_Gueltig(const QAbstractSpinBox* box) {
+    const QLineEdit* zeile = box->findChild<QLineEdit*>();
+    const QValidator* muster = zeile ? zeile->validator() : nullptr;
+    if (!muster) return true;
+    QString text = zeile->text();
+    int stelle = zeile->cursorPosition();
+    return muster->validate(text, stelle) != QValidator::Invalid;
+}
+
 double Wert(const QAbstractSpinBox* box) {
     if (auto* s = qobject_cast<const QSpinBox*>(box)) return s->value();
     if (auto* s = qobject_cast<const QDoubleSpinBox*>(box)) return s->value();
@@ -121,6 +132,15 @@ bool Bereich_Filter::eventFilter(QObject* object, QEvent* event) {
         } else if (!taste->text().isEmpty() && ueber_maximum(box, taste->text())) {
             melden(box);
             return true;
+        } else if (!taste->text().isEmpty() && taste->text().at(0).isPrint() && nicht_zu_nehmen(box, taste->text())) {
+            // The box would drop the key without a word ("1e6" became 16): the text
+            // keeps it, and the entry is refused as a whole when it is entered.
+            QLineEdit* zeile = box->findChild<QLineEdit*>();
+            const QValidator* muster = zeile->validator();
+            zeile->setValidator(nullptr);
+            zeile->insert(taste->text());
+            zeile->setValidator(muster);
+            return true;
         }
         break;
     }
@@ -131,10 +151,16 @@ bool Bereich_Filter::eventFilter(QObject* object, QEvent* event) {
 }
 
 bool Bereich_Filter::pruefen(QAbstractSpinBox* box) {
+    const double alt = vorher.value(box, Wert(box));
+    // A text that is no number of the box is refused like a number outside its range.
+    if (!Text_Gueltig(box)) {
+        Wert_Setzen(box, alt);
+        melden(box);
+        return false;
+    }
     double wert = 0.0;
     if (!Getippt(box, &wert)) return true;
     const Bereich b = Bereich_Von(box);
-    const double alt = vorher.value(box, Wert(box));
     if (wert >= b.minimum && wert <= b.maximum) {
         // A new valid number answers an earlier refusal.
         if (wert != alt) Eingabe_Bereich_Zuruecknehmen(box);
@@ -143,6 +169,15 @@ bool Bereich_Filter::pruefen(QAbstractSpinBox* box) {
     Wert_Setzen(box, alt);
     melden(box);
     return false;
+}
+
+bool Bereich_Filter::nicht_zu_nehmen(QAbstractSpinBox* box, const QString& taste) const {
+    const QLineEdit* zeile = box->findChild<QLineEdit*>();
+    const QValidator* muster = zeile ? zeile->validator() : nullptr;
+    if (!muster) return false;
+    int stelle = 0;
+    QString text = Text_Mit_Taste(zeile, taste, &stelle);
+    return muster->validate(text, stelle) == QValidator::Invalid;
 }
 
 bool Bereich_Filter::ueber_maximum(QAbstractSpinBox* box, const QString& taste) const {

@@ -10,7 +10,9 @@
 //
 // The one filter of a window watches every spin box of it: a typed number is checked
 // when the user presses Return or Enter and when the box loses the focus; a key that
-// the box would drop because the number would exceed the maximum is reported too.
+// the box would drop because the number would exceed the maximum is reported too. A key
+// that the box would drop because it cannot stand in a number ("1e6" in a box for
+// millimetres) stays in the text, and the text is refused with the range when entered.
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -34,6 +36,8 @@ private:
     // itself handles); otherwise the box goes back to its value from before the typing
     // and the range is reported.
     bool pruefen(QAbstractSpinBox* box);
+    // A key whose text the box's pattern would refuse (a letter in a number).
+    bool nicht_zu_nehmen(QAbstractSpinBox* box, const QString& taste) const;
     // A key whose text would make the integer box's number exceed its maximum.
     bool ueber_maximum(QAbstractSpinBox* box, const QString& taste) const;
     void melden(QAbstractSpinBox* box) const;

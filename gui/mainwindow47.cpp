@@ -148,6 +148,7 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     // Only a file read whole: the values behind a damaged line are the program's own.
     if (eingabe_gelesen) begrenzte_werte_melden();
     datei_felder.clear();
+    typ_aktuell = get_verbindungstyp();
 
     // Last, so that marking the window modified runs after every other slot.
     connect_change_marking();

@@ -22,6 +22,7 @@
 //   mainwindow47_vm_options.cpp fastener options
 //   mainwindow47_vm_record.cpp fastener record from form and catalogue
 //   mainwindow47_joint.cpp     connection type and panels
+//   mainwindow47_type_switch.cpp connection type switch: changes named, entries restored
 //   mainwindow47_board.cpp     splice board, grade lists, joint sketch
 //   mainwindow47_spacings.cpp  minimum spacings and splice-board width
 //   mainwindow47_dialogs.cpp   options and CLT layup dialogs
@@ -338,6 +339,34 @@ private:
     // Whether each predrilling box was checked after its last click.
     bool vorgebohrt_geklickt = false;
     bool vorgebohrt_12_8_1_8_geklickt = false;
+
+    // ---- connection type switch (mainwindow47_type_switch.cpp) ----
+    // Run by setActivitys when the checked connection type is not the one the form was
+    // settled for: applies the new type's rules,
+    // gives a type the user comes back to what the user had entered for it (unless
+    // changed meanwhile) and names in one message each field the new type required to
+    // change (field, before, after).
+    void verbindungstyp_wechseln();
+    // The fields a type may change, as the form shows them.
+    enum { TYP_FELD_ART, TYP_FELD_D, TYP_FELD_L, TYP_FELD_BREITE, TYP_FELDER };
+    struct Typ_Eingaben {
+        QString werte[TYP_FELDER];
+        int breite = 0;
+    };
+    // A type left: what the user had entered for it, what the fields held after the
+    // last switch, and which of them the user has changed since.
+    struct Typ_Gedaechtnis {
+        bool bekannt = false;
+        Typ_Eingaben eingabe;
+        Typ_Eingaben stand;
+        bool geaendert[TYP_FELDER] = {};
+    };
+    Typ_Eingaben typ_eingaben() const;
+    void typ_eingaben_zurueck(const Typ_Gedaechtnis& g);
+    std::array<Typ_Gedaechtnis, 7> typ_gedaechtnis;
+    // The type the form was last settled for; -1 until the constructor is done.
+    int typ_aktuell = -1;
+    bool typ_wechsel_laeuft = false;
 
     // ---- members, in the order of the class description ----
     QStandardItemModel* ml_schnittgroessen = nullptr;

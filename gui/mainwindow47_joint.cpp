@@ -179,6 +179,12 @@ void MainWindow47::setVerbinderNotAllowedMassivholz() {
 }
 
 void MainWindow47::setActivitys() {
+    // A new connection type: its rules run inside the switch, which names what they
+    // change and brings back what the user had entered for a type left before.
+    if (!typ_wechsel_laeuft && typ_aktuell >= 0 && get_verbindungstyp() >= 0 && get_verbindungstyp() != typ_aktuell) {
+        verbindungstyp_wechseln();
+        return;
+    }
     // Fastener kind; none counts as a nail.
     const int art = aktuelle_vm_art();
     const bool u1 = cb_hersteller_benutzerdef_1->isChecked();

@@ -228,7 +228,9 @@ void MainWindow47::set_VM_rand() {
 void MainWindow47::set_min_DeckB_minimum() { sb_deck_b->setMinimum(Aufrunden(get_min_DeckB())); }
 
 void MainWindow47::set_min_DeckB() {
-    set_min_DeckB_minimum();
+    // A type without a board keeps the board as it was: its least width belongs to the
+    // fastener of a board type.
+    if (ist_brett_typ()) set_min_DeckB_minimum();
     if (cbDeckbrett_min->isChecked()) {
         sb_deck_b->setValue(sb_deck_b->minimum());
         // Width, edge distance and row spacing stay on their minima together.

@@ -150,7 +150,8 @@ void MainWindow47::set_frei_l() {
     if (art < 0 || i < 0) return;
     const double l = cob_vm_l->currentData().toDouble();
     if (art == VM_NAGEL) {
-        vm_ben_nagel->sb_frei_nagel_l->setValue(l);
+        // A user-defined nail keeps the length the user gave it.
+        if (!vm_ben_nagel->gb_frei->isChecked()) vm_ben_nagel->sb_frei_nagel_l->setValue(l);
         return;
     }
     const VM_STIFT* e = Stift_Eintrag(art, cob_vm_d->currentIndex());

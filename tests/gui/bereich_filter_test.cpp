@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
@@ -128,4 +129,49 @@ TEST_F(BereichFilterTest, ARefusedNumberKeepsTheValueFromBeforeTheTyping) {
     EXPECT_EQ(a1->value(), 1234);
     EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
     Fokus(a1, QEvent::FocusOut);
+}
+
+// A typed text that is no number of the box: the box would drop the letters without a
+// word ("1e6" in the board thickness became 16 mm). The text keeps what was typed, and
+// when it is entered it is refused with the range, the box on its value from before.
+TEST_F(BereichFilterTest, ATextThatIsNoNumberIsRefusedWithTheRange) {
+    struct Fall {
+        const char* was;
+        std::function<QAbstractSpinBox*(MainWindow47&)> box;
+        const char* getippt;
+        bool mit_return;
+        const char* meldung;
+    };
+    const auto a1 = [](MainWindow47& w) -> QAbstractSpinBox* { return w.sb_Vm_a1; };
+    const auto dicke = [](MainWindow47& w) -> QAbstractSpinBox* { return w.sb_deck_t; };
+    const auto assy_d = [](MainWindow47& w) -> QAbstractSpinBox* {
+        return w.findChild<VM_BEN_ASSY*>()->sb_ben_d;
+    };
+    // The sample: board 27 mm (0.10 to 120.00), a1 released at 26 mm (26 to 9999), the
+    // ASSY screw's d = 8.0 (6.0 to 999.0).
+    const Fall faelle[] = {
+        {"board thickness 1e6", dicke, "1e6", true, "0.10 bis 120.00"},
+        {"board thickness 2x5 left by the focus", dicke, "2x5", false, "0.10 bis 120.00"},
+        {"integer box 3e2", a1, "3e2", true, "26 bis 9999"},
+        {"panel field 1e1", assy_d, "1e1", true, "6.0 bis 999.0"},
+    };
+    MainWindow47 w;
+    w.cb_Vm_a1->setChecked(false);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        w.statusBar()->clearMessage();
+        QAbstractSpinBox* box = f.box(w);
+        const double vorher = Wert(box);
+        const QString text_vorher = box->text();
+        Fokus(box, QEvent::FocusIn);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(f.getippt));
+        // The text holds what was typed, letter included.
+        EXPECT_EQ(box->findChild<QLineEdit*>()->text(), QString::fromUtf8(f.getippt));
+        if (f.mit_return) QTest::keyClick(box, Qt::Key_Return);
+        Fokus(box, QEvent::FocusOut);
+        EXPECT_DOUBLE_EQ(Wert(box), vorher);
+        EXPECT_EQ(box->text(), text_vorher);
+        EXPECT_EQ(w.statusBar()->currentMessage(), QString::fromUtf8(ANFANG) + QString::fromUtf8(f.meldung));
+    }
 }

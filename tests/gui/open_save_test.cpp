@@ -29,6 +29,13 @@ protected:
     }
 };
 
+// Line n (1-based) of a file, without its line feed.
+std::string Zeile(const std::string& text, int n) {
+    std::size_t anfang = 0;
+    for (int i = 1; i < n; ++i) anfang = text.find('\n', anfang) + 1;
+    return text.substr(anfang, text.find('\n', anfang) - anfang);
+}
+
 } // namespace
 
 TEST_F(OpenSaveTest, ASecondOpenAndSaveWritesTheSameBytes) {
@@ -113,6 +120,41 @@ TEST_F(OpenSaveTest, NumbersTheBoxesClampComeBackAfterTheFirstSave) {
         text.replace(anfang, text.find('\n', anfang) - anfang, zeile);
         j7test::Write_File(pos.inp(), text);
         const std::string einmal = Oeffnen_Speichern();
+        EXPECT_EQ(Oeffnen_Speichern(), einmal);
+    }
+}
+
+// A user-defined nail comes back as the user entered it: opening and saving writes the
+// bytes of its line (line 29 holds the nail's switch, d, l and d_k). Each nail fits its
+// joint: board 27 mm, panels 150 mm, so with a board l lies in t + 4d .. 150 (one board)
+// or t + 4d .. 150 - 27 - 4d (boards on both faces, fastened from both sides); a
+// connector joint sets no range, so a short nail with a wide head stays as it is.
+TEST_F(OpenSaveTest, AUserDefinedNailIsSavedAsEntered) {
+    struct Nagel {
+        int stosstyp;
+        double d, l, d_k;
+    };
+    const Nagel naegel[] = {
+        {0, 4.0, 60.0, 9.0},  {1, 3.4, 90.0, 8.2},  {2, 4.0, 60.0, 9.0},  {2, 3.1, 44.0, 7.0},
+        {3, 3.1, 24.0, 38.2}, {4, 4.6, 24.0, 38.2}, {5, 6.0, 140.0, 14.0},
+    };
+    const std::string beispiel = j7test::Read_File(pos.inp());
+    for (const Nagel& n : naegel) {
+        SCOPED_TRACE(std::to_string(n.stosstyp) + ": " + std::to_string(n.d) + " x " + std::to_string(n.l));
+        j7test::Write_File(pos.inp(), beispiel);
+        j7test::Daten_Zuruecksetzen();
+        ASSERT_EQ(Daten.read_data(), 1);
+        Daten.stoss.stosstyp = n.stosstyp;
+        Daten.vm.typ = VM_NAGEL;
+        Daten.vm.nagel_frei = 1;
+        Daten.vm.nagel_werte[0] = n.d;
+        Daten.vm.nagel_werte[1] = n.l;
+        Daten.vm.nagel_werte[2] = n.d_k;
+        ASSERT_EQ(Daten.write_data(), 1);
+        const std::string zeile29 = Zeile(j7test::Read_File(pos.inp()), 29);
+        ASSERT_EQ(zeile29.rfind(" 1 ", 0), 0u) << zeile29;
+        const std::string einmal = Oeffnen_Speichern();
+        EXPECT_EQ(Zeile(einmal, 29), zeile29);
         EXPECT_EQ(Oeffnen_Speichern(), einmal);
     }
 }
