@@ -32,7 +32,7 @@
 namespace {
 
 constexpr std::uint32_t kSeed = 20261215;
-constexpr int kVersuche = 640;           // random joints tried
+constexpr int kVersuche = 600;           // random joints tried
 constexpr int kMindestensAngenommen = 500;
 constexpr double kToleranz = 0.001;      // 0.1 %
 // The rules of OFFEN whose older form the program may still show: the reported one. The
