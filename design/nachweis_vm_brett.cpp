@@ -71,7 +71,6 @@ double Platte_Fc90(const VM_GLIED& g) {
     return Mat_Fc90k(g.mat, g.guete, g.nkl, 1) / 1000.0;
 }
 
-// Head-side capacity h of one fastener in a timber or panel board of thickness t:
 // Bearing of a bolt's washer on the far face of the panels under one metal plate: the
 // weaker outer layer of the two panels.
 double Scheibe_auf_Platte(const FRAM52_DATA& d) {
@@ -79,6 +78,7 @@ double Scheibe_auf_Platte(const FRAM52_DATA& d) {
     return Unterlegscheibe_Pressung(MAT_BSP, f_c90, 0.0, d.vm.d, d.vm.d_scheibe);
 }
 
+// Head-side capacity h of one fastener in a timber or panel board of thickness t:
 // washer bearing of bolts and of wood screws with a washer, bearing of the Simpson
 // nails' heads, head pull-through for every other kind (its parameter into *f_head).
 // One board limits a bolt's washer by the panels' outer layers as well.
