@@ -58,6 +58,29 @@ private:
     QEventLoop* loop_;
 };
 
+// A press anywhere else in the editor's window ends the edit as the loss of its focus
+// would; the press goes on, so a button pressed ends the edit and is pressed. (The
+// sheet's buttons take no focus, so the editor would otherwise not notice them.)
+class Press_Ends_Edit : public QObject {
+public:
+    Press_Ends_Edit(Short_Editor* editor, QEventLoop* loop) : editor_(editor), loop_(loop) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~Press_Ends_Edit() override { QApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (editor_ && widget != editor_ && widget->window() == editor_->window()) loop_->quit();
+        return false;
+    }
+
+private:
+    QPointer<Short_Editor> editor_;
+    QEventLoop* loop_;
+};
+
 int Edit_In_Place(int x, int y, std::string& text, int visible, int max_length, bool) {
     const platform::Sheet* sheet = platform::Current_Sheet();
     Sheet_Dialog* dialog = sheet ? Sheet_Dialog_Of(sheet->number) : nullptr;
@@ -73,7 +96,10 @@ int Edit_In_Place(int x, int y, std::string& text, int visible, int max_length, 
     edit->setFocus();
     edit->selectAll();
     QPointer<Short_Editor> alive(edit);
-    loop.exec();
+    {
+        Press_Ends_Edit press_ends(edit, &loop);
+        loop.exec();
+    }
     if (!alive) return 27;
     text = QString_To_Core(edit->text());
     const int key = edit->key;

@@ -180,6 +180,48 @@ TEST_F(SheetWindowQt, ShortEditTakesATypedNumberInPlace) {
     EXPECT_EQ(LAST_SHEET_EDIT_KEY, 13);
 }
 
+// A person types into an in-place field and clicks a button of the sheet at once: the
+// click ends the edit with the typed value taken (as a click elsewhere, not as a moving
+// key) and is the button's click all the same — the next edit of the sheet returns its
+// code, without a second click. The buttons take no focus, so the editor must see the
+// press itself.
+TEST_F(SheetWindowQt, ClickOnAButtonWhileEditingInPlaceEndsTheEditAndPressesTheButton) {
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Feld", 5, 1);
+    const int done = Add_Single_Button_to_PS(300, 260, 1, 7, "fertig", nullptr, 0);
+    Activate_Prop_Sheet();
+    // Without the end of the edit, or without the button's code, the test would wait for
+    // ever: after a while Esc ends the edit and a second click presses the button.
+    bool still_editing = false, pressed_again = false;
+    QTimer rescue;
+    rescue.setInterval(300);
+    QObject::connect(&rescue, &QTimer::timeout, [&, done] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        if (!sheet) return;
+        for (QLineEdit* e : sheet->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->hasFocus()) {
+                still_editing = true;
+                QTest::keyClick(e, Qt::Key_Escape);
+                return;
+            }
+        pressed_again = true;
+        QTest::mouseClick(Widget<QPushButton>(done), Qt::LeftButton);
+    });
+    double value = 2;
+    When_Shown([done, &rescue] {
+        auto* edit = QApplication::activeModalWidget()->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClicks(edit, QStringLiteral("3,25"));
+        QTest::mouseClick(Widget<QPushButton>(done), Qt::LeftButton);
+        rescue.start();
+    });
+    EXPECT_EQ(Short_Edit_Float(150, 150, "%6.2f", &value), 0);
+    EXPECT_FALSE(still_editing);
+    EXPECT_DOUBLE_EQ(value, 3.25);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    EXPECT_FALSE(pressed_again);
+    rescue.stop();
+}
+
 // A button given a picture file by its bare name finds it in the environment's data
 // folder and shows it: the collective picture, 96 x 64, scaled into 64 x 48 keeping its
 // proportions gives 64 x 42 (64 * 64 / 96 = 42.7, whole pixels cut), the button 8 pixels
