@@ -124,12 +124,14 @@ void Create_Nachweis_Page_Elements(int x, int y) {
     const int px = x + NCHW_PAGE_X1, py = y + NCHW_PAGE_Y1;
     p.e_nchw_number = Add_Float_to_PS(px + 10, py + 28, 4, "%4.0f", &p.nchw_number, 13);
     p.e_nchw_name = Add_Text_to_PS(px + 60, py + 28, 30, NCHW_NAME_LEN, p.nchw_name, 15);
-    p.e_nchw_active = Add_Logical_Button_to_PS(px + 10, py + 56, "aktiviert", &p.nchw_active, 16);
+    // The box stays above the line over the type (py + 74).
+    p.e_nchw_active = Add_Logical_Button_to_PS(px + 10, py + 50, "aktiviert", &p.nchw_active, 16);
     p.e_type_help = Add_Single_Button_to_PS(px + 304, py + 76, 1, 17, "?", nullptr, 0);
     p.e_options = Add_Single_Button_to_PS(px + 250, py + 102, 1, 18, "Optionen", nullptr, 0);
     for (int i = 0; i < 3; ++i) {
         p.e_mode_list[i] = Add_Stringlist_to_PS(px + 10, py + 268 + 24 * i, 0, 1, 36, 3, 19 + i, &p.object_mode[i]);
-        p.e_select[i] = Add_Single_Button_to_PS(px + 290, py + 266 + 24 * i, 1, 22 + i, "...", nullptr, 0);
+        // Right of its list, which reaches 36 characters (px + 292).
+        p.e_select[i] = Add_Single_Button_to_PS(px + 296, py + 266 + 24 * i, 1, 22 + i, "...", nullptr, 0);
     }
     for (int e : {p.e_nchw_number, p.e_nchw_name, p.e_nchw_active, p.e_type_help, p.e_options, p.e_mode_list[0],
                   p.e_mode_list[1], p.e_mode_list[2], p.e_select[0], p.e_select[1], p.e_select[2]})

@@ -1,0 +1,136 @@
+// The verification manager's pages for a person: after a click in the tree each page's
+// elements lie inside the page rectangle, overlap nothing, and their texts fit them
+// (measured with the font the sheet draws them with).
+#include <QTreeWidget>
+
+#include "../platform_window/sheet_fit.h"
+#include "einwirkungen.h"
+#include "nchw_manager.h"
+#include "nchw_pages.h"
+#include "nchw_qt_fixture.h"
+#include "ttool_strings.h"
+
+namespace {
+
+// An element of one of the four pages (not of the button bar or the tree).
+bool Is_Page_Element(const QWidget* w) {
+    const NCHW_PAGES& p = Nchw_Pages();
+    std::vector<int> page{p.e_nchw_number, p.e_nchw_name, p.e_nchw_active, p.e_type_help, p.e_options,
+                          p.e_extr_number, p.e_extr_name, p.e_standard, p.e_user, p.e_more, p.e_extr_table,
+                          p.e_lkom_number, p.e_lkom_name, p.e_lkom_table, p.e_next, p.e_previous, p.e_duplicate,
+                          p.e_overview, p.e_refill, p.e_gen_number, p.e_gen_name, p.e_list, p.e_edit};
+    for (int i = 0; i < 3; ++i) page.insert(page.end(), {p.e_mode_list[i], p.e_select[i]});
+    for (int e : p.e_mode) page.push_back(e);
+    for (int e : page)
+        if (e > 0 && w->objectName() == QStringLiteral("ps_element_%1").arg(e)) return true;
+    return false;
+}
+
+class NchwPagesFit : public NchwQt {
+protected:
+    void SetUp() override {
+        NchwQt::SetUp();
+        ASSERT_EQ(Read_Nachweis_Def(), 1);
+        EINW_DATA* g = New_Einwirkung();
+        g->number = 1;
+        g->kind = EINW_KIND_STAENDIG;
+        Copy_String_Bounded(g->name, "Eigengewicht", sizeof g->name);
+        EINW_LASTFALL* lf = New_Lastfall();
+        lf->number = 1;
+        lf->action = g;
+        lf->type = 1;
+        Copy_String_Bounded(lf->name, "Eigenlast", sizeof lf->name);
+    }
+    void TearDown() override {
+        Free_All_Einwirkungen();
+        NchwQt::TearDown();
+    }
+    static NCHW_DATA* Verification(int type_id, const char* name) {
+        NCHW_DATA* v = New_Nachweis();
+        v->number = 1;
+        v->typ = Find_Nachweis_Typ(type_id);
+        v->active = 1;
+        v->tree_state = 2;
+        Copy_String_Bounded(v->name, name, sizeof v->name);
+        return v;
+    }
+    // What does not fit on the page of the tree's row (counted from the top, all rows
+    // open), once the manager has shown it; lines are the page's drawn separators (y from
+    // the page's top) that no element may cross.
+    static std::vector<std::string> Misfits_Of_Row(int row, std::vector<int> lines = {}) {
+        std::vector<std::string> found;
+        When_Shown([row, lines, &found] {
+            QWidget* sheet = QApplication::activeModalWidget();
+            auto* tree = sheet->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+            ASSERT_NE(tree, nullptr);
+            tree->expandAll();
+            QTreeWidgetItem* item = tree->topLevelItem(0);
+            for (int i = 0; i < row; ++i) item = tree->itemBelow(item);
+            ASSERT_NE(item, nullptr);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+            When_Shown([sheet, lines, &found] {
+                for (const QWidget* w : sheet->findChildren<QWidget*>()) {
+                    if (!Is_Page_Element(w) || !w->isVisible()) continue;
+                    for (int line : lines)
+                        if (w->geometry().top() <= NCHW_PAGE_Y1 + line && w->geometry().bottom() >= NCHW_PAGE_Y1 + line)
+                            found.push_back("crosses the line " + sheet_fit::Name_Of(w).toStdString());
+                }
+                const QRect page(QPoint(NCHW_PAGE_X1, NCHW_PAGE_Y1), QPoint(NCHW_PAGE_X2, NCHW_PAGE_Y2));
+                for (const std::string& s : sheet_fit::Elements_Outside(sheet, page, Is_Page_Element))
+                    found.push_back("outside " + s);
+                for (const std::string& s : sheet_fit::Overlapping_Elements(sheet)) found.push_back("overlap " + s);
+                for (const std::string& s : sheet_fit::Texts_Wider_Than_Their_Elements(sheet))
+                    found.push_back("too wide " + s);
+                sheet->close();
+            });
+        });
+        Nachweis_Manager_Sheet(nullptr);
+        return found;
+    }
+};
+
+// The line above the type of the verification page.
+constexpr int kTypeLine = 74;
+
+// The timber verification with its object lists ("für ausgewählte Holzbauteile"), its
+// options button and the "aktiviert" box above the type line.
+TEST_F(NchwPagesFit, VerificationPageWithObjectListsFits) {
+    Verification(221, "EN 1995: Tragfähigkeit Holz");
+    EXPECT_EQ(Misfits_Of_Row(1, {kTypeLine}), std::vector<std::string>{});
+}
+
+TEST_F(NchwPagesFit, VerificationPageOfTheGeneralTypeFits) {
+    Verification(500, "Tragfähigkeit Decke");
+    EXPECT_EQ(Misfits_Of_Row(1, {kTypeLine}), std::vector<std::string>{});
+}
+
+TEST_F(NchwPagesFit, RulePageFits) {
+    NCHW_DATA* v = Verification(500, "Tragfähigkeit Decke");
+    NCHW_EXTR* e = New_Extr(v);
+    e->number = 1;
+    Copy_String_Bounded(e->name, "Standardkombination", sizeof e->name);
+    Pad_To_Length(e->name, NCHW_RULE_NAME_LEN);
+    e->standard = 1;
+    e->rule = e->rule_default = NCHW_RULE_EUROCODE;
+    e->kind = e->kind_default = NCHW_KIND_ULTIMATE;
+    ++v->n_extr;
+    EXPECT_EQ(Misfits_Of_Row(2), std::vector<std::string>{});
+}
+
+// Not yet laid out: the buttons, 124 to 195 pixels wide, stand right of the 216-pixel
+// table and reach up to 356 pixels past the page's right edge.
+TEST_F(NchwPagesFit, DISABLED_CollectivePageFits) {
+    NCHW_DATA* v = Verification(500, "Tragfähigkeit Decke");
+    NCHW_LKOM* k = New_Lkom(v);
+    k->number = 1;
+    k->owner = v;
+    Copy_String_Bounded(k->name, "Lastkollektiv 1", sizeof k->name);
+    Pad_To_Length(k->name, NCHW_RULE_NAME_LEN);
+    k->rule = k->rule_default = NCHW_RULE_EUROCODE;
+    k->kind = k->kind_default = NCHW_KIND_ULTIMATE;
+    k->combination = k->combination_default = 1;
+    ++v->n_lkom;
+    EXPECT_EQ(Misfits_Of_Row(2), std::vector<std::string>{});
+}
+
+} // namespace
