@@ -12,6 +12,8 @@
 #include "catalogues/mat_typ.h"
 #include "catalogues/vm_typ.h"
 #include "design/vm_meldungen.h"
+#include "design/ec5_anhang.h"
+#include "nad/nad_ec5_check.h"
 #include "foundation/core_charset.h"
 
 bool Lastkomponente_Getragen(STOSSTYP typ, bool brett_nadelholz, int vm_typ, LAST_KOMPONENTE komponente) {
@@ -108,6 +110,15 @@ int FRAM52_DATA::calculate() {
     ergebnisse.clear();
     max_ausnutzung = 0.0;
     Clear_Kombi_Tabelle(kombinationen);
+
+    // A factor of the annex outside its range (a γM of 0.01 would pass any joint) is no
+    // basis of a verification; annex files holding one are refused on load already.
+    if (Act_NAD_EC5 != nullptr && Check_NAD_EC5_Parameter(Act_NAD_EC5, nullptr) != nullptr) {
+        code_verbindung = VM_ANHANGSWERT_UNZULAESSIG;
+        code_stossbrett = VM_ANHANGSWERT_UNZULAESSIG;
+        berechnet = true;
+        return VM_ANHANGSWERT_UNZULAESSIG;
+    }
 
     // A force the connection does not transfer is not dropped without a word: the joint
     // is not verified until the load cases no longer hold it.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core_charset.h"
+#include "nad_ec5_check.h"
 #include "nad_parameter_set.h"
 #include "vm_meldungen_texte.h"
 
@@ -44,6 +45,13 @@ const char* Formatieren(char* puffer, const char* format, VM_TEXT_ARGUMENTE arg)
     case VM_ARG_DURCHMESSER_GE:
         std::snprintf(puffer, VM_MELDUNG_TEXT_GROESSE, format, kDurchmesser, kGroesserGleich);
         break;
+    case VM_ARG_ANHANGSWERT: {
+        double wert = 0.0;
+        const NAD_EC5_RANGE* bereich = Check_NAD_EC5_Parameter(Act_NAD_EC5, &wert);
+        std::snprintf(puffer, VM_MELDUNG_TEXT_GROESSE, format,
+                      bereich ? NAD_EC5_Fault_Text(*bereich, wert).c_str() : "");
+        break;
+    }
     case VM_ARG_KEINE:
         std::snprintf(puffer, VM_MELDUNG_TEXT_GROESSE, format, "");
         break;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core_charset.h"
+#include "vm_meldungen.h"
 
 namespace {
 
@@ -263,6 +264,8 @@ constexpr VM_TEXT kFehlertexte[] = {
     // The standard's minimum penetration of staples, beside the annex's 12d of code 151.
     Je(161, "gemäß DIN EN 1995-1-1, 8.4 sollte die Eindringtiefe von Klammern mindestens 14d betragen "_ct,
        nullptr),
+    // A factor of the current annex outside its range is no basis of a verification.
+    Beide(VM_ANHANGSWERT_UNZULAESSIG, "Wert des nationalen Anhangs unzulässig: %s"_ct, VM_ARG_ANHANGSWERT),
     // A connector set into the panel edges must lie within the panel's thickness.
     Beide(170, "Die Platte ist dünner als die Einbautiefe des Verbinders"_ct),
     National(1000, "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil %sFv,Rk erhöht werden "_ct,

@@ -8,6 +8,7 @@ enum VM_TEXT_ARGUMENTE : unsigned char {
     VM_ARG_KEINE = 0,
     VM_ARG_DELTA,            // one "%s": Δ (the increase of a capacity)
     VM_ARG_DURCHMESSER_GE,   // "%s %s": ⌀ and ≥ before a diameter limit
+    VM_ARG_ANHANGSWERT,      // one "%s": the annex value outside its range, with field and range
 };
 
 struct VM_TEXT {

@@ -322,6 +322,8 @@ inline const ErwarteterText kErwarteteFehlertexte[] = {
      u8"Lastkomponente wird von dieser Verbindung nicht übertragen", false},
     {161, u8"gemäß DIN EN 1995-1-1, 8.4 sollte die Eindringtiefe von Klammern mindestens 14d betragen ",
      nullptr, false},
+    // The annex value is named only while the current annex holds one outside its range.
+    {162, u8"Wert des nationalen Anhangs unzulässig: ", u8"Wert des nationalen Anhangs unzulässig: ", false},
     {170, u8"Die Platte ist dünner als die Einbautiefe des Verbinders",
      u8"Die Platte ist dünner als die Einbautiefe des Verbinders", false},
     {1000, u8"gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil ΔFv,Rk erhöht werden ",

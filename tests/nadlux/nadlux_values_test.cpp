@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ctext_convert.h"
 #include "core_charset.h"
+#include "design/berechnung.h"
+#include "design/vm_meldungen.h"
+#include "design_verbinder/verbinder_fuge.h"
 #include "nadlux_fixture.h"
+#include "report/fram52_results.h"
 
 namespace {
 
@@ -97,3 +102,36 @@ TEST_F(NadLux, TheConcretePageShowsItsGreekLetters) {
 }
 
 } // namespace
+
+namespace {
+
+// The X-fix C 45 joint of the connector tests under the self weight n_yy = 10 kN/m.
+std::unique_ptr<FRAM52_DATA> Xfix_Joint() {
+    auto d = Verbinderfuge(STOSSTYP_XFIX_C45);
+    d->stoss.a1 = 100.0;
+    Lastfall(*d, 0, 10.0);
+    return d;
+}
+
+} // namespace
+
+TEST_F(NadLux, TheCalculationRefusesAnAnnexValueOutsideItsRangeAndTheReportNamesIt) {
+    // A γM of connections of 0.01 (set in the running program; a file holding it is
+    // refused on load) passed the joint at a utilisation of 0.04.
+    NAD_Set_Current_By_Name("Deutschland");
+    Act_NAD_EC5 = NAD_Get_EC5();
+    NAD_Get_EC5()->gamma_M_connections = 0.01;
+    auto d = Xfix_Joint();
+    EXPECT_EQ(d->calculate(), VM_ANHANGSWERT_UNZULAESSIG);
+    EXPECT_TRUE(d->ergebnisse.isEmpty());
+    EXPECT_EQ(d->code_verbindung, VM_ANHANGSWERT_UNZULAESSIG);
+    const char* grund = Nachweis_Fehlertext(*d, KAPITEL_XFIX);
+    ASSERT_NE(grund, nullptr);
+    EXPECT_STREQ(grund, "Wert des nationalen Anhangs unzulässig: γM Verbindungen = 0.01 liegt außerhalb des "
+                        "zulässigen Bereichs (mindestens 1.00)"_ct);
+    // With the annex's own value the joint is verified again.
+    NAD_Get_EC5()->gamma_M_connections = 1.3;
+    auto again = Xfix_Joint();
+    EXPECT_EQ(again->calculate(), 0);
+    EXPECT_EQ(again->ergebnisse.size(), 1);
+}
