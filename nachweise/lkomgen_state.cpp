@@ -1,6 +1,8 @@
 #include "lkomgen_state.h"
 
 #include <cstdio>
+#include <map>
+#include <utility>
 
 #include "counted_alloc.h"
 #include "lastauswahl.h"
@@ -11,6 +13,14 @@
 #include "ttool_strings.h"
 
 namespace {
+
+// The n-th entry (0 = first) with the number, in table order; null when there is none.
+template <class T>
+T* Nth_By_Number(const SEL_TABLE<T>& table, int number, int nth) {
+    for (int i = 0; i < table.count; ++i)
+        if (table.entries[i].number == number && nth-- == 0) return &table.entries[i];
+    return nullptr;
+}
 
 void Release_State(void* p) { Dbg_Free(__FILE__, __LINE__, "LKOMGEN", p); }
 
@@ -181,21 +191,25 @@ void Load_LkomGen_State(const NCHW_LKOMGEN* rule) {
         Lastauswahl.imperf.entries[i].group = 0;
     }
     if (!rule) return;
+    std::map<std::pair<int, int>, int> seen;  // rows so far of each kind and number
     for (int r = 0; r < rule->n_rows && rule->rows; ++r) {
         const NCHW_LKOMGEN_ROW& row = rule->rows[r];
         // A group outside 0..9 is none, a state outside 1..3 both windows: they index the
         // nine groupings and the three windows.
         const int group = row.group >= 0 && row.group <= LKOM_GROUPINGS ? row.group : 0;
         const int state = row.state >= 1 && row.state <= 3 ? row.state : 3;
+        // The rows are stored one per entry in table order: where a file gives two
+        // objects one number, the n-th row of that number belongs to the n-th of them.
+        const int nth = seen[{row.entry_kind, row.number}]++;
         if (row.entry_kind == 1) {
-            if (SEL_EINW* a = Find_Einw_SelEntry(row.number)) a->selected = row.state;
+            if (SEL_EINW* a = Nth_By_Number(Lastauswahl.einw, row.number, nth)) a->selected = row.state;
         } else if (row.entry_kind == 2) {
-            if (SEL_LASTFALL* l = Find_Lastfall_SelEntry(row.number)) {
+            if (SEL_LASTFALL* l = Nth_By_Number(Lastauswahl.lastfall, row.number, nth)) {
                 l->state = state;
                 l->group = group;
             }
         } else if (row.entry_kind == 3) {
-            if (SEL_IMPERF* m = Find_Imperf_SelEntry(row.number)) {
+            if (SEL_IMPERF* m = Nth_By_Number(Lastauswahl.imperf, row.number, nth)) {
                 m->state = state;
                 m->group = group;
             }
