@@ -51,7 +51,7 @@ const char* const kCategoryTexts[kCategories][kStandards] = {
 constexpr int kFieldsY = 28;
 constexpr int kKindY = 58, kKindStep = 16;
 constexpr int kKindLineY = 174;
-constexpr int kCatX = 18;
+constexpr int kCatX = 12;  // "Nutzlast: Versammlungs-, Verkaufsräume" ends inside the page
 constexpr int kCatY[kCategories] = {194, 210, 226, 256, 272, 288, 306, 322, 338, 354, 370};
 constexpr int kCaptionUseY = 190, kCaptionTrafficY = 252;
 constexpr int kOptionLineY = 390;

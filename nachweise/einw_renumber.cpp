@@ -60,7 +60,9 @@ void Renumber_Einw_Lists(int actions, int lastfaelle, int imperfections) {
 
 void Renumber_Einw_Objects() {
     EINW_SHEET_CENTRE& centre = Module_State<Renumber_Centre>().centre;
-    const EINW_SHEET_RECT r = Define_Einw_Sheet(centre, 300, 220, "Objekte neu durchnumerieren", 6);
+    // 340 wide: the longest line, "Bei Bestätigung des Eigenschaftsblattes werden", ends
+    // clear of the frame.
+    const EINW_SHEET_RECT r = Define_Einw_Sheet(centre, 340, 220, "Objekte neu durchnumerieren", 6);
     const EINW_MODEL& m = Einw_Model;
     int actions = m.einwirkungen.count > 0, lastfaelle = m.lastfaelle.count > 0, imperfections = m.imperfektionen.count > 0;
     const int boxes[3] = {

@@ -86,7 +86,8 @@ int Choice_Page() {
     static const char* const kIntro[] = {"Es sind zur Zeit weder Einwirkungen noch", "Lastfälle definiert. Dieser Assistent will"_ct,
                                          "Ihnen dabei helfen, aus wenigen Angaben", "eine Grundstruktur für die Belastung zu"_ct,
                                          "generieren. Diese Struktur kann später"_ct, "nach Belieben verändert werden."_ct};
-    const int list = Add_Stringlist_to_PS(f.left + 20, f.top + 150, 1, 3, 26, 5, 10, &Lastschema_Current);
+    // 28 characters: the longest scheme name, "Eisenbahnbrücken (EC1/FB101)", shows whole.
+    const int list = Add_Stringlist_to_PS(f.left + 20, f.top + 150, 1, 3, 28, 5, 10, &Lastschema_Current);
     for (int slot = 0; slot < LASTSCHEMA_SLOTS; ++slot)
         if (Lastschema_Offered(slot)) Fill_Stringlist_of_PS(list, Lastschema_Slots[slot].name, BLACK_CI);
     Caption_Button(f.left + 20, f.bottom - 40, LASTSCHEMA_CANCEL, "abbrechen", Nearest_Color_Index(255, 0, 0));

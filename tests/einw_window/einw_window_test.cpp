@@ -1,5 +1,6 @@
 // The actions manager as a real dialog on the offscreen platform: its buttons, the load
-// tree with the model's items, a click in the tree showing a page, and the end.
+// tree with the model's items, a click in the tree showing a page, and the end; the texts
+// of its sheets fit their elements.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,9 +11,12 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "core_text_qt.h"
+#include "draw_target_qt.h"
 #include "einw_config.h"
 #include "einw_manager.h"
 #include "einw_model_fixture.h"
+#include "einw_renumber.h"
 #include "einw_tree.h"
 #include "lastschema.h"
 #include "platform_record.h"
@@ -20,6 +24,7 @@
 #include "prop_sheet_model.h"
 #include "px_draw.h"
 #include "screen_text.h"
+#include "sheet_fit.h"
 #include "sheet_window_fixture.h"
 
 namespace {
@@ -96,6 +101,98 @@ TEST_F(EinwWindow, ManagerIsADialogWithItsTreeAndPages) {
                                                     "  Lastfälle ohne Nachweis", "    7: frei"}));
     EXPECT_TRUE(page_shown);
     EXPECT_EQ(Get_Current_Einwirkung_Id(), m.a2->id);
+}
+
+// The assistant on an empty model offers every registered scheme, the longest being
+// "Eisenbahnbrücken (EC1/FB101)".
+TEST_F(EinwWindow, AssistantSchemeListShowsEachSchemeWhole) {
+    Register_All_Lastschemata();
+    const int all[LASTSCHEMA_SLOTS] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    Set_Lastschema_Flags(all, 0, LASTSCHEMA_SLOTS);
+    std::vector<std::string> misfits;
+    When_Shown([&misfits] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        misfits = sheet_fit::Texts_Wider_Than_Their_Elements(sheet);
+        sheet->close();  // the assistant ends; the manager opens
+        When_Shown([] { QApplication::activeModalWidget()->close(); });
+    });
+    Einwirkungen_Verwalten();
+    EXPECT_EQ(misfits, std::vector<std::string>{});
+}
+
+// The action page of a variable action shows its categories as radio buttons
+// ("Nutzlast: Versammlungs-, Verkaufsräume"): inside the page area, 333 to 619 pixels
+// from the sheet's left edge and from 71 pixels below its top to 10 above its bottom.
+TEST_F(EinwWindow, ActionPageStaysInThePageAreaWithItsTextsWhole) {
+    Einw_Model_Fixture m;
+    std::vector<std::string> misfits;
+    When_Shown([&misfits] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+        ASSERT_NE(tree, nullptr);
+        QTreeWidgetItem* verkehr = tree->topLevelItem(0)->child(1);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(verkehr).center());
+        When_Shown([dialog, &misfits] {
+            misfits = sheet_fit::Texts_Wider_Than_Their_Elements(dialog);
+            const QRect page(QPoint(333, 71), QPoint(619, 520));
+            for (QWidget* w : dialog->findChildren<QWidget*>()) {
+                if (!w->objectName().startsWith(QStringLiteral("ps_element_")) || !w->isVisible()) continue;
+                // Not the tree on the left nor the button bar above.
+                if (w->geometry().left() < 333 || w->geometry().top() < 60 || w->parentWidget() != dialog) continue;
+                if (!page.contains(w->geometry()))
+                    misfits.push_back("outside " + sheet_fit::Name_Of(w).toStdString() + " to " +
+                                      std::to_string(w->geometry().right()) + "," +
+                                      std::to_string(w->geometry().bottom()));
+            }
+            QTest::mouseClick(Button_With_Tooltip(dialog, QStringLiteral("Bearbeitung\nabbrechen")), Qt::LeftButton);
+        });
+    });
+    Einwirkungen_Verwalten();
+    EXPECT_EQ(misfits, std::vector<std::string>{});
+}
+
+TEST_F(EinwWindow, RenumberingSheetShowsItsBoxesWhole) {
+    Einw_Model_Fixture m;
+    std::vector<std::string> misfits;
+    When_Shown([&misfits] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QTest::mouseClick(Button_With_Tooltip(dialog, QStringLiteral("Objekte neu\ndurchnumerieren")), Qt::LeftButton);
+        When_Shown([dialog, &misfits] {
+            QWidget* sheet = QApplication::activeModalWidget();
+            misfits = sheet_fit::Texts_Wider_Than_Their_Elements(sheet);
+            sheet->close();
+            When_Shown([dialog] {
+                QTest::mouseClick(Button_With_Tooltip(dialog, QStringLiteral("Bearbeitung\nabbrechen")),
+                                  Qt::LeftButton);
+            });
+        });
+    });
+    Einwirkungen_Verwalten();
+    EXPECT_EQ(misfits, std::vector<std::string>{});
+}
+
+// The lines the renumbering sheet draws above its boxes, measured with the font the window
+// side draws them with, end inside the sheet, clear of its frame (the sheet run by script,
+// its calls recorded).
+TEST_F(EinwWindow, RenumberingSheetLinesFitTheSheet) {
+    platform::Set_Test_Mode(true);
+    platform::Reset_Prop_Sheets();
+    Einw_Model_Fixture m;
+    platform::Clear_Recorded_Calls();
+    platform::Script_Sheet_Turn([] { return EINW_RENUMBER_CANCEL; });
+    Renumber_Einw_Objects();
+    const auto sheets = platform::Recorded_Calls_Of("Define_Prop_Sheet");
+    ASSERT_EQ(sheets.size(), 1u);
+    constexpr int kFrame = 8;  // the frame and a little air
+    const int right = std::stoi(sheets[0].args[2]) - kFrame;
+    std::vector<std::string> misfits;
+    for (const auto& c : platform::Recorded_Calls_Of("Draw_Funny_Text_to_PS")) {
+        const int end = std::stoi(c.args[0]) +
+                        QFontMetrics(Qt_Font_Of(std::stoi(c.args[3]))).horizontalAdvance(Core_To_QString(c.args[2]));
+        if (end > right) misfits.push_back(sheet_fit::Finding(Core_To_QString(c.args[2]), end, right));
+    }
+    EXPECT_EQ(misfits, std::vector<std::string>{});
+    EXPECT_EQ(platform::Recorded_Calls_Of("Draw_Funny_Text_to_PS").size(), 4u);
 }
 
 } // namespace
