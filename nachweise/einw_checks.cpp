@@ -257,17 +257,9 @@ void Check_Einw_State_Sheet() {
         Close_Einw_Sheet(Centres().check);
         return;
     }
-    Add_Boxed_Text_to_Scrollable_View_Area(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_Color_Index(192, 192, 192));
-    Add_Text_to_Scrollable_View_Area(area, 90, 24, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)"_ct,
-                                     kFontBold, BLACK_CI, 0);
-    Add_Text_to_Scrollable_View_Area(area, 90, 38, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)"_ct,
-                                     kFontNormal, BLACK_CI, 0);
-    Add_Text_to_Scrollable_View_Area(area, 90, 52, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)"_ct,
-                                     kFontNormal, Nchw_Check_Status_Colour(), 0);
-    Add_Text_to_Scrollable_View_Area(area, 90, 66, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)"_ct,
-                                     kFontHint, Nchw_Check_Hint_Colour(), 0);
-    Add_Line_to_Scrollable_View_Area(area, 8, 84, 520, 84, BLACK_CI);
-    int y = 105;
+    const int legend = Add_Check_Sheet_Legend(area, kFontHint);
+    Add_Line_to_Scrollable_View_Area(area, 8, legend + 18, 520, legend + 18, BLACK_CI);
+    int y = legend + 39;
     if (Check_Einw_State(area, &y) == 0)
         Add_Text_to_Scrollable_View_Area(area, kFindingX, y, "keine auf Fehler hinweisende Datenzustände entdeckt."_ct,
                                          kFontBold, Nchw_Check_Status_Colour(), 0);

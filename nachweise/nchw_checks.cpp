@@ -219,6 +219,29 @@ int Check_Nachweise_Area(int area, int* y) {
     return found;
 }
 
+int Add_Check_Sheet_Legend(int area, int hint_font) {
+    Add_Boxed_Text_to_Scrollable_View_Area(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_Color_Index(192, 192, 192));
+    struct Legend_Line {
+        const char* text;
+        int font;
+        int colour;
+    };
+    const Legend_Line lines[] = {
+        {"fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)"_ct, kCheckBold, BLACK_CI},
+        {"normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)"_ct, kCheckNormal, BLACK_CI},
+        {"Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)"_ct, kCheckNormal, Nchw_Check_Status_Colour()},
+        {"blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)"_ct, hint_font, Nchw_Check_Hint_Colour()},
+    };
+    // Beneath the picture, each line whole: beside it the longer lines reached past the
+    // view of both sheets.
+    int y = 88;
+    for (const Legend_Line& l : lines) {
+        Add_Text_to_Scrollable_View_Area(area, 10, y, l.text, l.font, l.colour, 0);
+        y += 14;
+    }
+    return y - 14;
+}
+
 void Check_Nachweise_Sheet() {
     const int width = NPIXEL_X < 560 ? NPIXEL_X - 15 : 560;
     const int height = NPIXEL_Y < 350 ? NPIXEL_Y - 15 : 350;
@@ -228,18 +251,10 @@ void Check_Nachweise_Sheet() {
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Überpüfung des aktuellen Zustandes"_ct, 10, 1);
     Set_Windows_Break_Button(1);
     const int area = Create_Scrollable_View_Area(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 1, 1);
-    const int status = Nchw_Check_Status_Colour(), hint = Nchw_Check_Hint_Colour();
-    Add_Boxed_Text_to_Scrollable_View_Area(area, "checkpic.bmp", 8, 15, 80, 70, Nearest_Color_Index(192, 192, 192));
-    Add_Text_to_Scrollable_View_Area(area, 95, 22, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)"_ct,
-                                     kCheckBold, BLACK_CI, 0);
-    Add_Text_to_Scrollable_View_Area(area, 95, 36, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)"_ct,
-                                     kCheckNormal, BLACK_CI, 0);
-    Add_Text_to_Scrollable_View_Area(area, 95, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)"_ct,
-                                     kCheckNormal, status, 0);
-    Add_Text_to_Scrollable_View_Area(area, 95, 64, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)"_ct,
-                                     kCheckNormal, hint, 0);
-    Add_Line_to_Scrollable_View_Area(area, 0, 73, x2 - x1 - 16, 73, BLACK_CI);
-    int y = 95;
+    const int status = Nchw_Check_Status_Colour();
+    const int legend = Add_Check_Sheet_Legend(area, kCheckNormal);
+    Add_Line_to_Scrollable_View_Area(area, 0, legend + 9, x2 - x1 - 16, legend + 9, BLACK_CI);
+    int y = legend + 31;
     int found = Check_Nachweise_State(area, &y);
     found += Check_Nchw_Extr(area, &y);
     found += Check_Nchw_Lkom(area, &y);

@@ -19,6 +19,9 @@ int Check_Nachweise_Area(int area, int* y);
 // The sheet "Überpüfung des aktuellen Zustandes" with its legend and the checks; closed
 // with its close button (code 1).
 void Check_Nachweise_Sheet();
+// The legend of both check sheets in the area: the picture and one line per kind of
+// message (the hint line in hint_font); returns the y of its last line.
+int Add_Check_Sheet_Legend(int area, int hint_font);
 
 // Whether the host's calculation runs linearly (1, the default) or needs a nonlinear
 // analysis (0); kept for the run, not stored.

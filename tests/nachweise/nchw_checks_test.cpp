@@ -187,7 +187,7 @@ TEST_F(NchwChecks, CheckSheet) {
                 for (SVA_ELEMENT* e = slot->first; e; e = e->next)
                     if (e->kind == SVA_TEXT) texts.push_back(e->text + std::string("@") + std::to_string(e->y1));
         EXPECT_EQ(texts.size(), 9u);
-        EXPECT_EQ(texts.back(), "keine auf Fehler hinweisende Datenzustände entdeckt.@185"_ct);
+        EXPECT_EQ(texts.back(), "keine auf Fehler hinweisende Datenzustände entdeckt.@251"_ct);
         return 1;
     });
     Check_Nachweise_Sheet();
