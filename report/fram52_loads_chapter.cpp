@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/ctext_convert.h"
 #include "app/fram52_data.h"
@@ -15,12 +17,13 @@
 #include "lqt_codes.h"
 #include "lqt_records.h"
 #include "lqt_table.h"
+#include "lqt_table_cell.h"
 #include "lqt_text.h"
 #include "report_table_columns.h"
 
 namespace {
 
-constexpr int ZEILEN = 8;             // rows the column arrays hold
+constexpr int LASTFAELLE_MAX = 8;     // load cases the table shows
 constexpr int SPALTEN = 12;           // column records allocated
 constexpr int NR_BREITE = 7;          // bytes of a row label
 constexpr int TEXT_BREITE = 13;       // bytes of a category or comment cell
@@ -28,6 +31,8 @@ constexpr int LASTART_SCHNEE = 3;
 constexpr int LASTART_SCHNEE_HOCH = 6;
 constexpr int POSITION_NUTZLAST = 2;  // position of the imposed-load case
 constexpr double MOMENT_GRENZE = 0.00001;  // kNm/m: a smaller moment counts as none
+// A force cell left blank (the table writer prints this value as blanks).
+constexpr double LEER_ZELLE = -LQT_VALUE_AUTO;
 // Decimals of the force columns: the print setting, kept within what a cell can show.
 constexpr int NACHKOMMA_MAX = 10;
 
@@ -70,34 +75,53 @@ void FRAM52_DATA::Print_Eingabedaten_Lasten(FILE* f_lqt) {
     FILE* f = f_lqt;
     LQT_setBookmark(f, 1, "Schnittgrößen"_ct);
 
-    char* nr = Report_Text_Spalte(ZEILEN, NR_BREITE);
-    char* art = Report_Text_Spalte(ZEILEN, TEXT_BREITE);
-    char* bezeichnung = Report_Text_Spalte(ZEILEN, TEXT_BREITE);
-    double* n_yy = Report_Zahlen_Spalte(ZEILEN);
-    double* m_yy = Report_Zahlen_Spalte(ZEILEN);
-    double* q_y = Report_Zahlen_Spalte(ZEILEN);
-    double* n_xy = Report_Zahlen_Spalte(ZEILEN);
-
+    // A category or comment longer than its cell goes on in the rows below, under blank
+    // force cells, so that nothing of it is cut or spills into another column.
+    struct Zeile {
+        const FUGEN_LASTFALL* lf;
+        int position;
+        std::vector<std::string> art, bezeichnung;
+    };
+    std::vector<Zeile> aktive;
     int n = 0;
     bool mit_moment = false;
     const int anzahl = static_cast<int>(lastfaelle.size());
-    for (int i = 0; i < anzahl && n < ZEILEN; ++i) {
+    for (int i = 0; i < anzahl && static_cast<int>(aktive.size()) < LASTFAELLE_MAX; ++i) {
         const FUGEN_LASTFALL& lf = lastfaelle[i];
         if (lf.aktiv == 0) continue;
-        char label[NR_BREITE + 8];
-        std::snprintf(label, sizeof label, "LF%d", i + 1);
-        Report_Text_Setzen(nr, n, NR_BREITE, label);
         const bool schnee_hoch = lf.lastart == LASTART_SCHNEE && schnee_ueber_1000;
-        Report_Text_Setzen(art, n, TEXT_BREITE, Lastart_Text(schnee_hoch ? LASTART_SCHNEE_HOCH : lf.lastart));
         char* kommentar = QString_to_CText(lf.name);
-        Report_Text_Setzen(bezeichnung, n, TEXT_BREITE, kommentar);
+        Zeile z{&lf, i, Report_Text_Zeilen(Lastart_Text(schnee_hoch ? LASTART_SCHNEE_HOCH : lf.lastart), TEXT_BREITE),
+                Report_Text_Zeilen(kommentar, TEXT_BREITE)};
         std::free(kommentar);
-        n_yy[n] = lf.n_yy;
-        m_yy[n] = lf.m_yy;
-        q_y[n] = lf.q_y;
-        n_xy[n] = lf.n_xy;
+        n += static_cast<int>(std::max(z.art.size(), z.bezeichnung.size()));
         if (std::fabs(lf.m_yy) > MOMENT_GRENZE) mit_moment = true;
-        ++n;
+        aktive.push_back(std::move(z));
+    }
+
+    char* nr = Report_Text_Spalte(n, NR_BREITE);
+    char* art = Report_Text_Spalte(n, TEXT_BREITE);
+    char* bezeichnung = Report_Text_Spalte(n, TEXT_BREITE);
+    double* n_yy = Report_Zahlen_Spalte(n);
+    double* m_yy = Report_Zahlen_Spalte(n);
+    double* q_y = Report_Zahlen_Spalte(n);
+    double* n_xy = Report_Zahlen_Spalte(n);
+    int r = 0;
+    for (const Zeile& z : aktive) {
+        char label[NR_BREITE + 8];
+        std::snprintf(label, sizeof label, "LF%d", z.position + 1);
+        Report_Text_Setzen(nr, r, NR_BREITE, label);
+        n_yy[r] = z.lf->n_yy;
+        m_yy[r] = z.lf->m_yy;
+        q_y[r] = z.lf->q_y;
+        n_xy[r] = z.lf->n_xy;
+        const std::size_t zeilen = std::max(z.art.size(), z.bezeichnung.size());
+        for (std::size_t k = 0; k < zeilen; ++k, ++r) {
+            if (k < z.art.size()) Report_Text_Setzen(art, r, TEXT_BREITE, z.art[k].c_str());
+            if (k < z.bezeichnung.size()) Report_Text_Setzen(bezeichnung, r, TEXT_BREITE, z.bezeichnung[k].c_str());
+            if (k == 0) continue;
+            for (double* spalte : {n_yy, m_yy, q_y, n_xy}) spalte[r] = LEER_ZELLE;
+        }
     }
 
     const int typ = stoss.stosstyp;

@@ -40,3 +40,33 @@ void Report_Spalte(LQT_COLUMN& spalte, const char* titel, const char* art, int b
     spalte.values = werte;
     spalte.factor = 1.0;
 }
+
+std::vector<std::string> Report_Text_Zeilen(const char* text, int breite) {
+    const std::size_t platz = breite > 1 ? static_cast<std::size_t>(breite - 1) : 1u;
+    std::vector<std::string> zeilen;
+    std::string zeile;
+    std::string wort;
+    const auto wort_ablegen = [&] {
+        while (!wort.empty()) {
+            const std::size_t mit_blank = zeile.empty() ? 0u : 1u;
+            if (zeile.size() + mit_blank + wort.size() <= platz) {
+                if (mit_blank) zeile += ' ';
+                zeile += wort;
+                wort.clear();
+            } else if (!zeile.empty()) {
+                zeilen.push_back(zeile);
+                zeile.clear();
+            } else {
+                zeilen.push_back(wort.substr(0, platz));
+                wort.erase(0, platz);
+            }
+        }
+    };
+    for (const char* c = text ? text : ""; *c; ++c) {
+        if (*c == ' ' || *c == '\n' || *c == '\r' || *c == '\t') wort_ablegen();
+        else wort += *c;
+    }
+    wort_ablegen();
+    if (!zeile.empty() || zeilen.empty()) zeilen.push_back(zeile);
+    return zeilen;
+}

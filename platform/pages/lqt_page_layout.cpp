@@ -331,11 +331,91 @@ Pages Writer::finish() {
     return std::move(pages_);
 }
 
+namespace {
+
+double Paragraph_Pitch(const Paragraph& p) {
+    return Style_Pitch(p.style) * (p.line_factor > 0.0 ? p.line_factor : 1.0);
+}
+
+// Height of a block's first line on the page: for a table its titles, units and first
+// row, for a paragraph block its first line with the space before it, for a graphic
+// block all of it.
+double First_Line_Height(const Item& item) {
+    if (const auto* b = std::get_if<Paragraph_Block>(&item)) {
+        if (b->paragraphs.empty()) return 0.0;
+        const Paragraph& p = b->paragraphs.front();
+        return Length_Cm(p.space_before, p.style) + Paragraph_Pitch(p);
+    }
+    if (const auto* t = std::get_if<Table>(&item)) return (t->title_lines + t->unit_lines + 1) * Style_Pitch(TABLE_STYLE);
+    if (const auto* g = std::get_if<Grafic>(&item)) return Grafic_Height(*g);
+    return 0.0;
+}
+
+const Layout_Record* Record_At(const std::vector<Item>& items, std::size_t i) {
+    return i < items.size() ? std::get_if<Layout_Record>(&items[i]) : nullptr;
+}
+
+bool Is_Move(const Layout_Record& r) {
+    return r.kind == Record_Kind::set_y_position && r.numbers.size() > 1 && static_cast<int>(r.numbers[0]) == 1;
+}
+
+// The heading writers reserve room before a heading (a one-line paragraph, or a
+// caption-less graphic line after which they move back up under its text); bookmarks
+// may stand between the reservation and the heading.
+bool Is_Heading(const std::vector<Item>& items, std::size_t i, double* height) {
+    if (const auto* b = std::get_if<Paragraph_Block>(&items[i])) {
+        if (b->paragraphs.size() != 1 || b->paragraphs.front().lines.size() != 1) return false;
+        const Paragraph& p = b->paragraphs.front();
+        *height = Length_Cm(p.space_before, p.style) + Paragraph_Pitch(p) + Length_Cm(p.space_after, p.style);
+    } else if (const auto* g = std::get_if<Grafic>(&items[i])) {
+        for (bool present : g->caption_present)
+            if (present) return false;
+        const Layout_Record* next = Record_At(items, i + 1);
+        if (!next || !Is_Move(*next) || next->numbers[1] >= 0.0) return false;
+        *height = Grafic_Height(*g);
+    } else {
+        return false;
+    }
+    for (std::size_t k = i; k-- > 0;) {
+        const Layout_Record* r = Record_At(items, k);
+        if (!r) return false;
+        if (r->kind == Record_Kind::reserve_space) return true;
+        if (r->kind != Record_Kind::set_bookmark) return false;
+    }
+    return false;
+}
+
+} // namespace
+
+double Heading_Keep_Height(const std::vector<Item>& items, std::size_t i) {
+    double height = 0.0;
+    if (!Is_Heading(items, i, &height)) return 0.0;
+    // A heading never stands alone at the foot of a page: it needs room for itself, the
+    // moves after it and what follows it first (a line, a graphic block, or the room a
+    // reservation asks for), or it goes to the next page with them.
+    double next = 0.0;
+    for (std::size_t k = i + 1; k < items.size(); ++k) {
+        const Layout_Record* r = Record_At(items, k);
+        if (!r) {
+            next = std::max(next, First_Line_Height(items[k]));
+            break;
+        }
+        if (Is_Move(*r)) height += r->numbers[1];
+        else if (r->kind == Record_Kind::reserve_space && !r->numbers.empty()) next = std::max(next, r->numbers[0]);
+        else if (r->kind != Record_Kind::set_bookmark && r->kind != Record_Kind::set_margins) return 0.0;
+    }
+    const double keep = std::max(height, 0.0) + next;
+    // A block taller than a page starts wherever it is.
+    return keep <= BODY_HEIGHT ? keep : 0.0;
+}
+
 } // namespace layout
 
 Pages Lay_Out(const Document& document, const std::string& base_dir) {
     layout::Writer w(base_dir);
-    for (const Item& item : document.items) {
+    for (std::size_t i = 0; i < document.items.size(); ++i) {
+        const Item& item = document.items[i];
+        if (const double keep = layout::Heading_Keep_Height(document.items, i); keep > 0.0) w.need(keep);
         std::visit(
             [&w](const auto& b) {
                 using T = std::decay_t<decltype(b)>;

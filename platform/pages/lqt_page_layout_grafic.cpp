@@ -261,6 +261,11 @@ private:
 
 } // namespace
 
+double Grafic_Height(const Grafic& g) {
+    const bool finite = std::all_of(std::begin(g.extents), std::end(g.extents), [](double v) { return std::isfinite(v); });
+    return finite ? std::min(std::abs(g.extents[3] - g.extents[2]), FAR_OFF) : 0.0;
+}
+
 void Writer::grafic(const Grafic& g) {
     const double pitch = Style_Pitch(TABLE_STYLE);
     for (int k = 0; k < 3; ++k) {
@@ -269,7 +274,7 @@ void Writer::grafic(const Grafic& g) {
         text_lines(Decode_Line(g.captions[k], style), TABLE_STYLE, 0.0, column_width(), Tab_Stops{}, pitch);
     }
     const bool finite = std::all_of(std::begin(g.extents), std::end(g.extents), [](double v) { return std::isfinite(v); });
-    const double height = finite ? std::min(std::abs(g.extents[3] - g.extents[2]), FAR_OFF) : 0.0;
+    const double height = Grafic_Height(g);
     need(height);
     if (finite) {
         Block block(*this, g, column_left(), top());

@@ -100,6 +100,13 @@ private:
     std::vector<std::size_t> pending_bookmarks_;
 };
 
+// Height of a graphic block on the page in cm (0 for extents that are no numbers).
+double Grafic_Height(const Grafic& g);
+
+// Room that a heading at items[i] needs on its page together with the first line that
+// follows it; 0 when items[i] is no heading.
+double Heading_Keep_Height(const std::vector<Item>& items, std::size_t i);
+
 // Fractional frame marks of a text line (Text_Element::frame_line/frame_area).
 void Emit_Marks(Writer& w, const std::vector<Text_Element>& marks, double x0, double top, double width, double pitch);
 

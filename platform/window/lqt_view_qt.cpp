@@ -17,7 +17,14 @@ namespace {
 
 const QString kTitel = QStringLiteral("Druckliste");
 
+// The wait notice stands only while the list is handed over: it goes once the preview,
+// the print dialog or a message opens, not when they close.
+void Uebergeben() {
+    if (!platform::Test_Mode()) Busy_Window_Hide();
+}
+
 void Meldung(const std::string& text) {
+    Uebergeben();
     if (platform::Test_Mode()) {
         platform::Record_Call("Message_Box", {"warning", kTitel.toStdString(), text});
         return;
@@ -65,6 +72,7 @@ int Lqt_View_Show(const std::string& kennung, const std::string& datei) {
     const QString name = QFileInfo(QString::fromStdString(datei)).completeBaseName() + QStringLiteral(".pdf");
     lqt::Preview_Dialog dialog(std::move(pages), QStringLiteral("Druckliste %1").arg(Kennung(kennung)), name,
                                QApplication::activeWindow());
+    Uebergeben();
     dialog.exec();
     return 0;
 }
@@ -74,6 +82,7 @@ int Lqt_View_Print(const std::string& kennung, const std::string& datei) {
     if (!Laden(datei, pages)) return -1;
     QPrinter printer(QPrinter::HighResolution);
     lqt::Prepare_Printer(printer, QStringLiteral("Druckliste %1").arg(Kennung(kennung)));
+    Uebergeben();
     switch (lqt::Print_With_Dialog(pages, printer, 0, QApplication::activeWindow())) {
     case lqt::Print_Result::printed: return 0;
     case lqt::Print_Result::cancelled: return -1;

@@ -163,6 +163,51 @@ TEST(LqtPages, AReservationMovesItsBlockToTheNextPageOnlyWhenLessRemains) {
     }
 }
 
+// n paragraph lines of style 7 (0.38 cm each), a heading as the report writes it (a
+// reservation of 3 cm, then a one-line paragraph), and what follows it: a paragraph
+// that reserves `reserve` cm for itself, or a graphic block `grafic` cm high.
+std::string Heading_Then(int lines, double reserve, double grafic) {
+    std::string bytes = "\n#SHOWPARA\n0x0\n7\n-1\n";
+    for (int i = 0; i < lines; ++i) bytes += " Zeile " + std::to_string(i + 1) + "\n";
+    bytes += "#END_OF_TEXT\n0x0\n-1\n#RESERVESPACE\n3\n#SETBOOKMARK\n0 \xAE" "Kapitel\xAF\n"
+             "\n#SHOWPARA\n0x0\n4\n-1\n Kapitel\n#END_OF_TEXT\n0x0\n-1\n#SETYPOSITION\n1 0.1\n";
+    if (grafic > 0.0)
+        bytes += "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 0.000000 " + QString::number(grafic).toStdString() +
+                 "\n 2 1.000000 1.000000 \xAE" "Bild\xAF\n -1\n";
+    else
+        bytes += "#RESERVESPACE\n" + QString::number(reserve).toStdString() +
+                 "\n\n#SHOWPARA\n0x0\n7\n-1\n Inhalt\n#END_OF_TEXT\n0x0\n-1\n";
+    return bytes;
+}
+
+int Page_Of(const lqt::Pages& pages, const QString& word) {
+    for (std::size_t i = 0; i < pages.pages.size(); ++i)
+        if (p2test::Page_Text(pages.pages[i]).contains(word)) return static_cast<int>(i);
+    return -1;
+}
+
+TEST(LqtPages, AHeadingGoesToTheNextPageWithWhatFollowsIt) {
+    // The body is 24.3 cm high. 50 lines take 19.0 cm and leave 5.3 cm: room for the
+    // heading's 3 cm reservation and its line (0.38 + 0.1 cm), but not for a following
+    // 6 cm reservation or a 6 cm picture, which go to the next page, and the heading
+    // with them. 40 lines leave 9.1 cm, where all of it fits.
+    struct Case {
+        int lines;
+        double reserve;
+        double grafic;
+        const char* following;
+        int page;
+    } const cases[] = {{50, 6.0, 0.0, "Inhalt", 1}, {50, 0.0, 6.0, "Bild", 1}, {40, 6.0, 0.0, "Inhalt", 0},
+                       {40, 0.0, 6.0, "Bild", 0},   {50, 4.0, 0.0, "Inhalt", 0}, {50, 0.0, 0.0, "Inhalt", 0}};
+    for (const Case& c : cases) {
+        const lqt::Pages pages = p2test::Pages_Of_Bytes(Heading_Then(c.lines, c.reserve, c.grafic));
+        const int folgt = Page_Of(pages, QString::fromLatin1(c.following));
+        EXPECT_EQ(folgt, c.page) << c.lines << " lines, reserve " << c.reserve << ", picture " << c.grafic;
+        EXPECT_EQ(Page_Of(pages, QStringLiteral("Kapitel")), folgt)
+            << c.lines << " lines, reserve " << c.reserve << ", picture " << c.grafic;
+    }
+}
+
 TEST(LqtPages, OutlineLevelsFollowTheBookmarkCodes) {
     // 16 opens a level with its entry, 0 adds an entry inside it, 17 closes it; 15 adds
     // nothing.

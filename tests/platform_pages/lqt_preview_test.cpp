@@ -17,6 +17,7 @@
 
 #include "lqt_page_layout.h"
 #include "lqt_preview_dialog.h"
+#include "lqt_view.h"
 #include "lqt_view_qt.h"
 #include "pages_fixture.h"
 #include "platform_record.h"
@@ -218,3 +219,23 @@ TEST_F(LqtPreview, PrintHandlerAsksForThePrinterAndPrintsEveryPage) {
 }
 
 } // namespace
+
+TEST_F(LqtPreview, TheWaitNoticeGoesWhenThePreviewOpens) {
+    // It was left standing over the preview's pages until the preview was closed.
+    std::vector<std::string> gesehen;
+    platform::Set_Busy_Window_Handlers([&gesehen] { gesehen.push_back("zeigen"); },
+                                       [&gesehen] { gesehen.push_back("verbergen"); });
+    std::vector<std::string> beim_oeffnen;
+    When_Modal<lqt::Preview_Dialog>([&](lqt::Preview_Dialog* d) {
+        beim_oeffnen = gesehen;
+        d->reject();
+    });
+    platform::Set_Test_Mode(false);
+    Busy_Window_Show();
+    const int ergebnis = Lqt_View_Show("W12", p2test::Data("sample_report.lqt"));
+    Busy_Window_Hide();  // as the report driver does once the preview has returned
+    platform::Set_Test_Mode(true);
+    platform::Set_Busy_Window_Handlers(nullptr, nullptr);
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(beim_oeffnen, (std::vector<std::string>{"zeigen", "verbergen"}));
+}

@@ -8,6 +8,7 @@
 #include "fram52_loads_chapter.h"
 #include "fram52_report_fixture.h"
 #include "list_file_fixture.h"
+#include "report_table_columns.h"
 
 namespace {
 
@@ -57,10 +58,13 @@ TEST(Fram52Loads, NoActiveLoadCaseNoTableAndNoImposedLine) {
 TEST(Fram52Loads, RowsKeepTheNumbersOfTheirPositions) {
     auto d = Stoss(1);  // positions 0 and 3 active, snow above 1000 m
     const std::vector<std::string> z = Zeilen(*d);
-    ASSERT_EQ(z.size(), 7u);
+    ASSERT_EQ(z.size(), 8u);
     EXPECT_EQ(z[5], " LF1     Eigengewicht   -2.000    3.100    0.000  Dach        ");
-    EXPECT_EQ(z[6], " LF4     Schnee NN>10    0.000    4.250    0.000  Schnee s=3,2");
+    // "Schnee NN>1000m" goes on in the row below (was cut to "Schnee NN>10").
+    EXPECT_EQ(z[6], " LF4     Schnee          0.000    4.250    0.000  Schnee s=3,2");
+    EXPECT_EQ(z[7], "         NN>1000m                                             ");
     d->schnee_ueber_1000 = 0;
+    ASSERT_EQ(Zeilen(*d).size(), 7u);
     EXPECT_EQ(Zeilen(*d)[6], " LF4     Schnee          0.000    4.250    0.000  Schnee s=3,2");
 }
 
@@ -124,7 +128,8 @@ TEST(Fram52Loads, DecimalsOfTheForceColumns) {
     EXPECT_EQ(z[5], " LF1     Eigengewicht      1     2      7  G           ");
 }
 
-// Category and comment texts longer than their cell are cut inside it.
+// Category and comment texts longer than their cell go on in the rows below, inside
+// their columns (they were cut to "st\x84ndige Las" and "ein sehr lan").
 TEST(Fram52Loads, LongTextsStayInTheirCells) {
     auto d = Stoss(0);
     Alle_Aus(*d);
@@ -133,8 +138,11 @@ TEST(Fram52Loads, LongTextsStayInTheirCells) {
     d->lastfaelle[1].name = QStringLiteral("ein sehr langer Kommentar zum Lastfall");
     d->lastfaelle[1].m_yy = 0.0;
     const std::vector<std::string> z = Zeilen(*d);
-    ASSERT_EQ(z.size(), 6u);
-    EXPECT_EQ(z[5], " LF2     st\x84ndige Las    0.000    1.200    0.000  ein sehr lan");
+    ASSERT_EQ(z.size(), 9u);
+    EXPECT_EQ(z[5], " LF2     st\x84ndige        0.000    1.200    0.000  ein sehr    ");
+    EXPECT_EQ(z[6], "         Lasten                                   langer      ");
+    EXPECT_EQ(z[7], "                                                  Kommentar   ");
+    EXPECT_EQ(z[8], "                                                  zum Lastfall");
 }
 
 // A category read from a file outside the table prints "undefiniert".
@@ -144,7 +152,8 @@ TEST(Fram52Loads, AnUnknownCategoryIsUndefined) {
     d->lastfaelle[4].aktiv = 2;
     d->lastfaelle[4].lastart = 17;
     const std::vector<std::string> z = Zeilen(*d);
-    ASSERT_EQ(z.size(), 6u);
+    // The sample's comment "Scheibenschub Wind" takes a second row.
+    ASSERT_EQ(z.size(), 7u);
     EXPECT_EQ(z[5].substr(0, 22), " LF5     undefiniert  ") << z[5];
 }
 
@@ -164,8 +173,50 @@ TEST(Fram52Loads, AShortLoadVectorIsRead) {
     auto d = Stoss(0);
     d->lastfaelle.resize(2);
     const std::vector<std::string> z = Zeilen(*d);
-    ASSERT_EQ(z.size(), 7u);
+    // LF2's category "st\x84ndige Lasten" takes a second row.
+    ASSERT_EQ(z.size(), 8u);
     EXPECT_EQ(z[6].substr(0, 9), " LF2     ");
 }
 
 } // namespace
+
+// Texts broken into the lines of a 13-byte cell (12 characters): at blanks, a word
+// longer than a line cut at 12.
+TEST(Fram52Loads, TextsBreakIntoLinesOfTheirCell) {
+    struct Fall {
+        const char* text;
+        std::vector<std::string> zeilen;
+    } const faelle[] = {
+        {"st\x84ndige Lasten", {"st\x84ndige", "Lasten"}},
+        {"Schnee NN>1000m", {"Schnee", "NN>1000m"}},
+        {"Decke Eigengewicht", {"Decke", "Eigengewicht"}},  // 12 characters fit
+        {"Schnee s=3,2", {"Schnee s=3,2"}},
+        {"Scheibenschub aus Wind", {"Scheibenschu", "b aus Wind"}},
+        {"ein sehr langer Kommentar zum Lastfall", {"ein sehr", "langer", "Kommentar", "zum Lastfall"}},
+        {"  Dach \n Nord ", {"Dach Nord"}},
+        {"", {""}},
+        {nullptr, {""}},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(Report_Text_Zeilen(f.text, 13), f.zeilen) << (f.text ? f.text : "(null)");
+}
+
+// A category or comment longer than its cell goes on in the rows below it, under blank
+// force cells; the next load case keeps its own row.
+TEST(Fram52Loads, LongCommentsWrapUnderTheirLoadCase) {
+    auto d = Stoss(0);
+    Alle_Aus(*d);
+    d->lastfaelle[0].aktiv = 2;
+    d->lastfaelle[0].lastart = 0;
+    d->lastfaelle[0].name = QStringLiteral("Decke Eigengewicht");
+    d->lastfaelle[1].aktiv = 2;
+    d->lastfaelle[1].lastart = 1;
+    d->lastfaelle[1].name = QStringLiteral("Scheibenschub");
+    const std::vector<std::string> z = Zeilen(*d);
+    ASSERT_EQ(z.size(), 9u);
+    for (std::size_t i = 6; i < 9; ++i) EXPECT_EQ(z[i].size(), z[5].size()) << z[i];
+    EXPECT_NE(z[5].find("LF1"), std::string::npos);
+    EXPECT_NE(z[5].find("Eigengewicht"), std::string::npos);
+    EXPECT_NE(z[5].find("Decke "), std::string::npos);
+    EXPECT_EQ(z[6].find_first_not_of(' ', 1), z[6].find("Eigengewicht")) << z[6];
+    EXPECT_NE(z[7].find("LF2"), std::string::npos);
+}
