@@ -1,6 +1,6 @@
 #pragma once
 // The design combinations of the last calculation: six groups, one per load-duration
-// class met, of 40 combinations each. The calculation fills them, the verification
+// class met, of 48 combinations each. The calculation fills them, the verification
 // loops number the active ones, the report prints them.
 #include <QString>
 

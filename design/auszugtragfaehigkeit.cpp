@@ -34,10 +34,12 @@ double Simpson_Parameter(int vm_typ, double rho, double d, double l_ef) {
                     (10.92 - 0.0158 * d - 0.0968 * l_ef) * rho * rho / (320.0 * 320.0));
 }
 
-// Wood screws (8.7.2): k_d · 0.52 d^-0.5 l_ef^-0.1 ρ^0.8 · d · l_ef / (sin²ε + 1.2 cos²ε),
-// epsilon in radians.
-double Holzschraube(double d, double d1, double l_ef, double rho, double eps) {
-    const double kd = (d1 / d >= 0.6 && d1 / d <= 0.751 && d > 5.9 && d < 12.1) ? std::min(d / 8.0, 1.0) : 1.0;
+// Wood screws (8.7.2, (8.38)–(8.40)): k_d · 0.52 d^-0.5 l_ef^-0.1 ρ^0.8 · d · l_ef /
+// (sin²ε + 1.2 cos²ε), epsilon in radians. k_d = min(d/8, 1) for every screw: the
+// formula is given for 6 ≤ d ≤ 12 and 0.6 ≤ d1/d ≤ 0.75, and outside that range k_d ≤ 1
+// is the safe continuation (k_d = 1 would raise a thin screw's capacity by 8/d).
+double Holzschraube(double d, double l_ef, double rho, double eps) {
+    const double kd = std::min(d / 8.0, 1.0);
     const double s = std::sin(eps), c = std::cos(eps);
     return kd * 0.52 * std::pow(d, -0.5) * std::pow(l_ef, -0.1) * std::pow(rho, 0.8) * d * l_ef / (s * s + 1.2 * c * c);
 }
@@ -115,7 +117,7 @@ double Klammer_national(double theta, int fasersaettigung, double rho, double d,
 } // namespace
 
 double Auszugtragfaehigkeit_VM(int vm_typ, int mat_typ, double rho_k, int fasersaettigung, double /*dicke*/,
-                               int vorgebohrt, int vorgebohrt_kern, double d, double d1, double l_ef,
+                               int vorgebohrt, int vorgebohrt_kern, double d, double /*d1*/, double l_ef,
                                double epsilon, int geharzt, double theta, double* f_ax) {
     const bool national = EC5_Nationale_Regeln();
     const bool bsp = mat_typ == MAT_BSP;
@@ -140,7 +142,7 @@ double Auszugtragfaehigkeit_VM(int vm_typ, int mat_typ, double rho_k, int fasers
         if (l_ef < 8.0 * d) F *= l_ef / (2.0 * d) - 3.0;
         if (bsp && Unter_BSP_Grenze(f, rho_k)) F = 0.0;
     } else if (Is_VM_Holzschraube(vm_typ)) {
-        if (l_ef > 0.0 && d > 0.0) F = Holzschraube(d, d1, l_ef, rho_k, epsilon * kGrad);
+        if (l_ef > 0.0 && d > 0.0) F = Holzschraube(d, l_ef, rho_k, epsilon * kGrad);
     } else if (Is_VM_Spax(vm_typ) || Is_VM_Assy(vm_typ)) {
         F = Spax_Assy(vm_typ, d, l_ef, rho_k, epsilon, &f);
     }
@@ -180,7 +182,7 @@ double Auszugtragfaehigkeit_Bauteil(int vm_typ, const BEN_SCHRAUBE_DATA* /*schra
     return F;
 }
 
-double Auszugtragfaehigkeit_Schraube2(int vm_typ, const BEN_SCHRAUBE_DATA* schraube, double d, double d1,
+double Auszugtragfaehigkeit_Schraube2(int vm_typ, const BEN_SCHRAUBE_DATA* schraube, double d, double /*d1*/,
                                       double s_bis, double l_g, double s_von, double l_tot, double rho_k,
                                       double epsilon) {
     double l_ef = Wirksame_Laenge(l_tot, l_g, s_von, s_bis, nullptr);
@@ -200,7 +202,7 @@ double Auszugtragfaehigkeit_Schraube2(int vm_typ, const BEN_SCHRAUBE_DATA* schra
         }
     }
     if (!(l_ef > 0.0) || !(d > 0.0)) return 0.0;
-    if (Is_VM_Holzschraube(vm_typ)) return Holzschraube(d, d1, l_ef, rho_k, epsilon);
+    if (Is_VM_Holzschraube(vm_typ)) return Holzschraube(d, l_ef, rho_k, epsilon);
     if (Is_VM_Assy(vm_typ)) {
         double f = 0.0;
         return Spax_Assy(vm_typ, d, l_ef, rho_k, epsilon / kGrad, &f);

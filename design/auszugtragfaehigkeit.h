@@ -36,8 +36,9 @@ double Auszugtragfaehigkeit_Bauteil(int vm_typ, const BEN_SCHRAUBE_DATA* schraub
 
 // Withdrawal capacity for an effective length l_ef in a member of density rho_k and
 // material type mat_typ (the thickness is not read). vorgebohrt_kern: pre-drilled with a
-// hole not larger than the core diameter. Writes the withdrawal parameter used to *f_ax
-// (may be null; a staple without resin coating leaves it alone).
+// hole not larger than the core diameter. The core diameter d1 is not read: a wood
+// screw takes k_d = min(d/8, 1) at every d1 and d. Writes the withdrawal parameter used
+// to *f_ax (may be null; a staple without resin coating leaves it alone).
 double Auszugtragfaehigkeit_VM(int vm_typ, int mat_typ, double rho_k, int fasersaettigung, double dicke,
                                int vorgebohrt, int vorgebohrt_kern, double d, double d1, double l_ef,
                                double epsilon, int geharzt, double theta, double* f_ax);

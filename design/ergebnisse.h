@@ -1,7 +1,7 @@
 #pragma once
 // Result blocks of the joint verifications: one block per verification, each its setup
 // record (characteristic values, geometry, the maximum utilisation with its group and
-// slot) followed by one row of design values per place of the 6 × 40 combination table.
+// slot) followed by one row of design values per place of the 6 × 48 combination table.
 //
 // Row [g][s] belongs to the combination in group g, slot s of the combination table.
 // The verifications write only the rows of active combinations; the other rows keep
@@ -18,9 +18,12 @@
 
 #include "design/mindestabstaende.h"
 
-// Groups and places of the combination table; every row table has this shape.
+// Groups and places of the combination table; every row table has this shape. A group
+// holds the most combinations one class can get: three variable actions of that class,
+// each leading with the 4 subsets of the others on each of the 4 assignments of γ_G,sup
+// and γ_G,inf to the two permanent load cases, 48 (kombinationen.h).
 inline constexpr int KOMBI_GRUPPEN = 6;
-inline constexpr int KOMBI_SLOTS = 40;
+inline constexpr int KOMBI_SLOTS = 48;
 
 // One entry of the data object's result list.
 struct NACHWEIS_ERGEBNIS {

@@ -3,7 +3,7 @@
 // class, their texts and the names of the load-duration classes.
 //
 // The table (LAST_KOMBI_TABELLE, a member of the data object) has six groups, taken in
-// order as load-duration classes first occur, of 40 places each. A combination is known
+// order as load-duration classes first occur, of 48 places each. A combination is known
 // to the user by its text, e.g. "1.35*LF1 + 1.00*1.50*LF3 / mittel"; the text is built
 // from the combination's positions and factors whenever it is needed and is also the
 // identity under which a combination is filed only once.
@@ -44,7 +44,7 @@ void Kombination_Text_at(const LAST_KOMBI_TABELLE& tabelle, int group, int slot,
 void Kombination_Text_Leeren();
 
 // Clears the shared output and fills it with the text at (group, slot), cut to
-// max_length − 1 characters; empty for a group outside 0..5 or a slot outside 0..39.
+// max_length − 1 characters; empty for a group outside 0..5 or a slot outside 0..47.
 // The report asks with max_length 85 for its 86-character text column.
 const char* Get_Kombination_Text(int group, int slot, int max_length);
 const char* Get_Kombination_Text(const LAST_KOMBI_TABELLE& tabelle, int group, int slot, int max_length);

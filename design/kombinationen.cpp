@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 #include "app/fram52_data.h"
 #include "design/kombi_tabelle.h"
@@ -107,6 +108,62 @@ void Begleitung_Aufnehmen(LAST_KOMBI& k, const FRAM52_DATA& d, int pos) {
     k.kled = std::max(k.kled, beg.kled);
 }
 
+// γ_G · G with one factor for every permanent load case (positions and forces of
+// g_summe, the permanent loads with factor 1.0).
+LAST_KOMBI Staendig_Gleich(const LAST_KOMBI& g_summe, double gamma) {
+    LAST_KOMBI k;
+    k.kled = 0;
+    std::copy(std::begin(g_summe.lastfall), std::end(g_summe.lastfall), std::begin(k.lastfall));
+    k.gamma[0] = k.gamma[1] = gamma;
+    k.psi[0] = k.psi[1] = 1.0;
+    k.n_yy_d = gamma * g_summe.n_yy_d;
+    k.n_xy_d = gamma * g_summe.n_xy_d;
+    k.q_y_d = gamma * g_summe.q_y_d;
+    k.m_yy_d = gamma * g_summe.m_yy_d;
+    return k;
+}
+
+int Anzahl_Positionen(const LAST_KOMBI& k) {
+    int m = 0;
+    while (m < KOMBI_LASTFAELLE && k.lastfall[m] >= 0) ++m;
+    return m;
+}
+
+// γ_G · G with a factor for each permanent load case: the b-th position of g_summe takes
+// γ_G,sup when bit b of sup_maske is set, else γ_G,inf.
+LAST_KOMBI Staendig_Gemischt(const FRAM52_DATA& d, const LAST_KOMBI& g_summe, const double gamma_g[2],
+                             unsigned sup_maske) {
+    LAST_KOMBI k = Staendig_Gleich(g_summe, 0.0);
+    const int m = Anzahl_Positionen(g_summe);
+    for (int b = 0; b < m; ++b) {
+        const int p = g_summe.lastfall[b];
+        const double gamma = gamma_g[(sup_maske >> b) & 1u ? 0 : 1];
+        k.gamma[p] = gamma;
+        Addiere(k, d.lastfaelle[p], gamma);
+    }
+    return k;
+}
+
+// Files the permanent combination basis with the variable action i leading and each
+// subset of the other variable actions that can accompany it (list order) whose size
+// lies from min_begleitend to max_begleitend; subsets in the order of their bit masks.
+void Fuehrend_Ablegen(FRAM52_DATA& d, const LAST_KOMBI& basis, int i, int min_begleitend, int max_begleitend) {
+    LAST_KOMBI fuehrend;
+    if (!Fuehrend(d, basis, i, fuehrend)) return;
+    int andere[FUGE_LASTFAELLE];
+    int m = 0;
+    for (int j = 0; j < Anzahl(d); ++j)
+        if (j != i && Begleitend(d, j)) andere[m++] = j;
+    for (unsigned teilmenge = 0; teilmenge < (1u << m); ++teilmenge) {
+        const int anzahl = std::popcount(teilmenge);
+        if (anzahl < min_begleitend || anzahl > max_begleitend) continue;
+        LAST_KOMBI mit = fuehrend;
+        for (int b = 0; b < m; ++b)
+            if (teilmenge & (1u << b)) Begleitung_Aufnehmen(mit, d, andere[b]);
+        Insert_Kombination(d.kombinationen, &mit);
+    }
+}
+
 } // namespace
 
 void Generate_Kombinationen(FRAM52_DATA& d) {
@@ -114,22 +171,13 @@ void Generate_Kombinationen(FRAM52_DATA& d) {
     const int n = Anzahl(d);
 
     // Sum G of the active permanent loads and their positions P.
-    LAST_KOMBI g_summe = Staendig_ohne_Faktor(d);
+    const LAST_KOMBI g_summe = Staendig_ohne_Faktor(d);
     double gamma_g[2];
     Gamma_G(d, gamma_g[0], gamma_g[1]);
 
     // Permanent combinations γ_G · G, for γ_G,sup and γ_G,inf.
-    LAST_KOMBI staendig[2];
-    for (int v = 0; v < 2; ++v) {
-        LAST_KOMBI& k = staendig[v];
-        k.kled = 0;
-        std::copy(std::begin(g_summe.lastfall), std::end(g_summe.lastfall), std::begin(k.lastfall));
-        k.gamma[0] = k.gamma[1] = gamma_g[v];
-        k.psi[0] = k.psi[1] = 1.0;
-        k.n_yy_d = gamma_g[v] * g_summe.n_yy_d;
-        k.n_xy_d = gamma_g[v] * g_summe.n_xy_d;
-        k.q_y_d = gamma_g[v] * g_summe.q_y_d;
-        k.m_yy_d = gamma_g[v] * g_summe.m_yy_d;
+    const LAST_KOMBI staendig[2] = {Staendig_Gleich(g_summe, gamma_g[0]), Staendig_Gleich(g_summe, gamma_g[1])};
+    for (const LAST_KOMBI& k : staendig) {
         LAST_KOMBI kopie = k;
         Insert_Kombination(d.kombinationen, &kopie);
     }
@@ -137,18 +185,7 @@ void Generate_Kombinationen(FRAM52_DATA& d) {
     // Each variable action leading, alone and with one accompanying variable action.
     for (int i = 0; i < n; ++i) {
         if (!Veraenderlich(d, i)) continue;
-        for (const LAST_KOMBI& basis : staendig) {
-            LAST_KOMBI fuehrend;
-            if (!Fuehrend(d, basis, i, fuehrend)) continue;
-            LAST_KOMBI kopie = fuehrend;
-            Insert_Kombination(d.kombinationen, &kopie);
-            for (int j = 0; j < n; ++j) {
-                if (j == i || !Begleitend(d, j)) continue;
-                LAST_KOMBI mit = fuehrend;
-                Begleitung_Aufnehmen(mit, d, j);
-                Insert_Kombination(d.kombinationen, &mit);
-            }
-        }
+        for (const LAST_KOMBI& basis : staendig) Fuehrend_Ablegen(d, basis, i, 0, 1);
     }
 
     // EN 1990 (6.10) accompanies the leading action with every other variable action at
@@ -156,21 +193,24 @@ void Generate_Kombinationen(FRAM52_DATA& d) {
     // others in list order, filed after those above so that their places stay.
     for (int i = 0; i < n; ++i) {
         if (!Veraenderlich(d, i)) continue;
-        int andere[FUGE_LASTFAELLE];
-        int m = 0;
-        for (int j = 0; j < n; ++j)
-            if (j != i && Begleitend(d, j)) andere[m++] = j;
-        for (const LAST_KOMBI& basis : staendig) {
-            LAST_KOMBI fuehrend;
-            if (!Fuehrend(d, basis, i, fuehrend)) continue;
-            for (unsigned teilmenge = 1; teilmenge < (1u << m); ++teilmenge) {
-                if (std::popcount(teilmenge) < 2) continue;
-                LAST_KOMBI mit = fuehrend;
-                for (int b = 0; b < m; ++b)
-                    if (teilmenge & (1u << b)) Begleitung_Aufnehmen(mit, d, andere[b]);
-                Insert_Kombination(d.kombinationen, &mit);
-            }
-        }
+        for (const LAST_KOMBI& basis : staendig) Fuehrend_Ablegen(d, basis, i, 2, FUGE_LASTFAELLE);
+    }
+
+    // Each permanent load case is a source of its own (EN 1990 Table A1.2(B) note 3): it
+    // takes γ_G,sup or γ_G,inf by itself, so self weight may be unfavourable while other
+    // permanent loads relieve. The assignments that are not one γ_G for all, each with
+    // the combinations above, filed after them.
+    const int m = Anzahl_Positionen(g_summe);
+    std::vector<LAST_KOMBI> gemischt;
+    for (unsigned sup_maske = 1; sup_maske + 1 < (1u << m); ++sup_maske)
+        gemischt.push_back(Staendig_Gemischt(d, g_summe, gamma_g, sup_maske));
+    for (const LAST_KOMBI& k : gemischt) {
+        LAST_KOMBI kopie = k;
+        Insert_Kombination(d.kombinationen, &kopie);
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!Veraenderlich(d, i)) continue;
+        for (const LAST_KOMBI& basis : gemischt) Fuehrend_Ablegen(d, basis, i, 0, FUGE_LASTFAELLE);
     }
 }
 

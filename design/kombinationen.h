@@ -7,6 +7,11 @@
 // with every subset of the other variable actions as accompanying actions (ψ0 · γ_Q
 // each, positions appended in list order, class the largest). The combinations with
 // none or one accompanying action are filed first, those with two or more after them.
+// Each permanent load case is a source of its own (EN 1990 Table A1.2(B) note 3) and
+// takes γ_G,sup or γ_G,inf by itself: with self weight and other permanent loads both
+// active, the two mixed assignments ("1.35*LF1 + 1.00*LF2", then "1.00*LF1 + 1.35*LF2")
+// follow, each alone and with every leading action and subset of accompanying ones.
+// With three variable actions of one class that fills 4 · 3 · 4 = 48 places of a group.
 // Seismic situation (only with an active earthquake case): permanent loads, earthquake
 // and each subset of the variable actions with their seismic ψ2 (all of them first),
 // all without partial factors.

@@ -65,7 +65,7 @@ void Verbindung_Beiwerte(const PLATTE_DATA& platte1, const PLATTE_DATA& platte2,
 }
 
 // Runs a verification over the combination table: for every active combination, in
-// table order (group 0..5, slot 0..39, active groups only), stores its running number
+// table order (group 0..5, slot 0..47, active groups only), stores its running number
 // 1, 2, 3 ... and calls ausnutzung(combination, the group's load-duration class, group,
 // slot), which fills the row and returns the utilisation. Keeps the first strict
 // maximum with its group and slot (written only when a combination becomes the

@@ -115,10 +115,46 @@ TEST(Auszug, HolzschraubenBei0Und90Grad) {
     EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_SCHRAUBE_1A, 350, 8, 80, &f, MAT_NADELHOLZ, 90, 0, 0, 5.6), 8233.486181, 1e-5);
     EXPECT_EQ(f, 0.0);
     EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_SCHRAUBE_1A, 350, 8, 80, nullptr, MAT_NADELHOLZ, 0, 0, 0, 5.6), 6861.238484, 1e-5);
-    // d 6: k_d = 0.75 when 0.6 ≤ d1/d ≤ 0.751 (d1 4.2): 4127.92; d1 3 (0.5): k_d = 1, 5503.89.
+    // d 6: k_d = 0.75 at any core: d1 4.2 (d1/d 0.7) and d1 3 (0.5) both 4127.92.
     EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(5, 350, 6, 60, nullptr, MAT_NADELHOLZ, 90, 0, 0, 4.2), 4127.915448, 1e-5);
-    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(5, 350, 6, 60, nullptr, MAT_NADELHOLZ, 90, 0, 0, 3.0), 5503.887264, 1e-5);
+    EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(5, 350, 6, 60, nullptr, MAT_NADELHOLZ, 90, 0, 0, 3.0), 4127.915448, 1e-5);
     EXPECT_EQ(Auszug_Auszugtragfaehigkeit(VM_SCHRAUBE_1A, 350, 8, 0, nullptr, MAT_NADELHOLZ, 90, 0, 0, 5.6), 0.0);
+}
+
+// k_d = min(d/8, 1) of (8.40) for every wood screw, also outside the range the formula
+// is given for (6 ≤ d ≤ 12, 0.6 ≤ d1/d ≤ 0.75): below 6 mm k_d < 1 is the safe
+// continuation; k_d = 1 there would give a thin screw 8/d times its capacity.
+// F = k_d · 0.52 d^-0.5 l_ef^-0.1 ρ^0.8 · d · l_ef / (sin²ε + 1.2 cos²ε):
+//   d 5, d1 3.4, l_ef 40, ρ 350 (CLT), 90°: 0.52·5^-0.5·40^-0.1·350^0.8·200 = 3488.16;
+//     k_d 5/8 → 2180.10
+//   d 6, d1 3 (d1/d 0.5), l_ef 60, ρ 350, 90°: 5503.89 · 0.75 = 4127.92
+//   d 4, d1 2.6, l_ef 30, ρ 380, 90°: 2571.99 · 0.5 = 1285.995
+//   d 5, d1 3.2, l_ef 50, ρ 420, 0°: 4111.30 · 0.625 = 2569.565 (the screw form, ε in rad)
+//   d 14, d1 9, l_ef 100, ρ 350, 90°: k_d = 1 → 13314.41 (above 8 mm unchanged)
+TEST(Auszug, HolzschraubeKdFuerJedenDurchmesser) {
+    AnhangZustand anhang(Anhang::Mit);
+    struct Fall {
+        int mat;
+        double d, d1, l_ef, rho, eps, soll;
+    };
+    const Fall faelle[] = {
+        {MAT_BSP, 5, 3.4, 40, 350, 90, 2180.101887},
+        {MAT_NADELHOLZ, 6, 3.0, 60, 350, 90, 4127.915448},
+        {MAT_NADELHOLZ, 4, 2.6, 30, 380, 90, 1285.995208},
+        {MAT_NADELHOLZ, 5, 3.2, 50, 420, 0, 2569.564676},
+        {MAT_NADELHOLZ, 14, 9.0, 100, 350, 90, 13314.406033},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_NEAR(Auszug_Auszugtragfaehigkeit(VM_SCHRAUBE_1A, f.rho, f.d, f.l_ef, nullptr, f.mat, f.eps, 0, 0, f.d1),
+                    f.soll, 1e-5)
+            << "d " << f.d << " d1 " << f.d1;
+        // The screw form over a member range: thread l_ef at the tip, the whole of it in
+        // the member; ε in radians.
+        EXPECT_NEAR(Auszugtragfaehigkeit_Schraube2(VM_SCHRAUBE_1A, nullptr, f.d, f.d1, f.l_ef + 10.0, f.l_ef, 0.0,
+                                                   f.l_ef + 10.0, f.rho, f.eps * std::numbers::pi / 180.0),
+                    f.soll, 1e-5)
+            << "d " << f.d << " d1 " << f.d1;
+    }
 }
 
 TEST(Auszug, SpaxUndAssyNachZulassung) {

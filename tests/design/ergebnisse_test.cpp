@@ -100,5 +100,5 @@ TEST(Ergebnisse, RowTablesHaveTheShapeOfTheCombinationTable) {
     EXPECT_EQ(sizeof(ERGEBNIS_BRETT_EINSEITIG_ZEILE), 35 * sizeof(double));
     EXPECT_EQ(sizeof(ERGEBNIS_BRETT_BEIDSEITIG_ZEILE), 34 * sizeof(double));
     EXPECT_EQ(sizeof(VM_KENNWERTE), 2 * sizeof(int) + 22 * sizeof(double) + 3 * sizeof(MINDESTABSTAENDE));
-    EXPECT_EQ(sizeof(ERGEBNIS_SLOT::zeile) / sizeof(ERGEBNIS_SLOT_ZEILE), 240u);
+    EXPECT_EQ(sizeof(ERGEBNIS_SLOT::zeile) / sizeof(ERGEBNIS_SLOT_ZEILE), 288u);  // 6 groups × 48
 }

@@ -40,7 +40,7 @@ TEST(Aufrufformen, FaktorenUndKombinationenDesGlobalenDatenobjekts) {
     Generate_Kombinationen_alt();
 
     EXPECT_STREQ(Get_Kombination_Text(6, 0, 59), "");
-    EXPECT_STREQ(Get_Kombination_Text(0, 40, 59), "");
+    EXPECT_STREQ(Get_Kombination_Text(0, 48, 59), "");
     Kombination_Text_Leeren();
     Kombination_Text_at(0, 0, 59);
     EXPECT_STREQ(KLED_Name(9), "undefiniert");

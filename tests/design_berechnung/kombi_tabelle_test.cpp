@@ -104,7 +104,7 @@ TEST(KombiTabelle, PlacesOutsideTheTableGiveTheEmptyText) {
     Insert_Kombination(*t, &k);
     EXPECT_STREQ(Get_Kombination_Text(*t, 0, 0, 59), "1.35*LF1 / ständig"_ct);
     EXPECT_STREQ(Get_Kombination_Text(*t, 6, 0, 59), "");
-    EXPECT_STREQ(Get_Kombination_Text(*t, 0, 40, 59), "");
+    EXPECT_STREQ(Get_Kombination_Text(*t, 0, 48, 59), "");
     EXPECT_STREQ(Get_Kombination_Text(*t, -1, 0, 59), "");
     EXPECT_STREQ(Get_Kombination_Text(*t, 0, -1, 59), "");
 }
@@ -218,12 +218,12 @@ TEST(KombiTabelle, AClassZeroCombinationTakesTheFirstGroupNotInUse) {
 
 TEST(KombiTabelle, FullGroupAndSeventhClassAreDropped) {
     auto t = Leere_Tabelle();
-    // 40 different texts of class 3 (γ of LF1 from 1.01 to 1.40), then a 41st.
-    for (int i = 1; i <= 41; ++i) {
+    // 48 different texts of class 3 (γ of LF1 from 1.01 to 1.48), then a 49th.
+    for (int i = 1; i <= 49; ++i) {
         LAST_KOMBI k = Satz(3, {{0, 1.0 + 0.01 * i, 1.0}});
-        EXPECT_EQ(Insert_Kombination(*t, &k), i <= 40 ? KOMBI_EINGEFUEGT : KOMBI_KEIN_PLATZ) << i;
+        EXPECT_EQ(Insert_Kombination(*t, &k), i <= 48 ? KOMBI_EINGEFUEGT : KOMBI_KEIN_PLATZ) << i;
     }
-    EXPECT_EQ(Utf8(Get_Kombination_Text(*t, 0, 39, 1000)), "1.40*LF1 / kurz");
+    EXPECT_EQ(Utf8(Get_Kombination_Text(*t, 0, 47, 1000)), "1.48*LF1 / kurz");
     // The other groups stay usable: five more classes, then a seventh is refused.
     const int klassen[] = {0, 1, 2, 5, 8};
     for (int kled : klassen) {
@@ -277,7 +277,7 @@ TEST(KombiTabelle, ClearEmptiesEveryGroupAndPlace) {
     t->gruppe[3].aktiv = 1;
     t->gruppe[3].kled = 5;
     t->gruppe[3].werte[1] = 3.0;
-    LAST_KOMBI& k = t->gruppe[5].kombi[39];
+    LAST_KOMBI& k = t->gruppe[5].kombi[47];
     k.aktiv = 1;
     k.aussergewoehnlich = 1;
     k.kled = 4;

@@ -96,8 +96,9 @@ TEST(KombinationenBegleitend, AllAccompanyingActionsTogether) {
         ASSERT_NE(c, nullptr) << n.text;
         EXPECT_NEAR(c->n_yy_d, n.n_yy_d, 1e-12) << n.text;
     }
-    // 2 permanent + 3 leading × 2 γ_G × (alone, 2 single, 1 pair) = 26.
-    EXPECT_EQ(Begleitend_Anzahl(d->kombinationen), 26);
+    // 4 permanent (each permanent load case its own γ_G: 2 × 2 assignments) + 3 leading ×
+    // 4 γ_G × (alone, 2 single, 1 pair) = 52.
+    EXPECT_EQ(Begleitend_Anzahl(d->kombinationen), 52);
 }
 
 // A connector joint with n_xy,k 4 from imposed loads, snow and wind, no permanent load:

@@ -65,19 +65,31 @@ TEST(Kombinationen, AllSixLoadCasesWithTheSeismicCase) {
     // imposed 1.05·4 = 4.2, snow 0.75·2 = 1.5, wind 0.9·1 = 0.9.
     Erwarte_Tabelle(d->kombinationen,
                     {
+                        // Each permanent load case its own γ_G (two sources), filed after
+                        // the others: 1.35·10 + 5 = 18.5, 10 + 1.35·5 = 16.75.
                         {0,
                          {{"1.35*LF1 + 1.35*LF2 / ständig", 20.25},  //
-                          {"1.00*LF1 + 1.00*LF2 / ständig", 15.0}}},
+                          {"1.00*LF1 + 1.00*LF2 / ständig", 15.0},
+                          {"1.35*LF1 + 1.00*LF2 / ständig", 18.5},
+                          {"1.00*LF1 + 1.35*LF2 / ständig", 16.75}}},
                         {2,
                          {{"1.35*LF1 + 1.35*LF2 + 1.00*1.50*LF3 / mittel", 26.25},  // 20.25 + 6
-                          {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF3 / mittel", 21.0}}},
+                          {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF3 / mittel", 21.0},
+                          {"1.35*LF1 + 1.00*LF2 + 1.00*1.50*LF3 / mittel", 24.5},
+                          {"1.00*LF1 + 1.35*LF2 + 1.00*1.50*LF3 / mittel", 22.75}}},
                         {3,
                          {{"1.35*LF1 + 1.35*LF2 + 1.00*1.50*LF3 + 0.50*1.50*LF4 / kurz", 27.75},  // 26.25 + 1.5
                           {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF3 + 0.50*1.50*LF4 / kurz", 22.5},
                           {"1.35*LF1 + 1.35*LF2 + 1.00*1.50*LF4 / kurz", 23.25},                   // 20.25 + 3
                           {"1.35*LF1 + 1.35*LF2 + 1.00*1.50*LF4 + 0.70*1.50*LF3 / kurz", 27.45},  // 23.25 + 4.2
                           {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF4 / kurz", 18.0},
-                          {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF4 + 0.70*1.50*LF3 / kurz", 22.2}}},
+                          {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF4 + 0.70*1.50*LF3 / kurz", 22.2},
+                          {"1.35*LF1 + 1.00*LF2 + 1.00*1.50*LF3 + 0.50*1.50*LF4 / kurz", 26.0},
+                          {"1.00*LF1 + 1.35*LF2 + 1.00*1.50*LF3 + 0.50*1.50*LF4 / kurz", 24.25},
+                          {"1.35*LF1 + 1.00*LF2 + 1.00*1.50*LF4 / kurz", 21.5},
+                          {"1.35*LF1 + 1.00*LF2 + 1.00*1.50*LF4 + 0.70*1.50*LF3 / kurz", 25.7},
+                          {"1.00*LF1 + 1.35*LF2 + 1.00*1.50*LF4 / kurz", 19.75},
+                          {"1.00*LF1 + 1.35*LF2 + 1.00*1.50*LF4 + 0.70*1.50*LF3 / kurz", 23.95}}},
                         {5,
                          {{"1.35*LF1 + 1.35*LF2 + 1.00*1.50*LF3 + 0.60*1.50*LF5 / kurz/sehr kurz", 27.15},
                           {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF3 + 0.60*1.50*LF5 / kurz/sehr kurz", 21.9},
@@ -97,7 +109,25 @@ TEST(Kombinationen, AllSixLoadCasesWithTheSeismicCase) {
                           {"1.35*LF1 + 1.35*LF2 + 1.00*1.50*LF4 + 0.70*1.50*LF3 + 0.60*1.50*LF5 / kurz/sehr kurz", 28.35},
                           {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF4 + 0.70*1.50*LF3 + 0.60*1.50*LF5 / kurz/sehr kurz", 23.1},
                           {"1.35*LF1 + 1.35*LF2 + 1.00*1.50*LF5 + 0.70*1.50*LF3 + 0.50*1.50*LF4 / kurz/sehr kurz", 27.45},
-                          {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF5 + 0.70*1.50*LF3 + 0.50*1.50*LF4 / kurz/sehr kurz", 22.2}}},
+                          {"1.00*LF1 + 1.00*LF2 + 1.00*1.50*LF5 + 0.70*1.50*LF3 + 0.50*1.50*LF4 / kurz/sehr kurz", 22.2},
+                          // The mixed γ_G, leading action by leading action, each subset of
+                          // the others: the largest 26.9 = 18.5 + 6 + 1.5 + 0.9.
+                          {"1.35*LF1 + 1.00*LF2 + 1.00*1.50*LF3 + 0.60*1.50*LF5 / kurz/sehr kurz", 25.4},
+                          {"1.35*LF1 + 1.00*LF2 + 1.00*1.50*LF3 + 0.50*1.50*LF4 + 0.60*1.50*LF5 / kurz/sehr kurz", 26.9},
+                          {"1.00*LF1 + 1.35*LF2 + 1.00*1.50*LF3 + 0.60*1.50*LF5 / kurz/sehr kurz", 23.65},
+                          {"1.00*LF1 + 1.35*LF2 + 1.00*1.50*LF3 + 0.50*1.50*LF4 + 0.60*1.50*LF5 / kurz/sehr kurz", 25.15},
+                          {"1.35*LF1 + 1.00*LF2 + 1.00*1.50*LF4 + 0.60*1.50*LF5 / kurz/sehr kurz", 22.4},
+                          {"1.35*LF1 + 1.00*LF2 + 1.00*1.50*LF4 + 0.70*1.50*LF3 + 0.60*1.50*LF5 / kurz/sehr kurz", 26.6},
+                          {"1.00*LF1 + 1.35*LF2 + 1.00*1.50*LF4 + 0.60*1.50*LF5 / kurz/sehr kurz", 20.65},
+                          {"1.00*LF1 + 1.35*LF2 + 1.00*1.50*LF4 + 0.70*1.50*LF3 + 0.60*1.50*LF5 / kurz/sehr kurz", 24.85},
+                          {"1.35*LF1 + 1.00*LF2 + 1.00*1.50*LF5 / kurz/sehr kurz", 20.0},
+                          {"1.35*LF1 + 1.00*LF2 + 1.00*1.50*LF5 + 0.70*1.50*LF3 / kurz/sehr kurz", 24.2},
+                          {"1.35*LF1 + 1.00*LF2 + 1.00*1.50*LF5 + 0.50*1.50*LF4 / kurz/sehr kurz", 21.5},
+                          {"1.35*LF1 + 1.00*LF2 + 1.00*1.50*LF5 + 0.70*1.50*LF3 + 0.50*1.50*LF4 / kurz/sehr kurz", 25.7},
+                          {"1.00*LF1 + 1.35*LF2 + 1.00*1.50*LF5 / kurz/sehr kurz", 18.25},
+                          {"1.00*LF1 + 1.35*LF2 + 1.00*1.50*LF5 + 0.70*1.50*LF3 / kurz/sehr kurz", 22.45},
+                          {"1.00*LF1 + 1.35*LF2 + 1.00*1.50*LF5 + 0.50*1.50*LF4 / kurz/sehr kurz", 19.75},
+                          {"1.00*LF1 + 1.35*LF2 + 1.00*1.50*LF5 + 0.70*1.50*LF3 + 0.50*1.50*LF4 / kurz/sehr kurz", 23.95}}},
                         // Seismic: G + E = 16; + 0.3·4 + 0.5·2 = 18.2; then each other
                         // subset of the variable actions (EN 1990 6.12b; one that relieves
                         // is left out): + 0.3·4 = 17.2, + 0.5·2 = 17.0. Wind (ψ2 = 0) stays
@@ -132,7 +162,9 @@ TEST(Kombinationen, OnlyPermanentLoads) {
     Bilden(*d);
     Erwarte_Tabelle(d->kombinationen, {{0,
                                         {{"1.35*LF1 + 1.35*LF2 / ständig", 20.25},  //
-                                         {"1.00*LF1 + 1.00*LF2 / ständig", 15.0}}}});
+                                         {"1.00*LF1 + 1.00*LF2 / ständig", 15.0},
+                                         {"1.35*LF1 + 1.00*LF2 / ständig", 18.5},
+                                         {"1.00*LF1 + 1.35*LF2 / ständig", 16.75}}}});
     // Without an earthquake case the factors stay those of the persistent situation.
     EXPECT_DOUBLE_EQ(d->lastfaelle[2].faktor[1], 0.7);
     EXPECT_EQ(d->lastfaelle[2].lauf_werte.situation, SITUATION_STAENDIG);
@@ -384,7 +416,9 @@ TEST(Kombinationen, ShortLoadCaseList) {
     Bilden(*d);
     Erwarte_Tabelle(d->kombinationen, {{0,
                                         {{"1.35*LF1 + 1.35*LF2 / ständig", 20.25},  //
-                                         {"1.00*LF1 + 1.00*LF2 / ständig", 15.0}}}});
+                                         {"1.00*LF1 + 1.00*LF2 / ständig", 15.0},
+                                         {"1.35*LF1 + 1.00*LF2 / ständig", 18.5},
+                                         {"1.00*LF1 + 1.35*LF2 / ständig", 16.75}}}});
     // One load case: γ_G still that of the role of position 1.
     d->lastfaelle.resize(1);
     Bilden(*d);

@@ -35,9 +35,9 @@ constexpr std::uint32_t kSeed = 20261215;
 constexpr int kVersuche = 600;           // random joints tried
 constexpr int kMindestensAngenommen = 500;
 constexpr double kToleranz = 0.001;      // 0.1 %
-// The rules of OFFEN whose older form the program may still show: the reported one. The
-// mends of the others have landed; their older form is a failure again.
-constexpr unsigned kNochOffen = OFFEN_GAMMA_G_QUELLEN;
+// The rules of OFFEN whose older form the program may still show: none. The mends of all
+// of them have landed; their older form is a failure again.
+constexpr unsigned kNochOffen = 0;
 
 // The annex parts with the Eurocodes' recommended values, current for the test.
 class Anhang {

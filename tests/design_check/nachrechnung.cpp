@@ -325,7 +325,7 @@ const char* Offen_Name(unsigned bit) {
         "ec4: screw cross axial force (|F_n| + |F_q|) / sqrt 2",
         "ec4: steel tension without k_mod, bolts 0.9 f_ub A_s / gamma_M2 (EN 1993-1-8 Table 3.4)",
         "ec5chk: two boards' fasteners, the couple takes from one board's normal force and adds to the other's",
-        "reported: each permanent load case its own gamma_G (two sources, EN 1990 Table A1.2(B) note 3)",
+        "each permanent load case its own gamma_G (two sources, EN 1990 Table A1.2(B) note 3)",
     };
     return bit < OFFEN_ANZAHL ? namen[bit] : "?";
 }

@@ -34,9 +34,9 @@ enum OFFEN : unsigned {
     // board's fasteners and takes from the other's; the older form knew only
     // |m| / z_M + n / 2, which a compressive n lowers.
     OFFEN_ZWEI_BRETTER_VM = 1u << 5,
-    // Reported, not mended here (the combination builder is being reworked): the two
-    // permanent load cases (self weight, other permanent loads) are two sources, each
-    // with its own γG,sup or γG,inf (EN 1990 Table A1.2(B), note 3).
+    // The two permanent load cases (self weight, other permanent loads) are two
+    // sources, each with its own γG,sup or γG,inf (EN 1990 Table A1.2(B), note 3); the
+    // older form took one γG for both.
     OFFEN_GAMMA_G_QUELLEN = 1u << 6,
 };
 inline constexpr unsigned OFFEN_ANZAHL = 7;

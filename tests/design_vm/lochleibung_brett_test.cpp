@@ -16,11 +16,12 @@ namespace {
 // 8.7.1). The CLT rule's 4 mm limit takes the nominal 5 mm (it gave 0 with d_ef):
 //   f_h = 0.082 · 350 · 3.74^-0.3 = 19.320591 N/mm² in the board and in both panels;
 //   M_y = min(0.15 · 600 · 5^2.6 = 5909.69, 0.3 · 600 · 3.74^2.6 = 5555.70) Nmm;
-//   rope effect: the 8 mm of thread in the board, 0.52 · 5^-0.5 · 8^-0.1 · 350^0.8 · 5 · 8
-//   = 819.45 N (the head holds nothing by the head rule of this screw; the panels 40
-//   mm of thread, more);
+//   rope effect: the 8 mm of thread in the board, k_d · 0.52 · 5^-0.5 · 8^-0.1 · 350^0.8
+//   · 5 · 8 with k_d = min(5/8, 1) = 0.625 (EN 1995-1-1 (8.40)): 819.45 · 0.625 = 512.16 N
+//   (the head holds nothing by the head rule of this screw; the panels 40 mm of thread,
+//   more);
 //   (8.6) with t1 = t2 = 40, β = 1: mode f 1.15 · √(2 · 5555.70 · 19.3206 · 3.74) =
-//   1030.45 (a 2890.36, c 1197.23, d and e 1152.56) + min(819.45/4, 1030.45) = 1235.316 N
+//   1030.45 (a 2890.36, c 1197.23, d and e 1152.56) + min(512.16/4, 1030.45) = 1158.492 N
 //   (was 0: an infinite utilisation).
 TEST(LochleibungBrett, HolzschraubeAufGewindeInBsp) {
     Ec5Teil ec5(true);
@@ -35,8 +36,8 @@ TEST(LochleibungBrett, HolzschraubeAufGewindeInBsp) {
     Gleich(k.f_h_1_k, 19.320591404940775, "f_h board");
     Gleich(k.f_h_2_k, 19.320591404940775, "f_h panel");
     Gleich(k.M_y_Rk, 5555.698521422235, "M_y");
-    Gleich(d->erg_vm_einseitig.F_ax_Rk_res, 819.4524717920276, "rope effect");
-    Gleich(k.F_v_Rk, 1235.3161055557393, "F_v");
+    Gleich(d->erg_vm_einseitig.F_ax_Rk_res, 819.4524717920276 * 0.625, "rope effect");
+    Gleich(k.F_v_Rk, 1158.4924363252367, "F_v");
     d->calculate();
     EXPECT_GT(Eintrag_von(*d, "Verbindungsmittel"), 0.0);
 }

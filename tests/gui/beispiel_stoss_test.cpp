@@ -96,7 +96,8 @@ TEST_F(BeispielStoss, TheWindAcrossTheJointIsRefused) {
 // Without the wind's n_yy,k the joint is calculated. The wind-leading combination
 // 1.35 G + 1.5 W (short to instantaneous, k_mod 1.0 of board and panels) has q_y,d =
 // 1.35 (1.8 + 1.2) = 4.05 kN/m and n_xy,d = 1.5 · 8.5 = 12.75 kN/m; the combination
-// 1.35 G + 1.5 Q (medium-term, k_mod 0.8), running number 3, has 4.05 + 1.5 · 2.0 = 7.05.
+// 1.35 G + 1.5 Q (medium-term, k_mod 0.8), running number 5 (after the four permanent
+// combinations: each permanent load case its own γ_G), has 4.05 + 1.5 · 2.0 = 7.05.
 //   Fasteners: each board takes half the transverse force over e_x = 60 mm:
 //   F_q = 60 · 0.5 · 4.05 = 121.5 N; e_D = 40 + (132.5 − 40) · 2/3 = 101.667 mm;
 //   Z_d = 121.5 · 101.667 / 61.667 = 200.31 N on the row nearest the joint; the washer
@@ -106,7 +107,7 @@ TEST_F(BeispielStoss, TheWindAcrossTheJointIsRefused) {
 //   net width 1000 − 13 · 1000 / 60 = 783.33 mm, W = 40² · 783.33 / 6 = 208889 mm³;
 //   σ_m = 81000 / 208889 = 0.3878 N/mm². Across its grain the board holds f_t,d =
 //   0.6 · 0.4 · 1.0 / 1.3 = 0.18462 N/mm², in bending too: u_σ = 0.3878 / 0.18462 = 2.100.
-//   Combination 3: M = 0.141, σ_m = 0.6750, f_t,d = 0.24 · 0.8 / 1.3 = 0.14769: u_σ = 4.570,
+//   Combination 5: M = 0.141, σ_m = 0.6750, f_t,d = 0.24 · 0.8 / 1.3 = 0.14769: u_σ = 4.570,
 //   the board's maximum (with f_m,k = 24 it would have been 0.11).
 TEST_F(BeispielStoss, WithoutItTheSoftwoodBoardFailsAcrossItsGrain) {
     Wie_Ausprobiert(Daten);
@@ -128,7 +129,7 @@ TEST_F(BeispielStoss, WithoutItTheSoftwoodBoardFailsAcrossItsGrain) {
     EXPECT_NEAR(b15.u_sigma, 2.1003989361702127, 1e-9);
 
     ASSERT_TRUE(Kombination(Daten, 2, 7.05, 0.0, &g, &s));
-    EXPECT_EQ(Daten.kombinationen.gruppe[g].kombi[s].nummer, 3);
+    EXPECT_EQ(Daten.kombinationen.gruppe[g].kombi[s].nummer, 5);
     const ERGEBNIS_BRETT_BEIDSEITIG_ZEILE& b3 = Daten.erg_brett_beidseitig.zeile[g][s];
     EXPECT_NEAR(b3.k_mod, 0.8, 1e-12);
     EXPECT_NEAR(b3.u_sigma, 4.5703125, 1e-9);
