@@ -27,6 +27,7 @@ for lib in "${common[@]}" "${alternatives[@]}"; do
     exit 2
   fi
 done
+checked="${#common[@]} libraries and ${#alternatives[@]} alternatives"
 [[ ${#alternatives[@]} -eq 0 ]] && alternatives=("")
 
 # Prints one line for each name defined in more than one object of the given libraries:
@@ -53,4 +54,4 @@ if [[ -n "$found" ]]; then
   printf '%s\n' "$found" | c++filt | sed 's/\t/\n    /g' >&2
   exit 1
 fi
-echo "one_definition: every external symbol is defined once (${#common[@]} libraries, ${#alternatives[@]} alternative(s))"
+echo "one_definition: every external symbol is defined once ($checked)"
