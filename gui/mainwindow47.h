@@ -258,6 +258,8 @@ private:
     bool ist_brett_typ() const;
     // The panel-number forms of the slots of panel 1 and 2.
     CLT_LAYUP* get_bsph(int platte) const;
+    // The catalogue layup of the panel's product, whether or not an own layup is ticked.
+    CLT_LAYUP* produkt_bsph(int platte) const;
     void set_D_Platte(int platte);
     void fill_hersteller_typ(int platte);
     // Panel 2 takes panel 1's manufacturer, product, own-layup choice and thickness.

@@ -18,6 +18,7 @@ int MainWindow47::MatFreiEinstellungen_2() { return eigener_aufbau(2); }
 
 int MainWindow47::eigener_aufbau(int platte) {
     auto* dialog = new MatfreiBsphDialog(this, platte == 1 ? &Daten.platte1.aufbau : &Daten.platte2.aufbau);
+    if (const CLT_LAYUP* produkt = produkt_bsph(platte)) dialog->vorlage(*produkt);
     const int ergebnis = dialog->exec();
     dialog->deleteLater();
     // An accepted layup is new input: its results are no longer current, it waits to

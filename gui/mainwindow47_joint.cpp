@@ -48,10 +48,16 @@ bool MainWindow47::ist_brett_typ() const {
 
 CLT_LAYUP* MainWindow47::get_bsph(int platte) const {
     const QComboBox* hersteller = platte == 1 ? cob_hersteller_1 : cob_hersteller_2;
-    const QComboBox* typ = platte == 1 ? cob_hersteller_typ_1 : cob_hersteller_typ_2;
     const QCheckBox* eigen = platte == 1 ? cb_hersteller_benutzerdef_1 : cb_hersteller_benutzerdef_2;
     if (material_art(hersteller) != CLT_PRODUKT_PLATTE) return nullptr;
     if (eigen->isChecked()) return platte == 1 ? &Daten.platte1.aufbau : &Daten.platte2.aufbau;
+    return produkt_bsph(platte);
+}
+
+CLT_LAYUP* MainWindow47::produkt_bsph(int platte) const {
+    const QComboBox* hersteller = platte == 1 ? cob_hersteller_1 : cob_hersteller_2;
+    const QComboBox* typ = platte == 1 ? cob_hersteller_typ_1 : cob_hersteller_typ_2;
+    if (material_art(hersteller) != CLT_PRODUKT_PLATTE) return nullptr;
     return Bsph_Get_Typ(hersteller->currentData().toInt(), typ->currentData().toInt());
 }
 
@@ -62,8 +68,10 @@ void MainWindow47::set_D_Platte(int platte) {
     const QComboBox* hersteller = platte == 1 ? cob_hersteller_1 : cob_hersteller_2;
     KELMSpinBox* dicke = platte == 1 ? sb_d_Platte1 : sb_d_Platte2;
     // The thickness of a solid-timber panel is typed by the user.
+    // An own layup without layers has no thickness yet: the panel keeps the one it shows.
     if (material_art(hersteller) == CLT_PRODUKT_PLATTE)
-        if (const CLT_LAYUP* aufbau = get_bsph(platte)) dicke->setValue(aufbau->dicke);
+        if (const CLT_LAYUP* aufbau = get_bsph(platte); aufbau && aufbau->n_schichten > 0)
+            dicke->setValue(aufbau->dicke);
     // Panel 2 follows panel 1 at once when both are equal, and the thickness rules look
     // at the thicknesses as they stand now, not as they stood before the change.
     if (platte == 1 && cb_BSPH_equal->isChecked()) platte_2_folgt();
@@ -179,6 +187,10 @@ void MainWindow47::setVerbinderNotAllowedMassivholz() {
 }
 
 void MainWindow47::setActivitys() {
+    // Ticking or unticking the own layup shows the thickness of the layup now in use
+    // (the product's once unticked), before the thickness rules below look at it.
+    if (sender() == cb_hersteller_benutzerdef_1) set_D_Platte(1);
+    else if (sender() == cb_hersteller_benutzerdef_2) set_D_Platte(2);
     // A new connection type: its rules run inside the switch, which names what they
     // change and brings back what the user had entered for a type left before.
     if (!typ_wechsel_laeuft && typ_aktuell >= 0 && get_verbindungstyp() >= 0 && get_verbindungstyp() != typ_aktuell) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/ctext_convert.h"
+#include "bereich_filter.h"
 #include "app/fram52_file_format.h"
 #include "app/fram52_names.h"
 #include "catalogues/mat_names.h"
@@ -33,6 +34,7 @@ constexpr int NEUE_LAGE_GUETE = 5;
 constexpr double NEUE_LAGE_DICKE = 40.0;  // mm
 constexpr int ZEILEN_HOEHE = 20;
 constexpr int MINDEST_SCHICHTEN = 3;
+constexpr double FESTIGKEIT_MIN = 0.01;  // N/mm², the smallest the boxes show
 
 QString Material_Name(int material) { return QString::fromLatin1(Mat_Name(material, -1)); }
 QString Guete_Name(int material, int guete) { return QString::fromLatin1(Mat_Guete_Name(material, guete)); }
@@ -157,6 +159,13 @@ MatfreiBsphDialog::MatfreiBsphDialog(QWidget* parent, CLT_LAYUP* aufbau)
     t->setItemDelegateForColumn(AUSRICHTUNG, richtung_delegate);
     t->setItemDelegateForColumn(DICKE, dicke_delegate);
 
+    // A strength of 0 would divide the calculation by zero: the boxes refuse it with
+    // their range message, as every box of the main window does.
+    for (QDoubleSpinBox* festigkeit :
+         {ui->sb_schubfestigkeit, ui->sb_rollschubfestigkeit, ui->sb_torsionsschubfestigkeit})
+        festigkeit->setMinimum(FESTIGKEIT_MIN);
+    (new Bereich_Filter(this))->Ueberwachen(this);
+
     initSettings();
 
     connect(ui->pb_new_lage, &QPushButton::clicked, this, &MatfreiBsphDialog::new_schicht);
@@ -172,6 +181,12 @@ MatfreiBsphDialog::MatfreiBsphDialog(QWidget* parent, CLT_LAYUP* aufbau)
 MatfreiBsphDialog::~MatfreiBsphDialog() {
     delete vorlagen;
     delete ui;
+}
+
+void MatfreiBsphDialog::vorlage(const CLT_LAYUP& produkt) {
+    if (Schichten(arbeit) > 0 || Schichten(produkt) == 0) return;
+    arbeit = produkt;
+    initSettings();
 }
 
 const QStringList* MatfreiBsphDialog::guete_liste(int material) const {

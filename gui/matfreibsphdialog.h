@@ -51,6 +51,11 @@ public:
     MatfreiBsphDialog(const MatfreiBsphDialog&) = delete;
     MatfreiBsphDialog& operator=(const MatfreiBsphDialog&) = delete;
 
+    // A layup without layers starts from this one (the panel's product), so that the
+    // user edits a layup instead of building one from nothing; the record is written
+    // only when the dialog is accepted.
+    void vorlage(const CLT_LAYUP& produkt);
+
     // The store dialog of the library button (for the tests).
     VRS_DataStorageManager* vorlagen_dialog() const { return vorlagen; }
 

@@ -83,6 +83,11 @@ inline void Klick(QWidget* d, int row, int col) {
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(row, col)).center());
 }
 
+// Removes every layer through its trash cell, as the user empties the table.
+inline void Leeren(QWidget* d) {
+    while (Tabelle(d)->rowCount() > 0) Klick(d, 0, 4);
+}
+
 // Answer for a "Fehler" box: notes its text and closes it with OK.
 inline Action Fehler_Gesehen(QString* text) {
     return [text](QWidget* modal) {

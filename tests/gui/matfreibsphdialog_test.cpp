@@ -15,11 +15,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/fram52_data.h"
+#include "clt/clt_access.h"
+#include "clt/clt_section.h"
 #include "bsph_hilfen.h"
 #include "matfreibsphdialog.h"
 #include "mainwindow47.h"
@@ -120,9 +123,12 @@ TEST_F(LayupDialogTest, ShowsTheLayupOfItsPanel) {
 }
 
 TEST_F(LayupDialogTest, NewLayersAlternateAndOnlyTheTrashCellRemovesARow) {
-    // The sample's layups have no layers: an empty table and the sum 0.
+    // The sample's layups have no layers: the dialog starts from the panel's product;
+    // with its layers taken away, an empty table and the sum 0.
     ASSERT_EQ(Daten.platte1.aufbau.n_schichten, 0);
     modal.Answer([](QWidget* d) {
+        EXPECT_GT(Tabelle(d)->rowCount(), 0);
+        Leeren(d);
         EXPECT_EQ(Tabelle(d)->rowCount(), 0);
         EXPECT_EQ(Summe(d), QStringLiteral("0.0"));
         // Three new layers: x, y, x with 40 mm of C24 each, 3 x 40 = 120.0 mm.
@@ -173,7 +179,11 @@ TEST_F(LayupDialogTest, EachCheckRefusesWithItsText) {
         Setze_Aufbau(Daten.platte1.aufbau, "Probe", Lagen(f.richtungen));
         const CLT_LAYUP vorher = Daten.platte1.aufbau;
         QString gesehen;
-        modal.Answer([](QWidget* d) { Spaeter(d, ModalDriver::Press_Standard(QDialogButtonBox::Ok)); });
+        // An empty record opens with the product's layers: the user takes them away.
+        modal.Answer([leer = *f.richtungen == '\0'](QWidget* d) {
+            if (leer) Leeren(d);
+            Spaeter(d, ModalDriver::Press_Standard(QDialogButtonBox::Ok));
+        });
         modal.Answer(Fehler_Gesehen(&gesehen));
         // The dialog is still open after the box; Cancel ends it.
         modal.Answer(ModalDriver::Press_Standard(QDialogButtonBox::Cancel));
@@ -196,6 +206,7 @@ TEST_F(LayupDialogTest, OkWritesThePanelWithItsSectionValuesAndMarksTheJoint) {
         Kind<QDoubleSpinBox>(d, "sb_rollschubfestigkeit")->setValue(1.1);
         Kind<QDoubleSpinBox>(d, "sb_torsionsschubfestigkeit")->setValue(2.5);
         Kind<QDoubleSpinBox>(d, "sb_beta")->setValue(0.65);
+        Leeren(d);
         Neue_Lagen(d, 3);
         Tabelle(d)->item(1, 3)->setData(Qt::EditRole, 20.0);
         Tabelle(d)->item(2, 1)->setData(Qt::EditRole, QStringLiteral("C30"));
@@ -268,6 +279,7 @@ TEST_F(LayupDialogTest, CancelEscAndClosingAfterTheLibraryLeaveThePanel) {
 TEST_F(LayupDialogTest, AtMostTwentyLayersAndANameOf255Characters) {
     modal.Answer([](QWidget* d) {
         QPushButton* neu = Kind<QPushButton>(d, "pb_new_lage");
+        Leeren(d);
         Neue_Lagen(d, 20);
         EXPECT_EQ(Tabelle(d)->rowCount(), 20);
         EXPECT_FALSE(neu->isEnabled());
@@ -292,4 +304,71 @@ TEST_F(LayupDialogTest, AtMostTwentyLayersAndANameOf255Characters) {
     ASSERT_EQ(std::strlen(a.name), 255u);
     EXPECT_EQ(std::string(a.name), std::string(255, '\x84'));
     EXPECT_DOUBLE_EQ(w.sb_d_Platte1->value(), 760.0);
+}
+
+// Panel 1 on the sample's product X-150/5s (five layers of 30 mm, 150 mm).
+void Produkt_X150(MainWindow47& w) {
+    const int hersteller = w.cob_hersteller_1->findText(QStringLiteral("Derix X-Lam"));
+    ASSERT_GE(hersteller, 0);
+    j7test::Waehle_Eintrag(w.cob_hersteller_1, hersteller);
+    const int produkt = w.cob_hersteller_typ_1->findText(QStringLiteral("X-150/5s"));
+    ASSERT_GE(produkt, 0);
+    j7test::Waehle_Eintrag(w.cob_hersteller_typ_1, produkt);
+}
+
+// Panel 1 on the product X-150/5s, its own layup ticked but empty.
+TEST_F(LayupDialogTest, OpensWithTheProductsLayupAndRefusesAStrengthOf0) {
+    w.cb_hersteller_benutzerdef_1->setChecked(false);
+    Produkt_X150(w);
+    w.cb_hersteller_benutzerdef_1->setChecked(true);
+    ASSERT_EQ(Daten.platte1.aufbau.n_schichten, 0);
+    const CLT_LAYUP* katalog = Bsph_Get_Typ(w.cob_hersteller_1->currentData().toInt(),
+                                            w.cob_hersteller_typ_1->currentData().toInt());
+    ASSERT_NE(katalog, nullptr);
+    const double f_v = katalog->f_v;
+    ASSERT_GT(f_v, 0.0);
+    QString meldung;
+    double nach_null = -1.0;
+    modal.Answer([&](QWidget* d) {
+        // Was an empty table with the sum 0.
+        EXPECT_EQ(Tabelle(d)->rowCount(), 5);
+        EXPECT_EQ(Summe(d), QStringLiteral("150.0"));
+        EXPECT_DOUBLE_EQ(Kind<QDoubleSpinBox>(d, "sb_schubfestigkeit")->value(), f_v);
+        // A shear strength of 0 typed and confirmed: refused with the box's range.
+        auto* box = Kind<QDoubleSpinBox>(d, "sb_schubfestigkeit");
+        box->setFocus();
+        QFocusEvent hinein(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &hinein);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("0"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        nach_null = box->value();
+        meldung = QToolTip::text();
+        ModalDriver::Press_Standard(QDialogButtonBox::Cancel)(d);
+    });
+    Oeffnen(1);
+    EXPECT_EQ(modal.Answered(), 1);
+    EXPECT_DOUBLE_EQ(nach_null, f_v);
+    EXPECT_EQ(meldung, QString::fromUtf8("Eingabe außerhalb des zulässigen Bereichs von 0.01 bis 99.99"));
+    // Cancel: the panel's own record stays empty.
+    EXPECT_EQ(Daten.platte1.aufbau.n_schichten, 0);
+}
+
+// Unticking the own layup shows the product's thickness again (it kept the own 120 mm).
+TEST_F(LayupDialogTest, UntickingTheOwnLayupShowsTheProductsThickness) {
+    w.cb_hersteller_benutzerdef_1->setChecked(false);
+    Produkt_X150(w);
+    EXPECT_DOUBLE_EQ(w.sb_d_Platte1->value(), 150.0);
+    // Own layup x, y, x of 40 mm each: 120 mm.
+    Setze_Aufbau(Daten.platte1.aufbau, "Eigen", {{0, 0, 5, 40.0}, {1, 0, 5, 40.0}, {0, 0, 5, 40.0}});
+    Bsph_Update_Aufbau(&Daten.platte1.aufbau);
+    w.cb_hersteller_benutzerdef_1->setChecked(true);
+    EXPECT_DOUBLE_EQ(w.sb_d_Platte1->value(), 120.0);
+    w.cb_hersteller_benutzerdef_1->setChecked(false);
+    EXPECT_DOUBLE_EQ(w.sb_d_Platte1->value(), 150.0);
+    // An own layup without layers has no thickness: ticking keeps the product's.
+    Daten.platte1.aufbau = CLT_LAYUP{};
+    w.cb_hersteller_benutzerdef_1->setChecked(true);
+    EXPECT_DOUBLE_EQ(w.sb_d_Platte1->value(), 150.0);
 }

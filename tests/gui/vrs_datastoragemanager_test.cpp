@@ -166,6 +166,7 @@ TEST_F(StoreTest, ALayupSavedFromPanelOneLoadsIntoPanelTwoOfAnotherWindow) {
             Kind<QDoubleSpinBox>(d, "sb_schubfestigkeit")->setValue(3.5);
             Kind<QDoubleSpinBox>(d, "sb_torsionsschubfestigkeit")->setValue(2.5);
             Kind<QDoubleSpinBox>(d, "sb_rollschubfestigkeit")->setValue(1.25);
+            Leeren(d);
             Neue_Lagen(d, 3);
             Tabelle(d)->item(1, 3)->setData(Qt::EditRole, 20.0);
             Tabelle(d)->item(2, 1)->setData(Qt::EditRole, QStringLiteral("C30"));
