@@ -10,6 +10,7 @@
 
 #include "c_zahlenformat.h"
 #include "einw_config.h"
+#include "einw_lookup.h"
 #include "einwirk_2003.h"
 #include "einwirkungen.h"
 #include "paths.h"
