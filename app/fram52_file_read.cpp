@@ -366,8 +366,22 @@ int FRAM52_DATA::read_data() {
                              &platte1_guete, &platte2_art, &platte2_guete, &platte1_dicke, &platte2_dicke,
                              &stoss.rand_min, &kled_nutzlast_auto, &kled_nutzlast, &fueller);
     if (!Im_Bereich(kled_nutzlast, kled_vorher, 0, KLED_MAX) || !allgemein) return fehler();
+    if (Eingabe_Version <= 102) {
+        platte1_art = -10;
+        platte1_guete = 5;
+        platte2_art = -10;
+        platte2_guete = 5;
+        platte1_dicke = 150.0;
+        platte2_dicke = 150.0;
+    }
+    if (Eingabe_Version <= 103) {
+        schnee_ueber_1000 = 0;
+        kled_nutzlast_auto = 1;
+        kled_nutzlast = 2;
+    }
     // Cross-laminated timber is made for service classes 1 and 2, the only ones the window
     // offers: a panel of class 3 is refused as the window refuses a value outside its range.
+    // Checked after the older versions' panels have become the CLT they stand for.
     for (int i = 0; i < 2; ++i) {
         const int art = i == 0 ? platte1_art : platte2_art;
         const int nkl = i == 0 ? platte1.nkl : platte2.nkl;
@@ -383,19 +397,6 @@ int FRAM52_DATA::read_data() {
                              .arg(i + 1)
                              .arg(kNklBspMax));
         return 0;
-    }
-    if (Eingabe_Version <= 102) {
-        platte1_art = -10;
-        platte1_guete = 5;
-        platte2_art = -10;
-        platte2_guete = 5;
-        platte1_dicke = 150.0;
-        platte2_dicke = 150.0;
-    }
-    if (Eingabe_Version <= 103) {
-        schnee_ueber_1000 = 0;
-        kled_nutzlast_auto = 1;
-        kled_nutzlast = 2;
     }
     int g[10];
     if (!r(12, " %d %lf %d %d %d %d %d %d %d %d %d %d", &stoss.rand_auto, &stoss.rand, &g[0], &g[1], &g[2], &g[3],

@@ -122,8 +122,18 @@ int NAD_Read_File(FILE* f, NAD_PARAMETER_SET* set) {
     int version;
     if (std::sscanf(line, "NAD/Version %d", &version) != 1) return 0;
     NAD_Read_Header(f, &set->flag_index, set->name, &set->national);
+    bool concrete_read = false;
     for (const Section& section : kSections) {
-        if (section.read && Find_Keyword_Line(section.keyword, f, nullptr)) section.read(f, set);
+        if (!section.read || !Find_Keyword_Line(section.keyword, f, nullptr)) continue;
+        section.read(f, set);
+        if (std::strcmp(section.keyword, "#EC2") == 0) concrete_read = true;
+    }
+    // A file without a concrete part takes the one it has under the header's flag, as the
+    // part is read when the file holds it; otherwise the file written from this set would
+    // read back with other factors.
+    if (!concrete_read) {
+        Set_NAD_EC2_National(&set->ec2.national, set->national != 0 ? 1 : 0);
+        Check_NAD_EC2_Switches(&set->ec2, 0);
     }
     return 1;
 }
