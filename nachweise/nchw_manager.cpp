@@ -522,6 +522,12 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     m.cur_lkomgen = m.args.cur_lkomgen;
     if (m.args.flags & NCHW_MANAGER_NO_HEIGHT_EUROCODE)
         Nchw_Globals.settings_word &= ~(NCHW_SETTINGS_HEIGHT | NCHW_SETTINGS_EUROCODE);
+    // Every generation rule is generated once before the sheet exists: a long generation
+    // then shows its progress box on the screen instead of inside a window not yet shown.
+    Set_LkomGen_Progress(Nchw_Manager_Progress());
+    Build_Lastauswahl_Tables(0);
+    Init_Generator_Tables();
+    NAD_EC0_to_Nachweis_Faktoren();
     Manager_Run r;
     if (m.args.flags & NCHW_MANAGER_FULL_SCREEN) {
         r.x1 = 0;
@@ -538,10 +544,6 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     Make_Buttons(r);
     Create_Nchw_Pages(r.x1, r.y1);
     Set_Nchw_View_Hooks(Nchw_Page_View_Hooks());
-    Set_LkomGen_Progress(Nchw_Manager_Progress());
-    // The selection and generator tables as the actions stand now.
-    Build_Lastauswahl_Tables(0);
-    Init_Generator_Tables();
     r.tree_area = TREEVIEW_AREA{r.x1 + 5, r.y1 + NCHW_PAGE_Y1, r.x1 + NCHW_PAGE_X1 - 8, r.y1 + NCHW_PAGE_Y2, 18,
                                 Nchw_Tree_Event, NCHW_TREE_CODE};
     Open_Nchw_Tree(&r.tree_area);
@@ -551,7 +553,6 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
         colours.background = Nearest_Color_Index(255, 251, 240);
         setTreeViewColours(tree, &colours);
     }
-    NAD_EC0_to_Nachweis_Faktoren();
     Init_Generator_Tables();
     Set_Windows_Break_Button(8);
     Set_MoveButton_ReturnCode(12);

@@ -1,6 +1,7 @@
 #include "nchw_manager_progress.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "module_state.h"
 #include "screen_text.h"
@@ -11,6 +12,7 @@ struct Progress_Bar {
     int open = 0;
     int x = 0, y = 0, width = 0, framed = 0;
     int filled = 0;  // pixels filled so far
+    std::chrono::steady_clock::time_point shown{};  // when the bar was last put on the screen
 };
 Progress_Bar& Bar() { return Module_State<Progress_Bar>(); }
 
@@ -44,6 +46,11 @@ void Set(double fraction) {
     pxFgc(target > b.filled ? Nearest_Color_Index(0, 0, 160) : GetRMXColor(-1));
     pxRect(b.x + 1 + std::min(b.filled, target), b.y + 1, b.x + 1 + std::max(b.filled, target), b.y + 6);
     b.filled = target;
+    // Putting the bar on the screen costs more than a step of the generator: a few
+    // times a second is enough for the eye.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - b.shown < std::chrono::milliseconds(40)) return;
+    b.shown = now;
     pxFlsh();
 }
 

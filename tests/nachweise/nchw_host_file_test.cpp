@@ -158,29 +158,43 @@ TEST_F(NchwHostFile, ATruncatedFileIsNamed) {
     EXPECT_EQ(platform::Recorded_Calls_Of("Answer_is_Yes").size(), 1u);
 }
 
+// What a section writer writes.
+template <class Writer>
+std::string Written_By(Writer write) {
+    std::FILE* f = std::tmpfile();
+    if (!f) return {};
+    write(f);
+    std::string content(static_cast<size_t>(std::ftell(f)), '\0');
+    std::rewind(f);
+    if (std::fread(content.data(), 1, content.size(), f) != content.size()) content.clear();
+    std::fclose(f);
+    return content;
+}
+
 // The 20-case file: one permanent action with 20 load cases and a verification whose
-// generation rule asks for serviceability (γ 1 / 1 for every case). Opening it, as the
-// manager does (tables, factors, every rule generated), takes under a second; it took
-// 47 s in a release build when each load case's two states were enumerated. The rule
-// keeps one collective: every load case with factor 1.0.
-TEST_F(NchwHostFile, TheTwentyCaseFileOpensInUnderASecond) {
+// generation rule asks for serviceability (γ 1 / 1 for every case).
+std::string Twenty_Case_File() {
     Einw_Model_Fixture::Action("G", EINW_KIND_STAENDIG, 11);
     std::string rows;
     for (int i = 1; i <= 20; ++i) {
         Einw_Model_Fixture::Case(("G" + std::to_string(i)).c_str(), Einw_Model.einwirkungen.first, nullptr);
         rows += "          1 " + std::to_string(i) + " 0 0\n";
     }
-    std::FILE* f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    Write_Einwirk_2003(f);
-    std::string content(static_cast<size_t>(std::ftell(f)), '\0');
-    std::rewind(f);
-    ASSERT_EQ(std::fread(content.data(), 1, content.size(), f), content.size());
-    std::fclose(f);
+    const std::string actions = Written_By(Write_Einwirk_2003);
     Free_All_Einwirkungen();
-    content += nchwtest::Q("\nNACHWEISE-2003 1\n5\n 1 500 1 0 0 1 0 0 0 «Gebrauchstauglichkeit»\n     0\n     0\n     0\n"
-                           "     5 0 0 0 0 0\n     1 0 21 1 1 0 0 0 1 1 0 «Gebrauch»\n") +
-               rows + "          2 1 3 0\n0 0 1 0 0\nTXB0\nSnow: 0\n";
+    // The general settings as the library writes them, after the one verification.
+    const std::string empty = Written_By(Write_Nachweise_2003);
+    return actions +
+           nchwtest::Q("\nNACHWEISE-2003 1\n5\n 1 500 1 0 0 1 0 0 0 «Gebrauchstauglichkeit»\n     0\n     0\n     0\n"
+                       "     5 0 0 0 0 0\n     1 0 21 1 1 0 0 0 1 1 0 «Gebrauch»\n") +
+           rows + "          2 1 3 0\n0 0 1 0 0\nTXB0\n" + empty.substr(empty.find("Snow:"));
+}
+
+// Opening it, as the manager does (tables, factors, every rule generated), takes under a
+// second; it took 47 s in a release build when each load case's two states were
+// enumerated. The rule keeps one collective: every load case with factor 1.0.
+TEST_F(NchwHostFile, TheTwentyCaseFileOpensInUnderASecond) {
+    const std::string content = Twenty_Case_File();
     ASSERT_TRUE(j7test::Write_File(file, content));
     const auto start = std::chrono::steady_clock::now();
     HOST_FILE h;
@@ -196,6 +210,31 @@ TEST_F(NchwHostFile, TheTwentyCaseFileOpensInUnderASecond) {
     EXPECT_LT(seconds, 1.0);
     Free_All_Nachweise();
     Free_All_Einwirkungen();
+}
+
+// The rules are generated when the manager opens. Each generation's progress box is
+// drawn on the screen before the manager's window is defined, none into the window
+// while it is not shown yet (a long generation opened with nothing on the screen).
+TEST_F(NchwHostFile, TheGenerationAtOpeningShowsItsProgressBeforeTheManager) {
+    ASSERT_TRUE(j7test::Write_File(file, Twenty_Case_File()));
+    platform::Clear_Recorded_Calls();
+    platform::Script_Sheet_Turn([] { return 8; });  // "Nachweisbearbeitung abbrechen"
+    // The rule's stored count (0) is brought up to date on opening: that is a change.
+    platform::Script_Answer("Answer_is_Yes", 1);
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    int boxes_before = 0, boxes_hidden = 0;
+    enum { before, defined, shown } phase = before;
+    for (const platform::Recorded_Call& c : platform::Recorded_Calls()) {
+        if (c.name == "Define_Prop_Sheet" && c.args.size() > 6 && c.args[6] == "Verwaltung der Nachweise") phase = defined;
+        if (c.name == "Activate_Prop_Sheet" && phase == defined) phase = shown;
+        if (c.name == "Draw_Prop_Sheet_Box") {
+            if (phase == before) ++boxes_before;
+            if (phase == defined) ++boxes_hidden;
+        }
+    }
+    EXPECT_EQ(phase, shown);
+    EXPECT_GE(boxes_before, 2);  // the file's state kept for the change check, and the update
+    EXPECT_EQ(boxes_hidden, 0);
 }
 
 } // namespace
