@@ -14,7 +14,18 @@ namespace {
 
 constexpr int kLkomTableRows = 16;
 constexpr int kLkomRowHeight = 14;
-constexpr int kLkomColumnX[4] = {10, 60, 115, 170};  // left edges of the columns in the page
+// The table's place in the page: wide enough for its four columns (38 + 3 · 52 pixels),
+// the row numbers up to two digits and the scroll bar of more than 16 rows.
+constexpr int kLkomTableX = 6, kLkomTableY = 100, kLkomTableWidth = 232;
+// Left edges of the table's columns in the page, after its frame and one-digit row
+// numbers.
+constexpr int kLkomColumnX[4] = {19, 58, 110, 162};
+constexpr int kLkomPageWidth = NCHW_LKOM_PAGE_X2 - NCHW_PAGE_X1;
+constexpr int kLkomPageHeight = NCHW_PAGE_Y2 - NCHW_PAGE_Y1;
+// The buttons right of the table in the hint font, which their fixed captions need to fit
+// beside a table of 16 rows.
+constexpr int kLkomButtonFont = 4098;
+constexpr int kLkomButtonX = kLkomTableX + kLkomTableWidth + 4;
 
 void All_Elements(int activity) {
     const NCHW_PAGES& p = Nchw_Pages();
@@ -30,21 +41,27 @@ void Create_Lkom_Page_Elements(int x, int y) {
     const int px = x + NCHW_PAGE_X1, py = y + NCHW_PAGE_Y1;
     p.e_lkom_number = Add_Float_to_PS(px + 10, py + 28, 3, "%3.0f", &p.lkom_number, 31);
     p.e_lkom_name = Add_Text_to_PS(px + 60, py + 28, NCHW_RULE_NAME_LEN, NCHW_RULE_NAME_LEN, p.lkom_name, 32);
-    p.e_lkom_table = Add_Tabel_to_PS(px + 10, py + 100, px + 226, py + 100 + 14 + kLkomRowHeight * kLkomTableRows, 42);
+    p.e_lkom_table = Add_Tabel_to_PS(px + kLkomTableX, py + kLkomTableY, px + kLkomTableX + kLkomTableWidth,
+                                     py + kLkomTableY + 14 + kLkomRowHeight * kLkomTableRows, 42);
     Add_Doub_Column_to_Tabel(p.e_lkom_table, "", 4, "%3.0f");
     for (int c = 0; c < 3; ++c) Add_Doub_Column_to_Tabel(p.e_lkom_table, "", 6, "%5.3f");
-    const int bx = px + 234;
-    p.e_next = Add_Single_Button_to_PS(bx, py + 80, 1, 33, "nächstes\nLastkollektiv\nbearbeiten"_ct, nullptr, 0);
-    p.e_previous = Add_Single_Button_to_PS(bx, py + 122, 1, 34, "vorangegangenes\nLastkollektiv\nbearbeiten", nullptr, 0);
-    p.e_duplicate = Add_Single_Button_to_PS(bx, py + 164, 1, 35, "Lastkollektiv duplizieren", nullptr, 0);
-    p.e_overview = Add_Single_Button_to_PS(bx, py + 186, 1, 36, "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis"_ct,
-                                           nullptr, 0);
-    p.e_refill = Add_Single_Button_to_PS(bx, py + 228, 1, 38, "Tabelleninhalt (neu) erzeugen", nullptr, 0);
-    p.e_mode[0] = Add_Single_Button_to_PS(bx, py + 250, 1, 37, "Tabelle nicht bearbeiten", nullptr, 0);
-    p.e_mode[1] = Add_Single_Button_to_PS(bx, py + 272, 1, 39, CT_BYTE_PSI_AS_CAPITAL "/γ-Spalten bearbeiten"_ct, nullptr, 0);
-    p.e_mode[2] = Add_Single_Button_to_PS(bx, py + 294, 1, 40, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf " CT_BYTE_PSI_AS_CAPITAL ")"_ct,
-                                          nullptr, 0);
-    p.e_mode[3] = Add_Single_Button_to_PS(bx, py + 324, 1, 41, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf γ)"_ct, nullptr, 0);
+    // Walking and copying the collectives above, the table's contents and edit states
+    // below; "nächstes" and "vorangegangenes" side by side.
+    const int bx = px + kLkomButtonX;
+    const auto button = [&](int dx, int dy, int code, const char* text) {
+        const int b = Add_Single_Button_to_PS(bx + dx, py + dy, 1, code, text, nullptr, 0);
+        Set_Font_to_Button_PS(b, kLkomButtonFont);
+        return b;
+    };
+    p.e_next = button(0, 80, 33, "nächstes\nLastkollektiv\nbearbeiten"_ct);
+    p.e_previous = button(76, 80, 34, "vorangegangenes\nLastkollektiv\nbearbeiten");
+    p.e_duplicate = button(0, 129, 35, "Lastkollektiv duplizieren");
+    p.e_overview = button(0, 152, 36, "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis"_ct);
+    p.e_refill = button(0, 207, 38, "Tabelleninhalt (neu) erzeugen");
+    p.e_mode[0] = button(0, 230, 37, "Tabelle nicht bearbeiten");
+    p.e_mode[1] = button(0, 253, 39, CT_BYTE_PSI_AS_CAPITAL "/γ-Spalten bearbeiten"_ct);
+    p.e_mode[2] = button(0, 276, 40, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf " CT_BYTE_PSI_AS_CAPITAL ")"_ct);
+    p.e_mode[3] = button(0, 312, 41, "Faktor-Spalte bearbeiten\n(mit Auswirkung auf γ)"_ct);
     All_Elements(0);
 }
 
@@ -53,6 +70,8 @@ void Hide_Lkom_Page() {
     if (p.created) {
         All_Elements(0);
         Clear_Sheet_Rect(Nchw_Page_Left(), Nchw_Page_Top(), p.origin_x + NCHW_PAGE_X2, p.origin_y + NCHW_PAGE_Y2);
+        Clear_Sheet_Rect(p.origin_x + NCHW_PAGE_X2, Nchw_Page_Top(), p.origin_x + NCHW_LKOM_PAGE_X2,
+                         p.origin_y + NCHW_PAGE_Y2);
     }
     p.page_lkom = nullptr;
 }
@@ -102,27 +121,29 @@ void Edit_Lkom_Table_Sheet(NCHW_LKOM* k) {
     p.lkom_number = k->number;
     Copy_String_Bounded(p.lkom_name, k->name, sizeof p.lkom_name);
     const int px = Nchw_Page_Left(), py = Nchw_Page_Top();
-    Clear_Sheet_Rect(px, py, px + 336, py + 351);
-    Draw_Funny_Area_to_PS(3, px, py, px + 336, py + 351, 0);
+    Clear_Sheet_Rect(px, py, px + kLkomPageWidth, py + kLkomPageHeight);
+    Draw_Funny_Area_to_PS(3, px, py, px + kLkomPageWidth, py + kLkomPageHeight, 0);
     pxFgc(BLACK_CI);
     pxText(px + 10, py + 18, "Lastkollektiv   (Nummer und Bezeichnung)", -1);
     pxText(px + 11, py + 18, "Lastkollektiv", -1);
     pxText(px + 10, py + 66, "zum Nachweis:", -1);
     if (k->owner) Draw_Bold_Text(px + 106, py + 66, Trim_Copy(k->owner->name));
-    Draw_Funny_Line_to_PS(2, px + 5, py + 74, px + 331, py + 74);
-    const int hy = py + 94;
-    pxText(px + kLkomColumnX[0], hy - 12, "Lastf.", -1);
-    pxText(px + kLkomColumnX[3], hy - 12, "Faktor", -1);
-    pxText(px + kLkomColumnX[1] + 20, hy, CT_BYTE_PSI_AS_CAPITAL ""_ct, -1);
-    pxText(px + kLkomColumnX[2] + 20, hy, "γ"_ct, -1);
-    pxText(px + kLkomColumnX[3] + 20, hy, "F", -1);
+    Draw_Funny_Line_to_PS(2, px + 5, py + 74, px + kLkomPageWidth - 5, py + 74);
+    // Two lines of column heads between the line under the owner and the table.
+    const int hy = py + 96;
+    pxText(px + kLkomColumnX[0], hy - 11, "Lastf.", -1);
+    pxText(px + kLkomColumnX[3], hy - 11, "Faktor", -1);
+    pxText(px + kLkomColumnX[1] + 22, hy, CT_BYTE_PSI_AS_CAPITAL ""_ct, -1);
+    pxText(px + kLkomColumnX[2] + 22, hy, "γ"_ct, -1);
+    pxText(px + kLkomColumnX[3] + 22, hy, "F", -1);
     // The table reads ψ · γ = F.
     for (int r = 0; r < kLkomTableRows; ++r) {
         const int ry = py + 124 + kLkomRowHeight * r;
         pxText(px + kLkomColumnX[2] - 4, ry, "×"_ct, -1);
         pxText(px + kLkomColumnX[3] - 5, ry, "=", -1);
     }
-    pxDrawTransparentDIB("nchwlkom.bmp", px + 234, py + 8, px + 330, py + 72, 0, -1, 192, 192, 192);
+    // The picture right of the name field, over the buttons.
+    pxDrawTransparentDIB("nchwlkom.bmp", px + 320, py + 4, px + 416, py + 68, 0, -1, 192, 192, 192);
     Nchw_Page_Activity(p.e_lkom_number, 1);
     Nchw_Page_Activity(p.e_lkom_name, 1);
     Fill_Lkom_Page_Table(k);

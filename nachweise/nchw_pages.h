@@ -23,6 +23,9 @@ inline constexpr int NCHW_PAGE_X1 = 263;  // the page rectangle relative to the 
 inline constexpr int NCHW_PAGE_Y1 = 73;
 inline constexpr int NCHW_PAGE_X2 = 599;
 inline constexpr int NCHW_PAGE_Y2 = 424;
+// The collective page also takes the strip right of the others, up to the sheet's margin:
+// its nine buttons do not fit beside its table in the page rectangle.
+inline constexpr int NCHW_LKOM_PAGE_X2 = 687;
 
 // Element numbers and field values of the pages.
 struct NCHW_PAGES {

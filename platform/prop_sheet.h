@@ -172,6 +172,9 @@ void Snap_Colored_Layout_of_Single_Button(int button);
 void Set_Comment_to_Button_PS(int button, const char* comment);
 // The text of a button, check button or alternative button (core text; null: none).
 void Change_Text_of_Button_PS(int button, const char* text);
+// The font of a button's caption (a screen font code; the sheet's normal font until set).
+// A button in a font smaller than the normal one keeps narrower margins around it.
+void Set_Font_to_Button_PS(int button, int font);
 // The colours of a button's caption and face (colour indices, the environment's own
 // negative codes too: -7 button text, -5 button face).
 void Set_Colors_to_Button_PS(int button, int text_colour, int face_colour);

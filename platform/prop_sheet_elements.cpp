@@ -264,6 +264,14 @@ void Change_Text_of_Button_PS(int button, const char* text) {
     }
 }
 
+void Set_Font_to_Button_PS(int button, int font) {
+    Record_Call("Set_Font_to_Button_PS", {Arg(button), Arg(font)});
+    if (Element* e = platform::Find_Element(button)) {
+        e->font = font;
+        platform::Notify_Element(*e);
+    }
+}
+
 void Set_Colors_to_Button_PS(int button, int text_colour, int face_colour) {
     Record_Call("Set_Colors_to_Button_PS", {Arg(button), Arg(text_colour), Arg(face_colour)});
     if (Element* e = platform::Find_Element(button)) {

@@ -72,6 +72,7 @@ struct Element {
     std::string comment; // tooltip
     bool coloured = false;                  // a button with its own caption and face colours
     int text_colour = 0, face_colour = 0;
+    int font = 0;        // a button's caption font; 0: the sheet's normal font
     std::string topic;   // help topic
     bool reports_moves = false; // escape area
     // fields and buttons bound to the caller's variables

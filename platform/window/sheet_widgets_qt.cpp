@@ -59,7 +59,8 @@ QSize File_Picture_Size(const std::string& picture) {
     return size.width() > 64 || size.height() > 48 ? size.scaled(64, 48, Qt::KeepAspectRatio) : size;
 }
 
-// The size of a button: its picture, or its lines of text.
+// The size of a button: its picture, or its lines of text (with a narrower margin in a
+// font smaller than the sheet's).
 QSize Button_Size(const Element& e, const QFont& font) {
     const QSize picture = File_Picture_Size(e.picture);
     if (picture.isValid() && !picture.isEmpty()) return picture + QSize(8, 8);
@@ -68,7 +69,8 @@ QSize Button_Size(const Element& e, const QFont& font) {
     const QFontMetrics fm(font);
     int w = 0;
     for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
-    return QSize(w + 16, static_cast<int>(lines.size()) * fm.height() + 10);
+    const bool smaller = font.pixelSize() < Qt_Font_Of(RFONT_NORMAL).pixelSize();
+    return QSize(w + (smaller ? 10 : 16), static_cast<int>(lines.size()) * fm.height() + (smaller ? 6 : 10));
 }
 
 // Steps a number field with the arrow keys, within its limits.
@@ -258,7 +260,7 @@ void Sheet_Dialog::Place(Element& e, QWidget* w) {
     const platform::Sheet* s = Model();
     if (!s) return;
     const QPoint at(e.x1 - s->x1, e.y1 - s->y1);
-    const QFont font = Qt_Font_Of(RFONT_NORMAL);
+    const QFont font = Qt_Font_Of(e.font ? e.font : RFONT_NORMAL);
     w->setFont(font);
     switch (e.kind) {
     case Element_Kind::Button:

@@ -1,9 +1,12 @@
 // The verification manager's pages for a person: after a click in the tree each page's
 // elements lie inside the page rectangle, overlap nothing, and their texts fit them
 // (measured with the font the sheet draws them with).
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include "../platform_window/sheet_fit.h"
+#include "counted_alloc.h"
 #include "einwirkungen.h"
 #include "nchw_manager.h"
 #include "nchw_pages.h"
@@ -57,9 +60,9 @@ protected:
     // What does not fit on the page of the tree's row (counted from the top, all rows
     // open), once the manager has shown it; lines are the page's drawn separators (y from
     // the page's top) that no element may cross.
-    static std::vector<std::string> Misfits_Of_Row(int row, std::vector<int> lines = {}) {
+    static std::vector<std::string> Misfits_Of_Row(int row, std::vector<int> lines = {}, int right = NCHW_PAGE_X2) {
         std::vector<std::string> found;
-        When_Shown([row, lines, &found] {
+        When_Shown([row, lines, right, &found] {
             QWidget* sheet = QApplication::activeModalWidget();
             auto* tree = sheet->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
             ASSERT_NE(tree, nullptr);
@@ -68,14 +71,16 @@ protected:
             for (int i = 0; i < row; ++i) item = tree->itemBelow(item);
             ASSERT_NE(item, nullptr);
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-            When_Shown([sheet, lines, &found] {
+            When_Shown([sheet, lines, right, &found] {
                 for (const QWidget* w : sheet->findChildren<QWidget*>()) {
                     if (!Is_Page_Element(w) || !w->isVisible()) continue;
+                    if (auto* table = qobject_cast<const QTableWidget*>(w); table && table->horizontalScrollBar()->maximum() > 0)
+                        found.push_back("a column cut " + w->objectName().toStdString());
                     for (int line : lines)
                         if (w->geometry().top() <= NCHW_PAGE_Y1 + line && w->geometry().bottom() >= NCHW_PAGE_Y1 + line)
                             found.push_back("crosses the line " + sheet_fit::Name_Of(w).toStdString());
                 }
-                const QRect page(QPoint(NCHW_PAGE_X1, NCHW_PAGE_Y1), QPoint(NCHW_PAGE_X2, NCHW_PAGE_Y2));
+                const QRect page(QPoint(NCHW_PAGE_X1, NCHW_PAGE_Y1), QPoint(right, NCHW_PAGE_Y2));
                 for (const std::string& s : sheet_fit::Elements_Outside(sheet, page, Is_Page_Element))
                     found.push_back("outside " + s);
                 for (const std::string& s : sheet_fit::Overlapping_Elements(sheet)) found.push_back("overlap " + s);
@@ -117,9 +122,12 @@ TEST_F(NchwPagesFit, RulePageFits) {
     EXPECT_EQ(Misfits_Of_Row(2), std::vector<std::string>{});
 }
 
-// Not yet laid out: the buttons, 124 to 195 pixels wide, stand right of the 216-pixel
-// table and reach up to 356 pixels past the page's right edge.
-TEST_F(NchwPagesFit, DISABLED_CollectivePageFits) {
+// The collective page with its nine buttons beside the 16-row table: they stood 124 to
+// 195 pixels wide right of the table and reached up to 356 pixels past the page's right
+// edge. The page takes the sheet's strip right of the others; its buttons, in the hint
+// font, stay inside it, below the line under the owner, and overlap nothing. With 20 rows
+// (two-digit row numbers and a scroll bar) the table still shows its four columns whole.
+TEST_F(NchwPagesFit, CollectivePageFits) {
     NCHW_DATA* v = Verification(500, "Tragfähigkeit Decke");
     NCHW_LKOM* k = New_Lkom(v);
     k->number = 1;
@@ -129,8 +137,12 @@ TEST_F(NchwPagesFit, DISABLED_CollectivePageFits) {
     k->rule = k->rule_default = NCHW_RULE_EUROCODE;
     k->kind = k->kind_default = NCHW_KIND_ULTIMATE;
     k->combination = k->combination_default = 1;
+    k->n_rows = 20;
+    k->rows = static_cast<NCHW_LKOM_ROW*>(Dbg_Malloc(__FILE__, __LINE__, "NCHW", sizeof(NCHW_LKOM_ROW) * 20));
+    ASSERT_NE(k->rows, nullptr);
+    for (int i = 0; i < k->n_rows; ++i) k->rows[i] = NCHW_LKOM_ROW{i + 1, 0, 0.7, 1.5, 1.05};
     ++v->n_lkom;
-    EXPECT_EQ(Misfits_Of_Row(2), std::vector<std::string>{});
+    EXPECT_EQ(Misfits_Of_Row(2, {kTypeLine}, NCHW_LKOM_PAGE_X2), std::vector<std::string>{});
 }
 
 } // namespace

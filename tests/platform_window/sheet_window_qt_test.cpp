@@ -247,3 +247,29 @@ TEST_F(SheetWindowQt, PictureButtonsShowTheirFileFromTheDataFolder) {
     });
     EXPECT_EQ(Edit_Prop_Sheet(), 7);
 }
+
+// A button in the hint font is drawn in it and sized to it: the same two-line caption is
+// narrower and lower than in the normal font (12 px → 10 px DejaVu Sans,
+// margins 16 × 10 → 10 × 6).
+TEST_F(SheetWindowQt, AButtonInTheHintFontIsSizedToIt) {
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Schrift", 5, 1);
+    const char* caption = "vorangegangenes\nLastkollektiv";
+    const int normal = Add_Single_Button_to_PS(120, 130, 1, 7, caption, nullptr, 0);
+    const int hint = Add_Single_Button_to_PS(120, 200, 1, 8, caption, nullptr, 0);
+    Set_Font_to_Button_PS(hint, 4098);
+    Activate_Prop_Sheet();
+    When_Shown([normal, hint] {
+        auto* n = Widget<QPushButton>(normal);
+        auto* h = Widget<QPushButton>(hint);
+        ASSERT_NE(n, nullptr);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(n->font().pixelSize(), 12);
+        EXPECT_EQ(h->font().pixelSize(), 10);
+        const QFontMetrics fn(n->font()), fh(h->font());
+        EXPECT_EQ(n->size(), QSize(fn.horizontalAdvance(QStringLiteral("vorangegangenes")) + 16, 2 * fn.height() + 10));
+        EXPECT_EQ(h->size(), QSize(fh.horizontalAdvance(QStringLiteral("vorangegangenes")) + 10, 2 * fh.height() + 6));
+        EXPECT_LT(h->width(), n->width());
+        QTest::mouseClick(h, Qt::LeftButton);
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+}
