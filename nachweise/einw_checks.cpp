@@ -258,7 +258,7 @@ void Check_Einw_State_Sheet() {
         return;
     }
     const int legend = Add_Check_Sheet_Legend(area, kFontHint);
-    Add_Line_to_Scrollable_View_Area(area, 8, legend + 18, 520, legend + 18, BLACK_CI);
+    Add_Check_Sheet_Line(area, 8, legend + 18);
     int y = legend + 39;
     if (Check_Einw_State(area, &y) == 0)
         Add_Text_to_Scrollable_View_Area(area, kFindingX, y, "keine auf Fehler hinweisende Datenzustände entdeckt."_ct,

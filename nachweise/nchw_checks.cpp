@@ -242,6 +242,13 @@ int Add_Check_Sheet_Legend(int area, int hint_font) {
     return y - 14;
 }
 
+void Add_Check_Sheet_Line(int area, int x, int y) {
+    int view = 0;
+    Get_View_Size_of_Scrollable_View_Area(area, &view, nullptr);
+    // The area's contents reach 10 pixels past their last element.
+    Add_Line_to_Scrollable_View_Area(area, x, y, view - 10, y, BLACK_CI);
+}
+
 void Check_Nachweise_Sheet() {
     const int width = NPIXEL_X < 560 ? NPIXEL_X - 15 : 560;
     const int height = NPIXEL_Y < 350 ? NPIXEL_Y - 15 : 350;
@@ -253,7 +260,7 @@ void Check_Nachweise_Sheet() {
     const int area = Create_Scrollable_View_Area(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 1, 1);
     const int status = Nchw_Check_Status_Colour();
     const int legend = Add_Check_Sheet_Legend(area, kCheckNormal);
-    Add_Line_to_Scrollable_View_Area(area, 0, legend + 9, x2 - x1 - 16, legend + 9, BLACK_CI);
+    Add_Check_Sheet_Line(area, 0, legend + 9);
     int y = legend + 31;
     int found = Check_Nachweise_State(area, &y);
     found += Check_Nchw_Extr(area, &y);

@@ -22,6 +22,8 @@ void Check_Nachweise_Sheet();
 // The legend of both check sheets in the area: the picture and one line per kind of
 // message (the hint line in hint_font); returns the y of its last line.
 int Add_Check_Sheet_Legend(int area, int hint_font);
+// The line under the legend, across the area's view without making it scroll sideways.
+void Add_Check_Sheet_Line(int area, int x, int y);
 
 // Whether the host's calculation runs linearly (1, the default) or needs a nonlinear
 // analysis (0); kept for the run, not stored.

@@ -2,6 +2,7 @@
 // inside the area's view (measured with the font the window draws it with), so the
 // legend and the findings are read whole without scrolling sideways.
 #include <QFontMetrics>
+#include <QScrollBar>
 
 #include "core_text_qt.h"
 #include "draw_target_qt.h"
@@ -39,6 +40,10 @@ protected:
         std::vector<std::string> found;
         When_Shown([&found] {
             found = Texts_Past_The_View();
+            // Nothing else (the line under the legend) reaches past the view either.
+            for (const QScrollBar* bar : QApplication::activeModalWidget()->findChildren<QScrollBar*>())
+                if (bar->orientation() == Qt::Horizontal && bar->isVisible() && bar->maximum() > 0)
+                    found.push_back("scrolls sideways by " + std::to_string(bar->maximum()));
             QApplication::activeModalWidget()->close();
         });
         sheet();
