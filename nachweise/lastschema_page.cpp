@@ -1,5 +1,6 @@
 #include "lastschema_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -13,9 +14,40 @@ int* Schema_Active() {
 
 Schema_Page Schema_Page_Start(int area) { return Schema_Page{area, 14}; }
 
+namespace {
+
+// The page's font for texts at x, or the hint size of the same weight where one of them
+// would reach past right in it: by default the area's view (the area has no sideways
+// slider).
+int Fitting_Font(const Schema_Page& p, int x, std::initializer_list<const char*> texts, int font, int right = 0) {
+    if (right <= 0) Get_View_Size_of_Scrollable_View_Area(p.area, &right, nullptr);
+    int widest = 0;
+    Pop_RFont(font);
+    for (const char* text : texts) {
+        int extent[4];
+        widest = std::max(widest, pxQTxX(text, -1, extent));
+    }
+    Push_RFont();
+    return right > 0 && x + widest > right ? (font & SCHEMA_FONT_BOLD_FLAG) | SCHEMA_FONT_HINT : font;
+}
+
+void Schema_Text(const Schema_Page& p, int x, const char* text, int font, int colour, int right = 0) {
+    Add_Text_to_Scrollable_View_Area(p.area, x, p.y, text, Fitting_Font(p, x, {text}, font, right), colour, 0);
+}
+
+} // namespace
+
 void Schema_Text_Row(Schema_Page& p, const char* text, int font, int colour) {
-    Add_Text_to_Scrollable_View_Area(p.area, SCHEMA_FIELD_X, p.y, text, font, colour, 0);
+    Schema_Text(p, SCHEMA_FIELD_X, text, font, colour);
     p.y += SCHEMA_ROW;
+}
+
+void Schema_Text_Rows(Schema_Page& p, std::initializer_list<const char*> lines, int font, int colour) {
+    font = Fitting_Font(p, SCHEMA_FIELD_X, lines, font);
+    for (const char* line : lines) {
+        Add_Text_to_Scrollable_View_Area(p.area, SCHEMA_FIELD_X, p.y, line, font, colour, 0);
+        p.y += SCHEMA_ROW;
+    }
 }
 
 void Schema_Heading(Schema_Page& p, const char* text, int colour) {
@@ -26,7 +58,7 @@ void Schema_Heading(Schema_Page& p, const char* text, int colour) {
 void Schema_Count_Row(Schema_Page& p, double* value, const char* format, const char* label, int font, int colour,
                       const char* toggle, int* toggle_state) {
     Add_Float_Field_to_Scrollable_View_Area(p.area, SCHEMA_FIELD_X, p.y, value, format, 0, BLACK_CI, Schema_Active());
-    Add_Text_to_Scrollable_View_Area(p.area, SCHEMA_LABEL_X, p.y, label, font, colour, 0);
+    Schema_Text(p, SCHEMA_LABEL_X, label, font, colour);
     if (toggle)
         Add_Button_to_Scrollable_View_Area(p.area, SCHEMA_TOGGLE_X, p.y, toggle, SCHEMA_FONT_NORMAL, colour, toggle_state,
                                            Schema_Active());
@@ -35,7 +67,8 @@ void Schema_Count_Row(Schema_Page& p, double* value, const char* format, const c
 
 void Schema_Field_Row(Schema_Page& p, int label_x, const char* label, double* value, const char* format, int field_x,
                       int font, int colour, int* active) {
-    Add_Text_to_Scrollable_View_Area(p.area, label_x, p.y, label, font, colour, 0);
+    // A label left of its field ends before it.
+    Schema_Text(p, label_x, label, font, colour, field_x > label_x ? field_x - 4 : 0);
     Add_Float_Field_to_Scrollable_View_Area(p.area, field_x, p.y, value, format, 0, BLACK_CI,
                                             active ? active : Schema_Active());
     p.y += SCHEMA_ROW;

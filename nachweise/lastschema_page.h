@@ -3,8 +3,12 @@
 // with their labels, toggles and separators, placed from the top down. Every field of a
 // page is active.
 
+#include <initializer_list>
+
 inline constexpr int SCHEMA_FONT_NORMAL = 0x1000;
 inline constexpr int SCHEMA_FONT_BOLD = 0x11000;
+inline constexpr int SCHEMA_FONT_BOLD_FLAG = 0x10000;
+inline constexpr int SCHEMA_FONT_HINT = 0x1002;  // the smaller size, for a text too wide for the area
 inline constexpr int SCHEMA_ROW = 18;         // pixels from one row to the next
 inline constexpr int SCHEMA_GROUP_GAP = 6;    // extra space before a group heading
 inline constexpr int SCHEMA_FIELD_X = 8;      // a count's field, its label to the right
@@ -20,6 +24,8 @@ struct Schema_Page {
 Schema_Page Schema_Page_Start(int area);
 // A row of text.
 void Schema_Text_Row(Schema_Page& p, const char* text, int font, int colour);
+// Lines of one text, one row each, all in the same size.
+void Schema_Text_Rows(Schema_Page& p, std::initializer_list<const char*> lines, int font, int colour);
 // A group heading (bold) after an extra gap.
 void Schema_Heading(Schema_Page& p, const char* text, int colour);
 // A count: its field at the left, the label to its right; with a toggle text, a toggle

@@ -48,8 +48,8 @@ void Build_Steel_Page(int area) {
     in.drawn_runways = Schema_Nearest(in.runways);
     const int normal = SCHEMA_FONT_NORMAL, bold = SCHEMA_FONT_BOLD, blue = Steel_Blue();
     Schema_Page p = Schema_Page_Start(area);
-    Schema_Text_Row(p, "Bitte geben Sie die Anzahl der Lastfälle für die"_ct, normal, BLACK_CI);
-    Schema_Text_Row(p, "unterschiedlichen Einwirkungstypen ein.", normal, BLACK_CI);
+    Schema_Text_Rows(p, {"Bitte geben Sie die Anzahl der Lastfälle für die"_ct, "unterschiedlichen Einwirkungstypen ein."},
+                     normal, BLACK_CI);
     p.y += SCHEMA_GROUP_GAP;
     Schema_Count_Row(p, &in.counts[0], "%3.0f", "ständige Lasten"_ct, bold, BLACK_CI);
     Schema_Count_Row(p, &in.counts[1], "%3.0f", "allgemeine additive Verkehrslasten", bold, blue);

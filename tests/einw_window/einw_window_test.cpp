@@ -25,6 +25,7 @@
 #include "px_draw.h"
 #include "screen_text.h"
 #include "sheet_fit.h"
+#include "view_area_fit.h"
 #include "sheet_window_fixture.h"
 
 namespace {
@@ -118,6 +119,39 @@ TEST_F(EinwWindow, AssistantSchemeListShowsEachSchemeWhole) {
     });
     Einwirkungen_Verwalten();
     EXPECT_EQ(misfits, std::vector<std::string>{});
+}
+
+// Each scheme's input page (the assistant's second page) shows its texts whole in the
+// 296-pixel area beside its slider: the building and steel pages' first line, 279 pixels
+// in the normal font from x 8, ended 8 pixels past the view; a bridge's labels ran under
+// their fields ("Anzahl Tandem-Stellungen in Spur 1" to 244, its field at 200).
+TEST_F(EinwWindow, AssistantInputPagesShowTheirTextsWhole) {
+    Register_All_Lastschemata();
+    for (int slot = 0; slot < LASTSCHEMA_SLOTS; ++slot) {
+        if (!Lastschema_Slots[slot].input_sheet) continue;
+        SCOPED_TRACE(Lastschema_Slots[slot].name);
+        int only[LASTSCHEMA_SLOTS] = {};
+        only[slot] = 1;
+        Set_Lastschema_Flags(only, slot, LASTSCHEMA_SLOTS);
+        std::vector<std::string> misfits{"page 2 not shown"};
+        When_Shown([&misfits] {
+            QWidget* first = QApplication::activeModalWidget();
+            QPushButton* next = nullptr;
+            for (QPushButton* b : first->findChildren<QPushButton*>())
+                if (b->text().startsWith(QStringLiteral("weiter"))) next = b;
+            ASSERT_NE(next, nullptr);
+            QTest::mouseClick(next, Qt::LeftButton);
+            When_Shown([&misfits] {
+                misfits = view_area_fit::Texts_Past_The_View();
+                for (const std::string& s : view_area_fit::Texts_Into_Fields()) misfits.push_back("into its field " + s);
+                QApplication::activeModalWidget()->close();  // the assistant ends; the manager opens
+                When_Shown([] { QApplication::activeModalWidget()->close(); });
+            });
+        });
+        Einwirkungen_Verwalten();
+        EXPECT_EQ(misfits, std::vector<std::string>{});
+        Free_All_Einwirkungen();
+    }
 }
 
 // The action page of a variable action shows its categories as radio buttons
