@@ -1,6 +1,7 @@
 #include "nchw_description.h"
 
 #include <cstdio>
+#include <string>
 
 #include "nchw_manager_state.h"
 #include "nchw_pages.h"
@@ -31,6 +32,30 @@ void Value(int x, int y, const char* text) {
     Push_RFont();
 }
 
+// A value of the type file that may be longer than the panel: broken at blanks into lines
+// ending before right (a word longer than a line stands alone). Returns the y of the
+// last line.
+int Wrapped_Value(int x, int y, int right, const char* text) {
+    Pop_RFont(RFONT_NORMAL);
+    std::string rest = text ? text : "";
+    rest.erase(rest.find_last_not_of(' ') + 1);  // the file pads its texts with blanks
+    int extent[4];
+    for (;;) {
+        size_t end = rest.size();
+        while (pxQTxX(rest.c_str(), static_cast<int>(end), extent) > right - x) {
+            const size_t blank = rest.rfind(' ', end - 1);
+            if (blank == std::string::npos || blank == 0) break;
+            end = blank;
+        }
+        pxText(x, y, rest.substr(0, end).c_str(), -1);
+        rest.erase(0, rest.find_first_not_of(' ', end));
+        if (rest.empty()) break;
+        y += kLine;
+    }
+    Push_RFont();
+    return y;
+}
+
 void Draw_Panel(int left, int top, int right, int bottom, const NCHW_TYP* t, const Labels& labels) {
     int v[4];
     pxQVwp(&v[0], &v[1], &v[2], &v[3]);
@@ -42,7 +67,7 @@ void Draw_Panel(int left, int top, int right, int bottom, const NCHW_TYP* t, con
         int y = top + 15;
         Label(lx, y, "BEZEICHNUNG:");
         Value(vx, y, Trim_Copy(t->name));
-        Value(vx, y += kLine, t->text);
+        y = Wrapped_Value(vx, y + kLine, right - 5, t->text);
         char number[40];
         std::snprintf(number, sizeof number, "interne Nummer = %d", t->id);
         Value(vx, y += kLine, number);

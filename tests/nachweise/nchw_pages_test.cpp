@@ -286,6 +286,28 @@ TEST_F(NchwPages, DescriptionPanelNormalisesCodes) {
     EXPECT_NE(Find_Text(Texts(), "interne Nummer = 500"), nullptr);
 }
 
+// A type text longer than the panel is broken at blanks into lines inside it (it ran past
+// the add sheet's edge); the lines below move down by the lines added. Without a window the
+// text is measured at 7 pixels a character: from x 90 (10 + 5 + 75) to 395, 43 characters.
+TEST_F(NchwPages, DescriptionPanelBreaksALongTypeText) {
+    NCHW_TYP* t = Find_Nachweis_Typ(500);
+    ASSERT_NE(t, nullptr);
+    Copy_String_Bounded(t->text, "Holzbau nach DIN 1052, Gruppen gleicher kmod-Werte, Zusatz",
+                        sizeof t->text);
+    Draw_Nchw_Typ_Description(10, 10, 400, 300, 0);
+    const std::vector<Drawn> texts = Texts();
+    const Drawn* first = Find_Text(texts, "Holzbau nach DIN 1052, Gruppen gleicher");
+    const Drawn* second = Find_Text(texts, "kmod-Werte, Zusatz");
+    const Drawn* number = Find_Text(texts, "interne Nummer = 500");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(first->x, 90);
+    EXPECT_EQ(second->x, 90);
+    EXPECT_EQ(second->y, first->y + 14);
+    EXPECT_EQ(number->y, second->y + 14);
+}
+
 // The options overview: a deactivated verification, the type's lines, and an option
 // whose parent is not set drawn in the background colour.
 TEST_F(NchwPages, OptionsOverviewOfTheVerificationPage) {
