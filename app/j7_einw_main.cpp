@@ -2,8 +2,6 @@
 // cases and imperfections of a host data file (by default "Einwirkungen.dat" in the
 // working folder, the file the verification program shares).
 #include <QApplication>
-#include <QFile>
-#include <QFileDialog>
 #include <QLocale>
 
 #include <clocale>
@@ -11,23 +9,10 @@
 #include <string>
 
 #include "einw_host_run.h"
-#include "host_session.h"
+#include "host_save_dialog.h"
 #include "message_screen.h"
 #include "platform_window.h"
 #include "rmx_env.h"
-
-namespace {
-
-// After a failed save the program offers another name in the system's file dialog.
-void Install_Save_Name_Dialog() {
-    Set_Host_Save_Name_Asker([](const std::string& failed) {
-        const QString name = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Unter anderem Namen speichern"),
-                                                          QFile::decodeName(failed.c_str()));
-        return std::string(QFile::encodeName(name).constData());
-    });
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc > 2) {
@@ -47,6 +32,6 @@ int main(int argc, char** argv) {
     // Data files are written with printf: the decimal point must stay a point.
     std::setlocale(LC_NUMERIC, "C");
     Platform_Window_Install();
-    Install_Save_Name_Dialog();
+    Install_Host_Save_Name_Dialog();
     return Einw_Host_Run(argc > 1 ? argv[1] : EINW_HOST_FILE);
 }

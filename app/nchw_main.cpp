@@ -2,34 +2,17 @@
 // "Einwirkungen.dat" in the working folder), for a person at the screen. Exit status 0,
 // or 1 when the file could not be written back.
 #include <QApplication>
-#include <QFile>
-#include <QFileDialog>
 
-#include <string>
-
-#include "host_session.h"
+#include "host_save_dialog.h"
 #include "nchw_host.h"
 #include "platform_window.h"
 #include "startup.h"
-
-namespace {
-
-// After a failed save the program offers another name in the system's file dialog.
-void Install_Save_Name_Dialog() {
-    Set_Host_Save_Name_Asker([](const std::string& failed) {
-        const QString name = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Unter anderem Namen speichern"),
-                                                          QFile::decodeName(failed.c_str()));
-        return std::string(QFile::encodeName(name).constData());
-    });
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     Init_RMX_Runtime();
     QApplication app(argc, argv);
     Startup_Set_Application(app);
     Platform_Window_Install();
-    Install_Save_Name_Dialog();
+    Install_Host_Save_Name_Dialog();
     return Nchw_Host_Run(argc > 1 ? argv[1] : "Einwirkungen.dat");
 }

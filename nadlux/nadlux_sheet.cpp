@@ -16,7 +16,6 @@
 #include "nad_editor_save.h"
 #include "nad_list.h"
 #include "nad_parameter_set.h"
-#include "nadlux_click_ends_edit.h"
 #include "nadlux_preview.h"
 #include "screen_text.h"
 #include "view_area.h"
@@ -153,7 +152,6 @@ int NAD_Lux_Sheet() {
     Set_Windows_Break_Button(NAD_LUX_CLOSE_EVENT);
     Show_Page(s.page);
     Activate_Prop_Sheet();
-    const NAD_LUX_CLICK_ENDS_EDIT click_ends_edit;
 
     for (;;) {
         const int code = Edit_Prop_Sheet();
