@@ -52,8 +52,10 @@ constexpr int kFieldsY = 28;
 constexpr int kKindY = 58, kKindStep = 16;
 constexpr int kKindLineY = 174;
 constexpr int kCatX = 12;  // "Nutzlast: Versammlungs-, Verkaufsräume" ends inside the page
-constexpr int kCatY[kCategories] = {194, 210, 226, 256, 272, 288, 306, 322, 338, 354, 370};
-constexpr int kCaptionUseY = 190, kCaptionTrafficY = 252;
+// The traffic caption stands clear of the storage button above it and the vehicle
+// button below it (it touched the first).
+constexpr int kCatY[kCategories] = {194, 210, 226, 259, 275, 291, 307, 323, 339, 355, 371};
+constexpr int kCaptionUseY = 190, kCaptionTrafficY = 255;
 constexpr int kOptionLineY = 390;
 constexpr int kFatigueY = 394, kKledY = 420;
 

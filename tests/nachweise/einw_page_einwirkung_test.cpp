@@ -272,4 +272,30 @@ TEST_F(EinwActionPage, WithoutTheOptionsThePageHasNoFatigueOrClassElements) {
     EXPECT_FALSE(Drawn("KLED:"));
 }
 
+// The caption "Verkehrslast:" stands in the gap between the storage button above it and
+// the first vehicle button below it: its letters (11 pixels above the baseline in the
+// 12-pixel font) start at least one button row (16 pixels) below the storage button's top,
+// and its baseline lies above the vehicle button's top. It stood at 252, 26 pixels below
+// the storage button at 226: its letters reached into that button's circle.
+TEST_F(EinwActionPage, TrafficCaptionStandsBetweenItsButtons) {
+    Einw_Model_Fixture m;
+    Einw_View_Standard = 0;
+    m.a2->kind = 2;
+    platform::Clear_Recorded_Calls();
+    Edit_Einwirkung_Page(m.a2);
+    int caption = -1;
+    for (const platform::Recorded_Call& c : platform::Recorded_Calls_Of("Draw_Funny_Text_to_PS"))
+        if (c.args[2] == "Verkehrslast:") caption = std::stoi(c.args[1]);
+    ASSERT_GE(caption, 0);
+    // The third and fourth category buttons: storage rooms, vehicles up to 30 kN.
+    const platform::Element* storage = platform::Find_Element(platform::Sheet_Element_of_Code(EINW_CODE_ACTION_CATEGORY, 2));
+    const platform::Element* vehicle = platform::Find_Element(platform::Sheet_Element_of_Code(EINW_CODE_ACTION_CATEGORY, 3));
+    ASSERT_NE(storage, nullptr);
+    ASSERT_NE(vehicle, nullptr);
+    EXPECT_EQ(storage->text, "Nutzlast: Lagerräume"_ct);
+    EXPECT_EQ(vehicle->text, "Verkehrslast: Fahrzeug bis 30 kN");
+    EXPECT_GE(caption - 11, storage->y1 + 16);
+    EXPECT_LE(caption, vehicle->y1);
+}
+
 } // namespace
