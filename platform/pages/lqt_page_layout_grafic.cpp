@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 #include "lqt_page_layout_writer.h"
@@ -259,6 +260,24 @@ private:
     Grafic_State s_;
 };
 
+// The highest point of the ops from first on (a text's capitals reach 0.75 of its size
+// above its baseline; a turned text is taken at its baseline point).
+double Top_Of(const std::vector<Page_Op>& ops, std::size_t first) {
+    double top = std::numeric_limits<double>::infinity();
+    for (std::size_t i = first; i < ops.size(); ++i) {
+        if (const auto* t = std::get_if<Text_Op>(&ops[i])) {
+            top = std::min(top, t->pos.y() - (t->angle == 0.0 ? 0.75 * t->em : 0.0));
+        } else if (const auto* l = std::get_if<Line_Op>(&ops[i])) {
+            top = std::min({top, l->a.y() - l->width / 2.0, l->b.y() - l->width / 2.0});
+        } else if (const auto* f = std::get_if<Fill_Op>(&ops[i])) {
+            if (!f->polygon.isEmpty()) top = std::min(top, f->polygon.boundingRect().top());
+        } else if (const auto* m = std::get_if<Image_Op>(&ops[i])) {
+            top = std::min(top, m->rect.top());
+        }
+    }
+    return top;
+}
+
 } // namespace
 
 double Grafic_Height(const Grafic& g) {
@@ -274,10 +293,21 @@ void Writer::grafic(const Grafic& g) {
         text_lines(Decode_Line(g.captions[k], style), TABLE_STYLE, 0.0, column_width(), Tab_Stops{}, pitch);
     }
     const bool finite = std::all_of(std::begin(g.extents), std::end(g.extents), [](double v) { return std::isfinite(v); });
-    const double height = Grafic_Height(g);
+    // What the block draws above its area (a dimension text moved off its line) would
+    // cover the line before it: the block moves down by that much.
+    double above = 0.0;
+    if (finite) {
+        const std::size_t first = page().ops.size();
+        const std::vector<std::size_t> bookmarks = pending_bookmarks_;
+        Block(*this, g, column_left(), top()).draw();
+        above = std::clamp(top() - Top_Of(page().ops, first), 0.0, FAR_OFF);
+        page().ops.resize(first);
+        pending_bookmarks_ = bookmarks;
+    }
+    const double height = Grafic_Height(g) + above;
     need(height);
     if (finite) {
-        Block block(*this, g, column_left(), top());
+        Block block(*this, g, column_left(), top() + above);
         block.draw();
     }
     advance(height);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
+#include <variant>
 
 #include "lqt_inline_text.h"
 #include "lqt_paint.h"
@@ -206,6 +208,34 @@ TEST(LqtPages, AHeadingGoesToTheNextPageWithWhatFollowsIt) {
         EXPECT_EQ(Page_Of(pages, QStringLiteral("Kapitel")), folgt)
             << c.lines << " lines, reserve " << c.reserve << ", picture " << c.grafic;
     }
+}
+
+// The baseline of the first text op of the pages that reads `text`, and its size.
+std::pair<double, double> Baseline_Of(const lqt::Pages& pages, const QString& text) {
+    for (const lqt::Page& page : pages.pages)
+        for (const lqt::Page_Op& op : page.ops)
+            if (const auto* t = std::get_if<lqt::Text_Op>(&op); t && t->text == text) return {t->pos.y(), t->em};
+    return {-1.0, 0.0};
+}
+
+// A graphic block whose text stands above its area (as a dimension text moved off its line
+// does) moves down by that much: the text "Oben", 0.5 cm above the block's top edge, stood
+// over the heading line before the block. The block's own texts keep their distances.
+TEST(LqtPages, AGraphicBlockMovesDownByWhatItDrawsAboveItself) {
+    std::string bytes = "\n#SHOWPARA\n0x0\n4\n-1\n Kapitel\n#END_OF_TEXT\n0x0\n-1\n"
+                        "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 0.000000 2.000000\n"
+                        " 2 1.000000 2.500000 \xAE" "Oben\xAF\n 2 1.000000 1.000000 \xAE" "Unten\xAF\n -1\n";
+    const lqt::Pages pages = p2test::Pages_Of_Bytes(bytes);
+    const auto [heading, heading_em] = Baseline_Of(pages, QStringLiteral("Kapitel"));
+    const auto [above, above_em] = Baseline_Of(pages, QStringLiteral("Oben"));
+    const auto [inside, inside_em] = Baseline_Of(pages, QStringLiteral("Unten"));
+    ASSERT_GT(heading, 0.0);
+    ASSERT_GT(above, 0.0);
+    ASSERT_GT(inside, 0.0);
+    // The capitals of "Oben" (0.75 of its size above the baseline) start below the
+    // heading's baseline; "Unten" stays 1.5 cm below "Oben".
+    EXPECT_GE(above - 0.75 * above_em, heading - 1e-9);
+    EXPECT_NEAR(inside - above, 1.5, 1e-9);
 }
 
 TEST(LqtPages, OutlineLevelsFollowTheBookmarkCodes) {
