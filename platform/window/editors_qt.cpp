@@ -104,6 +104,8 @@ int Edit_In_Place(int x, int y, std::string& text, int visible, int max_length, 
     text = QString_To_Core(edit->text());
     const int key = edit->key;
     edit->Detach();
+    // Off the screen now: the caller may compute a while before events run again.
+    edit->hide();
     edit->deleteLater();
     return key;
 }

@@ -178,6 +178,10 @@ TEST_F(SheetWindowQt, ShortEditTakesATypedNumberInPlace) {
     EXPECT_EQ(Short_Edit_Float(150, 150, "%6.2f", &value), 1);
     EXPECT_DOUBLE_EQ(value, 3.25);
     EXPECT_EQ(LAST_SHEET_EDIT_KEY, 13);
+    // The editor is gone from the screen at once, not only when the event loop next runs
+    // (a calculation started by the edit showed it meanwhile).
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        for (const QLineEdit* e : window->findChildren<QLineEdit*>()) EXPECT_FALSE(e->isVisible());
 }
 
 // A person types into an in-place field and clicks a button of the sheet at once: the
