@@ -138,10 +138,15 @@ void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*
     Clear_Section_Fault();
     read(f);
     const long fault = Section_Fault_Offset();
+    const long left_out = Section_Left_Out_Offset();
     const long stop = std::ftell(f);
     std::fclose(f);
     Clear_Section_Fault();
     if (!p.present) return;
+    if (left_out >= 0 && h.left_out_section < 0) {
+        h.left_out_section = section;
+        h.left_out_line = p.line + Lines_Before(h.bytes, p.begin, static_cast<size_t>(left_out));
+    }
     if (fault >= 0) {
         if (h.fault_section < 0) {
             h.fault_section = section;

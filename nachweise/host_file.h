@@ -37,6 +37,8 @@ struct HOST_FILE {
     HOST_SECTION_PLACE place[HOST_SECTION_COUNT];
     int fault_section = -1;  // the first section whose reader met damage, -1: none
     int fault_line = 0;      // the line where it begins
+    int left_out_section = -1;  // the first section whose reader left an item out, -1: none
+    int left_out_line = 0;      // the line where that item begins
 };
 
 enum HOST_OPEN_RESULT {

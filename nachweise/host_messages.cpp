@@ -31,6 +31,17 @@ bool Ask_Open_Damaged_Host_File(const HOST_FILE& h) {
     return Answer_is_Yes(0) != 0;
 }
 
+bool Ask_Open_Host_File_With_Left_Out(const HOST_FILE& h) {
+    Start("Lesefehler", kSymbolWarning);
+    Name_File(h.path);
+    const std::string where = "enthält ab Zeile "_ct + std::to_string(h.left_out_line) + " Nachweise, deren Typ";
+    Fill_Message("%s", where.c_str());
+    Fill_Message("%s", "die Typdatei nicht kennt; sie fehlen nach dem Speichern.");
+    Fill_Message("(Abschnitt %s)", Host_Section_Keyword(h.left_out_section));
+    Fill_Message("%s", "Trotzdem öffnen?"_ct);
+    return Answer_is_Yes(0) != 0;
+}
+
 void Tell_Host_File_Read_Only(const std::string& path, const std::string& reason) {
     Start("Warnung", kSymbolWarning);
     Name_File(path);

@@ -7,6 +7,9 @@
 // "Die Datei … ist ab Zeile N beschädigt; was danach steht, fehlt. Trotzdem öffnen?",
 // naming the section; true when the user answers yes.
 bool Ask_Open_Damaged_Host_File(const HOST_FILE& h);
+// "Die Datei … enthält ab Zeile N Nachweise, deren Typ die Typdatei nicht kennt; …
+// Trotzdem öffnen?": true on Yes (a save then keeps "<file>.bak" too).
+bool Ask_Open_Host_File_With_Left_Out(const HOST_FILE& h);
 // The file can only be read: changes can be saved under another name only.
 void Tell_Host_File_Read_Only(const std::string& path, const std::string& reason);
 // A save that failed, with the system's reason and a warning symbol.

@@ -50,6 +50,9 @@ int Run_Host_File(const char* path, const HOST_RUN& run) {
     if (run.read) run.read(h);
     const bool damaged = h.fault_section >= 0;
     if (damaged && !Ask_Open_Damaged_Host_File(h)) return 1;
+    // Items of an own section the model could not take are lost by its next writing.
+    const bool left_out = !damaged && h.left_out_section >= 0 && run.writers[h.left_out_section];
+    if (left_out && !Ask_Open_Host_File_With_Left_Out(h)) return 1;
     const std::string read_only = Host_File_Read_Only_Reason(h.path);
     if (!read_only.empty()) Tell_Host_File_Read_Only(h.path, read_only);
     const std::string as_opened = Compose(h, run);
@@ -63,7 +66,7 @@ int Run_Host_File(const char* path, const HOST_RUN& run) {
             continue;
         }
         if (!changed) return 0;
-        const int error = !read_only.empty() ? EACCES : now.empty() ? EIO : Save(h, h.path, now, damaged);
+        const int error = !read_only.empty() ? EACCES : now.empty() ? EIO : Save(h, h.path, now, damaged || left_out);
         if (error == 0) return 0;
         failed = true;
         Tell_Host_File_Not_Written(h.path, read_only.empty() ? System_Error_Text(error) : read_only);

@@ -1,6 +1,7 @@
 #include "nachweise_2003.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -342,6 +343,12 @@ struct Nachweise_Reader {
 
     // One verification; false when the reading stops (or no name follows: *named).
     bool Nachweis(bool* named) {
+        // Where the verification's line begins, for the note when it is left out.
+        int c = 0;
+        while ((c = std::fgetc(f)) != EOF && std::isspace(c)) {
+        }
+        if (c != EOF) std::ungetc(c, f);
+        const long at = std::ftell(f);
         int h[9] = {};
         const int n = version >= 2 ? 9 : 8;
         if (!Read_Decimals(f, h, n)) return Fault();
@@ -370,7 +377,10 @@ struct Nachweise_Reader {
                         Each(head[4], &Nachweise_Reader::Lkom) && (version < 2 || Each(head[5], &Nachweise_Reader::LkomGen));
         if (ok && version >= 5) v->comment = Read_TXB_String(f);
         // A verification needs its type.
-        if (!v->typ) Free_Nachweis(v);
+        if (!v->typ) {
+            Free_Nachweis(v);
+            Note_Section_Left_Out(at);
+        }
         v = nullptr;
         return ok;
     }

@@ -47,6 +47,7 @@ void Copy_Cut(char* field, const char* text, int max) {
 namespace {
 
 long g_fault_offset = -1;
+long g_left_out_offset = -1;
 
 } // namespace
 
@@ -55,9 +56,18 @@ void Note_Section_Fault(FILE* f) {
     g_fault_offset = std::ftell(f);
 }
 
-void Clear_Section_Fault() { g_fault_offset = -1; }
+void Note_Section_Left_Out(long offset) {
+    if (offset >= 0 && g_left_out_offset < 0) g_left_out_offset = offset;
+}
+
+void Clear_Section_Fault() {
+    g_fault_offset = -1;
+    g_left_out_offset = -1;
+}
 
 long Section_Fault_Offset() { return g_fault_offset; }
+
+long Section_Left_Out_Offset() { return g_left_out_offset; }
 
 void Write_Quoted_Line(FILE* f, const char* text) {
     // A name never makes a line of its own: the next reading would take that line for

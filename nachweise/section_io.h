@@ -33,7 +33,12 @@ inline int Fault_At(FILE* f) {
     Note_Section_Fault(f);
     return 0;
 }
-// Forgets the fault noted last.
+// The first place of an item a reader left out while reading on (a verification whose
+// type the type file lacks): the model lacks it, so writing the section back loses it.
+void Note_Section_Left_Out(long offset);
+// Forgets the fault and the left-out item noted last.
 void Clear_Section_Fault();
 // File offset of the first fault noted since the last Clear_Section_Fault; -1 for none.
 long Section_Fault_Offset();
+// File offset of the first item left out since the last Clear_Section_Fault; -1 for none.
+long Section_Left_Out_Offset();

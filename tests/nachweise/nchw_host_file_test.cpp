@@ -5,6 +5,8 @@
 
 #include "core_charset.h"
 #include "einw_config.h"
+#include "einw_host_run.h"
+#include "einw_manager.h"
 #include "einwirk_2003.h"
 #include "einwirk_state_args.h"
 #include "extr_tabellen.h"
@@ -145,6 +147,58 @@ TEST_F(NchwHostFile, DamageAndBadFactorsAreReadErrors) {
                                             " beschädigt; was danach steht, fehlt."_ct);
         EXPECT_EQ(questions[0].args[4], "(Abschnitt NACHWEISE-2003)");
     }
+}
+
+// A verification whose type the type file lacks is left out by the reader (the next ones
+// are read): the verification manager would write the file back without it. It asks
+// first, naming the line; declined, the file stays byte for byte; accepted, a save keeps
+// "<file>.bak" as the file was. The actions manager, which does not write the
+// verifications, asks nothing and copies them through.
+TEST_F(NchwHostFile, AVerificationOfAnUnknownTypeIsNotLostSilently) {
+    std::string content = kForeignHead + sound;
+    const size_t section = content.find("NACHWEISE-2003");
+    const size_t line = content.find('\n', content.find('\n', section) + 1) + 1;  // the verification's line
+    const size_t type = content.find("500", line);
+    ASSERT_LT(type, content.find('\n', line));
+    content.replace(type, 3, "4711");
+    const int line_number = Line_At(content, line);
+    struct Case {
+        int answer;
+        int status;
+    } const cases[] = {{0, 1}, {1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        std::remove((file + ".bak").c_str());
+        ASSERT_TRUE(j7test::Write_File(file, content));
+        platform::Clear_Recorded_Calls();
+        platform::Script_Answer("Answer_is_Yes", c.answer);
+        if (c.answer) {
+            // Without verifications the manager opens its settings first (cancelled), then
+            // ends with "Bearbeitung beenden": its stored numbers change, the file is written.
+            platform::Script_Sheet_Turn([] { return 2; });
+            platform::Script_Sheet_Turn([] { return 11; });
+        }
+        EXPECT_EQ(Nchw_Host_Run(file.c_str()), c.status);
+        const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
+        ASSERT_EQ(questions.size(), 1u);
+        ASSERT_GE(questions[0].args.size(), 6u);
+        EXPECT_EQ(questions[0].args[3], "enthält ab Zeile "_ct + std::to_string(line_number) + " Nachweise, deren Typ");
+        EXPECT_EQ(questions[0].args[4], "die Typdatei nicht kennt; sie fehlen nach dem Speichern.");
+        EXPECT_EQ(questions[0].args[5], "(Abschnitt NACHWEISE-2003)");
+        if (c.answer == 0) {
+            EXPECT_EQ(j7test::Read_File(file), content);
+        } else {
+            EXPECT_EQ(j7test::Read_File(file + ".bak"), content);
+            EXPECT_EQ(j7test::Read_File(file).find("4711"), std::string::npos);
+        }
+    }
+    // The actions manager, which copies the verifications through: no question.
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    platform::Clear_Recorded_Calls();
+    platform::Script_Sheet_Turn([] { return static_cast<int>(EINW_MGR_END); });
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+    EXPECT_EQ(j7test::Read_File(file), content);
 }
 
 // Read errors of the actions count too: the collectives are generated from the load
