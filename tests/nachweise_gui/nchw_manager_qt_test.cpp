@@ -11,15 +11,7 @@ namespace {
 
 TEST_F(NchwQt, TheManagerIsADialogWithItsTreeClosedByTheWindow) {
     ASSERT_EQ(Read_Nachweis_Def(), 1);
-    EINW_DATA* g = New_Einwirkung();
-    g->number = 1;
-    g->kind = EINW_KIND_STAENDIG;
-    Copy_String_Bounded(g->name, "Eigengewicht", sizeof g->name);
-    EINW_LASTFALL* lf = New_Lastfall();
-    lf->number = 1;
-    lf->action = g;
-    lf->type = 1;
-    Copy_String_Bounded(lf->name, "Eigenlast", sizeof lf->name);
+    One_Permanent_Load_Case();
     NCHW_DATA* v = New_Nachweis();
     v->number = 1;
     v->typ = Find_Nachweis_Typ(500);

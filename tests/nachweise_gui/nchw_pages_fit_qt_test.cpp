@@ -34,15 +34,7 @@ protected:
     void SetUp() override {
         NchwQt::SetUp();
         ASSERT_EQ(Read_Nachweis_Def(), 1);
-        EINW_DATA* g = New_Einwirkung();
-        g->number = 1;
-        g->kind = EINW_KIND_STAENDIG;
-        Copy_String_Bounded(g->name, "Eigengewicht", sizeof g->name);
-        EINW_LASTFALL* lf = New_Lastfall();
-        lf->number = 1;
-        lf->action = g;
-        lf->type = 1;
-        Copy_String_Bounded(lf->name, "Eigenlast", sizeof lf->name);
+        One_Permanent_Load_Case();
     }
     void TearDown() override {
         Free_All_Einwirkungen();

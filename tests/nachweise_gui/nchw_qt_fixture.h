@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "../platform_window/sheet_window_fixture.h"
+#include "einwirkungen.h"
 #include "nchw_data.h"
 #include "nchw_typ.h"
 #include "nchw_typ_tree.h"
@@ -20,6 +21,7 @@
 #include "px_draw.h"
 #include "rmx_env.h"
 #include "screen_text.h"
+#include "ttool_strings.h"
 #include "view_area.h"
 
 class NchwQt : public SheetWindowQt {
@@ -38,6 +40,19 @@ protected:
         Free_Nachweis_Data();
         Free_Nachweis_Typ_Tree();
         Set_CurOb_Privat_Datapath(privat_.c_str());
+    }
+    // The least the manager needs to open on: the permanent action 1 "Eigengewicht" with
+    // its load case 1 "Eigenlast" (the caller frees them with Free_All_Einwirkungen).
+    static void One_Permanent_Load_Case() {
+        EINW_DATA* g = New_Einwirkung();
+        g->number = 1;
+        g->kind = EINW_KIND_STAENDIG;
+        Copy_String_Bounded(g->name, "Eigengewicht", sizeof g->name);
+        EINW_LASTFALL* lf = New_Lastfall();
+        lf->number = 1;
+        lf->action = g;
+        lf->type = 1;
+        Copy_String_Bounded(lf->name, "Eigenlast", sizeof lf->name);
     }
     // The canvas of the sheet shown, and a press at a point of it (sheet coordinates).
     static QWidget* Canvas() {

@@ -6,16 +6,14 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QTimer>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core_text_qt.h"
 #include "draw_target_qt.h"
 #include "modal_driver.h"
-#include "nadlux_fixture.h"
+#include "nadlux_window_fixture.h"
 #include "platform_window.h"
-#include "sheet_window_fixture.h"
 #include "view_area.h"
 
 namespace {
@@ -54,16 +52,7 @@ std::vector<std::string> Misfits(const SCROLLABLE_VIEW_AREA* a) {
     return out;
 }
 
-class NadLuxEc5Fit : public SheetWindowQt {
-protected:
-    void SetUp() override {
-        namespace fs = std::filesystem;
-        for (const char* file : {"Deutschland.NAD", "Standard.NAD"})
-            fs::copy_file(fs::path(J7_SOURCE_DIR) / "data/rmxdata/NAD" / file, fs::path(folders.data()) / "NAD" / file);
-        SheetWindowQt::SetUp();
-    }
-    nadstore::StoreFolders folders;
-};
+class NadLuxEc5Fit : public NadLuxWindow {};
 
 // The German annex, with the rows of its own clauses ("Tabelle NA.15 anwenden" ends at
 // 185, its explanation begins at 206; "Vereinfachtes Verfahren nach NA-DE" ...).

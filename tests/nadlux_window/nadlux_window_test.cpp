@@ -10,12 +10,12 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "modal_driver.h"
-#include "nadlux_fixture.h"
+#include "nadlux_window_fixture.h"
 #include "platform_window.h"
 #include "prop_sheet_model.h"
-#include "sheet_window_fixture.h"
 
 namespace {
 
@@ -33,17 +33,40 @@ QLineEdit* Short_Editor(QWidget* sheet, QLineEdit* other = nullptr) {
     return nullptr;
 }
 
-// The window side installed (SheetWindowQt) and the environment's folders with the
-// shipped annexes.
-class NadLuxWindow : public SheetWindowQt {
-protected:
-    void SetUp() override {
-        namespace fs = std::filesystem;
-        for (const char* file : {"Deutschland.NAD", "Standard.NAD"})
-            fs::copy_file(fs::path(J7_SOURCE_DIR) / "data/rmxdata/NAD" / file, fs::path(folders.data()) / "NAD" / file);
-        SheetWindowQt::SetUp();
+// The canvas point of a number field of the page, scrolled into view.
+QPoint Field_Point(double* value) {
+    int x = 0, y = 0;
+    EXPECT_TRUE(nadlux_test::Field_Screen_Point(value, &x, &y));
+    const platform::Sheet* s = platform::Current_Sheet();
+    return QPoint(x - s->x1 - s->dx, y - s->y1 - s->dy);
+}
+
+// Acts on the editor's sheet as a person would, one step at a time: every 10 ms while the
+// sheet shows its page, act(sheet, canvas) takes the next step when it can (and counts
+// it in step). After 20 s the test fails and the sheet closes.
+class Sheet_Steps {
+public:
+    Sheet_Steps(int& step, std::function<void(QWidget* sheet, QWidget* canvas)> act) {
+        clock_.start();
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this, &step, act = std::move(act)] {
+            QWidget* sheet = QApplication::activeModalWidget();
+            if (clock_.elapsed() > 20000) {
+                ADD_FAILURE() << "the editor did not get past step " << step;
+                timer_.stop();
+                if (sheet) j7test::ModalDriver::Close_Unanswered(sheet);
+                return;
+            }
+            if (!sheet || NAD_Lux_Page_Area() < 0) return;
+            act(sheet, sheet->findChild<QWidget*>(QStringLiteral("ps_canvas")));
+        });
+        timer_.start();
     }
-    nadstore::StoreFolders folders;
+    void Stop() { timer_.stop(); }
+
+private:
+    QElapsedTimer clock_;
+    QTimer timer_;
 };
 
 TEST_F(NadLuxWindow, TypingIntoAnEc5FieldAndSavingWritesTheUserAnnex) {
@@ -56,30 +79,13 @@ TEST_F(NadLuxWindow, TypingIntoAnEc5FieldAndSavingWritesTheUserAnnex) {
     int step = 0;
     QPoint field;
     QPointer<QLineEdit> first_editor;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* sheet = QApplication::activeModalWidget();
-        if (clock.elapsed() > 20000) {
-            ADD_FAILURE() << "the editor did not get past step " << step;
-            timer.stop();
-            if (sheet) j7test::ModalDriver::Close_Unanswered(sheet);
-            return;
-        }
-        if (!sheet || NAD_Lux_Page_Area() < 0) return;
-        QWidget* canvas = sheet->findChild<QWidget*>(QStringLiteral("ps_canvas"));
+    Sheet_Steps steps(step, [&](QWidget* sheet, QWidget* canvas) {
         switch (step) {
-        case 0: { // press on γM of connections, scrolled into view
-            int x = 0, y = 0;
-            ASSERT_TRUE(nadlux_test::Field_Screen_Point(&NAD_Get_EC5()->gamma_M_connections, &x, &y));
-            const platform::Sheet* s = platform::Current_Sheet();
-            field = QPoint(x - s->x1 - s->dx, y - s->y1 - s->dy);
+        case 0: // press on γM of connections, scrolled into view
+            field = Field_Point(&NAD_Get_EC5()->gamma_M_connections);
             QTest::mousePress(canvas, Qt::LeftButton, {}, field);
             ++step;
             break;
-        }
         case 1:
             QTest::mouseRelease(canvas, Qt::LeftButton, {}, field);
             ++step;
@@ -116,11 +122,10 @@ TEST_F(NadLuxWindow, TypingIntoAnEc5FieldAndSavingWritesTheUserAnnex) {
             if (!std::filesystem::exists(user_file)) break;
             QTest::mouseClick(Button(sheet, QString::fromUtf8("Schließen")), Qt::LeftButton);
             ++step;
-            timer.stop();
+            steps.Stop();
             break;
         }
     });
-    timer.start();
     EXPECT_EQ(NAD_Lux_Sheet(), 0);
     EXPECT_EQ(step, 6);
     ASSERT_TRUE(std::filesystem::exists(user_file));
@@ -138,27 +143,10 @@ TEST_F(NadLuxWindow, SchliessenClickedWhileAFieldIsEditedEndsTheEditAndCloses) {
     j7test::ModalDriver modal;
     modal.Answer([&modal](QWidget* sheet) { modal.Ignore(sheet); });
     int step = 0;
-    QPoint field;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* sheet = QApplication::activeModalWidget();
-        if (clock.elapsed() > 20000) {
-            ADD_FAILURE() << "the editor did not get past step " << step;
-            timer.stop();
-            if (sheet) j7test::ModalDriver::Close_Unanswered(sheet);
-            return;
-        }
-        if (!sheet || NAD_Lux_Page_Area() < 0) return;
-        QWidget* canvas = sheet->findChild<QWidget*>(QStringLiteral("ps_canvas"));
+    Sheet_Steps steps(step, [&](QWidget* sheet, QWidget* canvas) {
         switch (step) {
         case 0: {
-            int x = 0, y = 0;
-            ASSERT_TRUE(nadlux_test::Field_Screen_Point(&NAD_Get_EC5()->gamma_M_glulam, &x, &y));
-            const platform::Sheet* s = platform::Current_Sheet();
-            field = QPoint(x - s->x1 - s->dx, y - s->y1 - s->dy);
+            const QPoint field = Field_Point(&NAD_Get_EC5()->gamma_M_glulam);
             QTest::mousePress(canvas, Qt::LeftButton, {}, field);
             QTest::mouseRelease(canvas, Qt::LeftButton, {}, field);
             ++step;
@@ -171,14 +159,13 @@ TEST_F(NadLuxWindow, SchliessenClickedWhileAFieldIsEditedEndsTheEditAndCloses) {
             break;
         case 2: // a second click would be needed: the test ends with a failure
             ADD_FAILURE() << "the sheet is still open after one click on Schließen";
-            timer.stop();
+            steps.Stop();
             j7test::ModalDriver::Close_Unanswered(sheet);
             break;
         }
     });
-    timer.start();
     EXPECT_EQ(NAD_Lux_Sheet(), 0);
-    timer.stop();
+    steps.Stop();
     EXPECT_EQ(step, 2);
     EXPECT_EQ(NAD_Get_EC5()->gamma_M_glulam, 1.3);
 }
