@@ -185,7 +185,11 @@ MatfreiBsphDialog::~MatfreiBsphDialog() {
 
 void MatfreiBsphDialog::vorlage(const CLT_LAYUP& produkt) {
     if (Schichten(arbeit) > 0 || Schichten(produkt) == 0) return;
-    arbeit = produkt;
+    // The layers and values come from the product; the name is the user's own layup's,
+    // which is no longer the product once it is edited.
+    CLT_LAYUP start = produkt;
+    std::memcpy(start.name, arbeit.name, sizeof start.name);
+    arbeit = start;
     initSettings();
 }
 

@@ -52,8 +52,8 @@ public:
     MatfreiBsphDialog& operator=(const MatfreiBsphDialog&) = delete;
 
     // A layup without layers starts from this one (the panel's product), so that the
-    // user edits a layup instead of building one from nothing; the record is written
-    // only when the dialog is accepted.
+    // user edits a layup instead of building one from nothing; it keeps its own name.
+    // The record is written only when the dialog is accepted.
     void vorlage(const CLT_LAYUP& produkt);
 
     // The store dialog of the library button (for the tests).

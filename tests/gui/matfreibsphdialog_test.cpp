@@ -4,6 +4,8 @@
 // and closing leave alone.
 #include <gtest/gtest.h>
 
+#include "qt_print.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -371,4 +373,29 @@ TEST_F(LayupDialogTest, UntickingTheOwnLayupShowsTheProductsThickness) {
     Daten.platte1.aufbau = CLT_LAYUP{};
     w.cb_hersteller_benutzerdef_1->setChecked(true);
     EXPECT_DOUBLE_EQ(w.sb_d_Platte1->value(), 150.0);
+}
+
+// An own layup named "Neu" without layers opens with the product's five layers and
+// keeps its name: OK writes "Neu" with the product's layers (150 mm), not the
+// product's name "X-150/5s".
+TEST_F(LayupDialogTest, AnEmptyOwnLayupTakesTheProductsLayersButKeepsItsName) {
+    w.cb_hersteller_benutzerdef_1->setChecked(false);
+    Produkt_X150(w);
+    Setze_Aufbau(Daten.platte1.aufbau, "Neu", {});
+    w.cb_hersteller_benutzerdef_1->setChecked(true);
+    QString name;
+    int zeilen = -1;
+    modal.Answer([&](QWidget* d) {
+        name = Kind<QLineEdit>(d, "name")->text();
+        zeilen = Tabelle(d)->rowCount();
+        Spaeter(d, ModalDriver::Press_Standard(QDialogButtonBox::Ok));
+    });
+    Oeffnen(1);
+    EXPECT_EQ(modal.Answered(), 1);
+    EXPECT_EQ(name, QStringLiteral("Neu"));
+    EXPECT_EQ(zeilen, 5);
+    const CLT_LAYUP& a = Daten.platte1.aufbau;
+    EXPECT_STREQ(a.name, "Neu");
+    EXPECT_EQ(a.n_schichten, 5);
+    EXPECT_DOUBLE_EQ(a.dicke, 150.0);
 }
