@@ -13,6 +13,7 @@
 
 #include "../../foundation/core_charset.h"
 #include "core_text_qt.h"
+#include "dialog_parent_qt.h"
 #include "draw_target_qt.h"
 #include "input_qt.h"
 #include "prop_sheet_model.h"
@@ -136,7 +137,7 @@ const MENUE_ENTRY* Show_Menu(const MENUE& menu) {
 
 // The special characters offered: the system's own symbol and Greek bytes.
 int Choose_Special_Character() {
-    QDialog dialog(QApplication::activeWindow());
+    QDialog dialog(Dialog_Parent());
     dialog.setWindowTitle(QStringLiteral("Sonderzeichen"));
     auto* grid = new QGridLayout(&dialog);
     int chosen = -1, n = 0;

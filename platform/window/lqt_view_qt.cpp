@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPrinter>
 
+#include "dialog_parent_qt.h"
 #include "lqt_page_layout.h"
 #include "lqt_print_qt.h"
 #include "lqt_preview_dialog.h"
@@ -29,7 +30,7 @@ void Meldung(const std::string& text) {
         platform::Record_Call("Message_Box", {"warning", kTitel.toStdString(), text});
         return;
     }
-    QMessageBox::warning(QApplication::activeWindow(), kTitel, QString::fromStdString(text));
+    QMessageBox::warning(Dialog_Parent(), kTitel, QString::fromStdString(text));
 }
 
 bool Laden(const std::string& datei, lqt::Pages& pages) {
@@ -71,7 +72,7 @@ int Lqt_View_Show(const std::string& kennung, const std::string& datei) {
     if (!Laden(datei, pages)) return -1;
     const QString name = QFileInfo(QString::fromStdString(datei)).completeBaseName() + QStringLiteral(".pdf");
     lqt::Preview_Dialog dialog(std::move(pages), QStringLiteral("Druckliste %1").arg(Kennung(kennung)), name,
-                               QApplication::activeWindow());
+                               Dialog_Parent());
     Uebergeben();
     dialog.exec();
     return 0;
@@ -83,7 +84,7 @@ int Lqt_View_Print(const std::string& kennung, const std::string& datei) {
     QPrinter printer(QPrinter::HighResolution);
     lqt::Prepare_Printer(printer, QStringLiteral("Druckliste %1").arg(Kennung(kennung)));
     Uebergeben();
-    switch (lqt::Print_With_Dialog(pages, printer, 0, QApplication::activeWindow())) {
+    switch (lqt::Print_With_Dialog(pages, printer, 0, Dialog_Parent())) {
     case lqt::Print_Result::printed: return 0;
     case lqt::Print_Result::cancelled: return -1;
     case lqt::Print_Result::failed: break;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "colours.h"
+#include "dialog_parent_qt.h"
 #include "draw_target_qt.h"
 #include "screen_canvas_qt.h"
 #include "prop_sheet_model.h"
@@ -60,12 +61,6 @@ private:
     Image_Draw_Target target_{nullptr, QPoint()};
 };
 
-QWidget* Parent_For_Sheet() {
-    // A sheet lies over the sheet it was defined from, else over the active window.
-    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    return QApplication::activeWindow();
-}
-
 } // namespace
 
 void Sheet_Window_Qt_Install() {
@@ -78,7 +73,8 @@ void Sheet_Window_Qt_Install() {
     platform::Set_Draw_Target(&router);
 
     platform::Sheet_Window_Handlers h;
-    h.define = [](platform::Sheet& s) { new Sheet_Dialog(s.number, Parent_For_Sheet()); };
+    // A sheet lies over the sheet it was defined from, else over the active window.
+    h.define = [](platform::Sheet& s) { new Sheet_Dialog(s.number, Dialog_Parent()); };
     h.activate = [](platform::Sheet& s) {
         if (Sheet_Dialog* d = Sheet_Dialog_Of(s.number)) {
             d->show();

@@ -9,8 +9,11 @@
 
 #include "app/fram52_data.h"
 #include "busy_window.h"
+#include "lqt_preview_dialog.h"
 #include "lqt_view.h"
+#include "lqt_view_qt.h"
 #include "mainwindow47.h"
+#include "modal_driver.h"
 #include "platform_record.h"
 #include "rmx_position.h"
 
@@ -99,6 +102,48 @@ TEST(BusyWindow, StandsOverTheMainWindowDuringAPreview) {
         EXPECT_TRUE(sichtbar);
         EXPECT_EQ(gesehen, QPoint(w.x() + (w.width() - 191) / 2, w.y() + (w.height() - 91) / 2));
         // Taken away once the preview has returned.
+        for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<BUSY_WINDOW*>(top), nullptr);
+    }
+    platform::Set_Lqt_View_Handlers({});
+}
+
+// "Druckvorschau" where the busy window becomes the active window as it is shown (the
+// offscreen platform activates every window it shows, and so may a window manager):
+// the preview opens and closes, and nothing takes it away with the busy window. It took
+// the busy window as parent, and the busy window, deleted as the preview opens, took
+// the preview with it ("double free or corruption").
+TEST(BusyWindow, ThePreviewOutlivesTheActiveBusyWindow) {
+    j7test::RmxPosition pos;
+    Lqt_View_Qt_Install();  // the real preview, as main installs it before the window
+    {
+        MainWindow47 w;  // installs its busy window
+        w.show();
+        QApplication::setActiveWindow(&w);
+        bool aktiv = false;
+        platform::Set_Busy_Window_Handlers(
+            [&aktiv] {
+                BUSY_WINDOW::Zeigen();
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* busy = qobject_cast<BUSY_WINDOW*>(top)) QApplication::setActiveWindow(busy);
+                aktiv = qobject_cast<BUSY_WINDOW*>(QApplication::activeWindow()) != nullptr;
+            },
+            &BUSY_WINDOW::Verbergen);
+        j7test::ModalDriver modal;
+        QString titel;
+        modal.Answer([&titel](QWidget* m) {
+            auto* vorschau = qobject_cast<lqt::Preview_Dialog*>(m);
+            ASSERT_NE(vorschau, nullptr) << m->metaObject()->className();
+            EXPECT_EQ(qobject_cast<BUSY_WINDOW*>(vorschau->parentWidget()), nullptr);
+            titel = vorschau->windowTitle();
+            j7test::ModalDriver::Done(QDialog::Rejected)(m);
+        });
+        ASSERT_TRUE(w.actionDruckvorschau->isEnabled());
+        platform::Set_Test_Mode(false);
+        w.actionDruckvorschau->trigger();
+        platform::Set_Test_Mode(true);
+        EXPECT_TRUE(aktiv);
+        EXPECT_EQ(modal.Answered(), 1);
+        EXPECT_EQ(titel, QStringLiteral("Druckliste W12"));
         for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<BUSY_WINDOW*>(top), nullptr);
     }
     platform::Set_Lqt_View_Handlers({});

@@ -239,3 +239,56 @@ TEST_F(LqtPreview, TheWaitNoticeGoesWhenThePreviewOpens) {
     EXPECT_EQ(ergebnis, 0);
     EXPECT_EQ(beim_oeffnen, (std::vector<std::string>{"zeigen", "verbergen"}));
 }
+
+namespace {
+
+// The visible splash window: the wait notice.
+QWidget* Wait_Notice() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() == Qt::SplashScreen) return w;
+    return nullptr;
+}
+
+} // namespace
+
+// Where the wait notice becomes the active window (the offscreen platform activates
+// every window it shows, and so may a window manager), neither the preview nor the
+// print dialog takes it as parent: the notice is deleted as they open, and took a
+// dialog of its own with it (the preview lives on the handler's stack: "double free or
+// corruption").
+TEST_F(LqtPreview, ThePreviewAndThePrintDialogDoNotTakeTheActiveWaitNoticeAsParent) {
+    using Handler = int (*)(const std::string&, const std::string&);
+    const struct {
+        const char* name;
+        Handler handler;
+        int ergebnis;  // the handler's result once the dialog is closed
+    } faelle[] = {{"Vorschau", &Lqt_View_Show, 0}, {"Drucken", &Lqt_View_Print, -1}};
+    Lqt_View_Qt_Install();
+    QWidget fenster;
+    fenster.show();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QApplication::setActiveWindow(&fenster);
+        platform::Set_Test_Mode(false);
+        Busy_Window_Show();
+        QApplication::processEvents();
+        QWidget* notiz = Wait_Notice();
+        ASSERT_NE(notiz, nullptr);
+        QApplication::setActiveWindow(notiz);
+        ASSERT_EQ(QApplication::activeWindow(), notiz);
+        bool geantwortet = false;
+        When_Modal<QDialog>([&geantwortet](QDialog* d) {
+            geantwortet = true;
+            const QWidget* eltern = d->parentWidget();
+            EXPECT_TRUE(!eltern || eltern->windowType() != Qt::SplashScreen);
+            d->reject();
+        });
+        const int ergebnis = fall.handler("W12", p2test::Data("sample_report.lqt"));
+        Busy_Window_Hide();
+        platform::Set_Test_Mode(true);
+        EXPECT_TRUE(geantwortet);
+        EXPECT_EQ(ergebnis, fall.ergebnis);
+        EXPECT_EQ(Wait_Notice(), nullptr);
+    }
+    platform::Set_Lqt_View_Handlers({});
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The window a dialog of the platform layer opens over.
+class QWidget;
+
+// The modal dialog the call came from, else the active window; none when the active
+// window is a passing one (the wait notice, a splash, popup or tool tip). The wait
+// notice is hidden and deleted while the preview or print dialog is still open, and a
+// dialog whose parent it were would be deleted with it.
+QWidget* Dialog_Parent();
