@@ -349,19 +349,36 @@ private:
     // changed meanwhile) and names in one message each field the new type required to
     // change (field, before, after).
     void verbindungstyp_wechseln();
-    // The fields a type may change, as the form shows them.
-    enum { TYP_FELD_ART, TYP_FELD_D, TYP_FELD_L, TYP_FELD_BREITE, TYP_FELDER };
-    struct Typ_Eingaben {
-        QString werte[TYP_FELDER];
-        int breite = 0;
+    // The fields a type may change: the whole fastener (kind, size, grades, f_u,k, its
+    // options, the user-defined screws' thread and the user-defined lengths), then the
+    // board's width, in the order they are given back (a kind refills the lists, a
+    // diameter the lengths, a grade sets f_u,k).
+    static constexpr int TYP_FELDER = 21;
+    static constexpr int TYP_FELD_BREITE = TYP_FELDER - 1;
+    // A field as the form shows it: its text, its number (spin boxes) and whether it
+    // is shown with the fastener now chosen.
+    struct Typ_Wert {
+        QString text;
+        double zahl = 0.0;
+        bool gezeigt = false;
     };
+    struct Typ_Feld {
+        QString name;
+        QWidget* widget;
+        QString einheit;  // after a number: " mm"
+        Typ_Wert lesen() const;
+        // A check box the rules have greyed keeps the state they gave it.
+        void setzen(const Typ_Wert& wert) const;
+    };
+    std::array<Typ_Feld, TYP_FELDER> typ_felder() const;
+    using Typ_Eingaben = std::array<Typ_Wert, TYP_FELDER>;
     // A type left: what the user had entered for it, what the fields held after the
     // last switch, and which of them the user has changed since.
     struct Typ_Gedaechtnis {
         bool bekannt = false;
         Typ_Eingaben eingabe;
         Typ_Eingaben stand;
-        bool geaendert[TYP_FELDER] = {};
+        std::array<bool, TYP_FELDER> geaendert = {};
     };
     Typ_Eingaben typ_eingaben() const;
     void typ_eingaben_zurueck(const Typ_Gedaechtnis& g);

@@ -1,16 +1,25 @@
 // Switching the connection type: the new type's rules change only what they must, the
 // window names each such change in one message, and a type the user comes back to gets
-// back what the user had entered for it, unless the user has changed it meanwhile.
+// back the whole fastener and the board width the user had entered for it, unless the
+// user has changed them meanwhile.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QScopedValueRollback>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include "app/message_box_hook.h"
 #include "mainwindow47.h"
+#include "vm_ben_assy.h"
+#include "vm_ben_klammer.h"
+#include "vm_ben_nagel.h"
+#include "vm_ben_schraube.h"
+#include "vm_ben_sondernagel.h"
+#include "vm_ben_spax.h"
 #include "widget_hilfen.h"
 
 namespace {
@@ -29,32 +38,105 @@ void Eintrag_Waehlen(QComboBox* box, const QString& text) {
     if (cb_item_enabled(box, i)) box->setCurrentIndex(i);
 }
 
+// A check box's name in the message: the first line of its text.
+QString Knopf_Name(const QAbstractButton* b) { return b->text().section(QLatin1Char('\n'), 0, 0).trimmed(); }
+
+// Whether the widget is shown on its page, whichever page of the tabs is current.
+bool Auf_Seite_Gezeigt(const QWidget* w) {
+    const QWidget* seite = w;
+    while (seite->parentWidget() && !qobject_cast<const QStackedWidget*>(seite->parentWidget()))
+        seite = seite->parentWidget();
+    return w == seite || w->isVisibleTo(seite);
+}
+
 } // namespace
 
+MainWindow47::Typ_Wert MainWindow47::Typ_Feld::lesen() const {
+    Typ_Wert wert;
+    wert.gezeigt = Auf_Seite_Gezeigt(widget);
+    if (const auto* baum = qobject_cast<const QTreeWidget*>(widget)) {
+        if (const QTreeWidgetItem* art = baum->currentItem()) wert.text = art->text(0);
+    } else if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+        wert.text = box->currentText();
+    } else if (const auto* knopf = qobject_cast<const QAbstractButton*>(widget)) {
+        wert.text = knopf->isChecked() ? QStringLiteral("ja") : QStringLiteral("nein");
+    } else if (const auto* zahl = qobject_cast<const QSpinBox*>(widget)) {
+        wert.zahl = zahl->value();
+        wert.text = zahl->text() + einheit;
+    } else if (const auto* zahl = qobject_cast<const QDoubleSpinBox*>(widget)) {
+        wert.zahl = zahl->value();
+        wert.text = zahl->text() + einheit;
+    }
+    return wert;
+}
+
+void MainWindow47::Typ_Feld::setzen(const Typ_Wert& wert) const {
+    if (auto* baum = qobject_cast<QTreeWidget*>(widget)) {
+        if (QTreeWidgetItem* art = Waehlbare_Art(baum, wert.text)) baum->setCurrentItem(art);
+    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        Eintrag_Waehlen(box, wert.text);
+    } else if (auto* knopf = qobject_cast<QAbstractButton*>(widget)) {
+        if (knopf->isEnabled()) set_checked_anyway(knopf, wert.text == QStringLiteral("ja"));
+    } else if (auto* zahl = qobject_cast<QSpinBox*>(widget)) {
+        zahl->setValue(static_cast<int>(wert.zahl));
+    } else if (auto* zahl = qobject_cast<QDoubleSpinBox*>(widget)) {
+        zahl->setValue(wert.zahl);
+    }
+}
+
+std::array<MainWindow47::Typ_Feld, MainWindow47::TYP_FELDER> MainWindow47::typ_felder() const {
+    const QString mm = QStringLiteral(" mm");
+    const auto knopf = [](QAbstractButton* b) { return Typ_Feld{Knopf_Name(b), b, QString()}; };
+    return {{
+        {QStringLiteral("Verbindungsmittel"), tree_vm, QString()},
+        {QStringLiteral("Durchmesser d"), cob_vm_d, QString()},
+        {QStringLiteral("Länge l"), cob_vm_l, QString()},
+        {QStringLiteral("Güte"), cob_vm_guete, QString()},
+        {QStringLiteral("f_u,k"), sb_frei_fuk, QStringLiteral(" N/mm²")},
+        {QStringLiteral("Güte"), cob_sd_guete, QString()},
+        knopf(cb_vorgebohrt),
+        knopf(cb_vorgebohrt_12_8_1_8),
+        knopf(cb_mindestdicke_t),
+        knopf(cb_geharzt),
+        knopf(cb_fichte_tanne_kiefer),
+        knopf(cb_douglasie),
+        knopf(cb_passbolzen),
+        knopf(cb_gewindestange),
+        {QStringLiteral("ASSY Gewinde"), vm_ben_assy->cob_ben_gewinde, QString()},
+        {QStringLiteral("SPAX Gewinde"), vm_ben_spax->cob_ben_gewinde, QString()},
+        {QStringLiteral("Nagel l"), vm_ben_nagel->sb_frei_nagel_l, mm},
+        {QStringLiteral("Sondernagel l"), vm_ben_sondernagel->sb_l, mm},
+        {QStringLiteral("Klammer l"), vm_ben_klammer->sb_l, mm},
+        {QStringLiteral("Schraube l"), vm_ben_schraube->sb_frei_schraube_l, mm},
+        {QStringLiteral("Breite des Stossbretts"), sb_deck_b, mm},
+    }};
+}
+
 MainWindow47::Typ_Eingaben MainWindow47::typ_eingaben() const {
+    const auto felder = typ_felder();
     Typ_Eingaben e;
-    const QTreeWidgetItem* art = tree_vm->currentItem();
-    e.werte[TYP_FELD_ART] = art ? art->text(0) : QString();
-    e.werte[TYP_FELD_D] = cob_vm_d->currentText();
-    e.werte[TYP_FELD_L] = cob_vm_l->currentText();
-    e.werte[TYP_FELD_BREITE] = QStringLiteral("%1 mm").arg(sb_deck_b->value());
-    e.breite = sb_deck_b->value();
+    for (int f = 0; f < TYP_FELDER; ++f) e[f] = felder[f].lesen();
     return e;
 }
 
 void MainWindow47::typ_eingaben_zurueck(const Typ_Gedaechtnis& g) {
-    const auto unberuehrt = [&](int feld) {
-        return !g.geaendert[feld] && typ_eingaben().werte[feld] != g.eingabe.werte[feld];
+    const auto felder = typ_felder();
+    const auto zurueck = [&](int f) {
+        if (!g.geaendert[f] && felder[f].lesen().text != g.eingabe[f].text) felder[f].setzen(g.eingabe[f]);
     };
-    // In the order the page builds them: the kind refills the lists, the diameter the
-    // lengths, and the fastener sets the board's least width.
-    if (unberuehrt(TYP_FELD_ART))
-        if (QTreeWidgetItem* art = Waehlbare_Art(tree_vm, g.eingabe.werte[TYP_FELD_ART])) tree_vm->setCurrentItem(art);
-    if (unberuehrt(TYP_FELD_D)) Eintrag_Waehlen(cob_vm_d, g.eingabe.werte[TYP_FELD_D]);
-    if (unberuehrt(TYP_FELD_L)) Eintrag_Waehlen(cob_vm_l, g.eingabe.werte[TYP_FELD_L]);
-    // The least width of the fastener now chosen, then the user's width where it fits.
+    // In the order of the table: the kind refills the lists, the diameter the lengths,
+    // a grade sets f_u,k.
+    const bool vorgebohrt = cb_vorgebohrt->isChecked();
+    const bool vorgebohrt_12_8_1_8 = cb_vorgebohrt_12_8_1_8->isChecked();
+    for (int f = 0; f < TYP_FELD_BREITE; ++f) zurueck(f);
+    // A predrilling box given back counts as clicked, as if the user had set it again.
+    if (cb_vorgebohrt->isChecked() != vorgebohrt) vorgebohrt_geklickt = cb_vorgebohrt->isChecked();
+    if (cb_vorgebohrt_12_8_1_8->isChecked() != vorgebohrt_12_8_1_8)
+        vorgebohrt_12_8_1_8_geklickt = cb_vorgebohrt_12_8_1_8->isChecked();
+    // The fastener now chosen sets the board's least width, then the user's width where
+    // it fits.
     setActivitys();
-    if (unberuehrt(TYP_FELD_BREITE)) sb_deck_b->setValue(g.eingabe.breite);
+    zurueck(TYP_FELD_BREITE);
 }
 
 void MainWindow47::verbindungstyp_wechseln() {
@@ -67,33 +149,35 @@ void MainWindow47::verbindungstyp_wechseln() {
     // left before; the type left now remembers what the user had entered for it.
     for (Typ_Gedaechtnis& g : typ_gedaechtnis)
         for (int f = 0; f < TYP_FELDER; ++f)
-            if (g.bekannt && vorher.werte[f] != g.stand.werte[f]) g.geaendert[f] = true;
+            if (g.bekannt && vorher[f].text != g.stand[f].text) g.geaendert[f] = true;
     typ_gedaechtnis[typ_aktuell] = {true, vorher, vorher, {}};
 
     // The new type's rules, then what the user had for it.
     setActivitys();
-    bool zurueck[TYP_FELDER] = {};
+    std::array<bool, TYP_FELDER> zurueck = {};
     Typ_Gedaechtnis& frueher = typ_gedaechtnis[neu];
     if (frueher.bekannt) {
         const Typ_Gedaechtnis g = frueher;
         frueher = {};
         typ_eingaben_zurueck(g);
         const Typ_Eingaben jetzt = typ_eingaben();
-        for (int f = 0; f < TYP_FELDER; ++f) zurueck[f] = jetzt.werte[f] == g.eingabe.werte[f];
+        for (int f = 0; f < TYP_FELDER; ++f) zurueck[f] = jetzt[f].text == g.eingabe[f].text;
     }
     const Typ_Eingaben nachher = typ_eingaben();
     for (Typ_Gedaechtnis& g : typ_gedaechtnis)
         if (g.bekannt) g.stand = nachher;
     typ_aktuell = get_verbindungstyp();
 
-    // What the type required: every field that changed, unless it is back on the
-    // user's own entry.
-    static const char* const namen[TYP_FELDER] = {"Verbindungsmittel", "Durchmesser d", "Länge l",
-                                                  "Breite des Stossbretts"};
+    // What the type required: every field of the fastener before or after that
+    // changed, unless it is back on the user's own entry. A field neither fastener
+    // shows (another kind's panel) is given back all the same, but not named.
+    // A field without a value (a bolt has no length) shows a dash.
+    const auto anzeige = [](const Typ_Wert& w) { return w.text.isEmpty() ? QStringLiteral("–") : w.text; };
+    const auto felder = typ_felder();
     QStringList zeilen;
     for (int f = 0; f < TYP_FELDER; ++f)
-        if (nachher.werte[f] != vorher.werte[f] && !zurueck[f])
-            zeilen << QStringLiteral("%1: %2 → %3").arg(QString::fromUtf8(namen[f]), vorher.werte[f], nachher.werte[f]);
+        if (nachher[f].text != vorher[f].text && !zurueck[f] && (vorher[f].gezeigt || nachher[f].gezeigt))
+            zeilen << QStringLiteral("%1: %2 → %3").arg(felder[f].name, anzeige(vorher[f]), anzeige(nachher[f]));
     if (zeilen.isEmpty()) return;
     const QAbstractButton* typen[] = {rbDeckOben, rbDeckUnten, rbDeckBeidseitg, rbSLOT,
                                       rbX_FIX_C45, rbX_FIX_C90, rbVollgewinde};

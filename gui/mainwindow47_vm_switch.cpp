@@ -1,7 +1,6 @@
 // Fastener kind switch: the panel, lists, grade widgets and options of the chosen kind.
 #include "mainwindow47.h"
 
-#include <QButtonGroup>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -30,19 +29,6 @@ void Zeigen(std::initializer_list<QWidget*> widgets) {
 
 void Verbergen(std::initializer_list<QWidget*> widgets) {
     for (QWidget* w : widgets) w->hide();
-}
-
-// Sets a check box or radio button to the state, also where its exclusive group or
-// its auto-exclusive siblings would refuse to uncheck it.
-void Pruefen(QAbstractButton* b, bool checked) {
-    if (b->isChecked() == checked) return;
-    QButtonGroup* gruppe = b->group();
-    const bool exklusiv = gruppe ? gruppe->exclusive() : b->autoExclusive();
-    if (gruppe) gruppe->setExclusive(false);
-    else b->setAutoExclusive(false);
-    b->setChecked(checked);
-    if (gruppe) gruppe->setExclusive(exklusiv);
-    else b->setAutoExclusive(exklusiv);
 }
 
 constexpr double FUK_MIN = 100.0;         // least f_u,k of the free field, N/mm²
@@ -168,7 +154,7 @@ void MainWindow47::switch_method() {
         sb_frei_fuk->setValue(Daten.vm.f_uk);
         cb_mindestdicke_t->show();
         cb_vorgebohrt->setEnabled(false);
-        Pruefen(cb_vorgebohrt, false);
+        set_checked_anyway(cb_vorgebohrt, false);
         vm_durchmesser_fuellen(art);
         laengen(old_l);  // F2
         check_vm_benutzerdefiniert();
@@ -205,8 +191,8 @@ void MainWindow47::switch_method() {
         vm_spax_assy->gb_unterlegscheibe->setVisible(art != VM_SPAX_TELLERKOPF_TG);
         if (art == VM_ASSY_VG_SENKKOPF) {
             Zeigen({vm_spax_assy->rb_u_gedreht, vm_spax_assy->rb_u_gepresst});
-            Pruefen(vm_spax_assy->rb_u_gedreht, Daten.vm.scheibe_art == 2);
-            Pruefen(vm_spax_assy->rb_u_gepresst, Daten.vm.scheibe_art == 1);
+            set_checked_anyway(vm_spax_assy->rb_u_gedreht, Daten.vm.scheibe_art == 2);
+            set_checked_anyway(vm_spax_assy->rb_u_gepresst, Daten.vm.scheibe_art == 1);
         }
         schrauben_optionen();
         vm_durchmesser_fuellen(art);

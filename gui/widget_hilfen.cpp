@@ -1,6 +1,7 @@
 #include "widget_hilfen.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QStandardItemModel>
 #include <QString>
@@ -34,6 +35,17 @@ void set_wrapped_text(QAbstractButton* button, const char* text) {
     QString s;
     wrap_text(s, text);
     button->setText(s);
+}
+
+void set_checked_anyway(QAbstractButton* b, bool checked) {
+    if (b->isChecked() == checked) return;
+    QButtonGroup* gruppe = b->group();
+    const bool exklusiv = gruppe ? gruppe->exclusive() : b->autoExclusive();
+    if (gruppe) gruppe->setExclusive(false);
+    else b->setAutoExclusive(false);
+    b->setChecked(checked);
+    if (gruppe) gruppe->setExclusive(exklusiv);
+    else b->setAutoExclusive(exklusiv);
 }
 
 void set_cb_item_enabled(QComboBox* box, int row, bool enabled) {

@@ -1,6 +1,7 @@
 #pragma once
-// Two small helpers for the widgets of the main window: long check-box texts broken
-// into lines, and single combo-box entries switched on and off in place.
+// Small helpers for the widgets of the main window: long check-box texts broken into
+// lines, buttons set in their exclusive sets, and single combo-box entries switched on
+// and off in place.
 class QAbstractButton;
 class QComboBox;
 class QString;
@@ -18,6 +19,10 @@ QString wrap_words(const QString& text, int breite);
 void wrap_text(QString& out, const char* text);
 // Sets the button's text to the wrapped Latin-1 text.
 void set_wrapped_text(QAbstractButton* button, const char* text);
+
+// Sets a check box or radio button to the state, also where its exclusive group or
+// its auto-exclusive siblings would refuse to uncheck it.
+void set_checked_anyway(QAbstractButton* button, bool checked);
 
 // Enables or disables entry `row` of the box, which stays in the list. Does nothing
 // when the box's model is no QStandardItemModel or has no such row.

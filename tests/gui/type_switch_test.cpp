@@ -1,20 +1,26 @@
 // Switching the connection type on the sample (SPAX full-thread screw 6 × 100 mm, board
-// 27 × 300 mm, "min" unticked, panels 150 mm): the new type changes only what its rules
-// require and names those changes in one message; a type the user comes back to gets
-// back the fastener and board width the user had entered for it, unless the user has
-// changed them meanwhile.
+// of plywood F20/10 27 × 300 mm, "min" unticked, panels X-150/5s of 150 mm): the new
+// type changes only what its rules require and names those changes in one message; a
+// type the user comes back to gets back the whole fastener (kind, size, grade, options,
+// the user-defined values) and board width the user had entered for it, unless the user
+// has changed them meanwhile.
 #include <gtest/gtest.h>
 
 #include "qt_print.h"
 
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <functional>
 
 #include "app/fram52_data.h"
 #include "catalogues/vm_typ.h"
 #include "mainwindow47.h"
 #include "platform_record.h"
 #include "rmx_position.h"
+#include "vm_ben_assy.h"
+#include "vm_ben_nagel.h"
 #include "vm_seite.h"
 
 namespace {
@@ -112,6 +118,95 @@ TEST_F(TypeSwitchTest, AChangeMadeMeanwhileStaysAndATypeThatNeedsNothingSaysNoth
         SCOPED_TRACE(b->text().toStdString());
         b->click();
         EXPECT_EQ(Stand(w), spax + " | 6.00 mm | 100 mm | 320");
+        EXPECT_TRUE(Meldungen().empty());
+    }
+}
+
+// M12 bolts of grade FK 4.6 through boards on both faces. The 45° type has no bolts: the
+// window names the change to the SPAX screw (a bolt has no length: "–"). Back on both
+// faces the whole bolt comes back, grade included (it came back as FK 3.6, the first
+// grade, with F_v,Rk 6068 N instead of 6634 N).
+//
+// F_v,Rk per shear plane, timber double shear (EN 1995-1-1, 8.7): side members the
+// plywood boards t_1 = 27 mm with f_h,1 = 33.495 N/mm², middle member the panel between
+// them t_2 = 150 - 2 · 27 = 96 mm with f_h,2 = 16.161 N/mm² (the embedment strengths
+// of this joint, the same for both grades), d = 12 mm, beta = 16.161 / 33.495 = 0.4825.
+// M_y,Rk = 0.3 f_u,k d^2.6 with 12^2.6 = 639.55: FK 4.6 (400 N/mm²) 76745 Nmm, FK 3.6
+// (300 N/mm²) 57559 Nmm. Mode (j) governs, 1.05 f_h,1 t_1 d / (2 + beta) =
+// 1.05 · 10852 / 2.4825 = 4590.2 N times
+//   sqrt(2 beta (1 + beta) + 4 beta (2 + beta) M_y / (f_h,1 d t_1²)) - beta,
+// with f_h,1 d t_1² = 293016 Nmm: FK 4.6 sqrt(1.4306 + 4.7912 · 0.26192) - 0.4825 =
+// 1.15625 -> 5307.4 N, FK 3.6 sqrt(1.4306 + 4.7912 · 0.19644) - 0.4825 = 1.05756 ->
+// 4854.4 N; the rope effect of a bolt adds 25 % of it (F_ax,Rk / 4 = 4163 N is more):
+// 6634 N and 6068 N. Modes (g) 10852 N, (h) 0.5 · 16.161 · 96 · 12 = 9309 N and (k)
+// 1.15 sqrt(2 beta / (1 + beta)) sqrt(2 M_y f_h,1 d) · 1.25 = 9110 N (FK 4.6) are more.
+TEST_F(TypeSwitchTest, TheWholeBoltComesBackGradeIncluded) {
+    MainWindow47 w;
+    w.rbDeckBeidseitg->click();
+    j7test::Waehlen(w, VM_BOLZEN);
+    w.cob_vm_d->setCurrentIndex(w.cob_vm_d->findText(QStringLiteral("12.00 mm")));
+    w.cob_vm_guete->setCurrentIndex(w.cob_vm_guete->findText(QStringLiteral("FK 4.6")));
+    const auto bolzen = [&w] {
+        return Stand(w) + " | " + w.cob_vm_guete->currentText().toStdString() + " | " +
+               w.sb_frei_fuk->text().toStdString() + " | " + w.lb_FvRk->text().toStdString();
+    };
+    ASSERT_EQ(bolzen(), "Bolzen | 12.00 mm |  | 300 | FK 4.6 | 400.0 | 6634 N");
+    Meldungen();
+    w.rbVollgewinde->click();
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{Kopf(VOLLGEWINDE) +
+                                                    "Verbindungsmittel: Bolzen → SPAX Senkkopf Vollgewinde\n"
+                                                    "Durchmesser d: 12.00 mm → 8.00 mm\n"
+                                                    "Länge l: – → 120 mm"});
+    w.rbDeckBeidseitg->click();
+    EXPECT_EQ(bolzen(), "Bolzen | 12.00 mm |  | 300 | FK 4.6 | 400.0 | 6634 N");
+    EXPECT_TRUE(Meldungen().empty());
+}
+
+// Inputs of the fastener that a type forces and that are named and come back:
+// - the user-defined ASSY screw is fully threaded at 45°;
+// - a user-defined nail through boards on both faces ends 4d short of the far board's
+//   face: l <= (150 - 2 · 27) + 27 - 4 · 3.4 = 109.4 mm for the panel's d = 3.4 mm.
+TEST_F(TypeSwitchTest, ForcedInputsOfTheFastenerAreNamedAndComeBack) {
+    const struct {
+        const char* name;
+        std::function<QWidget*(MainWindow47&)> eingeben;  // the user's entry, and its widget
+        QRadioButton* MainWindow47::*typ;
+        const char* typ_text;
+        const char* zeile;
+        const char* eigen;  // the user's entry as the widget shows it
+    } faelle[] = {
+        {"ASSY-Gewinde",
+         [](MainWindow47& w) -> QWidget* {
+             j7test::Waehlen(w, VM_ASSY_BENUTZER);
+             QComboBox* gewinde = j7test::Panel<VM_BEN_ASSY>(w)->cob_ben_gewinde;
+             gewinde->setCurrentIndex(gewinde->findText(QStringLiteral("Teilgewinde")));
+             return gewinde;
+         },
+         &MainWindow47::rbVollgewinde, VOLLGEWINDE, "ASSY Gewinde: Teilgewinde → Vollgewinde", "Teilgewinde"},
+        {"Nagel-Länge",
+         [](MainWindow47& w) -> QWidget* {
+             j7test::Waehlen(w, VM_NAGEL);
+             VM_BEN_NAGEL* nagel = j7test::Panel<VM_BEN_NAGEL>(w);
+             nagel->gb_frei->setChecked(true);
+             nagel->sb_frei_nagel_l->setValue(120.0);
+             return nagel->sb_frei_nagel_l;
+         },
+         &MainWindow47::rbDeckBeidseitg, BEIDSEITIG, "Nagel l: 120.0 mm → 109.4 mm", "120.0"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        MainWindow47 w;
+        QWidget* feld = fall.eingeben(w);
+        const auto text = [feld] {
+            if (auto* box = qobject_cast<QComboBox*>(feld)) return box->currentText().toStdString();
+            return qobject_cast<QAbstractSpinBox*>(feld)->text().toStdString();
+        };
+        ASSERT_EQ(text(), fall.eigen);
+        Meldungen();
+        (w.*fall.typ)->click();
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{Kopf(fall.typ_text) + fall.zeile});
+        w.rbDeckOben->click();
+        EXPECT_EQ(text(), fall.eigen);
         EXPECT_TRUE(Meldungen().empty());
     }
 }

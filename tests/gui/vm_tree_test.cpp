@@ -293,12 +293,13 @@ TEST_F(VmTreeTest, ScrewsAt45DegreesAreFullyThreaded) {
     EXPECT_FALSE(assy->cob_ben_gewinde->isEnabled());
     EXPECT_FALSE(spax->cob_ben_gewinde->isEnabled());
 
-    // Another connection type frees the lists and keeps the thread.
+    // Back on the board the lists are free again and hold the threads the user had
+    // chosen for it.
     Stoss(w, w.rbDeckOben, w.rbDeckNH);
     EXPECT_TRUE(assy->cob_ben_gewinde->isEnabled());
     EXPECT_TRUE(spax->cob_ben_gewinde->isEnabled());
-    EXPECT_EQ(assy->cob_ben_gewinde->currentIndex(), 2);
-    EXPECT_EQ(spax->cob_ben_gewinde->currentIndex(), 2);
+    EXPECT_EQ(assy->cob_ben_gewinde->currentIndex(), 0);
+    EXPECT_EQ(spax->cob_ben_gewinde->currentIndex(), 1);
 }
 
 TEST_F(VmTreeTest, ACurrentKindThatIsNoLongerOfferedGivesWayToTheFullyThreadedSpaxScrew) {
