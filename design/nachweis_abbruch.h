@@ -1,0 +1,30 @@
+#pragma once
+// A verification whose utilisation is no finite number cannot be carried out: a design
+// capacity of 0 makes its ratio infinite (EN 1995-1-1 8.7.3 divides the axial force by
+// F_ax,Rd), a value that is no number makes it one. Such a verification does not leave
+// the others to judge the joint: the calculation refuses the joint with one of the two
+// codes below, kept where the loop's own code would stand, and the code's text names the
+// verification and the capacity that is 0.
+//
+// The text of a code is that of the last calculation that refused with it; the codes
+// stand in the data object only until the next calculation.
+class FRAM52_DATA;
+
+// The verification of the fasteners, connectors or screw cross (code_verbindung) and
+// that of the splice board (code_stossbrett) was not carried out.
+inline constexpr int VM_NACHWEIS_UNENDLICH = 163;
+inline constexpr int VM_BRETT_NACHWEIS_UNENDLICH = 164;
+
+// Finds, in the governing row of the result block that the code's verification of the
+// joint's connection type filled, the design capacities that are not finite positive
+// numbers, and keeps them with the verification's name (core text) as the code's text.
+void Nachweis_Abbruch_Begruenden(const FRAM52_DATA& daten, int code);
+
+// The name of the verification (core text) and why it was not carried out, as
+// Nachweis_Abbruch_Begruenden found them; before that a general reason. Valid until the
+// next call of Nachweis_Abbruch_Begruenden.
+struct NACHWEIS_ABBRUCH {
+    const char* name;
+    const char* grund;
+};
+NACHWEIS_ABBRUCH Nachweis_Abbruch(int code);
