@@ -13,7 +13,7 @@
 #include "catalogues/vm_typ.h"
 #include "design/vm_meldungen.h"
 #include "design/ec5_anhang.h"
-#include "design/nachweis_abbruch.h"
+#include "design/nachweis_abbruch_grund.h"
 #include "nad/nad_factor_check.h"
 #include "foundation/core_charset.h"
 

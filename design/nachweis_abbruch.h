@@ -8,23 +8,25 @@
 //
 // The text of a code is that of the last calculation that refused with it; the codes
 // stand in the data object only until the next calculation.
-class FRAM52_DATA;
+#include "foundation/core_charset.h"
 
 // The verification of the fasteners, connectors or screw cross (code_verbindung) and
 // that of the splice board (code_stossbrett) was not carried out.
 inline constexpr int VM_NACHWEIS_UNENDLICH = 163;
 inline constexpr int VM_BRETT_NACHWEIS_UNENDLICH = 164;
 
-// Finds, in the governing row of the result block that the code's verification of the
-// joint's connection type filled, the design capacities that are not finite positive
-// numbers, and keeps them with the verification's name (core text) as the code's text.
-void Nachweis_Abbruch_Begruenden(const FRAM52_DATA& daten, int code);
-
-// The name of the verification (core text) and why it was not carried out, as
-// Nachweis_Abbruch_Begruenden found them; before that a general reason. Valid until the
-// next call of Nachweis_Abbruch_Begruenden.
+// The name of the verification (core text) and why it was not carried out, as the last
+// calculation that refused with the code found them (nachweis_abbruch_grund.h); before
+// that a general reason. Valid until the next calculation refuses with the code.
 struct NACHWEIS_ABBRUCH {
     const char* name;
     const char* grund;
 };
 NACHWEIS_ABBRUCH Nachweis_Abbruch(int code);
+
+// Keeps the name (core text) and the reason (core text; empty: the general reason) of the
+// code's refusal.
+void Nachweis_Abbruch_Setzen(int code, const char* name, const char* grund);
+
+// The reason when no capacity is found to be 0 (a ratio that is no number).
+inline constexpr const char* NACHWEIS_ABBRUCH_ALLGEMEIN = "ein Bemessungswert der Tragfähigkeit ist 0 oder keine Zahl"_ct;
