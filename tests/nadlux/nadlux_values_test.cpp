@@ -105,6 +105,26 @@ TEST_F(NadLux, TheSteelAndAluminiumPagesRefuseAPartialFactorOutsideItsRange) {
     Expect_Entries_Refused(cases);
 }
 
+TEST_F(NadLux, SavingRefusesAnAnnexWithAnAluminiumFactorOutsideItsRange) {
+    // No field takes such a value; the save never writes a file that loading would refuse.
+    NAD_Set_Current_By_Name("Deutschland");
+    Before_Edit() = [](int call) {
+        if (call == 0) {
+            NAD_Get_EC9()->gamma_M1 = 0.5;
+            platform::Script_Sheet_Edit(NAD_Lux_Name_Element(), "Aluminium");
+        }
+    };
+    platform::Script_Answer("Answer_is_Yes", 1);  // close without saving
+    Answers({NAD_LUX_NAME_EVENT, NAD_LUX_SAVE_EVENT, NAD_LUX_CLOSE_EVENT});
+    EXPECT_EQ(NAD_Lux_Sheet(), 0);
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(CText_to_QString(messages[0].c_str()).toStdString(),
+              "Der nationale Anhang \"Aluminium\" kann nicht gespeichert werden: γM1 Aluminium, Stabilitätsversagen "
+              "= 0.50 liegt außerhalb des zulässigen Bereichs (mindestens 1.00).");
+    EXPECT_FALSE(std::filesystem::exists(User_File(1)));
+}
+
 TEST_F(NadLux, AValueTypedWithThreeDecimalsComesBackAsTyped) {
     // γM 1.305 was saved as 1.30 in the record the reader keeps.
     NAD_Set_Current_By_Name("Deutschland");
