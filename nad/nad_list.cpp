@@ -133,7 +133,7 @@ int NAD_Set_Current() {
         s.current_flag = s.flag[before_index];
         loaded = 1;
     } else if (index != 1) {
-        // Nothing was in use yet: "Deutschland" stands in, as for a name that is not in
+        // No other annex was in use: "Deutschland" stands in, as for a name that is not in
         // the list.
         NAD_Set_Current_Name(NAD_NAME_DEUTSCHLAND);
         s.current_flag = s.flag[1];
