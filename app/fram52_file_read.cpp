@@ -322,6 +322,7 @@ int FRAM52_DATA::read_data() {
            &stoss.brett_mat_guete, &druck.grundriss_breite, &druck.grundriss_hoehe))
         return fehler();
     int platten_zeile[2] = {0, 0};
+    const int nkl_vorher[2] = {platte1.nkl, platte2.nkl};
     for (PLATTE_DATA* p : {&platte1, &platte2}) {
         int nkl, linie, produkt, benutzer, quer, a, b;
         if (!r(7, " %d %d %d %d  %d %d %d", &nkl, &linie, &produkt, &benutzer, &quer, &a, &b)) return fehler();
@@ -380,21 +381,31 @@ int FRAM52_DATA::read_data() {
         kled_nutzlast = 2;
     }
     // Cross-laminated timber is made for service classes 1 and 2, the only ones the window
-    // offers: a panel of class 3 is refused as the window refuses a value outside its range.
-    // Checked after the older versions' panels have become the CLT they stand for.
-    for (int i = 0; i < 2; ++i) {
+    // offers: a panel of class 3 is refused as the window refuses a value outside its range,
+    // and the refused class is not used: the panel keeps the class it had. Checked after the
+    // older versions' panels have become the CLT they stand for.
+    int abgelehnt = -1;
+    int abgelehnt_nkl = 0;
+    for (int i = 1; i >= 0; --i) {
+        PLATTE_DATA& p = i == 0 ? platte1 : platte2;
         const int art = i == 0 ? platte1_art : platte2_art;
-        const int nkl = i == 0 ? platte1.nkl : platte2.nkl;
-        if (art != kArtBsp || nkl <= kNklBspMax) continue;
+        if (art != kArtBsp || p.nkl <= kNklBspMax) continue;
+        abgelehnt = i;
+        abgelehnt_nkl = p.nkl;
+        p.nkl = nkl_vorher[i];
+    }
+    if (abgelehnt >= 0) {
+        // The layups take the service class of panel 1, as they did when they were read.
+        for (PLATTE_DATA* p : {&platte1, &platte2}) Aufbau_Berechnen(&p->aufbau, p->decklage_quer, platte1.nkl);
         std::fclose(f);
         NAD_Zeiger_Setzen();
-        Eingabe_Fehlerzeile = platten_zeile[i];
+        Eingabe_Fehlerzeile = platten_zeile[abgelehnt];
         Show_Message_Box(MB_INFORMATION, QStringLiteral("Fehler"),
                          QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile %1: Nutzungsklasse %2 der Platte %3\n"
                                         "Eingabe außerhalb des zulässigen Bereichs von 1 bis %4")
-                             .arg(platten_zeile[i])
-                             .arg(nkl)
-                             .arg(i + 1)
+                             .arg(platten_zeile[abgelehnt])
+                             .arg(abgelehnt_nkl)
+                             .arg(abgelehnt + 1)
                              .arg(kNklBspMax));
         return 0;
     }

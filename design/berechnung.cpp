@@ -13,7 +13,8 @@
 #include "catalogues/vm_typ.h"
 #include "design/vm_meldungen.h"
 #include "design/ec5_anhang.h"
-#include "nad/nad_ec5_check.h"
+#include "design/nachweis_abbruch_grund.h"
+#include "nad/nad_factor_check.h"
 #include "foundation/core_charset.h"
 
 bool Lastkomponente_Getragen(STOSSTYP typ, bool brett_nadelholz, int vm_typ, LAST_KOMPONENTE komponente) {
@@ -104,6 +105,23 @@ void Nachweis_Ergebnis_Eintragen(FRAM52_DATA& d, const char* name, double u_max)
     if (u_max > d.max_ausnutzung) d.max_ausnutzung = u_max;
 }
 
+namespace {
+
+// Takes the result of a verification that ran to its end: an entry with its utilisation,
+// or, when that is no finite number, the refusal `abbruch` in the loop's code (*code)
+// with its reason. Returns the code the verification leaves.
+int Nachweis_Aufnehmen(FRAM52_DATA& d, int* code, int abbruch, const char* name, double u_max) {
+    if (std::isfinite(u_max)) {
+        Nachweis_Ergebnis_Eintragen(d, name, u_max);
+        return *code;
+    }
+    *code = abbruch;
+    Nachweis_Abbruch_Begruenden(d, abbruch);
+    return abbruch;
+}
+
+} // namespace
+
 int FRAM52_DATA::calculate() {
     if (berechnet) return BERECHNUNG_AKTUELL;
 
@@ -111,9 +129,10 @@ int FRAM52_DATA::calculate() {
     max_ausnutzung = 0.0;
     Clear_Kombi_Tabelle(kombinationen);
 
-    // A factor of the annex outside its range (a γM of 0.01 would pass any joint) is no
-    // basis of a verification; annex files holding one are refused on load already.
-    if (Act_NAD_EC5 != nullptr && Check_NAD_EC5_Parameter(Act_NAD_EC5, nullptr) != nullptr) {
+    // A factor of the annex outside its range (a γM of 0.01 would pass any joint, one of
+    // −1 or NaN turn the steel plate's utilisation into 0) is no basis of a verification;
+    // annex files holding one are refused on load already.
+    if (Check_NAD_Factors(Act_NAD_EC5, Act_NAD_EC3, Act_NAD_EC9, nullptr) != nullptr) {
         code_verbindung = VM_ANHANGSWERT_UNZULAESSIG;
         code_stossbrett = VM_ANHANGSWERT_UNZULAESSIG;
         berechnet = true;
@@ -149,39 +168,51 @@ int FRAM52_DATA::calculate() {
     switch (stoss.stosstyp) {
     case STOSSTYP_VOVO90:
         code = code_verbindung = Nachweis_RothoBlaasSLOT();
-        if (Nachweis_Code_Gueltig(code)) Nachweis_Ergebnis_Eintragen(*this, "Rothoblaas VOVO 90"_ct, erg_slot.u_max);
+        if (Nachweis_Code_Gueltig(code))
+            code = Nachweis_Aufnehmen(*this, &code_verbindung, VM_NACHWEIS_UNENDLICH, "Rothoblaas VOVO 90"_ct,
+                                      erg_slot.u_max);
         break;
     case STOSSTYP_XFIX_C45:
     case STOSSTYP_XFIX_C90:
         code = code_verbindung = Nachweis_X_FIX_C();
         if (Nachweis_Code_Gueltig(code))
-            Nachweis_Ergebnis_Eintragen(*this, stoss.stosstyp == STOSSTYP_XFIX_C45 ? "X-FIX C 45"_ct : "X-FIX C 90"_ct,
-                                        erg_xfix.u_max);
+            code = Nachweis_Aufnehmen(*this, &code_verbindung, VM_NACHWEIS_UNENDLICH,
+                                      stoss.stosstyp == STOSSTYP_XFIX_C45 ? "X-FIX C 45"_ct : "X-FIX C 90"_ct,
+                                      erg_xfix.u_max);
         break;
     case STOSSTYP_VGS45:
         code = code_verbindung = Nachweis_Vollgewindeschrauben(Nachweis_Winkel(*this));
         if (Nachweis_Code_Gueltig(code))
-            Nachweis_Ergebnis_Eintragen(*this, "Vollgewindeschrauben unter 45°"_ct, erg_vgs.u_max);
+            code = Nachweis_Aufnehmen(*this, &code_verbindung, VM_NACHWEIS_UNENDLICH,
+                                      "Vollgewindeschrauben unter 45°"_ct, erg_vgs.u_max);
         break;
     case STOSSTYP_BRETT_OBEN:
     case STOSSTYP_BRETT_UNTEN:
         // A fastener loop that stops leaves out its entry; the board is verified anyway.
         code_verbindung = Nachweis_vmDecklageEinseitig();
         if (Nachweis_Code_Gueltig(code_verbindung))
-            Nachweis_Ergebnis_Eintragen(*this, "Verbindungsmittel"_ct, erg_vm_einseitig.u_max);
+            Nachweis_Aufnehmen(*this, &code_verbindung, VM_NACHWEIS_UNENDLICH, "Verbindungsmittel"_ct,
+                               erg_vm_einseitig.u_max);
         code = code_stossbrett = Nachweis_DecklageEinseitig();
-        if (Nachweis_Code_Gueltig(code)) Nachweis_Ergebnis_Eintragen(*this, "Stoßbrett"_ct, erg_brett_einseitig.u_max);
+        if (Nachweis_Code_Gueltig(code))
+            code = Nachweis_Aufnehmen(*this, &code_stossbrett, VM_BRETT_NACHWEIS_UNENDLICH, "Stoßbrett"_ct,
+                                      erg_brett_einseitig.u_max);
         break;
     case STOSSTYP_BRETT_BEIDSEITIG:
         code_verbindung = Nachweis_vmDecklageBeidseitig();
         if (Nachweis_Code_Gueltig(code_verbindung))
-            Nachweis_Ergebnis_Eintragen(*this, "Verbindungsmittel"_ct, erg_vm_beidseitig.u_max);
+            Nachweis_Aufnehmen(*this, &code_verbindung, VM_NACHWEIS_UNENDLICH, "Verbindungsmittel"_ct,
+                               erg_vm_beidseitig.u_max);
         code = code_stossbrett = Nachweis_DecklageBeidseitig();
-        if (Nachweis_Code_Gueltig(code)) Nachweis_Ergebnis_Eintragen(*this, "Stoßbrett"_ct, erg_brett_beidseitig.u_max);
+        if (Nachweis_Code_Gueltig(code))
+            code = Nachweis_Aufnehmen(*this, &code_stossbrett, VM_BRETT_NACHWEIS_UNENDLICH, "Stoßbrett"_ct,
+                                      erg_brett_beidseitig.u_max);
         break;
     default:
         break;
     }
+    // Fasteners that could not be verified refuse the joint, also where the board could.
+    if (Nachweis_Code_Gueltig(code) && code_verbindung == VM_NACHWEIS_UNENDLICH) code = VM_NACHWEIS_UNENDLICH;
 
     berechnet = true;
     return code;

@@ -10,13 +10,17 @@
 // the verifications of the connection type, each a member of the data object that
 // returns 0 when it has filled its result block, or a hint (1000 and above) when it has
 // filled it with a remark. Each verification that ran to its end adds an entry to the
-// result list; the largest utilisation becomes the overall maximum. Then the results
-// count as current. The load cases keep the values as entered in every case.
+// result list; the largest utilisation becomes the overall maximum. A verification whose
+// utilisation is no finite number (a design capacity of 0) adds none: it refuses the
+// joint (nachweis_abbruch.h). Then the results count as current. The load cases keep the
+// values as entered in every case.
 //
 // The codes the loops return are kept in the data object (code_verbindung for the
 // fastener, connector or screw-cross loop, code_stossbrett for the board's own loop), so
 // that a verification that stopped can be named; a refused joint has the refusal's code
-// in both.
+// in both, a verification that could not be carried out VM_NACHWEIS_UNENDLICH or
+// VM_BRETT_NACHWEIS_UNENDLICH in its own. calculate returns the board loop's code for
+// the board types, except that fasteners not carried out make it VM_NACHWEIS_UNENDLICH.
 //
 // Verifications per connection type (STOSSTYP):
 //   0, 1  Nachweis_vmDecklageEinseitig ("Verbindungsmittel"), then, whatever it

@@ -236,7 +236,7 @@ void Stossbrett_Beiwerte(const FRAM52_DATA& d, const LAST_KOMBI& kombi, int kled
         // The board's strengths are its own: its k_mod alone (the mean of eq. (2.6)
         // belongs to connections between members).
         double k = 0.0;
-        Mat_Kmod(mat, guete, Brett_Nutzungsklasse(d.platte1, d.platte2), kled, &k, nullptr);
+        Kmod_Bemessung(mat, guete, Brett_Nutzungsklasse(d.platte1, d.platte2), kled, &k);
         z->k_mod_A = k;
         z->k_mod = k;
     }

@@ -23,6 +23,11 @@ constexpr double kGammaMAussergewOhneAnhangGemeinsam = 1.0;
 constexpr double kKubikwurzel3 = 1.4422495703074083;
 constexpr double kAluDickGrenze = 2.8844991406148166;
 
+// Load-duration classes beyond the annex's five rows: "kurz/sehr kurz", accidental and
+// earthquake.
+constexpr int kKledKurzSehrKurz = 5;
+constexpr int kKledErdbeben = 7;
+
 bool Ist_Schraube_Nachweis(int V) { return Is_VM_Holzschraube(V) || Is_VM_Spax(V) || Is_VM_Assy(V); }
 
 
@@ -43,9 +48,33 @@ double Ausnutzung_Kraft(double F_d, double R_d) {
     return std::fabs(F_d) / R_d;
 }
 
+int Kmod_Bemessung(int mat_typ, int guete, int nkl, int kled, double* kmod) {
+    double katalog = kmod ? *kmod : 0.0;
+    if (!Mat_Kmod(mat_typ, guete, nkl, kled, &katalog, nullptr)) {
+        if (kmod) *kmod = katalog;
+        return 0;
+    }
+    if (kmod) *kmod = katalog;
+    const bool tabelle_gilt = mat_typ == MAT_NADELHOLZ || mat_typ == MAT_LAUBHOLZ || mat_typ == MAT_BSH_EC ||
+                              mat_typ == MAT_BSH_DIN || mat_typ == MAT_BSP;
+    if (!EC5_Mit_Anhang() || !tabelle_gilt || guete == MAT_FREI || guete == MAT_BENUTZER) return 1;
+    if (nkl < 1 || nkl > 3 || kled < NAD_EC5_STAENDIG || kled > kKledErdbeben) return 1;
+    const double (&tabelle)[5][3] = Act_NAD_EC5->kmod;
+    const int spalte = nkl - 1;
+    double k = 0.0;
+    if (kled <= NAD_EC5_SEHR_KURZ) k = tabelle[kled][spalte];
+    else if (kled == kKledKurzSehrKurz)
+        k = Act_NAD_EC5->kmod_short_mean != 0
+                ? 0.5 * (tabelle[NAD_EC5_KURZ][spalte] + tabelle[NAD_EC5_SEHR_KURZ][spalte])
+                : tabelle[NAD_EC5_KURZ][spalte];
+    else k = tabelle[NAD_EC5_SEHR_KURZ][spalte];  // accidental, earthquake
+    if (kmod) *kmod = k;
+    return 1;
+}
+
 double Kmod_Platte(const CLT_LAYUP* aufbau, int nkl, int kled) {
     double k = 0.0;
-    if (aufbau != nullptr) Mat_Kmod(aufbau->schicht[0].mat_typ, aufbau->schicht[0].mat_guete, nkl, kled, &k, nullptr);
+    if (aufbau != nullptr) Kmod_Bemessung(aufbau->schicht[0].mat_typ, aufbau->schicht[0].mat_guete, nkl, kled, &k);
     return k;
 }
 

@@ -33,9 +33,19 @@ double Gamma_M_Verbindung(int aussergewoehnlich);
 // is +∞ (also for F_d = 0), so the verification fails instead of passing as 0 %.
 double Ausnutzung_Kraft(double F_d, double R_d);
 
-// k_mod of a panel: the catalogue value of the material and grade of its first layer for
-// the service class and load-duration class; 0 when the catalogue has none, so that a
-// capacity with it cannot pass.
+// k_mod of a member for service class nkl and load-duration class kled (Mat_Kmod's codes):
+// for solid timber, glulam and cross-laminated timber of a catalogue grade the current
+// EC5 part's table (EN 1995-1-1 Table 3.1, the row of these materials, as the annex holds
+// it and the report prints it): "kurz/sehr kurz" as Mat_Kmod forms it (the mean of the
+// two rows under the annex's switch, else "kurz"), accidental and earthquake as "sehr
+// kurz". Every other material, and every material without an EC5 part, takes the
+// catalogue's value (Mat_Kmod). Returns 1 with the value, 0 when the catalogue has none
+// (then *kmod is left as Mat_Kmod leaves it).
+int Kmod_Bemessung(int mat_typ, int guete, int nkl, int kled, double* kmod);
+
+// k_mod of a panel: Kmod_Bemessung of the material and grade of its first layer for the
+// service class and load-duration class; 0 when there is none, so that a capacity with
+// it cannot pass.
 double Kmod_Platte(const CLT_LAYUP* aufbau, int nkl, int kled);
 
 // The layup of a panel, or an empty layup (no layers, thickness 0) when the panel names a

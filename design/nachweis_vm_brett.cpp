@@ -268,7 +268,7 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
     const VM_GLIED brett = Brett_Glied(d);
     if (!Is_Mat_Metallblech(brett.mat)) {
         double k_brett = 0.0;  // no value: no capacity
-        Mat_Kmod(brett.mat, brett.guete, brett.nkl, kled, &k_brett, nullptr);
+        Kmod_Bemessung(brett.mat, brett.guete, brett.nkl, kled, &k_brett);
         z->k_mod_A = k_brett;
     }
     z->gamma_M = Gamma_M_Verbindung(k.aussergewoehnlich);

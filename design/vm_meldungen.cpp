@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "core_charset.h"
-#include "nad_ec5_check.h"
+#include "nad_factor_check.h"
+#include "nachweis_abbruch.h"
 #include "nad_parameter_set.h"
 #include "vm_meldungen_texte.h"
 
@@ -37,7 +38,7 @@ const char* Allgemeiner_Text(char* puffer, int code) {
     return puffer;
 }
 
-const char* Formatieren(char* puffer, const char* format, VM_TEXT_ARGUMENTE arg) {
+const char* Formatieren(char* puffer, const char* format, VM_TEXT_ARGUMENTE arg, int code) {
     switch (arg) {
     case VM_ARG_DELTA:
         std::snprintf(puffer, VM_MELDUNG_TEXT_GROESSE, format, kDelta);
@@ -47,9 +48,14 @@ const char* Formatieren(char* puffer, const char* format, VM_TEXT_ARGUMENTE arg)
         break;
     case VM_ARG_ANHANGSWERT: {
         double wert = 0.0;
-        const NAD_EC5_RANGE* bereich = Check_NAD_EC5_Parameter(Act_NAD_EC5, &wert);
+        const NAD_RANGE* bereich = Check_NAD_Factors(Act_NAD_EC5, Act_NAD_EC3, Act_NAD_EC9, &wert);
         std::snprintf(puffer, VM_MELDUNG_TEXT_GROESSE, format,
-                      bereich ? NAD_EC5_Fault_Text(*bereich, wert).c_str() : "");
+                      bereich ? NAD_Fault_Text(*bereich, wert).c_str() : "");
+        break;
+    }
+    case VM_ARG_NACHWEIS: {
+        const NACHWEIS_ABBRUCH a = Nachweis_Abbruch(code);
+        std::snprintf(puffer, VM_MELDUNG_TEXT_GROESSE, format, a.name, a.grund);
         break;
     }
     case VM_ARG_KEINE:
@@ -80,7 +86,7 @@ const char* VM_Fehlertext(int code) {
     const VM_TEXT* e = VM_Text_Suchen(VM_Fehlertexte(), code);
     const char* format = Format_Waehlen(e);
     if (format == nullptr) return Allgemeiner_Text(g_fehlertext, code);
-    return Formatieren(g_fehlertext, format, e->arg);
+    return Formatieren(g_fehlertext, format, e->arg, code);
 }
 
 const char* VM_Hinweistext(int code) {
@@ -89,7 +95,7 @@ const char* VM_Hinweistext(int code) {
     const char* format = Format_Waehlen(e);
     if (format == nullptr) return Allgemeiner_Text(g_hinweistext, code);
     if (Hinweis_Als_Konstante(code)) return format;
-    return Formatieren(g_hinweistext, format, e->arg);
+    return Formatieren(g_hinweistext, format, e->arg, code);
 }
 
 const char* VM_Hinweistext2(int code) {

@@ -16,8 +16,8 @@ inline constexpr VM_MELDUNG VM_MELDUNG_KEINE = 0;
 inline constexpr VM_MELDUNG VM_FEHLER_MAX = 999;      // errors are 1 .. VM_FEHLER_MAX
 inline constexpr VM_MELDUNG VM_HINWEIS_MIN = 1000;    // hints are VM_HINWEIS_MIN and above
 
-// The current EC5 part holds a factor outside its range (nad_ec5_check.h): the joint is
-// refused, and the text names the field, the value and the range.
+// The current EC5, EC3 or EC9 part holds a factor outside its range (nad_factor_check.h):
+// the joint is refused, and the text names the field, the value and the range.
 inline constexpr VM_MELDUNG VM_ANHANGSWERT_UNZULAESSIG = 162;
 
 // Size of each routine's own text buffer.

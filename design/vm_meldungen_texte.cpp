@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core_charset.h"
+#include "nachweis_abbruch.h"
 #include "vm_meldungen.h"
 
 namespace {
@@ -266,6 +267,11 @@ constexpr VM_TEXT kFehlertexte[] = {
        nullptr),
     // A factor of the current annex outside its range is no basis of a verification.
     Beide(VM_ANHANGSWERT_UNZULAESSIG, "Wert des nationalen Anhangs unzulässig: %s"_ct, VM_ARG_ANHANGSWERT),
+    // A verification whose utilisation is no finite number refuses the joint rather than
+    // leave the others to judge it.
+    Beide(VM_NACHWEIS_UNENDLICH, "Nachweis \"%s\" nicht möglich, die Ausnutzung ist unendlich: %s"_ct, VM_ARG_NACHWEIS),
+    Beide(VM_BRETT_NACHWEIS_UNENDLICH, "Nachweis \"%s\" nicht möglich, die Ausnutzung ist unendlich: %s"_ct,
+          VM_ARG_NACHWEIS),
     // A connector set into the panel edges must lie within the panel's thickness.
     Beide(170, "Die Platte ist dünner als die Einbautiefe des Verbinders"_ct),
     National(1000, "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil %sFv,Rk erhöht werden "_ct,

@@ -9,6 +9,7 @@ enum VM_TEXT_ARGUMENTE : unsigned char {
     VM_ARG_DELTA,            // one "%s": Δ (the increase of a capacity)
     VM_ARG_DURCHMESSER_GE,   // "%s %s": ⌀ and ≥ before a diameter limit
     VM_ARG_ANHANGSWERT,      // one "%s": the annex value outside its range, with field and range
+    VM_ARG_NACHWEIS,         // "%s" "%s": the verification not carried out and why (nachweis_abbruch.h)
 };
 
 struct VM_TEXT {

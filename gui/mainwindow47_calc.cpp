@@ -264,6 +264,10 @@ void MainWindow47::startCalculation() {
     } else {
         display_nachweise(1);
         if (Daten.code_verbindung == VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN) show_ergebnis_fehler(abgelehnt_text());
+        // A board that could not be verified leaves no verdict to the fasteners' result:
+        // the group says why, as the report does.
+        else if (ist_fehler(Daten.code_stossbrett))
+            show_ergebnis_fehler(CText_to_QString(VM_Fehlertext(Daten.code_stossbrett)));
         Daten.makeLqtFiles(true);
     }
 

@@ -1,6 +1,7 @@
 // The groups of the EC3-8 block on the steel sheet.
 #include "core_charset.h"
 #include "module_state.h"
+#include "nad_ec3_check.h"
 #include "nad_ec3_sheet.h"
 #include "nad_relevance.h"
 #include "nad_sheet_common.h"
@@ -20,6 +21,7 @@ struct EC3_8_SHEET {
     int cell_colour = 0;
     int expanded[4] = {1, 1, 1, 1}; // EN 1993-1-8, -1-5, -1-9, -6
     int active = 0;
+    NAD_EC3_8_PARAMS* part = nullptr;  // the block the fields are bound to
 };
 
 EC3_8_SHEET& Ec3_8_Sheet() { return Module_State<EC3_8_SHEET>(); }
@@ -30,9 +32,10 @@ int Ec3_8_Row(int area, int y, const char* chapter, const char* parameter, const
     return y;
 }
 
+// A partial factor typed outside its range is not taken (nad_ec3_check.h).
 void Ec3_8_Field(int area, int x, int y, double* value) {
-    Add_Float_Field_to_Scrollable_View_Area(area, x, y, value, "%5.2f", NAD_SHEET_FONT, BLACK_CI,
-                                            &Ec3_8_Sheet().active);
+    EC3_8_SHEET& s = Ec3_8_Sheet();
+    NAD_Sheet_Checked_Field(area, x, y, value, "%5.2f", NAD_SHEET_FONT, &s.active, NAD_EC3_8_Range_Of(s.part, value));
 }
 
 // The first row of a group's clause table, below its column heads.
@@ -137,6 +140,7 @@ void Edit_NAD_EC3_8_Parameter(int area, int* y, NAD_EC3_8_PARAMS* p, int editabl
     }
     NAD_EC3_Relevance();
     s.active = editable != 0 ? 1 : 0;
+    s.part = p;
     if (!y || !p) return;
     const int* r = NAD_EC3_RELEVANT;
     struct Group {

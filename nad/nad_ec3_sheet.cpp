@@ -2,6 +2,7 @@
 
 #include "core_charset.h"
 #include "module_state.h"
+#include "nad_ec3_check.h"
 #include "nad_relevance.h"
 #include "nad_sheet_common.h"
 #include "screen_text.h"
@@ -26,6 +27,7 @@ struct EC3_1_SHEET {
     int f_field = 0;   // f: editable and given
     int kc_toggles = 0; // the source of kc: editable and f not given
     int kc_field = 0;  // kc: editable, f not given and kc not from the table
+    NAD_EC3_1_PARAMS* part = nullptr;  // the block the fields are bound to
 };
 
 EC3_1_SHEET& Ec3_1_Sheet() { return Module_State<EC3_1_SHEET>(); }
@@ -37,8 +39,10 @@ int Ec3_1_Row(int area, int y, const char* chapter, const char* parameter, const
     return y;
 }
 
+// A partial factor typed outside its range is not taken (nad_ec3_check.h).
 void Ec3_1_Field(int area, int x, int y, double* value, const char* format, int* active) {
-    Add_Float_Field_to_Scrollable_View_Area(area, x, y, value, format, NAD_SHEET_FONT, BLACK_CI, active);
+    NAD_Sheet_Checked_Field(area, x, y, value, format, NAD_SHEET_FONT, active,
+                            NAD_EC3_1_Range_Of(Ec3_1_Sheet().part, value));
 }
 
 // γ with the subscript "M" + index, its field and its explanation.
@@ -186,6 +190,7 @@ void Edit_NAD_EC3_1_Parameter(int area, int* y, NAD_EC3_1_PARAMS* p, int editabl
     }
     NAD_EC3_Relevance();
     s.active = editable != 0 ? 1 : 0;
+    s.part = p;
     if (!y || !p) return;
     *y = NAD_Sheet_Group(area, *y, "EN 1993-1-1 (Eurocode 3, Grundnorm)", &s.expanded[0], s.band_colour,
                          [&](int top) { return Basic_Standard(area, top, p); });

@@ -1,11 +1,8 @@
 #include "nad_ec5_sheet.h"
 
-#include <cstddef>
-#include <cstring>
 #include <string>
 
 #include "core_charset.h"
-#include "messages.h"
 #include "module_state.h"
 #include "nad_ec5_check.h"
 #include "nad_relevance.h"
@@ -34,7 +31,6 @@ struct EC5_SHEET {
     int kcr_national = 0;   // mirrors kcr rule 2 for its check
     int kcr_fields = 0;     // the kcr values: editable and rule 1
     NAD_EC5_PARAMS* part = nullptr;
-    NAD_EC5_PARAMS shown{};  // the part as the sheet was built: what a refused entry returns to
     int editable = 0;
 };
 
@@ -50,21 +46,9 @@ int Ec5_Picture(int area, int top, int n) {
     return top + pic.height;
 }
 
-// A value typed outside its field's range is not taken: the field returns to what it
-// showed, and a message names the field, the entry and the range.
-void Ec5_Field_Changed(int, double* number) {
-    EC5_SHEET& s = Ec5_Sheet();
-    const NAD_EC5_RANGE* range = NAD_EC5_Range_Of(s.part, number);
-    if (!range || NAD_EC5_In_Range(*range, *number)) return;
-    const double typed = *number;
-    const std::ptrdiff_t offset = reinterpret_cast<const char*>(number) - reinterpret_cast<const char*>(s.part);
-    std::memcpy(number, reinterpret_cast<const char*>(&s.shown) + offset, sizeof *number);
-    Message_Printf("Eingabe nicht übernommen: %s."_ct, NAD_EC5_Fault_Text(*range, typed).c_str());
-}
-
+// A value typed outside its field's range is not taken (nad_ec5_check.h).
 void Ec5_Checked_Field(int area, int x, int y, double* value, const char* format, int* active) {
-    Add_Float_Field_to_Scrollable_View_Area(area, x, y, value, format, NAD_SHEET_FONT, BLACK_CI, active);
-    Set_Change_Callback_of_Last_Element(area, Ec5_Field_Changed);
+    NAD_Sheet_Checked_Field(area, x, y, value, format, NAD_SHEET_FONT, active, NAD_EC5_Range_Of(Ec5_Sheet().part, value));
 }
 
 void Ec5_Field(int area, int x, int y, double* value, const char* format) {
@@ -294,7 +278,6 @@ int Edit_NAD_EC5_Parameter(int area, NAD_EC5_PARAMS* p, int editable) {
     s.editable = editable != 0 ? 1 : 0;
     Clear_Scrollable_View_Area(area);
     if (!p) return Show_Scrollable_View_Area(area);
-    s.shown = *p;
 
     int y = kEc5FirstGroup;
     if (r[0]) {

@@ -4,6 +4,7 @@
 
 #include "core_charset.h"
 #include "module_state.h"
+#include "nad_ec9_check.h"
 #include "nad_relevance.h"
 #include "nad_sheet_common.h"
 #include "screen_text.h"
@@ -21,6 +22,7 @@ struct EC9_SHEET {
     bool coloured = false;
     int row_colour = 0;
     int active = 0; // 1 while the sheet may be edited; every field points here
+    NAD_EC9_PARAMS* part = nullptr;  // the part the fields are bound to
 };
 
 EC9_SHEET& Ec9_Sheet() { return Module_State<EC9_SHEET>(); }
@@ -34,7 +36,10 @@ void Ec9_Factor_Row(int area, int y, const char* label, double* value, const cha
     Add_NAD_EC9_Sheet_Row(area, y, kEc9FactorRow, nullptr, nullptr, nullptr, kEc9ChapterStyle);
     Add_Text_to_Scrollable_View_Area(area, NAD_SHEET_X_PARAMETER, y, "γ"_ct, kEc9ChapterStyle, BLACK_CI, 0);
     Add_Text_to_Scrollable_View_Area(area, NAD_SHEET_X_PARAMETER + 8, y + 2, label, kEc9ExplanationStyle, BLACK_CI, 0);
-    Add_Float_Field_to_Scrollable_View_Area(area, kEc9FieldX, y, value, "%5.2f", kEc9ChapterStyle, BLACK_CI, &Ec9_Sheet().active);
+    // A partial factor typed outside its range is not taken (nad_ec9_check.h).
+    EC9_SHEET& s = Ec9_Sheet();
+    NAD_Sheet_Checked_Field(area, kEc9FieldX, y, value, "%5.2f", kEc9ChapterStyle, &s.active,
+                            NAD_EC9_Range_Of(s.part, value));
     Ec9_Explanation(area, y, explanation);
 }
 
@@ -58,6 +63,7 @@ int Edit_NAD_EC9_Parameter(int area, NAD_EC9_PARAMS* p, int editable) {
         s.coloured = true;
     }
     s.active = editable != 0 ? 1 : 0;
+    s.part = p;
     Clear_Scrollable_View_Area(area);
     if (!p) return Show_Scrollable_View_Area(area);
 

@@ -5,7 +5,7 @@
 
 #include "core_charset.h"
 #include "messages.h"
-#include "nad_ec5_check.h"
+#include "nad_factor_check.h"
 #include "nad_file.h"
 #include "nad_list.h"
 #include "nad_parameter_set.h"
@@ -63,9 +63,9 @@ int NAD_Editor_Save(const char* requested) {
     NAD_PARAMETER_SET* set = NAD_Prepared_Set();
     // Never a file that loading would refuse.
     double value = 0.0;
-    if (const NAD_EC5_RANGE* fault = Check_NAD_EC5_Parameter(&set->ec5, &value)) {
+    if (const NAD_RANGE* fault = Check_NAD_Set_Factors(*set, &value)) {
         Message_Printf("Der nationale Anhang \"%s\" kann nicht gespeichert werden: %s."_ct, name.c_str(),
-                       NAD_EC5_Fault_Text(*fault, value).c_str());
+                       NAD_Fault_Text(*fault, value).c_str());
         return 0;
     }
     NAD_Build_List();

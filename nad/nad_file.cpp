@@ -7,7 +7,7 @@
 #include "core_charset.h"
 #include "messages.h"
 #include "nad_ec1_values.h"
-#include "nad_ec5_check.h"
+#include "nad_factor_check.h"
 #include "nad_ec2_section.h"
 #include "nad_list.h"
 #include "nad_paths.h"
@@ -47,23 +47,23 @@ void Copy_National_Flag_Into_Parts(NAD_PARAMETER_SET* s) {
     Set_NAD_EC9_National(&s->ec9, s->national);
 }
 
-bool& Last_Load_Refused() {
-    static bool refused = false;
-    return refused;
+// Why the last load refused its file; empty when it did not.
+std::string& Last_Refusal() {
+    static std::string refusal;
+    return refusal;
 }
 
-// Refuses an annex whose timber factors lie outside their ranges: the calculation would
-// divide by them (a γM of 0.01 turns any joint into "Nachweis erfüllt"). The message
-// names the annex, the field and the value.
+// Refuses an annex whose partial factors (timber, steel, aluminium) or other timber
+// factors lie outside their ranges: the calculation would divide by them (a γM of 0.01
+// turns any joint into "Nachweis erfüllt"). The refusal names the annex, the field and
+// the value.
 bool Refused(const NAD_PARAMETER_SET& read, int file_number, const char* file_name) {
     double value = 0.0;
-    const NAD_EC5_RANGE* fault = Check_NAD_EC5_Parameter(&read.ec5, &value);
-    Last_Load_Refused() = fault != nullptr;
+    const NAD_RANGE* fault = Check_NAD_Set_Factors(read, &value);
     if (!fault) return false;
     std::string annex = read.name;
     if (annex.empty()) annex = file_number != 0 ? std::to_string(file_number) + ".NAD" : std::string(file_name) + ".NAD";
-    Message_Printf("Der nationale Anhang \"%s\" wird nicht geladen: %s."_ct, annex.c_str(),
-                   NAD_EC5_Fault_Text(*fault, value).c_str());
+    Last_Refusal() = "Der nationale Anhang \""_ct + annex + "\" wird nicht geladen: " + NAD_Fault_Text(*fault, value);
     return true;
 }
 
@@ -138,7 +138,8 @@ int NAD_Read_File(FILE* f, NAD_PARAMETER_SET* set) {
     return 1;
 }
 
-int NAD_Load(int file_number, const char* file_name, NAD_PARAMETER_SET* set) {
+int NAD_Load_Quietly(int file_number, const char* file_name, NAD_PARAMETER_SET* set) {
+    Last_Refusal().clear();
     if (!set) return 0;
     std::string path;
     if (file_number != 0) {
@@ -150,7 +151,6 @@ int NAD_Load(int file_number, const char* file_name, NAD_PARAMETER_SET* set) {
         if (!data || !file_name) return 0;
         path = NAD_Fixed_Annex_Path(data, file_name);
     }
-    Last_Load_Refused() = false;
     FILE* f = std::fopen(path.c_str(), "r");
     if (!f) return 0;
     // Read beside the set: a file that is refused leaves the set as it was.
@@ -170,7 +170,15 @@ int NAD_Load(int file_number, const char* file_name, NAD_PARAMETER_SET* set) {
     return 1;
 }
 
-int NAD_Load_Refused() { return Last_Load_Refused() ? 1 : 0; }
+int NAD_Load(int file_number, const char* file_name, NAD_PARAMETER_SET* set) {
+    const int loaded = NAD_Load_Quietly(file_number, file_name, set);
+    if (NAD_Load_Refused()) Message_Printf("%s.", NAD_Load_Refusal());
+    return loaded;
+}
+
+int NAD_Load_Refused() { return Last_Refusal().empty() ? 0 : 1; }
+
+const char* NAD_Load_Refusal() { return Last_Refusal().c_str(); }
 
 int NAD_Write_User_File(int file_number, const NAD_PARAMETER_SET* set) {
     const char* zudo = NAD_Env_Folder("ZUDO");

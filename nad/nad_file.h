@@ -25,11 +25,18 @@ int NAD_Read_File(FILE* f, NAD_PARAMETER_SET* set);
 // of that number in the ZUDO folder, for 0 the file "<DATA>/NAD/<file_name>.NAD". Sets
 // the user-annex flag and copies the national-rules flag into the parts. 1 on success;
 // 0 when a folder is not set or the file cannot be opened or read.
+// A file holding a factor outside its range (nad_factor_check.h) is refused: the set is
+// left as it was, and a message names the annex, the field and the value.
 int NAD_Load(int file_number, const char* file_name, NAD_PARAMETER_SET* set);
-// 1 when the last NAD_Load read its file but refused it: a timber factor outside its range
-// (nad_ec5_check.h). The set was left as it was and a message named the annex, the field
-// and the value.
+// NAD_Load without the message of a refusal: the caller shows NAD_Load_Refusal, with
+// what it does instead.
+int NAD_Load_Quietly(int file_number, const char* file_name, NAD_PARAMETER_SET* set);
+// 1 when the last load read its file but refused it.
 int NAD_Load_Refused();
+// The refusal of the last load, "Der nationale Anhang "<name>" wird nicht geladen: <field>
+// = <value> liegt außerhalb des zulässigen Bereichs (<range>)" (core text, no full stop);
+// empty when it refused nothing. Valid until the next load.
+const char* NAD_Load_Refusal();
 
 // Writes the user annex file of that number (replacing an old one atomically: the new
 // file is written beside it and renamed over it, so a failed write leaves the old file

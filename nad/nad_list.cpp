@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "core_charset.h"
+#include "messages.h"
 #include "nad_application.h"
 #include "nad_file.h"
 #include "nad_parameter_set.h"
@@ -22,7 +25,7 @@ struct List_State {
     bool has_current = false;
     std::string current;
     int current_flag = -1;
-    bool refused = false;  // the last annex made current was refused: "Deutschland" stands for it
+    bool refused = false;  // the last annex made current was refused: another one stands for it
 };
 
 // Built on first use, so that the store also works during static initialisation.
@@ -99,19 +102,51 @@ int NAD_Set_Current() {
         NAD_Set_Current_Name(NAD_NAME_DEUTSCHLAND);
         index = 1;
     }
+    // The annex in use (the one whose name the set's header carries, when that is an entry
+    // of the list other than the one to load) stays at hand: a file that is refused does
+    // not replace it.
+    std::unique_ptr<NAD_PARAMETER_SET> before;
+    int before_index = -1;
+    if (NAD_Set_Is_Prepared()) {
+        const NAD_PARAMETER_SET* set = NAD_Current_Set();
+        const std::string in_use(set->name, strnlen(set->name, sizeof set->name));
+        for (int i = 0; i < s.count && in_use != s.name[index]; ++i) {
+            if (s.name[i] != in_use) continue;
+            before_index = i;
+            before = std::make_unique<NAD_PARAMETER_SET>(*set);
+            break;
+        }
+    }
+
     s.current_flag = s.flag[index];
     const int file_number = s.file_number[index];
     const char* file_name = index == 0 ? NAD_FILE_STANDARD : NAD_FILE_DEUTSCHLAND;
     NAD_Reset_Defaults();
-    const int loaded = NAD_Load(file_number, file_name, NAD_Current_Set());
-    s.refused = !loaded && index != 1 && NAD_Load_Refused();
+    int loaded = NAD_Load_Quietly(file_number, file_name, NAD_Current_Set());
+    s.refused = NAD_Load_Refused() != 0;
     if (!s.refused) return loaded;
-    // A refused annex is not used with the defaults under its name: "Deutschland" is
-    // current instead, as for a name that is not in the list.
-    NAD_Set_Current_Name(NAD_NAME_DEUTSCHLAND);
-    s.current_flag = s.flag[1];
-    NAD_Reset_Defaults();
-    return NAD_Load(0, NAD_FILE_DEUTSCHLAND, NAD_Current_Set());
+    const std::string refusal = NAD_Load_Refusal();
+    if (before) {
+        // The user's annex before the choice stays current, as it was.
+        *NAD_Current_Set() = *before;
+        NAD_Set_Current_Name(s.name[before_index].c_str());
+        s.current_flag = s.flag[before_index];
+        loaded = 1;
+    } else if (index != 1) {
+        // No other annex was in use: "Deutschland" stands in, as for a name that is not in
+        // the list.
+        NAD_Set_Current_Name(NAD_NAME_DEUTSCHLAND);
+        s.current_flag = s.flag[1];
+        NAD_Reset_Defaults();
+        loaded = NAD_Load(0, NAD_FILE_DEUTSCHLAND, NAD_Current_Set());
+    }
+    // The message says which annex the calculation takes now (a refused "Deutschland"
+    // leaves its defaults under its name, as a missing file does).
+    if (s.current == NAD_NAME_DEUTSCHLAND && index == 1)
+        Message_Printf("%s.", refusal.c_str());
+    else
+        Message_Printf("%s. Es gilt der nationale Anhang \"%s\"."_ct, refusal.c_str(), s.current.c_str());
+    return loaded;
 }
 
 void NAD_Set_Current_By_Name(const char* name) {

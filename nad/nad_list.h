@@ -22,6 +22,10 @@ void NAD_Build_List();
 
 // Makes the annex named by the current name current (a name not in the list falls back
 // to "Deutschland"): resets the set and loads the annex file. 1 when the file was loaded.
+// A file that loading refuses (a factor outside its range) is not used: the annex in use
+// before (the one the set's header names) stays current as it was, or, when there was
+// none, "Deutschland" stands in; one message names the refused annex, its value and the
+// annex that applies.
 int NAD_Set_Current();
 
 // Makes the named annex current; null means "Deutschland", and "lokale Definitionen"

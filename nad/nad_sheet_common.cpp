@@ -1,12 +1,45 @@
 #include "nad_sheet_common.h"
 
+#include <vector>
+
 #include "core_charset.h"
+#include "messages.h"
+#include "module_state.h"
 #include "screen_text.h"
 #include "view_area.h"
 
 namespace {
 
 bool Empty(const char* text) { return !text || !*text; }
+
+// A checked field: the value it is bound to, its range and what it showed last.
+struct CHECKED_FIELD {
+    double* value;
+    const NAD_RANGE* range;
+    double shown;
+};
+
+struct CHECKED_FIELDS {
+    std::vector<CHECKED_FIELD> fields;
+};
+
+CHECKED_FIELD* Checked_Field_Of(double* value) {
+    for (CHECKED_FIELD& f : Module_State<CHECKED_FIELDS>().fields)
+        if (f.value == value) return &f;
+    return nullptr;
+}
+
+void Checked_Field_Changed(int, double* number) {
+    CHECKED_FIELD* f = Checked_Field_Of(number);
+    if (!f) return;
+    if (NAD_In_Range(*f->range, *number)) {
+        f->shown = *number;
+        return;
+    }
+    const double typed = *number;
+    *number = f->shown;
+    Message_Printf("Eingabe nicht übernommen: %s."_ct, NAD_Fault_Text(*f->range, typed).c_str());
+}
 
 } // namespace
 
@@ -67,4 +100,14 @@ int NAD_Sheet_Group(int area, int y, const char* title, int* expanded, int colou
     NAD_Sheet_Group_Title(area, y - 13, y + 6, y, title, expanded, colour);
     if (expanded && *expanded) return content(y + 12) + 24;
     return y + 25;
+}
+
+void NAD_Sheet_Checked_Field(int area, int x, int y, double* value, const char* format, int font, int* active,
+                             const NAD_RANGE* range) {
+    Add_Float_Field_to_Scrollable_View_Area(area, x, y, value, format, font, BLACK_CI, active);
+    if (!range || !value) return;
+    // A field stays bound to the same value when its sheet is built again.
+    if (CHECKED_FIELD* f = Checked_Field_Of(value)) *f = {value, range, *value};
+    else Module_State<CHECKED_FIELDS>().fields.push_back({value, range, *value});
+    Set_Change_Callback_of_Last_Element(area, Checked_Field_Changed);
 }

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "nad_range.h"
+
 // Fonts of the sheets: titles and column heads, clause numbers and symbols, the texts
 // of the explanation column and the subscripts.
 inline constexpr int NAD_SHEET_TITLE_FONT = 0x11000;
@@ -70,3 +72,9 @@ void NAD_Sheet_Group_Title(int area, int band_top, int band_bottom, int y, const
 // group's content, 25 below a folded group's title.
 int NAD_Sheet_Group(int area, int y, const char* title, int* expanded, int colour,
                     const std::function<int(int top)>& content);
+
+// A real field (format as "%5.2f") whose value must lie in `range`: an entry outside it
+// is not taken, the field returns to the value it showed before, and a message names the
+// field, the entry and the range. Without a range the field takes any entry.
+void NAD_Sheet_Checked_Field(int area, int x, int y, double* value, const char* format, int font, int* active,
+                             const NAD_RANGE* range);

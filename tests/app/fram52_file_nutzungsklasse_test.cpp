@@ -52,3 +52,42 @@ TEST(Fram52FileNutzungsklasse, CltPanelInServiceClassThreeIsRefused) {
             << fall;
     }
 }
+
+// A refused class is not used: the panel keeps the class it had before the file was read
+// (a new object's 1), so that the joint is not calculated in class 3. A panel whose class
+// was accepted keeps the class it read; with both panels in class 3 both keep theirs, and
+// the message names panel 1.
+TEST(Fram52FileNutzungsklasse, ARefusedServiceClassIsNotTaken) {
+    const struct {
+        int nkl1, nkl2;        // in the file, both panels CLT
+        int danach1, danach2;  // in the object after the read
+        int zeile, platte;     // the message's line and panel
+    } faelle[] = {
+        {3, 2, 1, 2, 5, 1},
+        {2, 3, 2, 1, 6, 2},
+        {3, 3, 1, 1, 5, 1},
+    };
+    for (const auto& f : faelle) {
+        const std::string fall = std::to_string(f.nkl1) + "/" + std::to_string(f.nkl2);
+        auto a = Neues_Objekt();
+        Befuellen(*a);
+        a->platte1_art = a->platte2_art = -10;
+        a->platte1.nkl = f.nkl1;
+        a->platte2.nkl = f.nkl2;
+        const std::string bytes = Geschrieben(*a);
+        Position pos;
+        pos.Aktivieren();
+        j7test::Write_File(pos.inp(), bytes);
+        auto b = Neues_Objekt();
+        ASSERT_EQ(b->platte1.nkl, 1) << fall;
+        Meldungen meldungen;
+        EXPECT_EQ(b->read_data(), 0) << fall;
+        EXPECT_EQ(b->platte1.nkl, f.danach1) << fall;
+        EXPECT_EQ(b->platte2.nkl, f.danach2) << fall;
+        ASSERT_EQ(meldungen.texte().size(), 1u) << fall;
+        EXPECT_EQ(meldungen.texte()[0], "Fehler beim Lesen der Eingabedatei in Zeile " + std::to_string(f.zeile) +
+                                            ": Nutzungsklasse 3 der Platte " + std::to_string(f.platte) +
+                                            "\nEingabe außerhalb des zulässigen Bereichs von 1 bis 2")
+            << fall;
+    }
+}

@@ -272,3 +272,51 @@ TEST(NachweisGemeinsam, Scheibenduebel) {
     EXPECT_EQ(b.k1_duebel, 0.5);
     EXPECT_EQ(b.t2_erf, 2.4);  // written, not raised
 }
+
+TEST(NachweisGemeinsam, KmodDerBemessungAusDerTabelleDesAnhangs) {
+    // The annex's k_mod table holds the row of EN 1995-1-1 Table 3.1 for solid timber,
+    // glulam and the CLT made of them; the report prints it. A user annex with other
+    // values is calculated with them; other materials keep the catalogue's values.
+    // Annex table used here (load-duration rows, service classes 1 | 2 | 3):
+    //   ständig 0.55 0.55 0.45, lang 0.65 0.60 0.50, mittel 0.70 0.75 0.60,
+    //   kurz 0.85 0.85 0.65, sehr kurz 1.05 1.00 0.85.
+    constexpr double tabelle[5][3] = {
+        {0.55, 0.55, 0.45}, {0.65, 0.60, 0.50}, {0.70, 0.75, 0.60}, {0.85, 0.85, 0.65}, {1.05, 1.00, 0.85}};
+    constexpr int C24 = 5, D30 = 2, GL24h = 2, F40_30 = 3, OSB_3 = 1;
+    struct Fall {
+        const char* was;
+        Anhang anhang;
+        int mittelwert;  // the annex's switch: "kurz/sehr kurz" as the mean
+        int mat, guete, nkl, kled;
+        int ergebnis;
+        double kmod;
+    };
+    const Fall faelle[] = {
+        {"C24, mittel, NKL 1", Anhang::Mit, 0, MAT_NADELHOLZ, C24, 1, 2, 1, 0.70},
+        {"D30, ständig, NKL 3", Anhang::Mit, 0, MAT_LAUBHOLZ, D30, 3, 0, 1, 0.45},
+        {"GL24h, lang, NKL 2", Anhang::MitNational, 0, MAT_BSH_EC, GL24h, 2, 1, 1, 0.60},
+        {"BS11, kurz, NKL 1", Anhang::Mit, 0, MAT_BSH_DIN, 0, 1, 3, 1, 0.85},
+        {"BSP als Ganzes, sehr kurz, NKL 2", Anhang::Mit, 0, MAT_BSP, 0, 2, 4, 1, 1.00},
+        // "kurz/sehr kurz": the short-term row, or the mean (0.85 + 1.05) / 2 = 0.95.
+        {"C24, kurz/sehr kurz", Anhang::Mit, 0, MAT_NADELHOLZ, C24, 1, 5, 1, 0.85},
+        {"C24, kurz/sehr kurz gemittelt", Anhang::Mit, 1, MAT_NADELHOLZ, C24, 1, 5, 1, 0.95},
+        // Accidental and earthquake combinations take the instantaneous row.
+        {"C24, außergewöhnlich, NKL 3", Anhang::Mit, 0, MAT_NADELHOLZ, C24, 3, 6, 1, 0.85},
+        {"C24, Erdbeben, NKL 2", Anhang::Mit, 0, MAT_NADELHOLZ, C24, 2, 7, 1, 1.00},
+        // Other materials: the catalogue (EN 1995-1-1 Table 3.1, their own rows).
+        {"Sperrholz F40/30, mittel, NKL 1", Anhang::Mit, 0, MAT_SPERRHOLZ, F40_30, 1, 2, 1, 0.80},
+        {"OSB/3, mittel, NKL 1", Anhang::Mit, 0, MAT_OSB, OSB_3, 1, 2, 1, 0.70},
+        {"OSB/3 in NKL 3: kein Wert", Anhang::Mit, 0, MAT_OSB, OSB_3, 3, 2, 0, 0.0},
+        // Without an annex the catalogue: 0.80 for C24 medium-term.
+        {"C24 ohne Anhang", Anhang::Ohne, 0, MAT_NADELHOLZ, C24, 1, 2, 1, 0.80},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        AnhangZustand anhang(f.anhang);
+        std::memcpy(anhang.ec5().kmod, tabelle, sizeof tabelle);
+        anhang.ec5().kmod_short_mean = f.mittelwert;
+        double k = 0.0;
+        EXPECT_EQ(Kmod_Bemessung(f.mat, f.guete, f.nkl, f.kled, &k), f.ergebnis);
+        EXPECT_NEAR(k, f.kmod, TOL_NachweisGemeinsam);
+    }
+}

@@ -324,6 +324,20 @@ inline const ErwarteterText kErwarteteFehlertexte[] = {
      nullptr, false},
     // The annex value is named only while the current annex holds one outside its range.
     {162, u8"Wert des nationalen Anhangs unzulässig: ", u8"Wert des nationalen Anhangs unzulässig: ", false},
+    // A verification not carried out: before any calculation refused with the code, the
+    // general reason.
+    {163,
+     u8"Nachweis \"Verbindungsmittel\" nicht möglich, die Ausnutzung ist unendlich: ein Bemessungswert der "
+     u8"Tragfähigkeit ist 0 oder keine Zahl",
+     u8"Nachweis \"Verbindungsmittel\" nicht möglich, die Ausnutzung ist unendlich: ein Bemessungswert der "
+     u8"Tragfähigkeit ist 0 oder keine Zahl",
+     false},
+    {164,
+     u8"Nachweis \"Stoßbrett\" nicht möglich, die Ausnutzung ist unendlich: ein Bemessungswert der "
+     u8"Tragfähigkeit ist 0 oder keine Zahl",
+     u8"Nachweis \"Stoßbrett\" nicht möglich, die Ausnutzung ist unendlich: ein Bemessungswert der "
+     u8"Tragfähigkeit ist 0 oder keine Zahl",
+     false},
     {170, u8"Die Platte ist dünner als die Einbautiefe des Verbinders",
      u8"Die Platte ist dünner als die Einbautiefe des Verbinders", false},
     {1000, u8"gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil ΔFv,Rk erhöht werden ",

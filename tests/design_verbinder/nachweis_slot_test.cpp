@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "design/berechnung.h"
+#include "design/nachweis_abbruch.h"
 #include "verbinder_fuge.h"
 
 namespace {
@@ -256,8 +257,10 @@ TEST(NachweisSlot, PlattenOhneTragfaehigkeitVersagen) {
         }
         Lastfall(*d, 0, 0.0, 10.0);
         Lastfall(*d, 2, 0.0, 5.0);
-        // A connector below the panels also sticks out of them: refused with its code.
-        EXPECT_EQ(d->calculate(), f == Fehler::VerbinderUnterDenPlatten ? VM_VERBINDER_TIEFER_ALS_PLATTE : 0);
+        // A connector below the panels also sticks out of them: refused with its code. The
+        // others refuse the joint as not verifiable (R_d = 0).
+        EXPECT_EQ(d->calculate(),
+                  f == Fehler::VerbinderUnterDenPlatten ? VM_VERBINDER_TIEFER_ALS_PLATTE : VM_NACHWEIS_UNENDLICH);
         const ERGEBNIS_SLOT& e = d->erg_slot;
         EXPECT_FALSE(std::isfinite(e.F_x_Rk) && e.F_x_Rk > 0.0) << static_cast<int>(f);
         // Every combination fails; the first one is the maximum.

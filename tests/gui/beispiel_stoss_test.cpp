@@ -172,3 +172,51 @@ TEST_F(BeispielStoss, TheLeastBoardWidthHoldsTheRowsAsEntered) {
     EXPECT_EQ(w.sb_deck_b->minimum(), 265);
     EXPECT_EQ(w.sb_deck_b->value(), 265);
 }
+
+// The bundled position exactly as it ships, calculated in the window as a new user does
+// first: plywood F20/10 board of 27 mm on top, its face grain along the joint (flag 0),
+// SPAX 6 × 100 in two rows 40 mm from the joint edge, the spacing a1 at its least value,
+// 0.85 · 5 d = 25.5 mm in the plywood at 90° to the grain, rounded up to 26 mm; panels in
+// service class 1; the annex "Deutschland" (k_mod as EN 1995-1-1 Table 3.1, γM 1.3 for
+// plywood).
+// The board spans across the joint, across its face grain: it bends and shears as a
+// plate perpendicular to the face grain, F20/10 f_m,k 10 and the rolling shear f_v,k 0.6
+// N/mm² (EN 12369-2 values ⊥; the values ∥, 20 and 0.9, belong to a face grain across
+// the joint).
+// Governing is combination 5, 1.35 (1.8 + 1.2) + 1.5 · 2.0 = 7.05 kN/m (medium-term, k_mod 0.8):
+//   f_v,d = 0.8 · 0.6 / 1.3 = 0.369231 N/mm²;
+//   b_net = 1000 − 6 · 1000 / 26 = 769.231 mm per metre, A = 27 · 769.231 = 20769.23 mm²;
+//   τ_d = 1.5 · 7050 / 20769.23 = 0.509167 N/mm²: u = 0.509167 / 0.369231 = 1.378993.
+//   Its bending, M = 7.05 · 0.040 = 0.282 kNm/m on W = 27² · 769.231 / 6 = 93461.5 mm³,
+//   σ_m = 3.017284 against f_m,d = 0.8 · 10 / 1.3 = 6.153846, is 0.490.
+// The joint fails on the board: the first calculation says so in red.
+TEST_F(BeispielStoss, TheShippedPositionFailsOnItsBoardInRollingShear) {
+    MainWindow47 w;
+    emit w.actionCalculation->triggered();
+    ASSERT_TRUE(Daten.berechnet);
+    EXPECT_EQ(Daten.stoss.brett_mat_typ, MAT_SPERRHOLZ);
+    EXPECT_EQ(Daten.stoss.brett_quer, 0);
+    EXPECT_EQ(Daten.stoss.a1, 26.0);
+    const ERGEBNIS_BRETT_EINSEITIG& b = Daten.erg_brett_einseitig;
+    EXPECT_EQ(b.f_v_k, 0.6);
+    EXPECT_EQ(b.f_m_k, 10.0);
+    EXPECT_NEAR(b.A_x, 20769.230769230770, 1e-9);
+    const LAST_KOMBI& k = Daten.kombinationen.gruppe[b.max_group].kombi[b.max_slot];
+    EXPECT_EQ(k.nummer, 5);
+    EXPECT_NEAR(k.q_y_d, 7.05, 1e-12);
+    const ERGEBNIS_BRETT_EINSEITIG_ZEILE& z = b.zeile[b.max_group][b.max_slot];
+    EXPECT_NEAR(z.k_mod_A, 0.8, 1e-12);
+    EXPECT_NEAR(z.f_v_d, 0.36923076923076923, 1e-12);
+    EXPECT_NEAR(z.tau_q, 0.50916666666666667, 1e-12);
+    EXPECT_NEAR(z.sigma_m, 3.0172839506172840, 1e-9);
+    EXPECT_NEAR(z.u_sigma, 0.49030864197530864, 1e-9);
+    EXPECT_NEAR(z.u, 1.3789930555555556, 1e-9);
+    EXPECT_EQ(z.u, z.u_tau_q);
+    ASSERT_EQ(Daten.ergebnisse.size(), 2);
+    EXPECT_EQ(Daten.ergebnisse[1].name, QString::fromUtf8("Stoßbrett"));
+    EXPECT_EQ(Daten.ergebnisse[1].ausnutzung, b.u_max);
+    EXPECT_EQ(Daten.max_ausnutzung, b.u_max);
+    EXPECT_TRUE(w.gb_ergebnisse->styleSheet().contains(QStringLiteral("color : red")));
+    const std::string bericht = j7test::Read_File(Lqt_Datei);
+    EXPECT_TRUE(Hat(bericht, "Gesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE" "b = 1.379 > 1"));
+}

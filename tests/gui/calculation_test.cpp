@@ -15,8 +15,12 @@
 #include "app/ctext_convert.h"
 #include "app/fram52_data.h"
 #include "app/startup.h"
+#include "catalogues/mat_typ.h"
 #include "catalogues/vm_typ.h"
 #include "design/berechnung.h"
+#include "design/nachweis_abbruch.h"
+#include "nad/nad_list.h"
+#include "nad_store_state.h"
 #include "design/vm_meldungen.h"
 #include "mainwindow47.h"
 #include "platform_record.h"
@@ -527,3 +531,101 @@ TEST(WrapWords, LinesOfAtMostTheWidthPlusOne) {
 }
 
 } // namespace
+
+// A verification that cannot be carried out refuses the joint: a wood screw 8 × 120
+// (thread 72 at its tip, pre-drilled) through an OSB/3 board of 22 mm below the panels
+// (service class 2), self weight q_y,k −1.5 and imposed load −1.0 kN/m, under the EC
+// standard parameters. The OSB board
+// gives the head no pull-through capacity and holds none of the thread: F_ax,Rd = 0
+// under the tie, u_Fax = ∞. The window showed "Stoßbrett 71 %" in green; now the result
+// group says why in place of any result, the fastener page too, and the preview names
+// the reason instead of a report.
+TEST_F(CalculationTest, AVerificationThatCannotBeCarriedOutRefusesTheJoint) {
+    // Under the EC standard parameters (no national rules), where OSB has no head
+    // pull-through parameter.
+    j7test::NadStoreState annex;
+    MainWindow47 w;
+    NAD_Set_Current_By_Name(NAD_NAME_STANDARD);
+    w.rbDeckUnten->setChecked(true);
+    w.rbDeckOSB->click();
+    const int osb3 = w.cobDecklageGuete->findText(QStringLiteral("OSB 3"), Qt::MatchContains);
+    ASSERT_GE(osb3, 0);
+    w.cobDecklageGuete->setCurrentIndex(osb3);
+    w.sb_deck_t->setValue(22.0);
+    w.rb_nkl2->setChecked(true);
+    j7test::Waehlen(w, HOLZSCHRAUBE);
+    const int d8 = w.cob_vm_d->findText(QStringLiteral("8.00 mm"));
+    ASSERT_GE(d8, 0);
+    w.cob_vm_d->setCurrentIndex(d8);
+    const int l120 = w.cob_vm_l->findText(QStringLiteral("120"), Qt::MatchStartsWith);
+    ASSERT_GE(l120, 0);
+    w.cob_vm_l->setCurrentIndex(l120);
+    w.cb_vorgebohrt->setChecked(true);
+    QStandardItemModel* m = Lasten(w);
+    for (int r = 0; r < m->rowCount(); ++r) {
+        m->item(r, 0)->setCheckState(r == 0 || r == 2 ? Qt::Checked : Qt::Unchecked);
+        for (int c = 1; c <= 4; ++c) m->item(r, c)->setData(0.0, Qt::EditRole);
+    }
+    m->item(0, 2)->setData(-1.5, Qt::EditRole);
+    m->item(2, 2)->setData(-1.0, Qt::EditRole);
+    j7test::Write_File(pos.lqt(), "alt");
+    platform::Clear_Recorded_Calls();
+    Ausloesen(w.actionDruckvorschau);
+
+    ASSERT_EQ(Daten.stoss.brett_mat_typ, MAT_OSB);
+    ASSERT_EQ(Daten.vm.l, 120.0);
+    EXPECT_EQ(Daten.code_verbindung, VM_NACHWEIS_UNENDLICH);
+    const std::string grund = CText_to_QString(VM_Fehlertext(VM_NACHWEIS_UNENDLICH)).toStdString();
+    EXPECT_EQ(grund, "Nachweis \"Verbindungsmittel\" nicht möglich, die Ausnutzung ist unendlich: Tragfähigkeit "
+                     "in Schaftrichtung Fax,Rd = 0 (Kopfdurchziehen Fhead,Rd = 0, Herausziehen im Stoßbrett "
+                     "Fax,b,Rd = 0)");
+    // No verdict of the board alone: no rows, no colour, the reason in the result group.
+    EXPECT_TRUE(Daten.ergebnisse.isEmpty());
+    for (int i = 0; i < MainWindow47::ERGEBNIS_ZEILEN; ++i) EXPECT_TRUE(Zeile(w, i).name->isHidden()) << i;
+    EXPECT_EQ(w.gb_ergebnisse->styleSheet(), QString());
+    const auto* fehler = w.findChild<QLabel*>(QStringLiteral("lb_ergebnis_fehler"));
+    ASSERT_NE(fehler, nullptr);
+    EXPECT_FALSE(fehler->isHidden());
+    EXPECT_EQ(fehler->text().simplified().toStdString(), grund);
+    // The fastener page says it as well, and the calculation waits for a change.
+    EXPECT_FALSE(w.vm_erg_fehler->isHidden());
+    EXPECT_EQ(w.lb_fehler_2->text().simplified().toStdString(), grund);
+    EXPECT_FALSE(w.actionCalculation->isEnabled());
+    // No report of a joint that was not verified; the preview says why.
+    EXPECT_FALSE(std::filesystem::exists(pos.lqt()));
+    EXPECT_EQ(Aufrufe("Quick_LQT_View"), 0);
+    const auto boxen = platform::Recorded_Calls_Of("Message_Box");
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].args.at(2), "Die Druckliste kann nicht erzeugt werden!\n" + grund);
+}
+
+// A board that cannot be verified refuses the joint in the same way, while its fasteners
+// could be: screws 6 mm at e_x = 5 mm leave the plywood board a net width of 1000 − 6 ·
+// 1000 / 5 = −200 mm per metre (A = 27 · −200 = −5400 mm²). The window showed the
+// fasteners' result in green; now the group gives the board's reason, and the report,
+// which is written, says it for the board and in its summary.
+TEST_F(CalculationTest, ABoardThatCannotBeVerifiedRefusesTheJointAndTheReportSaysWhy) {
+    MainWindow47 w;
+    w.cb_Vm_a1->setChecked(false);
+    w.sb_Vm_a1->setMinimum(1);
+    w.sb_Vm_a1->setValue(5);
+    Ausloesen(w.actionCalculation);
+    ASSERT_EQ(Daten.stoss.a1, 5.0);
+    ASSERT_EQ(Daten.code_verbindung, VM_MELDUNG_KEINE);
+    EXPECT_EQ(Daten.code_stossbrett, VM_BRETT_NACHWEIS_UNENDLICH);
+    const QString grund = CText_to_QString(VM_Fehlertext(VM_BRETT_NACHWEIS_UNENDLICH));
+    EXPECT_TRUE(grund.startsWith(QString::fromUtf8(
+        "Nachweis \"Stoßbrett\" nicht möglich, die Ausnutzung ist unendlich: Nettoquerschnitt des Stoßbretts "
+        "A = -5400")))
+        << grund.toStdString();
+    for (int i = 0; i < MainWindow47::ERGEBNIS_ZEILEN; ++i) EXPECT_TRUE(Zeile(w, i).name->isHidden()) << i;
+    EXPECT_EQ(w.gb_ergebnisse->styleSheet(), QString());
+    const auto* fehler = w.findChild<QLabel*>(QStringLiteral("lb_ergebnis_fehler"));
+    ASSERT_NE(fehler, nullptr);
+    EXPECT_FALSE(fehler->isHidden());
+    EXPECT_EQ(fehler->text().simplified(), grund);
+    const std::string bericht = j7test::Read_File(pos.lqt());
+    EXPECT_NE(bericht.find("Die Verbindung kann nicht nachgewiesen werden"), std::string::npos);
+    EXPECT_NE(bericht.find("Nettoquerschnitt des Sto\xE1" "bretts A = -5400"), std::string::npos);
+    EXPECT_EQ(bericht.find("Gesamtausnutzung aller Nachweise"), std::string::npos);
+}

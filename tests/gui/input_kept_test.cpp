@@ -244,3 +244,26 @@ TEST_F(InputKeptTest, ARefusedPreviewNamesTheFileAndTheSystemsError) {
     EXPECT_EQ(boxen[0].args[2], "Die Druckliste kann nicht erzeugt werden!\n" + std::string(Lqt_Datei) + "\n" +
                                     std::strerror(EISDIR));
 }
+
+// A CLT panel of service class 3 in the file is refused with its message, and the refused
+// class is not taken: the window shows class 1, the class the panels had, and the joint is
+// calculated in it. It was calculated in class 3 while the window showed neither class
+// checked. (As after every read error, the window also says that the file is damaged
+// from that line on.)
+TEST_F(InputKeptTest, ARefusedServiceClassIsNotCalculatedWith) {
+    Zeile_Ersetzen(5, " 3 1 12 0 0 1 0 ");
+    Neu_Starten();
+    MainWindow47 w;
+    const auto boxen = Boxen();
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[0].args[2], "Fehler beim Lesen der Eingabedatei in Zeile 5: Nutzungsklasse 3 der Platte 1\n"
+                                "Eingabe außerhalb des zulässigen Bereichs von 1 bis 2");
+    EXPECT_NE(boxen[1].args[2].find("ist ab Zeile 5 beschädigt"), std::string::npos) << boxen[1].args[2];
+    EXPECT_EQ(Daten.platte1.nkl, 1);
+    EXPECT_TRUE(w.rb_nkl1->isChecked());
+    EXPECT_FALSE(w.rb_nkl2->isChecked());
+    emit w.actionCalculation->triggered();
+    EXPECT_TRUE(Daten.berechnet);
+    EXPECT_EQ(Daten.platte1.nkl, 1);
+    EXPECT_EQ(Daten.platte2.nkl, 1);
+}

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "app/ctext_convert.h"
 #include "app/fram52_data.h"
 #include "mainwindow47.h"
 #include "modal_driver.h"
@@ -85,6 +86,29 @@ protected:
         text.replace(stelle, kopf.size(), " 3 \xAE" "Mein Anhang\xAF 1");
         fs::create_directories(pos.zudo() + "/NADS");
         ASSERT_TRUE(j7test::Write_File(pos.zudo() + "/NADS/1.NAD", text));
+    }
+
+    // The user annex of Benutzeranhang with a γM of connections of 0.01, which loading
+    // refuses.
+    void Benutzeranhang_Mit_Gamma_001() const {
+        Benutzeranhang();
+        const std::string datei = pos.zudo() + "/NADS/1.NAD";
+        std::string text = j7test::Read_File(datei);
+        // Record 7 of the timber part: MDF, soft fibreboard, connections, nail plates,
+        // accidental combinations.
+        const std::string zeile = " 1.300000 1.300000 1.300000 1.250000 1.000000";
+        const size_t stelle = text.find(zeile);
+        ASSERT_NE(stelle, std::string::npos);
+        text.replace(stelle, zeile.size(), " 1.300000 1.300000 0.010000 1.250000 1.000000");
+        ASSERT_TRUE(j7test::Write_File(datei, text));
+    }
+
+    static void Waehlen_Und_Ok(MainWindow47& w, int zeile) {
+        NA_SelectDialog* d = Oeffnen(w);
+        ASSERT_NE(d, nullptr);
+        qobject_cast<QRadioButton*>(d->gridLayout_na->itemAtPosition(zeile, 0)->widget())->click();
+        Taste(d, Qt::Key_Return);
+        EXPECT_FALSE(d->isVisible());
     }
 
     static void Taste(QWidget* d, Qt::Key key) {
@@ -223,5 +247,37 @@ TEST_F(NaSelectTest, WithoutAProgramFolderTheToolButtonOnlyReadsTheList) {
     d->pb_tool->click();  // no box: a modal would fail the test through the watchdog
     EXPECT_TRUE(platform::Recorded_Calls_Of("RMXSpawnv").empty());
     EXPECT_EQ(Zeilen(d).size(), 3u);
+    d->reject();
+}
+
+// A chosen annex whose file is refused does not put "Deutschland" in the place of the
+// annex the user had: the EC standard parameters stay current, the message names the
+// refused annex, its value and the annex that applies, and the dialog shows that one
+// checked again.
+TEST_F(NaSelectTest, ARefusedAnnexLeavesTheAnnexInUseAndSaysWhichApplies) {
+    Benutzeranhang_Mit_Gamma_001();
+    MainWindow47 w;
+    w.show();
+    Waehlen_Und_Ok(w, 0);
+    ASSERT_STREQ(NAD_Current_Name(), NAD_NAME_STANDARD);
+    platform::Clear_Recorded_Calls();
+    Waehlen_Und_Ok(w, 2);
+    EXPECT_STREQ(NAD_Current_Name(), NAD_NAME_STANDARD);
+    EXPECT_EQ(Act_NAD_EC5, NAD_Get_EC5());
+    EXPECT_EQ(Act_NAD_EC5->national, 0);
+    EXPECT_EQ(Act_NAD_EC5->gamma_M_connections, 1.3);
+    EXPECT_EQ(Act_NAD_EC5->gamma_M_lvl_plywood_osb, 1.2);  // the EC value; Deutschland has 1.3
+    const auto meldungen = platform::Recorded_Calls_Of("PrintMessage");
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(CText_to_QString(meldungen[0].args.at(0).c_str()).toStdString(),
+              "Der nationale Anhang \"Mein Anhang\" wird nicht geladen: γM Verbindungen = 0.01 liegt außerhalb "
+              "des zulässigen Bereichs (mindestens 1.00). Es gilt der nationale Anhang \"EC-Standardparameter\".");
+    NA_SelectDialog* d = Oeffnen(w);
+    ASSERT_NE(d, nullptr);
+    const auto zeilen = Zeilen(d);
+    ASSERT_EQ(zeilen.size(), 3u);
+    EXPECT_TRUE(zeilen[0].gewaehlt);
+    EXPECT_FALSE(zeilen[1].gewaehlt);
+    EXPECT_FALSE(zeilen[2].gewaehlt);
     d->reject();
 }

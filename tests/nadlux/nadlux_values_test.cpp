@@ -28,16 +28,31 @@ std::vector<std::string> Messages() {
     return out;
 }
 
+// An entry typed into a field of the editor, the value the field keeps and the message.
+struct Refused_Entry {
+    double* field;
+    const char* typed;
+    double kept;
+    const char* message;  // UTF-8
+    int page = -1;        // the page the field stands on (-1: the page shown first)
+};
+
+// After the editor has run over the entries: each refused with its message, its field
+// back at its value, and nothing changed.
+void Expect_Entries_Refused(const std::vector<Refused_Entry>& cases) {
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(*cases[i].field, cases[i].kept) << cases[i].typed;
+        EXPECT_EQ(CText_to_QString(messages[i].c_str()).toStdString(), cases[i].message);
+    }
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty()); // nothing changed
+}
+
 TEST_F(NadLux, AFieldRefusesAnEntryOutsideItsRangeAndNamesTheRange) {
-    struct Case {
-        double* field;
-        const char* typed;
-        double kept;
-        const char* message;
-    };
     NAD_Set_Current_By_Name("Deutschland");
     NAD_EC5_PARAMS* p = NAD_Get_EC5();
-    static std::vector<Case> cases;
+    static std::vector<Refused_Entry> cases;
     cases = {
         {&p->gamma_M_connections, "0,01", 1.3,
          "Eingabe nicht übernommen: γM Verbindungen = 0.01 liegt außerhalb des zulässigen Bereichs (mindestens "
@@ -57,13 +72,57 @@ TEST_F(NadLux, AFieldRefusesAnEntryOutsideItsRangeAndNamesTheRange) {
     for (int code : codes) platform::Script_Answer("Edit_Prop_Sheet", code);
     Answers({NAD_LUX_CLOSE_EVENT});
     EXPECT_EQ(NAD_Lux_Sheet(), 0);
+    Expect_Entries_Refused(cases);
+}
+
+TEST_F(NadLux, TheSteelAndAluminiumPagesRefuseAPartialFactorOutsideItsRange) {
+    // The steel page's γM0 and γM2 and the aluminium page's γM0 divide the plate's and the
+    // bolt's strengths in the joint calculation; they took 0.01 and −1 without a word.
+    NAD_Set_Current_By_Name("Deutschland");
+    static std::vector<Refused_Entry> cases;
+    cases = {
+        {&NAD_Get_EC3()->ec3_1.gamma_M0, "0,01", 1.0,
+         "Eingabe nicht übernommen: γM0 Stahl, Querschnittsversagen = 0.01 liegt außerhalb des zulässigen "
+         "Bereichs (mindestens 1.00).",
+         2},
+        {&NAD_Get_EC3()->ec3_1.gamma_M2, "-1", 1.25,
+         "Eingabe nicht übernommen: γM2 Stahl, Bruchversagen infolge Zug = -1.00 liegt außerhalb des zulässigen "
+         "Bereichs (mindestens 1.00).",
+         2},
+        {&NAD_Get_EC9()->gamma_M0, "0,5", 1.1,
+         "Eingabe nicht übernommen: γM0 Aluminium, Querschnittsversagen = 0.50 liegt außerhalb des zulässigen "
+         "Bereichs (mindestens 1.00).",
+         5},
+    };
+    // Each case: show its page, then type into its field.
+    Before_Edit() = [](int call) {
+        if (call % 2 == 1 && call / 2 < static_cast<int>(cases.size()))
+            Type_Into_Field(cases[call / 2].field, cases[call / 2].typed);
+    };
+    for (const Refused_Entry& c : cases) Answers({NAD_LUX_FIRST_PAGE_EVENT + c.page, NAD_LUX_AREA_EVENT});
+    Answers({NAD_LUX_CLOSE_EVENT});
+    EXPECT_EQ(NAD_Lux_Sheet(), 0);
+    Expect_Entries_Refused(cases);
+}
+
+TEST_F(NadLux, SavingRefusesAnAnnexWithAnAluminiumFactorOutsideItsRange) {
+    // No field takes such a value; the save never writes a file that loading would refuse.
+    NAD_Set_Current_By_Name("Deutschland");
+    Before_Edit() = [](int call) {
+        if (call == 0) {
+            NAD_Get_EC9()->gamma_M1 = 0.5;
+            platform::Script_Sheet_Edit(NAD_Lux_Name_Element(), "Aluminium");
+        }
+    };
+    platform::Script_Answer("Answer_is_Yes", 1);  // close without saving
+    Answers({NAD_LUX_NAME_EVENT, NAD_LUX_SAVE_EVENT, NAD_LUX_CLOSE_EVENT});
+    EXPECT_EQ(NAD_Lux_Sheet(), 0);
     const auto messages = Messages();
-    ASSERT_EQ(messages.size(), cases.size());
-    for (size_t i = 0; i < cases.size(); ++i) {
-        EXPECT_EQ(*cases[i].field, cases[i].kept) << cases[i].typed;
-        EXPECT_EQ(CText_to_QString(messages[i].c_str()).toStdString(), cases[i].message);
-    }
-    EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty()); // nothing changed
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(CText_to_QString(messages[0].c_str()).toStdString(),
+              "Der nationale Anhang \"Aluminium\" kann nicht gespeichert werden: γM1 Aluminium, Stabilitätsversagen "
+              "= 0.50 liegt außerhalb des zulässigen Bereichs (mindestens 1.00).");
+    EXPECT_FALSE(std::filesystem::exists(User_File(1)));
 }
 
 TEST_F(NadLux, AValueTypedWithThreeDecimalsComesBackAsTyped) {

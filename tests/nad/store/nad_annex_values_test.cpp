@@ -47,8 +47,10 @@ TEST(NadAnnexValues, AUserAnnexWithAPartialFactorBelowOneIsRefusedAndDeutschland
     EXPECT_EQ(NAD_Get_EC5()->gamma_M_lvl_plywood_osb, 1.3);
     const auto messages = Messages();
     ASSERT_EQ(messages.size(), 1u);
+    // Nothing was in use before: the message says which annex stands in.
     EXPECT_EQ(messages[0], "Der nationale Anhang \"Halle\" wird nicht geladen: γM Verbindungen = 0.01 liegt "
-                           "außerhalb des zulässigen Bereichs (mindestens 1.00)."_ct);
+                           "außerhalb des zulässigen Bereichs (mindestens 1.00). Es gilt der nationale Anhang "
+                           "\"Deutschland\"."_ct);
 }
 
 TEST(NadAnnexValues, EveryCheckedFieldOfAFileIsRefusedOutsideItsRangeAndTakenAtItsLimit) {
@@ -164,4 +166,81 @@ TEST(NadAnnexValues, TheHeadersNationalFlagDecidesTheConcretePartsFixedFactors) 
             folders.Write_User_Annex(1, *read);
         }
     }
+}
+
+TEST(NadAnnexValues, EveryPartialFactorOfSteelAndAluminiumIsRefusedOutsideItsRangeAndTakenAtOne) {
+    // The joint calculation divides by the steel part's γM0 and γM2 and the aluminium
+    // part's γM0: 0.01 passed a steel plate at 1 % of its utilisation, −1 or NaN gave 0.
+    struct Case {
+        void (*set)(NAD_PARAMETER_SET&, double);
+        double refused;
+        const char* text;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {[](NAD_PARAMETER_SET& s, double v) { s.ec3.ec3_1.gamma_M0 = v; }, 0.01,
+         "γM0 Stahl, Querschnittsversagen = 0.01"_ct},
+        {[](NAD_PARAMETER_SET& s, double v) { s.ec3.ec3_1.gamma_M2 = v; }, -1.0,
+         "γM2 Stahl, Bruchversagen infolge Zug = -1.00"_ct},
+        {[](NAD_PARAMETER_SET& s, double v) { s.ec3.ec3_1.gamma_M0_acc = v; }, nan,
+         "γM0 Stahl, außergewöhnliche Situation = nan"_ct},
+        {[](NAD_PARAMETER_SET& s, double v) { s.ec3.ec3_8.gamma_M3 = v; }, 0.9,
+         "γM3 Gleitfestigkeit (Kat.C, GZT) = 0.90"_ct},
+        {[](NAD_PARAMETER_SET& s, double v) { s.ec3.ec3_8.gamma_M_ser = v; }, 0.0, "γM,ser Kranbahnen (GZG) = 0.00"_ct},
+        {[](NAD_PARAMETER_SET& s, double v) { s.ec9.gamma_M0 = v; }, 0.5, "γM0 Aluminium, Querschnittsversagen = 0.50"_ct},
+        {[](NAD_PARAMETER_SET& s, double v) { s.ec9.gamma_M1 = v; }, nan, "γM1 Aluminium, Stabilitätsversagen = nan"_ct},
+        {[](NAD_PARAMETER_SET& s, double v) { s.ec9.gamma_Mp_ser = v; }, 0.99,
+         "γMp,ser Aluminium, Bolzen im GZ d. Gebrauchst. = 0.99"_ct},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        StoreFolders folders;
+        platform::Clear_Recorded_Calls();
+        Annex_Halle(folders, [&](NAD_PARAMETER_SET& s) { c.set(s, c.refused); });
+        auto set = nadstore::Default_Set();
+        EXPECT_EQ(NAD_Load(1, nullptr, set.get()), 0);
+        EXPECT_EQ(NAD_Load_Refused(), 1);
+        EXPECT_STREQ(set->name, "EC-Standard");  // left as it was
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages()[0], "Der nationale Anhang \"Halle\" wird nicht geladen: "_ct + std::string(c.text) +
+                                     " liegt außerhalb des zulässigen Bereichs (mindestens 1.00)."_ct);
+
+        // A factor of 1.0, the least a partial factor may be, is taken.
+        Annex_Halle(folders, [&](NAD_PARAMETER_SET& s) { c.set(s, 1.0); });
+        EXPECT_EQ(NAD_Load(1, nullptr, set.get()), 1);
+        EXPECT_EQ(NAD_Load_Refused(), 0);
+    }
+}
+
+TEST(NadAnnexValues, ARefusedAnnexLeavesTheAnnexInUseCurrentAndSaysWhichOneApplies) {
+    // The user works with "Halle" (γM of connections 1.4) and chooses "Kiel", whose file
+    // holds 0.01: "Halle" stays current with its values, and the message says so. It used
+    // to put "Deutschland" (1.3) in its place without a word about it.
+    StoreFolders folders;
+    Annex_Halle(folders, [](NAD_PARAMETER_SET& s) { s.ec5.gamma_M_connections = 1.4; });
+    auto kiel = nadstore::Named_Set(3, "Kiel", 1);
+    kiel->ec5.gamma_M_connections = 0.01;
+    folders.Write_User_Annex(2, *kiel);
+
+    NAD_Set_Current_By_Name("Halle");
+    ASSERT_STREQ(NAD_Current_Name(), "Halle");
+    platform::Clear_Recorded_Calls();
+    NAD_Set_Current_By_Name("Kiel");
+    EXPECT_STREQ(NAD_Current_Name(), "Halle");
+    EXPECT_EQ(NAD_Get_EC5()->gamma_M_connections, 1.4);
+    EXPECT_EQ(NAD_List_Current_Flag(), 18);
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Der nationale Anhang \"Kiel\" wird nicht geladen: γM Verbindungen = 0.01 liegt "
+                           "außerhalb des zulässigen Bereichs (mindestens 1.00). Es gilt der nationale Anhang "
+                           "\"Halle\"."_ct);
+    // No warning sheet: "Kiel" is in the list.
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Define_Prop_Sheet").empty());
+
+    // Chosen again after its file was mended, "Kiel" is taken.
+    kiel->ec5.gamma_M_connections = 1.25;
+    folders.Write_User_Annex(2, *kiel);
+    NAD_Set_Current_By_Name("Kiel");
+    EXPECT_STREQ(NAD_Current_Name(), "Kiel");
+    EXPECT_EQ(NAD_Get_EC5()->gamma_M_connections, 1.25);
 }
