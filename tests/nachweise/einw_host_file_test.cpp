@@ -135,7 +135,8 @@ TEST_F(EinwHostFile, DamageIsNamedWithItsLineAndDeclinedLeavesTheFile) {
 }
 
 // Opened all the same: the manager shows what was read; a save keeps the file as it was
-// in "<file>.bak" and the other program's text in its place.
+// in "<file>.bak" and the other program's text in its place. The section is written
+// anew up to the damaged line; that line and what follows it stay as they were.
 TEST_F(EinwHostFile, DamagedFileOpenedAllTheSameKeepsABackup) {
     int line = 0;
     const std::string damaged = Damages()[0].make(Host_Content(), &line);
@@ -151,7 +152,15 @@ TEST_F(EinwHostFile, DamagedFileOpenedAllTheSameKeepsABackup) {
     EXPECT_EQ(j7test::Read_File(file + ".bak"), damaged);
     const std::string written = j7test::Read_File(file);
     EXPECT_EQ(written.substr(0, kForeignHead.size()), kForeignHead);
-    EXPECT_EQ(written.find("M\x81ll"), std::string::npos);
+    // The new section (three actions), then the file from the damaged line to the next section.
+    const size_t rubbish = damaged.find("#### M\x81ll");
+    const std::string kept = damaged.substr(rubbish, damaged.find("\nEINWIRK-ARGS") - rubbish);
+    const size_t at = written.find(kept);
+    ASSERT_NE(at, std::string::npos);
+    const std::string section = written.substr(kForeignHead.size(), at - kForeignHead.size());
+    EXPECT_EQ(section.rfind("\nEINWIRK-2003 7\n 3 ", 0), 0u);
+    EXPECT_NE(section.find("\xAELF 3"), std::string::npos);
+    EXPECT_EQ(section.find("\xAELF 4"), std::string::npos);
     EXPECT_NE(written.find("STATIK-ANDERS 1\n 1 2 3\n TXB 0\n\nENDE\n"), std::string::npos);
 }
 
@@ -331,16 +340,27 @@ TEST_F(EinwHostFile, CancelAsksOnlyAfterAChange) {
     EXPECT_EQ(j7test::Read_File(file).substr(0, kForeignHead.size()), kForeignHead);
 }
 
-// A name holding a line feed is cut at it on reading, and a name is never written on
-// two lines: the next reading would take the second line for what it says.
-TEST_F(EinwHostFile, ANameWithALineFeedIsCutAtIt) {
+// A name never runs over two lines: one whose line ends before its closing byte is
+// damage on its line (it would take the lines behind it for its own), and a name is
+// never written on two lines, where the next reading would take the second line for
+// what it says.
+TEST_F(EinwHostFile, ANameNeverRunsOverTwoLines) {
     std::string content = Host_Content();
     const size_t at = content.find("\xAE" "Eigengewicht");
+    const std::string sound = content;
     content.replace(at + 1, std::string("Eigengewicht").size(), "Eigen\ngewicht");
     const std::string file = dir.file("Einwirkungen.dat");
     ASSERT_TRUE(j7test::Write_File(file, content));
+    platform::Script_Answer("Answer_is_Yes", 0);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 1);
+    EXPECT_EQ(j7test::Read_File(file), content);
+    const std::vector<std::string> question = Question_Lines();
+    ASSERT_GE(question.size(), 4u);
+    EXPECT_EQ(question[2], "ist ab Zeile " + std::to_string(Line_At(content, at)) + " beschädigt; was danach steht, fehlt."_ct);
+    EXPECT_EQ(question[3], "(Abschnitt EINWIRK-2003)");
+
+    ASSERT_TRUE(j7test::Write_File(file, sound));
     Turn([] {
-        EXPECT_STREQ(Einw_Model.einwirkungen.first->name, "Eigen                   ");
         // An edit that leaves a line feed in a name, with a keyword behind it.
         Copy_String_Bounded(Einw_Model.einwirkungen.last->name, "Nutz\nEINWIRK-ARGS 7", sizeof Einw_Model.einwirkungen.last->name);
         return EINW_MGR_NEW_ACTION;
@@ -348,9 +368,7 @@ TEST_F(EinwHostFile, ANameWithALineFeedIsCutAtIt) {
     Press(EINW_MGR_END);
     EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
     const std::string first = j7test::Read_File(file);
-    EXPECT_EQ(first.find("gewicht"), std::string::npos);
     EXPECT_EQ(first.find("\nEINWIRK-ARGS 7\xAF"), std::string::npos);
-    EXPECT_NE(first.find("\xAE" "Eigen                   \xAF\n"), std::string::npos);
     EXPECT_NE(first.find("\xAE" "Nutz\xAF\n"), std::string::npos);
     // A second run reads what the first wrote and writes the same bytes.
     Turn([] {

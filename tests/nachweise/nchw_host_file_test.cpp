@@ -266,29 +266,55 @@ TEST_F(NchwHostFile, TheTwentyCaseFileOpensInUnderASecond) {
     Free_All_Einwirkungen();
 }
 
-// The rules are generated when the manager opens. Each generation's progress box is
-// drawn on the screen before the manager's window is defined, none into the window
-// while it is not shown yet (a long generation opened with nothing on the screen).
-TEST_F(NchwHostFile, TheGenerationAtOpeningShowsItsProgressBeforeTheManager) {
-    ASSERT_TRUE(j7test::Write_File(file, Twenty_Case_File()));
-    platform::Clear_Recorded_Calls();
-    platform::Script_Sheet_Turn([] { return 8; });  // "Nachweisbearbeitung abbrechen"
-    // The rule's stored count (0) is brought up to date on opening: that is a change.
-    platform::Script_Answer("Answer_is_Yes", 1);
-    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
-    int boxes_before = 0, boxes_hidden = 0;
-    enum { before, defined, shown } phase = before;
-    for (const platform::Recorded_Call& c : platform::Recorded_Calls()) {
-        if (c.name == "Define_Prop_Sheet" && c.args.size() > 6 && c.args[6] == "Verwaltung der Nachweise") phase = defined;
-        if (c.name == "Activate_Prop_Sheet" && phase == defined) phase = shown;
-        if (c.name == "Draw_Prop_Sheet_Box") {
-            if (phase == before) ++boxes_before;
-            if (phase == defined) ++boxes_hidden;
+// The rules are generated when the manager opens and once more when a change is saved;
+// whether anything changed is seen without generating them (that took one generation
+// more at opening and one after each run of the manager: minutes with a slow rule).
+// Each generation outside the generation sheet shows a framed box that says what it
+// does; the one at opening is on the screen before the manager's window is defined,
+// none is drawn into the window while it is not shown yet.
+TEST_F(NchwHostFile, TheRulesAreGeneratedAtOpeningAndSavingOnly) {
+    const std::string opening = "Beim Öffnen werden die Lastkollektive generiert: Nachweis 1"_ct;
+    const std::string saving = "Vor dem Speichern werden die Lastkollektive generiert: Nachweis 1";
+    struct Case {
+        const char* what;
+        int leave;  // the manager's result
+        std::vector<std::string> captions;
+    };
+    const Case cases[] = {
+        {"cancelled", 8, {opening}},
+        {"saved", 11, {opening, saving}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(j7test::Write_File(file, Twenty_Case_File()));
+        platform::Clear_Recorded_Calls();
+        platform::Clear_Scripted_Answers();
+        const int leave = c.leave;
+        platform::Script_Sheet_Turn([leave] { return leave; });
+        // The rule's stored count (0) is brought up to date on opening: that is a change.
+        if (leave == 8) platform::Script_Answer("Answer_is_Yes", 1);
+        EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+        std::vector<std::string> captions;
+        int boxes_hidden = 0;
+        enum { before, defined, shown } phase = before;
+        for (const platform::Recorded_Call& call : platform::Recorded_Calls()) {
+            if (call.name == "Define_Prop_Sheet" && call.args.size() > 6 && call.args[6] == "Verwaltung der Nachweise")
+                phase = defined;
+            if (call.name == "Activate_Prop_Sheet" && phase == defined) phase = shown;
+            if (call.name == "Draw_Prop_Sheet_Box" && phase == defined) ++boxes_hidden;
+            const bool caption = call.name == "pxText" && call.args.size() > 2 &&
+                                 call.args[2].find("werden die Lastkollektive generiert") != std::string::npos;
+            if (caption) {
+                captions.push_back(call.args[2]);
+                if (captions.size() == 1) {
+                    EXPECT_EQ(phase, before);
+                }
+            }
         }
+        EXPECT_EQ(phase, shown);
+        EXPECT_EQ(boxes_hidden, 0);
+        EXPECT_EQ(captions, c.captions);
     }
-    EXPECT_EQ(phase, shown);
-    EXPECT_GE(boxes_before, 2);  // the file's state kept for the change check, and the update
-    EXPECT_EQ(boxes_hidden, 0);
 }
 
 } // namespace
