@@ -2,6 +2,8 @@
 // other programs: the file's bytes before and after the run are compared.
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 
 #include "core_charset.h"
 #include "einw_config.h"
@@ -97,6 +99,87 @@ TEST_F(NchwHostFile, OnlyTheVerificationSectionsAreWrittenAnew) {
     EXPECT_EQ(written.substr(written.size() - kForeignTail.size()), kForeignTail);
     EXPECT_NE(written.find("\xAETragwerk"), std::string::npos);
     EXPECT_NE(written.find("\nEINWIRK-ARGS 7\n2 0 0\n32\n"), std::string::npos);
+}
+
+// The actions manager saves the shared file while the verification manager is open
+// (here: it renames an action). "Ende Nachweise" then writes into the file as it now
+// is: the actions' sections as the other program wrote them, the verifications written
+// against them; nothing is asked. The file is byte for byte the one written when the
+// verification manager is opened on the other program's file and makes the same edit.
+TEST_F(NchwHostFile, ASaveOfTheOtherProgramIsKept) {
+    const std::string content = kForeignHead + sound + kForeignTail;
+    std::string renamed = content;
+    const std::string snow = "\xAESchnee                  \xAF";
+    const size_t at = renamed.find(snow);
+    ASSERT_NE(at, std::string::npos);
+    renamed.replace(at, snow.size(), "\xAESchneelast              \xAF");
+    auto edit = [](std::function<void()> before) {
+        platform::Script_Sheet_Turn([before] {
+            if (before) before();
+            platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
+            return 15;
+        });
+        platform::Script_Sheet_Turn([] { return 11; });
+    };
+    // The reference: opened on the renamed file.
+    ASSERT_TRUE(j7test::Write_File(file, renamed));
+    edit(nullptr);
+    ASSERT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    const std::string expected = j7test::Read_File(file);
+    EXPECT_NE(expected.find("\xAETragwerk"), std::string::npos);
+
+    Free_All_Nachweise();
+    Free_All_Einwirkungen();
+    Nchw_Globals = Nchw_Globals_Defaults();
+    platform::Clear_Recorded_Calls();
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    const std::string path = file;
+    edit([path, renamed] { EXPECT_TRUE(j7test::Write_File(path, renamed)); });  // the other program saves
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+    EXPECT_EQ(j7test::Read_File(file), expected);
+    EXPECT_STREQ(Einw_Model.einwirkungen.last->name, "Schneelast              ");
+    EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
+}
+
+// Where the other program changed the verifications' own sections too, the user is
+// asked before they are replaced: "no" writes nothing and goes back to the manager
+// with the edit; "yes" writes the verifications into the file as it now is.
+TEST_F(NchwHostFile, OwnSectionsChangedElsewhereAreReplacedOnlyWhenTheUserSaysSo) {
+    const std::string content = kForeignHead + sound + kForeignTail;
+    std::string other = content;
+    const std::string name = "\xAETragf\x84higkeit";
+    other.replace(other.find(name), name.size(), "\xAE" "Anderswo  ");
+    const std::string snow = "\xAESchnee      ";
+    other.replace(other.find(snow), snow.size(), "\xAESchneelast  ");
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    const std::string path = file;
+    platform::Script_Sheet_Turn([path, other] {
+        EXPECT_TRUE(j7test::Write_File(path, other));
+        platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
+        return 15;
+    });
+    platform::Script_Sheet_Turn([] { return 11; });
+    platform::Script_Answer("Answer_is_Yes", 0);
+    platform::Script_Sheet_Turn([path, other] {
+        EXPECT_EQ(j7test::Read_File(path), other);  // nothing written
+        EXPECT_STREQ(Trim_Copy(Nchw_Liste.first->name), "Tragwerk");
+        return 11;
+    });
+    platform::Script_Answer("Answer_is_Yes", 1);
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0].args, (std::vector<std::string>{
+                                     "0", "Die Datei", file, "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct,
+                                     "auch im Abschnitt NACHWEISE-2003, den dieses Programm schreibt.",
+                                     "Die Änderungen trotzdem speichern?"_ct}));
+    const std::string written = j7test::Read_File(file);
+    const size_t kept = kForeignHead.size() + sound.find("NACHWEISE-2003");
+    EXPECT_EQ(written.substr(0, kept), other.substr(0, kept));
+    EXPECT_EQ(written.substr(written.size() - kForeignTail.size()), kForeignTail);
+    EXPECT_NE(written.find("\xAETragwerk"), std::string::npos);
+    EXPECT_EQ(written.find("Anderswo"), std::string::npos);
 }
 
 // Factors that no rule can take (not finite, below zero) and a line of rubbish are read
