@@ -1,9 +1,10 @@
 // A host data file as j7-einw and j7-nachweise take it: the file is read into each
 // program's models as the program reads it and written back as the program writes it
-// (its own sections anew, every other byte as read); that file read and written again
-// gives the same bytes, the bytes around the program's sections are those of the input,
-// and every factor of the collectives the verifications' generation rules make is a
-// finite number.
+// (its own sections anew, up to a damaged line where one is damaged, every other byte
+// as read); that file read and written again gives the same bytes, its own sections
+// are read without damage, the bytes around the program's sections are those of the
+// input, and every factor of the collectives the verifications' generation rules make
+// is a finite number.
 #include <cmath>
 
 #include "einw_config.h"
@@ -108,7 +109,7 @@ void Check_Generated_Factors() {
 
 // Reads the file at path as the program does and composes what it writes.
 std::string Read_And_Compose(const Program& p, const std::string& path, std::string* around, int* added,
-                             bool generate) {
+                             bool* own_damage, bool generate) {
     Fresh_Models();
     HOST_FILE h;
     j7fuzz::Check(Open_Host_File(path.c_str(), h, nullptr) == HOST_OPEN_OK, "the host file cannot be opened");
@@ -119,6 +120,9 @@ std::string Read_And_Compose(const Program& p, const std::string& path, std::str
     std::string out;
     j7fuzz::Check(Compose_Host_File(h, writers, &out), "the host file cannot be composed");
     *around = Around(h, writers);
+    *own_damage = false;
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
+        if (writers[s] && h.place[s].fault_line > 0) *own_damage = true;
     // A section the file lacks is put before everything else, after an empty line.
     *added = 0;
     for (int s = 0; s < HOST_SECTION_COUNT; ++s)
@@ -142,10 +146,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         j7fuzz::Write_File(path, data, size);
         std::string around_in, around_out;
         int added = 0, added_again = 0;
-        const std::string once = Read_And_Compose(p, path, &around_in, &added, p.read == kPrograms[1].read);
+        bool damaged = false, damaged_again = false;
+        const std::string once = Read_And_Compose(p, path, &around_in, &added, &damaged, p.read == kPrograms[1].read);
         j7fuzz::Write_File(again, once);
-        const std::string twice = Read_And_Compose(p, again, &around_out, &added_again, false);
+        const std::string twice = Read_And_Compose(p, again, &around_out, &added_again, &damaged_again, false);
         j7fuzz::Check_Equal(once, twice, p.name);
+        j7fuzz::Check(!damaged_again, "a section the program wrote is read as damaged");
         j7fuzz::Check(added_again == 0, "a section written is not found again");
         j7fuzz::Check_Equal(std::string(static_cast<size_t>(added), '\n') + around_in, around_out,
                             "the bytes around the program's sections changed");
