@@ -5,7 +5,9 @@
 // are read without damage, the bytes around the program's sections are those of the
 // input, and every factor of the collectives the verifications' generation rules make
 // is a finite number.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "einw_config.h"
 #include "einw_host_run.h"
@@ -75,19 +77,18 @@ void Fresh_Models() {
     Nchw_Globals = Start().globals;
 }
 
-// The file's bytes without the spans of the program's own sections.
+// The file's bytes without the spans of the program's own sections (a damaged one may
+// span nothing: its damage begins on its keyword line).
 std::string Around(const HOST_FILE& h, const HOST_WRITER (&w)[HOST_SECTION_COUNT]) {
+    std::vector<int> own;
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
+        if (w[s] && h.place[s].present) own.push_back(s);
+    std::sort(own.begin(), own.end(), [&](int a, int b) { return h.place[a].begin < h.place[b].begin; });
     std::string out;
     size_t at = 0;
-    for (;;) {
-        int next = -1;
-        for (int s = 0; s < HOST_SECTION_COUNT; ++s)
-            if (w[s] && h.place[s].present && h.place[s].begin >= at &&
-                (next < 0 || h.place[s].begin < h.place[next].begin))
-                next = s;
-        if (next < 0) break;
-        out.append(h.bytes, at, h.place[next].begin - at);
-        at = h.place[next].end;
+    for (int s : own) {
+        out.append(h.bytes, at, h.place[s].begin - at);
+        at = h.place[s].end;
     }
     out.append(h.bytes, at, std::string::npos);
     return out;

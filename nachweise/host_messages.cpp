@@ -40,7 +40,7 @@ bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, int own_section, int 
     Name_File(now.path);
     Fill_Message("%s", "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct);
     if (own_section >= 0)
-        Fill_Message("auch im Abschnitt %s, den dieses Programm schreibt.", Host_Section_Keyword(own_section));
+        Fill_Message("auch im eigenen Abschnitt %s.", Host_Section_Keyword(own_section));
     if (damaged_section >= 0)
         Fill_Message("%s ist jetzt ab Zeile %d beschädigt.", Host_Section_Keyword(damaged_section),
                      now.place[damaged_section].fault_line);

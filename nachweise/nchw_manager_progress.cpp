@@ -25,6 +25,7 @@ constexpr int kBoxMargin = 10;
 constexpr int kCaptionAbove = 26;  // the box's top above the bar
 constexpr int kTextBelow = 30;     // the box's bottom below the bar
 constexpr int kTextBaseline = 22;  // the lower line's baseline below the bar
+constexpr int kLineTop = 9;        // the lower line's top below the bar
 
 int Box_Left(const Progress_Bar& b) { return b.x - kBoxMargin; }
 int Box_Right(const Progress_Bar& b) { return b.x + b.width + 2 * kBoxMargin; }
@@ -36,8 +37,13 @@ std::string Caption(const Progress_Bar& b) {
     return caption;
 }
 
-void Box_Text(const Progress_Bar& b, const char* text, int erase) {
-    pxFgc(erase ? GetRMXColor(-1) : BLACK_CI);
+// The box's lower line: emptied with the background (text drawn again in it would
+// leave the edges of its letters), then the text.
+void Box_Line(const Progress_Bar& b, const char* text) {
+    pxFgc(GetRMXColor(-1));
+    pxRect(b.x, b.y + kLineTop, b.x + b.width, b.y + kTextBelow - 2);
+    if (!text) return;
+    pxFgc(BLACK_CI);
     pxText(b.x, b.y + kTextBaseline, text, -1);
 }
 
@@ -68,7 +74,7 @@ void Open(int x, int y, int width, int framed) {
         Draw_Prop_Sheet_Box(Box_Left(b), b.y - kCaptionAbove, Box_Right(b), b.y + kTextBelow);
         pxFgc(BLACK_CI);
         pxText(b.x, b.y - 8, text.c_str(), -1);
-        Box_Text(b, kEscHint, 0);
+        Box_Line(b, kEscHint);
     }
     x = b.x;
     width = b.width;
@@ -105,8 +111,7 @@ void Text(const char* text, int erase) {
     const Progress_Bar& b = Bar();
     if (b.open && b.framed) {
         // The line below the bar: the hint gives way to the count, which names Esc too.
-        if (!erase) Box_Text(b, kEscHint, 1);
-        Box_Text(b, text, erase);
+        Box_Line(b, erase ? nullptr : text);
     } else {
         const LKOMGEN_STATE& s = LkomGen_State;
         pxFgc(erase ? GetRMXColor(-1) : BLACK_CI);

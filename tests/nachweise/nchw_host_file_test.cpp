@@ -172,7 +172,7 @@ TEST_F(NchwHostFile, OwnSectionsChangedElsewhereAreReplacedOnlyWhenTheUserSaysSo
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_EQ(questions[0].args, (std::vector<std::string>{
                                      "0", "Die Datei", file, "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct,
-                                     "auch im Abschnitt NACHWEISE-2003, den dieses Programm schreibt.",
+                                     "auch im eigenen Abschnitt NACHWEISE-2003.",
                                      "Die Änderungen trotzdem speichern?"_ct}));
     const std::string written = j7test::Read_File(file);
     const size_t kept = kForeignHead.size() + sound.find("NACHWEISE-2003");
