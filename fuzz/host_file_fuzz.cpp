@@ -1,10 +1,13 @@
 // A host data file as j7-einw and j7-nachweise take it: the file is read into each
 // program's models as the program reads it and written back as the program writes it
-// (its own sections anew, every other byte as read); that file read and written again
-// gives the same bytes, the bytes around the program's sections are those of the input,
-// and every factor of the collectives the verifications' generation rules make is a
-// finite number.
+// (its own sections anew, up to a damaged line where one is damaged, every other byte
+// as read); that file read and written again gives the same bytes, its own sections
+// are read without damage, the bytes around the program's sections are those of the
+// input, and every factor of the collectives the verifications' generation rules make
+// is a finite number.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "einw_config.h"
 #include "einw_host_run.h"
@@ -74,19 +77,18 @@ void Fresh_Models() {
     Nchw_Globals = Start().globals;
 }
 
-// The file's bytes without the spans of the program's own sections.
+// The file's bytes without the spans of the program's own sections (a damaged one may
+// span nothing: its damage begins on its keyword line).
 std::string Around(const HOST_FILE& h, const HOST_WRITER (&w)[HOST_SECTION_COUNT]) {
+    std::vector<int> own;
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
+        if (w[s] && h.place[s].present) own.push_back(s);
+    std::sort(own.begin(), own.end(), [&](int a, int b) { return h.place[a].begin < h.place[b].begin; });
     std::string out;
     size_t at = 0;
-    for (;;) {
-        int next = -1;
-        for (int s = 0; s < HOST_SECTION_COUNT; ++s)
-            if (w[s] && h.place[s].present && h.place[s].begin >= at &&
-                (next < 0 || h.place[s].begin < h.place[next].begin))
-                next = s;
-        if (next < 0) break;
-        out.append(h.bytes, at, h.place[next].begin - at);
-        at = h.place[next].end;
+    for (int s : own) {
+        out.append(h.bytes, at, h.place[s].begin - at);
+        at = h.place[s].end;
     }
     out.append(h.bytes, at, std::string::npos);
     return out;
@@ -108,7 +110,7 @@ void Check_Generated_Factors() {
 
 // Reads the file at path as the program does and composes what it writes.
 std::string Read_And_Compose(const Program& p, const std::string& path, std::string* around, int* added,
-                             bool generate) {
+                             bool* own_damage, bool generate) {
     Fresh_Models();
     HOST_FILE h;
     j7fuzz::Check(Open_Host_File(path.c_str(), h, nullptr) == HOST_OPEN_OK, "the host file cannot be opened");
@@ -119,6 +121,9 @@ std::string Read_And_Compose(const Program& p, const std::string& path, std::str
     std::string out;
     j7fuzz::Check(Compose_Host_File(h, writers, &out), "the host file cannot be composed");
     *around = Around(h, writers);
+    *own_damage = false;
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
+        if (writers[s] && h.place[s].fault_line > 0) *own_damage = true;
     // A section the file lacks is put before everything else, after an empty line.
     *added = 0;
     for (int s = 0; s < HOST_SECTION_COUNT; ++s)
@@ -142,10 +147,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         j7fuzz::Write_File(path, data, size);
         std::string around_in, around_out;
         int added = 0, added_again = 0;
-        const std::string once = Read_And_Compose(p, path, &around_in, &added, p.read == kPrograms[1].read);
+        bool damaged = false, damaged_again = false;
+        const std::string once = Read_And_Compose(p, path, &around_in, &added, &damaged, p.read == kPrograms[1].read);
         j7fuzz::Write_File(again, once);
-        const std::string twice = Read_And_Compose(p, again, &around_out, &added_again, false);
+        const std::string twice = Read_And_Compose(p, again, &around_out, &added_again, &damaged_again, false);
         j7fuzz::Check_Equal(once, twice, p.name);
+        j7fuzz::Check(!damaged_again, "a section the program wrote is read as damaged");
         j7fuzz::Check(added_again == 0, "a section written is not found again");
         j7fuzz::Check_Equal(std::string(static_cast<size_t>(added), '\n') + around_in, around_out,
                             "the bytes around the program's sections changed");

@@ -36,7 +36,9 @@ void Read_Sections(HOST_FILE& file, EINW_HOST_SECTIONS& h) {
         if (stored) Set_Nchw_Config(&config);
         Read_Host_Section(file, HOST_NACHWEISE_2003, Read_Nachweise_2003);
     }
+    const int read_error = file.read_error;
     file = as_read;
+    file.read_error = read_error;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "core_charset.h"
 #include "file_services.h"
+#include "memory_stream.h"
 #include "section_io.h"
 
 namespace fs = std::filesystem;
@@ -65,28 +66,6 @@ void Find_Sections(HOST_FILE& h) {
     }
 }
 
-// A temporary file holding the bytes, at its start; null when none could be made.
-FILE* Stream_Of(const std::string& bytes) {
-    FILE* f = std::tmpfile();
-    if (!f) return nullptr;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
-        std::fclose(f);
-        return nullptr;
-    }
-    std::rewind(f);
-    return f;
-}
-
-bool Stream_Bytes(FILE* f, std::string* out) {
-    out->clear();
-    if (std::fflush(f) != 0 || std::fseek(f, 0, SEEK_END) != 0) return false;
-    const long size = std::ftell(f);
-    if (size < 0) return false;
-    std::rewind(f);
-    out->resize(static_cast<size_t>(size));
-    return out->empty() || std::fread(out->data(), 1, out->size(), f) == out->size();
-}
-
 int Lines_Before(const std::string& bytes, size_t begin, size_t offset) {
     int n = 0;
     for (size_t i = begin; i < begin + offset && i < bytes.size(); ++i)
@@ -130,11 +109,24 @@ HOST_OPEN_RESULT Open_Host_File(const char* path, HOST_FILE& h, int* errno_out) 
     return HOST_OPEN_OK;
 }
 
+void Take_Host_File_Bytes(HOST_FILE& h, std::string bytes) {
+    const std::string path = h.path;
+    h = HOST_FILE{};
+    h.path = path;
+    h.exists = true;
+    h.bytes = std::move(bytes);
+    Find_Sections(h);
+}
+
 void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*)>& read) {
     HOST_SECTION_PLACE& p = h.place[section];
-    const std::string chunk = p.present ? h.bytes.substr(p.begin, p.chunk_end - p.begin) : std::string();
-    FILE* f = Stream_Of(chunk);
-    if (!f) return;
+    const size_t size = p.present ? p.chunk_end - p.begin : 0;
+    errno = 0;
+    FILE* f = platform::Open_Memory_Input(h.bytes.data() + (p.present ? p.begin : 0), size);
+    if (!f) {
+        if (h.read_error == 0) h.read_error = errno ? errno : ENOMEM;
+        return;
+    }
     Clear_Section_Fault();
     read(f);
     const long fault = Section_Fault_Offset();
@@ -143,16 +135,25 @@ void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*
     std::fclose(f);
     Clear_Section_Fault();
     if (!p.present) return;
-    if (left_out >= 0 && h.left_out_section < 0) {
-        h.left_out_section = section;
-        h.left_out_line = p.line + Lines_Before(h.bytes, p.begin, static_cast<size_t>(left_out));
+    if (left_out >= 0 && p.left_out_line == 0) {
+        p.left_out_line = p.line + Lines_Before(h.bytes, p.begin, static_cast<size_t>(left_out));
+        if (h.left_out_section < 0 || p.left_out_line < h.left_out_line) {
+            h.left_out_section = section;
+            h.left_out_line = p.left_out_line;
+        }
     }
     if (fault >= 0) {
-        if (h.fault_section < 0) {
+        p.fault_line = p.line + Lines_Before(h.bytes, p.begin, static_cast<size_t>(fault));
+        if (h.fault_section < 0 || p.fault_line < h.fault_line) {
             h.fault_section = section;
-            h.fault_line = p.line + Lines_Before(h.bytes, p.begin, static_cast<size_t>(fault));
+            h.fault_line = p.fault_line;
         }
-        return;  // the whole chunk is the section's: it is written anew
+        // What was read is written anew; the damaged line and all after it stay as they
+        // are (another program's lines among them).
+        size_t end = p.begin + std::min(static_cast<size_t>(fault), size);
+        while (end > p.begin && h.bytes[end - 1] != '\n') --end;
+        p.end = end;
+        return;
     }
     // The section ends with the line where its reader stopped.
     size_t end = p.begin + static_cast<size_t>(std::max(stop, 0L));
@@ -160,16 +161,31 @@ void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*
     p.end = std::min(end, p.chunk_end);
 }
 
+std::vector<int> Host_Damaged_Sections(const HOST_FILE& h) {
+    std::vector<int> out;
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
+        if (h.place[s].present && h.place[s].fault_line > 0) out.push_back(s);
+    std::sort(out.begin(), out.end(), [&](int a, int b) { return h.place[a].fault_line < h.place[b].fault_line; });
+    return out;
+}
+
+bool Write_Host_Section(const HOST_WRITER& writer, std::string* out) {
+    out->clear();
+    platform::MEMORY_OUTPUT m;
+    if (!platform::Open_Memory_Output(m)) return false;
+    const bool written = writer(m.stream) != 0;
+    return platform::Close_Memory_Output(m, out) && written;
+}
+
+std::string Host_Section_Bytes(const HOST_FILE& h, int section) {
+    const HOST_SECTION_PLACE& p = h.place[section];
+    return p.present ? h.bytes.substr(p.begin, p.end - p.begin) : std::string();
+}
+
 bool Compose_Host_File(const HOST_FILE& h, const HOST_WRITER (&writers)[HOST_SECTION_COUNT], std::string* out) {
     std::string written[HOST_SECTION_COUNT];
-    for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
-        if (!writers[s]) continue;
-        FILE* f = std::tmpfile();
-        if (!f) return false;
-        const bool ok = writers[s](f) != 0 && Stream_Bytes(f, &written[s]);
-        std::fclose(f);
-        if (!ok) return false;
-    }
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
+        if (writers[s] && !Write_Host_Section(writers[s], &written[s])) return false;
     // The owned sections in the file, in file order.
     std::vector<int> order;
     for (int s = 0; s < HOST_SECTION_COUNT; ++s)

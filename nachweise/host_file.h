@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 enum HOST_SECTION {
     HOST_EINWIRK_2003,
@@ -25,9 +26,12 @@ const char* Host_Section_Keyword(int section);
 struct HOST_SECTION_PLACE {
     bool present = false;
     size_t begin = 0;      // first byte of the keyword line
-    size_t end = 0;        // behind the line where the section's reader stopped
+    size_t end = 0;        // behind the line where the section's reader stopped, or the
+                           // beginning of the line where its damage begins
     size_t chunk_end = 0;  // the next section's keyword line, or the end of the file
     int line = 0;          // line number of the keyword line (1 = first)
+    int fault_line = 0;    // the line where the reader met damage, 0: none
+    int left_out_line = 0; // the line of the first item the reader left out, 0: none
 };
 
 struct HOST_FILE {
@@ -35,10 +39,13 @@ struct HOST_FILE {
     bool exists = false;
     std::string bytes;  // the file as read
     HOST_SECTION_PLACE place[HOST_SECTION_COUNT];
-    int fault_section = -1;  // the first section whose reader met damage, -1: none
+    // The first damage and the first left-out item in file order (each section's own
+    // are in its place).
+    int fault_section = -1;  // the section whose reader met damage first in the file, -1: none
     int fault_line = 0;      // the line where it begins
-    int left_out_section = -1;  // the first section whose reader left an item out, -1: none
+    int left_out_section = -1;  // the section of the first item a reader left out, -1: none
     int left_out_line = 0;      // the line where that item begins
+    int read_error = 0;  // the system's error number when a section could not be read at all
 };
 
 enum HOST_OPEN_RESULT {
@@ -53,19 +60,34 @@ enum HOST_OPEN_RESULT {
 // system's error number of an unreadable file.
 HOST_OPEN_RESULT Open_Host_File(const char* path, HOST_FILE& h, int* errno_out);
 
+// Opens the bytes as a host file (as Open_Host_File does with a file's bytes).
+void Take_Host_File_Bytes(HOST_FILE& h, std::string bytes);
+
 // Runs the reader on the section alone, as a file of its own that holds the bytes from
-// its keyword line to the next section's; a section the file lacks is read from an
-// empty file. Where the reader notes damage (Note_Section_Fault), the first such place
-// of the file is kept with its line number, and the section reaches to the next
-// section: all of it is written anew.
+// its keyword line to the next section's, read from memory; a section the file lacks
+// is read from an empty file. Where the reader notes damage (Note_Section_Fault), the
+// section keeps its line, and the section ends where the damaged line begins: writing
+// it anew replaces what was read, and the damaged line with everything after it stays
+// in the file as it was. When the bytes cannot be read at all (no memory for the
+// stream), nothing is read and read_error gets the system's error number.
 void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*)>& read);
+
+// The sections whose readers met damage, in file order.
+std::vector<int> Host_Damaged_Sections(const HOST_FILE& h);
 
 // The file's bytes with each section that has a writer written anew in place (without
 // the empty line the writers put before their keyword, which the file keeps); sections
-// the file lacks come first, in the order of HOST_SECTION. False when a
-// writer failed or no temporary file could be made.
+// the file lacks come first, in the order of HOST_SECTION. The writers write into
+// memory. False when a writer failed.
 using HOST_WRITER = std::function<int(FILE*)>;
 bool Compose_Host_File(const HOST_FILE& h, const HOST_WRITER (&writers)[HOST_SECTION_COUNT], std::string* out);
+
+// What a writer writes, into memory; false when it failed.
+bool Write_Host_Section(const HOST_WRITER& writer, std::string* out);
+
+// The bytes of the section as read: from its keyword line to its end; empty for a
+// section the file lacks.
+std::string Host_Section_Bytes(const HOST_FILE& h, int section);
 
 // Empty when the file (or, for a new one, its folder) can be replaced; otherwise the
 // reason in the system's words: a file without write permission, a read-only folder,

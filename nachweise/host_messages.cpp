@@ -27,7 +27,24 @@ bool Ask_Open_Damaged_Host_File(const HOST_FILE& h) {
     const std::string where = "ist ab Zeile " + std::to_string(h.fault_line) + " beschädigt; was danach steht, fehlt."_ct;
     Fill_Message("%s", where.c_str());
     Fill_Message("(Abschnitt %s)", Host_Section_Keyword(h.fault_section));
+    // Each further damaged section, in file order.
+    for (int s : Host_Damaged_Sections(h))
+        if (s != h.fault_section)
+            Fill_Message("ebenso ab Zeile %d (Abschnitt %s)", h.place[s].fault_line, Host_Section_Keyword(s));
     Fill_Message("%s", "Trotzdem öffnen?"_ct);
+    return Answer_is_Yes(0) != 0;
+}
+
+bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, int own_section, int damaged_section) {
+    Start("Warnung", kSymbolWarning);
+    Name_File(now.path);
+    Fill_Message("%s", "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct);
+    if (own_section >= 0)
+        Fill_Message("auch im eigenen Abschnitt %s.", Host_Section_Keyword(own_section));
+    if (damaged_section >= 0)
+        Fill_Message("%s ist jetzt ab Zeile %d beschädigt.", Host_Section_Keyword(damaged_section),
+                     now.place[damaged_section].fault_line);
+    Fill_Message("%s", "Die Änderungen trotzdem speichern?"_ct);
     return Answer_is_Yes(0) != 0;
 }
 

@@ -5,8 +5,13 @@
 #include "host_file.h"
 
 // "Die Datei … ist ab Zeile N beschädigt; was danach steht, fehlt. Trotzdem öffnen?",
-// naming the section; true when the user answers yes.
+// naming the section, and each further damaged section with its line, in file order;
+// true when the user answers yes.
 bool Ask_Open_Damaged_Host_File(const HOST_FILE& h);
+// Before saving into a file another program changed since it was read: names the
+// first own section it changed too (-1: none) and a section this program reads that is
+// damaged now (-1: none); true when the user wants to save all the same.
+bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, int own_section, int damaged_section);
 // "Die Datei … enthält ab Zeile N Nachweise, deren Typ die Typdatei nicht kennt; …
 // Trotzdem öffnen?": true on Yes (a save then keeps "<file>.bak" too).
 bool Ask_Open_Host_File_With_Left_Out(const HOST_FILE& h);

@@ -11,10 +11,18 @@ HOST_SAVE_NAME_ASKER& Asker() {
     return asker;
 }
 
-// The file as the models stand now; empty when it cannot be composed.
-std::string Compose(const HOST_FILE& h, const HOST_RUN& run) {
-    std::string out;
-    return Compose_Host_File(h, run.writers, &out) ? out : std::string();
+// The sections the program owns as the models stand (the plain writers where there
+// are some): compared before and after the manager, they say whether anything changed
+// without the work of the writers. False when one could not be written.
+bool Own_Models(const HOST_RUN& run, std::string* out) {
+    out->clear();
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
+        if (!run.writers[s]) continue;
+        std::string text;
+        if (!Write_Host_Section(run.plain[s] ? run.plain[s] : run.writers[s], &text)) return false;
+        *out += std::to_string(s) + ' ' + std::to_string(text.size()) + '\n' + text;
+    }
+    return true;
 }
 
 bool Opened(const char* path, HOST_FILE& h, const HOST_RUN& run) {
@@ -40,6 +48,104 @@ int Save(const HOST_FILE& h, const std::string& path, const std::string& content
     return Replace_Host_File(path, content);
 }
 
+// Where damage or a left-out item of an own section means that writing it loses what
+// the reader did not take (the user agreed at opening; "<file>.bak" keeps it).
+bool Loses_Items(const HOST_FILE& h, const HOST_RUN& run) {
+    if (h.fault_section >= 0) return true;
+    return h.left_out_section >= 0 && run.writers[h.left_out_section];
+}
+
+// The first own section that another program changed (or added or removed), -1: none.
+int Own_Section_Changed(const HOST_FILE& was, const HOST_FILE& now, const HOST_RUN& run) {
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
+        if (!run.writers[s]) continue;
+        const HOST_SECTION_PLACE& a = was.place[s];
+        const HOST_SECTION_PLACE& b = now.place[s];
+        if (a.present != b.present || (a.fault_line > 0) != (b.fault_line > 0) ||
+            Host_Section_Bytes(was, s) != Host_Section_Bytes(now, s))
+            return s;
+    }
+    return -1;
+}
+
+// The first section of the others, in file order, that is damaged now and was not.
+int Newly_Damaged_Section(const HOST_FILE& was, const HOST_FILE& now, const HOST_RUN& run) {
+    for (int s : Host_Damaged_Sections(now))
+        if (!run.writers[s] && was.place[s].fault_line == 0) return s;
+    return -1;
+}
+
+enum class Taken { yes, declined, failed };
+
+// The file changed on disk since it was read (now holds its bytes): its sections are
+// read into the models, then the program's own sections are put back as the user left
+// them, so that the models hold the others' sections as they now are with the user's
+// edits. Where the program's own sections changed too, or a section it reads is damaged
+// now, the user decides first. On yes h becomes the file as it now is.
+Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, int* error) {
+    // The user's edits, before reading the file puts the sections on disk into the models.
+    std::string own[HOST_SECTION_COUNT];
+    HOST_WRITER as_left[HOST_SECTION_COUNT];
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
+        if (!run.writers[s]) continue;
+        if (!Write_Host_Section(run.plain[s] ? run.plain[s] : run.writers[s], &own[s])) {
+            *error = ENOMEM;
+            return Taken::failed;
+        }
+        const std::string* text = &own[s];
+        as_left[s] = [text](FILE* f) { return std::fwrite(text->data(), 1, text->size(), f) == text->size() ? 1 : 0; };
+    }
+    if (run.read) run.read(now);
+    // The file on disk with the user's own sections in their places, read once more:
+    // the models hold the others' sections as they are on disk and the user's own.
+    HOST_FILE merged = now;
+    std::string bytes;
+    if (!Compose_Host_File(now, as_left, &bytes)) {
+        *error = ENOMEM;
+        return Taken::failed;
+    }
+    Take_Host_File_Bytes(merged, std::move(bytes));
+    if (run.read) run.read(merged);
+    if (now.read_error || merged.read_error) {
+        *error = now.read_error ? now.read_error : merged.read_error;
+        return Taken::failed;
+    }
+    const int changed = Own_Section_Changed(h, now, run);
+    const int damaged = Newly_Damaged_Section(h, now, run);
+    if ((changed >= 0 || damaged >= 0) && !Ask_Save_Into_Changed_Host_File(now, changed, damaged)) return Taken::declined;
+    h = now;
+    return Taken::yes;
+}
+
+constexpr int kDeclined = -1;
+
+// Writes the models into the file at h.path: the file as it is on disk now, with the
+// program's own sections written anew. 0 when written, kDeclined when the user chose
+// not to write into a file another program changed (seen is then that file, which a
+// copy under another name is made from), else the system's error number.
+int Save_Into_File(HOST_FILE& h, const HOST_RUN& run, bool* keep_backup, HOST_FILE* seen) {
+    *seen = h;
+    HOST_FILE now;
+    int error = 0;
+    switch (Open_Host_File(h.path.c_str(), now, &error)) {
+    case HOST_OPEN_NO_FOLDER: return ENOENT;
+    case HOST_OPEN_UNREADABLE: return error ? error : EIO;
+    case HOST_OPEN_OK: break;
+    }
+    if (now.exists != h.exists || now.bytes != h.bytes) {
+        switch (Take_Changed_File(h, now, run, &error)) {
+        case Taken::declined: *seen = now; return kDeclined;
+        case Taken::failed: return error ? error : EIO;
+        case Taken::yes: break;
+        }
+        *keep_backup = *keep_backup || Loses_Items(h, run);
+        *seen = h;
+    }
+    std::string content;
+    if (!Compose_Host_File(h, run.writers, &content)) return ENOMEM;
+    return Save(h, h.path, content, *keep_backup);
+}
+
 } // namespace
 
 void Set_Host_Save_Name_Asker(HOST_SAVE_NAME_ASKER asker) { Asker() = std::move(asker); }
@@ -48,31 +154,43 @@ int Run_Host_File(const char* path, const HOST_RUN& run) {
     HOST_FILE h;
     if (!Opened(path, h, run)) return 1;
     if (run.read) run.read(h);
+    if (h.read_error) {
+        Tell_Host_File_Unreadable(h.path, System_Error_Text(h.read_error));
+        return 1;
+    }
     const bool damaged = h.fault_section >= 0;
     if (damaged && !Ask_Open_Damaged_Host_File(h)) return 1;
     // Items of an own section the model could not take are lost by its next writing.
-    const bool left_out = !damaged && h.left_out_section >= 0 && run.writers[h.left_out_section];
+    const bool left_out = !damaged && Loses_Items(h, run);
     if (left_out && !Ask_Open_Host_File_With_Left_Out(h)) return 1;
+    bool keep_backup = damaged || left_out;
     const std::string read_only = Host_File_Read_Only_Reason(h.path);
     if (!read_only.empty()) Tell_Host_File_Read_Only(h.path, read_only);
-    const std::string as_opened = Compose(h, run);
+    std::string as_opened;
+    const bool known = Own_Models(run, &as_opened);
     bool failed = false;
     for (;;) {
         const int code = run.manager ? run.manager() : 0;
-        const std::string now = Compose(h, run);
-        const bool changed = now != as_opened;
+        std::string models;
+        const bool changed = !known || !Own_Models(run, &models) || models != as_opened;
         if (code != 1) {
             if (!changed || Ask_Discard_Host_Changes()) return failed ? 1 : 0;
             continue;
         }
         if (!changed) return 0;
-        const int error = !read_only.empty() ? EACCES : now.empty() ? EIO : Save(h, h.path, now, damaged || left_out);
+        HOST_FILE seen = h;  // what a copy under another name is made from
+        const int error = !read_only.empty() ? EACCES : Save_Into_File(h, run, &keep_backup, &seen);
         if (error == 0) return 0;
-        failed = true;
-        Tell_Host_File_Not_Written(h.path, read_only.empty() ? System_Error_Text(error) : read_only);
+        if (error != kDeclined) {
+            failed = true;
+            Tell_Host_File_Not_Written(h.path, read_only.empty() ? System_Error_Text(error) : read_only);
+        }
         const std::string other = Asker() ? Asker()(h.path) : std::string();
         if (other.empty()) continue;
-        if (const int other_error = Save(h, other, now, false); other_error == 0) return 0;
-        else Tell_Host_File_Not_Written(other, System_Error_Text(other_error));
+        std::string content;
+        const int other_error = Compose_Host_File(seen, run.writers, &content) ? Save(seen, other, content, false) : ENOMEM;
+        if (other_error == 0) return 0;
+        failed = true;
+        Tell_Host_File_Not_Written(other, System_Error_Text(other_error));
     }
 }

@@ -2,12 +2,19 @@
 // One manager run on a host data file, as j7-einw and j7-nachweise do it: the file is
 // opened (a folder that is not there, an unreadable file or, where the program wants
 // one, a missing file is named and nothing runs), its sections are read, damage is
-// named with its line and the user decides whether to open it all the same, a file
+// named with its lines and the user decides whether to open it all the same, a file
 // that cannot be replaced is named when it opens. The manager then runs; leaving it
 // with a change writes back the sections the program owns in their places (keeping
 // "<file>.bak" of a damaged file), a save that fails is named with the system's reason
 // and offers another name, and the manager opens again with the user's edits where
 // the file was not written. Cancelling after a change asks first.
+//
+// Another program may write the same file while the manager runs (j7-einw and
+// j7-nachweise share it). Before writing, the file is read again; when it changed, the
+// sections the program does not own are taken as they now are (read into the models
+// again, so the program's own sections are written against them), and where the
+// program's own sections changed too, or a section it reads is damaged now, the user
+// is asked first. An old copy of another program's sections is never written back.
 #include <functional>
 #include <string>
 
@@ -20,6 +27,11 @@ struct HOST_RUN {
     std::function<void(HOST_FILE&)> read;
     // The writers of the sections the program owns; the others are copied as read.
     HOST_WRITER writers[HOST_SECTION_COUNT];
+    // The same sections as the models stand, without the work a writer does before it
+    // writes (the verifications' writer generates every generation rule anew, which may
+    // take minutes): they tell whether anything changed, and they carry the user's edits
+    // over when the file is read again. Empty: the writer.
+    HOST_WRITER plain[HOST_SECTION_COUNT];
     // Runs the manager: 1 when it was left to save, 0 when it was cancelled.
     std::function<int()> manager;
 };

@@ -263,8 +263,10 @@ void Progress_Every_Million(Lauf& lauf, long long states) {
     const long long millions = states / kStatesPerProgressText;
     if (!g_progress) return;
     if (lauf.text_drawn) Set_Progress_Text(lauf.text, 1);
-    std::snprintf(lauf.text, sizeof lauf.text, "%lld Millionen Fälle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]",
-                  millions, lauf.count);
+    // In core bytes, as every text the screen draws (the UTF-8 "ä" came out as two signs).
+    const std::string text = std::to_string(millions) + " Millionen Fälle untersucht / "_ct +
+                             std::to_string(lauf.count) + " Kollektive gefunden / abbrechen mit [Esc]";
+    std::snprintf(lauf.text, sizeof lauf.text, "%s", text.c_str());
     Set_Progress_Text(lauf.text, 0);
     lauf.text_drawn = true;
 }

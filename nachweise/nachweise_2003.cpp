@@ -113,6 +113,11 @@ void Write_Settings(FILE* f) {
 int Write_Nachweise_2003(FILE* f) {
     if (!f) return 0;
     NAD_EC0_to_Nachweis_Faktoren();
+    return Write_Nachweise_2003_As_They_Stand(f);
+}
+
+int Write_Nachweise_2003_As_They_Stand(FILE* f) {
+    if (!f) return 0;
     const C_Zahlenformat c_format;
     std::fprintf(f, "\nNACHWEISE-2003 %d\n%d\n", List_Length(Nchw_Liste.first), NACHWEISE_2003_VERSION);
     for (const NCHW_DATA* v = Nchw_Liste.first; v; v = v->next) Write_Nachweis(f, v);

@@ -11,6 +11,10 @@ inline constexpr int NCHW_OBJECTS_PER_LINE = 30;
 // Takes the factor tables from the current national annex, updates the verifications,
 // then writes the section at the current position. 1 when the file shows no error.
 int Write_Nachweise_2003(FILE* f);
+// The same section for the verifications as they stand, without taking the factors or
+// updating (which generates every generation rule anew): what a host compares to see
+// whether anything changed.
+int Write_Nachweise_2003_As_They_Stand(FILE* f);
 // Replaces the verifications with those of the section (nothing changes without the
 // type file). Verifications of types the type file does not have are dropped; the
 // first line that cannot be read ends the reading with what was read until then.

@@ -53,8 +53,10 @@ void Set_Nchw_Host_Writers(HOST_WRITER (&writers)[HOST_SECTION_COUNT], const NCH
     writers[HOST_NACHWEISE_2003] = [](FILE* f) {
         const LKOMGEN_PROGRESS* before = LkomGen_Progress();
         Set_LkomGen_Progress(Nchw_Manager_Progress());
+        Set_Nchw_Progress_Caption("Vor dem Speichern werden die Lastkollektive generiert");
         LkomGen_State.progress_x = 0;
         const int written = Write_Nachweise_2003(f);
+        Set_Nchw_Progress_Caption(nullptr);
         Set_LkomGen_Progress(before);
         return written;
     };
@@ -73,6 +75,8 @@ int Nchw_Host_Run(const char* file) {
     run.missing_is_new = false;
     run.read = [&](HOST_FILE& f) { Read_Nchw_Host_File(f, &args); };
     Set_Nchw_Host_Writers(run.writers, &args);
+    // Whether anything changed is seen without generating every rule once more.
+    run.plain[HOST_NACHWEISE_2003] = Write_Nachweise_2003_As_They_Stand;
     run.manager = [&] { return Nachweis_Manager_Sheet(&args); };
     return Run_Host_File(path, run);
 }

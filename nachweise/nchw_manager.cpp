@@ -527,7 +527,9 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     Set_LkomGen_Progress(Nchw_Manager_Progress());
     Build_Lastauswahl_Tables(0);
     Init_Generator_Tables();
+    Set_Nchw_Progress_Caption("Beim Öffnen werden die Lastkollektive generiert"_ct);
     NAD_EC0_to_Nachweis_Faktoren();
+    Set_Nchw_Progress_Caption(nullptr);
     Manager_Run r;
     if (m.args.flags & NCHW_MANAGER_FULL_SCREEN) {
         r.x1 = 0;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
+#include "core_charset.h"
 #include "module_state.h"
+#include "nchw_data.h"
 #include "screen_text.h"
 
 namespace {
@@ -13,18 +16,68 @@ struct Progress_Bar {
     int x = 0, y = 0, width = 0, framed = 0;
     int filled = 0;  // pixels filled so far
     std::chrono::steady_clock::time_point shown{};  // when the bar was last put on the screen
+    const char* caption = nullptr;  // the framed box's first words
 };
 Progress_Bar& Bar() { return Module_State<Progress_Bar>(); }
 
+// The framed box: its caption above the bar and a line of text below it.
+constexpr int kBoxMargin = 10;
+constexpr int kCaptionAbove = 26;  // the box's top above the bar
+constexpr int kTextBelow = 30;     // the box's bottom below the bar
+constexpr int kTextBaseline = 22;  // the lower line's baseline below the bar
+constexpr int kLineTop = 9;        // the lower line's top below the bar
+
+int Box_Left(const Progress_Bar& b) { return b.x - kBoxMargin; }
+int Box_Right(const Progress_Bar& b) { return b.x + b.width + 2 * kBoxMargin; }
+
+std::string Caption(const Progress_Bar& b) {
+    std::string caption = b.caption ? b.caption : "Die Lastkollektive werden generiert";
+    if (const NCHW_DATA* v = Get_Nachweis_by_Index(LkomGen_State.nchw_index))
+        caption += ": Nachweis " + std::to_string(v->number);
+    return caption;
+}
+
+// The box's lower line: emptied with the background (text drawn again in it would
+// leave the edges of its letters), then the text.
+void Box_Line(const Progress_Bar& b, const char* text) {
+    pxFgc(GetRMXColor(-1));
+    pxRect(b.x, b.y + kLineTop, b.x + b.width, b.y + kTextBelow - 2);
+    if (!text) return;
+    pxFgc(BLACK_CI);
+    pxText(b.x, b.y + kTextBaseline, text, -1);
+}
+
+const char* const kEscHint = "abbrechen mit [Esc]";
+// As wide as the generator's count of states grows in a box (its limit is about four million).
+const std::string& Longest_State_Text() {
+    static const std::string text = "4 Millionen Fälle untersucht / 99999 Kollektive gefunden / abbrechen mit [Esc]"_ct;
+    return text;
+}
+
 void Open(int x, int y, int width, int framed) {
     Progress_Bar& b = Bar();
+    const char* caption = b.caption;
     b = Progress_Bar{1, x, y, std::max(width, 1), framed, 0};
+    b.caption = caption;
     if (framed) {
-        Save_Screen_Rectangle(x - 10, y - 10, x + width + 20, y + 28);
+        // The box takes the width of its texts, about the same middle.
+        const std::string text = Caption(b);
+        int rect[4] = {};
+        const int wanted = std::max(pxQTxX(text.c_str(), -1, rect), pxQTxX(Longest_State_Text().c_str(), -1, rect));
+        if (wanted > b.width) {
+            b.x -= (wanted - b.width) / 2;
+            b.width = wanted;
+        }
+        Save_Screen_Rectangle(Box_Left(b), b.y - kCaptionAbove, Box_Right(b), b.y + kTextBelow);
         pxFgc(GetRMXColor(-1));
-        pxRect(x - 10, y - 10, x + width + 20, y + 28);
-        Draw_Prop_Sheet_Box(x - 10, y - 10, x + width + 20, y + 28);
+        pxRect(Box_Left(b), b.y - kCaptionAbove, Box_Right(b), b.y + kTextBelow);
+        Draw_Prop_Sheet_Box(Box_Left(b), b.y - kCaptionAbove, Box_Right(b), b.y + kTextBelow);
+        pxFgc(BLACK_CI);
+        pxText(b.x, b.y - 8, text.c_str(), -1);
+        Box_Line(b, kEscHint);
     }
+    x = b.x;
+    width = b.width;
     // The empty bar with a sunken edge.
     pxFgc(GetRMXColor(-1));
     pxRect(x, y, x + width, y + 7);
@@ -55,9 +108,15 @@ void Set(double fraction) {
 }
 
 void Text(const char* text, int erase) {
-    const LKOMGEN_STATE& s = LkomGen_State;
-    pxFgc(erase ? GetRMXColor(-1) : BLACK_CI);
-    pxText(s.progress_x, s.progress_y - 4, text, -1);
+    const Progress_Bar& b = Bar();
+    if (b.open && b.framed) {
+        // The line below the bar: the hint gives way to the count, which names Esc too.
+        Box_Line(b, erase ? nullptr : text);
+    } else {
+        const LKOMGEN_STATE& s = LkomGen_State;
+        pxFgc(erase ? GetRMXColor(-1) : BLACK_CI);
+        pxText(s.progress_x, s.progress_y - 4, text, -1);
+    }
     pxFlsh();
 }
 
@@ -65,13 +124,15 @@ void Close() {
     Progress_Bar& b = Bar();
     if (!b.open) return;
     if (b.framed) {
-        Restore_Screen_Rectangle(b.x - 10, b.y - 10, b.x + b.width + 20, b.y + 28);
+        Restore_Screen_Rectangle(Box_Left(b), b.y - kCaptionAbove, Box_Right(b), b.y + kTextBelow);
     } else {
         pxFgc(GetRMXColor(-1));
         pxRect(b.x, b.y, b.x + b.width, b.y + 7);
     }
     pxFlsh();
+    const char* caption = b.caption;
     b = Progress_Bar{};
+    b.caption = caption;
 }
 
 const LKOMGEN_PROGRESS kManagerProgress{Open, Set, Text, Close};
@@ -79,3 +140,5 @@ const LKOMGEN_PROGRESS kManagerProgress{Open, Set, Text, Close};
 } // namespace
 
 const LKOMGEN_PROGRESS* Nchw_Manager_Progress() { return &kManagerProgress; }
+
+void Set_Nchw_Progress_Caption(const char* caption) { Bar().caption = caption; }

@@ -19,9 +19,28 @@ bool Read_End_Mark(FILE* f) {
 }
 
 bool Read_Quoted_Field(FILE* f, char* field, int max) {
+    if (Skip_White(f) != static_cast<unsigned char>(BYTE_QUOTE_OPEN)) return false;
+    // A name is read as the quoted-token reader reads it (at most its 255 characters),
+    // but never past the end of its line: a name without its closing byte would take
+    // the lines behind it (another program's among them) for its own.
     char token[QUOTED_TOKEN_MAX + 1];
-    if (Read_Quoted_Token(f, token) < 0) return false;
-    token[std::strcspn(token, "\r\n")] = '\0';
+    int len = 0;
+    for (;;) {
+        const int c = std::fgetc(f);
+        if (c == static_cast<unsigned char>(BYTE_QUOTE_CLOSE)) break;
+        if (c == EOF || c == '\n') {
+            if (c == '\n') std::ungetc(c, f);  // the damage is noted on the name's line
+            return false;
+        }
+        token[len++] = static_cast<char>(c);
+        if (len == QUOTED_TOKEN_MAX) {
+            const int next = std::fgetc(f);
+            if (next != EOF && next != static_cast<unsigned char>(BYTE_QUOTE_CLOSE)) std::ungetc(next, f);
+            break;
+        }
+    }
+    token[len] = '\0';
+    token[std::strcspn(token, "\r")] = '\0';
     Copy_Cut(field, token, max);
     return true;
 }

@@ -4,8 +4,10 @@
 // (a save then keeps "<file>.bak"), sections the program does not own stay byte for
 // byte, a file that cannot be replaced is never replaced, a failed save keeps the
 // manager open with the edits, and cancelling after a change asks first.
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -135,7 +137,8 @@ TEST_F(EinwHostFile, DamageIsNamedWithItsLineAndDeclinedLeavesTheFile) {
 }
 
 // Opened all the same: the manager shows what was read; a save keeps the file as it was
-// in "<file>.bak" and the other program's text in its place.
+// in "<file>.bak" and the other program's text in its place. The section is written
+// anew up to the damaged line; that line and what follows it stay as they were.
 TEST_F(EinwHostFile, DamagedFileOpenedAllTheSameKeepsABackup) {
     int line = 0;
     const std::string damaged = Damages()[0].make(Host_Content(), &line);
@@ -151,8 +154,143 @@ TEST_F(EinwHostFile, DamagedFileOpenedAllTheSameKeepsABackup) {
     EXPECT_EQ(j7test::Read_File(file + ".bak"), damaged);
     const std::string written = j7test::Read_File(file);
     EXPECT_EQ(written.substr(0, kForeignHead.size()), kForeignHead);
-    EXPECT_EQ(written.find("M\x81ll"), std::string::npos);
+    // The new section (three actions), then the file from the damaged line to the next section.
+    const size_t rubbish = damaged.find("#### M\x81ll");
+    const std::string kept = damaged.substr(rubbish, damaged.find("\nEINWIRK-ARGS") - rubbish);
+    const size_t at = written.find(kept);
+    ASSERT_NE(at, std::string::npos);
+    const std::string section = written.substr(kForeignHead.size(), at - kForeignHead.size());
+    EXPECT_EQ(section.rfind("\nEINWIRK-2003 7\n 3 ", 0), 0u);
+    EXPECT_NE(section.find("\xAELF 3"), std::string::npos);
+    EXPECT_EQ(section.find("\xAELF 4"), std::string::npos);
     EXPECT_NE(written.find("STATIK-ANDERS 1\n 1 2 3\n TXB 0\n\nENDE\n"), std::string::npos);
+}
+
+// The sections are read from memory: where no file of more than a few bytes can be
+// written (a limit on the size of files, as with a full temporary folder), a sound
+// file is read whole, opened without a question and written as anywhere else (it was
+// called damaged from the line where the copy of its section broke off).
+TEST_F(EinwHostFile, ASoundFileIsReadWholeWhereNoFileCanBeWritten) {
+    const std::string content = Host_Content();
+    // The same run without the limit gives the bytes to expect.
+    const std::string reference = dir.file("Referenz.dat");
+    ASSERT_TRUE(j7test::Write_File(reference, content));
+    Press(EINW_MGR_NEW_ACTION);
+    Press(EINW_MGR_END);
+    ASSERT_EQ(Einw_Host_Run(reference.c_str()), 0);
+    const std::string expected = j7test::Read_File(reference);
+    ASSERT_NE(expected, content);
+
+    const std::string file = dir.file("Einwirkungen.dat");
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    platform::Clear_Recorded_Calls();
+    rlimit unlimited{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    rlimit limited = unlimited;
+    limited.rlim_cur = 64;  // bytes, far less than the actions' section
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    Turn([unlimited] {
+        // The file is written when the manager is left: the limit ends here.
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        EXPECT_EQ(Einw_Model.lastfaelle.count, 7);
+        return EINW_MGR_NEW_ACTION;
+    });
+    Press(EINW_MGR_END);
+    const int status = Einw_Host_Run(file.c_str());
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+    EXPECT_EQ(j7test::Read_File(file), expected);
+    EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
+}
+
+// A name whose closing byte is missing ends at its line: the other program's line behind
+// the section is not taken into it. The damage is named with the name's line; accepted,
+// the section is written anew up to that line, and the line with all after it (the other
+// program's line among them) stays byte for byte; "<file>.bak" keeps the file.
+TEST_F(EinwHostFile, AnUnclosedNameEndsAtItsLine) {
+    const std::string foreign = "HOLZBAU-DATEN \xAE" "Dach\xAF -1 -1\n";
+    std::string content = Host_Content();
+    const size_t group = content.find("\xAESchnee\xAF");
+    content.replace(group, 8, "\xAEGruppe");
+    content.insert(content.find("\nEINWIRK-ARGS"), "\n" + foreign.substr(0, foreign.size() - 1));
+    const size_t line_start = content.rfind('\n', group) + 1;
+    const std::string kept = content.substr(line_start, content.find("\nEINWIRK-ARGS") - line_start);
+    ASSERT_NE(kept.find(foreign.substr(0, foreign.size() - 1)), std::string::npos);
+    const std::string file = dir.file("Einwirkungen.dat");
+    for (const int answer : {0, 1}) {
+        SCOPED_TRACE(answer);
+        platform::Clear_Recorded_Calls();
+        Free_All_Einwirkungen();
+        ASSERT_TRUE(j7test::Write_File(file, content));
+        platform::Script_Answer("Answer_is_Yes", answer);
+        if (answer) {
+            Turn([] {
+                EXPECT_STREQ(Get_Altgroup_Text(0), "Wind");
+                EXPECT_STREQ(Get_Altgroup_Text(1), "");
+                return EINW_MGR_NEW_ACTION;
+            });
+            Press(EINW_MGR_END);
+        }
+        EXPECT_EQ(Einw_Host_Run(file.c_str()), answer ? 0 : 1);
+        EXPECT_EQ(Question_Lines(),
+                  (std::vector<std::string>{"Die Datei", file,
+                                            "ist ab Zeile " + std::to_string(Line_At(content, group)) +
+                                                " beschädigt; was danach steht, fehlt."_ct,
+                                            "(Abschnitt EINWIRK-2003)", "Trotzdem öffnen?"_ct}));
+        const std::string written = j7test::Read_File(file);
+        if (!answer) {
+            EXPECT_EQ(written, content);
+            continue;
+        }
+        EXPECT_EQ(j7test::Read_File(file + ".bak"), content);
+        EXPECT_EQ(written.substr(0, kForeignHead.size()), kForeignHead);
+        const size_t at = written.find(kept);
+        ASSERT_NE(at, std::string::npos);
+        // Right before it, the new section ends with its annotations' end mark.
+        EXPECT_EQ(written.substr(0, at).rfind(" -1\n -1\n"), at - 8);
+        EXPECT_NE(written.find("EINWIRK-2003 7\n 3 "), std::string::npos);
+    }
+}
+
+// Two damaged sections: the question names both, in file order, and each is written
+// anew only up to its damaged line; the lines of another program behind each stay.
+TEST_F(EinwHostFile, EachDamagedSectionIsNamedAndKeepsWhatFollowsItsDamage) {
+    std::string content = Host_Content();
+    const std::string rubbish_1 = "#### erster Schaden\nFREMD-A 1 2 3\n";
+    content.insert(content.find('\n', content.find("\xAELF 3")) + 1, rubbish_1);
+    // The state section's help key loses its closing byte; another program's line follows.
+    const size_t key = content.find("\xAE", content.find("EINWIRK-STATE"));
+    content.replace(content.find('\xAF', key), 1, "");
+    const size_t state_end = content.find(kForeignTail);
+    content.insert(state_end, "FREMD-B \xAE" "bleibt\xAF\n");
+    const size_t damage_1 = content.find(rubbish_1);
+    const std::string file = dir.file("Einwirkungen.dat");
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    platform::Script_Answer("Answer_is_Yes", 1);
+    Press(EINW_MGR_NEW_ACTION);
+    Press(EINW_MGR_END);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_EQ(Question_Lines(),
+              (std::vector<std::string>{"Die Datei", file,
+                                        "ist ab Zeile " + std::to_string(Line_At(content, damage_1)) +
+                                            " beschädigt; was danach steht, fehlt."_ct,
+                                        "(Abschnitt EINWIRK-2003)",
+                                        "ebenso ab Zeile " + std::to_string(Line_At(content, key)) +
+                                            " (Abschnitt EINWIRK-STATE)",
+                                        "Trotzdem öffnen?"_ct}));
+    EXPECT_EQ(j7test::Read_File(file + ".bak"), content);
+    const std::string written = j7test::Read_File(file);
+    // From each damaged line to the next section, the bytes as they were.
+    const std::string kept_1 = content.substr(damage_1, content.find("\nEINWIRK-ARGS") - damage_1);
+    const size_t key_line = content.rfind('\n', key) + 1;
+    const std::string kept_2 = content.substr(key_line);
+    EXPECT_NE(written.find(kept_1), std::string::npos);
+    ASSERT_GE(written.size(), kept_2.size());
+    EXPECT_EQ(written.substr(written.size() - kept_2.size()), kept_2);
+    EXPECT_EQ(written.substr(0, kForeignHead.size()), kForeignHead);
 }
 
 // Sections of other programs and the verifications (whose settings name a type file
@@ -180,6 +318,43 @@ TEST_F(EinwHostFile, OnlyTheActionsSectionsAreWrittenAnew) {
     EXPECT_EQ(written.substr(written.size() - tail.size()), tail);
     EXPECT_EQ(Einw_Model.einwirkungen.count, 3);
     EXPECT_NE(written.find("EINWIRK-2003 7\n 3 "), std::string::npos);  // the new action is there
+}
+
+// The verification manager saves the shared file while the actions manager is open (it
+// writes its sections where there were none, and changes the text of another program
+// too). "Bearbeitung beenden" then writes into the file as it now is: its bytes as the
+// other program left them, the actions' sections written anew; nothing is asked. The
+// file is byte for byte the one written when the actions manager is opened on the other
+// program's file and makes the same edit.
+TEST_F(EinwHostFile, ASaveOfTheOtherProgramIsKept) {
+    const std::string content = Host_Content();
+    const std::string verifications =
+        "\nNACHWEISE-2003 0\n5\nSnow: 0\nPara: 0 0 1.50 1.15 1.50 1.15 1.50 1.15 1.00 1.00\n"
+        "Holz: 1 0 0 0 1.30 1.30 1.00 0.60 0.60 0.70 0.80 0.90 1.10\nmore: 0 300 200 300 200 300 200\nrest: 0 0\n"
+        "\nNACHWEISE-ARGS 0\n0\n1 -1 -1 -1\n0 0 0 0\n";
+    std::string other = content + verifications;
+    other.replace(other.find("STATIK-ANDERS 1"), 15, "STATIK-ANDERS 2");
+    // The reference: opened on the other program's file.
+    const std::string reference = dir.file("Referenz.dat");
+    ASSERT_TRUE(j7test::Write_File(reference, other));
+    Press(EINW_MGR_NEW_ACTION);
+    Press(EINW_MGR_END);
+    ASSERT_EQ(Einw_Host_Run(reference.c_str()), 0);
+    const std::string expected = j7test::Read_File(reference);
+    ASSERT_NE(expected.find("EINWIRK-2003 7\n 3 "), std::string::npos);
+
+    Free_All_Einwirkungen();
+    platform::Clear_Recorded_Calls();
+    const std::string file = dir.file("Einwirkungen.dat");
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    Turn([file, other] {
+        EXPECT_TRUE(j7test::Write_File(file, other));  // the other program saves
+        return EINW_MGR_NEW_ACTION;
+    });
+    Press(EINW_MGR_END);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+    EXPECT_EQ(j7test::Read_File(file), expected);
 }
 
 // A file the system would let root write, but whose permissions say read-only: it is
@@ -331,16 +506,27 @@ TEST_F(EinwHostFile, CancelAsksOnlyAfterAChange) {
     EXPECT_EQ(j7test::Read_File(file).substr(0, kForeignHead.size()), kForeignHead);
 }
 
-// A name holding a line feed is cut at it on reading, and a name is never written on
-// two lines: the next reading would take the second line for what it says.
-TEST_F(EinwHostFile, ANameWithALineFeedIsCutAtIt) {
+// A name never runs over two lines: one whose line ends before its closing byte is
+// damage on its line (it would take the lines behind it for its own), and a name is
+// never written on two lines, where the next reading would take the second line for
+// what it says.
+TEST_F(EinwHostFile, ANameNeverRunsOverTwoLines) {
     std::string content = Host_Content();
     const size_t at = content.find("\xAE" "Eigengewicht");
+    const std::string sound = content;
     content.replace(at + 1, std::string("Eigengewicht").size(), "Eigen\ngewicht");
     const std::string file = dir.file("Einwirkungen.dat");
     ASSERT_TRUE(j7test::Write_File(file, content));
+    platform::Script_Answer("Answer_is_Yes", 0);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 1);
+    EXPECT_EQ(j7test::Read_File(file), content);
+    const std::vector<std::string> question = Question_Lines();
+    ASSERT_GE(question.size(), 4u);
+    EXPECT_EQ(question[2], "ist ab Zeile " + std::to_string(Line_At(content, at)) + " beschädigt; was danach steht, fehlt."_ct);
+    EXPECT_EQ(question[3], "(Abschnitt EINWIRK-2003)");
+
+    ASSERT_TRUE(j7test::Write_File(file, sound));
     Turn([] {
-        EXPECT_STREQ(Einw_Model.einwirkungen.first->name, "Eigen                   ");
         // An edit that leaves a line feed in a name, with a keyword behind it.
         Copy_String_Bounded(Einw_Model.einwirkungen.last->name, "Nutz\nEINWIRK-ARGS 7", sizeof Einw_Model.einwirkungen.last->name);
         return EINW_MGR_NEW_ACTION;
@@ -348,9 +534,7 @@ TEST_F(EinwHostFile, ANameWithALineFeedIsCutAtIt) {
     Press(EINW_MGR_END);
     EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
     const std::string first = j7test::Read_File(file);
-    EXPECT_EQ(first.find("gewicht"), std::string::npos);
     EXPECT_EQ(first.find("\nEINWIRK-ARGS 7\xAF"), std::string::npos);
-    EXPECT_NE(first.find("\xAE" "Eigen                   \xAF\n"), std::string::npos);
     EXPECT_NE(first.find("\xAE" "Nutz\xAF\n"), std::string::npos);
     // A second run reads what the first wrote and writes the same bytes.
     Turn([] {

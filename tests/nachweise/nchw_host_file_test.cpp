@@ -2,6 +2,8 @@
 // other programs: the file's bytes before and after the run are compared.
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 
 #include "core_charset.h"
 #include "einw_config.h"
@@ -97,6 +99,87 @@ TEST_F(NchwHostFile, OnlyTheVerificationSectionsAreWrittenAnew) {
     EXPECT_EQ(written.substr(written.size() - kForeignTail.size()), kForeignTail);
     EXPECT_NE(written.find("\xAETragwerk"), std::string::npos);
     EXPECT_NE(written.find("\nEINWIRK-ARGS 7\n2 0 0\n32\n"), std::string::npos);
+}
+
+// The actions manager saves the shared file while the verification manager is open
+// (here: it renames an action). "Ende Nachweise" then writes into the file as it now
+// is: the actions' sections as the other program wrote them, the verifications written
+// against them; nothing is asked. The file is byte for byte the one written when the
+// verification manager is opened on the other program's file and makes the same edit.
+TEST_F(NchwHostFile, ASaveOfTheOtherProgramIsKept) {
+    const std::string content = kForeignHead + sound + kForeignTail;
+    std::string renamed = content;
+    const std::string snow = "\xAESchnee                  \xAF";
+    const size_t at = renamed.find(snow);
+    ASSERT_NE(at, std::string::npos);
+    renamed.replace(at, snow.size(), "\xAESchneelast              \xAF");
+    auto edit = [](std::function<void()> before) {
+        platform::Script_Sheet_Turn([before] {
+            if (before) before();
+            platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
+            return 15;
+        });
+        platform::Script_Sheet_Turn([] { return 11; });
+    };
+    // The reference: opened on the renamed file.
+    ASSERT_TRUE(j7test::Write_File(file, renamed));
+    edit(nullptr);
+    ASSERT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    const std::string expected = j7test::Read_File(file);
+    EXPECT_NE(expected.find("\xAETragwerk"), std::string::npos);
+
+    Free_All_Nachweise();
+    Free_All_Einwirkungen();
+    Nchw_Globals = Nchw_Globals_Defaults();
+    platform::Clear_Recorded_Calls();
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    const std::string path = file;
+    edit([path, renamed] { EXPECT_TRUE(j7test::Write_File(path, renamed)); });  // the other program saves
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+    EXPECT_EQ(j7test::Read_File(file), expected);
+    EXPECT_STREQ(Einw_Model.einwirkungen.last->name, "Schneelast              ");
+    EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
+}
+
+// Where the other program changed the verifications' own sections too, the user is
+// asked before they are replaced: "no" writes nothing and goes back to the manager
+// with the edit; "yes" writes the verifications into the file as it now is.
+TEST_F(NchwHostFile, OwnSectionsChangedElsewhereAreReplacedOnlyWhenTheUserSaysSo) {
+    const std::string content = kForeignHead + sound + kForeignTail;
+    std::string other = content;
+    const std::string name = "\xAETragf\x84higkeit";
+    other.replace(other.find(name), name.size(), "\xAE" "Anderswo  ");
+    const std::string snow = "\xAESchnee      ";
+    other.replace(other.find(snow), snow.size(), "\xAESchneelast  ");
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    const std::string path = file;
+    platform::Script_Sheet_Turn([path, other] {
+        EXPECT_TRUE(j7test::Write_File(path, other));
+        platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
+        return 15;
+    });
+    platform::Script_Sheet_Turn([] { return 11; });
+    platform::Script_Answer("Answer_is_Yes", 0);
+    platform::Script_Sheet_Turn([path, other] {
+        EXPECT_EQ(j7test::Read_File(path), other);  // nothing written
+        EXPECT_STREQ(Trim_Copy(Nchw_Liste.first->name), "Tragwerk");
+        return 11;
+    });
+    platform::Script_Answer("Answer_is_Yes", 1);
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0].args, (std::vector<std::string>{
+                                     "0", "Die Datei", file, "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct,
+                                     "auch im eigenen Abschnitt NACHWEISE-2003.",
+                                     "Die Änderungen trotzdem speichern?"_ct}));
+    const std::string written = j7test::Read_File(file);
+    const size_t kept = kForeignHead.size() + sound.find("NACHWEISE-2003");
+    EXPECT_EQ(written.substr(0, kept), other.substr(0, kept));
+    EXPECT_EQ(written.substr(written.size() - kForeignTail.size()), kForeignTail);
+    EXPECT_NE(written.find("\xAETragwerk"), std::string::npos);
+    EXPECT_EQ(written.find("Anderswo"), std::string::npos);
 }
 
 // Factors that no rule can take (not finite, below zero) and a line of rubbish are read
@@ -266,29 +349,55 @@ TEST_F(NchwHostFile, TheTwentyCaseFileOpensInUnderASecond) {
     Free_All_Einwirkungen();
 }
 
-// The rules are generated when the manager opens. Each generation's progress box is
-// drawn on the screen before the manager's window is defined, none into the window
-// while it is not shown yet (a long generation opened with nothing on the screen).
-TEST_F(NchwHostFile, TheGenerationAtOpeningShowsItsProgressBeforeTheManager) {
-    ASSERT_TRUE(j7test::Write_File(file, Twenty_Case_File()));
-    platform::Clear_Recorded_Calls();
-    platform::Script_Sheet_Turn([] { return 8; });  // "Nachweisbearbeitung abbrechen"
-    // The rule's stored count (0) is brought up to date on opening: that is a change.
-    platform::Script_Answer("Answer_is_Yes", 1);
-    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
-    int boxes_before = 0, boxes_hidden = 0;
-    enum { before, defined, shown } phase = before;
-    for (const platform::Recorded_Call& c : platform::Recorded_Calls()) {
-        if (c.name == "Define_Prop_Sheet" && c.args.size() > 6 && c.args[6] == "Verwaltung der Nachweise") phase = defined;
-        if (c.name == "Activate_Prop_Sheet" && phase == defined) phase = shown;
-        if (c.name == "Draw_Prop_Sheet_Box") {
-            if (phase == before) ++boxes_before;
-            if (phase == defined) ++boxes_hidden;
+// The rules are generated when the manager opens and once more when a change is saved;
+// whether anything changed is seen without generating them (that took one generation
+// more at opening and one after each run of the manager: minutes with a slow rule).
+// Each generation outside the generation sheet shows a framed box that says what it
+// does; the one at opening is on the screen before the manager's window is defined,
+// none is drawn into the window while it is not shown yet.
+TEST_F(NchwHostFile, TheRulesAreGeneratedAtOpeningAndSavingOnly) {
+    const std::string opening = "Beim Öffnen werden die Lastkollektive generiert: Nachweis 1"_ct;
+    const std::string saving = "Vor dem Speichern werden die Lastkollektive generiert: Nachweis 1";
+    struct Case {
+        const char* what;
+        int leave;  // the manager's result
+        std::vector<std::string> captions;
+    };
+    const Case cases[] = {
+        {"cancelled", 8, {opening}},
+        {"saved", 11, {opening, saving}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(j7test::Write_File(file, Twenty_Case_File()));
+        platform::Clear_Recorded_Calls();
+        platform::Clear_Scripted_Answers();
+        const int leave = c.leave;
+        platform::Script_Sheet_Turn([leave] { return leave; });
+        // The rule's stored count (0) is brought up to date on opening: that is a change.
+        if (leave == 8) platform::Script_Answer("Answer_is_Yes", 1);
+        EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+        std::vector<std::string> captions;
+        int boxes_hidden = 0;
+        enum { before, defined, shown } phase = before;
+        for (const platform::Recorded_Call& call : platform::Recorded_Calls()) {
+            if (call.name == "Define_Prop_Sheet" && call.args.size() > 6 && call.args[6] == "Verwaltung der Nachweise")
+                phase = defined;
+            if (call.name == "Activate_Prop_Sheet" && phase == defined) phase = shown;
+            if (call.name == "Draw_Prop_Sheet_Box" && phase == defined) ++boxes_hidden;
+            const bool caption = call.name == "pxText" && call.args.size() > 2 &&
+                                 call.args[2].find("werden die Lastkollektive generiert") != std::string::npos;
+            if (caption) {
+                captions.push_back(call.args[2]);
+                if (captions.size() == 1) {
+                    EXPECT_EQ(phase, before);
+                }
+            }
         }
+        EXPECT_EQ(phase, shown);
+        EXPECT_EQ(boxes_hidden, 0);
+        EXPECT_EQ(captions, c.captions);
     }
-    EXPECT_EQ(phase, shown);
-    EXPECT_GE(boxes_before, 2);  // the file's state kept for the change check, and the update
-    EXPECT_EQ(boxes_hidden, 0);
 }
 
 } // namespace
