@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QPointer>
 #include <memory>
@@ -60,6 +62,38 @@ private:
     Image_Draw_Target target_{nullptr, QPoint()};
 };
 
+// ---- the picture of the last sheet ----
+
+struct Last_Sheet {
+    bool keep = false;
+    QPointer<QLabel> picture;
+};
+Last_Sheet& Last() {
+    static Last_Sheet last;
+    return last;
+}
+
+void Drop_Last_Picture() { delete Last().picture.data(); }
+
+// The sheet goes: when it is the only sheet on the screen, its picture stays where it
+// stood, a window that takes neither the focus nor the mouse.
+void Keep_Picture_Of(Sheet_Dialog* d) {
+    if (!Last().keep || !d->isVisible()) return;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != d && w->isVisible() && w->objectName().startsWith(QStringLiteral("ps_sheet_"))) return;
+    Drop_Last_Picture();
+    auto* picture = new QLabel;
+    picture->setObjectName(QStringLiteral("ps_last_sheet_picture"));
+    picture->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    picture->setAttribute(Qt::WA_ShowWithoutActivating);
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->setWindowTitle(d->windowTitle());
+    picture->setPixmap(d->grab());
+    picture->setGeometry(d->geometry());
+    picture->show();
+    Last().picture = picture;
+}
+
 QWidget* Parent_For_Sheet() {
     // A sheet lies over the sheet it was defined from, else over the active window.
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -84,6 +118,7 @@ void Sheet_Window_Qt_Install() {
             d->show();
             d->raise();
             d->activateWindow();
+            Drop_Last_Picture();
         }
     };
     h.edit = [](platform::Sheet& s) {
@@ -92,10 +127,15 @@ void Sheet_Window_Qt_Install() {
         if (!d->isVisible()) {
             d->show();
             d->raise();
+            Drop_Last_Picture();
         }
         return d->Edit();
     };
-    h.undefine = [](platform::Sheet& s) { delete Sheet_Dialog_Of(s.number); };
+    h.undefine = [](platform::Sheet& s) {
+        Sheet_Dialog* d = Sheet_Dialog_Of(s.number);
+        if (d) Keep_Picture_Of(d);
+        delete d;
+    };
     h.element_changed = [](platform::Element& e) {
         if (Sheet_Dialog* d = Sheet_Dialog_Of(e.sheet)) d->Sync_Element(e);
     };
@@ -111,4 +151,9 @@ void Sheet_Window_Qt_Install() {
         if (Sheet_Dialog* d = Sheet_Dialog_Of(s.number)) d->Apply_Settings();
     };
     platform::Set_Sheet_Window_Handlers(std::move(h));
+}
+
+void Keep_Last_Sheet_Picture(bool keep) {
+    Last().keep = keep;
+    if (!keep) Drop_Last_Picture();
 }
