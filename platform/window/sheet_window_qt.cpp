@@ -67,6 +67,10 @@ private:
 struct Last_Sheet {
     bool keep = false;
     QPointer<QLabel> picture;
+    // The outermost sheet as the person last saw it, taken whenever its edit returns:
+    // what a program clears while it leaves (pages, trees) is not in it.
+    int face_sheet = 0;
+    QPixmap face;
 };
 Last_Sheet& Last() {
     static Last_Sheet last;
@@ -75,12 +79,24 @@ Last_Sheet& Last() {
 
 void Drop_Last_Picture() { delete Last().picture.data(); }
 
-// The sheet goes: when it is the only sheet on the screen, its picture stays where it
-// stood, a window that takes neither the focus nor the mouse.
-void Keep_Picture_Of(Sheet_Dialog* d) {
-    if (!Last().keep || !d->isVisible()) return;
+// Whether the sheet is the only sheet on the screen.
+bool Only_Sheet_Shown(const Sheet_Dialog* d) {
+    if (!d->isVisible()) return false;
     for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w != d && w->isVisible() && w->objectName().startsWith(QStringLiteral("ps_sheet_"))) return;
+        if (w != d && w->isVisible() && w->objectName().startsWith(QStringLiteral("ps_sheet_"))) return false;
+    return true;
+}
+
+void Remember_Face(Sheet_Dialog* d) {
+    if (!Last().keep || !Only_Sheet_Shown(d)) return;
+    Last().face_sheet = d->Sheet_Number();
+    Last().face = d->grab();
+}
+
+// The sheet goes: when it is the only sheet on the screen, its picture as last seen
+// stays where it stood, a window that takes neither the focus nor the mouse.
+void Keep_Picture_Of(Sheet_Dialog* d) {
+    if (!Last().keep || !Only_Sheet_Shown(d)) return;
     Drop_Last_Picture();
     auto* picture = new QLabel;
     picture->setObjectName(QStringLiteral("ps_last_sheet_picture"));
@@ -88,7 +104,10 @@ void Keep_Picture_Of(Sheet_Dialog* d) {
     picture->setAttribute(Qt::WA_ShowWithoutActivating);
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     picture->setWindowTitle(d->windowTitle());
-    picture->setPixmap(d->grab());
+    const bool seen = Last().face_sheet == d->Sheet_Number() && Last().face.size() == d->size();
+    picture->setPixmap(seen ? Last().face : d->grab());
+    Last().face = QPixmap();
+    Last().face_sheet = 0;
     picture->setGeometry(d->geometry());
     picture->show();
     Last().picture = picture;
@@ -129,7 +148,10 @@ void Sheet_Window_Qt_Install() {
             d->raise();
             Drop_Last_Picture();
         }
-        return d->Edit();
+        const int code = d->Edit();
+        // The dialog may be gone when its edit returns (a test closes the window).
+        if (Sheet_Dialog* still = Sheet_Dialog_Of(s.number)) Remember_Face(still);
+        return code;
     };
     h.undefine = [](platform::Sheet& s) {
         Sheet_Dialog* d = Sheet_Dialog_Of(s.number);
@@ -155,5 +177,9 @@ void Sheet_Window_Qt_Install() {
 
 void Keep_Last_Sheet_Picture(bool keep) {
     Last().keep = keep;
-    if (!keep) Drop_Last_Picture();
+    if (!keep) {
+        Drop_Last_Picture();
+        Last().face = QPixmap();
+        Last().face_sheet = 0;
+    }
 }

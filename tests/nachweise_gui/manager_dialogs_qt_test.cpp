@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTranslator>
 #include <filesystem>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "host_save_dialog.h"
 #include "host_session.h"
 #include "prop_sheet.h"
+#include "px_draw.h"
+#include "colours.h"
 #include "sheet_window_qt.h"
 #include "test_support.h"
 
@@ -164,6 +167,35 @@ TEST_F(ManagerDialogs, ThePictureGoesWhenTheNextSheetShows) {
     Undefine_Prop_Sheet();
     Keep_Last_Sheet_Picture(false);
     EXPECT_EQ(Sheet_Picture(), nullptr);
+}
+
+// The picture is the sheet as the person last saw it: what the program clears while it
+// leaves (a manager hides its pages and closes its tree before it releases its sheet)
+// is not cleared in the picture.
+TEST_F(ManagerDialogs, ThePictureIsTheSheetAsLastSeen) {
+    Define_Prop_Sheet(100, 80, 500, 380, 1, 0, "Verwaltung", 10, 1);
+    const int ende = Add_Single_Button_to_PS(120, 100, 1, 1, "Ende", nullptr, 0);
+    pxFgc(BLACK_CI);
+    pxText(150, 200, "Seite des Objekts", -1);
+    Activate_Prop_Sheet();
+    QImage seen;
+    When_Shown([&seen, ende] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        seen = sheet->grab().toImage();
+        auto* button = sheet->findChild<QPushButton*>(QStringLiteral("ps_element_%1").arg(ende));
+        ASSERT_NE(button, nullptr);
+        button->click();
+    });
+    ASSERT_EQ(Edit_Prop_Sheet(), 1);
+    // Leaving: the page is cleared before the sheet goes.
+    pxFgc(GetRMXColor(-1));
+    pxRect(100, 80, 500, 380);
+    QApplication::processEvents();
+    Undefine_Prop_Sheet();
+    const auto* picture = qobject_cast<const QLabel*>(Sheet_Picture());
+    ASSERT_NE(picture, nullptr);
+    ASSERT_FALSE(seen.isNull());
+    EXPECT_TRUE(picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(seen.format()) == seen);
 }
 
 } // namespace
