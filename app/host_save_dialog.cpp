@@ -1,15 +1,25 @@
 #include "host_save_dialog.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <string>
+#include <QStringList>
 
 #include "host_session.h"
+#include "sheet_window_qt.h"
+#include "startup.h"
 
-void Install_Host_Save_Name_Dialog() {
-    Set_Host_Save_Name_Asker([](const std::string& failed) {
-        const QString name = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Unter anderem Namen speichern"),
-                                                          QFile::decodeName(failed.c_str()));
-        return std::string(QFile::encodeName(name).constData());
-    });
+std::string Ask_Host_Save_Name(const std::string& failed_path) {
+    // The same dialog as the joint program's "Als PDF speichern".
+    QFileDialog ask(QApplication::activeWindow(), QStringLiteral("Unter anderem Namen speichern"),
+                    QFile::decodeName(failed_path.c_str()));
+    ask.setAcceptMode(QFileDialog::AcceptSave);
+    if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty()) return {};
+    return std::string(QFile::encodeName(ask.selectedFiles().first()).constData());
+}
+
+void Install_Manager_Dialogs(QApplication& app, QTranslator& qt, QTranslator& qtbase) {
+    Startup_Install_Translators(app, qt, qtbase);
+    Keep_Last_Sheet_Picture(true);
+    Set_Host_Save_Name_Asker(Ask_Host_Save_Name);
 }

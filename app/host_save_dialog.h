@@ -1,4 +1,18 @@
 #pragma once
-// The managers' programs (j7-einw, j7-nachweise): after a failed save of the host file
-// they offer another name in the system's file dialog.
-void Install_Host_Save_Name_Dialog();
+// The window side that the managers' programs (j7-einw, j7-nachweise) add to the
+// platform's windows: Qt's own texts in German, as the joint program has them (the file
+// dialog, the standard buttons); the manager's picture behind the questions asked after
+// it closed; and the file dialog that offers another name after a failed save of the
+// host file.
+#include <string>
+
+class QApplication;
+class QTranslator;
+
+// Installs all three. The translators are the caller's and live as long as the
+// application.
+void Install_Manager_Dialogs(QApplication& app, QTranslator& qt, QTranslator& qtbase);
+
+// The file dialog for another name, opened on the file that could not be written: the
+// name chosen, empty when the user chose none.
+std::string Ask_Host_Save_Name(const std::string& failed_path);

@@ -3,6 +3,7 @@
 // working folder, the file the verification program shares).
 #include <QApplication>
 #include <QLocale>
+#include <QTranslator>
 
 #include <clocale>
 #include <cstdio>
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     // Data files are written with printf: the decimal point must stay a point.
     std::setlocale(LC_NUMERIC, "C");
     Platform_Window_Install();
-    Install_Host_Save_Name_Dialog();
+    QTranslator qt_translator;
+    QTranslator qtbase_translator;
+    Install_Manager_Dialogs(app, qt_translator, qtbase_translator);
     return Einw_Host_Run(argc > 1 ? argv[1] : EINW_HOST_FILE);
 }

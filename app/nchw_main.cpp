@@ -2,6 +2,7 @@
 // "Einwirkungen.dat" in the working folder), for a person at the screen. Exit status 0,
 // or 1 when the file could not be written back.
 #include <QApplication>
+#include <QTranslator>
 
 #include "host_save_dialog.h"
 #include "nchw_host.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Startup_Set_Application(app);
     Platform_Window_Install();
-    Install_Host_Save_Name_Dialog();
+    QTranslator qt_translator;
+    QTranslator qtbase_translator;
+    Install_Manager_Dialogs(app, qt_translator, qtbase_translator);
     return Nchw_Host_Run(argc > 1 ? argv[1] : "Einwirkungen.dat");
 }

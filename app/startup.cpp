@@ -3,9 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -119,23 +117,3 @@ void Startup_Set_Application(QCoreApplication& app) {
     std::setlocale(LC_NUMERIC, "C");
 }
 
-void Startup_Install_Translators(QCoreApplication& app, QTranslator& qt, QTranslator& qtbase) {
-    // The program speaks German whatever the system's language: Qt's own texts (standard
-    // buttons, file, print and message dialogs) come from its German catalogues, first
-    // from the plug-in folder's translations, else from Qt's. Without them Qt keeps its
-    // own texts.
-    const QByteArray plugins = qgetenv("QT_PLUGIN_PATH");
-    QStringList ordner;
-    if (!plugins.isEmpty())
-        ordner << QString::fromLocal8Bit(platform::Path_Join(plugins.toStdString(), "translations").c_str());
-    ordner << QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-    const auto laden = [&](QTranslator& t, const QString& name) {
-        for (const QString& dir : std::as_const(ordner))
-            if (t.load(name, dir)) {
-                app.installTranslator(&t);
-                return;
-            }
-    };
-    laden(qt, QStringLiteral("qt_de"));
-    laden(qtbase, QStringLiteral("qtbase_de"));
-}

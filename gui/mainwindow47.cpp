@@ -142,6 +142,12 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     setWindowTitle(QStringLiteral("J7-ZOBR, ") + Positions_Titel + QStringLiteral("[*]"));
     setMyStyleSheet(QString());
     setActivitys();
+    // A panel that is not user-defined shows the catalogue fastener; while the form was
+    // built its boxes were clamped to the ranges of a joint not yet complete (the
+    // file's panel thickness before the layup's, a board thickness or connection type
+    // the rules then changed). Shown once more in the joint as it now stands, the values
+    // are those the next opening of the saved file shows too.
+    set_frei_l();
 
     // The evaluation has set the least board width: now every number of the file that
     // a box could not take is known.

@@ -78,6 +78,17 @@ void Store_Error() {
     Draw_Message();
 }
 
+// The store lists no more entries: a new one could not be reached in its lists.
+void Store_Full() {
+    Init_Message();
+    Set_Message_Title("Hinweis");
+    Fill_Message("%s", "Der Speicher \"Einwirk.def\" ist voll:");
+    Fill_Message("er nimmt höchstens %d Definitionen auf."_ct, EINW_DEF_INDEX_MAX);
+    Fill_Message("%s", "Bitte löschen Sie zuerst eine Definition,"_ct);
+    Fill_Message("%s", "die Sie nicht mehr benötigen."_ct);
+    Draw_Message();
+}
+
 void Clear_Tab_Area(const Store_Sheet& s) {
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
@@ -166,7 +177,12 @@ bool On_Save(Store_Sheet& s) {
         Draw_Message();
         return false;
     }
-    if (!Einwirk_Def_Save(s.save_name)) {
+    const int saved = Einwirk_Def_Save(s.save_name);
+    if (saved == EINW_DEF_FULL) {
+        Store_Full();
+        return false;
+    }
+    if (!saved) {
         Store_Error();
         return false;
     }

@@ -135,13 +135,15 @@ void Note_Existing_Verifications(const EINW_SHEET_RECT& r) {
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     const int x = r.left + kPageLeft + 10 + dx, y = r.top + kTop + 300 + dy;
     pxDrawTransparentDIB("infospot.bmp", x, y - 22, x + 31, y + 9, 201, -1, 192, 192, 192);  // 32 by 32
-    const int tx = x + 38;
-    Draw_Funny_Text_to_PS(tx, y, "Es sind bereits Nachweise definiert!", 0x11000, BLACK_CI, 0);
-    Draw_Funny_Text_to_PS(tx + 1, y, "Es sind bereits Nachweise definiert!", 0x11000, BLACK_CI, 0);
+    // The lines stand under the picture: beside it the bold line and the longest reach
+    // past the page's right edge.
+    const int ty = y + 28;
+    Draw_Funny_Text_to_PS(x, ty, "Es sind bereits Nachweise definiert!", 0x11000, BLACK_CI, 0);
+    Draw_Funny_Text_to_PS(x + 1, ty, "Es sind bereits Nachweise definiert!", 0x11000, BLACK_CI, 0);
     const char* const lines[] = {"Wenn Sie bei den Einwirkungen und", "Lastfällen strukturelle oder inhaltliche"_ct,
                                  "Änderungen vornehmen, sollten Sie die"_ct, "Extremalbildungsvorschriften und",
                                  "Lastkollektive der bereits beschriebenen", "Nachweise überprüfen."_ct};
-    for (int i = 0; i < 6; ++i) Draw_Funny_Text_to_PS(tx, y + 18 + 14 * i, lines[i], RFONT_NORMAL, BLACK_CI, 0);
+    for (int i = 0; i < 6; ++i) Draw_Funny_Text_to_PS(x, ty + 18 + 14 * i, lines[i], RFONT_NORMAL, BLACK_CI, 0);
 }
 
 void Show_Selected_Page() {

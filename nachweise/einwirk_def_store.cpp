@@ -198,6 +198,7 @@ const EINW_DEF_ENTRY* Get_Einw_Def_Entry(int index) { return Valid_Index(index) 
 int Einwirk_Def_Save(const char* name) {
     if (!name || !*Trim_Copy(name) || Store_Folder().empty()) return 0;
     const int number = Read_Einwirk_Def_Index();
+    if (number >= EINW_DEF_INDEX_MAX) return EINW_DEF_FULL;
     const bool ok = Rewrite_Store([&](FILE* old_store, FILE* out) {
         if (old_store && !Copy_Bytes(old_store, out, 0, -1)) return false;
         const C_Zahlenformat c_format;

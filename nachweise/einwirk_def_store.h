@@ -8,11 +8,15 @@
 //
 // The operations act for the import/export sheet; each returns 1 when done and 0 when
 // not (index outside the index, a name empty after trimming, ZUDO unset, store
-// missing, a failed write). The store is rewritten through "Einwirk.de#" beside it,
+// missing, a failed write); a save into a full index returns EINW_DEF_FULL. The store is rewritten through "Einwirk.de#" beside it,
 // which replaces it only when every byte was written; otherwise the store stays as it
 // was.
 
 inline constexpr int EINW_DEF_INDEX_MAX = 33;
+// A save refused because the index already lists EINW_DEF_INDEX_MAX entries: an entry
+// behind them would be written but never listed, so it could be neither loaded,
+// renamed nor deleted.
+inline constexpr int EINW_DEF_FULL = -1;
 inline constexpr int EINW_DEF_NAME_WIDTH = 28;   // names are written with exactly this width
 inline constexpr const char* EINW_DEF_FILE = "Einwirk.def";
 inline constexpr const char* EINW_DEF_TEMP_FILE = "Einwirk.de#";
@@ -31,7 +35,7 @@ const EINW_DEF_ENTRY* Get_Einw_Def_Entry(int index);
 
 // Appends the current model under the name (cut or blank-padded to 28 characters, a
 // line break or quote byte of it a blank), numbered with the count of the index, then
-// reads the index again.
+// reads the index again. A full index leaves the store as it is (EINW_DEF_FULL).
 int Einwirk_Def_Save(const char* name);
 // Replaces the model with the entry (the group names of the model before are cleared
 // first): its body is read with the entry's version, the

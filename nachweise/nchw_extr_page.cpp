@@ -64,7 +64,8 @@ void Hide_Extr_Page() {
     NCHW_PAGES& p = Nchw_Pages();
     if (p.created) {
         for (int e : {p.e_extr_number, p.e_extr_name, p.e_standard, p.e_user, p.e_more, p.e_extr_table}) Nchw_Page_Activity(e, 0);
-        Clear_Sheet_Rect(Nchw_Page_Left(), Nchw_Page_Top(), p.origin_x + NCHW_PAGE_X2, p.origin_y + NCHW_PAGE_Y2);
+        Clear_Sheet_Rect(Nchw_Page_Left(), Nchw_Page_Top(), Nchw_Page_Left() + NCHW_PAGE_X2 - NCHW_PAGE_X1,
+                         Nchw_Page_Top() + NCHW_PAGE_Y2 - NCHW_PAGE_Y1);
     }
     p.page_extr = nullptr;
 }

@@ -69,9 +69,9 @@ void Hide_Lkom_Page() {
     NCHW_PAGES& p = Nchw_Pages();
     if (p.created) {
         All_Elements(0);
-        Clear_Sheet_Rect(Nchw_Page_Left(), Nchw_Page_Top(), p.origin_x + NCHW_PAGE_X2, p.origin_y + NCHW_PAGE_Y2);
-        Clear_Sheet_Rect(p.origin_x + NCHW_PAGE_X2, Nchw_Page_Top(), p.origin_x + NCHW_LKOM_PAGE_X2,
-                         p.origin_y + NCHW_PAGE_Y2);
+        // The collective page's own strip right of the others goes with it.
+        Clear_Sheet_Rect(Nchw_Page_Left(), Nchw_Page_Top(), Nchw_Page_Left() + NCHW_LKOM_PAGE_X2 - NCHW_PAGE_X1,
+                         Nchw_Page_Top() + NCHW_PAGE_Y2 - NCHW_PAGE_Y1);
     }
     p.page_lkom = nullptr;
 }

@@ -14,6 +14,7 @@
 #include "nchw_icons.h"
 #include "nchw_manager_state.h"
 #include "nchw_typ_texts.h"
+#include "prop_sheet.h"
 #include "ps_lists.h"
 #include "screen_text.h"
 #include "textfile_trim.h"
@@ -21,6 +22,10 @@
 #include "view_area.h"
 
 namespace {
+
+struct Offset {
+    int x = 0, y = 0;
+};
 
 struct Pages_Holder {
     NCHW_PAGES pages{};
@@ -30,18 +35,26 @@ struct Pages_Holder {
 constexpr int kBold = RFONT_NORMAL | 0x10000;
 
 void Clear_Page_Rect() {
-    const NCHW_PAGES& p = Nchw_Pages();
-    Clear_Sheet_Rect(p.origin_x + NCHW_PAGE_X1, p.origin_y + NCHW_PAGE_Y1, p.origin_x + NCHW_PAGE_X2,
-                     p.origin_y + NCHW_PAGE_Y2);
+    Clear_Sheet_Rect(Nchw_Page_Left(), Nchw_Page_Top(), Nchw_Page_Left() + NCHW_PAGE_X2 - NCHW_PAGE_X1,
+                     Nchw_Page_Top() + NCHW_PAGE_Y2 - NCHW_PAGE_Y1);
 }
 
-// The description area's rectangle: the whole page below the options line, or its
-// upper part when the object lists follow.
+// The description area's rectangle where the sheet stands now (a reshape takes the
+// screen's coordinates): the whole page below the options line, or its upper part when
+// the object lists follow.
 void Description_Rect(bool shortened, int* x1, int* y1, int* x2, int* y2) {
     *x1 = Nchw_Page_Left() + 10;
     *y1 = Nchw_Page_Top() + 128;
     *x2 = Nchw_Page_Left() + 326;
     *y2 = Nchw_Page_Top() + (shortened ? 238 : 341);
+}
+
+// How far the sheet stands from where it was defined: a window manager places it, the
+// user drags it.
+Offset Sheet_Displacement() {
+    Offset d;
+    Inquire_Prop_Sheet_Displacement(&d.x, &d.y);
+    return d;
 }
 
 // ---- small pictures of the options overview (11 x 11 masks) ----
@@ -77,8 +90,8 @@ int Button_Index_Of_Id(const NCHW_TYP* t, int id) {
 
 NCHW_PAGES& Nchw_Pages() { return Module_State<Pages_Holder>().pages; }
 
-int Nchw_Page_Left() { return Nchw_Pages().origin_x + NCHW_PAGE_X1; }
-int Nchw_Page_Top() { return Nchw_Pages().origin_y + NCHW_PAGE_Y1; }
+int Nchw_Page_Left() { return Nchw_Pages().origin_x + NCHW_PAGE_X1 + Sheet_Displacement().x; }
+int Nchw_Page_Top() { return Nchw_Pages().origin_y + NCHW_PAGE_Y1 + Sheet_Displacement().y; }
 
 void Nchw_Page_Activity(int element, int activity) {
     if (element > 0) Change_Activity_PS(element, activity);

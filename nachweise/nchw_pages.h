@@ -108,7 +108,10 @@ const struct NCHW_VIEW_HOOKS* Nchw_Page_View_Hooks();
 // ("zu viele Lastkollektive" is then shown in white on red).
 const char* LkomGen_Count_Text(int n_generated);
 
-// The page rectangle's top-left on the sheet.
+// The page rectangle's top-left on the screen, where the pages draw and their view
+// area is reshaped: the sheet's place when it was defined moved by the sheet's
+// displacement. (Elements are given at the defined place and follow the sheet by
+// themselves.)
 int Nchw_Page_Left();
 int Nchw_Page_Top();
 // Change_Activity_PS for an element that exists (0 is none).

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QPointer>
 #include <memory>
@@ -61,6 +63,57 @@ private:
     Image_Draw_Target target_{nullptr, QPoint()};
 };
 
+// ---- the picture of the last sheet ----
+
+struct Last_Sheet {
+    bool keep = false;
+    QPointer<QLabel> picture;
+    // The outermost sheet as the person last saw it, taken whenever its edit returns:
+    // what a program clears while it leaves (pages, trees) is not in it.
+    int face_sheet = 0;
+    QPixmap face;
+};
+Last_Sheet& Last() {
+    static Last_Sheet last;
+    return last;
+}
+
+void Drop_Last_Picture() { delete Last().picture.data(); }
+
+// Whether the sheet is the only sheet on the screen.
+bool Only_Sheet_Shown(const Sheet_Dialog* d) {
+    if (!d->isVisible()) return false;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != d && w->isVisible() && w->objectName().startsWith(QStringLiteral("ps_sheet_"))) return false;
+    return true;
+}
+
+void Remember_Face(Sheet_Dialog* d) {
+    if (!Last().keep || !Only_Sheet_Shown(d)) return;
+    Last().face_sheet = d->Sheet_Number();
+    Last().face = d->grab();
+}
+
+// The sheet goes: when it is the only sheet on the screen, its picture as last seen
+// stays where it stood, a window that takes neither the focus nor the mouse.
+void Keep_Picture_Of(Sheet_Dialog* d) {
+    if (!Last().keep || !Only_Sheet_Shown(d)) return;
+    Drop_Last_Picture();
+    auto* picture = new QLabel;
+    picture->setObjectName(QStringLiteral("ps_last_sheet_picture"));
+    picture->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    picture->setAttribute(Qt::WA_ShowWithoutActivating);
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->setWindowTitle(d->windowTitle());
+    const bool seen = Last().face_sheet == d->Sheet_Number() && Last().face.size() == d->size();
+    picture->setPixmap(seen ? Last().face : d->grab());
+    Last().face = QPixmap();
+    Last().face_sheet = 0;
+    picture->setGeometry(d->geometry());
+    picture->show();
+    Last().picture = picture;
+}
+
 } // namespace
 
 void Sheet_Window_Qt_Install() {
@@ -80,6 +133,7 @@ void Sheet_Window_Qt_Install() {
             d->show();
             d->raise();
             d->activateWindow();
+            Drop_Last_Picture();
         }
     };
     h.edit = [](platform::Sheet& s) {
@@ -88,10 +142,18 @@ void Sheet_Window_Qt_Install() {
         if (!d->isVisible()) {
             d->show();
             d->raise();
+            Drop_Last_Picture();
         }
-        return d->Edit();
+        const int code = d->Edit();
+        // The dialog may be gone when its edit returns (a test closes the window).
+        if (Sheet_Dialog* still = Sheet_Dialog_Of(s.number)) Remember_Face(still);
+        return code;
     };
-    h.undefine = [](platform::Sheet& s) { delete Sheet_Dialog_Of(s.number); };
+    h.undefine = [](platform::Sheet& s) {
+        Sheet_Dialog* d = Sheet_Dialog_Of(s.number);
+        if (d) Keep_Picture_Of(d);
+        delete d;
+    };
     h.element_changed = [](platform::Element& e) {
         if (Sheet_Dialog* d = Sheet_Dialog_Of(e.sheet)) d->Sync_Element(e);
     };
@@ -107,4 +169,13 @@ void Sheet_Window_Qt_Install() {
         if (Sheet_Dialog* d = Sheet_Dialog_Of(s.number)) d->Apply_Settings();
     };
     platform::Set_Sheet_Window_Handlers(std::move(h));
+}
+
+void Keep_Last_Sheet_Picture(bool keep) {
+    Last().keep = keep;
+    if (!keep) {
+        Drop_Last_Picture();
+        Last().face = QPixmap();
+        Last().face_sheet = 0;
+    }
 }

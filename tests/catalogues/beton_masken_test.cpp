@@ -17,6 +17,7 @@
 #include "screen_draw.h"
 #include "platform_record.h"
 #include "prop_sheet.h"
+#include "prop_sheet_model.h"
 #include "screen_text.h"
 #include "view_area.h"
 

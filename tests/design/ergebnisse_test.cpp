@@ -87,6 +87,10 @@ TEST(Ergebnisse, BlocksStartAtZeroExceptTheirNamedValues) {
 }
 
 TEST(Ergebnisse, FastenerBlocksPrepareTheAnnexStore) {
+    // A test program whose link takes in the global data object (a build that compiles
+    // each source on its own does) has the store prepared before main, by the data
+    // object's own result blocks: the case starts from an unprepared store either way.
+    NAD_Current_Set()->flag_index = -1;
     ASSERT_FALSE(NAD_Set_Is_Prepared());
     auto ein = std::make_unique<ERGEBNIS_VM_EINSEITIG_KOPF>();
     EXPECT_TRUE(NAD_Set_Is_Prepared());

@@ -1,9 +1,12 @@
 // A connector set into the panel edges (VOVO 90, X-fix C) must lie within the thinner
 // panel's thickness; one that would stick out is refused with a message, and the joint
 // has no result.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "app/ctext_convert.h"
+#include "design/berechnung.h"
 #include "design/vm_meldungen.h"
 #include "verbinder_fuge.h"
 

@@ -13,12 +13,14 @@
 
 #include "core_text_qt.h"
 #include "draw_target_qt.h"
+#include "drawn_fit.h"
 #include "einw_config.h"
 #include "einw_manager.h"
 #include "einw_model_fixture.h"
 #include "einw_renumber.h"
 #include "einw_tree.h"
 #include "lastschema.h"
+#include "nchw_data.h"
 #include "platform_record.h"
 #include "platform_window.h"
 #include "prop_sheet_model.h"
@@ -182,6 +184,27 @@ TEST_F(EinwWindow, ActionPageStaysInThePageAreaWithItsTextsWhole) {
         });
     });
     Einwirkungen_Verwalten();
+    EXPECT_EQ(misfits, std::vector<std::string>{});
+}
+
+// With verifications in the file, the manager notes them on its empty page beside the
+// information picture: the note, in bold, and its lines stand inside the page area, as
+// the screen shows them.
+TEST_F(EinwWindow, TheNoteOnExistingVerificationsStaysInThePage) {
+    Einw_Model_Fixture m;
+    New_Nachweis();
+    std::vector<std::string> misfits;
+    drawn_fit::Recorder drawn;
+    When_Shown([&misfits, &drawn] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        const QRect page(QPoint(333, 71), QPoint(619, 520));
+        misfits = drawn_fit::Texts_Outside(drawn, page);
+        for (const std::string& s : drawn_fit::Texts_Under_Elements(drawn, dialog, sheet_fit::Name_Of))
+            misfits.push_back("under an element " + s);
+        QTest::mouseClick(Button_With_Tooltip(dialog, QStringLiteral("Bearbeitung\nabbrechen")), Qt::LeftButton);
+    });
+    Einwirkungen_Verwalten();
+    Free_All_Nachweise();
     EXPECT_EQ(misfits, std::vector<std::string>{});
 }
 

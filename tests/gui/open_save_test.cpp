@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdio>
 
 #include "app/fram52_data.h"
 #include "app/startup.h"
@@ -156,5 +157,58 @@ TEST_F(OpenSaveTest, AUserDefinedNailIsSavedAsEntered) {
         const std::string einmal = Oeffnen_Speichern();
         EXPECT_EQ(Zeile(einmal, 29), zeile29);
         EXPECT_EQ(Oeffnen_Speichern(), einmal);
+    }
+}
+
+// The panel of a catalogue nail or staple shows the catalogue fastener in the joint as it
+// stands once the window is built. While the form was built its boxes were clamped to
+// the user-length range of a joint not yet complete: panel 2 still had the file's
+// thickness (60 mm) instead of its layup's (150 mm), the board the file's thickness the
+// rules then reduced, the connection type one the rules then changed. The first save
+// wrote those clamped values, the next opening clamped to the final range and the
+// second save wrote others (a nail's line 29 " 0 2.8 60 9", then " 0 2.8 100 9").
+TEST_F(OpenSaveTest, ACataloguePanelIsShownInTheFinishedJoint) {
+    struct Fall {
+        const char* name;
+        int stosstyp, art, index_d, index_l;
+        double brett_dicke, platte1_dicke, platte2_dicke;
+        bool nagel;
+    };
+    // Panel 1 solid timber, panel 2 the sample's CLT product (a layup of 150 mm);
+    // boards let into both faces.
+    const Fall faelle[] = {
+        {"nail 4.2 x 100, panel 2 stored thinner than its layup", 2, VM_NAGEL, 4, 2, 10.0, 150.0, 60.0, true},
+        {"nail, a board thickness and connection type the rules change", 2, VM_NAGEL, 2, 2, 40.0, 60.0, 60.0, true},
+        {"staple, panel 2 stored thinner than its layup", 2, VM_KLAMMER, 3, 1, 40.0, 60.0, 100.0, false},
+    };
+    const std::string beispiel = j7test::Read_File(pos.inp());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        j7test::Write_File(pos.inp(), beispiel);
+        j7test::Daten_Zuruecksetzen();
+        ASSERT_EQ(Daten.read_data(), 1);
+        Daten.stoss.stosstyp = f.stosstyp;
+        Daten.stoss.brett_dicke = f.brett_dicke;
+        Daten.stoss.platten_gleich = 0;
+        Daten.platte1_art = 0;
+        Daten.platte1_guete = 0;
+        Daten.platte1_dicke = f.platte1_dicke;
+        Daten.platte2_dicke = f.platte2_dicke;
+        Daten.vm.typ = f.art;
+        Daten.vm.index_d = f.index_d;
+        Daten.vm.index_l = f.index_l;
+        Daten.vm.nagel_frei = 0;
+        Daten.vm.klammer_frei = 0;
+        ASSERT_EQ(Daten.write_data(), 1);
+        const std::string einmal = Oeffnen_Speichern();
+        EXPECT_EQ(Oeffnen_Speichern(), einmal);
+        if (f.nagel) {
+            // The nail's length in its panel (line 29) is the catalogue length of the
+            // fastener line (line 16, fourth number).
+            double panel_l = 0, liste_l = 0;
+            ASSERT_EQ(std::sscanf(Zeile(einmal, 29).c_str(), "%*d %*f %lf", &panel_l), 1);
+            ASSERT_EQ(std::sscanf(Zeile(einmal, 16).c_str(), "%*f %*f %*f %lf", &liste_l), 1);
+            EXPECT_DOUBLE_EQ(panel_l, liste_l) << Zeile(einmal, 29) << " / " << Zeile(einmal, 16);
+        }
     }
 }

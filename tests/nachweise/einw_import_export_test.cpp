@@ -167,6 +167,27 @@ TEST_F(EinwStoreSheet, AnEmptyStoreOffersNothingToLoadRenameOrDelete) {
     EXPECT_EQ(Sheet_Titles().back(), "Import / Export");
 }
 
+// A store whose index is full says so when the user saves, keeps its bytes, and the
+// sheet stays open for a deletion.
+TEST_F(EinwStoreSheet, AFullStoreSaysSoAndTheSheetStays) {
+    j7test::ScopedEnv env("ZUDO", zudo.path().c_str());
+    Einw_Model_Fixture m;
+    for (int i = 0; i < EINW_DEF_INDEX_MAX; ++i) ASSERT_EQ(Einwirk_Def_Save(("Entwurf " + std::to_string(i)).c_str()), 1);
+    const std::string full = Store();
+    platform::Clear_Recorded_Calls();
+    Tab(1);
+    Type(EINW_STORE_SAVE_NAME, "noch eins", EINW_STORE_SAVE);
+    Press(EINW_STORE_CLOSE);  // the sheet stayed open
+    Einw_Import_Export_Sheet();
+    EXPECT_EQ(Message_Lines(), (std::vector<std::string>{"Der Speicher \"Einwirk.def\" ist voll:",
+                                                         "er nimmt höchstens 33 Definitionen auf."_ct,
+                                                         "Bitte löschen Sie zuerst eine Definition,"_ct,
+                                                         "die Sie nicht mehr benötigen."_ct}));
+    EXPECT_EQ(platform::Recorded_Calls_Of("Set_Message_Title").back().args[0], "Hinweis");
+    EXPECT_EQ(Store(), full);
+    EXPECT_EQ(Read_Einwirk_Def_Index(), EINW_DEF_INDEX_MAX);
+}
+
 TEST_F(EinwStoreSheet, AStoreThatCannotBeUsedSaysSoAndTheSheetStays) {
     Einw_Model_Fixture m;
     {

@@ -110,12 +110,16 @@ TEST_F(EinwirkDefStore, DeletingTheFirstAndTheLastEntry) {
 }
 
 TEST_F(EinwirkDefStore, DeletingAnEntryBeyondTheIndexedOnesKeepsTheRest) {
-    // 35 entries: the index lists 33; the 34th and 35th are numbered 33 (the count of
-    // the index when they were saved).
-    Save_Models(35);
+    // 35 entries, the last two written by another program: the index lists 33; the
+    // 34th and 35th are numbered 33 (the count of the index when they were written).
+    Save_Models(33);
+    Model("E34");
+    std::string store = Store() + Header(33, 7, "E34") + Body();
+    Model("E35");
+    Put_Store(store + Header(33, 7, "E35") + Body());
     ASSERT_EQ(Read_Einwirk_Def_Index(), 33);
     ASSERT_EQ(Einwirk_Def_Delete(32), 1);
-    const std::string store = Store();
+    store = Store();
     EXPECT_EQ(store.find(Q("#32 7 «E33")), std::string::npos);
     EXPECT_NE(store.find(Q("#33 7 «E34")), std::string::npos);
     EXPECT_NE(store.find(Q("#33 7 «E35")), std::string::npos);
@@ -126,6 +130,25 @@ TEST_F(EinwirkDefStore, DeletingAnEntryBeyondTheIndexedOnesKeepsTheRest) {
     // Loading entry 32 now gives the 34th model.
     ASSERT_EQ(Einwirk_Def_Load(32), 1);
     EXPECT_EQ(std::string(Einw_Model.einwirkungen.first->name).substr(0, 3), "E34");
+}
+
+// A full index takes no further entry: it would be written behind the 33 listed ones
+// and could never be loaded, renamed or deleted. The store stays byte for byte; once an
+// entry is deleted the next save is listed again.
+TEST_F(EinwirkDefStore, AFullIndexRefusesTheSave) {
+    Save_Models(EINW_DEF_INDEX_MAX);
+    const std::string full = Store();
+    Model("E34");
+    EXPECT_EQ(Einwirk_Def_Save("E34"), EINW_DEF_FULL);
+    EXPECT_EQ(Store(), full);
+    EXPECT_FALSE(Temp_Left());
+    ASSERT_EQ(Read_Einwirk_Def_Index(), EINW_DEF_INDEX_MAX);
+
+    ASSERT_EQ(Einwirk_Def_Delete(0), 1);
+    ASSERT_EQ(Einwirk_Def_Save("E34"), 1);
+    ASSERT_EQ(Read_Einwirk_Def_Index(), EINW_DEF_INDEX_MAX);
+    EXPECT_EQ(std::string(Get_Einw_Def_Entry(EINW_DEF_INDEX_MAX - 1)->name).substr(0, 4), "E34 ");
+    EXPECT_EQ(Get_Einw_Def_Entry(EINW_DEF_INDEX_MAX - 1)->number, EINW_DEF_INDEX_MAX - 1);
 }
 
 TEST_F(EinwirkDefStore, RenameKeepsNumberVersionAndTheEntriesBehind) {

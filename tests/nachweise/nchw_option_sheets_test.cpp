@@ -5,6 +5,7 @@
 #include "nchw_udef_extr_sheet.h"
 
 #include "core_charset.h"
+#include "counted_alloc.h"
 #include "lastauswahl_area.h"
 #include "nchw_sheet_fixture.h"
 #include "section_files.h"

@@ -1,0 +1,201 @@
+// The managers' programs for a person at the screen, after their manager closed: the
+// questions of the host file's save stand over the manager's picture, and the file
+// dialog that offers another name speaks German as the joint program's dialogs do.
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+#include <filesystem>
+#include <vector>
+
+#include "../platform_window/sheet_window_fixture.h"
+#include "host_save_dialog.h"
+#include "host_session.h"
+#include "prop_sheet.h"
+#include "px_draw.h"
+#include "colours.h"
+#include "sheet_window_qt.h"
+#include "test_support.h"
+
+namespace {
+
+// Answers the modal dialogs other than sheets as they come, each with the next step; a
+// step that finds no dialog of its kind fails.
+class Answers {
+public:
+    using Step = std::function<void(QWidget*)>;
+    explicit Answers(std::vector<Step> steps) : steps_(std::move(steps)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == last_ || next_ >= steps_.size()) return;
+            if (modal->objectName().startsWith(QStringLiteral("ps_sheet_"))) return;  // the manager
+            last_ = modal;
+            steps_[next_++](modal);
+        });
+        poll_.start(10);
+    }
+    size_t Answered() const { return next_; }
+
+private:
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    QPointer<QWidget> last_;
+    QTimer poll_;
+};
+
+// The picture the last sheet left on the screen, or null.
+const QWidget* Sheet_Picture() {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("ps_last_sheet_picture") && w->isVisible()) return w;
+    return nullptr;
+}
+
+// All texts of a dialog's buttons and labels.
+QStringList Texts_Of(const QWidget* dialog) {
+    QStringList texts;
+    for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) texts << b->text();
+    for (const QLabel* l : dialog->findChildren<QLabel*>()) texts << l->text();
+    return texts;
+}
+
+class ManagerDialogs : public SheetWindowQt {
+protected:
+    void SetUp() override {
+        SheetWindowQt::SetUp();
+        Install_Manager_Dialogs(*qApp, qt_, qtbase_);
+    }
+    void TearDown() override {
+        Keep_Last_Sheet_Picture(false);
+        Set_Host_Save_Name_Asker(nullptr);
+        QCoreApplication::removeTranslator(&qt_);
+        QCoreApplication::removeTranslator(&qtbase_);
+        SheetWindowQt::TearDown();
+    }
+    // A manager that shows its sheet and is left: where the sheet stood.
+    static QRect Show_Manager() {
+        Define_Prop_Sheet(100, 80, 500, 380, 1, 0, "Verwaltung", 10, 1);
+        Activate_Prop_Sheet();
+        QApplication::processEvents();
+        QRect shown;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName().startsWith(QStringLiteral("ps_sheet_")) && w->isVisible()) shown = w->geometry();
+        Undefine_Prop_Sheet();
+        return shown;
+    }
+
+    QTranslator qt_, qtbase_;
+};
+
+// A save that fails (the file's folder went while the manager ran): the message, the
+// file dialog for another name and, after the manager was left once more without a
+// save, the question before the changes are thrown away: each over the picture of the
+// manager, where it stood.
+TEST_F(ManagerDialogs, TheQuestionsAfterLeavingStandOverTheManager) {
+    j7test::TempDir dir;
+    const std::string folder = dir.file("position");
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/Einwirkungen.dat";
+    ASSERT_TRUE(j7test::Write_File(path, "\nEINWIRK-2003 7\n"));
+
+    QRect manager;
+    std::vector<QRect> behind;
+    QStringList dialog_texts;
+    QString dialog_title, dialog_file;
+    auto picture_behind = [&behind] { behind.push_back(Sheet_Picture() ? Sheet_Picture()->geometry() : QRect()); };
+    Answers answers({[&](QWidget* w) {
+                         EXPECT_NE(qobject_cast<QMessageBox*>(w), nullptr);
+                         picture_behind();
+                         w->close();
+                     },
+                     [&](QWidget* w) {
+                         auto* ask = qobject_cast<QFileDialog*>(w);
+                         ASSERT_NE(ask, nullptr);
+                         picture_behind();
+                         dialog_title = ask->windowTitle();
+                         dialog_texts = Texts_Of(ask);
+                         EXPECT_EQ(ask->acceptMode(), QFileDialog::AcceptSave);
+                         dialog_file = ask->selectedFiles().value(0);
+                         ask->reject();
+                     },
+                     [&](QWidget* w) {
+                         auto* box = qobject_cast<QMessageBox*>(w);
+                         ASSERT_NE(box, nullptr);
+                         picture_behind();
+                         box->button(QMessageBox::Yes)->click();
+                     }});
+
+    int runs = 0;
+    HOST_RUN run;
+    run.writers[HOST_EINWIRK_2003] = [&runs](FILE* f) { return std::fprintf(f, "\nEINWIRK-2003 7\n %d\n", runs) > 0 ? 1 : 0; };
+    run.manager = [&] {
+        manager = Show_Manager();
+        if (++runs == 1) std::filesystem::remove_all(folder);  // the save fails
+        return runs == 1 ? 1 : 0;
+    };
+    EXPECT_EQ(Run_Host_File(path.c_str(), run), 1);
+    EXPECT_EQ(runs, 2);
+    ASSERT_EQ(answers.Answered(), 3u);
+    EXPECT_EQ(behind, std::vector<QRect>(3, manager));
+    EXPECT_FALSE(manager.isEmpty());
+
+    EXPECT_EQ(dialog_title, "Unter anderem Namen speichern");
+    EXPECT_TRUE(dialog_file.endsWith("/Einwirkungen.dat")) << dialog_file.toStdString();
+    EXPECT_TRUE(dialog_texts.contains("S&peichern")) << dialog_texts.join('|').toStdString();
+    EXPECT_TRUE(dialog_texts.contains("Abbrechen")) << dialog_texts.join('|').toStdString();
+    EXPECT_FALSE(dialog_texts.contains("&Save"));
+    EXPECT_FALSE(dialog_texts.contains("Cancel"));
+}
+
+// The picture lasts until the next sheet shows, and only the outermost sheet leaves one:
+// a sheet over another leaves the other on the screen.
+TEST_F(ManagerDialogs, ThePictureGoesWhenTheNextSheetShows) {
+    Define_Prop_Sheet(100, 80, 500, 380, 1, 0, "Verwaltung", 10, 1);
+    Activate_Prop_Sheet();
+    Define_Prop_Sheet(150, 120, 300, 200, 1, 0, "Frage", 10, 1);
+    Activate_Prop_Sheet();
+    QApplication::processEvents();
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(Sheet_Picture(), nullptr);
+    Undefine_Prop_Sheet();
+    ASSERT_NE(Sheet_Picture(), nullptr);
+    Define_Prop_Sheet(100, 80, 500, 380, 1, 0, "Verwaltung", 10, 1);
+    EXPECT_NE(Sheet_Picture(), nullptr);  // defined, not yet shown
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Sheet_Picture(), nullptr);
+    Undefine_Prop_Sheet();
+    Keep_Last_Sheet_Picture(false);
+    EXPECT_EQ(Sheet_Picture(), nullptr);
+}
+
+// The picture is the sheet as the person last saw it: what the program clears while it
+// leaves (a manager hides its pages and closes its tree before it releases its sheet)
+// is not cleared in the picture.
+TEST_F(ManagerDialogs, ThePictureIsTheSheetAsLastSeen) {
+    Define_Prop_Sheet(100, 80, 500, 380, 1, 0, "Verwaltung", 10, 1);
+    const int ende = Add_Single_Button_to_PS(120, 100, 1, 1, "Ende", nullptr, 0);
+    pxFgc(BLACK_CI);
+    pxText(150, 200, "Seite des Objekts", -1);
+    Activate_Prop_Sheet();
+    QImage seen;
+    When_Shown([&seen, ende] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        seen = sheet->grab().toImage();
+        auto* button = sheet->findChild<QPushButton*>(QStringLiteral("ps_element_%1").arg(ende));
+        ASSERT_NE(button, nullptr);
+        button->click();
+    });
+    ASSERT_EQ(Edit_Prop_Sheet(), 1);
+    // Leaving: the page is cleared before the sheet goes.
+    pxFgc(GetRMXColor(-1));
+    pxRect(100, 80, 500, 380);
+    QApplication::processEvents();
+    Undefine_Prop_Sheet();
+    const auto* picture = qobject_cast<const QLabel*>(Sheet_Picture());
+    ASSERT_NE(picture, nullptr);
+    ASSERT_FALSE(seen.isNull());
+    EXPECT_TRUE(picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(seen.format()) == seen);
+}
+
+} // namespace
