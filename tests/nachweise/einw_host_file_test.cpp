@@ -43,6 +43,17 @@ protected:
     j7test::TempDir dir;
     NCHW_CONFIG saved_config_{};
 
+    // The file's bytes after a run that adds one action and ends, written to a file of
+    // its own: what a save of the same edit must give.
+    void With_A_New_Action(const std::string& content, std::string* after) {
+        const std::string reference = dir.file("Referenz.dat");
+        ASSERT_TRUE(j7test::Write_File(reference, content));
+        Press(EINW_MGR_NEW_ACTION);
+        Press(EINW_MGR_END);
+        ASSERT_EQ(Einw_Host_Run(reference.c_str()), 0);
+        *after = j7test::Read_File(reference);
+    }
+
     // Two actions, seven load cases, two group names: the three actions' sections as
     // the program writes them. The model is emptied afterwards.
     static std::string Seven_Cases_Sections() {
@@ -173,12 +184,8 @@ TEST_F(EinwHostFile, DamagedFileOpenedAllTheSameKeepsABackup) {
 TEST_F(EinwHostFile, ASoundFileIsReadWholeWhereNoFileCanBeWritten) {
     const std::string content = Host_Content();
     // The same run without the limit gives the bytes to expect.
-    const std::string reference = dir.file("Referenz.dat");
-    ASSERT_TRUE(j7test::Write_File(reference, content));
-    Press(EINW_MGR_NEW_ACTION);
-    Press(EINW_MGR_END);
-    ASSERT_EQ(Einw_Host_Run(reference.c_str()), 0);
-    const std::string expected = j7test::Read_File(reference);
+    std::string expected;
+    ASSERT_NO_FATAL_FAILURE(With_A_New_Action(content, &expected));
     ASSERT_NE(expected, content);
 
     const std::string file = dir.file("Einwirkungen.dat");
@@ -335,12 +342,8 @@ TEST_F(EinwHostFile, ASaveOfTheOtherProgramIsKept) {
     std::string other = content + verifications;
     other.replace(other.find("STATIK-ANDERS 1"), 15, "STATIK-ANDERS 2");
     // The reference: opened on the other program's file.
-    const std::string reference = dir.file("Referenz.dat");
-    ASSERT_TRUE(j7test::Write_File(reference, other));
-    Press(EINW_MGR_NEW_ACTION);
-    Press(EINW_MGR_END);
-    ASSERT_EQ(Einw_Host_Run(reference.c_str()), 0);
-    const std::string expected = j7test::Read_File(reference);
+    std::string expected;
+    ASSERT_NO_FATAL_FAILURE(With_A_New_Action(other, &expected));
     ASSERT_NE(expected.find("EINWIRK-2003 7\n 3 "), std::string::npos);
 
     Free_All_Einwirkungen();
