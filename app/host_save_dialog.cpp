@@ -9,10 +9,10 @@
 #include "sheet_window_qt.h"
 #include "startup.h"
 
-std::string Ask_Host_Save_Name(const std::string& failed_path) {
+std::string Ask_Host_Save_Name(const std::string& proposed_path) {
     // The same dialog as the joint program's "Als PDF speichern".
     QFileDialog ask(QApplication::activeWindow(), QStringLiteral("Unter anderem Namen speichern"),
-                    QFile::decodeName(failed_path.c_str()));
+                    QFile::decodeName(proposed_path.c_str()));
     ask.setAcceptMode(QFileDialog::AcceptSave);
     if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty()) return {};
     return std::string(QFile::encodeName(ask.selectedFiles().first()).constData());

@@ -13,6 +13,6 @@ class QTranslator;
 // application.
 void Install_Manager_Dialogs(QApplication& app, QTranslator& qt, QTranslator& qtbase);
 
-// The file dialog for another name, opened on the file that could not be written: the
+// The file dialog for another name, opened on the name proposed (host_session.h): the
 // name chosen, empty when the user chose none.
-std::string Ask_Host_Save_Name(const std::string& failed_path);
+std::string Ask_Host_Save_Name(const std::string& proposed_path);

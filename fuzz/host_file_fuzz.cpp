@@ -9,18 +9,16 @@
 #include <cmath>
 #include <vector>
 
-#include "einw_config.h"
 #include "einw_host_run.h"
-#include "einw_lookup.h"
 #include "einwirkungen.h"
 #include "fuzz_support.h"
 #include "host_file.h"
+#include "host_read_state.h"
 #include "lastauswahl.h"
 #include "lkomgen.h"
 #include "lkomgen_state.h"
 #include "nchw_config.h"
 #include "nchw_data.h"
-#include "nchw_globals.h"
 #include "nchw_host.h"
 #include "nchw_typ.h"
 
@@ -51,30 +49,15 @@ const Program kPrograms[] = {
 };
 
 // The settings every run starts from.
-struct Start_Settings {
-    EINW_CONFIG einw{};
-    NCHW_CONFIG nchw{};
-    NCHW_GLOBALS globals{};
-};
-
-const Start_Settings& Start() {
-    static const Start_Settings s = [] {
-        Start_Settings out;
-        Get_Einw_Config(&out.einw);
-        Get_Nchw_Config(&out.nchw);
-        out.globals = Nchw_Globals;
-        return out;
-    }();
+const HOST_READ_STATE& Start() {
+    static const HOST_READ_STATE s = Host_Read_State();
     return s;
 }
 
 void Fresh_Models() {
     Free_All_Nachweise();
     Free_All_Einwirkungen();
-    for (int g = 0; g < EINW_GROUP_COUNT; ++g) Set_Altgroup_Text(g, "");
-    Set_Einw_Config(&Start().einw);
-    Set_Nchw_Config(&Start().nchw);
-    Nchw_Globals = Start().globals;
+    Restore_Host_Read_State(Start());
 }
 
 // The file's bytes without the spans of the program's own sections (a damaged one may

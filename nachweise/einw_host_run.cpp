@@ -8,6 +8,7 @@
 #include "einwirk_2003.h"
 #include "einwirk_state_args.h"
 #include "einwirkungen.h"
+#include "host_read_state.h"
 #include "lastschema.h"
 #include "nachweise_2003.h"
 #include "nachweise_state_args.h"
@@ -74,9 +75,14 @@ void Set_Einw_Host_Writers(HOST_WRITER (&writers)[HOST_SECTION_COUNT], const EIN
 int Einw_Host_Run(const char* file) {
     EINW_HOST_SECTIONS h;
     HOST_RUN run;
-    run.read = [&](HOST_FILE& f) { Read_Einw_Host_File(f, h); };
+    // Each reading starts from the state the program started with (host_read_state.h).
+    const HOST_READ_STATE start = Host_Read_State();
+    run.read = [&](HOST_FILE& f) {
+        Restore_Host_Read_State(start);
+        Read_Einw_Host_File(f, h);
+    };
     Set_Einw_Host_Writers(run.writers, &h.args);
-    run.manager = [&] { return Einw_Manager_Sheet(&h.args); };
+    run.manager = [&](const std::function<void()>&) { return Einw_Manager_Sheet(&h.args); };
     const int result = Run_Host_File(file, run);
     Free_Einwirk_Args(h.einw_args);
     h.einw_args = nullptr;

@@ -262,6 +262,26 @@ int Replace_Host_File(const std::string& path, const std::string& content) {
     return ok ? 0 : error;
 }
 
+std::string Host_Copy_Name(const std::string& path) {
+    const fs::path p(path);
+    const std::string stem = p.stem().string();
+    const std::string extension = p.extension().string();
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        const std::string name = stem + (n == 1 ? " (Kopie)" : " (Kopie " + std::to_string(n) + ")") + extension;
+        const fs::path copy = p.has_parent_path() ? p.parent_path() / name : fs::path(name);
+        if (!fs::exists(fs::symlink_status(copy, ec)) || n == 1000) return copy.string();
+    }
+}
+
+bool Same_Host_File(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec) && !ec;
+    const fs::path pa = fs::weakly_canonical(fs::absolute(a, ec), ec);
+    const fs::path pb = fs::weakly_canonical(fs::absolute(b, ec), ec);
+    return pa == pb;
+}
+
 std::string System_Error_Text(int error) {
     // The system's text is UTF-8 (or ASCII); each character becomes its core byte.
     const char* text = std::strerror(error);

@@ -99,5 +99,13 @@ std::string Host_File_Read_Only_Reason(const std::string& path);
 // done, else the system's error number.
 int Replace_Host_File(const std::string& path, const std::string& content);
 
+// A name for a copy beside the file that names no file yet: "<Name> (Kopie)<.ext>", else
+// "<Name> (Kopie 2)<.ext>" and so on.
+std::string Host_Copy_Name(const std::string& path);
+
+// Whether the two names name the same file (the same one through another path or a
+// link, or the same place where there is no file yet).
+bool Same_Host_File(const std::string& a, const std::string& b);
+
 // The system's text for an error number, in core bytes.
 std::string System_Error_Text(int error);

@@ -48,6 +48,20 @@ bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, int own_section, int 
     return Answer_is_Yes(0) != 0;
 }
 
+bool Ask_Save_Not_Fitting_Changed_Host_File(const HOST_FILE& now, const std::vector<std::string>& findings) {
+    constexpr size_t kShown = 12;
+    Start("Warnung", kSymbolWarning);
+    Name_File(now.path);
+    Fill_Message("%s", "wurde nach dem Öffnen von einem anderen Programm geändert."_ct);
+    Fill_Message("%s", "Zu den Einwirkungen und Lastfällen, wie sie jetzt sind,"_ct);
+    Fill_Message("%s", "passen die Nachweise nicht mehr:");
+    for (size_t i = 0; i < findings.size() && i < kShown; ++i) Fill_Message("%s", findings[i].c_str());
+    if (findings.size() > kShown) Fill_Message("(und %d weitere Meldungen)", static_cast<int>(findings.size() - kShown));
+    Fill_Message("%s", "Die Nachweise trotzdem so speichern?");
+    Fill_Message("%s", "(Nein: zurück zur Verwaltung der Nachweise)"_ct);
+    return Answer_is_Yes(0) != 0;
+}
+
 bool Ask_Open_Host_File_With_Left_Out(const HOST_FILE& h) {
     Start("Lesefehler", kSymbolWarning);
     Name_File(h.path);

@@ -1,6 +1,7 @@
 #pragma once
 // The boxes of a manager run on a host data file (texts in core bytes).
 #include <string>
+#include <vector>
 
 #include "host_file.h"
 
@@ -12,6 +13,11 @@ bool Ask_Open_Damaged_Host_File(const HOST_FILE& h);
 // first own section it changed too (-1: none) and a section this program reads that is
 // damaged now (-1: none); true when the user wants to save all the same.
 bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, int own_section, int damaged_section);
+// Before saving into a file another program changed, when the verifications no longer
+// fit its actions and load cases as they now are: names what does not fit (the checks'
+// texts, at most twelve, and how many more); true when the user wants to save all the
+// same.
+bool Ask_Save_Not_Fitting_Changed_Host_File(const HOST_FILE& now, const std::vector<std::string>& findings);
 // "Die Datei … enthält ab Zeile N Nachweise, deren Typ die Typdatei nicht kennt; …
 // Trotzdem öffnen?": true on Yes (a save then keeps "<file>.bak" too).
 bool Ask_Open_Host_File_With_Left_Out(const HOST_FILE& h);

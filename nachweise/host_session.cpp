@@ -1,5 +1,6 @@
 #include "host_session.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "host_messages.h"
@@ -75,13 +76,46 @@ int Newly_Damaged_Section(const HOST_FILE& was, const HOST_FILE& now, const HOST
     return -1;
 }
 
-enum class Taken { yes, declined, failed };
+enum class Taken { yes, declined, back, failed };
+
+// The file's bytes with the program's own sections as the user left them, read into the
+// models; false (error set) when that could not be done.
+bool Read_With_Own(const HOST_FILE& file, const HOST_WRITER (&as_left)[HOST_SECTION_COUNT], const HOST_RUN& run,
+                   HOST_FILE* merged, int* error) {
+    *merged = file;
+    std::string bytes;
+    if (!Compose_Host_File(file, as_left, &bytes)) {
+        *error = ENOMEM;
+        return false;
+    }
+    Take_Host_File_Bytes(*merged, std::move(bytes));
+    if (run.read) run.read(*merged);
+    if (merged->read_error) {
+        *error = merged->read_error;
+        return false;
+    }
+    return true;
+}
+
+// The lines of after that before does not hold (each line of before counts once).
+std::vector<std::string> New_Lines(std::vector<std::string> before, const std::vector<std::string>& after) {
+    std::vector<std::string> out;
+    for (const std::string& line : after) {
+        const auto seen = std::find(before.begin(), before.end(), line);
+        if (seen != before.end()) before.erase(seen);
+        else out.push_back(line);
+    }
+    return out;
+}
 
 // The file changed on disk since it was read (now holds its bytes): its sections are
 // read into the models, then the program's own sections are put back as the user left
 // them, so that the models hold the others' sections as they now are with the user's
-// edits. Where the program's own sections changed too, or a section it reads is damaged
-// now, the user decides first. On yes h becomes the file as it now is.
+// edits (every reading starts afresh: nothing read before stays in the models). Where
+// the program's own sections changed too, or a section it reads is damaged now, the
+// user decides first (declined); where the program's own data no longer fit the others'
+// sections, he decides whether to write them so (back: he goes back to the manager).
+// On yes h becomes the file as it now is.
 Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, int* error) {
     // The user's edits, before reading the file puts the sections on disk into the models.
     std::string own[HOST_SECTION_COUNT];
@@ -95,34 +129,40 @@ Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, int* 
         const std::string* text = &own[s];
         as_left[s] = [text](FILE* f) { return std::fwrite(text->data(), 1, text->size(), f) == text->size() ? 1 : 0; };
     }
+    // What did not fit the others' sections as they were read does not count again.
+    std::vector<std::string> findings_before;
+    HOST_FILE merged;
+    if (run.findings) {
+        if (!Read_With_Own(h, as_left, run, &merged, error)) return Taken::failed;
+        findings_before = run.findings();
+    }
     if (run.read) run.read(now);
     // The file on disk with the user's own sections in their places, read once more:
     // the models hold the others' sections as they are on disk and the user's own.
-    HOST_FILE merged = now;
-    std::string bytes;
-    if (!Compose_Host_File(now, as_left, &bytes)) {
-        *error = ENOMEM;
+    if (now.read_error) {
+        *error = now.read_error;
         return Taken::failed;
     }
-    Take_Host_File_Bytes(merged, std::move(bytes));
-    if (run.read) run.read(merged);
-    if (now.read_error || merged.read_error) {
-        *error = now.read_error ? now.read_error : merged.read_error;
-        return Taken::failed;
-    }
+    if (!Read_With_Own(now, as_left, run, &merged, error)) return Taken::failed;
     const int changed = Own_Section_Changed(h, now, run);
     const int damaged = Newly_Damaged_Section(h, now, run);
     if ((changed >= 0 || damaged >= 0) && !Ask_Save_Into_Changed_Host_File(now, changed, damaged)) return Taken::declined;
+    if (run.findings) {
+        const std::vector<std::string> unfit = New_Lines(findings_before, run.findings());
+        if (!unfit.empty() && !Ask_Save_Not_Fitting_Changed_Host_File(now, unfit)) return Taken::back;
+    }
     h = now;
     return Taken::yes;
 }
 
-constexpr int kDeclined = -1;
+constexpr int kDeclined = -1;  // not written into a file another program changed
+constexpr int kBack = -2;      // not written: back to the manager
 
 // Writes the models into the file at h.path: the file as it is on disk now, with the
 // program's own sections written anew. 0 when written, kDeclined when the user chose
 // not to write into a file another program changed (seen is then that file, which a
-// copy under another name is made from), else the system's error number.
+// copy under another name is made from), kBack when he chose to go back to the manager,
+// else the system's error number.
 int Save_Into_File(HOST_FILE& h, const HOST_RUN& run, bool* keep_backup, HOST_FILE* seen) {
     *seen = h;
     HOST_FILE now;
@@ -135,6 +175,7 @@ int Save_Into_File(HOST_FILE& h, const HOST_RUN& run, bool* keep_backup, HOST_FI
     if (now.exists != h.exists || now.bytes != h.bytes) {
         switch (Take_Changed_File(h, now, run, &error)) {
         case Taken::declined: *seen = now; return kDeclined;
+        case Taken::back: return kBack;
         case Taken::failed: return error ? error : EIO;
         case Taken::yes: break;
         }
@@ -167,10 +208,17 @@ int Run_Host_File(const char* path, const HOST_RUN& run) {
     const std::string read_only = Host_File_Read_Only_Reason(h.path);
     if (!read_only.empty()) Tell_Host_File_Read_Only(h.path, read_only);
     std::string as_opened;
-    const bool known = Own_Models(run, &as_opened);
+    bool known = Own_Models(run, &as_opened);
+    // What the manager changes when it first opens is not the user's change; when it
+    // opens again (after a question) the user's edits are in the models already.
+    bool first = true;
+    const std::function<void()> opened = [&] {
+        if (first) known = Own_Models(run, &as_opened);
+    };
     bool failed = false;
     for (;;) {
-        const int code = run.manager ? run.manager() : 0;
+        const int code = run.manager ? run.manager(opened) : 0;
+        first = false;
         std::string models;
         const bool changed = !known || !Own_Models(run, &models) || models != as_opened;
         if (code != 1) {
@@ -178,19 +226,30 @@ int Run_Host_File(const char* path, const HOST_RUN& run) {
             continue;
         }
         if (!changed) return 0;
-        HOST_FILE seen = h;  // what a copy under another name is made from
-        const int error = !read_only.empty() ? EACCES : Save_Into_File(h, run, &keep_backup, &seen);
-        if (error == 0) return 0;
-        if (error != kDeclined) {
+        // A save into the file, from the manager or by choosing the file itself for
+        // another name.
+        for (;;) {
+            HOST_FILE seen = h;  // what a copy under another name is made from
+            const int error = !read_only.empty() ? EACCES : Save_Into_File(h, run, &keep_backup, &seen);
+            if (error == 0) return 0;
+            if (error == kBack) break;
+            if (error != kDeclined) {
+                failed = true;
+                Tell_Host_File_Not_Written(h.path, read_only.empty() ? System_Error_Text(error) : read_only);
+            }
+            // After "no" the file holds the other program's save: the name proposed is
+            // another one.
+            const std::string other =
+                Asker() ? Asker()(error == kDeclined ? Host_Copy_Name(h.path) : h.path) : std::string();
+            if (other.empty()) break;
+            if (Same_Host_File(other, h.path)) continue;
+            std::string content;
+            const int other_error =
+                Compose_Host_File(seen, run.writers, &content) ? Save(seen, other, content, false) : ENOMEM;
+            if (other_error == 0) return 0;
             failed = true;
-            Tell_Host_File_Not_Written(h.path, read_only.empty() ? System_Error_Text(error) : read_only);
+            Tell_Host_File_Not_Written(other, System_Error_Text(other_error));
+            break;
         }
-        const std::string other = Asker() ? Asker()(h.path) : std::string();
-        if (other.empty()) continue;
-        std::string content;
-        const int other_error = Compose_Host_File(seen, run.writers, &content) ? Save(seen, other, content, false) : ENOMEM;
-        if (other_error == 0) return 0;
-        failed = true;
-        Tell_Host_File_Not_Written(other, System_Error_Text(other_error));
     }
 }

@@ -12,11 +12,16 @@
 // Another program may write the same file while the manager runs (j7-einw and
 // j7-nachweise share it). Before writing, the file is read again; when it changed, the
 // sections the program does not own are taken as they now are (read into the models
-// again, so the program's own sections are written against them), and where the
-// program's own sections changed too, or a section it reads is damaged now, the user
-// is asked first. An old copy of another program's sections is never written back.
+// again, so the program's own sections are written against them: what is written is
+// the user's edits applied to the other program's file, nothing read before stays), and
+// where the program's own sections changed too, or a section it reads is damaged now,
+// the user is asked first; "no" offers a copy under another name. Where the program's
+// own data no longer fit the others' sections as they now are, that is named and the
+// user decides whether to write or go back to the manager. An old copy of another
+// program's sections is never written back.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "host_file.h"
 
@@ -32,16 +37,28 @@ struct HOST_RUN {
     // take minutes): they tell whether anything changed, and they carry the user's edits
     // over when the file is read again. Empty: the writer.
     HOST_WRITER plain[HOST_SECTION_COUNT];
-    // Runs the manager: 1 when it was left to save, 0 when it was cancelled.
-    std::function<int()> manager;
+    // Runs the manager: 1 when it was left to save, 0 when it was cancelled. A manager
+    // that changes the models itself when it opens (j7-nachweise brings every generation
+    // rule up to date) calls opened once they stand as it first shows them: only what
+    // changes after that is the user's change, and leaving without one writes nothing.
+    std::function<int(const std::function<void()>& opened)> manager;
+    // What of the program's own data no longer fits the sections of the others (the
+    // checks' findings, for the models as they stand). Where another program saved the
+    // file meanwhile, what does not fit its sections as they now are, and did fit them as
+    // they were read, is named before writing; "no" returns to the manager with the
+    // edits. Empty: nothing is checked.
+    std::function<std::vector<std::string>()> findings;
 };
 
 // 0 when the file was written or nothing needed writing; 1 when the run ended without
 // the user's changes written or the file could not be opened.
 int Run_Host_File(const char* path, const HOST_RUN& run);
 
-// The question for another name after a failed save (the program installs a file
-// dialog); it returns the name chosen, empty when the user chose none. Without an
-// asker no other name is offered.
-using HOST_SAVE_NAME_ASKER = std::function<std::string(const std::string& failed_path)>;
+// The question for another name (the program installs a file dialog), opened on the
+// name proposed: the file that could not be written after a failed save, a name beside
+// the file that is not there yet after the user chose not to write into a file another
+// program changed. It returns the name chosen, empty when the user chose none; the file
+// itself chosen is a save into it as from the manager (its questions come again).
+// Without an asker no other name is offered.
+using HOST_SAVE_NAME_ASKER = std::function<std::string(const std::string& proposed_path)>;
 void Set_Host_Save_Name_Asker(HOST_SAVE_NAME_ASKER asker);

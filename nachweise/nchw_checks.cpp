@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "core_charset.h"
@@ -31,12 +32,16 @@ struct Check_State {
 };
 Check_State& Checks() { return Module_State<Check_State>(); }
 
+// Writes the findings into the view area, or collects their texts (texts set: nothing
+// is drawn, hints and status lines are left out).
 struct Writer {
     int area;
     int* y;
+    std::vector<std::string>* texts = nullptr;
     int found = 0;
 
     void Line(const char* text, int font, int colour) {
+        if (texts) return;
         Add_Text_to_Scrollable_View_Area(area, 10, *y, text, font, colour, 0);
         *y += kCheckLine;
     }
@@ -44,11 +49,13 @@ struct Writer {
     void Finding(bool bold, const char* format, A... args) {
         char text[320];
         std::snprintf(text, sizeof text, format, args...);
+        if (texts) texts->push_back(text);
         Line(text, bold ? kCheckBold : kCheckNormal, BLACK_CI);
         ++found;
     }
     // After the findings 5 pixels more; without any the status line with its tick.
     int Finish(const char* status) {
+        if (texts) return found;
         if (found) {
             *y += 5;
             return found;
@@ -80,8 +87,9 @@ int Nchw_Linear_Analysis() { return Checks().linear; }
 int Nchw_Check_Status_Colour() { return Nearest_Color_Index(0, 120, 0); }
 int Nchw_Check_Hint_Colour() { return Nearest_Color_Index(30, 160, 180); }
 
-int Check_Nachweise_State(int area, int* y) {
-    Writer w{area, y};
+namespace {
+
+int State_Findings(Writer& w) {
     for (const NCHW_DATA* v = Nchw_Liste.first; v; v = v->next) {
         if (!(v->active & 1)) {
             w.Finding(false, "Der Nachweis %d ist deaktiviert.", v->number);
@@ -110,8 +118,7 @@ int Check_Nachweise_State(int area, int* y) {
     return w.Finish("Nachweise");
 }
 
-int Check_Nchw_Extr(int area, int* y) {
-    Writer w{area, y};
+int Rule_Findings(Writer& w) {
     for (NCHW_DATA* v = Nchw_Liste.first; v; v = v->next)
         for (const NCHW_EXTR* e = v->extr_first; e; e = e->next) {
             if (e->n_rows <= 0) w.Finding(true, "Nachweis %d - Extremierung %d: Die Tabelle ist leer.", v->number, e->number);
@@ -135,8 +142,7 @@ int Check_Nchw_Extr(int area, int* y) {
     return w.Finish("Extremierungen");
 }
 
-int Check_Nchw_Lkom(int area, int* y) {
-    Writer w{area, y};
+int Collective_Findings(Writer& w) {
     constexpr int kMaxGroups = 100;
     for (const NCHW_DATA* v = Nchw_Liste.first; v; v = v->next)
         for (const NCHW_LKOM* k = v->lkom_first; k; k = k->next) {
@@ -193,8 +199,7 @@ int Check_Nchw_Lkom(int area, int* y) {
     return w.Finish("Lastkollektive");
 }
 
-int Check_Nchw_Objects(int area, int* y) {
-    Writer w{area, y};
+int Object_Findings(Writer& w) {
     for (const NCHW_DATA* v = Nchw_Liste.first; v; v = v->next) {
         const NCHW_TYP* t = v->typ;
         const int kinds = t ? std::min(t->n_object_kinds, NCHW_OBJECT_KINDS_MAX) : 0;
@@ -208,6 +213,42 @@ int Check_Nchw_Objects(int area, int* y) {
         }
     }
     return w.Finish("Nachweisobjekte");
+}
+
+} // namespace
+
+int Check_Nachweise_State(int area, int* y) {
+    Writer w{area, y};
+    return State_Findings(w);
+}
+
+int Check_Nchw_Extr(int area, int* y) {
+    Writer w{area, y};
+    return Rule_Findings(w);
+}
+
+int Check_Nchw_Lkom(int area, int* y) {
+    Writer w{area, y};
+    return Collective_Findings(w);
+}
+
+int Check_Nchw_Objects(int area, int* y) {
+    Writer w{area, y};
+    return Object_Findings(w);
+}
+
+std::vector<std::string> Nchw_Check_Findings() {
+    std::vector<std::string> texts;
+    int y = 0;
+    // The standard rules' tables are built without their messages.
+    const int silent = Extr_Silence();
+    Set_Extr_Silence(1);
+    for (int (*check)(Writer&) : {State_Findings, Rule_Findings, Collective_Findings, Object_Findings}) {
+        Writer w{0, &y, &texts};
+        check(w);
+    }
+    Set_Extr_Silence(silent);
+    return texts;
 }
 
 int Check_Nachweise_Area(int area, int* y) {

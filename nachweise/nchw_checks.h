@@ -7,6 +7,8 @@
 // previous one at x 10: bold for critical states, normal for unusual ones, a status
 // line in green when a check found nothing. The checks read the selection tables as
 // they stand.
+#include <string>
+#include <vector>
 
 // Each check writes its lines from *y on, advances *y (5 more after findings, 20 after
 // the status line) and returns the number of its findings.
@@ -14,6 +16,9 @@ int Check_Nachweise_State(int area, int* y);
 int Check_Nchw_Extr(int area, int* y);
 int Check_Nchw_Lkom(int area, int* y);
 int Check_Nchw_Objects(int area, int* y);
+// The findings of the four checks as their texts, in the order the sheet shows them,
+// without drawing anything (the standard rules' messages silenced).
+std::vector<std::string> Nchw_Check_Findings();
 // The four checks and then the collective limit; the sum of the findings.
 int Check_Nachweise_Area(int area, int* y);
 // The sheet "Überpüfung des aktuellen Zustandes" with its legend and the checks; closed

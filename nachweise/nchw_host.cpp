@@ -6,10 +6,13 @@
 #include "einwirk_2003.h"
 #include "einwirk_state_args.h"
 #include "einwirkungen.h"
+#include "host_read_state.h"
 #include "host_session.h"
+#include "lastauswahl.h"
 #include "lkomgen.h"
 #include "nachweise_2003.h"
 #include "nachweise_state_args.h"
+#include "nchw_checks.h"
 #include "nchw_config.h"
 #include "nchw_data.h"
 #include "nchw_manager.h"
@@ -73,10 +76,27 @@ int Nchw_Host_Run(const char* file) {
     NCHW_MANAGER_ARGS args = NCHW_MANAGER_ARGS_DEFAULT;
     HOST_RUN run;
     run.missing_is_new = false;
-    run.read = [&](HOST_FILE& f) { Read_Nchw_Host_File(f, &args); };
+    // Each reading starts from the state the program started with (host_read_state.h).
+    const HOST_READ_STATE start = Host_Read_State();
+    run.read = [&](HOST_FILE& f) {
+        Restore_Host_Read_State(start);
+        Read_Nchw_Host_File(f, &args);
+    };
     Set_Nchw_Host_Writers(run.writers, &args);
     // Whether anything changed is seen without generating every rule once more.
     run.plain[HOST_NACHWEISE_2003] = Write_Nachweise_2003_As_They_Stand;
-    run.manager = [&] { return Nachweis_Manager_Sheet(&args); };
+    // The manager brings every generation rule up to date when it opens (with a rule that
+    // stops at the state bound that takes minutes): that is no change of the user's.
+    run.manager = [&](const std::function<void()>& opened) {
+        Set_Nchw_Manager_Opened_Hook(opened);
+        const int code = Nachweis_Manager_Sheet(&args);
+        Set_Nchw_Manager_Opened_Hook(nullptr);
+        return code;
+    };
+    // What of the verifications no longer fits the actions and load cases.
+    run.findings = [] {
+        Build_Lastauswahl_Tables(0);
+        return Nchw_Check_Findings();
+    };
     return Run_Host_File(path, run);
 }

@@ -10,8 +10,12 @@
 // manager with the stored arguments and, when it is left with "Ende Nachweise" after a
 // change, writes the three verification sections back in their places with the
 // manager's numbers; every other byte stays as it was (Run_Host_File says how damage, a
-// read-only file, a failed save and cancelling are met). A missing file is named as
-// missing. 0 when done or nothing needed writing, else 1.
+// read-only file, a failed save and cancelling are met). What the manager changes when
+// it opens (every generation rule brought up to date) is no change: left without one of
+// the user's, nothing is written. Where the actions manager saved the file meanwhile and
+// verifications no longer fit its actions and load cases, the check sheet's findings
+// are named before writing. A missing file is named as missing. 0 when done or nothing
+// needed writing, else 1.
 int Nchw_Host_Run(const char* file);
 
 // Reads the models from the open file as the program does (the settings applied) and

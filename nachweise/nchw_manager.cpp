@@ -509,7 +509,14 @@ void Leave(Manager_Run& r, int dx, int dy) {
     Set_LkomGen_Progress(nullptr);
 }
 
+std::function<void()>& Opened_Hook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 } // namespace
+
+void Set_Nchw_Manager_Opened_Hook(std::function<void()> hook) { Opened_Hook() = std::move(hook); }
 
 int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     if (!Read_Nachweis_Def()) return 0;
@@ -530,6 +537,7 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     Set_Nchw_Progress_Caption("Beim Öffnen werden die Lastkollektive generiert"_ct);
     NAD_EC0_to_Nachweis_Faktoren();
     Set_Nchw_Progress_Caption(nullptr);
+    if (Opened_Hook()) Opened_Hook()();
     Manager_Run r;
     if (m.args.flags & NCHW_MANAGER_FULL_SCREEN) {
         r.x1 = 0;

@@ -11,6 +11,8 @@
 // The sheet returns 8 for its close button, 12 when it was moved, 9 for a key and 11
 // for the OK short key; the tree's events come with codes from 51 on. The pages'
 // codes are those of nchw_pages.h.
+#include <functional>
+
 #include "nchw_config.h"
 #include "tree_view.h"
 
@@ -22,5 +24,10 @@ inline constexpr int NCHW_TREE_CODE = 51;
 // into elements 1 to 3 of the arguments given. False without types, or after the
 // message that there are no actions or load cases yet.
 int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args);
+// Called by the manager when it opens, once it has brought the verifications up to date
+// (every generation rule generated) and before the user can change anything: the host
+// takes the models as they then stand for the state the manager was opened in. Empty:
+// none.
+void Set_Nchw_Manager_Opened_Hook(std::function<void()> hook);
 // The manager with the default arguments.
 int Nachweise_Verwalten();

@@ -360,6 +360,48 @@ TEST_F(EinwHostFile, ASaveOfTheOtherProgramIsKept) {
     EXPECT_EQ(j7test::Read_File(file), expected);
 }
 
+// A group name the user cleared stays cleared when the verification manager saved the
+// file meanwhile (it copies the actions' sections as they were, the name among them): the
+// reading of the other program's file before writing set every group name it lists, and
+// the user's section, which lists the cleared one no more, left it standing. The file is
+// byte for byte the one written when the actions manager is opened on the other
+// program's file and makes the same edits.
+TEST_F(EinwHostFile, AGroupNameClearedStaysClearedWhenTheOtherProgramSaved) {
+    const std::string content = Host_Content();
+    const std::string verifications =
+        "\nNACHWEISE-2003 0\n5\nSnow: 0\nPara: 0 0 1.50 1.15 1.50 1.15 1.50 1.15 1.00 1.00\n"
+        "Holz: 1 0 0 0 1.30 1.30 1.00 0.60 0.60 0.70 0.80 0.90 1.10\nmore: 0 300 200 300 200 300 200\nrest: 0 0\n";
+    const std::string other = content + verifications;
+    ASSERT_NE(other.find("\xAESchnee\xAF"), std::string::npos);
+    auto edit = [](std::function<void()> before) {
+        Turn([before] {
+            if (before) before();
+            EXPECT_STREQ(Get_Altgroup_Text(1), "Schnee");
+            Set_Altgroup_Text(1, "");
+            return EINW_MGR_NEW_ACTION;
+        });
+        Press(EINW_MGR_END);
+    };
+    // The reference: opened on the other program's file.
+    const std::string reference = dir.file("Referenz.dat");
+    ASSERT_TRUE(j7test::Write_File(reference, other));
+    edit(nullptr);
+    ASSERT_EQ(Einw_Host_Run(reference.c_str()), 0);
+    const std::string expected = j7test::Read_File(reference);
+    EXPECT_EQ(expected.find("\xAESchnee\xAF"), std::string::npos);
+    EXPECT_NE(expected.find("\xAEWind\xAF"), std::string::npos);
+
+    Free_All_Einwirkungen();
+    platform::Clear_Recorded_Calls();
+    const std::string file = dir.file("Einwirkungen.dat");
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    edit([file, other] { EXPECT_TRUE(j7test::Write_File(file, other)); });  // the other program saves
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+    EXPECT_EQ(j7test::Read_File(file), expected);
+    EXPECT_STREQ(Get_Altgroup_Text(1), "");
+}
+
 // A file the system would let root write, but whose permissions say read-only: it is
 // named when it opens and never replaced; the changes go to another name.
 TEST_F(EinwHostFile, AReadOnlyFileIsNeverReplaced) {

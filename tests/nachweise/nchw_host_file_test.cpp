@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core_charset.h"
+#include "counted_alloc.h"
 #include "einw_config.h"
 #include "einw_host_run.h"
 #include "einw_manager.h"
@@ -14,6 +15,8 @@
 #include "extr_tabellen.h"
 #include "faktoren_nad_ec0.h"
 #include "host_file.h"
+#include "host_read_state.h"
+#include "host_session.h"
 #include "lastauswahl.h"
 #include "nachweise_2003.h"
 #include "nachweise_state_args.h"
@@ -74,6 +77,16 @@ protected:
         Free_All_Nachweise();
         Free_All_Einwirkungen();
         Nchw_Globals = Nchw_Globals_Defaults();
+    }
+
+    // The file as another program saved it: the verification renamed "Anderswo" (an own
+    // section changed elsewhere) and the action "Schnee" renamed "Schneelast".
+    static std::string Changed_Elsewhere(std::string content) {
+        const std::string name = "\xAETragf\x84higkeit";
+        content.replace(content.find(name), name.size(), "\xAE" "Anderswo  ");
+        const std::string snow = "\xAESchnee      ";
+        content.replace(content.find(snow), snow.size(), "\xAESchneelast  ");
+        return content;
     }
 
     static int Line_At(const std::string& bytes, size_t offset) {
@@ -147,11 +160,7 @@ TEST_F(NchwHostFile, ASaveOfTheOtherProgramIsKept) {
 // with the edit; "yes" writes the verifications into the file as it now is.
 TEST_F(NchwHostFile, OwnSectionsChangedElsewhereAreReplacedOnlyWhenTheUserSaysSo) {
     const std::string content = kForeignHead + sound + kForeignTail;
-    std::string other = content;
-    const std::string name = "\xAETragf\x84higkeit";
-    other.replace(other.find(name), name.size(), "\xAE" "Anderswo  ");
-    const std::string snow = "\xAESchnee      ";
-    other.replace(other.find(snow), snow.size(), "\xAESchneelast  ");
+    const std::string other = Changed_Elsewhere(content);
     ASSERT_TRUE(j7test::Write_File(file, content));
     const std::string path = file;
     platform::Script_Sheet_Turn([path, other] {
@@ -361,11 +370,13 @@ TEST_F(NchwHostFile, TheRulesAreGeneratedAtOpeningAndSavingOnly) {
     struct Case {
         const char* what;
         int leave;  // the manager's result
+        bool edit;  // the user changes something
         std::vector<std::string> captions;
     };
     const Case cases[] = {
-        {"cancelled", 8, {opening}},
-        {"saved", 11, {opening, saving}},
+        {"cancelled", 8, false, {opening}},
+        {"ended without a change", 11, false, {opening}},
+        {"saved after a change", 11, true, {opening, saving}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -373,9 +384,11 @@ TEST_F(NchwHostFile, TheRulesAreGeneratedAtOpeningAndSavingOnly) {
         platform::Clear_Recorded_Calls();
         platform::Clear_Scripted_Answers();
         const int leave = c.leave;
-        platform::Script_Sheet_Turn([leave] { return leave; });
-        // The rule's stored count (0) is brought up to date on opening: that is a change.
-        if (leave == 8) platform::Script_Answer("Answer_is_Yes", 1);
+        const bool edit = c.edit;
+        platform::Script_Sheet_Turn([leave, edit] {
+            if (edit) Copy_String_Bounded(Nchw_Liste.first->name, "Tragwerk", sizeof Nchw_Liste.first->name);
+            return leave;
+        });
         EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
         std::vector<std::string> captions;
         int boxes_hidden = 0;
@@ -397,6 +410,363 @@ TEST_F(NchwHostFile, TheRulesAreGeneratedAtOpeningAndSavingOnly) {
         EXPECT_EQ(phase, shown);
         EXPECT_EQ(boxes_hidden, 0);
         EXPECT_EQ(captions, c.captions);
+    }
+}
+
+
+// The manager brings the stored generation rules up to date when it opens (here the
+// rule's stored count, 0, becomes 1; with a rule that stops at the state bound that
+// generation takes minutes). That is no change of the user's: leaving without one, by
+// "Ende Nachweise" or by cancelling, asks nothing, generates nothing more and leaves the
+// file byte for byte.
+TEST_F(NchwHostFile, EndingWithoutAChangeOfTheUsersWritesNothing) {
+    const std::string content = Twenty_Case_File();
+    ASSERT_NE(content.find(nchwtest::Q("     1 0 21 1 1 0 0 0 1 1 0 «Gebrauch»")), std::string::npos);
+    for (const int leave : {11, 8}) {
+        SCOPED_TRACE(leave);
+        ASSERT_TRUE(j7test::Write_File(file, content));
+        platform::Clear_Recorded_Calls();
+        platform::Clear_Scripted_Answers();
+        platform::Script_Sheet_Turn([leave] {
+            EXPECT_EQ(Nchw_Liste.first->lkomgen_first->n_generated, 1);  // brought up to date
+            return leave;
+        });
+        platform::Script_Answer("Answer_is_Yes", 1);  // would throw away what the opening did
+        EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+        EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+        EXPECT_EQ(j7test::Read_File(file), content);
+        int generations = 0;
+        for (const platform::Recorded_Call& call : platform::Recorded_Calls_Of("pxText"))
+            if (call.args.size() > 2 && call.args[2].find("werden die Lastkollektive generiert") != std::string::npos)
+                ++generations;
+        EXPECT_EQ(generations, 1);  // at opening only
+        platform::Clear_Scripted_Answers();
+    }
+}
+
+// Where another program saved the file meanwhile: the verifications' data, the
+// configuration of both libraries, the general settings and the group names after the
+// merge are those of the program opened on the other program's file with the same edit,
+// however much more the file as opened set. Here the file as opened sets them all; the
+// other program's file lists no group names and lacks the sections that set the rest
+// (those the program does not own).
+class NchwHostFileState : public NchwHostFile {
+protected:
+    // The state besides the models, readable.
+    static std::string State_Text() {
+        std::string out;
+        for (int g = 0; g < EINW_GROUP_COUNT; ++g) out += "group " + std::to_string(g) + ": " + Get_Altgroup_Text(g) + "\n";
+        EINW_CONFIG einw{};
+        Get_Einw_Config(&einw);
+        NCHW_CONFIG nchw{};
+        Get_Nchw_Config(&nchw);
+        const std::string verifications = Written_By(Write_Nachweise_2003_As_They_Stand);
+        return out + Written_By([&](std::FILE* f) { Write_Einwirk_State(f, &einw); }) +
+               Written_By([&](std::FILE* f) { Write_Nachweise_State(f, &nchw); }) +
+               verifications.substr(verifications.find("Snow:"));
+    }
+};
+
+TEST_F(NchwHostFileState, NothingReadBeforeTheOtherProgramsSaveStaysInTheModels) {
+    const HOST_READ_STATE start = Host_Read_State();
+    // The file as opened: the fixture's sections with settings that differ from the start.
+    std::string opened;
+    {
+        HOST_FILE h;
+        ASSERT_TRUE(j7test::Write_File(file, sound));
+        ASSERT_EQ(Open_Host_File(file.c_str(), h, nullptr), HOST_OPEN_OK);
+        NCHW_MANAGER_ARGS args{};
+        Read_Nchw_Host_File(h, &args);
+        Set_Altgroup_Text(0, "Wind");
+        Set_Altgroup_Text(4, "Schnee");
+        Set_Einw_Help_Key("XANDERS");
+        Set_Lastfall_Program_Limit(50, "Fremd");
+        Set_Einw_Annotation_Flags(1, 0, 1, 0);
+        Enable_Nchw_Comments(1);
+        Set_Lkom_Program_Limit(77, "Holz");
+        Nchw_Globals.service_class = 2;
+        Nchw_Globals.auto_extr = 1;
+        EINW_CONFIG einw{};
+        Get_Einw_Config(&einw);
+        NCHW_CONFIG nchw{};
+        Get_Nchw_Config(&nchw);
+        opened = Written_By([&](std::FILE* f) {
+            Write_Einwirk_2003(f);
+            Write_Einwirk_Args(f, nullptr);
+            Write_Einwirk_State(f, &einw);
+            Write_Nachweise_2003_As_They_Stand(f);
+            Write_Nachweise_Args(f, &args);
+            Write_Nachweise_State(f, &nchw);
+        });
+        Free_All_Nachweise();
+        Free_All_Einwirkungen();
+        Restore_Host_Read_State(start);
+    }
+    // The sections of a file, by keyword.
+    auto section = [](const std::string& bytes, const char* keyword) {
+        const size_t at = bytes.find(std::string("\n") + keyword);
+        const size_t end = bytes.find("\n\n", at + 1);
+        return at == std::string::npos ? std::string() : bytes.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    };
+    // The actions' sections without group names: the group list holds only its end mark.
+    std::string actions = section(opened, "EINWIRK-2003");
+    const size_t groups = actions.find(nchwtest::Q(" 0 «Wind»\n"));
+    ASSERT_NE(groups, std::string::npos);
+    actions.erase(groups, actions.find(" -1\n", groups) - groups);
+    struct Program {
+        const char* name;
+        std::function<int(const char*)> run;
+        std::function<void()> edit;
+        int end;            // the manager's code for leaving it to save
+        std::string other;  // the other program's save
+    };
+    const Program programs[] = {
+        {"j7-nachweise", Nchw_Host_Run,
+         [] {
+             Copy_String_Bounded(Nchw_Liste.first->name, "Tragwerk", sizeof Nchw_Liste.first->name);
+             Pad_To_Length(Nchw_Liste.first->name, NCHW_NAME_LEN);
+         },
+         11,
+         actions + section(opened, "EINWIRK-ARGS") + section(opened, "NACHWEISE-2003") +
+             section(opened, "NACHWEISE-ARGS") + section(opened, "NACHWEISE-STATE") + "\n"},
+        {"j7-einw", Einw_Host_Run, [] { Set_Altgroup_Text(7, "Verkehr"); }, EINW_MGR_END,
+         section(opened, "EINWIRK-2003") + section(opened, "EINWIRK-ARGS") + section(opened, "EINWIRK-STATE") + "\n"},
+    };
+    for (const Program& p : programs) {
+        SCOPED_TRACE(p.name);
+        // The reference: opened on the other program's file.
+        Restore_Host_Read_State(start);
+        ASSERT_TRUE(j7test::Write_File(file, p.other));
+        const std::function<void()> edit = p.edit;
+        const int end = p.end;
+        platform::Script_Sheet_Turn([edit, end] {
+            edit();
+            return end;
+        });
+        platform::Clear_Recorded_Calls();
+        ASSERT_EQ(p.run(file.c_str()), 0);
+        const std::string expected_file = j7test::Read_File(file);
+        const std::string expected_state = State_Text();
+        Free_All_Nachweise();
+        Free_All_Einwirkungen();
+
+        // Opened on the file that sets it all; the other program saves while the manager runs.
+        Restore_Host_Read_State(start);
+        ASSERT_TRUE(j7test::Write_File(file, opened));
+        const std::string path = file;
+        const std::string other = p.other;
+        platform::Script_Sheet_Turn([edit, end, path, other] {
+            EXPECT_TRUE(j7test::Write_File(path, other));
+            edit();
+            return end;
+        });
+        EXPECT_EQ(p.run(file.c_str()), 0);
+        EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+        EXPECT_EQ(j7test::Read_File(file), expected_file);
+        EXPECT_EQ(State_Text(), expected_state);
+        Free_All_Nachweise();
+        Free_All_Einwirkungen();
+    }
+    Restore_Host_Read_State(start);
+}
+
+// Two saves of one file: as the verification manager opens it, the actions G (g, load
+// case 1) and Q (q1, q2: load cases 2 and 3) and verification 1 with a collective of
+// all three; as the actions manager then saves it, load case 3 deleted.
+class NchwHostFileActions : public NchwHostFile {
+protected:
+    std::string content, other;
+
+    void SetUp() override {
+        NchwHostFile::SetUp();
+        EINW_DATA* g = Action("G", EINW_KIND_STAENDIG);
+        EINW_DATA* q = Action("Q", EINW_KIND_VERAENDERLICH, 1);
+        Case("g", g);
+        Case("q1", q);
+        EINW_LASTFALL* q2 = Case("q2", q);
+        Tables();
+        NCHW_DATA* v = Nachweis(1, 500, "Tragfähigkeit"_ct);
+        NCHW_LKOM* k = Lkom(v, 1, "Kollektiv");
+        k->n_rows = 3;
+        k->rows = static_cast<NCHW_LKOM_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", 3, sizeof(NCHW_LKOM_ROW)));
+        k->rows[0] = {1, 0, 1.0, 1.35, 1.35};
+        k->rows[1] = {2, 0, 1.0, 1.5, 1.5};
+        k->rows[2] = {3, 0, 0.7, 1.5, 1.05};
+        NCHW_MANAGER_ARGS manager = NCHW_MANAGER_ARGS_DEFAULT;
+        manager.cur_nachweis = 1;  // the manager opens on the verification
+        NCHW_CONFIG config{};
+        Get_Nchw_Config(&config);
+        EINW_CONFIG einw{};
+        Get_Einw_Config(&einw);
+        const std::string actions = Written_By(Write_Einwirk_2003);
+        const std::string rest = Written_By([&](std::FILE* f) {
+            Write_Einwirk_Args(f, nullptr);
+            Write_Einwirk_State(f, &einw);
+            Write_Nachweise_2003(f);
+            Write_Nachweise_Args(f, &manager);
+            Write_Nachweise_State(f, &config);
+        });
+        Remove_Lastfall(q2);
+        const std::string deleted = Written_By(Write_Einwirk_2003);
+        Free_All_Nachweise();
+        Free_All_Einwirkungen();
+        Nchw_Globals = Nchw_Globals_Defaults();
+        content = kForeignHead + actions + rest + kForeignTail;
+        other = kForeignHead + deleted + rest + kForeignTail;
+    }
+
+    // The verification renamed in the manager and "Ende Nachweise"; before, what happens
+    // while the manager runs.
+    static void Rename(std::function<void()> before) {
+        platform::Script_Sheet_Turn([before] {
+            if (before) before();
+            platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
+            return 15;
+        });
+        platform::Script_Sheet_Turn([] { return 11; });
+    }
+
+    // The file written when the manager is opened on bytes and makes the same edit.
+    std::string Reference(const std::string& bytes) {
+        const std::string reference = dir.file("Referenz.dat");
+        EXPECT_TRUE(j7test::Write_File(reference, bytes));
+        Rename(nullptr);
+        EXPECT_EQ(Nchw_Host_Run(reference.c_str()), 0);
+        Free_All_Nachweise();
+        Free_All_Einwirkungen();
+        Nchw_Globals = Nchw_Globals_Defaults();
+        platform::Clear_Recorded_Calls();
+        return j7test::Read_File(reference);
+    }
+};
+
+// The actions manager deleted a load case that a collective uses and saved while the
+// verification manager ran. "Ende Nachweise" names what no longer fits, in the check
+// sheet's words, before anything is written; "no" goes back to the manager with the
+// edit and the actions as they now are, the file as the other program left it; "Ende
+// Nachweise" again asks again, and "yes" writes the file the manager writes when opened
+// on the other program's file with the same edit.
+TEST_F(NchwHostFileActions, WhatNoLongerFitsTheOtherProgramsActionsIsNamedBeforeWriting) {
+    const std::string expected = Reference(other);
+    ASSERT_NE(expected.find("\xAETragwerk"), std::string::npos);
+
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    const std::string path = file;
+    const std::string saved = other;
+    Rename([path, saved] { EXPECT_TRUE(j7test::Write_File(path, saved)); });  // the actions manager saves
+    platform::Script_Answer("Answer_is_Yes", 0);
+    platform::Script_Sheet_Turn([path, saved] {
+        EXPECT_EQ(j7test::Read_File(path), saved);  // nothing written
+        EXPECT_STREQ(Trim_Copy(Nchw_Liste.first->name), "Tragwerk");
+        EXPECT_EQ(Einw_Model.lastfaelle.count, 2);
+        return 11;
+    });
+    platform::Script_Answer("Answer_is_Yes", 1);
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    const std::vector<std::string> question = {"0",
+                                               "Die Datei",
+                                               file,
+                                               "wurde nach dem Öffnen von einem anderen Programm geändert."_ct,
+                                               "Zu den Einwirkungen und Lastfällen, wie sie jetzt sind,"_ct,
+                                               "passen die Nachweise nicht mehr:",
+                                               "Nachweis 1 - Lastkollektiv 1: Der Lastfall 3 existiert nicht.",
+                                               "Die Nachweise trotzdem so speichern?",
+                                               "(Nein: zurück zur Verwaltung der Nachweise)"_ct};
+    const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0].args, question);
+    EXPECT_EQ(questions[1].args, question);
+    EXPECT_EQ(j7test::Read_File(file), expected);
+    EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
+}
+
+// Only what the other program's save brought counts: a collective that named a load case
+// the file lacked already is no news. Here the file as opened is the one without load case
+// 3, and the actions manager renamed an action: nothing is asked.
+TEST_F(NchwHostFileActions, WhatDidNotFitBeforeIsNotAskedAgain) {
+    std::string renamed = other;
+    const size_t at = renamed.find("\xAEQ  ");
+    ASSERT_NE(at, std::string::npos);
+    renamed.replace(at, 4, "\xAEQn ");
+    const std::string expected = Reference(renamed);
+
+    ASSERT_TRUE(j7test::Write_File(file, other));
+    const std::string path = file;
+    Rename([path, renamed] { EXPECT_TRUE(j7test::Write_File(path, renamed)); });
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+    EXPECT_EQ(j7test::Read_File(file), expected);
+}
+
+// "No" to writing into a file whose own sections another program changed too: the
+// dialog for another name proposes a name beside it that names no file yet (it proposed
+// the file itself, and Enter took back the other program's save). The file itself chosen
+// all the same is a save into it: the question comes again; "no" again and no name
+// chosen return to the manager with the edit, the file as the other program left it. The
+// name proposed, taken, holds the other program's file with the user's verifications.
+TEST_F(NchwHostFile, AfterNoAnotherNameIsProposedAndTheFileItselfAsksAgain) {
+    const std::string content = kForeignHead + sound + kForeignTail;
+    const std::string other = Changed_Elsewhere(content);
+    const std::string copy = dir.file("Einwirkungen (Kopie).dat");
+    const std::string path = file;
+    struct Case {
+        const char* what;
+        std::vector<std::string> chosen;  // the names the user chooses, one per dialog
+        std::vector<int> answers;         // to the questions, in order
+    };
+    const Case cases[] = {
+        {"the file itself, then none", {path, ""}, {0, 0, 1}},
+        {"the name proposed", {copy}, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(copy);
+        platform::Clear_Recorded_Calls();
+        platform::Clear_Scripted_Answers();
+        Free_All_Nachweise();
+        Free_All_Einwirkungen();
+        ASSERT_TRUE(j7test::Write_File(file, content));
+        std::vector<std::string> proposed;
+        size_t next = 0;
+        const std::vector<std::string> chosen = c.chosen;
+        Set_Host_Save_Name_Asker([&proposed, &next, chosen](const std::string& name) {
+            proposed.push_back(name);
+            return next < chosen.size() ? chosen[next++] : std::string();
+        });
+        platform::Script_Sheet_Turn([path, other] {
+            EXPECT_TRUE(j7test::Write_File(path, other));
+            platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
+            return 15;
+        });
+        platform::Script_Sheet_Turn([] { return 11; });
+        for (const int answer : c.answers) platform::Script_Answer("Answer_is_Yes", answer);
+        if (c.chosen.back().empty()) {
+            platform::Script_Sheet_Turn([path, other] {
+                EXPECT_EQ(j7test::Read_File(path), other);
+                EXPECT_STREQ(Trim_Copy(Nchw_Liste.first->name), "Tragwerk");
+                return 8;  // cancelled; the last answer throws the edit away
+            });
+        }
+        EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+        Set_Host_Save_Name_Asker(nullptr);
+        EXPECT_EQ(proposed, std::vector<std::string>(c.chosen.size(), copy));
+        EXPECT_EQ(j7test::Read_File(file), other);
+        EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
+        const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
+        ASSERT_EQ(questions.size(), c.answers.size());
+        for (size_t i = 0; i + 1 < c.chosen.size(); ++i) {
+            ASSERT_GE(questions[i + 1].args.size(), 5u);
+            EXPECT_EQ(questions[i + 1].args[4], "auch im eigenen Abschnitt NACHWEISE-2003.");
+        }
+        if (c.chosen.back().empty()) {
+            EXPECT_FALSE(std::filesystem::exists(copy));
+        } else {
+            const std::string written = j7test::Read_File(copy);
+            EXPECT_EQ(written.substr(0, kForeignHead.size()), kForeignHead);
+            EXPECT_NE(written.find("\xAESchneelast"), std::string::npos);
+            EXPECT_NE(written.find("\xAETragwerk"), std::string::npos);
+            EXPECT_EQ(written.find("Anderswo"), std::string::npos);
+        }
     }
 }
 

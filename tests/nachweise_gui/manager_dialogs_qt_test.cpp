@@ -129,7 +129,7 @@ TEST_F(ManagerDialogs, TheQuestionsAfterLeavingStandOverTheManager) {
     int runs = 0;
     HOST_RUN run;
     run.writers[HOST_EINWIRK_2003] = [&runs](FILE* f) { return std::fprintf(f, "\nEINWIRK-2003 7\n %d\n", runs) > 0 ? 1 : 0; };
-    run.manager = [&] {
+    run.manager = [&](const std::function<void()>&) {
         manager = Show_Manager();
         if (++runs == 1) std::filesystem::remove_all(folder);  // the save fails
         return runs == 1 ? 1 : 0;
