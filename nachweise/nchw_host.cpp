@@ -49,6 +49,9 @@ void Read_Nchw_Host_File(HOST_FILE& file, NCHW_MANAGER_ARGS* args) {
     Read_Host_File(file, &stored);
     *args = stored ? *stored : NCHW_MANAGER_ARGS_DEFAULT;
     Free_Nachweise_Args(stored);
+    // The selection tables that bring the verifications up to date and check them are
+    // those of the actions just read, not of any read before.
+    Build_Lastauswahl_Tables(0);
 }
 
 void Set_Nchw_Host_Writers(HOST_WRITER (&writers)[HOST_SECTION_COUNT], const NCHW_MANAGER_ARGS* args) {
@@ -94,9 +97,6 @@ int Nchw_Host_Run(const char* file) {
         return code;
     };
     // What of the verifications no longer fits the actions and load cases.
-    run.findings = [] {
-        Build_Lastauswahl_Tables(0);
-        return Nchw_Check_Findings();
-    };
+    run.findings = Nchw_Check_Findings;
     return Run_Host_File(path, run);
 }

@@ -18,8 +18,9 @@
 // needed writing, else 1.
 int Nchw_Host_Run(const char* file);
 
-// Reads the models from the open file as the program does (the settings applied) and
-// puts the stored arguments, or the defaults, into args.
+// Reads the models from the open file as the program does (the settings applied), puts
+// the stored arguments, or the defaults, into args and builds the selection tables of
+// the actions read.
 void Read_Nchw_Host_File(HOST_FILE& file, NCHW_MANAGER_ARGS* args);
 // The writers of the three sections the program owns, with the arguments given.
 void Set_Nchw_Host_Writers(HOST_WRITER (&writers)[HOST_SECTION_COUNT], const NCHW_MANAGER_ARGS* args);

@@ -537,7 +537,6 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     Set_Nchw_Progress_Caption("Beim Öffnen werden die Lastkollektive generiert"_ct);
     NAD_EC0_to_Nachweis_Faktoren();
     Set_Nchw_Progress_Caption(nullptr);
-    if (Opened_Hook()) Opened_Hook()();
     Manager_Run r;
     if (m.args.flags & NCHW_MANAGER_FULL_SCREEN) {
         r.x1 = 0;
@@ -574,10 +573,13 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     Draw_Nchw_Manager_Info();
     int result = 0;
     const char* missing = Lastauswahl.einw.count <= 0 ? "Einwirkungen" : Lastauswahl.lastfall.count <= 0 ? "Lastfälle"_ct : nullptr;
+    if (!missing && (m.args.flags & NCHW_MANAGER_NO_HEIGHT_EUROCODE)) Nchw_Globals.snow_above_1000 = 0;
+    // The models as the manager first shows them: what it changed up to here is not the
+    // user's change.
+    if (Opened_Hook()) Opened_Hook()();
     if (missing) {
         Manager_Message({"Es sind aktuell", "(noch) keine", missing, "definiert!"});
     } else {
-        if (m.args.flags & NCHW_MANAGER_NO_HEIGHT_EUROCODE) Nchw_Globals.snow_above_1000 = 0;
         TREEVIEW_ITEM* selected = nullptr;
         if (TREEVIEW* tree = Get_Nchw_Tree()) getTreeViewSelection(tree, &selected, nullptr);
         Open_Nchw_Item_Page(selected);

@@ -89,6 +89,14 @@ protected:
         return content;
     }
 
+    // The generations of the rules outside the generation sheet so far (each shows its box).
+    static int Generations() {
+        int n = 0;
+        for (const platform::Recorded_Call& call : platform::Recorded_Calls_Of("pxText"))
+            if (call.args.size() > 2 && call.args[2].find("werden die Lastkollektive generiert") != std::string::npos) ++n;
+        return n;
+    }
+
     static int Line_At(const std::string& bytes, size_t offset) {
         return 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<long>(offset), '\n'));
     }
@@ -435,13 +443,22 @@ TEST_F(NchwHostFile, EndingWithoutAChangeOfTheUsersWritesNothing) {
         EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
         EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
         EXPECT_EQ(j7test::Read_File(file), content);
-        int generations = 0;
-        for (const platform::Recorded_Call& call : platform::Recorded_Calls_Of("pxText"))
-            if (call.args.size() > 2 && call.args[2].find("werden die Lastkollektive generiert") != std::string::npos)
-                ++generations;
-        EXPECT_EQ(generations, 1);  // at opening only
+        EXPECT_EQ(Generations(), 1);  // at opening only
         platform::Clear_Scripted_Answers();
     }
+}
+
+// The project's slow host file: its generation rule stops at the bound on the states
+// a run examines (the box that says so comes at opening). Ended without a change of the
+// user's, it is generated once, at opening, and the file stays byte for byte.
+TEST_F(NchwHostFile, TheSlowFileEndedWithoutAChangeIsGeneratedOnceAndNotWritten) {
+    const std::string content = j7test::Read_File(J7_SOURCE_DIR "/fuzz/corpus/host_file/slow-cdffcec8ba213b20");
+    ASSERT_NE(content.find("NACHWEISE-2003"), std::string::npos);
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    platform::Script_Sheet_Turn([] { return 11; });
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    EXPECT_EQ(j7test::Read_File(file), content);
+    EXPECT_EQ(Generations(), 1);
 }
 
 // Where another program saved the file meanwhile: the verifications' data, the
@@ -768,6 +785,43 @@ TEST_F(NchwHostFile, AfterNoAnotherNameIsProposedAndTheFileItselfAsksAgain) {
             EXPECT_EQ(written.find("Anderswo"), std::string::npos);
         }
     }
+}
+
+// The selection tables the verifications are brought up to date with before writing
+// are those of the actions as read last: after "no" to writing into a file another
+// program changed, the copy under another name holds the standard rule of the actions
+// in it (the action "Schnee" deleted there: one row), not of the actions read before.
+TEST_F(NchwHostFile, ACopyAfterNoIsWrittenAgainstTheActionsInIt) {
+    const std::string content = kForeignHead + sound + kForeignTail;
+    Case("g", Action("Eigengewicht", EINW_KIND_STAENDIG));
+    const std::string actions = Written_By(Write_Einwirk_2003);
+    Free_All_Einwirkungen();
+    std::string other = Changed_Elsewhere(content);
+    const size_t begin = other.find("\nEINWIRK-2003");
+    other.replace(begin, other.find("\nEINWIRK-ARGS") - begin, actions.substr(0, actions.size() - 1));
+    ASSERT_EQ(other.find("Schnee"), std::string::npos);
+    const std::string rows = "          1 1.000000 1.000000 1.350000 1.000000\n          2 ";
+    ASSERT_NE(content.find(rows), std::string::npos);  // the standard rule: a row for each action
+    const std::string copy = dir.file("Kopie.dat");
+    Set_Host_Save_Name_Asker([copy](const std::string&) { return copy; });
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    const std::string path = file;
+    platform::Script_Sheet_Turn([path, other] {
+        EXPECT_TRUE(j7test::Write_File(path, other));
+        platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
+        return 15;
+    });
+    platform::Script_Sheet_Turn([] { return 11; });
+    platform::Script_Answer("Answer_is_Yes", 0);
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    Set_Host_Save_Name_Asker(nullptr);
+    EXPECT_EQ(j7test::Read_File(file), other);
+    const std::string written = j7test::Read_File(copy);
+    EXPECT_NE(written.find("\xAETragwerk"), std::string::npos);
+    const size_t rule = written.find("\xAEStandardkombination");
+    ASSERT_NE(rule, std::string::npos);
+    EXPECT_EQ(written.substr(written.find('\n', rule) + 1, written.find("TXB", rule) - written.find('\n', rule) - 1),
+              "          1 1.000000 1.000000 1.350000 1.000000\n");
 }
 
 } // namespace

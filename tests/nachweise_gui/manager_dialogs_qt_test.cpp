@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTranslator>
 #include <filesystem>
 #include <vector>
@@ -196,6 +197,82 @@ TEST_F(ManagerDialogs, ThePictureIsTheSheetAsLastSeen) {
     ASSERT_NE(picture, nullptr);
     ASSERT_FALSE(seen.isNull());
     EXPECT_TRUE(picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(seen.format()) == seen);
+}
+
+// "Nein" to saving into a file another program changed in the program's own section: the
+// file dialog proposes a name beside the file, and Enter writes the copy there, the file
+// as the other program left it. The file itself typed in all the same, with Qt's
+// "überschreiben?" answered yes, brings the question once more; "Nein" and cancelling
+// the dialog return to the manager, and the file is still the other program's.
+TEST_F(ManagerDialogs, AfterNoTheDialogProposesAnotherNameAndTheFileItselfAsksAgain) {
+    j7test::TempDir dir;
+    const std::string path = dir.file("Einwirkungen.dat");
+    const std::string copy = dir.file("Einwirkungen (Kopie).dat");
+    const std::string other = "\nEINWIRK-2003 7\n 99\n";  // the other program's own section
+    struct Case {
+        const char* what;
+        bool typed;  // the file itself typed into the dialog
+    };
+    for (const Case c : {Case{"Enter on the name proposed", false}, Case{"the file itself", true}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(copy);
+        ASSERT_TRUE(j7test::Write_File(path, "\nEINWIRK-2003 7\n 0\n"));
+        QStringList proposed;
+        auto no = [](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->text().contains(QStringLiteral("auch im eigenen Abschnitt EINWIRK-2003."))) << box->text().toStdString();
+            box->button(QMessageBox::No)->click();
+        };
+        auto dialog = [&proposed, path](bool type_the_file, bool cancel) {
+            return [&proposed, path, type_the_file, cancel](QWidget* w) {
+                auto* ask = qobject_cast<QFileDialog*>(w);
+                ASSERT_NE(ask, nullptr);
+                proposed << ask->selectedFiles().value(0);
+                if (cancel) {
+                    ask->reject();
+                    return;
+                }
+                if (type_the_file) ask->selectFile(QFile::decodeName(path.c_str()));
+                // Posted: Qt's question before it replaces a file waits in the key's handling.
+                QWidget* field = ask->focusWidget() ? ask->focusWidget() : ask;
+                QTimer::singleShot(0, field, [field] { QTest::keyClick(field, Qt::Key_Return); });
+            };
+        };
+        std::vector<Answers::Step> steps = {no, dialog(c.typed, false)};
+        if (c.typed) {
+            steps.push_back([](QWidget* w) {  // Qt's question before it replaces a file
+                auto* box = qobject_cast<QMessageBox*>(w);
+                ASSERT_NE(box, nullptr);
+                box->button(QMessageBox::Yes)->click();
+            });
+            steps.push_back(no);
+            steps.push_back(dialog(false, true));
+            steps.push_back([](QWidget* w) {  // "Sollen sie verworfen werden?"
+                auto* box = qobject_cast<QMessageBox*>(w);
+                ASSERT_NE(box, nullptr);
+                box->button(QMessageBox::Yes)->click();
+            });
+        }
+        const size_t expected_steps = steps.size();
+        Answers answers(std::move(steps));
+        int runs = 0;
+        HOST_RUN run;
+        run.writers[HOST_EINWIRK_2003] = [&runs](FILE* f) { return std::fprintf(f, "\nEINWIRK-2003 7\n %d\n", runs) > 0 ? 1 : 0; };
+        run.manager = [&](const std::function<void()>&) {
+            Show_Manager();
+            if (++runs == 1) EXPECT_TRUE(j7test::Write_File(path, other));  // the other program saves
+            return runs == 1 ? 1 : 0;
+        };
+        EXPECT_EQ(Run_Host_File(path.c_str(), run), 0);
+        EXPECT_EQ(answers.Answered(), expected_steps);
+        EXPECT_EQ(j7test::Read_File(path), other);
+        EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
+        ASSERT_FALSE(proposed.isEmpty());
+        for (const QString& name : proposed) EXPECT_EQ(name, QFile::decodeName(copy.c_str()));
+        if (c.typed) EXPECT_FALSE(std::filesystem::exists(copy));
+        else EXPECT_EQ(j7test::Read_File(copy), "\nEINWIRK-2003 7\n 1\n");
+    }
 }
 
 } // namespace
