@@ -89,6 +89,21 @@ protected:
         return content;
     }
 
+    // The verification renamed "Tragwerk" on its page and "Ende Nachweise"; before: what
+    // happens while the manager runs.
+    static void Rename(std::function<void()> before) {
+        platform::Script_Sheet_Turn([before] {
+            if (before) before();
+            platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
+            return 15;
+        });
+        platform::Script_Sheet_Turn([] { return 11; });
+    }
+    // Another program saving the bytes into the file.
+    static std::function<void()> Saving(const std::string& path, const std::string& bytes) {
+        return [path, bytes] { EXPECT_TRUE(j7test::Write_File(path, bytes)); };
+    }
+
     // The generations of the rules outside the generation sheet so far (each shows its box).
     static int Generations() {
         int n = 0;
@@ -171,12 +186,7 @@ TEST_F(NchwHostFile, OwnSectionsChangedElsewhereAreReplacedOnlyWhenTheUserSaysSo
     const std::string other = Changed_Elsewhere(content);
     ASSERT_TRUE(j7test::Write_File(file, content));
     const std::string path = file;
-    platform::Script_Sheet_Turn([path, other] {
-        EXPECT_TRUE(j7test::Write_File(path, other));
-        platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
-        return 15;
-    });
-    platform::Script_Sheet_Turn([] { return 11; });
+    Rename(Saving(path, other));
     platform::Script_Answer("Answer_is_Yes", 0);
     platform::Script_Sheet_Turn([path, other] {
         EXPECT_EQ(j7test::Read_File(path), other);  // nothing written
@@ -632,17 +642,6 @@ protected:
         other = kForeignHead + deleted + rest + kForeignTail;
     }
 
-    // The verification renamed in the manager and "Ende Nachweise"; before, what happens
-    // while the manager runs.
-    static void Rename(std::function<void()> before) {
-        platform::Script_Sheet_Turn([before] {
-            if (before) before();
-            platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
-            return 15;
-        });
-        platform::Script_Sheet_Turn([] { return 11; });
-    }
-
     // The file written when the manager is opened on bytes and makes the same edit.
     std::string Reference(const std::string& bytes) {
         const std::string reference = dir.file("Referenz.dat");
@@ -670,7 +669,7 @@ TEST_F(NchwHostFileActions, WhatNoLongerFitsTheOtherProgramsActionsIsNamedBefore
     ASSERT_TRUE(j7test::Write_File(file, content));
     const std::string path = file;
     const std::string saved = other;
-    Rename([path, saved] { EXPECT_TRUE(j7test::Write_File(path, saved)); });  // the actions manager saves
+    Rename(Saving(path, saved));  // the actions manager saves
     platform::Script_Answer("Answer_is_Yes", 0);
     platform::Script_Sheet_Turn([path, saved] {
         EXPECT_EQ(j7test::Read_File(path), saved);  // nothing written
@@ -709,7 +708,7 @@ TEST_F(NchwHostFileActions, WhatDidNotFitBeforeIsNotAskedAgain) {
 
     ASSERT_TRUE(j7test::Write_File(file, other));
     const std::string path = file;
-    Rename([path, renamed] { EXPECT_TRUE(j7test::Write_File(path, renamed)); });
+    Rename(Saving(path, renamed));
     EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
     EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
     EXPECT_EQ(j7test::Read_File(file), expected);
@@ -750,12 +749,7 @@ TEST_F(NchwHostFile, AfterNoAnotherNameIsProposedAndTheFileItselfAsksAgain) {
             proposed.push_back(name);
             return next < chosen.size() ? chosen[next++] : std::string();
         });
-        platform::Script_Sheet_Turn([path, other] {
-            EXPECT_TRUE(j7test::Write_File(path, other));
-            platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
-            return 15;
-        });
-        platform::Script_Sheet_Turn([] { return 11; });
+        Rename(Saving(path, other));
         for (const int answer : c.answers) platform::Script_Answer("Answer_is_Yes", answer);
         if (c.chosen.back().empty()) {
             platform::Script_Sheet_Turn([path, other] {
@@ -806,12 +800,7 @@ TEST_F(NchwHostFile, ACopyAfterNoIsWrittenAgainstTheActionsInIt) {
     Set_Host_Save_Name_Asker([copy](const std::string&) { return copy; });
     ASSERT_TRUE(j7test::Write_File(file, content));
     const std::string path = file;
-    platform::Script_Sheet_Turn([path, other] {
-        EXPECT_TRUE(j7test::Write_File(path, other));
-        platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
-        return 15;
-    });
-    platform::Script_Sheet_Turn([] { return 11; });
+    Rename(Saving(path, other));
     platform::Script_Answer("Answer_is_Yes", 0);
     EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
     Set_Host_Save_Name_Asker(nullptr);
