@@ -435,6 +435,34 @@ TEST_F(EinwHostFile, AReadOnlyFileIsNeverReplaced) {
     EXPECT_NE(copy.find("EINWIRK-2003 7\n 3 "), std::string::npos);
 }
 
+// The read-only file itself chosen in the dialog for another name is not replaced either
+// (it was: the copy was written over it): it is named as not written once more, and the
+// dialog comes again.
+TEST_F(EinwHostFile, AReadOnlyFileChosenAsTheOtherNameIsNotReplaced) {
+    const std::string file = dir.file("Einwirkungen.dat");
+    const std::string content = Host_Content();
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    const std::string other = dir.file("Kopie.dat");
+    std::vector<std::string> chosen = {file, other};
+    Set_Host_Save_Name_Asker([&chosen](const std::string&) {
+        const std::string name = chosen.front();
+        chosen.erase(chosen.begin());
+        return name;
+    });
+    Press(EINW_MGR_NEW_ACTION);
+    Press(EINW_MGR_END);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_EQ(j7test::Read_File(file), content);
+    const auto boxes = platform::Recorded_Calls_Of("Draw_Message");
+    ASSERT_EQ(boxes.size(), 3u);
+    for (size_t i = 1; i < 3; ++i)
+        EXPECT_EQ(boxes[i].args, (std::vector<std::string>{"Die Datei", file, "kann nicht geschrieben werden; sie bleibt, wie sie war.",
+                                                           "Grund: Permission denied"}));
+    EXPECT_NE(j7test::Read_File(other).find("EINWIRK-2003 7\n 3 "), std::string::npos);
+}
+
 // A read-only folder and a file the system keeps unchanged (immutable, where the file
 // system has the attribute): named at opening with the system's reason, never replaced.
 TEST_F(EinwHostFile, AReadOnlyFolderOrImmutableFileIsNeverReplaced) {
