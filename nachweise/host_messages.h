@@ -1,6 +1,7 @@
 #pragma once
 // The boxes of a manager run on a host data file (texts in core bytes).
 #include <string>
+#include <vector>
 
 #include "host_file.h"
 
@@ -9,9 +10,9 @@
 // true when the user answers yes.
 bool Ask_Open_Damaged_Host_File(const HOST_FILE& h);
 // Before saving into a file another program changed since it was read: names the
-// first own section it changed too (-1: none) and a section this program reads that is
-// damaged now (-1: none); true when the user wants to save all the same.
-bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, int own_section, int damaged_section);
+// first own section it changed too (-1: none) and each section that is damaged now, with
+// its line, in file order; true when the user wants to save all the same.
+bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, int own_section, const std::vector<int>& damaged_sections);
 // "Die Datei … enthält ab Zeile N Nachweise, deren Typ die Typdatei nicht kennt; …
 // Trotzdem öffnen?": true on Yes (a save then keeps "<file>.bak" too).
 bool Ask_Open_Host_File_With_Left_Out(const HOST_FILE& h);
