@@ -70,9 +70,9 @@ bool At_Length_Line(FILE* f, bool put_back) {
 // The length behind "TXB" on its own line: blanks or tabs, then a decimal number.
 // False for anything else (the file stays at the byte that is not part of it).
 bool Read_Length_On_Its_Line(FILE* f, int* length) {
-    for (const char expected : {'X', 'B'}) {
+    for (const char* expected = "XB"; *expected; ++expected) {
         const int c = std::fgetc(f);
-        if (c != expected) {
+        if (c != *expected) {
             if (c != EOF) std::ungetc(c, f);
             return false;
         }
