@@ -14,11 +14,19 @@ void Skip_Rest_Of_Line(FILE* f) {
 }
 
 // Reads one line into buf (at most size - 1 characters, line feed kept when it fits)
-// and skips the rest of a longer line; false at the end of the file.
+// and skips the rest of a longer line; false at the end of the file. Whether the line
+// feed came is seen from the bytes read, not from the text's length: a NUL byte in the
+// line would end the text early and pass the next line off as this line's rest.
 bool Read_Line_Skipping_Rest(FILE* f, char* buf, int size) {
-    if (!std::fgets(buf, size, f)) return false;
-    const size_t len = std::strlen(buf);
-    if ((len == 0 || buf[len - 1] != '\n') && !std::feof(f)) Skip_Rest_Of_Line(f);
+    int len = 0;
+    int c = 0;
+    while (len < size - 1 && (c = std::fgetc(f)) != EOF) {
+        buf[len++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    buf[len] = '\0';
+    if (len == 0 && c == EOF) return false;
+    if (c != '\n' && c != EOF) Skip_Rest_Of_Line(f);
     return true;
 }
 

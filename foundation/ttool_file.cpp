@@ -8,13 +8,14 @@
 
 namespace {
 
-// Reads one line including its line feed; false at the end of the file.
+// Reads one line including its line feed, every byte of it (a NUL byte too); false at
+// the end of the file.
 bool Read_Whole_Line(FILE* f, std::string& line) {
     line.clear();
-    char chunk[256];
-    while (std::fgets(chunk, sizeof chunk, f)) {
-        line += chunk;
-        if (!line.empty() && line.back() == '\n') break;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) {
+        line.push_back(static_cast<char>(c));
+        if (c == '\n') break;
     }
     return !line.empty();
 }

@@ -24,3 +24,14 @@ int Write_TXB_String(FILE* f, const char* text);
 // text read so far; chunks never fill more than the announced length (a longer chunk
 // is cut at it). The buffer grows with the text read, never ahead of it.
 char* Read_TXB_String(FILE* f);
+
+// The same for a block inside a section of a data file that other programs share, where
+// no text may reach past its line (it would take the lines behind it, another program's
+// among them, for its own). Damage sets *damaged and leaves the file where it begins, on
+// its line (a line feed behind it is not consumed): a length line that is not "TXB" and
+// a decimal number on one line, a chunk missing before the announced length is reached,
+// a chunk whose line or file ends before its closing byte, a NUL byte in a chunk (a text
+// cannot hold it), a chunk longer than the rest of the announced length or than 255
+// bytes, more than TXB_CHUNKS_MAX chunks. The text of the chunks read whole before the
+// damage is returned (null for none); a length of 0 or less gives null without damage.
+char* Read_TXB_String_In_Lines(FILE* f, bool* damaged);

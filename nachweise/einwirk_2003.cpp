@@ -332,9 +332,14 @@ struct Reader {
             }
             char** slot = Annotation_Slot(kind, position);
             if (!slot) continue;
-            char* text = Read_TXB_String(f);
+            bool damaged = false;
+            char* text = Read_TXB_String_In_Lines(f, &damaged);
             Dbg_Free(__FILE__, __LINE__, "null", *slot);
             *slot = text;
+            if (damaged) {
+                Fault();
+                return;
+            }
         }
     }
 

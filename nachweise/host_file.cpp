@@ -169,6 +169,16 @@ std::vector<int> Host_Damaged_Sections(const HOST_FILE& h) {
     return out;
 }
 
+void Drop_Damaged_Remnant(HOST_FILE& now, int section, const HOST_FILE& was) {
+    HOST_SECTION_PLACE& p = now.place[section];
+    const HOST_SECTION_PLACE& w = was.place[section];
+    if (!p.present || p.fault_line == 0 || w.fault_line > 0) return;
+    const size_t trailer = w.present ? w.chunk_end - w.end : 0;
+    const bool trailer_kept = trailer > 0 && p.chunk_end - p.end >= trailer &&
+                              now.bytes.compare(p.chunk_end - trailer, trailer, was.bytes, w.end, trailer) == 0;
+    p.end = trailer_kept ? p.chunk_end - trailer : p.chunk_end;
+}
+
 bool Write_Host_Section(const HOST_WRITER& writer, std::string* out) {
     out->clear();
     platform::MEMORY_OUTPUT m;

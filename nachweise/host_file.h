@@ -75,6 +75,14 @@ void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*
 // The sections whose readers met damage, in file order.
 std::vector<int> Host_Damaged_Sections(const HOST_FILE& h);
 
+// For a section the program writes whole from its models, read sound from the file as
+// it was (was) and damaged in the file as it is now (now: cut short, or spoilt by
+// another program): the damaged copy goes from its damaged line on too, so that no
+// remnant of the section stays behind the section written anew. The lines that followed
+// the section when it was read (another program's, up to the next section) stay where
+// the copy still ends with them. Any other section stays as it is.
+void Drop_Damaged_Remnant(HOST_FILE& now, int section, const HOST_FILE& was);
+
 // The file's bytes with each section that has a writer written anew in place (without
 // the empty line the writers put before their keyword, which the file keeps); sections
 // the file lacks come first, in the order of HOST_SECTION. The writers write into

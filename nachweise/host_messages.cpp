@@ -35,15 +35,17 @@ bool Ask_Open_Damaged_Host_File(const HOST_FILE& h) {
     return Answer_is_Yes(0) != 0;
 }
 
-bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, int own_section, int damaged_section) {
+bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, int own_section, const std::vector<int>& damaged_sections) {
     Start("Warnung", kSymbolWarning);
     Name_File(now.path);
     Fill_Message("%s", "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct);
     if (own_section >= 0)
         Fill_Message("auch im eigenen Abschnitt %s.", Host_Section_Keyword(own_section));
-    if (damaged_section >= 0)
-        Fill_Message("%s ist jetzt ab Zeile %d beschädigt.", Host_Section_Keyword(damaged_section),
-                     now.place[damaged_section].fault_line);
+    for (int s : damaged_sections) {
+        const std::string damage = std::string(Host_Section_Keyword(s)) + " ist jetzt ab Zeile " +
+                                   std::to_string(now.place[s].fault_line) + " beschädigt."_ct;
+        Fill_Message("%s", damage.c_str());
+    }
     Fill_Message("%s", "Die Änderungen trotzdem speichern?"_ct);
     return Answer_is_Yes(0) != 0;
 }

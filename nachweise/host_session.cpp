@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "host_messages.h"
 
@@ -69,11 +70,13 @@ int Own_Section_Changed(const HOST_FILE& was, const HOST_FILE& now, const HOST_R
     return -1;
 }
 
-// The first section of the others, in file order, that is damaged now and was not.
-int Newly_Damaged_Section(const HOST_FILE& was, const HOST_FILE& now, const HOST_RUN& run) {
+// The sections, in file order, that are damaged now and were not: the program's own
+// (cut or spoilt by another program; they are written whole) and those it reads.
+std::vector<int> Newly_Damaged_Sections(const HOST_FILE& was, const HOST_FILE& now) {
+    std::vector<int> out;
     for (int s : Host_Damaged_Sections(now))
-        if (!run.writers[s] && was.place[s].fault_line == 0) return s;
-    return -1;
+        if (was.place[s].fault_line == 0) out.push_back(s);
+    return out;
 }
 
 enum class Taken { yes, declined, back, failed };
@@ -137,6 +140,9 @@ Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, int* 
         findings_before = run.findings();
     }
     if (run.read) run.read(now);
+    // An own section damaged since it was read is written whole, without its remnant.
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
+        if (run.writers[s]) Drop_Damaged_Remnant(now, s, h);
     // The file on disk with the user's own sections in their places, read once more:
     // the models hold the others' sections as they are on disk and the user's own.
     if (now.read_error) {
@@ -145,8 +151,9 @@ Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, int* 
     }
     if (!Read_With_Own(now, as_left, run, &merged, error)) return Taken::failed;
     const int changed = Own_Section_Changed(h, now, run);
-    const int damaged = Newly_Damaged_Section(h, now, run);
-    if ((changed >= 0 || damaged >= 0) && !Ask_Save_Into_Changed_Host_File(now, changed, damaged)) return Taken::declined;
+    const std::vector<int> damaged = Newly_Damaged_Sections(h, now);
+    if ((changed >= 0 || !damaged.empty()) && !Ask_Save_Into_Changed_Host_File(now, changed, damaged))
+        return Taken::declined;
     if (run.findings) {
         const std::vector<std::string> unfit = New_Lines(findings_before, run.findings());
         if (!unfit.empty() && !Ask_Save_Not_Fitting_Changed_Host_File(now, unfit)) return Taken::back;

@@ -380,14 +380,16 @@ struct Nachweise_Reader {
             for (int i = 0; i < NCHW_OPTION_VALUES; ++i) v->option_value[i] = v->typ->buttons[i].preset;
         const bool ok = Object_Lists() && Options() && Each(head[3], &Nachweise_Reader::Extr) &&
                         Each(head[4], &Nachweise_Reader::Lkom) && (version < 2 || Each(head[5], &Nachweise_Reader::LkomGen));
-        if (ok && version >= 5) v->comment = Read_TXB_String(f);
+        bool comment_damaged = false;
+        if (ok && version >= 5) v->comment = Read_TXB_String_In_Lines(f, &comment_damaged);
+        if (comment_damaged) Fault();
         // A verification needs its type.
         if (!v->typ) {
             Free_Nachweis(v);
             Note_Section_Left_Out(at);
         }
         v = nullptr;
-        return ok;
+        return ok && !comment_damaged;
     }
 };
 

@@ -22,14 +22,15 @@ bool Read_Quoted_Field(FILE* f, char* field, int max) {
     if (Skip_White(f) != static_cast<unsigned char>(BYTE_QUOTE_OPEN)) return false;
     // A name is read as the quoted-token reader reads it (at most its 255 characters),
     // but never past the end of its line: a name without its closing byte would take
-    // the lines behind it (another program's among them) for its own.
+    // the lines behind it (another program's among them) for its own. A NUL byte is
+    // damage too: the name would end there and lose what follows it.
     char token[QUOTED_TOKEN_MAX + 1];
     int len = 0;
     for (;;) {
         const int c = std::fgetc(f);
         if (c == static_cast<unsigned char>(BYTE_QUOTE_CLOSE)) break;
-        if (c == EOF || c == '\n') {
-            if (c == '\n') std::ungetc(c, f);  // the damage is noted on the name's line
+        if (c == EOF || c == '\n' || c == '\0') {
+            if (c != EOF) std::ungetc(c, f);  // the damage is noted on the name's line
             return false;
         }
         token[len++] = static_cast<char>(c);

@@ -10,10 +10,10 @@ inline bool Read_Decimal(FILE* f, int* v) { return Read_Decimals(f, v, 1); }
 // Reads the next integer and checks that it is the end mark -1 of a list.
 bool Read_End_Mark(FILE* f);
 // The next quoted token cut to max characters into field (max + 1 bytes); false when
-// no quoted token follows or its line (or the file) ends before its closing byte: the
-// caller notes the damage there, on the name's line. A name ends at a carriage return
-// in it: a name written back on two lines would let its second line pass for a
-// keyword line.
+// no quoted token follows, its line (or the file) ends before its closing byte or it
+// holds a NUL byte: the caller notes the damage there, on the name's line. A name ends
+// at a carriage return in it: a name written back on two lines would let its second
+// line pass for a keyword line.
 bool Read_Quoted_Field(FILE* f, char* field, int max);
 // The same, blank-padded to exactly width characters.
 bool Read_Padded_Name(FILE* f, char* field, int width);

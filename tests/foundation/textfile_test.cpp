@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core_charset.h"
 #include "platform_record.h"
@@ -87,6 +88,28 @@ TEST(FindKeywordLine, AnOverlongLineIsOneLine) {
     ASSERT_EQ(Find_Keyword_Line("#KEY", f, &value), 1);
     EXPECT_EQ(value, 2);
     EXPECT_EQ(f.Rest(), "rest\n");
+}
+
+// A NUL byte inside a line ends the line's text, not the line: the line after it is
+// read as a line of its own (it was taken for the first line's rest and skipped).
+TEST(FindKeywordLine, ANulByteInALineDoesNotTakeTheNextLine) {
+    Stream f(std::string("EINWIRK-2003 7\0x\nFREMD 1 2\n 3 4\n", 32));
+    int version = 0;
+    ASSERT_EQ(Find_Keyword_Line("EINWIRK-2003", f, &version), 1);
+    EXPECT_EQ(version, 7);
+    EXPECT_EQ(f.Rest(), "FREMD 1 2\n 3 4\n");
+    // The same for the number lines: each NUL line is one line.
+    Stream g(std::string("1 2\0 9\n3 4\n", 11));
+    int v[2] = {};
+    EXPECT_EQ(Read_Int_Line(g, v, 2), 1);
+    EXPECT_EQ(std::vector<int>(v, v + 2), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Read_Int_Line(g, v, 2), 1);
+    EXPECT_EQ(std::vector<int>(v, v + 2), (std::vector<int>{3, 4}));
+    // A search passes over a line with a NUL byte and still finds the keyword after it.
+    Stream h(std::string("a\0b\n#KEY 5\n", 11));
+    int value = 0;
+    ASSERT_EQ(Find_Keyword_Line("#KEY", h, &value), 1);
+    EXPECT_EQ(value, 5);
 }
 
 TEST(FindLineBeginning, ComparesTheFirstCharactersOfEachLine) {

@@ -115,6 +115,16 @@ TEST(ReplaceInFile, EveryOccurrenceInEveryLine) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("_pos.txt")));
 }
 
+// A NUL byte in a line stays, and the line feed after it too: the next line was taken
+// for the rest of the line and joined to it.
+TEST(ReplaceInFile, ALineWithANulByteKeepsEveryByte) {
+    j7test::TempDir dir;
+    const std::string path = dir.file("nul.txt");
+    ASSERT_TRUE(j7test::Write_File(path, std::string("a\0b C24\nC24\n", 12)));
+    EXPECT_EQ(Replace_In_File(path.c_str(), "C24", "GL24h"), 2);
+    EXPECT_EQ(j7test::Read_File(path), std::string("a\0b GL24h\nGL24h\n", 16));
+}
+
 TEST(ReplaceInFile, ScanGoesOnAfterTheInsertedText) {
     j7test::TempDir dir;
     const std::string path = dir.file("a.txt");

@@ -74,4 +74,49 @@ TEST(TxbString, DamagedBlocksNeverFillMoreThanTheirLength) {
     EXPECT_EQ(Read_Back(blocks), long_text);
 }
 
+// The reader for blocks inside a shared data file's sections: a block never reaches
+// past its lines. What it gives, whether it met damage, and what is left in the file
+// (the damage stays on its line: the line feed behind it is not consumed).
+TEST(TxbString, ABlockInASectionStopsAtItsLineAndSaysWhereItIsDamaged) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string text;  // "(null)": no text
+        bool damaged;
+        std::string rest;  // the bytes left unread
+    };
+    const std::string hundred(100, 'x');
+    const Case cases[] = {
+        {"as written", "TXB5\n" + Chunk("ab\x01" "cd") + " -1\n", "ab\ncd", false, "\n -1\n"},
+        {"two chunks", "TXB102\n" + Chunk(hundred) + Chunk("yz"), hundred + "yz", false, "\n"},
+        {"blanks before the block and in its length line", "\n  TXB 2\n" + Chunk("ok"), "ok", false, "\n"},
+        {"no text", "TXB0\n -1\n", "(null)", false, "\n -1\n"},
+        {"a negative length", "TXB-3\n -1\n", "(null)", false, "\n -1\n"},
+        {"the quote left open, another program's lines behind it",
+         "TXB5\xAENotiz\nHOLZBAU-DATEN \xAE" "Dach\xAF -1 -1\n  2 4 6\n", "(null)", true,
+         "\nHOLZBAU-DATEN \xAE" "Dach\xAF -1 -1\n  2 4 6\n"},
+        {"the second quote left open", "TXB8\n" + Chunk("abcd") + "\xAE" "efgh\n -1\n", "abcd", true, "\n -1\n"},
+        {"the file ends in the quote", "TXB5\n\xAENot", "(null)", true, ""},
+        {"a chunk missing", "TXB8\n" + Chunk("abcd") + " -1\n", "abcd", true, "-1\n"},
+        {"no chunk at all", "TXB8\n", "(null)", true, ""},
+        {"a NUL byte in a chunk", "TXB5\n" + Chunk(std::string("ab\0cd", 5)) + " -1\n", "(null)", true,
+         std::string("\0cd\xAF\n -1\n", 9)},
+        {"a chunk longer than announced", "TXB3\n" + Chunk("abcdef"), "(null)", true, "def\xAF\n"},
+        {"the length on the next line", "TXB\n5\n" + Chunk("abcde"), "(null)", true, "\n5\n" + Chunk("abcde")},
+        {"no length line", " -1\n", "(null)", true, "-1\n"},
+        {"a length beyond the integers", "TXB99999999999\n" + Chunk("a"), "(null)", true,
+         "9\n" + Chunk("a")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        j7test::TextFile file(c.bytes);
+        bool damaged = !c.damaged;
+        char* text = Read_TXB_String_In_Lines(file.get(), &damaged);
+        EXPECT_EQ(text ? std::string(text) : "(null)", c.text);
+        std::free(text);
+        EXPECT_EQ(damaged, c.damaged);
+        EXPECT_EQ(file.Rest(), c.rest);
+    }
+}
+
 } // namespace

@@ -17,6 +17,7 @@
 #include "einw_host_run.h"
 #include "einw_manager_fixture.h"
 #include "einw_model_fixture.h"
+#include "einwirk_2003.h"
 #include "einwirk_state_args.h"
 #include "host_session.h"
 #include "lastschema_assistent.h"
@@ -83,6 +84,41 @@ protected:
     // 1-based number of the line that begins at the offset.
     static int Line_At(const std::string& bytes, size_t offset) {
         return 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + static_cast<long>(offset), '\n'));
+    }
+
+    // The damaged content as the file, opened all the same ("Ja"), one action added and
+    // the manager left; the file's path.
+    std::string Damaged_File_Saved_With_A_New_Action(const std::string& content) {
+        const std::string file = dir.file("Einwirkungen.dat");
+        EXPECT_TRUE(j7test::Write_File(file, content));
+        platform::Clear_Recorded_Calls();
+        platform::Script_Answer("Answer_is_Yes", 1);
+        Press(EINW_MGR_NEW_ACTION);
+        Press(EINW_MGR_END);
+        EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+        return file;
+    }
+
+    // The damaged content opened all the same, one action added and the manager left:
+    // the damage is named with its line (the offset lies on it), "<file>.bak" keeps the
+    // content, and the file as written holds the actions' section as the model now
+    // stands, then the content from the damaged line to the next section byte for byte.
+    void Expect_Kept_From_Damaged_Line(const std::string& content, size_t damaged) {
+        const std::string file = Damaged_File_Saved_With_A_New_Action(content);
+        EXPECT_EQ(Question_Lines(),
+                  (std::vector<std::string>{"Die Datei", file,
+                                            "ist ab Zeile " + std::to_string(Line_At(content, damaged)) +
+                                                " beschädigt; was danach steht, fehlt."_ct,
+                                            "(Abschnitt EINWIRK-2003)", "Trotzdem öffnen?"_ct}));
+        EXPECT_EQ(j7test::Read_File(file + ".bak"), content);
+        const size_t line = content.rfind('\n', damaged - 1) + 1;
+        const size_t begin = content.find("EINWIRK-2003");
+        const std::string section = j7test::Written([](FILE* f) { Write_Einwirk_2003(f); });
+        const std::string expected = content.substr(0, begin) + section.substr(1) +
+                                     content.substr(line, content.find("\nEINWIRK-ARGS") - line);
+        const std::string written = j7test::Read_File(file);
+        EXPECT_EQ(written.substr(0, written.find("\nEINWIRK-ARGS")), expected);
+        std::remove((file + ".bak").c_str());
     }
 
     static std::vector<std::string> Question_Lines() {
@@ -274,12 +310,7 @@ TEST_F(EinwHostFile, EachDamagedSectionIsNamedAndKeepsWhatFollowsItsDamage) {
     const size_t state_end = content.find(kForeignTail);
     content.insert(state_end, "FREMD-B \xAE" "bleibt\xAF\n");
     const size_t damage_1 = content.find(rubbish_1);
-    const std::string file = dir.file("Einwirkungen.dat");
-    ASSERT_TRUE(j7test::Write_File(file, content));
-    platform::Script_Answer("Answer_is_Yes", 1);
-    Press(EINW_MGR_NEW_ACTION);
-    Press(EINW_MGR_END);
-    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    const std::string file = Damaged_File_Saved_With_A_New_Action(content);
     EXPECT_EQ(Question_Lines(),
               (std::vector<std::string>{"Die Datei", file,
                                         "ist ab Zeile " + std::to_string(Line_At(content, damage_1)) +
@@ -621,6 +652,103 @@ TEST_F(EinwHostFile, ANameNeverRunsOverTwoLines) {
     const size_t args = second.find("\nEINWIRK-ARGS 7\n0 0 0\n0\n");
     ASSERT_NE(args, std::string::npos);
     EXPECT_EQ(second.find("EINWIRK-ARGS", args + 2), std::string::npos);
+}
+
+// An annotation whose quote is left open ends at its line, as a name does: the other
+// program's lines behind the section are not taken into its text (a save wrote the
+// section anew without them, with no question and no "<file>.bak"). The damage is named
+// with the annotation's line; the action keeps no text, and that line with all after it
+// stays byte for byte.
+TEST_F(EinwHostFile, AnAnnotationWithItsQuoteLeftOpenEndsAtItsLine) {
+    std::string content = Host_Content();
+    const size_t args = content.find("\nEINWIRK-ARGS");
+    ASSERT_EQ(content.compare(args - 8, 8, " -1\n -1\n"), 0);  // group names' and annotations' end marks
+    content.replace(args - 4, 4, " 1 1 TXB5\xAENotiz\nHOLZBAU-DATEN \xAE" "Dach\xAF -1 -1\n  2 4 6\n");
+    ASSERT_NO_FATAL_FAILURE(Expect_Kept_From_Damaged_Line(content, args - 4));
+    EXPECT_EQ(Einw_Model.einwirkungen.first->next->annotation, nullptr);
+}
+
+// A NUL byte in a line ends neither the line nor the reading: the keyword line with a
+// NUL byte is one line, and the other program's line behind it is read as what it is
+// (it was taken for the keyword line's rest and skipped: the damage was named a line
+// further down, and that line went from the written file). In a name a NUL byte is
+// damage on the name's line (the name ended there, and a save lost what followed it).
+TEST_F(EinwHostFile, ANulByteInALineNeverTakesTheNextLine) {
+    const std::string sound = Host_Content();
+    {
+        SCOPED_TRACE("keyword line");
+        std::string content = sound;
+        const size_t keyword_end = content.find('\n', content.find("EINWIRK-2003"));
+        content.replace(keyword_end, 1, std::string("\0 x\nFREMD-1 a\nFREMD-2 b\n", 24));
+        ASSERT_NO_FATAL_FAILURE(Expect_Kept_From_Damaged_Line(content, content.find("FREMD-1")));
+        EXPECT_EQ(Einw_Model.einwirkungen.count, 1);  // the one added: nothing was read
+    }
+    {
+        SCOPED_TRACE("name");
+        std::string content = sound;
+        const size_t name = content.find("\xAELF 3");
+        content.replace(name + 3, 1, std::string("\0", 1));
+        ASSERT_NO_FATAL_FAILURE(Expect_Kept_From_Damaged_Line(content, name + 3));
+        EXPECT_EQ(Einw_Model.lastfaelle.count, 2);
+    }
+}
+
+// Another program cuts the file inside the actions' section, or spoils a line of it,
+// while the manager is open. The question before writing names the damage with its line,
+// as at opening; "Ja" writes the section whole, and nothing of the damaged copy stays
+// behind it (its remnant did). The other program's line that followed the section when
+// it was read stays where the copy still ends with it; the sections a cut file lacks
+// come first. "<file>.bak" keeps the file as the other program left it.
+TEST_F(EinwHostFile, AnOwnSectionDamagedAfterOpeningIsNamedAndLeavesNoRemnant) {
+    std::string content = Host_Content();
+    content.insert(content.find("\nEINWIRK-ARGS"), "\nHOLZBAU-DATEN \xAE" "Dach\xAF -1 -1");
+    std::string reference;
+    ASSERT_NO_FATAL_FAILURE(With_A_New_Action(content, &reference));
+    const size_t b2003 = reference.find("EINWIRK-2003");
+    const size_t trailer = reference.find("\nHOLZBAU-DATEN");
+    const size_t args = reference.find("EINWIRK-ARGS") - 1;
+    const size_t state = reference.find("\nEINWIRK-STATE");
+    const size_t tail = reference.find(kForeignTail);
+    ASSERT_TRUE(b2003 < trailer && trailer < args && args < state && state < tail);
+
+    const size_t case_5 = content.rfind('\n', content.find("\xAELF 5")) + 1;
+    struct Case {
+        const char* what;
+        std::string other;     // the file as the other program leaves it
+        std::string expected;  // the file written after "Ja"
+    };
+    const Case cases[] = {
+        {"cut in a name", content.substr(0, content.find("\xAELF 5") + 3),
+         reference.substr(args, state - args) + reference.substr(state, tail - state) + reference.substr(0, b2003) +
+             reference.substr(b2003, trailer - b2003)},
+        {"a line spoilt", content.substr(0, case_5) + "#### kaputt\n" + content.substr(content.find('\n', case_5) + 1),
+         reference},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Free_All_Einwirkungen();
+        platform::Clear_Recorded_Calls();
+        const std::string file = dir.file("Einwirkungen.dat");
+        std::remove((file + ".bak").c_str());
+        ASSERT_TRUE(j7test::Write_File(file, content));
+        const std::string other = c.other;
+        Turn([file, other] {
+            EXPECT_TRUE(j7test::Write_File(file, other));  // the other program saves
+            return EINW_MGR_NEW_ACTION;
+        });
+        Press(EINW_MGR_END);
+        platform::Script_Answer("Answer_is_Yes", 1);
+        EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+        EXPECT_EQ(Question_Lines(),
+                  (std::vector<std::string>{"Die Datei", file,
+                                            "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct,
+                                            "auch im eigenen Abschnitt EINWIRK-2003.",
+                                            "EINWIRK-2003 ist jetzt ab Zeile " +
+                                                std::to_string(Line_At(content, case_5)) + " beschädigt."_ct,
+                                            "Die Änderungen trotzdem speichern?"_ct}));
+        EXPECT_EQ(j7test::Read_File(file), c.expected);
+        EXPECT_EQ(j7test::Read_File(file + ".bak"), other);
+    }
 }
 
 // The assistant a new file starts: Esc and the window's close button end each of its

@@ -91,7 +91,7 @@ protected:
 
     // The verification renamed "Tragwerk" on its page and "Ende Nachweise"; before: what
     // happens while the manager runs.
-    static void Rename(std::function<void()> before) {
+    static void Rename(std::function<void()> before = nullptr) {
         platform::Script_Sheet_Turn([before] {
             if (before) before();
             platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
@@ -149,17 +149,9 @@ TEST_F(NchwHostFile, ASaveOfTheOtherProgramIsKept) {
     const size_t at = renamed.find(snow);
     ASSERT_NE(at, std::string::npos);
     renamed.replace(at, snow.size(), "\xAESchneelast              \xAF");
-    auto edit = [](std::function<void()> before) {
-        platform::Script_Sheet_Turn([before] {
-            if (before) before();
-            platform::Script_Sheet_Edit(Element_Of(15), "Tragwerk");
-            return 15;
-        });
-        platform::Script_Sheet_Turn([] { return 11; });
-    };
     // The reference: opened on the renamed file.
     ASSERT_TRUE(j7test::Write_File(file, renamed));
-    edit(nullptr);
+    Rename();
     ASSERT_EQ(Nchw_Host_Run(file.c_str()), 0);
     const std::string expected = j7test::Read_File(file);
     EXPECT_NE(expected.find("\xAETragwerk"), std::string::npos);
@@ -170,7 +162,7 @@ TEST_F(NchwHostFile, ASaveOfTheOtherProgramIsKept) {
     platform::Clear_Recorded_Calls();
     ASSERT_TRUE(j7test::Write_File(file, content));
     const std::string path = file;
-    edit([path, renamed] { EXPECT_TRUE(j7test::Write_File(path, renamed)); });  // the other program saves
+    Rename([path, renamed] { EXPECT_TRUE(j7test::Write_File(path, renamed)); });  // the other program saves
     EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
     EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
     EXPECT_EQ(j7test::Read_File(file), expected);
@@ -207,6 +199,77 @@ TEST_F(NchwHostFile, OwnSectionsChangedElsewhereAreReplacedOnlyWhenTheUserSaysSo
     EXPECT_EQ(written.substr(written.size() - kForeignTail.size()), kForeignTail);
     EXPECT_NE(written.find("\xAETragwerk"), std::string::npos);
     EXPECT_EQ(written.find("Anderswo"), std::string::npos);
+}
+
+// A verification's comment whose quote is left open ends at its line: it took the other
+// program's line behind it and the general settings for its text, and the damage was
+// named at the section's end, where a save wrote the section anew over all of them. The
+// damage is named with the comment's line; accepted, the verification keeps no comment,
+// the section is written anew up to that line, and the line with all after it stays
+// byte for byte.
+TEST_F(NchwHostFile, ACommentWithItsQuoteLeftOpenEndsAtItsLine) {
+    std::string content = kForeignHead + sound + kForeignTail;
+    const size_t section = content.find("NACHWEISE-2003");
+    const size_t txb = content.find("\nTXB0\n", section) + 1;
+    content.replace(txb, 5, "TXB5\n\xAENotiz\nFREMD-ZEILE 1 2 3\n");
+    const size_t damaged = txb + 5;  // the comment's line
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    platform::Script_Answer("Answer_is_Yes", 1);
+    Rename([] { EXPECT_EQ(Nchw_Liste.first->comment, nullptr); });
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].args, (std::vector<std::string>{"0", "Die Datei", file,
+                                                           "ist ab Zeile " + std::to_string(Line_At(content, damaged)) +
+                                                               " beschädigt; was danach steht, fehlt."_ct,
+                                                           "(Abschnitt NACHWEISE-2003)", "Trotzdem öffnen?"_ct}));
+    EXPECT_EQ(j7test::Read_File(file + ".bak"), content);
+    const std::string written = j7test::Read_File(file);
+    const std::string now = nchwtest::Written([](FILE* f) { Write_Nachweise_2003_As_They_Stand(f); });
+    ASSERT_NE(now.find("\xAETragwerk"), std::string::npos);
+    const std::string expected = content.substr(0, section) + now.substr(1) +
+                                 content.substr(damaged, content.find("\nNACHWEISE-ARGS") - damaged);
+    EXPECT_EQ(written.substr(0, written.find("\nNACHWEISE-ARGS")), expected);
+    ASSERT_GE(written.size(), kForeignTail.size());
+    EXPECT_EQ(written.substr(written.size() - kForeignTail.size()), kForeignTail);
+}
+
+// The actions manager cuts the file inside the verifications' settings section while the
+// verification manager is open. The question before writing names the damage with its
+// line, as at opening; "Ja" writes the section whole and leaves nothing of the cut copy
+// behind it (its remnant stayed): the file is the one the same edit gives on the file
+// as it was opened, up to where the cut took the rest. "<file>.bak" keeps the cut file.
+TEST_F(NchwHostFile, AnOwnSectionCutAfterOpeningIsNamedAndLeavesNoRemnant) {
+    const std::string content = kForeignHead + sound + kForeignTail;
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    Rename();
+    ASSERT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    const std::string reference = j7test::Read_File(file);
+    ASSERT_GE(reference.size(), kForeignTail.size());
+    ASSERT_EQ(reference.substr(reference.size() - kForeignTail.size()), kForeignTail);
+
+    Free_All_Nachweise();
+    Free_All_Einwirkungen();
+    Nchw_Globals = Nchw_Globals_Defaults();
+    platform::Clear_Recorded_Calls();
+    const size_t cut_at = content.find('\xAE', content.find("NACHWEISE-STATE")) + 4;  // in the type file's name
+    const std::string other = content.substr(0, cut_at);
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    const std::string path = file;
+    Rename([path, other] { EXPECT_TRUE(j7test::Write_File(path, other)); });
+    platform::Script_Answer("Answer_is_Yes", 1);
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].args,
+              (std::vector<std::string>{"0", "Die Datei", file,
+                                        "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct,
+                                        "auch im eigenen Abschnitt NACHWEISE-STATE.",
+                                        "NACHWEISE-STATE ist jetzt ab Zeile " + std::to_string(Line_At(other, cut_at)) +
+                                            " beschädigt."_ct,
+                                        "Die Änderungen trotzdem speichern?"_ct}));
+    EXPECT_EQ(j7test::Read_File(file), reference.substr(0, reference.size() - kForeignTail.size()));
+    EXPECT_EQ(j7test::Read_File(file + ".bak"), other);
 }
 
 // Factors that no rule can take (not finite, below zero) and a line of rubbish are read
@@ -462,8 +525,11 @@ TEST_F(NchwHostFile, EndingWithoutAChangeOfTheUsersWritesNothing) {
 // a run examines (the box that says so comes at opening). Ended without a change of the
 // user's, it is generated once, at opening, and the file stays byte for byte.
 TEST_F(NchwHostFile, TheSlowFileEndedWithoutAChangeIsGeneratedOnceAndNotWritten) {
-    const std::string content = j7test::Read_File(J7_SOURCE_DIR "/fuzz/corpus/host_file/slow-cdffcec8ba213b20");
+    // The kept input has NUL bytes in an action's name, which reads as damage on its line;
+    // blanks in their place leave the rule that stops at the state bound as it was.
+    std::string content = j7test::Read_File(J7_SOURCE_DIR "/fuzz/corpus/host_file/slow-cdffcec8ba213b20");
     ASSERT_NE(content.find("NACHWEISE-2003"), std::string::npos);
+    std::replace(content.begin(), content.end(), '\0', ' ');
     ASSERT_TRUE(j7test::Write_File(file, content));
     platform::Script_Sheet_Turn([] { return 11; });
     EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);

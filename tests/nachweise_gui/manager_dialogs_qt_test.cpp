@@ -261,7 +261,9 @@ TEST_F(ManagerDialogs, AfterNoTheDialogProposesAnotherNameAndTheFileItselfAsksAg
         run.writers[HOST_EINWIRK_2003] = [&runs](FILE* f) { return std::fprintf(f, "\nEINWIRK-2003 7\n %d\n", runs) > 0 ? 1 : 0; };
         run.manager = [&](const std::function<void()>&) {
             Show_Manager();
-            if (++runs == 1) EXPECT_TRUE(j7test::Write_File(path, other));  // the other program saves
+            if (++runs == 1) {
+                EXPECT_TRUE(j7test::Write_File(path, other));  // the other program saves
+            }
             return runs == 1 ? 1 : 0;
         };
         EXPECT_EQ(Run_Host_File(path.c_str(), run), 0);
