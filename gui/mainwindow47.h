@@ -21,6 +21,7 @@
 //   mainwindow47_vm_lists.cpp  fastener diameters and lengths
 //   mainwindow47_vm_options.cpp fastener options
 //   mainwindow47_vm_record.cpp fastener record from form and catalogue
+//   mainwindow47_vm_klassen.cpp special-nail load-bearing classes
 //   mainwindow47_joint.cpp     connection type and panels
 //   mainwindow47_type_switch.cpp connection type switch: changes named, entries restored
 //   mainwindow47_board.cpp     splice board, grade lists, joint sketch
@@ -35,6 +36,7 @@
 
 #include "mainwindow47_form.h"
 
+class QAbstractButton;
 class QAbstractSpinBox;
 class QButtonGroup;
 class QCloseEvent;
@@ -203,6 +205,9 @@ private:
     // Shows the text of an error that stopped the calculation in the result group, in
     // red, in place of the bars (mainwindow47_calc.cpp).
     void show_ergebnis_fehler(const QString& text);
+    // A joint refused before the calculation runs: no results, none current, and the
+    // reason in the result group.
+    void ergebnis_abgelehnt(const QString& grund);
 
     // Changes that the program itself makes to widgets (construction, refills, enabling)
     // are no input: while one of these guards lives, setDirty leaves the state alone.
@@ -310,6 +315,18 @@ private:
     // "Vollgewinde" in the thread lists of both user-defined screws.
     static constexpr int GEWINDE_VOLLGEWINDE = 2;
 
+    // ---- special-nail load-bearing classes (mainwindow47_vm_klassen.cpp) ----
+    // The class buttons that are not offered (1, 2, A, B): disabled, and disabled again
+    // when left.
+    std::array<QAbstractButton*, 4> sondernagel_klassen_nicht_angeboten() const;
+    void init_sondernagel_klassen();
+    // After the record's classes are in the panel: those of a special nail of the file
+    // stay selectable while checked.
+    void sondernagel_klassen_aus_datei();
+    // A special nail chosen: a set whose checked class is not offered (or none is
+    // checked) takes the offered default, 3 and C.
+    void sondernagel_klassen_waehlen();
+
     // ---- fastener catalogue files (mainwindow47_catalogues.cpp) ----
     // At opening: one message naming each catalogue file that is missing or unreadable.
     void kataloge_melden();
@@ -373,16 +390,23 @@ private:
     std::array<Typ_Feld, TYP_FELDER> typ_felder() const;
     using Typ_Eingaben = std::array<Typ_Wert, TYP_FELDER>;
     // A type left: what the user had entered for it, what the fields held after the
-    // last switch, and which of them the user has changed since.
+    // last switch, which of them the user has changed since, and which of the entries
+    // are what the type's own rules had put in (no entry of the user).
     struct Typ_Gedaechtnis {
         bool bekannt = false;
         Typ_Eingaben eingabe;
         Typ_Eingaben stand;
         std::array<bool, TYP_FELDER> geaendert = {};
+        std::array<bool, TYP_FELDER> erzwungen = {};
     };
     Typ_Eingaben typ_eingaben() const;
-    void typ_eingaben_zurueck(const Typ_Gedaechtnis& g);
+    // `regeln`: the fields the new type's rules have changed.
+    void typ_eingaben_zurueck(const Typ_Gedaechtnis& g, const std::array<bool, TYP_FELDER>& regeln);
     std::array<Typ_Gedaechtnis, 7> typ_gedaechtnis;
+    // The current type: the fields after the switch into it, and those that hold what
+    // a type's rules put in rather than the user's entry.
+    Typ_Eingaben typ_stand;
+    std::array<bool, TYP_FELDER> typ_erzwungen = {};
     // The type the form was last settled for; -1 until the constructor is done.
     int typ_aktuell = -1;
     bool typ_wechsel_laeuft = false;

@@ -88,7 +88,7 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
         vm_erg_fehler->show();
         lb_fehler_2->setText(wrap_words(katalog_fehlt_text(*fehlt), FEHLER_BREITE));
         lb_message->setText(QString());
-        Daten.berechnet = false;
+        ergebnis_abgelehnt(katalog_fehlt_text(*fehlt));
         actionCalculation->setEnabled(true);
         return;
     }
@@ -116,7 +116,7 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
     if (fehler) {
         vm_erg_fehler->show();
         lb_fehler_2->setText(wrap_words(CText_to_QString(VM_Fehlertext(m)), FEHLER_BREITE));
-        Daten.berechnet = false;
+        ergebnis_abgelehnt(CText_to_QString(VM_Fehlertext(m)));
         actionCalculation->setEnabled(false);
         return;
     }
@@ -215,6 +215,18 @@ void MainWindow47::display_nachweise(int) {
     else gb_ergebnisse->setStyleSheet(gruppen_style(farbe_fehler, "red"));
 }
 
+void MainWindow47::ergebnis_abgelehnt(const QString& grund) {
+    // A joint the calculation refuses before it runs has no results; the user is told
+    // why where the results stand, not only on the fastener page, which may be out of
+    // sight while the calculator stands greyed.
+    Daten.ergebnisse.clear();
+    Daten.anzahl_nachweise = 0;
+    Daten.max_ausnutzung = 0.0;
+    Daten.berechnet = false;
+    display_nachweise(0);
+    show_ergebnis_fehler(grund);
+}
+
 void MainWindow47::show_ergebnis_fehler(const QString& text) {
     for (int i = 0; i < ERGEBNIS_ZEILEN; ++i) {
         lb_nachweis[i]->hide();
@@ -231,14 +243,9 @@ void MainWindow47::startCalculation() {
 
     // A fastener without its catalogue is not calculated; an older report goes, so that
     // neither preview nor print shows results that do not belong to the input.
-    if (const VM_KATALOG_DATEI* fehlt = fehlender_katalog()) {
-        maske2data();
-        Daten.berechnet = false;
-        Daten.ergebnisse.clear();
-        Daten.max_ausnutzung = 0.0;
+    if (fehlender_katalog()) {
+        // The evaluation shows why, on the fastener page and in the result group.
         show_Verbindungsmittel(0);
-        display_nachweise(1);
-        show_ergebnis_fehler(katalog_fehlt_text(*fehlt));
         std::remove(Lqt_Datei);
         return;
     }
@@ -251,15 +258,10 @@ void MainWindow47::startCalculation() {
     show_Verbindungsmittel(0);
 
     if (ist_fehler(Daten.pruefcode)) {
-        // A fastener the input check refuses has no results: none are shown, no report
-        // is written, and an older report of the position goes, so that neither preview
-        // nor print can show results that do not belong to the input.
-        Daten.ergebnisse.clear();
-        Daten.max_ausnutzung = 0.0;
-        display_nachweise(1);
-        // The reason stands where the user pressed the calculator, too: on the load tab
-        // the fastener page's text is out of sight.
-        show_ergebnis_fehler(CText_to_QString(VM_Fehlertext(Daten.pruefcode)));
+        // A fastener the input check refuses has no results: the evaluation has shown
+        // why in the result group; no report is written, and an older report of the
+        // position goes, so that neither preview nor print can show results that do not
+        // belong to the input.
         std::remove(Lqt_Datei);
     } else {
         display_nachweise(1);

@@ -235,6 +235,7 @@ void MainWindow47::data2maske() {
     Knoepfe_Setzen(vm.snagel_tfkl, {{sn->rb_TFKL1, 0}, {sn->rb_TFKL2, 1}, {sn->rb_TFKL3, 2}});
     Knoepfe_Setzen(vm.snagel_klasse, {{sn->rb_TFKLA, 0}, {sn->rb_TFKLB, 1}, {sn->rb_TFKLC, 2},
                                       {sn->rb_TFKLD, 3}, {sn->rb_TFKLE, 4}, {sn->rb_TFKLF, 5}});
+    sondernagel_klassen_aus_datei();
 
     // 8. Connection type, geometry and the "min" boxes, then the rows.
     Knoepfe_Setzen(st.stosstyp, {{rbDeckOben, 0}, {rbDeckUnten, 1}, {rbDeckBeidseitg, 2}, {rbSLOT, 3},

@@ -119,10 +119,14 @@ MainWindow47::Typ_Eingaben MainWindow47::typ_eingaben() const {
     return e;
 }
 
-void MainWindow47::typ_eingaben_zurueck(const Typ_Gedaechtnis& g) {
+void MainWindow47::typ_eingaben_zurueck(const Typ_Gedaechtnis& g, const std::array<bool, TYP_FELDER>& regeln) {
     const auto felder = typ_felder();
+    // What the type's rules had put in comes back only where they change the field
+    // again (the same replacement as the last time); a type whose rules leave the field
+    // as it is does not put in what the user never entered.
     const auto zurueck = [&](int f) {
-        if (!g.geaendert[f] && felder[f].lesen().text != g.eingabe[f].text) felder[f].setzen(g.eingabe[f]);
+        if (!g.geaendert[f] && (!g.erzwungen[f] || regeln[f]) && felder[f].lesen().text != g.eingabe[f].text)
+            felder[f].setzen(g.eingabe[f]);
     };
     // In the order of the table: the kind refills the lists, the diameter the lengths,
     // a grade sets f_u,k.
@@ -150,18 +154,24 @@ void MainWindow47::verbindungstyp_wechseln() {
     for (Typ_Gedaechtnis& g : typ_gedaechtnis)
         for (int f = 0; f < TYP_FELDER; ++f)
             if (g.bekannt && vorher[f].text != g.stand[f].text) g.geaendert[f] = true;
-    typ_gedaechtnis[typ_aktuell] = {true, vorher, vorher, {}};
+    // What a type's rules had put in and the user has kept since is no entry of the user.
+    std::array<bool, TYP_FELDER> nicht_eigen = {};
+    for (int f = 0; f < TYP_FELDER; ++f) nicht_eigen[f] = typ_erzwungen[f] && vorher[f].text == typ_stand[f].text;
+    typ_gedaechtnis[typ_aktuell] = {true, vorher, vorher, {}, nicht_eigen};
 
     // The new type's rules, then what the user had for it.
     setActivitys();
+    const Typ_Eingaben nach_regeln = typ_eingaben();
+    std::array<bool, TYP_FELDER> regeln = {};
+    for (int f = 0; f < TYP_FELDER; ++f) regeln[f] = nach_regeln[f].text != vorher[f].text;
     std::array<bool, TYP_FELDER> zurueck = {};
     Typ_Gedaechtnis& frueher = typ_gedaechtnis[neu];
     if (frueher.bekannt) {
         const Typ_Gedaechtnis g = frueher;
         frueher = {};
-        typ_eingaben_zurueck(g);
+        typ_eingaben_zurueck(g, regeln);
         const Typ_Eingaben jetzt = typ_eingaben();
-        for (int f = 0; f < TYP_FELDER; ++f) zurueck[f] = jetzt[f].text == g.eingabe[f].text;
+        for (int f = 0; f < TYP_FELDER; ++f) zurueck[f] = jetzt[f].text == g.eingabe[f].text && !g.erzwungen[f];
     }
     const Typ_Eingaben nachher = typ_eingaben();
     for (Typ_Gedaechtnis& g : typ_gedaechtnis)
@@ -169,15 +179,22 @@ void MainWindow47::verbindungstyp_wechseln() {
     typ_aktuell = get_verbindungstyp();
 
     // What the type required: every field of the fastener before or after that
-    // changed, unless it is back on the user's own entry. A field neither fastener
-    // shows (another kind's panel) is given back all the same, but not named.
+    // changed, unless it is back on the user's own entry. What the type gives back of
+    // what its rules had put in the last time is named again: the user's fastener is
+    // replaced as it was then. A field neither fastener shows (another kind's panel)
+    // is given back all the same, but not named.
     // A field without a value (a bolt has no length) shows a dash.
     const auto anzeige = [](const Typ_Wert& w) { return w.text.isEmpty() ? QStringLiteral("–") : w.text; };
     const auto felder = typ_felder();
     QStringList zeilen;
-    for (int f = 0; f < TYP_FELDER; ++f)
-        if (nachher[f].text != vorher[f].text && !zurueck[f] && (vorher[f].gezeigt || nachher[f].gezeigt))
+    for (int f = 0; f < TYP_FELDER; ++f) {
+        const bool geaendert = nachher[f].text != vorher[f].text;
+        // A field the switch leaves keeps its origin.
+        typ_erzwungen[f] = geaendert ? !zurueck[f] : nicht_eigen[f];
+        if (geaendert && !zurueck[f] && (vorher[f].gezeigt || nachher[f].gezeigt))
             zeilen << QStringLiteral("%1: %2 → %3").arg(felder[f].name, anzeige(vorher[f]), anzeige(nachher[f]));
+    }
+    typ_stand = nachher;
     if (zeilen.isEmpty()) return;
     const QAbstractButton* typen[] = {rbDeckOben, rbDeckUnten, rbDeckBeidseitg, rbSLOT,
                                       rbX_FIX_C45, rbX_FIX_C90, rbVollgewinde};

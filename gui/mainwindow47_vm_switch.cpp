@@ -148,6 +148,7 @@ void MainWindow47::switch_method() {
             Verbergen({vm_ben_sondernagel->gb_TFKL, vm_ben_sondernagel->gb_frei});
         } else {
             Zeigen({vm_ben_sondernagel->gb_TFKL, vm_ben_sondernagel->gb_frei, lbl_fuk, sb_frei_fuk});
+            sondernagel_klassen_waehlen();
         }
         vm_ben_sondernagel->show();
         sb_frei_fuk->setEnabled(true);

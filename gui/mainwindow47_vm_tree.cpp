@@ -138,9 +138,7 @@ void MainWindow47::init_Verbindungsmittel() {
     vl_vm_sp1->addStretch(1);
 
     // Special nails of the load-bearing classes 1, 2, A and B are not offered.
-    for (QAbstractButton* b : {vm_ben_sondernagel->rb_TFKL1, vm_ben_sondernagel->rb_TFKL2,
-                               vm_ben_sondernagel->rb_TFKLA, vm_ben_sondernagel->rb_TFKLB})
-        b->setEnabled(false);
+    init_sondernagel_klassen();
 
     // Head, thread and tip names of the user-defined screws; the list index is what
     // the screw's record keeps.

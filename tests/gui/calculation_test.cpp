@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <limits>
 
 #include <QStandardItemModel>
@@ -459,6 +460,74 @@ TEST_F(CalculationTest, AnInputCheckErrorGivesNoResultsAndNoReport) {
         // The refusal says why: the input check's error.
         EXPECT_EQ(c.args[2], "Die Druckliste kann nicht erzeugt werden!\n" +
                                  CText_to_QString(VM_Fehlertext(m)).toStdString());
+    }
+}
+
+// A joint the input check refuses says why where the results stand, as soon as the
+// fastener is chosen: the calculator is greyed, so the text cannot wait for it. The
+// results of an earlier calculation go; a fastener that passes clears the text again.
+//   - wood screws 4 × 50 and 5 × 50 through the board of 27 mm on top: the point
+//     penetrates 50 − 27 = 23 mm, less than 6d = 24 and 30 mm (EN 1995-1-1 8.7.2(3));
+//   - a special nail 3.1 mm (classes 3 and C) through a softwood board of 27 mm: the
+//     board is thinner than t = max(14d, (13d − 30) ρ_k / 200) = 14 · 3.1 = 43.4 mm
+//     against splitting (8.19).
+TEST_F(CalculationTest, AJointRefusedBeforeTheCalculationSaysWhyWhereTheResultsStand) {
+    struct Fall {
+        const char* name;
+        QRadioButton* MainWindow47::*brett;
+        int vm;
+        const char* d;
+        const char* l;  // null: the length the list takes
+        int code;
+        const char* text;
+    };
+    using W = MainWindow47;
+    const Fall faelle[] = {
+        {"Holzschraube 4 x 50", &W::rbDeckSperrholz, HOLZSCHRAUBE, "4.00 mm", "50 mm", 152,
+         "gemäß DIN EN 1995-1-1, 8.7.2(3) sollte die geringste Eindringtiefe 6d betragen"},
+        {"Holzschraube 5 x 50", &W::rbDeckSperrholz, HOLZSCHRAUBE, "5.00 mm", "50 mm", 152,
+         "gemäß DIN EN 1995-1-1, 8.7.2(3) sollte die geringste Eindringtiefe 6d betragen"},
+        {"Sondernagel in Nadelholz", &W::rbDeckNH, VM_SONDERNAGEL_1A, "3.10 mm", nullptr, 18,
+         "Seitenholz zu dünn, Spaltgefahr gem. Gl. (8.19)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        MainWindow47 w;
+        Ausloesen(w.actionCalculation);
+        ASSERT_FALSE(Daten.ergebnisse.isEmpty());
+        w.rbDeckOben->click();
+        (w.*f.brett)->click();
+        j7test::Waehlen(w, f.vm);
+        j7test::Waehle_Eintrag(w.cob_vm_d, w.cob_vm_d->findText(QString::fromUtf8(f.d)));
+        if (f.l) j7test::Waehle_Eintrag(w.cob_vm_l, w.cob_vm_l->findText(QString::fromUtf8(f.l)));
+        ASSERT_EQ(w.sb_deck_t->value(), 27.0);
+        ASSERT_EQ(Daten.pruefcode, f.code) << w.lb_fehler_2->text().toStdString();
+        EXPECT_EQ(CText_to_QString(VM_Fehlertext(f.code)).trimmed(), QString::fromUtf8(f.text));
+
+        // The result tab, without pressing anything: the reason in red, no rows, no verdict.
+        w.tabWidget->setCurrentIndex(2);
+        const auto* fehler = w.findChild<QLabel*>(QStringLiteral("lb_ergebnis_fehler"));
+        ASSERT_NE(fehler, nullptr);
+        EXPECT_TRUE(fehler->isVisibleTo(w.gb_ergebnisse));
+        EXPECT_EQ(fehler->text(), wrap_words(CText_to_QString(VM_Fehlertext(f.code)), 69));
+        EXPECT_TRUE(fehler->styleSheet().contains(QStringLiteral("red")));
+        EXPECT_TRUE(Daten.ergebnisse.isEmpty());
+        EXPECT_FALSE(Daten.berechnet);
+        for (int i = 0; i < MainWindow47::ERGEBNIS_ZEILEN; ++i) EXPECT_TRUE(Zeile(w, i).name->isHidden()) << i;
+        EXPECT_EQ(w.gb_ergebnisse->styleSheet(), QString());
+        // The calculator, where a change left it at hand, refuses with the same text.
+        if (w.actionCalculation->isEnabled()) Ausloesen(w.actionCalculation);
+        EXPECT_TRUE(fehler->isVisibleTo(w.gb_ergebnisse));
+        EXPECT_EQ(fehler->text(), wrap_words(CText_to_QString(VM_Fehlertext(f.code)), 69));
+
+        // The sample's SPAX screw in its plywood board passes the check: the text goes,
+        // the calculator is back.
+        w.rbDeckSperrholz->click();
+        j7test::Waehlen(w, VM_SPAX_SENKKOPF_VG);
+        EXPECT_EQ(Daten.pruefcode, 0);
+        EXPECT_TRUE(fehler->isHidden());
+        EXPECT_TRUE(w.actionCalculation->isEnabled());
+        j7test::Daten_Zuruecksetzen();
     }
 }
 

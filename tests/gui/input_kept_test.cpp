@@ -111,13 +111,16 @@ TEST_F(InputKeptTest, AMissingOrUnreadableCatalogueKeepsThePositionsFastener) {
         EXPECT_TRUE(w.lb_fehler_2->text().simplified().contains(QString::fromStdString(katalog)))
             << w.lb_fehler_2->text().toStdString();
 
-        // The calculator can be pressed and refuses, on the load tab too, naming the file.
+        // The result group says why from the start, naming the file; the calculator can
+        // be pressed and refuses, on the load tab too.
         j7test::Write_File(pos.lqt(), "alt");
         w.tabWidget->setCurrentIndex(2);
-        ASSERT_TRUE(w.actionCalculation->isEnabled());
-        w.actionCalculation->trigger();
         const auto* fehler = w.findChild<QLabel*>(QStringLiteral("lb_ergebnis_fehler"));
         ASSERT_NE(fehler, nullptr);
+        EXPECT_TRUE(fehler->isVisibleTo(w.gb_ergebnisse));
+        EXPECT_TRUE(fehler->text().simplified().contains(QString::fromStdString(katalog)));
+        ASSERT_TRUE(w.actionCalculation->isEnabled());
+        w.actionCalculation->trigger();
         EXPECT_FALSE(fehler->isHidden());
         EXPECT_TRUE(fehler->text().simplified().contains(QString::fromStdString(katalog)));
         EXPECT_FALSE(Daten.berechnet);

@@ -41,6 +41,12 @@ protected:
         return (art ? art->text(0) : QString()).toStdString() + " | " + w.cob_vm_d->currentText().toStdString() +
                " | " + w.cob_vm_l->currentText().toStdString() + " | " + std::to_string(w.sb_deck_b->value());
     }
+    // M12 bolts through boards on both faces, as the user chooses them.
+    static void Bolzen_M12_Beidseitig(MainWindow47& w) {
+        w.rbDeckBeidseitg->click();
+        j7test::Waehlen(w, VM_BOLZEN);
+        w.cob_vm_d->setCurrentIndex(w.cob_vm_d->findText(QStringLiteral("12.00 mm")));
+    }
     static std::string Kopf(const char* typ) {
         return std::string("Der Verbindungstyp \"") + typ + "\" erfordert diese Änderungen:\n";
     }
@@ -88,9 +94,7 @@ TEST_F(TypeSwitchTest, ThroughTheFortyFiveDegreeTypeAndBack) {
 // SPAX 4.5 × 50 stayed).
 TEST_F(TypeSwitchTest, BoltsComeBackAfterTheFortyFiveDegreeType) {
     MainWindow47 w;
-    w.rbDeckBeidseitg->click();
-    j7test::Waehlen(w, VM_BOLZEN);
-    w.cob_vm_d->setCurrentIndex(w.cob_vm_d->findText(QStringLiteral("12.00 mm")));
+    Bolzen_M12_Beidseitig(w);
     const std::string bolzen = Stand(w);
     ASSERT_NE(bolzen.find("12.00 mm"), std::string::npos) << bolzen;
     Meldungen();
@@ -142,9 +146,7 @@ TEST_F(TypeSwitchTest, AChangeMadeMeanwhileStaysAndATypeThatNeedsNothingSaysNoth
 // 1.15 sqrt(2 beta / (1 + beta)) sqrt(2 M_y f_h,1 d) · 1.25 = 9110 N (FK 4.6) are more.
 TEST_F(TypeSwitchTest, TheWholeBoltComesBackGradeIncluded) {
     MainWindow47 w;
-    w.rbDeckBeidseitg->click();
-    j7test::Waehlen(w, VM_BOLZEN);
-    w.cob_vm_d->setCurrentIndex(w.cob_vm_d->findText(QStringLiteral("12.00 mm")));
+    Bolzen_M12_Beidseitig(w);
     w.cob_vm_guete->setCurrentIndex(w.cob_vm_guete->findText(QStringLiteral("FK 4.6")));
     const auto bolzen = [&w] {
         return Stand(w) + " | " + w.cob_vm_guete->currentText().toStdString() + " | " +
@@ -209,4 +211,82 @@ TEST_F(TypeSwitchTest, ForcedInputsOfTheFastenerAreNamedAndComeBack) {
         EXPECT_EQ(text(), fall.eigen);
         EXPECT_TRUE(Meldungen().empty());
     }
+}
+
+// Each switch into a type that replaces the user's fastener names the replacement, not
+// only the first: the type's memory then holds what its rules had put in, and giving
+// that back is no return to the user's own entry. Bolts M12 and a staple through boards
+// on both faces into the 45° type, twice; back on the boards the user's fastener comes
+// back each time without a word. (The second switch replaced them silently.) The
+// sample's screw 6 × 100 through boards on both faces: 80 mm each time.
+TEST_F(TypeSwitchTest, EveryReplacementIsNamedEachTime) {
+    const struct {
+        const char* name;
+        std::function<void(MainWindow47&)> eingeben;
+        QRadioButton* MainWindow47::*hin;
+        const char* hin_text;
+        QRadioButton* MainWindow47::*zurueck;
+        const char* zeilen;
+    } faelle[] = {
+        {"Bolzen M12", Bolzen_M12_Beidseitig,
+         &MainWindow47::rbVollgewinde, VOLLGEWINDE, &MainWindow47::rbDeckBeidseitg,
+         "Verbindungsmittel: Bolzen → SPAX Senkkopf Vollgewinde\nDurchmesser d: 12.00 mm → 8.00 mm\n"
+         "Länge l: – → 120 mm"},
+        {"Klammer",
+         [](MainWindow47& w) {
+             w.rbDeckBeidseitg->click();
+             j7test::Waehlen(w, VM_KLAMMER);
+         },
+         &MainWindow47::rbVollgewinde, VOLLGEWINDE, &MainWindow47::rbDeckBeidseitg, nullptr},
+        {"Schraube 6 x 100", [](MainWindow47&) {}, &MainWindow47::rbDeckBeidseitg, BEIDSEITIG,
+         &MainWindow47::rbDeckOben, "Länge l: 100 mm → 80 mm"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        MainWindow47 w;
+        fall.eingeben(w);
+        const std::string eigen = Stand(w);
+        Meldungen();
+        std::string erste;
+        for (int mal = 1; mal <= 2; ++mal) {
+            SCOPED_TRACE(mal);
+            (w.*fall.hin)->click();
+            EXPECT_TRUE(w.tree_vm->currentItem()->text(0).startsWith(QStringLiteral("SPAX")));
+            const auto meldungen = Meldungen();
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_EQ(meldungen[0].rfind(Kopf(fall.hin_text), 0), 0u) << meldungen[0];
+            if (fall.zeilen) {
+                EXPECT_EQ(meldungen[0], Kopf(fall.hin_text) + fall.zeilen);
+            }
+            if (mal == 1) erste = meldungen[0];
+            else EXPECT_EQ(meldungen[0], erste);
+            (w.*fall.zurueck)->click();
+            EXPECT_EQ(Stand(w), eigen);
+            EXPECT_TRUE(Meldungen().empty());
+        }
+    }
+}
+
+// A type whose rules take the fastener as it is does not put back what another type's
+// rules had put in while the user was there: bolts M12 on boards on both faces, to the
+// 45° type (the SPAX screw comes in, named), to the board on top (the SPAX screw stays),
+// back to both faces (the bolts come back), to the board on top again: the bolts stay
+// there. (The board on top gave back the SPAX screw it had seen, silently.)
+TEST_F(TypeSwitchTest, WhatAnotherTypesRulesPutInIsNotGivenBackSilently) {
+    MainWindow47 w;
+    Bolzen_M12_Beidseitig(w);
+    const std::string bolzen = Stand(w);
+    Meldungen();
+    w.rbVollgewinde->click();
+    ASSERT_EQ(Meldungen().size(), 1u);
+    const QString spax = w.tree_vm->currentItem()->text(0);
+    w.rbDeckOben->click();
+    ASSERT_EQ(w.tree_vm->currentItem()->text(0), spax);
+    w.rbDeckBeidseitg->click();
+    ASSERT_EQ(Stand(w), bolzen);
+    Meldungen();
+    w.rbDeckOben->click();
+    EXPECT_EQ(w.tree_vm->currentItem()->text(0), QStringLiteral("Bolzen"));
+    EXPECT_EQ(w.cob_vm_d->currentText(), QStringLiteral("12.00 mm"));
+    for (const std::string& m : Meldungen()) EXPECT_EQ(m.find("Verbindungsmittel"), std::string::npos) << m;
 }
