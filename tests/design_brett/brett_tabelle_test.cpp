@@ -97,6 +97,9 @@ TEST(StossbrettTabelle, DieRechnungLehntEinBrettAusserhalbSeinerTabelleMitIhremB
         {STOSSTYP_BRETT_UNTEN, MAT_OSB, OSB_2, 2, 22.0, VM_BRETT_NUTZUNGSKLASSE_UNGEEIGNET,
          "Stoßbrett: OSB 2 ist nach EN 1995-1-1, Tabelle 3.1 nicht für Nutzungsklasse 2 geeignet (nur für "
          "Nutzungsklasse 1)"},
+        {STOSSTYP_BRETT_OBEN, MAT_OSB, OSB_3, 3, 22.0, VM_BRETT_NUTZUNGSKLASSE_UNGEEIGNET,
+         "Stoßbrett: OSB 3 ist nach EN 1995-1-1, Tabelle 3.1 nicht für Nutzungsklasse 3 geeignet (nur für "
+         "Nutzungsklassen 1 und 2)"},
         {STOSSTYP_BRETT_OBEN, MAT_STAHLBLECH, S235, 1, 120.0, VM_BRETT_DICKE_AUSSERHALB,
          "Stoßbrett: die Dicke t = 120 mm liegt außerhalb der Tabelle der Kennwerte von S235 (St37) (bis 100 mm)"},
         {STOSSTYP_BRETT_OBEN, MAT_ALUMINIUMBLECH, AL_3004_H14, 2, 8.0, VM_BRETT_DICKE_AUSSERHALB,
