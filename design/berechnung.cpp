@@ -78,10 +78,9 @@ double Nachweis_Winkel(const FRAM52_DATA& d) {
     }
 }
 
-int Verbindung_Tragfaehigkeit(FRAM52_DATA& d) {
-    // A board outside its material's tables carries nothing, and neither do the fasteners
-    // in it: the joint is refused as the calculation refuses it.
-    if (const int brett = Stossbrett_Tabelle_Pruefen(d)) return brett;
+namespace {
+
+int Routine_Des_Typs(FRAM52_DATA& d) {
     const double winkel = Nachweis_Winkel(d);
     switch (d.stoss.stosstyp) {
     case STOSSTYP_BRETT_OBEN:
@@ -93,6 +92,17 @@ int Verbindung_Tragfaehigkeit(FRAM52_DATA& d) {
     case STOSSTYP_VGS45: return d.Tragfaehigkeit_Vollgewindeschrauben(winkel);
     default: return VM_MELDUNG_KEINE;
     }
+}
+
+} // namespace
+
+int Verbindung_Tragfaehigkeit(FRAM52_DATA& d) {
+    const int code = Routine_Des_Typs(d);
+    // A board outside its material's tables carries nothing, and neither do the fasteners
+    // in it: the joint is refused as the calculation refuses it. The fastener's
+    // characteristic values are filled all the same.
+    if (const int brett = Stossbrett_Tabelle_Pruefen(d)) return brett;
+    return code;
 }
 
 bool Nachweis_Code_Gueltig(int code) { return code == VM_MELDUNG_KEINE || code >= VM_HINWEIS_MIN; }

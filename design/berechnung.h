@@ -108,8 +108,8 @@ double Nachweis_Winkel(const FRAM52_DATA& daten);
 // verification loop does, so that what is shown of a fastener is what is verified; fills
 // the setup record of the type's result block and returns the routine's code (0 for a
 // connection type outside 0 to 6, which has no routine). A splice board outside its
-// material's tables stops it first with the code of that check, as it stops the
-// calculation.
+// material's tables makes it return the code of that check (stossbrett_tabelle_pruefen.h)
+// instead, as the calculation refuses such a joint first.
 int Verbindung_Tragfaehigkeit(FRAM52_DATA& daten);
 
 // True when a verification loop's code lets its result count: 0, or a hint (1000 and
