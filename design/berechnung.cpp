@@ -14,6 +14,7 @@
 #include "design/vm_meldungen.h"
 #include "design/ec5_anhang.h"
 #include "design/nachweis_abbruch_grund.h"
+#include "design/stossbrett_tabelle_pruefen.h"
 #include "nad/nad_factor_check.h"
 #include "foundation/core_charset.h"
 
@@ -77,7 +78,9 @@ double Nachweis_Winkel(const FRAM52_DATA& d) {
     }
 }
 
-int Verbindung_Tragfaehigkeit(FRAM52_DATA& d) {
+namespace {
+
+int Routine_Des_Typs(FRAM52_DATA& d) {
     const double winkel = Nachweis_Winkel(d);
     switch (d.stoss.stosstyp) {
     case STOSSTYP_BRETT_OBEN:
@@ -89,6 +92,17 @@ int Verbindung_Tragfaehigkeit(FRAM52_DATA& d) {
     case STOSSTYP_VGS45: return d.Tragfaehigkeit_Vollgewindeschrauben(winkel);
     default: return VM_MELDUNG_KEINE;
     }
+}
+
+} // namespace
+
+int Verbindung_Tragfaehigkeit(FRAM52_DATA& d) {
+    const int code = Routine_Des_Typs(d);
+    // A board outside its material's tables carries nothing, and neither do the fasteners
+    // in it: the joint is refused as the calculation refuses it. The fastener's
+    // characteristic values are filled all the same.
+    if (const int brett = Stossbrett_Tabelle_Pruefen(d)) return brett;
+    return code;
 }
 
 bool Nachweis_Code_Gueltig(int code) { return code == VM_MELDUNG_KEINE || code >= VM_HINWEIS_MIN; }
@@ -137,6 +151,15 @@ int FRAM52_DATA::calculate() {
         code_stossbrett = VM_ANHANGSWERT_UNZULAESSIG;
         berechnet = true;
         return VM_ANHANGSWERT_UNZULAESSIG;
+    }
+
+    // A board whose thickness or service class its material's values do not cover would
+    // be verified with strengths or a k_mod of 0: the joint is refused with the table.
+    if (const int brett = Stossbrett_Tabelle_Pruefen(*this)) {
+        code_verbindung = brett;
+        code_stossbrett = brett;
+        berechnet = true;
+        return brett;
     }
 
     // A force the connection does not transfer is not dropped without a word: the joint

@@ -5,7 +5,9 @@
 // Otherwise it clears the result list, the overall maximum and the combination table.
 // An active load case that holds a force component the connection type does not
 // transfer (Lastkomponente_Getragen) stops it there: the joint is not verified, and
-// calculate returns VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN. Otherwise it builds the design
+// calculate returns VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN. So does, before it, a splice
+// board outside its material's tables (stossbrett_tabelle_pruefen.h), with the code of
+// the check. Otherwise it builds the design
 // combinations (kombinationen.h) from the components the connection transfers and runs
 // the verifications of the connection type, each a member of the data object that
 // returns 0 when it has filled its result block, or a hint (1000 and above) when it has
@@ -105,7 +107,9 @@ double Nachweis_Winkel(const FRAM52_DATA& daten);
 // Runs the capacity routine of the connection type with Nachweis_Winkel, as its
 // verification loop does, so that what is shown of a fastener is what is verified; fills
 // the setup record of the type's result block and returns the routine's code (0 for a
-// connection type outside 0 to 6, which has no routine).
+// connection type outside 0 to 6, which has no routine). A splice board outside its
+// material's tables makes it return the code of that check (stossbrett_tabelle_pruefen.h)
+// instead, as the calculation refuses such a joint first.
 int Verbindung_Tragfaehigkeit(FRAM52_DATA& daten);
 
 // True when a verification loop's code lets its result count: 0, or a hint (1000 and

@@ -53,12 +53,13 @@ const double kWurzel3 = std::sqrt(3.0);
 
 double Ec5_Beiwert(double NAD_EC5_PARAMS::*feld) { return Act_NAD_EC5->*feld; }
 
-// Yield strength of a steel plate or proof strength of an aluminium plate, N/mm²; the
-// first (Eurocode) steel set while an EC5 part is current.
-double Metall_Festigkeit(int mat_typ, int guete) {
+// Yield strength of a steel plate of thickness t (that of its thickness range: a plate
+// thicker than the grade's first range yields earlier) or proof strength of an aluminium
+// plate, N/mm²; the first (Eurocode) steel set while an EC5 part is current.
+double Metall_Festigkeit(int mat_typ, int guete, double t) {
     if (mat_typ == MAT_ALUMINIUMBLECH) return AlGuete_Record(guete)->f_o;
     const int code = EC5_Mit_Anhang() ? (guete | ST_GUETE_SATZ_EC) : guete;
-    return StGuete_Record(code)->f_y1;
+    return StGuete_Fy(code, t);
 }
 
 // Every ratio and stress of a board that cannot be verified.
@@ -74,7 +75,7 @@ void Nicht_Nachweisbar(ERGEBNIS_BRETT_ZEILE* z, BRETT_SPANNUNGEN* sp) {
 void Metall_Bemessungswerte(const FRAM52_DATA& d, ERGEBNIS_BRETT_ZEILE* z) {
     const int mat = d.stoss.brett_mat_typ;
     const double gamma = mat == MAT_ALUMINIUMBLECH ? z->gamma_M0_alu : z->gamma_M0;
-    z->f_y_d = Metall_Festigkeit(mat, d.stoss.brett_mat_guete) / gamma;
+    z->f_y_d = Metall_Festigkeit(mat, d.stoss.brett_mat_guete, d.stoss.brett_dicke) / gamma;
     z->tau_y_d = z->f_y_d / kWurzel3;
 }
 

@@ -7,6 +7,7 @@
 #include "nad_factor_check.h"
 #include "nachweis_abbruch.h"
 #include "nad_parameter_set.h"
+#include "stossbrett_tabelle.h"
 #include "vm_meldungen_texte.h"
 
 namespace {
@@ -58,6 +59,9 @@ const char* Formatieren(char* puffer, const char* format, VM_TEXT_ARGUMENTE arg,
         std::snprintf(puffer, VM_MELDUNG_TEXT_GROESSE, format, a.name, a.grund);
         break;
     }
+    case VM_ARG_STOSSBRETT:
+        std::snprintf(puffer, VM_MELDUNG_TEXT_GROESSE, format, Stossbrett_Tabelle_Grund(code));
+        break;
     case VM_ARG_KEINE:
         std::snprintf(puffer, VM_MELDUNG_TEXT_GROESSE, format, "");
         break;

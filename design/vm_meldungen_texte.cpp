@@ -7,6 +7,7 @@
 
 #include "core_charset.h"
 #include "nachweis_abbruch.h"
+#include "stossbrett_tabelle.h"
 #include "vm_meldungen.h"
 
 namespace {
@@ -274,6 +275,10 @@ constexpr VM_TEXT kFehlertexte[] = {
           VM_ARG_NACHWEIS),
     // A connector set into the panel edges must lie within the panel's thickness.
     Beide(170, "Die Platte ist dünner als die Einbautiefe des Verbinders"_ct),
+    // A board whose thickness or service class its material's values do not cover has
+    // strengths or a k_mod of 0: the joint is refused, and the text names the table.
+    Beide(VM_BRETT_DICKE_AUSSERHALB, "Stoßbrett: %s"_ct, VM_ARG_STOSSBRETT),
+    Beide(VM_BRETT_NUTZUNGSKLASSE_UNGEEIGNET, "Stoßbrett: %s"_ct, VM_ARG_STOSSBRETT),
     National(1000, "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil %sFv,Rk erhöht werden "_ct,
              nullptr, VM_ARG_DELTA),
     National(1001, "Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil %sFv,Rk erhöht werden "_ct,

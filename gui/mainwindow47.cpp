@@ -304,6 +304,9 @@ void MainWindow47::setConnections() {
          vm_ben_sondernagel->rb_TFKLD, vm_ben_sondernagel->rb_TFKLE, vm_ben_sondernagel->rb_TFKLF},
         &QAbstractButton::clicked, &W::connect_Verbindungsmittel);
     connect(sb_deck_t, double_changed, this, &W::connect_Verbindungsmittel);
+    // The board's grade is input of the fastener and of the board as the thickness is:
+    // a grade the panels' service class or the thickness does not admit is said at once.
+    connect(cobDecklageGuete, index_changed, this, &W::connect_Verbindungsmittel);
     connect_all<QSpinBox>(this, {sb_tgap, sb_bin}, int_changed, &W::connect_Verbindungsmittel);
 
     // An edited load-table cell.

@@ -299,6 +299,14 @@ private:
     // The five board materials as one exclusive group (made once by the constructor).
     void init_deckbrett_gruppe();
     QButtonGroup* deckbrett_gruppe = nullptr;
+    // The MAT_TYP of the checked board material; -1 when none is checked.
+    int brett_material() const;
+public:
+    // The board's grade (role 256 of the grade list); while the list still holds the
+    // grades of the material checked before (a click on a material runs the fastener
+    // display before the list is refilled), the grade the refill will choose.
+    int brett_guete() const;
+private:
 
     // ---- fastener tree and panels set-up (mainwindow47_vm_tree.cpp) ----
     void init_Verbindungsmittel();
@@ -341,7 +349,8 @@ private:
     void vm_seite_zuruecksetzen();
     // The kind's diameters into cob_vm_d: "4.20 mm", the diameter as data.
     void vm_durchmesser_fuellen(int art);
-    // The grade of the kind's branch: the record's on its first visit, else the first.
+    // The grade of the kind's branch: the record's on its first visit, else (and for a
+    // grade the list does not offer) the default FK 4.6, or the first where it is not offered.
     void vm_guete_waehlen(QComboBox* box, bool* besucht);
     // First visits of the branches with a steel grade (one window per program run).
     bool besucht_holzschraube = false;

@@ -5,10 +5,15 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "app/startup.h"
 #include "catalogues/alguete.h"
+#include "catalogues/mat_typ.h"
 #include "catalogues/stguete.h"
+#include "design/stossbrett_tabelle_pruefen.h"
+#include "design/vm_praedikate.h"
 #include "guete_listen.h"
 #include "mainwindow47.h"
 #include "widget_hilfen.h"
@@ -17,6 +22,30 @@ namespace {
 
 constexpr int CLT_PRODUKT_BRETT = -10;  // role 257 of a CLT line in the panel lists
 constexpr int NADELHOLZ_C24_BRETT = 5;  // "C24 (S10)"
+
+// The property of the board's grade list that names the material it was filled for: a
+// click on a material runs the fastener display before it refills the list.
+constexpr char LISTE_MATERIAL[] = "brett_material";
+
+// The grade that a refill of the board's grade list makes current: "C24 (S10)" for
+// softwood, the first alloy that can be chosen for aluminium, else the first entry.
+int erste_brett_guete(int material) {
+    switch (material) {
+    case MAT_STAHLBLECH: return ST_GUETE_S235;
+    case MAT_NADELHOLZ: return NADELHOLZ_C24_BRETT;
+    case MAT_ALUMINIUMBLECH:
+        for (AL_GUETE_CODE code = 0; code < AL_GUETE_BLECH_ANZAHL; ++code)
+            if (AlGuete_Waehlbar(code)) return code;
+        return 0;
+    default: return 0;
+    }
+}
+
+// A thickness as the thickness box holds it (two decimals), inside the range.
+double kleinste_dicke(const BRETT_DICKENBEREICH& b) {
+    const double hundertstel = b.von * 100.0;
+    return (b.von_offen ? std::floor(hundertstel + 1e-9) + 1.0 : std::ceil(hundertstel - 1e-9)) / 100.0;
+}
 
 // A grade list of the board: the names with their list index as role 256.
 void guete_eintraege(QComboBox* liste, MAT_TYP art) {
@@ -45,22 +74,42 @@ void MainWindow47::init_deckbrett_gruppe() {
         deckbrett_gruppe->addButton(b);
 }
 
+int MainWindow47::brett_material() const {
+    const std::pair<const QRadioButton*, int> materialien[] = {{rbDeckStahl, MAT_STAHLBLECH},
+                                                                {rbDeckAlu, MAT_ALUMINIUMBLECH},
+                                                                {rbDeckSperrholz, MAT_SPERRHOLZ},
+                                                                {rbDeckOSB, MAT_OSB},
+                                                                {rbDeckNH, MAT_NADELHOLZ}};
+    for (const auto& [knopf, typ] : materialien)
+        if (knopf->isChecked()) return typ;
+    return -1;
+}
+
+int MainWindow47::brett_guete() const {
+    bool gefuellt = false;
+    const int liste = cobDecklageGuete->property(LISTE_MATERIAL).toInt(&gefuellt);
+    const int material = brett_material();
+    if (gefuellt && liste != material) return erste_brett_guete(material);
+    // No current entry (a grade the list does not hold): 0.
+    bool ok = false;
+    const int guete = cobDecklageGuete->currentData().toInt(&ok);
+    return ok ? guete : 0;
+}
+
 void MainWindow47::fill_cb_Decklage() {
     const QSignalBlocker still(cobDecklageGuete);
     cobDecklageGuete->clear();
+    cobDecklageGuete->setProperty(LISTE_MATERIAL, brett_material());
     if (rbDeckStahl->isChecked()) {
         for (ST_GUETE_CODE code : {5, 7}) cobDecklageGuete->addItem(Listen_Text(StGuete_Name(code)), code);
     } else if (rbDeckAlu->isChecked()) {
-        int erste_waehlbare = -1;
         for (AL_GUETE_CODE code = 0; code < AL_GUETE_BLECH_ANZAHL; ++code) {
             cobDecklageGuete->addItem(Listen_Text(AlGuete_Name(code)), code);
             // An alloy without the strengths the calculation needs stays visible but
             // cannot be chosen.
-            const bool waehlbar = AlGuete_Waehlbar(code) != 0;
-            set_cb_item_enabled(cobDecklageGuete, code, waehlbar);
-            if (waehlbar && erste_waehlbare < 0) erste_waehlbare = code;
+            set_cb_item_enabled(cobDecklageGuete, code, AlGuete_Waehlbar(code) != 0);
         }
-        cobDecklageGuete->setCurrentIndex(std::max(erste_waehlbare, 0));
+        cobDecklageGuete->setCurrentIndex(erste_brett_guete(MAT_ALUMINIUMBLECH));
     } else if (rbDeckSperrholz->isChecked()) {
         guete_eintraege(cobDecklageGuete, MAT_SPERRHOLZ);
     } else if (rbDeckOSB->isChecked()) {
@@ -81,6 +130,18 @@ void MainWindow47::set_min_DeckT() {
     } else if (rbDeckNH->isChecked()) {
         minimum = 24.0;
         maximum = 300.0;
+    }
+    // Only thicknesses the material's values cover: beyond its table every strength would
+    // be 0. A plate's range depends on its steel grade or alloy, which the user may change
+    // after the thickness: the calculation refuses a plate outside it and says so, rather
+    // than the box changing the thickness behind the user's back.
+    const int material = brett_material();
+    if (material >= 0 && !Is_Mat_Metallblech(material)) {
+        const BRETT_DICKENBEREICH tabelle = Stossbrett_Dickenbereich(material, brett_guete());
+        if (tabelle.begrenzt) {
+            minimum = std::max(minimum, kleinste_dicke(tabelle));
+            maximum = std::min(maximum, tabelle.bis);
+        }
     }
     if (rbDeckBeidseitg->isChecked()) maximum = std::min(maximum, dmin / 2.0 - 1.0);
     maximum = std::max(maximum, minimum + 1.0);

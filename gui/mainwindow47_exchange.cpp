@@ -366,7 +366,7 @@ void MainWindow47::maske2data() {
             break;
         }
     }
-    st.brett_mat_guete = Als_Int_Exchange(cobDecklageGuete->currentData());
+    st.brett_mat_guete = brett_guete();
     st.fuge = sb_tgap->value();
     st.b_in = sb_bin->value();
 

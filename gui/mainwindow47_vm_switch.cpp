@@ -33,6 +33,9 @@ void Verbergen(std::initializer_list<QWidget*> widgets) {
 
 constexpr double FUK_MIN = 100.0;         // least f_u,k of the free field, N/mm²
 constexpr double FUK_MIN_KLAMMER = 800.0; // staples are of high-strength wire
+// The default steel grade of bolts and wood screws, FK 4.6: the grade of a new joint's
+// fastener record and the entry the form takes for a grade it does not offer.
+constexpr int GUETE_STANDARD = 23;
 
 } // namespace
 
@@ -68,9 +71,11 @@ void MainWindow47::vm_durchmesser_fuellen(int art) {
 
 void MainWindow47::vm_guete_waehlen(QComboBox* box, bool* besucht) {
     // The first visit shows the grade of the record read from the input file; later
-    // visits start at the first grade.
-    int index = 0;
-    if (!*besucht) index = std::max(box->findData(Daten.vm.guete), 0);
+    // visits, and a grade the list does not offer, start at the one default grade (the
+    // dowels' list, which does not hold it, at its first entry): the same grade however
+    // often the kind is chosen.
+    int index = *besucht ? -1 : box->findData(Daten.vm.guete);
+    if (index < 0) index = std::max(box->findData(GUETE_STANDARD), 0);
     *besucht = true;
     box->setCurrentIndex(index);
 }

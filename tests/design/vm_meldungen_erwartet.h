@@ -340,6 +340,15 @@ inline const ErwarteterText kErwarteteFehlertexte[] = {
      false},
     {170, u8"Die Platte ist dünner als die Einbautiefe des Verbinders",
      u8"Die Platte ist dünner als die Einbautiefe des Verbinders", false},
+    // A board outside its material's tables: before any check found one, the general reason.
+    {171, u8"Stoßbrett: die Dicke liegt außerhalb der Tabelle der Kennwerte seines Werkstoffs",
+     u8"Stoßbrett: die Dicke liegt außerhalb der Tabelle der Kennwerte seines Werkstoffs", false},
+    {172,
+     u8"Stoßbrett: der Werkstoff ist nach EN 1995-1-1, Tabelle 3.1 nicht für die Nutzungsklasse der Platten "
+     u8"geeignet",
+     u8"Stoßbrett: der Werkstoff ist nach EN 1995-1-1, Tabelle 3.1 nicht für die Nutzungsklasse der Platten "
+     u8"geeignet",
+     false},
     {1000, u8"gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil ΔFv,Rk erhöht werden ",
      nullptr, true},
     {1001, u8"Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil ΔFv,Rk erhöht werden ",

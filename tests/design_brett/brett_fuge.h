@@ -29,8 +29,10 @@ constexpr double INF = std::numeric_limits<double>::infinity();
 constexpr int SPERRHOLZ_3 = 3;
 // Steel S235: f_y 235 N/mm² in the Eurocode set, 240 in the older set.
 constexpr int S235 = 5;
-// Aluminium 3004 H14: f_o 180 N/mm².
+// Aluminium 3004 H14: f_o 180 N/mm², sheets up to 6 mm.
 constexpr int AL_3004_H14 = 0;
+// Aluminium 5083 H24/H34: f_o 250 N/mm², sheets up to 25 mm.
+constexpr int AL_5083_H24 = 35;
 
 // The board joint of most tests (imposed loads of class 2 = medium-term):
 //   panel 1: 40/20/40/20/40 mm C24 (T1 = 160 mm), service class 1;

@@ -124,9 +124,10 @@ TEST(NachweisBrettBeispiele, DruckMitBiegungQuadriert) {
 
 TEST(NachweisBrettBeispiele, AluminiumOhneEc9) {
     Anhang anhang(true, false, false);
-    // γM0 of aluminium 1.1 without an EC9 part: f_y,d = 180 / 1.1 = 163.636364.
+    // γM0 of aluminium 1.1 without an EC9 part: f_y,d = 180 / 1.1 = 163.636364 (3004 H14,
+    // whose sheets go up to 6 mm).
     auto d = Brettfuge(STOSSTYP_BRETT_OBEN);
-    Metallblech(*d, MAT_ALUMINIUMBLECH, AL_3004_H14, 8.0);
+    Metallblech(*d, MAT_ALUMINIUMBLECH, AL_3004_H14, 6.0);
     Lastfall(*d, 0, 10.0, 5.0);
     ASSERT_EQ(d->calculate(), 0);
     for (int s : {0, 1}) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/fram52_data.h"
+#include "catalogues/alguete.h"
 #include "catalogues/mat_typ.h"
 #include "catalogues/panel_values.h"
 #include "catalogues/stguete.h"
@@ -80,7 +81,7 @@ void Zufallsbrett(Zufall& z, FRAM52_DATA& d, double t_max) {
     case MAT_OSB:
         st.brett_mat_guete = z.Ganz(0, Mat_Platten_Gueten(MAT_OSB) - 1);
         t_min = 8.0;
-        t_hoch = std::min(t_max, 30.0);
+        t_hoch = std::min(t_max, 25.0);  // the strength classes of EN 12369-1 end at 25 mm
         break;
     case MAT_SPERRHOLZ:
         st.brett_mat_guete = z.Ganz(0, Mat_Platten_Gueten(MAT_SPERRHOLZ) - 1);
@@ -95,7 +96,7 @@ void Zufallsbrett(Zufall& z, FRAM52_DATA& d, double t_max) {
     default:
         st.brett_mat_guete = z.Wahl({0, 0, 3, 6});  // sheet grades the window lets the user choose
         t_min = 2.0;
-        t_hoch = 10.0;
+        t_hoch = std::min(10.0, AlGuete_T_Max(st.brett_mat_guete));  // the alloy's sheets
         break;
     }
     st.brett_dicke = std::round(z.Gleich(t_min, std::max(t_min, t_hoch)));

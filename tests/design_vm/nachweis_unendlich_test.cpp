@@ -9,6 +9,7 @@
 
 #include "app/ctext_convert.h"
 #include "design/nachweis_abbruch.h"
+#include "design/stossbrett_tabelle.h"
 #include "design/vm_meldungen.h"
 #include "vm_fuge.h"
 
@@ -92,7 +93,9 @@ TEST(NachweisUnendlich, EineUnendlicheAusnutzungLehntDieFugeMitIhremGrundAb) {
          "Fax,b,Rd = 0, Herausziehen aus Platte 1 Fax,1,Rd = 0, Herausziehen aus Platte 2 Fax,2,Rd = 0)",
          ""},
         // OSB has no k_mod in service class 3 (EN 1995-1-1 Table 3.1): every design value of
-        // board and fasteners is 0. Both refuse; the result list stays empty.
+        // board and fasteners would be 0 ("Modifikationsbeiwert kmod = 0" for both). The joint
+        // is refused before its verifications, with the table (brett_tabelle_test.cpp has
+        // the text); the result list stays empty.
         {"OSB/3 in Nutzungsklasse 3", true,
          [] {
              auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_OSB, OSB_3, 22.0, 200.0);
@@ -102,8 +105,8 @@ TEST(NachweisUnendlich, EineUnendlicheAusnutzungLehntDieFugeMitIhremGrundAb) {
              Lastfall(*d, 0, 2.0, 3.0, 0.8);
              return d;
          },
-         VM_BRETT_NACHWEIS_UNENDLICH, VM_NACHWEIS_UNENDLICH, VM_BRETT_NACHWEIS_UNENDLICH, {},
-         "Modifikationsbeiwert kmod = 0", "Modifikationsbeiwert kmod = 0"},
+         VM_BRETT_NUTZUNGSKLASSE_UNGEEIGNET, VM_BRETT_NUTZUNGSKLASSE_UNGEEIGNET, VM_BRETT_NUTZUNGSKLASSE_UNGEEIGNET,
+         {}, "", ""},
         // Screws 6 mm at e_x = 5 mm leave the plywood board (27 mm) a net width of
         // 1000 − 6 · 1000 / 5 = −200 mm per metre: A = 27 · −200 = −5400 mm², W = 27² · −200
         // / 6 = −24300 mm³. The board carries nothing; the fasteners' 1 % used to be green.

@@ -1,6 +1,7 @@
 // The splice board and the sketches of the first tab: grade lists by material, the
-// board's grades and thickness range, its exclusive material choice, the question of
-// the minimum-thickness option, and the sketches that follow every choice.
+// board's grades and thickness range (within its material's tables), its exclusive
+// material choice, the question of the minimum-thickness option, and the sketches that
+// follow every choice.
 #include <gtest/gtest.h>
 
 #include "qt_print.h"
@@ -9,14 +10,20 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSet>
 #include <QStandardItemModel>
 
+#include "app/ctext_convert.h"
+#include "app/fram52_data.h"
 #include "app/startup.h"
 #include "catalogues/alguete.h"
+#include "catalogues/mat_typ.h"
+#include "design/stossbrett_tabelle.h"
+#include "design/vm_meldungen.h"
 #include "guete_listen.h"
 #include "kelmspinbox.h"
 #include "mainwindow47.h"
@@ -138,7 +145,9 @@ TEST_F(BoardTest, ASecondClickKeepsTheBoardMaterial) {
 
 TEST_F(BoardTest, BoardThicknessRange) {
     // Base range by material (plywood 0.1 to dmin - 30, OSB 6 to 30, softwood 24 to
-    // 300); both sides at most dmin / 2 - 1; never less than the minimum + 1.
+    // 300), within the thicknesses the material's values cover (OSB: the strength classes
+    // of EN 12369-1 run from above 6 up to 25 mm, the box holds hundredths); both sides at
+    // most dmin / 2 - 1; never less than the minimum + 1.
     struct Fall {
         QRadioButton* MainWindow47::*material;
         bool beidseitig;
@@ -150,7 +159,9 @@ TEST_F(BoardTest, BoardThicknessRange) {
         {&MainWindow47::rbDeckSperrholz, true, 120, 160, 0.1, 59},
         {&MainWindow47::rbDeckNH, true, 40, 40, 24, 25},
         {&MainWindow47::rbDeckNH, false, 40, 40, 24, 300},
-        {&MainWindow47::rbDeckOSB, true, 100, 100, 6, 30},
+        {&MainWindow47::rbDeckOSB, true, 100, 100, 6.01, 25},
+        {&MainWindow47::rbDeckOSB, false, 200, 200, 6.01, 25},
+        {&MainWindow47::rbDeckOSB, true, 30, 30, 6.01, 14},
         {&MainWindow47::rbDeckStahl, false, 200, 100, 0.1, 70},
     };
     MainWindow47 w;
@@ -170,6 +181,79 @@ TEST_F(BoardTest, BoardThicknessRange) {
         EXPECT_DOUBLE_EQ(w.sb_deck_t->minimum(), f.minimum);
         EXPECT_DOUBLE_EQ(w.sb_deck_t->maximum(), f.maximum);
     }
+}
+
+namespace {
+
+void Rechnen(MainWindow47& w) { emit w.actionCalculation->triggered(); }
+
+const QString OSB2_IN_NKL2 = QString::fromUtf8(
+    "Stoßbrett: OSB 2 ist nach EN 1995-1-1, Tabelle 3.1 nicht für Nutzungsklasse 2 geeignet (nur für "
+    "Nutzungsklasse 1)");
+
+}  // namespace
+
+// The window offered OSB up to 30 mm; the strength classes of EN 12369-1 (and the
+// catalogue's) end at 25 mm, so that a 30 mm board had every strength 0 and the joint was
+// refused with "Zugfestigkeit ft,d = 0, Druckfestigkeit fc,d = 0, …". The first class
+// starts above 6 mm: the least thickness the box (hundredths) offers is 6.01 mm.
+TEST_F(BoardTest, OsbIsOfferedInTheThicknessesItsValuesCover) {
+    MainWindow47 w;
+    w.rbDeckOben->click();
+    w.rbDeckOSB->click();
+    ASSERT_EQ(w.cobDecklageGuete->currentText(), QStringLiteral("OSB 2"));
+    w.sb_deck_t->setValue(30.0);
+    EXPECT_EQ(w.sb_deck_t->value(), 25.0);
+    EXPECT_EQ(w.sb_deck_t->maximum(), 25.0);
+    w.sb_deck_t->setValue(6.0);
+    EXPECT_EQ(w.sb_deck_t->value(), 6.01);
+
+    // The thickest OSB the box takes has the strengths of its class (> 18 to 25 mm: f_t,k
+    // across the face grain 6.8 N/mm² in the plane, OSB/2 and OSB/3 alike).
+    w.sb_deck_t->setValue(25.0);
+    Rechnen(w);
+    EXPECT_NE(Daten.code_stossbrett, VM_BRETT_DICKE_AUSSERHALB);
+    EXPECT_NE(Daten.code_stossbrett, VM_BRETT_NUTZUNGSKLASSE_UNGEEIGNET);
+    EXPECT_EQ(Daten.erg_brett_einseitig.f_t_k, 6.8);
+}
+
+// OSB/2 has a k_mod in service class 1 only (EN 1995-1-1 Table 3.1): over panels in class 2
+// the window says so as soon as the class or the grade is chosen, keeps the calculator
+// greyed, and the calculation pressed anyway says it where the results stand. Before, the
+// joint went into the calculation and came back with "… Modifikationsbeiwert kmod = 0".
+TEST_F(BoardTest, Osb2OverPanelsInServiceClass2IsRefusedWithTheRule) {
+    MainWindow47 w;
+    w.rbDeckOben->click();
+    w.rbDeckOSB->click();
+    w.sb_deck_t->setValue(22.0);
+    ASSERT_EQ(w.cobDecklageGuete->currentText(), QStringLiteral("OSB 2"));
+    ASSERT_TRUE(w.vm_erg_fehler->isHidden());
+
+    w.rb_nkl2->click();
+    EXPECT_FALSE(w.vm_erg_fehler->isHidden());
+    EXPECT_EQ(w.lb_fehler_2->text().simplified(), OSB2_IN_NKL2);
+    EXPECT_FALSE(w.actionCalculation->isEnabled());
+
+    // OSB/3 may stand in service class 2: the rule goes as the grade is chosen.
+    w.cobDecklageGuete->setCurrentIndex(1);
+    EXPECT_TRUE(w.vm_erg_fehler->isHidden());
+    EXPECT_TRUE(w.actionCalculation->isEnabled());
+
+    // Back to OSB/2, and the calculator pressed all the same.
+    w.cobDecklageGuete->setCurrentIndex(0);
+    EXPECT_EQ(w.lb_fehler_2->text().simplified(), OSB2_IN_NKL2);
+    Rechnen(w);
+    EXPECT_EQ(Daten.code_stossbrett, VM_BRETT_NUTZUNGSKLASSE_UNGEEIGNET);
+    EXPECT_TRUE(Daten.ergebnisse.isEmpty());
+    const auto* ergebnis = w.findChild<QLabel*>(QStringLiteral("lb_ergebnis_fehler"));
+    ASSERT_NE(ergebnis, nullptr);
+    EXPECT_FALSE(ergebnis->isHidden());
+    EXPECT_EQ(ergebnis->text().simplified(), OSB2_IN_NKL2);
+    EXPECT_EQ(CText_to_QString(VM_Fehlertext(Daten.code_stossbrett)), OSB2_IN_NKL2);
+
+    // Service class 1 admits OSB/2.
+    w.rb_nkl1->click();
+    EXPECT_TRUE(w.vm_erg_fehler->isHidden());
 }
 
 TEST_F(BoardTest, TheMinimumThicknessOptionIsAskedFor) {

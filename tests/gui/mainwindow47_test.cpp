@@ -17,10 +17,13 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include "app/ctext_convert.h"
 #include "app/fram52_data.h"
 #include "app/startup.h"
+#include "design/vm_meldungen.h"
 #include "mainwindow47.h"
 #include "modal_driver.h"
+#include "nad/nad_parameter_set.h"
 #include "rmx_position.h"
 #include "vm_ben_assy.h"
 #include "vm_ben_nagel.h"
@@ -294,4 +297,51 @@ TEST_F(MainWindowTest, SavedStateFollowsTheFlags) {
         EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
         EXPECT_EQ(w.actionCalculation->isEnabled(), f.berechnen_frei) << f.berechnet << " " << f.pruefcode;
     }
+}
+
+
+// A long fastener warning wraps inside the window: the window grew from 989 to 1003 px
+// and more when one appeared (it opens at the least width of its layout) and stayed so.
+// Every text the fastener rules have, errors and hints, with an annex and without one,
+// stands on the fastener page in its box, unwrapped as the longest line it could give;
+// then a refusal the window itself shows on the fastener page.
+TEST_F(MainWindowTest, AFastenerWarningWrapsInsideTheWindowsWidth) {
+    MainWindow47 w;
+    w.show();
+    QApplication::processEvents();
+    const int breite = w.width();
+    QTabWidget* register_seiten = w.findChild<QTabWidget*>();
+    ASSERT_NE(register_seiten, nullptr);
+    register_seiten->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_EQ(w.width(), breite);
+
+    NAD_EC5_PARAMS* const anhang = Act_NAD_EC5;
+    ASSERT_NE(anhang, nullptr);
+    int texte = 0;
+    for (NAD_EC5_PARAMS* teil : {anhang, static_cast<NAD_EC5_PARAMS*>(nullptr)}) {
+        Act_NAD_EC5 = teil;
+        for (int code = 1; code < 2 * VM_HINWEIS_MIN; ++code) {
+            const bool hinweis = code >= VM_HINWEIS_MIN;
+            const char* text = hinweis ? VM_Hinweistext(code) : VM_Fehlertext(code);
+            const QString zeile = CText_to_QString(text);
+            if (zeile.startsWith(QLatin1String(hinweis ? "Hinweis " : "Fehler "))) continue;  // no text of its own
+            ++texte;
+            w.vm_erg_widerstand->setVisible(hinweis);
+            w.vm_erg_fehler->setVisible(!hinweis);
+            (hinweis ? w.lb_message : w.lb_fehler_2)->setText(zeile);
+            QApplication::processEvents();
+            EXPECT_EQ(w.width(), breite) << code << (teil ? " with annex" : " without annex");
+        }
+    }
+    Act_NAD_EC5 = anhang;
+    EXPECT_GT(texte, 200);
+
+    // OSB/2 over panels in service class 2, as the window says it.
+    w.rbDeckOben->click();
+    w.rbDeckOSB->click();
+    w.rb_nkl2->click();
+    QApplication::processEvents();
+    ASSERT_FALSE(w.vm_erg_fehler->isHidden());
+    EXPECT_EQ(w.width(), breite);
 }

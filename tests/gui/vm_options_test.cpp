@@ -515,14 +515,15 @@ TEST_F(VmOptionsTest, TheFirstVisitShowsTheGradeOfTheInputFile) {
         QComboBox* MainWindow47::*liste;
         int guete;       // the record's grade code
         QString erst;    // shown on the first visit
+        QString spaeter; // shown on every later visit: the default grade
     };
     const Fall faelle[] = {
-        {VM_BOLZEN, &W::cob_vm_guete, 27, "FK 8.8"},
-        {5, &W::cob_vm_guete, 31, "S355 (1052)"},
-        {VM_STABDUEBEL, &W::cob_sd_guete, 30, "S275 (1052)"},
-        // A grade the list does not hold: the first.
-        {VM_BOLZEN, &W::cob_vm_guete, 5, "FK 3.6"},
-        {VM_STABDUEBEL, &W::cob_sd_guete, 27, "S235 (1052)"},
+        {VM_BOLZEN, &W::cob_vm_guete, 27, "FK 8.8", "FK 4.6"},
+        {5, &W::cob_vm_guete, 31, "S355 (1052)", "FK 4.6"},
+        {VM_STABDUEBEL, &W::cob_sd_guete, 30, "S275 (1052)", "S235 (1052)"},
+        // A grade the list does not hold: the default, for dowels their first grade.
+        {VM_BOLZEN, &W::cob_vm_guete, 5, "FK 4.6", "FK 4.6"},
+        {VM_STABDUEBEL, &W::cob_sd_guete, 27, "S235 (1052)", "S235 (1052)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.erst.toStdString());
@@ -534,10 +535,10 @@ TEST_F(VmOptionsTest, TheFirstVisitShowsTheGradeOfTheInputFile) {
         Daten.vm.guete = f.guete;
         j7test::Waehlen(w, f.kind);
         EXPECT_EQ((w.*f.liste)->currentText(), f.erst);
-        // Later visits start at the first grade.
+        // Later visits start at the default grade.
         j7test::Waehlen(w, VM_NAGEL);
         j7test::Waehlen(w, f.kind);
-        EXPECT_EQ((w.*f.liste)->currentIndex(), 0);
+        EXPECT_EQ((w.*f.liste)->currentText(), f.spaeter);
     }
 }
 
@@ -550,12 +551,12 @@ TEST_F(VmOptionsTest, AFreeTensileStrengthComesBackWithTheWoodScrew) {
     EXPECT_EQ(w.cob_vm_guete->currentText(), QStringLiteral("fuk frei"));
     EXPECT_TRUE(w.sb_frei_fuk->isEnabled());
     EXPECT_DOUBLE_EQ(w.sb_frei_fuk->value(), 650.0);
-    // The next visit: "FK 3.6", 300 N/mm².
+    // The next visit: the default "FK 4.6", 400 N/mm².
     j7test::Waehlen(w, VM_NAGEL);
     j7test::Waehlen(w, 5);
-    EXPECT_EQ(w.cob_vm_guete->currentText(), QStringLiteral("FK 3.6"));
+    EXPECT_EQ(w.cob_vm_guete->currentText(), QStringLiteral("FK 4.6"));
     EXPECT_FALSE(w.sb_frei_fuk->isEnabled());
-    EXPECT_DOUBLE_EQ(w.sb_frei_fuk->value(), 300.0);
+    EXPECT_DOUBLE_EQ(w.sb_frei_fuk->value(), 400.0);
 }
 
 TEST_F(VmOptionsTest, StaplesAndSpecialNailsShowTheRecordsTensileStrength) {
@@ -627,15 +628,32 @@ TEST_F(VmOptionsTest, TheBoltsTensileStrengthFollowsItsGradeAlsoWhenTheEntryStay
     EXPECT_FALSE(w.sb_frei_fuk->isEnabled());
     EXPECT_DOUBLE_EQ(w.sb_frei_fuk->value(), 400.0);
 
-    // Later visits: both branches start at "FK 3.6", 3 x 100 = 300 N/mm².
+    // Later visits: both branches start at the same default, "FK 4.6", 400 N/mm², also
+    // after another grade was chosen (FK 8.8: 8 x 100 = 800 N/mm²).
+    w.cob_vm_guete->setCurrentIndex(w.cob_vm_guete->findText(QStringLiteral("FK 8.8")));
+    ASSERT_DOUBLE_EQ(w.sb_frei_fuk->value(), 800.0);
     j7test::Waehlen(w, 5);
+    EXPECT_EQ(w.cob_vm_guete->currentText(), QStringLiteral("FK 4.6"));
+    w.cob_vm_guete->setCurrentIndex(0);
     j7test::Waehlen(w, VM_BOLZEN);
-    EXPECT_EQ(w.cob_vm_guete->currentIndex(), 0);
-    EXPECT_DOUBLE_EQ(w.sb_frei_fuk->value(), 300.0);
+    EXPECT_EQ(w.cob_vm_guete->currentText(), QStringLiteral("FK 4.6"));
+    EXPECT_DOUBLE_EQ(w.sb_frei_fuk->value(), 400.0);
     VM_DATA vm;
     w.vm_maske2data(&vm);
-    EXPECT_EQ(vm.guete, 22);
-    EXPECT_DOUBLE_EQ(vm.f_uk, 300.0);
+    EXPECT_EQ(vm.guete, 23);
+    EXPECT_DOUBLE_EQ(vm.f_uk, 400.0);
+}
+
+// As a new user met it on the sample position: "Bolzen" chosen the first time showed
+// "FK 4.6", chosen again "FK 3.6". A bolt has one default grade, the same each time.
+TEST_F(VmOptionsTest, ABoltHasOneDefaultGradeOnEveryChoice) {
+    MainWindow47 w;
+    for (int mal = 1; mal <= 3; ++mal) {
+        j7test::Waehlen(w, VM_BOLZEN);
+        EXPECT_EQ(w.cob_vm_guete->currentText(), QStringLiteral("FK 4.6")) << mal;
+        EXPECT_DOUBLE_EQ(w.sb_frei_fuk->value(), 400.0) << mal;
+        j7test::Waehlen(w, mal == 2 ? 5 : VM_NAGEL);
+    }
 }
 
 TEST_F(VmOptionsTest, AKeptLengthIndexComesBackOnlyWhereTheLengthFits) {
