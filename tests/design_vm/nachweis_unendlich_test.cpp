@@ -132,7 +132,11 @@ TEST(NachweisUnendlich, EineUnendlicheAusnutzungLehntDieFugeMitIhremGrundAb) {
         EXPECT_EQ(d->code_verbindung, f.code_verbindung);
         EXPECT_EQ(d->code_stossbrett, f.code_stossbrett);
         EXPECT_EQ(Namen(*d), f.eintraege);
-        if (!f.grund_vm.empty()) EXPECT_EQ(Text(d->code_verbindung), kVorsatzVM + f.grund_vm);
-        if (!f.grund_brett.empty()) EXPECT_EQ(Text(d->code_stossbrett), kVorsatzBrett + f.grund_brett);
+        if (!f.grund_vm.empty()) {
+            EXPECT_EQ(Text(d->code_verbindung), kVorsatzVM + f.grund_vm);
+        }
+        if (!f.grund_brett.empty()) {
+            EXPECT_EQ(Text(d->code_stossbrett), kVorsatzBrett + f.grund_brett);
+        }
     }
 }

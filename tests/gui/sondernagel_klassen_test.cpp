@@ -117,7 +117,7 @@ TEST_F(SondernagelKlassenTest, ThePreselectedClassesAreCalculableInEveryBoard) {
         faelle.push_back({typ, &W::rbDeckNH, 27.0, false});
         faelle.push_back({typ, &W::rbDeckNH, 60.0, !beidseitig});
         faelle.push_back({typ, &W::rbDeckStahl, 0.0, true});
-        faelle.push_back({typ, &W::rbDeckAlu, 0.0, true});
+        faelle.push_back({typ, &W::rbDeckAlu, 6.0, true});  // the first alloy's table ends at 6 mm
     }
     for (const Fall& f : faelle) {
         MainWindow47 w;
