@@ -22,6 +22,19 @@ NA_SelectDialog::NA_SelectDialog(QWidget* parent) : QDialog(parent), mapper(null
     buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
 }
 
+void NA_SelectDialog::setVisible(bool visible) {
+    if (!visible && isVisible()) {
+        last_inside = geometry();
+        hidden_once = true;
+    } else if (visible && !isVisible() && hidden_once) {
+        // Left alone, Qt would give the window system the inside's last place under the
+        // gravity the first showing chose (the place of the frame): a window manager that
+        // honours it puts the frame there, and the dialog comes back a title bar lower.
+        setGeometry(last_inside);
+    }
+    QDialog::setVisible(visible);
+}
+
 void NA_SelectDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     fill_na_area();

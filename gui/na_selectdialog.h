@@ -4,6 +4,7 @@
 // annex current and emits naChanged; Abort changes nothing.
 #include <QDialog>
 #include <QList>
+#include <QRect>
 #include <QSignalMapper>
 
 #include "ui_na_selectdialog.h"
@@ -19,6 +20,10 @@ public:
     // One row per annex of the list (flag picture and radio button); the current annex
     // is checked. Runs every time the dialog becomes visible.
     void fill_na_area();
+
+    // Shown again, the dialog stands where it was when it went (moved by the user or
+    // not): it is placed by its inside, which is where it was measured.
+    void setVisible(bool visible) override;
 
 signals:
     void naChanged();
@@ -36,4 +41,6 @@ private:
     QList<QRadioButton*> radio_buttons;  // one per list entry, in list order
     QList<QLabel*> flaggen;              // one per list entry, in list order
     QSignalMapper mapper;                // each radio button's toggled signal to its index
+    QRect last_inside;                   // where the dialog's inside stood when it was hidden
+    bool hidden_once = false;
 };

@@ -66,6 +66,35 @@ struct Manager {
 };
 Manager& M() { return Module_State<Manager>(); }
 
+// The selection of a manager that was cancelled. Its host asks then whether the changes
+// are to be thrown away and, on "Nein", opens the manager again on the same arguments:
+// the person comes back to what was selected, not to what the arguments named when the
+// manager first opened. Other arguments than last time name the selection themselves.
+struct Left_Selection {
+    const EINW_ARGS* args = nullptr;
+    int opened[3] = {};  // the current ids the arguments gave at the opening
+    int left[3] = {};    // the current ids when the manager was cancelled
+};
+Left_Selection& Left() { return Module_State<Left_Selection>(); }
+
+void Take_Left_Selection(const EINW_ARGS* args) {
+    Left_Selection& last = Left();
+    if (args && last.args == args && args->cur_action_id == last.opened[0] &&
+        args->cur_lastfall_id == last.opened[1] && args->cur_imperf_id == last.opened[2]) {
+        Set_Current_Einwirkung_Id(last.left[0]);
+        Set_Current_Lastfall_Id(last.left[1]);
+        Set_Current_Imperf_Id(last.left[2]);
+    }
+    last = Left_Selection{};
+}
+
+void Keep_Left_Selection(const EINW_ARGS* args) {
+    if (!args) return;
+    Left() = Left_Selection{args,
+                            {args->cur_action_id, args->cur_lastfall_id, args->cur_imperf_id},
+                            {Get_Current_Einwirkung_Id(), Get_Current_Lastfall_Id(), Get_Current_Imperf_Id()}};
+}
+
 int Button(int code) {
     for (int i = 0; i < kButtonCount; ++i)
         if (kButtons[i].code == code) return M().buttons[i];
@@ -212,6 +241,8 @@ void Leave(int code, EINW_ARGS* args) {
         args->cur_action_id = Get_Current_Einwirkung_Id();
         args->cur_lastfall_id = Get_Current_Lastfall_Id();
         args->cur_imperf_id = Get_Current_Imperf_Id();
+    } else {
+        Keep_Left_Selection(args);
     }
     Clear_Einw_Protected_Ids();
     if (TREEVIEW* tree = Get_Einw_Tree(); tree && M().colours_saved) setTreeViewColours(tree, &M().saved_colours);
@@ -221,6 +252,7 @@ void Leave(int code, EINW_ARGS* args) {
 
 int Einw_Manager_Sheet(EINW_ARGS* args) {
     Set_Einw_Manager_Args(args);
+    Take_Left_Selection(args);
     Manager& m = M();
     const char* title = "Verwaltung der Einwirkungen";
     if (Einw_Args_Flag(EINW_ARGS_FULL_SCREEN)) {

@@ -1,9 +1,11 @@
 #include "nchw_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "core_charset.h"
@@ -78,6 +80,39 @@ struct Manager_Place {
     NCHW_SHEET_PLACE place{};
 };
 NCHW_SHEET_PLACE& Manager_Place_Of() { return Module_State<Manager_Place>().place; }
+
+// The selection of a manager that was cancelled. Its host asks then whether the changes
+// are to be thrown away and, on "Nein", opens the manager again on the same arguments:
+// the person comes back to what was selected, not to what the arguments named when the
+// manager first opened. Other arguments than last time name the selection themselves.
+struct Left_Selection {
+    const NCHW_MANAGER_ARGS* args = nullptr;
+    int opened[4] = {};  // the current numbers the arguments gave at the opening
+    int left[4] = {};    // the current numbers when the manager was cancelled
+};
+Left_Selection& Left() { return Module_State<Left_Selection>(); }
+
+void Take_Left_Selection(const NCHW_MANAGER_ARGS* args, NCHW_MANAGER_STATE& m, int (&given)[4]) {
+    const int from_args[4] = {m.cur_nachweis, m.cur_extr, m.cur_lkom, m.cur_lkomgen};
+    std::copy(std::begin(from_args), std::end(from_args), given);
+    Left_Selection& last = Left();
+    if (args && last.args == args && std::equal(std::begin(given), std::end(given), last.opened)) {
+        m.cur_nachweis = last.left[0];
+        m.cur_extr = last.left[1];
+        m.cur_lkom = last.left[2];
+        m.cur_lkomgen = last.left[3];
+    }
+    last = Left_Selection{};
+}
+
+void Keep_Left_Selection(const NCHW_MANAGER_ARGS* args, const NCHW_MANAGER_STATE& m, const int (&given)[4]) {
+    if (!args) return;
+    Left_Selection& last = Left();
+    last.args = args;
+    std::copy(std::begin(given), std::end(given), last.opened);
+    const int left[4] = {m.cur_nachweis, m.cur_extr, m.cur_lkom, m.cur_lkomgen};
+    std::copy(std::begin(left), std::end(left), last.left);
+}
 
 struct Manager_Run {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -527,6 +562,8 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     m.cur_extr = m.args.cur_extr;
     m.cur_lkom = m.args.cur_lkom;
     m.cur_lkomgen = m.args.cur_lkomgen;
+    int given[4] = {};
+    Take_Left_Selection(args, m, given);
     if (m.args.flags & NCHW_MANAGER_NO_HEIGHT_EUROCODE)
         Nchw_Globals.settings_word &= ~(NCHW_SETTINGS_HEIGHT | NCHW_SETTINGS_EUROCODE);
     // Every generation rule is generated once before the sheet exists: a long generation
@@ -597,6 +634,8 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
         args->cur_nachweis = m.cur_nachweis;
         args->cur_extr = m.cur_extr;
         args->cur_lkom = m.cur_lkom;
+    } else {
+        Keep_Left_Selection(args, m, given);
     }
     m = NCHW_MANAGER_STATE{};
     return ended ? 1 : 0;

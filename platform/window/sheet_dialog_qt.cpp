@@ -76,7 +76,12 @@ Sheet_Dialog::Sheet_Dialog(int sheet, QWidget* parent) : QDialog(parent), sheet_
     canvas_->setGeometry(0, 0, w, h);
     placing_ = true;
     setFixedSize(w, h);
-    move(s.x1 + s.dx, s.y1 + s.dy);
+    // The sheet's rectangle is where its canvas stands on the screen: the drawing and the
+    // mouse are given in those coordinates and the displacement is measured there. So the
+    // window is placed by its inside (a window manager's frame goes round it); placed by
+    // its frame, a sheet defined where the last one's inside stood would open a title bar
+    // lower and further right each time.
+    setGeometry(QRect(QPoint(s.x1 + s.dx, s.y1 + s.dy), QSize(w, h)));
     placing_ = false;
 
     always_timer_ = new QTimer(this);

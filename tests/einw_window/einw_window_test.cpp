@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
+#include <vector>
 
 #include "core_text_qt.h"
 #include "draw_target_qt.h"
@@ -29,6 +30,7 @@
 #include "sheet_fit.h"
 #include "view_area_fit.h"
 #include "sheet_window_fixture.h"
+#include "window_place.h"
 
 namespace {
 
@@ -253,3 +255,35 @@ TEST_F(EinwWindow, RenumberingSheetLinesFitTheSheet) {
 }
 
 } // namespace
+
+// Cancelled after a change, the manager is opened again by its host when the person
+// answers "Nein" to throwing the changes away (the same arguments each time). It opens
+// where it stood, framed as before, however often, and on the action the person had
+// selected (the arguments named none).
+TEST_F(EinwWindow, OpenedAgainAfterACancelTheManagerStandsWhereItWasOnItsSelection) {
+    Einw_Model_Fixture m;
+    EINW_ARGS args = EINW_ARGS_DEFAULT;
+    window_place::Openings openings;
+    std::vector<int> shown_action;
+    for (int run = 0; run < 4; ++run) {
+        When_Shown([&, run] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            openings.Note(dialog);
+            shown_action.push_back(Get_Current_Einwirkung_Id());
+            auto cancel = [dialog] {
+                QTest::mouseClick(Button_With_Tooltip(dialog, QStringLiteral("Bearbeitung\nabbrechen")), Qt::LeftButton);
+            };
+            if (run > 0) return cancel();
+            auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+            ASSERT_NE(tree, nullptr);
+            QTreeWidgetItem* verkehr = tree->topLevelItem(0)->child(1);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(verkehr).center());
+            When_Shown(cancel);
+        });
+        EXPECT_EQ(Einw_Manager_Sheet(&args), 0);
+    }
+    ASSERT_EQ(openings.inside.size(), 4u);
+    openings.Expect_Same_Place();
+    EXPECT_EQ(shown_action, (std::vector<int>{-1, m.a2->id, m.a2->id, m.a2->id}));
+    EXPECT_EQ(args.cur_action_id, -1);  // a cancel reports nothing back
+}

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "../platform_window/window_place.h"
 #include "app/ctext_convert.h"
 #include "app/fram52_data.h"
 #include "mainwindow47.h"
@@ -148,6 +149,32 @@ TEST_F(NaSelectTest, ShowingAgainGivesTheSameRowsInTheOneDialog) {
     Oeffnen(w);
     EXPECT_EQ(Zeilen(d).size(), 2u);
     EXPECT_EQ(d->gridLayout_na->count(), 4);
+    d->reject();
+}
+
+// Opened again, the dialog stands where it stood when it went, also after the user moved
+// it: under a window manager that honours the window's gravity it came back a title bar
+// lower from its second opening on (its inside's last place taken for its frame's).
+TEST_F(NaSelectTest, OpenedAgainTheDialogStandsWhereItWas) {
+    MainWindow47 w;
+    w.show();
+    NA_SelectDialog* d = Oeffnen(w);
+    ASSERT_NE(d, nullptr);
+    for (const QPoint moved : {QPoint(0, 0), QPoint(-40, -30)}) {
+        if (!moved.isNull()) {
+            d->move(d->pos() + moved);  // as the user drags it by its title bar
+            window_place::Settle();
+        }
+        window_place::Openings openings;
+        openings.Note(d);
+        for (int opening = 2; opening <= 4; ++opening) {
+            d->reject();
+            window_place::Settle();
+            ASSERT_EQ(Oeffnen(w), d);
+            openings.Note(d);
+        }
+        openings.Expect_Same_Place(moved.isNull() ? "" : " after the move");
+    }
     d->reject();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../platform_window/sheet_window_fixture.h"
+#include "../platform_window/window_place.h"
 #include "host_save_dialog.h"
 #include "host_session.h"
 #include "prop_sheet.h"
@@ -272,9 +273,54 @@ TEST_F(ManagerDialogs, AfterNoTheDialogProposesAnotherNameAndTheFileItselfAsksAg
         EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
         ASSERT_FALSE(proposed.isEmpty());
         for (const QString& name : proposed) EXPECT_EQ(name, QFile::decodeName(copy.c_str()));
-        if (c.typed) EXPECT_FALSE(std::filesystem::exists(copy));
-        else EXPECT_EQ(j7test::Read_File(copy), "\nEINWIRK-2003 7\n 1\n");
+        if (c.typed) {
+            EXPECT_FALSE(std::filesystem::exists(copy));
+        } else {
+            EXPECT_EQ(j7test::Read_File(copy), "\nEINWIRK-2003 7\n 1\n");
+        }
     }
+}
+
+// The manager opens again after "Nein" to the question whether the changes are to be
+// thrown away. Meanwhile a window manager may have given the focus to the picture
+// behind the question (the verification manager's opening generation lets the window
+// system's events in before its sheet is defined): the manager's new sheet does not
+// lie over the picture, which goes when the sheet shows, and the sheet stays, waits for
+// the person and is the only window on the screen.
+TEST_F(ManagerDialogs, TheManagerOpenedAgainOutlivesThePictureThatHadTheFocus) {
+    const QRect manager = Show_Manager();
+    QWidget* picture = const_cast<QWidget*>(Sheet_Picture());
+    ASSERT_NE(picture, nullptr);
+    QApplication::setActiveWindow(picture);
+    ASSERT_EQ(QApplication::activeWindow(), picture);
+
+    Define_Prop_Sheet(100, 80, 500, 380, 1, 0, "Verwaltung", 10, 1);
+    Set_Windows_Break_Button(8);
+    const int ende = Add_Single_Button_to_PS(120, 100, 1, 11, "Ende", nullptr, 0);
+    Activate_Prop_Sheet();
+    QApplication::processEvents();
+    QStringList shown;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) shown << w->objectName();
+    EXPECT_EQ(Sheet_Picture(), nullptr);
+    EXPECT_EQ(shown.size(), 1) << shown.join(' ').toStdString();
+    EXPECT_TRUE(shown.value(0).startsWith(QStringLiteral("ps_sheet_"))) << shown.join(' ').toStdString();
+    bool waited = false;
+    When_Shown([&waited, ende] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        auto* button = sheet->findChild<QPushButton*>(QStringLiteral("ps_element_%1").arg(ende));
+        ASSERT_NE(button, nullptr);
+        waited = true;
+        button->click();
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 11);  // not the break code of a window that went
+    EXPECT_TRUE(waited);
+    const QWidget* sheet = nullptr;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName().startsWith(QStringLiteral("ps_sheet_")) && w->isVisible()) sheet = w;
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->geometry(), manager);
+    Undefine_Prop_Sheet();
 }
 
 } // namespace

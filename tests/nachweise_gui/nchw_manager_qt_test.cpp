@@ -2,6 +2,9 @@
 // closed by the window's close button.
 #include <QTreeWidget>
 
+#include <vector>
+
+#include "../platform_window/window_place.h"
 #include "einwirkungen.h"
 #include "nchw_manager.h"
 #include "nchw_qt_fixture.h"
@@ -9,15 +12,21 @@
 
 namespace {
 
-TEST_F(NchwQt, TheManagerIsADialogWithItsTreeClosedByTheWindow) {
-    ASSERT_EQ(Read_Nachweis_Def(), 1);
-    One_Permanent_Load_Case();
+// Verification 1 "Tragwerk" of the general type 500, its tree row closed.
+NCHW_DATA* Tragwerk() {
     NCHW_DATA* v = New_Nachweis();
     v->number = 1;
     v->typ = Find_Nachweis_Typ(500);
     v->active = 1;
     v->tree_state = 2;
     Copy_String_Bounded(v->name, "Tragwerk", sizeof v->name);
+    return v;
+}
+
+TEST_F(NchwQt, TheManagerIsADialogWithItsTreeClosedByTheWindow) {
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    One_Permanent_Load_Case();
+    Tragwerk();
     int rows = -1;
     QString title;
     When_Shown([&rows, &title] {
@@ -31,6 +40,51 @@ TEST_F(NchwQt, TheManagerIsADialogWithItsTreeClosedByTheWindow) {
     EXPECT_EQ(Nachweis_Manager_Sheet(nullptr), 0);
     EXPECT_EQ(title, QStringLiteral("Verwaltung der Nachweise"));
     EXPECT_EQ(rows, 1);  // "Nachweise" with the one verification
+    Free_All_Einwirkungen();
+}
+
+// Cancelled after a change, the manager is opened again by its host when the person
+// answers "Nein" to throwing the changes away (the same arguments each time). It opens
+// where it stood, framed as before, however often, and on the collective the person had
+// selected, not on the verification the arguments named.
+TEST_F(NchwQt, OpenedAgainAfterACancelTheManagerStandsWhereItWasOnItsSelection) {
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    One_Permanent_Load_Case();
+    NCHW_DATA* v = Tragwerk();
+    NCHW_LKOM* k = New_Lkom(v);
+    k->owner = v;
+    k->number = 1;
+    Copy_String_Bounded(k->name, "Lastkollektiv 1", sizeof k->name);
+    Pad_To_Length(k->name, NCHW_RULE_NAME_LEN);
+    ++v->n_lkom;
+    NCHW_MANAGER_ARGS args = NCHW_MANAGER_ARGS_DEFAULT;
+    args.cur_nachweis = 1;
+    window_place::Openings openings;
+    std::vector<QString> selected;
+    for (int run = 0; run < 3; ++run) {
+        When_Shown([&, run] {
+            QWidget* sheet = QApplication::activeModalWidget();
+            openings.Note(sheet);
+            auto* tree = sheet->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+            ASSERT_NE(tree, nullptr);
+            selected.push_back(tree->currentItem() ? tree->currentItem()->text(0) : QString());
+            if (run > 0) return Click_Code(8);
+            tree->expandAll();
+            QTreeWidgetItem* collective = tree->itemBelow(tree->itemBelow(tree->topLevelItem(0)));
+            ASSERT_NE(collective, nullptr);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(collective).center());
+            When_Shown([] { Click_Code(8); });
+        });
+        EXPECT_EQ(Nachweis_Manager_Sheet(&args), 0);
+    }
+    ASSERT_EQ(openings.inside.size(), 3u);
+    openings.Expect_Same_Place();
+    ASSERT_EQ(selected.size(), 3u);
+    EXPECT_EQ(selected[0].trimmed().toStdString(), "1: Tragwerk");
+    EXPECT_EQ(selected[1].trimmed().toStdString(), "1: Lastkollektiv 1");
+    EXPECT_EQ(selected[2].trimmed().toStdString(), "1: Lastkollektiv 1");
+    EXPECT_EQ(args.cur_nachweis, 1);  // a cancel reports nothing back
+    EXPECT_EQ(args.cur_lkom, -1);
     Free_All_Einwirkungen();
 }
 

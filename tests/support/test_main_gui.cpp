@@ -10,16 +10,23 @@
 #include "modal_driver.h"
 #include "platform_record.h"
 #include "sanitizer_defaults.h"
+#include "thread_end.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    std::setlocale(LC_NUMERIC, "C");
-    platform::Set_Test_Mode(true);
-    // A modal window that no test answers fails that test instead of waiting.
-    j7test::Install_Modal_Watchdog();
-    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
-    return j7test::Run_Tests();
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        std::setlocale(LC_NUMERIC, "C");
+        platform::Set_Test_Mode(true);
+        // A modal window that no test answers fails that test instead of waiting.
+        j7test::Install_Modal_Watchdog();
+        ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+        status = j7test::Run_Tests();
+    }
+    // The leak check at the exit meets no thread that a test started and is still ending.
+    j7test::End_Other_Threads(10000);
+    return status;
 }
