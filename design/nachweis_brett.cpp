@@ -58,8 +58,7 @@ double Ec5_Beiwert(double NAD_EC5_PARAMS::*feld) { return Act_NAD_EC5->*feld; }
 // plate, N/mm²; the first (Eurocode) steel set while an EC5 part is current.
 double Metall_Festigkeit(int mat_typ, int guete, double t) {
     if (mat_typ == MAT_ALUMINIUMBLECH) return AlGuete_Record(guete)->f_o;
-    const int code = EC5_Mit_Anhang() ? (guete | ST_GUETE_SATZ_EC) : guete;
-    return StGuete_Fy(code, t);
+    return StGuete_Fy(Stahlblech_Guete_Code(guete), t);
 }
 
 // Every ratio and stress of a board that cannot be verified.

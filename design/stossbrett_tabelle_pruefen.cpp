@@ -66,17 +66,13 @@ std::string Klassen_Text(const std::vector<int>& klassen) {
     return text;
 }
 
-// The steel grade of a plate as the calculation reads it: the Eurocode set while an EC5
-// part is current.
-int Stahl_Code(int guete) { return EC5_Mit_Anhang() ? (guete | ST_GUETE_SATZ_EC) : guete; }
-
 } // namespace
 
 BRETT_DICKENBEREICH Stossbrett_Dickenbereich(int mat_typ, int guete) {
     BRETT_DICKENBEREICH b;
     switch (mat_typ) {
     case MAT_STAHLBLECH:
-        b.bis = StGuete_Record(Stahl_Code(guete))->t_2;
+        b.bis = StGuete_Record(Stahlblech_Guete_Code(guete))->t_2;
         break;
     case MAT_ALUMINIUMBLECH: {
         const AL_GUETE* a = AlGuete_Record(guete);

@@ -18,6 +18,7 @@
 #include "einwirkungen.h"
 #include "helpview.h"
 #include "lastschema_assistent.h"
+#include "left_selection.h"
 #include "module_state.h"
 #include "nchw_verwaltung.h"
 #include "screen_text.h"
@@ -66,33 +67,26 @@ struct Manager {
 };
 Manager& M() { return Module_State<Manager>(); }
 
-// The selection of a manager that was cancelled. Its host asks then whether the changes
-// are to be thrown away and, on "Nein", opens the manager again on the same arguments:
-// the person comes back to what was selected, not to what the arguments named when the
-// manager first opened. Other arguments than last time name the selection themselves.
-struct Left_Selection {
-    const EINW_ARGS* args = nullptr;
-    int opened[3] = {};  // the current ids the arguments gave at the opening
-    int left[3] = {};    // the current ids when the manager was cancelled
-};
+// The selection to come back to after a cancel (left_selection.h): the current action,
+// load case and imperfection.
+struct Left_Selection : LEFT_SELECTION<3> {};
 Left_Selection& Left() { return Module_State<Left_Selection>(); }
 
+Left_Selection::Numbers Given(const EINW_ARGS* args) {
+    return {args->cur_action_id, args->cur_lastfall_id, args->cur_imperf_id};
+}
+
 void Take_Left_Selection(const EINW_ARGS* args) {
-    Left_Selection& last = Left();
-    if (args && last.args == args && args->cur_action_id == last.opened[0] &&
-        args->cur_lastfall_id == last.opened[1] && args->cur_imperf_id == last.opened[2]) {
-        Set_Current_Einwirkung_Id(last.left[0]);
-        Set_Current_Lastfall_Id(last.left[1]);
-        Set_Current_Imperf_Id(last.left[2]);
-    }
-    last = Left_Selection{};
+    const auto back = Left().Take(args, args ? Given(args) : Left_Selection::Numbers{});
+    if (!back) return;
+    Set_Current_Einwirkung_Id((*back)[0]);
+    Set_Current_Lastfall_Id((*back)[1]);
+    Set_Current_Imperf_Id((*back)[2]);
 }
 
 void Keep_Left_Selection(const EINW_ARGS* args) {
     if (!args) return;
-    Left() = Left_Selection{args,
-                            {args->cur_action_id, args->cur_lastfall_id, args->cur_imperf_id},
-                            {Get_Current_Einwirkung_Id(), Get_Current_Lastfall_Id(), Get_Current_Imperf_Id()}};
+    Left().Keep(args, Given(args), {Get_Current_Einwirkung_Id(), Get_Current_Lastfall_Id(), Get_Current_Imperf_Id()});
 }
 
 int Button(int code) {

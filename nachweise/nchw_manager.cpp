@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <iterator>
 #include <vector>
 
 #include "core_charset.h"
@@ -14,6 +13,7 @@
 #include "faktoren_nad_ec0.h"
 #include "helpview.h"
 #include "lastauswahl.h"
+#include "left_selection.h"
 #include "lkom_overview.h"
 #include "lkom_udef_sheet.h"
 #include "lkomgen.h"
@@ -81,37 +81,28 @@ struct Manager_Place {
 };
 NCHW_SHEET_PLACE& Manager_Place_Of() { return Module_State<Manager_Place>().place; }
 
-// The selection of a manager that was cancelled. Its host asks then whether the changes
-// are to be thrown away and, on "Nein", opens the manager again on the same arguments:
-// the person comes back to what was selected, not to what the arguments named when the
-// manager first opened. Other arguments than last time name the selection themselves.
-struct Left_Selection {
-    const NCHW_MANAGER_ARGS* args = nullptr;
-    int opened[4] = {};  // the current numbers the arguments gave at the opening
-    int left[4] = {};    // the current numbers when the manager was cancelled
-};
+// The selection to come back to after a cancel (left_selection.h): the current
+// verification, rule, collective and generation rule.
+struct Left_Selection : LEFT_SELECTION<4> {};
 Left_Selection& Left() { return Module_State<Left_Selection>(); }
 
-void Take_Left_Selection(const NCHW_MANAGER_ARGS* args, NCHW_MANAGER_STATE& m, int (&given)[4]) {
-    const int from_args[4] = {m.cur_nachweis, m.cur_extr, m.cur_lkom, m.cur_lkomgen};
-    std::copy(std::begin(from_args), std::end(from_args), given);
-    Left_Selection& last = Left();
-    if (args && last.args == args && std::equal(std::begin(given), std::end(given), last.opened)) {
-        m.cur_nachweis = last.left[0];
-        m.cur_extr = last.left[1];
-        m.cur_lkom = last.left[2];
-        m.cur_lkomgen = last.left[3];
-    }
-    last = Left_Selection{};
+Left_Selection::Numbers Selection_Of(const NCHW_MANAGER_STATE& m) {
+    return {m.cur_nachweis, m.cur_extr, m.cur_lkom, m.cur_lkomgen};
 }
 
-void Keep_Left_Selection(const NCHW_MANAGER_ARGS* args, const NCHW_MANAGER_STATE& m, const int (&given)[4]) {
-    if (!args) return;
-    Left_Selection& last = Left();
-    last.args = args;
-    std::copy(std::begin(given), std::end(given), last.opened);
-    const int left[4] = {m.cur_nachweis, m.cur_extr, m.cur_lkom, m.cur_lkomgen};
-    std::copy(std::begin(left), std::end(left), last.left);
+// given: the selection the arguments gave, for Keep_Left_Selection.
+void Take_Left_Selection(const NCHW_MANAGER_ARGS* args, NCHW_MANAGER_STATE& m, Left_Selection::Numbers& given) {
+    given = Selection_Of(m);
+    const auto back = Left().Take(args, given);
+    if (!back) return;
+    m.cur_nachweis = (*back)[0];
+    m.cur_extr = (*back)[1];
+    m.cur_lkom = (*back)[2];
+    m.cur_lkomgen = (*back)[3];
+}
+
+void Keep_Left_Selection(const NCHW_MANAGER_ARGS* args, const NCHW_MANAGER_STATE& m, const Left_Selection::Numbers& given) {
+    Left().Keep(args, given, Selection_Of(m));
 }
 
 struct Manager_Run {
@@ -562,7 +553,7 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     m.cur_extr = m.args.cur_extr;
     m.cur_lkom = m.args.cur_lkom;
     m.cur_lkomgen = m.args.cur_lkomgen;
-    int given[4] = {};
+    Left_Selection::Numbers given = {};
     Take_Left_Selection(args, m, given);
     if (m.args.flags & NCHW_MANAGER_NO_HEIGHT_EUROCODE)
         Nchw_Globals.settings_word &= ~(NCHW_SETTINGS_HEIGHT | NCHW_SETTINGS_EUROCODE);
