@@ -176,3 +176,41 @@ TEST(StossbrettTabelle, EinStahlblechNimmtDieStreckgrenzeSeinerDicke) {
         EXPECT_NEAR(z.f_y_d, f_y / 1.1, 1e-9);
     }
 }
+
+// A thickness that is no finite positive number never gives a verified joint, whatever
+// the board's material: the joint is refused (no results), and a thickness that is no
+// finite number is named as such where the material's values have a range. A board
+// thinner than a hair may be verified, but every utilisation it shows is a finite number
+// of at least 0, and the joint does not pass.
+TEST(StossbrettTabelle, EineDickeOhneEndlichenPositivenWertGibtKeinenNachweis) {
+    Anhang anhang(true, false, false);
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    struct Brett {
+        int mat, guete;
+    };
+    const Brett bretter[] = {{MAT_SPERRHOLZ, SPERRHOLZ_3}, {MAT_NADELHOLZ, 5},          {MAT_OSB, OSB_3},
+                             {MAT_STAHLBLECH, S235},        {MAT_ALUMINIUMBLECH, AL_3004_H14}};
+    for (int typ : {STOSSTYP_BRETT_OBEN, STOSSTYP_BRETT_UNTEN, STOSSTYP_BRETT_BEIDSEITIG})
+        for (const Brett& b : bretter)
+            for (double t : {NaN, INF, -INF, -27.0, 0.0, 1e-9}) {
+                SCOPED_TRACE(::testing::Message() << "type " << typ << " material " << b.mat << " t " << t);
+                auto d = Brettfuge(typ);
+                d->stoss.brett_mat_typ = b.mat;
+                d->stoss.brett_mat_guete = b.guete;
+                d->stoss.brett_dicke = t;
+                Lastfall(*d, 0, 5.0);
+                const int code = d->calculate();
+                if (!(t > 0.0) || !std::isfinite(t)) {
+                    EXPECT_TRUE(d->ergebnisse.isEmpty());
+                    EXPECT_FALSE(Nachweis_Code_Gueltig(code));
+                }
+                if (!std::isfinite(t) && b.mat != MAT_SPERRHOLZ && b.mat != MAT_NADELHOLZ) {
+                    EXPECT_EQ(code, VM_BRETT_DICKE_AUSSERHALB);
+                    EXPECT_NE(Utf8(VM_Fehlertext(code)).find("keine endliche Zahl"), std::string::npos);
+                }
+                if (d->ergebnisse.isEmpty()) continue;
+                for (const NACHWEIS_ERGEBNIS& e : d->ergebnisse)
+                    EXPECT_TRUE(std::isfinite(e.ausnutzung) && e.ausnutzung >= 0.0) << e.name.toStdString();
+                EXPECT_GT(d->max_ausnutzung, 1.0);
+            }
+}
