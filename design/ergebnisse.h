@@ -289,6 +289,11 @@ struct ERGEBNIS_BRETT_EINSEITIG_ZEILE : ERGEBNIS_BRETT_ZEILE {
     double sigma_m = 0.0;
     double tau_q = 0.0;
     double tau_xy = 0.0;
+    // Fracture of an aluminium plate's net section; 0 for every other board.
+    double gamma_M2_alu = 0.0;  // γM2 of the EC9 part (accidental: the EC5 part's factor)
+    double f_u_d = 0.0;         // 0.9 f_u / γM2, N/mm²
+    double sigma_t_pl = 0.0;    // largest tensile stress of the net section, N/mm²
+    double u_u = 0.0;           // sigma_t_pl / f_u_d
 };
 struct ERGEBNIS_BRETT_EINSEITIG : ERGEBNIS_BRETT_EINSEITIG_KOPF {
     ERGEBNIS_BRETT_EINSEITIG_ZEILE zeile[KOMBI_GRUPPEN][KOMBI_SLOTS];
@@ -328,6 +333,10 @@ struct ERGEBNIS_BRETT_BEIDSEITIG_ZEILE : ERGEBNIS_BRETT_ZEILE {
     double sigma_m = 0.0;
     double tau_q = 0.0;
     double tau_xy = 0.0;
+    double gamma_M2_alu = 0.0;  // as in the one-board row
+    double f_u_d = 0.0;
+    double sigma_t_pl = 0.0;
+    double u_u = 0.0;
 };
 struct ERGEBNIS_BRETT_BEIDSEITIG : ERGEBNIS_BRETT_BEIDSEITIG_KOPF {
     ERGEBNIS_BRETT_BEIDSEITIG_ZEILE zeile[KOMBI_GRUPPEN][KOMBI_SLOTS];

@@ -25,6 +25,10 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Partial factors when the national annex has no part for the material.
 constexpr double kGammaMOhneAnhang = 1.3;
+constexpr double kGammaM2AluminiumOhneAnhang = 1.25;
+// The net section of an aluminium plate in tension fractures at 0.9 f_u (EN 1999-1-1
+// 6.2.3).
+constexpr double kNettoBruch = 0.9;
 constexpr double kGammaMAussergewOhneAnhang = 1.0;
 constexpr double kGammaM0MetallOhneAnhang = 1.1;
 // Material code 20, which has no catalogue entry, keeps the old general factor.
@@ -62,11 +66,26 @@ double Metall_Festigkeit(int mat_typ, int guete, double t) {
 }
 
 // Every ratio and stress of a board that cannot be verified.
-void Nicht_Nachweisbar(ERGEBNIS_BRETT_ZEILE* z, BRETT_SPANNUNGEN* sp) {
+void Nicht_Nachweisbar(ERGEBNIS_BRETT_ZEILE* z, BRETT_SPANNUNGEN* sp, bool aluminium) {
     z->sigma_pl = z->tau_pl = z->sigma_v_pl = kInf;
     z->u_sigma = z->u_tau = z->u_tau_q = z->u_tau_xy = z->u_v = kInf;
     sp->sigma_t = sp->sigma_c = sp->sigma_m = sp->tau_q = sp->tau_xy = kInf;
+    if (aluminium) sp->sigma_t_pl = sp->u_u = kInf;
     z->u = kInf;
+}
+
+// Design strength of an aluminium plate's net section against fracture.
+void Aluminium_Bruchfestigkeit(const FRAM52_DATA& d, int aussergewoehnlich, BRETT_SPANNUNGEN* sp) {
+    sp->gamma_M2_alu = Gamma_M2_Aluminium(aussergewoehnlich);
+    sp->f_u_d = kNettoBruch * AlGuete_Record(d.stoss.brett_mat_guete)->f_u / sp->gamma_M2_alu;
+}
+
+// Fracture of an aluminium plate's net section: its largest tensile stress against
+// 0.9 f_u / γM2.
+double Aluminium_Bruch(double A, double W, const BRETT_SCHNITTGROESSEN& s, BRETT_SPANNUNGEN* sp) {
+    sp->sigma_t_pl = std::max(0.0, s.N * 1000.0 / A + std::fabs(s.M) * 1.0e6 / W);
+    sp->u_u = Ausnutzung_Kraft(sp->sigma_t_pl, sp->f_u_d);
+    return sp->u_u;
 }
 
 // Design yield strength of a steel plate or proof strength of an aluminium plate, and
@@ -165,6 +184,12 @@ double Gamma_M0_Stahl(int aussergewoehnlich) {
     return aussergewoehnlich != 0 ? Act_NAD_EC3->ec3_1.gamma_M0_acc : Act_NAD_EC3->ec3_1.gamma_M0;
 }
 
+double Gamma_M2_Aluminium(int aussergewoehnlich) {
+    if (Act_NAD_EC9 == nullptr) return kGammaM2AluminiumOhneAnhang;
+    if (aussergewoehnlich != 0) return EC5_Mit_Anhang() ? Act_NAD_EC5->gamma_M_accidental : kGammaMAussergewOhneAnhang;
+    return Act_NAD_EC9->gamma_M2;
+}
+
 double Gamma_M0_Aluminium(int aussergewoehnlich) {
     if (Act_NAD_EC9 == nullptr) return kGammaM0MetallOhneAnhang;
     if (aussergewoehnlich != 0) return EC5_Mit_Anhang() ? Act_NAD_EC5->gamma_M_accidental : kGammaMAussergewOhneAnhang;
@@ -246,14 +271,17 @@ double Stossbrett_Spannungsnachweis(const FRAM52_DATA& d, const BRETT_FESTIGKEIT
                                     const BRETT_SCHNITTGROESSEN& s, ERGEBNIS_BRETT_ZEILE* z, BRETT_SPANNUNGEN* sp) {
     *sp = BRETT_SPANNUNGEN{};
     const bool metall = Is_Mat_Metallblech(d.stoss.brett_mat_typ) != 0;
+    const bool aluminium = d.stoss.brett_mat_typ == MAT_ALUMINIUMBLECH;
     if (metall) Metall_Bemessungswerte(d, z);
     else Holz_Bemessungswerte(f, z);
+    if (aluminium) Aluminium_Bruchfestigkeit(d, s.aussergewoehnlich, sp);
     // A net section that is not positive (holes wider than their spacing, too many rows
     // for the board) carries nothing: the board fails whatever the forces.
     if (!(A > 0.0 && W > 0.0 && std::isfinite(A) && std::isfinite(W))) {
-        Nicht_Nachweisbar(z, sp);
+        Nicht_Nachweisbar(z, sp, aluminium);
         return z->u;
     }
     z->u = metall ? Metallblech_Nachweis(A, W, s, z) : Holzbrett_Nachweis(A, W, s, z, sp);
+    if (aluminium) z->u = std::max(z->u, Aluminium_Bruch(A, W, s, sp));
     return z->u;
 }

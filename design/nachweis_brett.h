@@ -39,6 +39,11 @@ double Gamma_M0_Stahl(int aussergewoehnlich);
 // part.
 double Gamma_M0_Aluminium(int aussergewoehnlich);
 
+// γM2 of an aluminium plate's net section in tension (fracture): the EC9 part's γM2,
+// in accidental combinations the EC5 part's factor of accidental situations (1.0 without
+// an EC5 part); 1.25 without an EC9 part.
+double Gamma_M2_Aluminium(int aussergewoehnlich);
+
 // Characteristic strengths of a board in N/mm² and its size factor.
 struct BRETT_FESTIGKEITEN {
     double f_m_k = 0.0;     // softwood: bending across the grain, f_t_k
@@ -110,15 +115,21 @@ struct BRETT_SCHNITTGROESSEN {
     double v_res = 0.0;  // resultant shear of a metal plate, kN/m
     double q = 0.0;      // transverse force of a timber board, kN/m
     double n_xy = 0.0;   // in-plane shear of a timber board, kN/m
+    int aussergewoehnlich = 0;  // an accidental (or seismic) combination
 };
 
-// Stresses of a timber board as both row kinds hold them, N/mm².
+// Stresses of a timber board and the fracture check of an aluminium plate as both row
+// kinds hold them behind the shared fields, N/mm².
 struct BRETT_SPANNUNGEN {
     double sigma_t = 0.0;  // tension from N (N > 0)
     double sigma_c = 0.0;  // compression from N (N ≤ 0)
     double sigma_m = 0.0;  // bending at the extreme fibre; 0 for a negligible moment
     double tau_q = 0.0;
     double tau_xy = 0.0;
+    double gamma_M2_alu = 0.0;
+    double f_u_d = 0.0;       // 0.9 f_u / γM2
+    double sigma_t_pl = 0.0;  // largest tensile stress of the net section, 0 without tension
+    double u_u = 0.0;
 };
 
 // Partial factors and k_mod of one combination into a row: γM of the board material,
@@ -131,8 +142,14 @@ void Stossbrett_Beiwerte(const FRAM52_DATA& d, const LAST_KOMBI& kombi, int kled
 
 // Stress check of one board with the net area A (mm²) and section modulus W (mm³) per
 // metre of joint length; the row holds the factors of Stossbrett_Beiwerte. Fills the
-// design strengths, stresses and ratios of the row and the timber stresses, returns the
-// utilisation.
+// design strengths, stresses and ratios of the row, the timber stresses and an
+// aluminium plate's fracture check, returns the utilisation.
+//
+// A metal plate yields when its equivalent stress reaches f_y,d (steel f_y / γM0,
+// aluminium f_o / γM0). An aluminium plate also fractures in its net section (EN
+// 1999-1-1 6.2.3, N_u,Rd = 0.9 A_net f_u / γM2): its largest tensile stress N/A + |M|/W
+// must stay below 0.9 f_u / γM2. The factor 0.9 of the net section in tension is taken
+// for the bending share too, on the safe side; without tension nothing fractures.
 double Stossbrett_Spannungsnachweis(const FRAM52_DATA& d, const BRETT_FESTIGKEITEN& f, double A, double W,
                                     const BRETT_SCHNITTGROESSEN& s, ERGEBNIS_BRETT_ZEILE* z, BRETT_SPANNUNGEN* sp);
 
@@ -148,5 +165,9 @@ double Stossbrett_Zeile_Pruefen(const FRAM52_DATA& d, const KOPF& e, const BRETT
     z->sigma_m = sp.sigma_m;
     z->tau_q = sp.tau_q;
     z->tau_xy = sp.tau_xy;
+    z->gamma_M2_alu = sp.gamma_M2_alu;
+    z->f_u_d = sp.f_u_d;
+    z->sigma_t_pl = sp.sigma_t_pl;
+    z->u_u = sp.u_u;
     return u;
 }

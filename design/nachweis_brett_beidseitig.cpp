@@ -45,7 +45,8 @@ double FRAM52_DATA::Ausnutzung_DecklageBeidseitig(const LAST_KOMBI* kombi, ERGEB
         r.q_y_d_2 = 0.5 * q;
         r.n_xy_d_2 = 0.5 * kombi->n_xy_d;
         r.v_res = std::sqrt(kombi->n_xy_d * kombi->n_xy_d + q * q);
-        const double u = Stossbrett_Zeile_Pruefen(*this, *e, BRETT_SCHNITTGROESSEN{N, M, r.v_res, r.q_y_d_2, r.n_xy_d_2}, &r);
+        const BRETT_SCHNITTGROESSEN s{N, M, r.v_res, r.q_y_d_2, r.n_xy_d_2, kombi->aussergewoehnlich};
+        const double u = Stossbrett_Zeile_Pruefen(*this, *e, s, &r);
         // A utilisation that is no number stays the row's, as the loop keeps it.
         const bool erste = seite > 0.0;
         if (erste || u > u_max || (std::isnan(u) && !std::isnan(u_max))) {

@@ -71,7 +71,7 @@ double FRAM52_DATA::Ausnutzung_DecklageEinseitig(const LAST_KOMBI* kombi, ERGEBN
     z->q_y_d = q;
     z->v_res = std::sqrt(kombi->n_xy_d * kombi->n_xy_d + q * q);
 
-    return Stossbrett_Zeile_Pruefen(*this, *e, BRETT_SCHNITTGROESSEN{N, M, z->v_res, q, kombi->n_xy_d}, z);
+    return Stossbrett_Zeile_Pruefen(*this, *e, BRETT_SCHNITTGROESSEN{N, M, z->v_res, q, kombi->n_xy_d, kombi->aussergewoehnlich}, z);
 }
 
 int FRAM52_DATA::Nachweis_DecklageEinseitig() {

@@ -3,11 +3,14 @@
 // of the boards on both faces (type 2).
 //
 // A timber or wood-based board shows its design strengths and stresses (15 columns), a
-// steel or aluminium sheet its yield strength and equivalent stress (11 columns).
+// steel sheet its yield strength and equivalent stress (11 columns), an aluminium sheet
+// besides these the fracture of its net section (14 columns), and below the table which
+// of its two checks governs, with its values.
 #include <cmath>
 #include <cstdio>
 
 #include "app/fram52_data.h"
+#include "catalogues/alguete.h"
 #include "catalogues/mat_typ.h"
 #include "design/berechnung.h"
 #include "design/vm_praedikate.h"
@@ -68,13 +71,26 @@ struct Brett_Spalten {
     static double tau_v(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).tau_pl; }
     static double sigma_sv(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).sigma_v_pl; }
     static double u_sv(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).u_v; }
+    static double f_u(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).f_u_d; }
+    static double sigma_zug(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).sigma_t_pl; }
+    static double u_u(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).u_u; }
 };
+
+// The board's material for its table: timber or wood-based, steel, aluminium.
+enum class Brett_Art { holz, stahl, aluminium };
+
+Brett_Art Art_des_Bretts(int mat_typ) {
+    if (mat_typ == MAT_ALUMINIUMBLECH) return Brett_Art::aluminium;
+    return Is_Mat_Metallblech(mat_typ) != 0 ? Brett_Art::stahl : Brett_Art::holz;
+}
 
 // The table of a board: the force and moment columns differ between one board (per
 // metre) and two boards (per board); the rest is shared.
 template <class Block>
-int Brett_Tabelle(bool metall, bool beidseitig, ERGEBNIS_SPALTE* sp) {
+int Brett_Tabelle(Brett_Art art, bool beidseitig, ERGEBNIS_SPALTE* sp) {
     using S = Brett_Spalten<Block>;
+    const bool metall = art != Brett_Art::holz;
+    const bool aluminium = art == Brett_Art::aluminium;
     int c = 0;
     if (!metall) sp[c++] = {"k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR ""_ct, "-", 5, 2, 0, S::k_mod};
     if (beidseitig) {
@@ -87,12 +103,18 @@ int Brett_Tabelle(bool metall, bool beidseitig, ERGEBNIS_SPALTE* sp) {
     if (metall) {
         sp[c++] = {"f" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 6, 2, LQT_MARK_NONE, S::f_y};
         sp[c++] = {"f" LQT_IC_SUBSCRIPT "v,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 6, 2, LQT_MARK_NONE, S::f_v};
+        if (aluminium)
+            sp[c++] = {"f" LQT_IC_SUBSCRIPT "u,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 6, 2, LQT_MARK_NONE, S::f_u};
         sp[c++] = {SIGMA LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 7, 2, LQT_MARK_NONE, S::sigma_y};
         sp[c++] = {TAU LQT_IC_SUBSCRIPT "v,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 7, 2, LQT_MARK_LARGEST_MAGNITUDE,
                    S::tau_v};
         sp[c++] = {SIGMA LQT_IC_SUBSCRIPT "sv,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 7, 2, LQT_MARK_LARGEST_MAGNITUDE,
                    S::sigma_sv};
+        if (aluminium)
+            sp[c++] = {SIGMA LQT_IC_SUBSCRIPT "t,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 7, 2, LQT_MARK_LARGEST_MAGNITUDE,
+                       S::sigma_zug};
         sp[c++] = {"U" LQT_IC_SUBSCRIPT SIGMA "sv" LQT_IC_REGULAR ""_ct, "-", 5, 2, LQT_MARK_LARGEST, S::u_sv};
+        if (aluminium) sp[c++] = {"U" LQT_IC_SUBSCRIPT "u" LQT_IC_REGULAR ""_ct, "-", 5, 2, LQT_MARK_LARGEST, S::u_u};
     } else {
         sp[c++] = {"f" LQT_IC_SUBSCRIPT "m,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 5, 2, LQT_MARK_NONE, S::f_m};
         sp[c++] = {"f" LQT_IC_SUBSCRIPT "t,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 5, 2, LQT_MARK_NONE, S::f_t};
@@ -127,6 +149,37 @@ void Nadelholz_Festigkeiten(FILE* f, int mat_typ) {
                   " = Rollschubfestigkeit aus 2 f" LQT_IC_SUBSCRIPT "t,90,k" LQT_IC_REGULAR ")"_ct);
 }
 
+// Under the table of an aluminium sheet: its two checks with the design strengths of
+// the governing combination, and which of them governs there, with its values.
+template <class Zeile>
+void Aluminium_Nachweise(FILE* f, int guete, int nummer, const Zeile& z) {
+    const AL_GUETE* al = AlGuete_Record(guete);
+    Lqt_Paragraph(f,
+                  "Aluminium %s, Fließen: f" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " = f" LQT_IC_SUBSCRIPT "o"
+                  LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M0" LQT_IC_REGULAR " = %s / %s = %s " N_MM2 ""_ct,
+                  al->name, Ergebnis_Zahl(al->f_o, 2).c_str(), Ergebnis_Zahl(z.gamma_M0_alu, 2).c_str(),
+                  Ergebnis_Zahl(z.f_y_d, 2).c_str());
+    Lqt_Paragraph(f,
+                  "Bruch des Nettoquerschnitts: f" LQT_IC_SUBSCRIPT "u,d" LQT_IC_REGULAR " = 0.9 f" LQT_IC_SUBSCRIPT "u"
+                  LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR " = 0.9 * %s / %s = %s " N_MM2 ""_ct,
+                  Ergebnis_Zahl(al->f_u, 2).c_str(), Ergebnis_Zahl(z.gamma_M2_alu, 2).c_str(),
+                  Ergebnis_Zahl(z.f_u_d, 2).c_str());
+    if (z.u_u > z.u_v)
+        Lqt_Paragraph(f,
+                      "Maßgebend (Nr %d): Bruch des Nettoquerschnitts, U" LQT_IC_SUBSCRIPT "u" LQT_IC_REGULAR " = " SIGMA
+                      LQT_IC_SUBSCRIPT "t,d" LQT_IC_REGULAR " / f" LQT_IC_SUBSCRIPT "u,d" LQT_IC_REGULAR
+                      " = %s / %s = %s"_ct,
+                      nummer, Ergebnis_Zahl(z.sigma_t_pl, 2).c_str(), Ergebnis_Zahl(z.f_u_d, 2).c_str(),
+                      Ergebnis_Zahl(z.u_u, 2).c_str());
+    else
+        Lqt_Paragraph(f,
+                      "Maßgebend (Nr %d): Fließen, U" LQT_IC_SUBSCRIPT SIGMA "sv" LQT_IC_REGULAR " = " SIGMA
+                      LQT_IC_SUBSCRIPT "sv,d" LQT_IC_REGULAR " / f" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR
+                      " = %s / %s = %s"_ct,
+                      nummer, Ergebnis_Zahl(z.sigma_v_pl, 2).c_str(), Ergebnis_Zahl(z.f_y_d, 2).c_str(),
+                      Ergebnis_Zahl(z.u_v, 2).c_str());
+}
+
 // A board too thick for its section to be a number prints ∞ here (its verification
 // then fails).
 void Querschnittswerte(FILE* f, double A, double W, double I, const char* zusatz) {
@@ -153,15 +206,18 @@ void FRAM52_DATA::Print_Ergebnisse_DecklageEinseitig(FILE* f_lqt) {
                       " = %.0lf mm"_ct,
                       e.e_Z);
     const ERGEBNIS_ZEILEN zeilen = Ergebnis_Zeilen(*this, e.max_group, e.max_slot);
-    const bool metall = Is_Mat_Metallblech(stoss.brett_mat_typ) != 0;
+    const Brett_Art art = Art_des_Bretts(stoss.brett_mat_typ);
     ERGEBNIS_SPALTE spalten[BRETT_SPALTEN];
-    const int c = Brett_Tabelle<ERGEBNIS_BRETT_EINSEITIG>(metall, false, spalten);
-    if (!metall) {
+    const int c = Brett_Tabelle<ERGEBNIS_BRETT_EINSEITIG>(art, false, spalten);
+    if (art == Brett_Art::holz) {
         Lqt_Paragraph(f, LQT_IC_UNDERSCORE "Beanspruchung in x-Richtung (Fugenrichtung)"_ct);
         Querschnittswerte(f, e.A_x, e.W_x, e.I_x, "");
     }
     Ergebnis_Tabelle(f, *this, zeilen, spalten, c, BRETT_SPALTEN);
     Nadelholz_Festigkeiten(f, stoss.brett_mat_typ);
+    if (art == Brett_Art::aluminium && zeilen.anzahl > 0)
+        Aluminium_Nachweise(f, stoss.brett_mat_guete, kombinationen.gruppe[e.max_group].kombi[e.max_slot].nummer,
+                            e.zeile[e.max_group][e.max_slot]);
     Ergebnis_Urteil(f, GEGENSTAND_STAB, e.u_max);
 }
 
@@ -182,9 +238,13 @@ void FRAM52_DATA::Print_Ergebnisse_DecklageBeidseitig(FILE* f_lqt) {
                   LQT_IC_SUBSCRIPT "z" LQT_IC_REGULAR " = %.0lf mm"_ct,
                   e.e_Z);
     const ERGEBNIS_ZEILEN zeilen = Ergebnis_Zeilen(*this, e.max_group, e.max_slot);
+    const Brett_Art art = Art_des_Bretts(stoss.brett_mat_typ);
     ERGEBNIS_SPALTE spalten[BRETT_SPALTEN];
-    const int c = Brett_Tabelle<ERGEBNIS_BRETT_BEIDSEITIG>(Is_Mat_Metallblech(stoss.brett_mat_typ) != 0, true, spalten);
+    const int c = Brett_Tabelle<ERGEBNIS_BRETT_BEIDSEITIG>(art, true, spalten);
     Ergebnis_Tabelle(f, *this, zeilen, spalten, c, BRETT_SPALTEN);
     Nadelholz_Festigkeiten(f, stoss.brett_mat_typ);
+    if (art == Brett_Art::aluminium && zeilen.anzahl > 0)
+        Aluminium_Nachweise(f, stoss.brett_mat_guete, kombinationen.gruppe[e.max_group].kombi[e.max_slot].nummer,
+                            e.zeile[e.max_group][e.max_slot]);
     Ergebnis_Urteil(f, GEGENSTAND_STAB, e.u_max);
 }

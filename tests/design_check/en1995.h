@@ -21,8 +21,9 @@ inline constexpr double kGammaMAussergewoehnlich = 1.0;
 // EN 1993-1-1 6.1 / EN 1993-1-8 Table 2.1: γM0 1.0, γM2 1.25; accidental 1.0.
 inline constexpr double kGammaM0 = 1.0;
 inline constexpr double kGammaM2 = 1.25;
-// EN 1999-1-1 6.1.3: γM1 1.1.
+// EN 1999-1-1 6.1.3: γM1 1.1, γM2 (fracture of a cross-section in tension) 1.25.
 inline constexpr double kGammaM1Alu = 1.1;
+inline constexpr double kGammaM2Alu = 1.25;
 
 // Design value of a connection's resistance between members of k_mod k1 and k2:
 // R_k · √(k1 · k2) / γM (EN 1995-1-1 2.4.1, equation 2.6 for k_mod).

@@ -282,6 +282,13 @@ double U_Brett(const FRAM52_DATA& d, const EN_KOMBI& k, const REGELN& r) {
             const double sigma = std::fabs(b.N) * 1000.0 / q.A + std::fabs(b.M) * 1.0e6 / q.W;
             const double tau = v_res * 1500.0 / q.A;
             u = std::max(u, std::sqrt(sigma * sigma + 3.0 * tau * tau) / f_yd);
+            if (mat != MAT_ALUMINIUMBLECH) continue;
+            // EN 1999-1-1 6.2.3 and 6.2.5: fracture of the net section, N_u,Rd = 0.9 A_net
+            // f_u / γM2 and M_u,Rd = W_net f_u / γM2, at the fibre in tension.
+            const double f_ud = AlGuete_Fu(d.stoss.brett_mat_guete) / (acc ? 1.0 : kGammaM2Alu);
+            const double zug = b.N * 1000.0 / q.A / (0.9 * f_ud);
+            const double biegung = std::fabs(b.M) * 1.0e6 / q.W / (r.ohne_sicher ? f_ud : 0.9 * f_ud);
+            u = std::max(u, zug + biegung);
         }
         return u;
     }
@@ -338,6 +345,7 @@ const char* Sicher_Name(unsigned regel) {
         "metal plates on both faces: each plate with the whole resultant shear",
         "bolts: embedment strength at d + 1 mm (the hole, EN 1995-1-1 10.4.3), lower than at d",
         "screw cross: one axial capacity, the least of withdrawal, buckling and tension, for both screws",
+        "aluminium plate: fracture of the net section with 0.9 f_u for the bending share too (EN 1999-1-1 6.2.5: f_u)",
     };
     return regel < SICHER_ANZAHL ? namen[regel] : "?";
 }

@@ -60,26 +60,74 @@ int Spalten(const std::string& titel) {
 const std::string K_MOD = "\xCErk\xCE\\mod\xCEr";
 const std::string X_RICHTUNG = "\xCE_Beanspruchung in x-Richtung (Fugenrichtung)";
 
-TEST(Fram52ResultsBoards, TimberBoardsHaveFifteenColumnsMetalSheetsEleven) {
+TEST(Fram52ResultsBoards, TimberBoardsHaveFifteenColumnsSteelElevenAluminiumFourteen) {
     struct Fall {
         int material;
         bool metall;
+        int spalten;
     };
-    for (const Fall& c : {Fall{MAT_NADELHOLZ, false}, Fall{MAT_OSB, false}, Fall{MAT_SPERRHOLZ, false},
-                          Fall{MAT_STAHLBLECH, true}, Fall{MAT_ALUMINIUMBLECH, true}}) {
+    for (const Fall& c : {Fall{MAT_NADELHOLZ, false, 15}, Fall{MAT_OSB, false, 15}, Fall{MAT_SPERRHOLZ, false, 15},
+                          Fall{MAT_STAHLBLECH, true, 11}, Fall{MAT_ALUMINIUMBLECH, true, 14}}) {
         for (int typ : {0, 2}) {
             auto d = Ergebnis_Stoss(typ);
             d->stoss.brett_mat_typ = c.material;
             const std::string text = typ == 0 ? Einseitig(*d) : Beidseitig(*d);
             const Brett_Tabelle t = Brett_Tabelle_von(text);
-            EXPECT_EQ(Spalten(t.titel), c.metall ? 11 : 15) << c.material << " type " << typ << "\n" << t.titel;
+            EXPECT_EQ(Spalten(t.titel), c.spalten) << c.material << " type " << typ << "\n" << t.titel;
             // k_mod second in the timber table, absent for a sheet.
             EXPECT_EQ(t.titel.find("  " + K_MOD) == 4, !c.metall) << t.titel;
             EXPECT_EQ(t.titel.find("\xCErf\xCE\\y,d\xCEr") != std::string::npos, c.metall);
             EXPECT_EQ(t.titel.find("\xCErU\xCE\\\xCCsv\xCEr") != std::string::npos, c.metall);
             EXPECT_EQ(r4test::Hat_Zeile(text, X_RICHTUNG), !c.metall && typ == 0);
+            // The fracture columns and the note of the governing check: aluminium only.
+            const bool alu = c.material == MAT_ALUMINIUMBLECH;
+            EXPECT_EQ(t.titel.find("\xCErf\xCE\\u,d\xCEr") != std::string::npos, alu) << t.titel;
+            EXPECT_EQ(t.titel.find("\xCErU\xCE\\u\xCEr") != std::string::npos, alu) << t.titel;
+            EXPECT_EQ(text.find("Bruch des Nettoquerschnitts") != std::string::npos, alu);
         }
     }
+}
+
+// An aluminium sheet (3004 H14, f_o 180, f_u 220 N/mm²; the fixture's factors γM0 1.00,
+// γM2 1.25) shows the fracture of its net section beside the yield check, and below the
+// table both design strengths and the check that governs in the governing combination,
+// with its values. Boards on both faces, 8 mm, holes of 8 mm at 80 mm: b_net = 900 mm,
+// A = 7200 mm²/m, W = 8² · 900 / 6 = 9600 mm³/m per board. Combination 2 governs:
+// m_yy,d = −2.025 kNm/m makes a couple over z_M = 100 − 16 = 84 mm: N = 2025 / 84 +
+// 36.975 / 2 = 24.1071 + 18.4875 = 42.595 kN per board, M = 36.975 · 8 / 2 / 1000 =
+// 0.1479 kNm (the fixture's own lever rule); σ = 42595 / 7200 + 147900 / 9600 = 5.9160 +
+// 15.4063 = 21.3222 N/mm², all of it tension; τ = 1.5 · 2.025 · 1000 / 7200 = 0.4219,
+// σ_sv = √(21.3222² + 3 · 0.4219²) = 21.3347. f_y,d = 180 / 1.00 = 180.00, f_u,d =
+// 0.9 · 220 / 1.25 = 158.40; U_σsv = 21.3347 / 180 = 0.12, U_u = 21.3222 / 158.4 =
+// 0.1346: the fracture governs.
+TEST(Fram52ResultsBoards, AnAluminiumSheetNamesItsGoverningCheckWithItsValues) {
+    auto d = Ergebnis_Stoss(2, r4test::Variante::aluminiumblech);
+    d->druck.flags &= ~DRUCK_ALLE_KOMBIS;
+    const std::string text = Beidseitig(*d);
+    const std::vector<std::string> z = Zeilen(text);
+    const int i = Zeile_Mit(z, "Aluminium 3004 H14");
+    ASSERT_GE(i, 0) << text;
+    EXPECT_EQ(z[i], "Aluminium 3004 H14, Flie\xE1" "en: f\xCE\\y,d\xCEr = f\xCE\\o\xCEr / \xC0\xCE\\M0\xCEr = 180.00 "
+                    "/ 1.00 = 180.00 N/mm\xCE/2\xCEr");
+    EXPECT_EQ(z[i + 1], "Bruch des Nettoquerschnitts: f\xCE\\u,d\xCEr = 0.9 f\xCE\\u\xCEr / \xC0\xCE\\M2\xCEr = "
+                        "0.9 * 220.00 / 1.25 = 158.40 N/mm\xCE/2\xCEr");
+    EXPECT_EQ(z[i + 2], "Ma\xE1gebend (Nr 2): Bruch des Nettoquerschnitts, U\xCE\\u\xCEr = \xCC\xCE\\t,d\xCEr / "
+                        "f\xCE\\u,d\xCEr = 21.32 / 158.40 = 0.13");
+    const Brett_Tabelle t = Brett_Tabelle_von(text);
+    ASSERT_GE(t.zeilen.size(), 1u);
+    // Nr, n, m, f_y,d, f_v,d, f_u,d, σ_y,d, τ_v,d, σ_sv,d, σ_t,d, U_σsv, U_u, U_σ, U_τ.
+    EXPECT_EQ(Zellen(t.zeilen[0]), (std::vector<std::string>{"2", "42.595", "0.148", "180.00", "103.92", "158.40",
+                                                             "21.32", "0.42", "21.33", "21.32", "0.12", "0.13",
+                                                             "0.12", "0.00"}));
+
+    // In compression nothing fractures: the yield check governs and is named.
+    auto& zeile = d->erg_brett_beidseitig.zeile[d->erg_brett_beidseitig.max_group][d->erg_brett_beidseitig.max_slot];
+    zeile.sigma_t_pl = 0.0;
+    zeile.u_u = 0.0;
+    const std::vector<std::string> druck = Zeilen(Beidseitig(*d));
+    EXPECT_EQ(druck[Zeile_Mit(druck, "Ma\xE1gebend")],
+              "Ma\xE1gebend (Nr 2): Flie\xE1" "en, U\xCE\\\xCCsv\xCEr = \xCC\xCE\\sv,d\xCEr / f\xCE\\y,d\xCEr = 21.33 / "
+              "180.00 = 0.12");
 }
 
 TEST(Fram52ResultsBoards, TitlesCarryTheSystemsSymbolBytes) {

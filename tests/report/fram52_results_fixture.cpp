@@ -183,6 +183,22 @@ double Metall_Brett_Zeile(Zeile& z, double kmod, double f_y, double n, double M,
     return z.u;
 }
 
+// Aluminium sheet: as a metal sheet with f_y = f_o (γ_M0 as above), and the fracture of
+// its net section: f_u,d = 0.9 f_u/γ_M2, σ_t = n 1000/A + |M| 10⁶/W (0 without
+// tension), U_u = σ_t/f_u,d.
+template <class Zeile>
+double Aluminium_Brett_Zeile(Zeile& z, double kmod, double f_o, double f_u, double n, double M, double q,
+                             double n_xy, const Querschnitt& qs) {
+    Metall_Brett_Zeile(z, kmod, f_o, n, M, q, n_xy, qs);
+    z.gamma_M0_alu = GAMMA_M0;
+    z.gamma_M2_alu = GAMMA_M2;
+    z.f_u_d = 0.9 * f_u / GAMMA_M2;
+    z.sigma_t_pl = std::max(0.0, n * 1000.0 / qs.A + std::fabs(M) * 1e6 / qs.W);
+    z.u_u = z.sigma_t_pl / z.f_u_d;
+    z.u = std::max(z.u, z.u_u);
+    return z.u;
+}
+
 // ---- the joints ----
 
 // Type 0: plywood board on top (200 × 27 mm), SPAX screws d = 6 mm at a1 = 100 mm in two
@@ -264,7 +280,7 @@ void Typ_1(FRAM52_DATA& d) {
 // alternating (e_x,eff = 160 mm) in three rows, e_Z = 35 mm: e_D = 35 + (90 − 35) 2/3 =
 // 71.67 mm; z_M = T1 − 2t. Each board: n_yym = |m_yy,d|/z_M 1000 + n_yy,d/2 (kN per
 // board), m = q_y,d/2 e_Z + n_yy,d t/2. With the aluminium variant the boards are 8 mm
-// aluminium sheets (f_y = 200 N/mm²).
+// aluminium sheets 3004 H14 (f_o = 180, f_u = 220 N/mm²).
 void Typ_2(FRAM52_DATA& d, bool alu) {
     d.stoss.brett_mat_typ = alu ? MAT_ALUMINIUMBLECH : MAT_SPERRHOLZ;
     d.stoss.brett_mat_guete = alu ? 0 : 3;
@@ -298,7 +314,8 @@ void Typ_2(FRAM52_DATA& d, bool alu) {
                        const double M = 0.5 * k.q_y_d * b.e_Z / 1000.0 + k.n_yy_d * t / 2.0 / 1000.0;
                        z.q_y_d_2 = 0.5 * k.q_y_d;
                        z.n_xy_d_2 = 0.5 * k.n_xy_d;
-                       return alu ? Metall_Brett_Zeile(z, kmod, 200.0, n_brett(k), M, z.q_y_d_2, z.n_xy_d_2, qs)
+                       return alu ? Aluminium_Brett_Zeile(z, kmod, 180.0, 220.0, n_brett(k), M, z.q_y_d_2,
+                                                          z.n_xy_d_2, qs)
                                   : Holz_Brett_Zeile(z, kmod, n_brett(k), M, z.q_y_d_2, z.n_xy_d_2, qs);
                    }));
     Eintrag(d, "Verbindungsmittel", vm.u_max);
