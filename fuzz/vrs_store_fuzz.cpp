@@ -3,8 +3,9 @@
 // into a layup, and the file written anew with a deletion, a rename and a new entry.
 //
 // Checked: the entries lie in the file in order and within it, with keys and names of
-// at most 48 bytes; a body that is read holds 0..20 layers and a name of at most 255
-// bytes, and what its writer writes of it reads back to the same bytes; a rewrite keeps
+// at most 48 bytes; a body that is read (of either format) holds 0..20 layers and a name
+// of at most 255 bytes, and what its writer writes of it reads back whole to the same
+// bytes; a rewrite keeps
 // every entry that was not deleted, byte for byte, in order, and adds the new one,
 // which reads back as the layup it was written from.
 #include <algorithm>
@@ -69,7 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string einmal = Koerper(&a);
         CLT_LAYUP wieder{};
         j7fuzz::Memory_File gelesen(reinterpret_cast<const std::uint8_t*>(einmal.data()), einmal.size());
-        j7fuzz::Check(read_bsph_aufbau(gelesen.get(), &wieder) == 1, "a written body is not read");
+        bool vollstaendig = false;
+        j7fuzz::Check(read_bsph_aufbau(gelesen.get(), &wieder, &vollstaendig) == 1, "a written body is not read");
+        j7fuzz::Check(vollstaendig, "a written body lacks a value of the layup");
         j7fuzz::Check_Equal(Koerper(&wieder), einmal, "a body read again is written otherwise");
     }
 

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <algorithm>
@@ -28,7 +29,10 @@ namespace {
 
 enum Spalte : int { HOLZART = 0, GUETE = 1, AUSRICHTUNG = 2, DICKE = 3, PAPIERKORB = 4 };
 
-constexpr int VORLAGE_VERSION = 1;
+// Format 2 adds the adhesive flag, the rolling shear strength and the charring rate in a
+// line behind the layers, where a reader of format 1 stops.
+constexpr int VORLAGE_VERSION = 2;
+constexpr int VORLAGE_MIT_ZUSATZ = 2;
 constexpr int MATERIALIEN_AUFBAU = 4;            // softwood, hardwood, glulam EC, glulam DIN
 constexpr int NEUE_LAGE_GUETE = 5;
 constexpr double NEUE_LAGE_DICKE = 40.0;  // mm
@@ -80,9 +84,10 @@ void write_bsph_aufbau(FILE* f, CLT_LAYUP* aufbau) {
         const CLT_LAYER& s = aufbau->schicht[i];
         std::fprintf(f, " %d  %d %d  %lf\n", s.richtung, s.mat_typ, s.mat_guete, s.d);
     }
+    std::fprintf(f, " %d  %lf  %lf\n", aufbau->klebstoff, aufbau->f_r, aufbau->beta);
 }
 
-int read_bsph_aufbau(FILE* f, CLT_LAYUP* aufbau) {
+int read_bsph_aufbau(FILE* f, CLT_LAYUP* aufbau, bool* vollstaendig) {
     if (!f || !aufbau) return 0;
     // Read into a copy: a damaged body leaves the layup as it was.
     CLT_LAYUP gelesen = *aufbau;
@@ -99,7 +104,10 @@ int read_bsph_aufbau(FILE* f, CLT_LAYUP* aufbau) {
         CLT_LAYER& s = gelesen.schicht[i];
         if (!Zahl(f, &s.richtung) || !Zahl(f, &s.mat_typ) || !Zahl(f, &s.mat_guete) || !Zahl(f, &s.d)) return 0;
     }
+    const bool zusatz = version >= VORLAGE_MIT_ZUSATZ;
+    if (zusatz && (!Zahl(f, &gelesen.klebstoff) || !Zahl(f, &gelesen.f_r) || !Zahl(f, &gelesen.beta))) return 0;
     *aufbau = gelesen;
+    if (vollstaendig) *vollstaendig = zusatz;
     return 1;
 }
 
@@ -132,9 +140,9 @@ MatfreiBsphDialog::MatfreiBsphDialog(QWidget* parent, CLT_LAYUP* aufbau)
     }
 
     vorlagen = new VRS_DataStorageManager(
-        BSPH_VORLAGEN_KEY, "Brettsperrholz", &arbeit,
-        [](FILE* f, void* o) { return read_bsph_aufbau(f, static_cast<CLT_LAYUP*>(o)); },
-        [](FILE* f, void* o) { write_bsph_aufbau(f, static_cast<CLT_LAYUP*>(o)); });
+        BSPH_VORLAGEN_KEY, "Brettsperrholz", this,
+        [](FILE* f, void* o) { return static_cast<MatfreiBsphDialog*>(o)->vorlage_lesen(f); },
+        [](FILE* f, void* o) { write_bsph_aufbau(f, &static_cast<MatfreiBsphDialog*>(o)->arbeit); });
     vorlagen->setWindowFlags(vorlagen->windowFlags() | Qt::Window);
     connect(ui->pb_bibliothek, &QPushButton::clicked, this, &MatfreiBsphDialog::storedata);
     connect(ui->pb_bibliothek, &QPushButton::clicked, vorlagen, &QWidget::show);
@@ -174,6 +182,7 @@ MatfreiBsphDialog::MatfreiBsphDialog(QWidget* parent, CLT_LAYUP* aufbau)
     kopf->setStyleSheet(QStringLiteral("QHeaderView { font-size: 10pt; }"));
     connect(ui->buttonBox, &QDialogButtonBox::helpRequested, this, &MatfreiBsphDialog::show_helpview);
     connect(vorlagen, &QDialog::accepted, this, &MatfreiBsphDialog::initSettings);
+    connect(vorlagen, &QDialog::accepted, this, &MatfreiBsphDialog::fehlende_werte_nennen);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &MatfreiBsphDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &MatfreiBsphDialog::reject);
 }
@@ -191,6 +200,30 @@ void MatfreiBsphDialog::vorlage(const CLT_LAYUP& produkt) {
     std::memcpy(start.name, arbeit.name, sizeof start.name);
     arbeit = start;
     initSettings();
+}
+
+int MatfreiBsphDialog::vorlage_lesen(FILE* f) {
+    bool vollstaendig = true;
+    const int gelesen = read_bsph_aufbau(f, &arbeit, &vollstaendig);
+    ohne_zusatz = gelesen == 1 && !vollstaendig;
+    return gelesen;
+}
+
+void MatfreiBsphDialog::fehlende_werte_nennen() {
+    if (!ohne_zusatz) return;
+    ohne_zusatz = false;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Hinweis"),
+                    QStringLiteral("Die geladene Vorlage stammt aus einer früheren Programmversion: sie enthält "
+                                   "weder Rollschubfestigkeit noch Abbrandgeschwindigkeit noch Klebstoff.\n\n"
+                                   "Der Aufbau behält die Werte, die der Dialog zeigte:\n"
+                                   "Rollschubfestigkeit %1 N/mm²\n"
+                                   "Ideelle Abbrandgeschwindigkeit β %2 mm/min\n"
+                                   "Klebstoff temperaturbeständig: %3\n\n"
+                                   "Bitte prüfen Sie diese Werte.")
+                        .arg(ui->sb_rollschubfestigkeit->text(), ui->sb_beta->text(),
+                             ui->cb_Klebstoff->isChecked() ? QStringLiteral("ja") : QStringLiteral("nein")),
+                    QMessageBox::Ok, this);
+    box.exec();
 }
 
 const QStringList* MatfreiBsphDialog::guete_liste(int material) const {
@@ -314,8 +347,13 @@ void MatfreiBsphDialog::accept() {
         fehler = "Die Schichtanzahl muss ungerade sein!";
     else if (!y_lage)
         fehler = "Mindestens eine Schicht muss in y-Richtung zeigen!";
+    // The report names the panel by its layup's name: a layup without one would stand
+    // there as an empty row.
+    const bool ohne_name = !fehler && ui->name->text().trimmed().isEmpty();
+    if (ohne_name) fehler = "Bitte geben Sie dem Aufbau einen Namen: der Ausdruck nennt die Platte mit ihm.";
     if (fehler) {
         Fehler_Box(QString::fromUtf8(fehler));
+        if (ohne_name) ui->name->setFocus();
         return;
     }
     storedata();

@@ -12,14 +12,17 @@
 // kind "BRETTSPERRHOLZ"; write_bsph_aufbau and read_bsph_aufbau write and read the
 // body of such an entry:
 //
-//   " %d\n"                    format version, 1
+//   " %d\n"                    format version, 2
 //   " %s\n"                    the name as one token (blank, LF, CR as 0xFE, 0xFD,
 //                              0xFC; the empty name as a lone 0xFE)
 //   " %d  %lf  %lf %d\n"       schmal_verleimt, f_v, f_tor, layer count
 //   " %d  %d %d  %lf\n"        per layer: direction, material, grade, thickness
+//   " %d  %lf  %lf\n"          klebstoff, f_r, beta
 //
-// The adhesive flag, the rolling shear strength, the charring rate and the section
-// values are not part of an entry: loading one keeps what the layup held of them.
+// Format 1 ends after the layers: its entries lack the adhesive flag, the rolling shear
+// strength and the charring rate, and loading one keeps what the dialog showed of them
+// and says so. A reader of format 1 reads a format-2 entry up to its layers. The section
+// values are not part of an entry.
 #include <QDialog>
 #include <QStringList>
 #include <cstdio>
@@ -36,11 +39,13 @@ inline constexpr const char* BSPH_VORLAGEN_KEY = "BRETTSPERRHOLZ";
 // Writes the body of a store entry of the layup. A null file does nothing.
 void write_bsph_aufbau(FILE* f, CLT_LAYUP* aufbau);
 // Reads the body of a store entry into the layup: name, edge-glued flag, shear and
-// torsional shear strength and the layers; the rest of the layup keeps its values and
-// the section values are not recomputed. Returns 1 when read; 0 (layup unchanged) for
-// a null file or a damaged body: a number missing, or a layer count outside 0..20. An
-// over-long name is cut to 255 bytes.
-int read_bsph_aufbau(FILE* f, CLT_LAYUP* aufbau);
+// torsional shear strength, the layers and (format 2) the adhesive flag, the rolling
+// shear strength and the charring rate; the rest of the layup keeps its values and the
+// section values are not recomputed. Returns 1 when read; 0 (layup unchanged) for a
+// null file or a damaged body: a number missing, or a layer count outside 0..20. An
+// over-long name is cut to 255 bytes. `vollstaendig`, when given, tells after a read
+// whether the entry held every value of the dialog (false for format 1).
+int read_bsph_aufbau(FILE* f, CLT_LAYUP* aufbau, bool* vollstaendig = nullptr);
 
 class MatfreiBsphDialog : public QDialog {
     Q_OBJECT
@@ -72,11 +77,14 @@ private slots:
     void delSchicht(int row, int col);
     // The sum of the thicknesses after a change of the thickness column.
     void cal_summe_d(int row, int col);
+    // After a layup was loaded from the store: names the values an older entry lacked,
+    // which the layup kept as the dialog showed them.
+    void fehlende_werte_nennen();
 
 public slots:
     // Checks the layup (at least 3 layers, the outer ones in x, an odd count, one in
-    // y); on success writes it into the panel's record and ends with Accepted, else
-    // says what is wrong and stays open.
+    // y, a name that is not blank); on success writes it into the panel's record and
+    // ends with Accepted, else says what is wrong and stays open.
     void accept() override;
 
 private:
@@ -86,6 +94,8 @@ private:
     void neue_lage_freigeben();
     // The grade names of a material type 0..3; null for another type.
     const QStringList* guete_liste(int material) const;
+    // The store's read function: a stored body into the working copy.
+    int vorlage_lesen(FILE* f);
 
     Ui_MatfreiBsphDialog* ui;
     CLT_LAYUP* aufbau;   // the panel's record
@@ -100,4 +110,5 @@ private:
     QStringList guete_liste_3;
     QStringList guete_liste_2;
     VRS_DataStorageManager* vorlagen = nullptr;  // no parent; released with this dialog
+    bool ohne_zusatz = false;  // the last layup loaded lacked the values of format 2
 };

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "foundation/textfile_trim.h"
 #include "platform/rmx_env.h"
@@ -41,6 +42,13 @@ QString Schreibfehler_Text(VRS_Schreiben ergebnis, const std::string& datei) {
 int Frage(const QString& text, QMessageBox::StandardButtons knoepfe) {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, knoepfe);
     return box.exec();
+}
+
+// Asks whether the entry of that name (as typed) is to be replaced.
+bool Ueberschreiben(const char* name) {
+    const QString frage = QStringLiteral("Der Datensatz mit der Bezeichnung\n") + QString::fromLatin1(name) +
+                          QStringLiteral("\nexistiert bereits! Soll der Datensatz überschrieben werden?");
+    return Frage(frage, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 } // namespace
@@ -121,9 +129,7 @@ int VRS_DataStorageManager::check_storob_name(const char* key, const char* name)
     STOROB* vorhanden = vorlagen.gleichnamig(getrimmt);
     int status_vorher = STOROB_SICHTBAR;
     if (vorhanden) {
-        const QString frage = QStringLiteral("Der Datensatz mit der Bezeichnung\n") + QString::fromLatin1(name) +
-                              QStringLiteral("\nexistiert bereits! Soll der Datensatz überschrieben werden?");
-        if (Frage(frage, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) return 0;
+        if (!Ueberschreiben(name)) return 0;
         status_vorher = vorhanden->status;
         vorhanden->status = STOROB_GELOESCHT;
     }
@@ -200,10 +206,15 @@ void VRS_DataStorageManager::save_object() {
 void VRS_DataStorageManager::rename_object() {
     if (!vorlagen.gewaehlt) return;
     const QByteArray text = bezeichnung();
-    const char* getrimmt = Trim_Copy(text.constData());
-    if (!*getrimmt) return;
+    const std::string getrimmt = Trim_Copy(text.constData());
+    if (getrimmt.empty()) return;
     STOROB* e = vorlagen.gewaehlt;
-    std::strncpy(e->name, getrimmt, VRS_TEXT_MAX);
+    // Another entry of that name is replaced only when the user agrees, as when saving.
+    if (STOROB* anderer = vorlagen.gleichnamig(getrimmt.c_str(), e)) {
+        if (!Ueberschreiben(text.constData())) return;
+        anderer->status = STOROB_GELOESCHT;
+    }
+    std::strncpy(e->name, getrimmt.c_str(), VRS_TEXT_MAX);
     e->name[VRS_TEXT_MAX] = '\0';
     e->status = STOROB_UMBENANNT;
     vorlagen.aenderungen = true;

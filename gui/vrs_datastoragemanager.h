@@ -5,8 +5,9 @@
 // The owner passes the kind of its entries (a key), a title, its object and the two
 // functions that write and read the object's body (see vrs_store_file.h). Only entries
 // of that kind are shown; those of other kinds are kept byte for byte by every rewrite.
-// Renames and deletions wait until "Ok" writes them; cancelling drops them. Saving
-// writes at once and closes the dialog; so does loading, which does not write.
+// Saving or renaming under the name of another entry asks first, and "Ja" replaces
+// that entry. Renames and deletions wait until "Ok" writes them; cancelling drops them.
+// Saving writes at once and closes the dialog; so does loading, which does not write.
 //
 // Every failure to write or read the store file is reported in a "Fehler" box naming
 // the file; the dialog then stays open and the file and the pending changes stay as

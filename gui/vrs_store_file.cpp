@@ -247,9 +247,9 @@ STOROB* VRS_Bestand::sichtbar(int r) {
     return nullptr;
 }
 
-STOROB* VRS_Bestand::gleichnamig(const char* name) {
+STOROB* VRS_Bestand::gleichnamig(const char* name, const STOROB* ausser) {
     for (STOROB& e : eintraege_)
-        if ((e.status == STOROB_SICHTBAR || e.status == STOROB_UMBENANNT) && key_ == e.key &&
+        if ((e.status == STOROB_SICHTBAR || e.status == STOROB_UMBENANNT) && key_ == e.key && &e != ausser &&
             std::strcmp(e.name, name) == 0)
             return &e;
     return nullptr;

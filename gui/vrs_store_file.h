@@ -97,8 +97,9 @@ public:
     const std::list<STOROB>& eintraege() const { return eintraege_; }
     // The entry shown in row r (the r-th entry of status 1 or 2); null for another r.
     STOROB* sichtbar(int r);
-    // The first shown entry of the store's kind with the name; null when there is none.
-    STOROB* gleichnamig(const char* name);
+    // The first shown entry of the store's kind with the name, other than `ausser`; null
+    // when there is none.
+    STOROB* gleichnamig(const char* name, const STOROB* ausser = nullptr);
 
     STOROB* gewaehlt = nullptr;     // the chosen entry
     bool aenderungen = false;       // renames or deletions wait to be written

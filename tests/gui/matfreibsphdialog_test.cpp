@@ -197,6 +197,43 @@ TEST_F(LayupDialogTest, EachCheckRefusesWithItsText) {
     EXPECT_EQ(modal.Answered(), 3 * static_cast<int>(std::size(faelle)));
 }
 
+// The report names a panel of its own layup by the layup's name: an empty name or one of
+// blanks is refused with a word, the dialog stays open with the name field in focus,
+// and the layup is taken once it has a name.
+TEST_F(LayupDialogTest, ALayupWithoutANameIsRefusedWithAWord) {
+    for (const char* name : {"", "   "}) {
+        SCOPED_TRACE(std::string("'") + name + "'");
+        Setze_Aufbau(Daten.platte1.aufbau, name, Lagen("xyx"));
+        const CLT_LAYUP vorher = Daten.platte1.aufbau;
+        QString gesehen;
+        bool im_fokus = false;
+        modal.Answer([](QWidget* d) { Spaeter(d, ModalDriver::Press_Standard(QDialogButtonBox::Ok)); });
+        modal.Answer(Fehler_Gesehen(&gesehen));
+        modal.Answer([&im_fokus](QWidget* d) {
+            QLineEdit* feld = Kind<QLineEdit>(d, "name");
+            im_fokus = d->focusWidget() == feld;
+            ModalDriver::Press_Standard(QDialogButtonBox::Cancel)(d);
+        });
+        Oeffnen(1);
+        EXPECT_EQ(gesehen, QStringLiteral("Bitte geben Sie dem Aufbau einen Namen: der Ausdruck nennt die Platte "
+                                          "mit ihm."));
+        EXPECT_TRUE(im_fokus);
+        EXPECT_EQ(std::memcmp(&Daten.platte1.aufbau, &vorher, sizeof vorher), 0);
+        Erwarte_Unveraendert();
+    }
+    // Typed into the refused dialog, the name is taken.
+    modal.Answer([](QWidget* d) { Spaeter(d, ModalDriver::Press_Standard(QDialogButtonBox::Ok)); });
+    modal.Answer(ModalDriver::Press_Standard(QMessageBox::Ok));
+    modal.Answer([](QWidget* d) {
+        Kind<QLineEdit>(d, "name")->clear();
+        QTest::keyClicks(Kind<QLineEdit>(d, "name"), QStringLiteral("Decke 2"));
+        Spaeter(d, ModalDriver::Press_Standard(QDialogButtonBox::Ok));
+    });
+    Oeffnen(1);
+    EXPECT_EQ(modal.Answered(), 9);
+    EXPECT_STREQ(Daten.platte1.aufbau.name, "Decke 2");
+}
+
 TEST_F(LayupDialogTest, OkWritesThePanelWithItsSectionValuesAndMarksTheJoint) {
     Setze_Aufbau(Daten.platte2.aufbau, "Nachbar", Lagen("xyx"));
     const CLT_LAYUP vorher2 = Daten.platte2.aufbau;

@@ -51,6 +51,14 @@ std::string Rumpf(const std::string& name, const std::string& ende = CRLF) {
            " 1  0 5  30.000000" + ende + " 0  0 5  30.000000" + ende;
 }
 
+// The same layup as the store writes it now: the line of the adhesive flag, the rolling
+// shear strength and the charring rate behind the layers (here all 0).
+std::string Rumpf_2(const std::string& name, const std::string& ende = CRLF) {
+    std::string r = Rumpf(name, ende);
+    r.replace(0, 2, " 2");
+    return r + " 0  0.000000  0.000000" + ende;
+}
+
 int Lies(FILE* f, void* o) { return read_bsph_aufbau(f, static_cast<CLT_LAYUP*>(o)); }
 void Schreib(FILE* f, void* o) { write_bsph_aufbau(f, static_cast<CLT_LAYUP*>(o)); }
 
@@ -112,6 +120,19 @@ Action Frage(QString* text, QMessageBox::StandardButtons knoepfe, QMessageBox::S
     };
 }
 
+// Answers for the layup dialog's library button and the store dialog that it shows:
+// the first entry of the list "laden" is loaded.
+void Erste_Vorlage_Laden(ModalDriver& modal) {
+    modal.Answer([](QWidget* d) { Kind<QPushButton>(d, "pb_bibliothek")->click(); });
+    modal.Answer([](QWidget* s) {
+        auto* store = qobject_cast<VRS_DataStorageManager*>(s);
+        ASSERT_NE(store, nullptr);
+        store->tabWidget->setCurrentIndex(1);
+        store->lw_laden->setCurrentRow(0);
+        Spaeter(store->pb_laden, [](QWidget* b) { static_cast<QPushButton*>(b)->click(); });
+    });
+}
+
 } // namespace
 
 TEST(StoreFileName, ProgramStringFromTheEnvironmentElseTheProgramsOwn) {
@@ -165,7 +186,9 @@ TEST_F(StoreTest, ALayupSavedFromPanelOneLoadsIntoPanelTwoOfAnotherWindow) {
             Kind<QCheckBox>(d, "cb_schmal_verleimt")->setChecked(true);
             Kind<QDoubleSpinBox>(d, "sb_schubfestigkeit")->setValue(3.5);
             Kind<QDoubleSpinBox>(d, "sb_torsionsschubfestigkeit")->setValue(2.5);
-            Kind<QDoubleSpinBox>(d, "sb_rollschubfestigkeit")->setValue(1.25);
+            Kind<QDoubleSpinBox>(d, "sb_rollschubfestigkeit")->setValue(1.2);
+            Kind<QDoubleSpinBox>(d, "sb_beta")->setValue(0.8);
+            Kind<QCheckBox>(d, "cb_Klebstoff")->setChecked(false);
             Leeren(d);
             Neue_Lagen(d, 3);
             Tabelle(d)->item(1, 3)->setData(Qt::EditRole, 20.0);
@@ -193,8 +216,9 @@ TEST_F(StoreTest, ALayupSavedFromPanelOneLoadsIntoPanelTwoOfAnotherWindow) {
     }
     const std::time_t nachher = std::time(nullptr);
 
-    // The entry's bytes: header with the save time, the name as one token (blank 0xFE,
-    // ü 0x81), flag, f_v, f_tor, count and the layers as direction, material, grade, d.
+    // The entry's bytes: header with the save time, format 2, the name as one token
+    // (blank 0xFE, ü 0x81), flag, f_v, f_tor, count, the layers as direction, material,
+    // grade, d, and the adhesive flag, f_r and β.
     const std::string bytes = inhalt();
     const std::string kopf = "##### BRETTSPERRHOLZ\r\n~~~~~ Decke 1\r\n~~~~~ ";
     ASSERT_EQ(bytes.compare(0, kopf.size(), kopf), 0) << bytes;
@@ -202,16 +226,18 @@ TEST_F(StoreTest, ALayupSavedFromPanelOneLoadsIntoPanelTwoOfAnotherWindow) {
     EXPECT_GE(zeit, vorher);
     EXPECT_LE(zeit, nachher);
     EXPECT_EQ(bytes, kopf + std::to_string(zeit) +
-                         "\r\n 1\r\n Decke\xFES\x81" "d\xFE" "2\r\n 1  3.500000  2.500000 3\r\n"
-                         " 0  0 5  40.000000\r\n 1  0 5  20.000000\r\n 0  0 7  40.000000\r\n\r\n");
+                         "\r\n 2\r\n Decke\xFES\x81" "d\xFE" "2\r\n 1  3.500000  2.500000 3\r\n"
+                         " 0  0 5  40.000000\r\n 1  0 5  20.000000\r\n 0  0 7  40.000000\r\n"
+                         " 0  1.200000  0.800000\r\n\r\n");
 
-    // Another window, panel 2: what the entry does not carry stays as the panel held it.
+    // Another window, panel 2, which showed other values: every value of the dialog
+    // comes back as it was stored (rolling shear governs CLT), without a note.
     MainWindow47 b;
     Eigene_Aufbauten(b);
     Setze_Aufbau(Daten.platte2.aufbau, "Alt", Lagen("xyxyx"));
     Daten.platte2.aufbau.klebstoff = 1;
-    Daten.platte2.aufbau.f_r = 1.6;
-    Daten.platte2.aufbau.beta = 0.8;
+    Daten.platte2.aufbau.f_r = 1.5;
+    Daten.platte2.aufbau.beta = 0.6;
     const CLT_LAYUP platte1 = Daten.platte1.aufbau;
     modal.Answer([](QWidget* d) { Kind<QPushButton>(d, "pb_bibliothek")->click(); });
     modal.Answer([](QWidget* s) {
@@ -225,7 +251,9 @@ TEST_F(StoreTest, ALayupSavedFromPanelOneLoadsIntoPanelTwoOfAnotherWindow) {
     });
     modal.Answer([](QWidget* d) {
         EXPECT_EQ(Kind<QLineEdit>(d, "name")->text(), QStringLiteral("Decke Süd 2"));
-        EXPECT_TRUE(Kind<QCheckBox>(d, "cb_Klebstoff")->isChecked());
+        EXPECT_FALSE(Kind<QCheckBox>(d, "cb_Klebstoff")->isChecked());
+        EXPECT_DOUBLE_EQ(Kind<QDoubleSpinBox>(d, "sb_rollschubfestigkeit")->value(), 1.2);
+        EXPECT_DOUBLE_EQ(Kind<QDoubleSpinBox>(d, "sb_beta")->value(), 0.8);
         EXPECT_EQ(Zeilen(d), (QStringList{"Nadelvollholz|C24|x-Richtung|40", "Nadelvollholz|C24|y-Richtung|20",
                                           "Nadelvollholz|C30|x-Richtung|40"}));
         Spaeter(d, ModalDriver::Press_Standard(QDialogButtonBox::Ok));
@@ -239,8 +267,8 @@ TEST_F(StoreTest, ALayupSavedFromPanelOneLoadsIntoPanelTwoOfAnotherWindow) {
     EXPECT_EQ(p2.schmal_verleimt, 1);
     EXPECT_DOUBLE_EQ(p2.f_v, 3.5);
     EXPECT_DOUBLE_EQ(p2.f_tor, 2.5);
-    EXPECT_EQ(p2.klebstoff, 1);
-    EXPECT_DOUBLE_EQ(p2.f_r, 1.6);
+    EXPECT_EQ(p2.klebstoff, 0);
+    EXPECT_DOUBLE_EQ(p2.f_r, 1.2);
     EXPECT_DOUBLE_EQ(p2.beta, 0.8);
     ASSERT_EQ(p2.n_schichten, 3);
     EXPECT_EQ(p2.schicht[2].mat_guete, 7);
@@ -251,18 +279,12 @@ TEST_F(StoreTest, ALayupSavedFromPanelOneLoadsIntoPanelTwoOfAnotherWindow) {
 }
 
 TEST_F(StoreTest, CancelAfterALoadLeavesThePanel) {
-    schreibe(Eintrag("BRETTSPERRHOLZ", "Eins", "1700000100", Rumpf("Eins")));
+    schreibe(Eintrag("BRETTSPERRHOLZ", "Eins", "1700000100", Rumpf_2("Eins")));
     MainWindow47 w;
     Eigene_Aufbauten(w);
     Setze_Aufbau(Daten.platte1.aufbau, "Bestand", Lagen("xyxyx"));
     const CLT_LAYUP vorher = Daten.platte1.aufbau;
-    modal.Answer([](QWidget* d) { Kind<QPushButton>(d, "pb_bibliothek")->click(); });
-    modal.Answer([](QWidget* s) {
-        auto* store = qobject_cast<VRS_DataStorageManager*>(s);
-        store->tabWidget->setCurrentIndex(1);
-        store->lw_laden->setCurrentRow(0);
-        Spaeter(store->pb_laden, [](QWidget* b) { static_cast<QPushButton*>(b)->click(); });
-    });
+    Erste_Vorlage_Laden(modal);
     modal.Answer([](QWidget* d) {
         EXPECT_EQ(Kind<QLineEdit>(d, "name")->text(), QStringLiteral("Eins"));
         EXPECT_EQ(Zeilen(d).size(), 3);
@@ -270,6 +292,125 @@ TEST_F(StoreTest, CancelAfterALoadLeavesThePanel) {
     });
     w.pb_hersteller_benutzerdef_1->click();
     EXPECT_EQ(std::memcmp(&Daten.platte1.aufbau, &vorher, sizeof vorher), 0);
+}
+
+// A layup stored by an earlier version (format 1) lacks the rolling shear strength, the
+// charring rate and the adhesive flag: it loads its layers and strengths, keeps those
+// three as the dialog showed them, and a note says which values they are.
+TEST_F(StoreTest, AnOlderEntryKeepsWhatItLacksAndSaysSo) {
+    schreibe(Eintrag("BRETTSPERRHOLZ", "Alt", "1700000100", Rumpf("Alt")));
+    MainWindow47 w;
+    Eigene_Aufbauten(w);
+    Setze_Aufbau(Daten.platte1.aufbau, "Bestand", Lagen("xyxyx"));
+    Daten.platte1.aufbau.f_r = 1.5;
+    Daten.platte1.aufbau.beta = 0.6;
+    Daten.platte1.aufbau.klebstoff = 0;
+    QString hinweis, titel;
+    Erste_Vorlage_Laden(modal);
+    modal.Answer([&](QWidget* m) {
+        auto* box = qobject_cast<QMessageBox*>(m);
+        ASSERT_NE(box, nullptr) << m->metaObject()->className();
+        titel = box->windowTitle();
+        hinweis = box->text();
+        ModalDriver::Press_Standard(QMessageBox::Ok)(m);
+    });
+    modal.Answer([](QWidget* d) {
+        EXPECT_EQ(Kind<QLineEdit>(d, "name")->text(), QStringLiteral("Alt"));
+        EXPECT_EQ(Zeilen(d).size(), 3);
+        EXPECT_DOUBLE_EQ(Kind<QDoubleSpinBox>(d, "sb_rollschubfestigkeit")->value(), 1.5);
+        Spaeter(d, ModalDriver::Press_Standard(QDialogButtonBox::Ok));
+    });
+    w.pb_hersteller_benutzerdef_1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(modal.Answered(), 4);
+    EXPECT_EQ(titel, QStringLiteral("Hinweis"));
+    EXPECT_EQ(hinweis, QStringLiteral("Die geladene Vorlage stammt aus einer früheren Programmversion: sie enthält "
+                                      "weder Rollschubfestigkeit noch Abbrandgeschwindigkeit noch Klebstoff.\n\n"
+                                      "Der Aufbau behält die Werte, die der Dialog zeigte:\n"
+                                      "Rollschubfestigkeit 1.50 N/mm²\n"
+                                      "Ideelle Abbrandgeschwindigkeit β 0.60 mm/min\n"
+                                      "Klebstoff temperaturbeständig: nein\n\n"
+                                      "Bitte prüfen Sie diese Werte."));
+    const CLT_LAYUP& a = Daten.platte1.aufbau;
+    EXPECT_STREQ(a.name, "Alt");
+    EXPECT_DOUBLE_EQ(a.f_v, 3.0);
+    EXPECT_DOUBLE_EQ(a.f_tor, 2.0);
+    EXPECT_DOUBLE_EQ(a.f_r, 1.5);
+    EXPECT_DOUBLE_EQ(a.beta, 0.6);
+    EXPECT_EQ(a.klebstoff, 0);
+    EXPECT_EQ(a.n_schichten, 3);
+}
+
+// The store file as the store writes it: an entry of format 1 and one of another kind
+// kept byte for byte, and a new entry of format 2 with every value of the layup
+// (tests/gui/data/vorlagen_format2.VRS).
+TEST_F(StoreTest, TheStoreFileKeepsOlderEntriesAndWritesEveryValue) {
+    const std::string alt = Eintrag("BRETTSPERRHOLZ", "Alt", "1700000100", Rumpf("Alt")) +
+                            Eintrag("LASTSCHEMA", "Fremd", "1700000200", " x\r\n");
+    schreibe(alt);
+    CLT_LAYUP a{};
+    Setze_Aufbau(a, "Wand Nord", {{0, 0, 5, 40.0}, {1, 0, 3, 20.0}, {0, 2, 7, 40.0}});
+    a.schmal_verleimt = 1;
+    a.klebstoff = 1;
+    a.f_v = 3.5;
+    a.f_r = 1.2;
+    a.f_tor = 2.5;
+    a.beta = 0.8;
+    VRS_Bestand b;
+    b.setze(datei(), BSPH_VORLAGEN_KEY);
+    b.scan();
+    ASSERT_EQ(b.schreiben("Wand Nord", Schreib, &a, 1735689600u), VRS_Schreiben::geschrieben);
+    const std::string bytes = inhalt();
+    EXPECT_EQ(bytes.substr(0, alt.size()), alt);
+    j7test::Expect_Golden_File(bytes, J7_TEST_DATA_DIR "/vorlagen_format2.VRS");
+
+    // Read back: every value of the dialog, and the entry counts as complete.
+    b.scan();
+    b.gewaehlt = b.sichtbar(1);
+    ASSERT_NE(b.gewaehlt, nullptr);
+    CLT_LAYUP zurueck{};
+    zurueck.f_r = 9.0;
+    ASSERT_EQ(b.lesen(Lies, &zurueck), 1);
+    EXPECT_STREQ(zurueck.name, "Wand Nord");
+    EXPECT_EQ(zurueck.klebstoff, 1);
+    EXPECT_DOUBLE_EQ(zurueck.f_r, 1.2);
+    EXPECT_DOUBLE_EQ(zurueck.beta, 0.8);
+    EXPECT_EQ(zurueck.schicht[2].mat_typ, 2);
+}
+
+// Renaming an entry to the name of another asks as saving does; "Nein" changes
+// nothing, "Ja" replaces the other entry when "Ok" writes the rename.
+TEST_F(StoreDialogTest, RenamingToTheNameOfAnotherAsksFirst) {
+    const std::string eins = Eintrag("BRETTSPERRHOLZ", "Eins", "1700000100", Rumpf("Eins"));
+    const std::string zwei = Eintrag("BRETTSPERRHOLZ", "Zwei", "1700000300", Rumpf_2("Zwei"));
+    schreibe(eins + zwei);
+    Oeffnen();
+    QString frage;
+    Waehle(2, 1);
+    dialog->le_bezeichnung->setText(QStringLiteral(" Eins"));
+    modal.Answer(Frage(&frage, QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
+    dialog->pb_rename->click();
+    EXPECT_EQ(frage, QStringLiteral("Der Datensatz mit der Bezeichnung\n Eins\nexistiert bereits! Soll der "
+                                    "Datensatz überschrieben werden?"));
+    EXPECT_FALSE(dialog->bestand().aenderungen);
+    EXPECT_EQ(Namen(dialog->lw_bearbeiten), (QStringList{"Eins", "Zwei"}));
+
+    modal.Answer(Frage(&frage, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes));
+    dialog->pb_rename->click();
+    EXPECT_EQ(Namen(dialog->lw_bearbeiten), QStringList{"Eins"});
+    EXPECT_EQ(inhalt(), eins + zwei) << "written only by Ok";
+    dialog->pb_ok->click();
+    // The renamed entry keeps its body and save time; the one it replaced is gone.
+    EXPECT_EQ(inhalt(), Eintrag("BRETTSPERRHOLZ", "Eins", "1700000300", Rumpf_2("Zwei")));
+    EXPECT_EQ(modal.Answered(), 2);
+
+    // Renaming an entry to its own name asks nothing.
+    Oeffnen();
+    Waehle(2, 0);
+    dialog->le_bezeichnung->setText(QStringLiteral("Eins "));
+    dialog->pb_rename->click();
+    EXPECT_EQ(modal.Answered(), 2);
+    EXPECT_TRUE(dialog->bestand().aenderungen);
 }
 
 TEST_F(StoreDialogTest, ListsShowTheEntriesOfTheKindWithTheirDateText) {
@@ -367,7 +508,7 @@ TEST_F(StoreDialogTest, OtherKindsAreKeptByteForByteThroughRenameDeleteAndSave) 
     ASSERT_EQ(bytes.compare(0, alt.size(), alt), 0);
     const std::string neu = bytes.substr(alt.size());
     // The empty layup name is the lone byte 0xFE.
-    EXPECT_NE(neu.find("\r\n 1\r\n \xFE\r\n 0  0.000000  0.000000 3\r\n"), std::string::npos) << neu;
+    EXPECT_NE(neu.find("\r\n 2\r\n \xFE\r\n 0  0.000000  0.000000 3\r\n"), std::string::npos) << neu;
     EXPECT_EQ(neu.compare(0, 31, "##### BRETTSPERRHOLZ\r\n~~~~~ Neu"), 0) << neu;
 
     // Read back, the empty name stays empty.
@@ -526,24 +667,32 @@ TEST(LayupEntryBody, DamagedBodiesAreRefusedWhole) {
         std::string rumpf;
         int ergebnis;
         int schichten;
+        bool vollstaendig;  // the entry holds f_r, β and the adhesive flag
     } faelle[] = {
-        {"whole", " 1\n Eins\n 0  3.0  2.0 3\n" + schichten, 1, 3},
-        {"any white space", "1 Eins 0 3.0\t2.0\r\n3 0 0 5 30 1 0 5 30 0 0 5 30", 1, 3},
-        {"no layers", " 1\n Eins\n 1  3.0  2.0 0\n", 1, 0},
+        {"whole", " 1\n Eins\n 0  3.0  2.0 3\n" + schichten, 1, 3, false},
+        {"any white space", "1 Eins 0 3.0\t2.0\r\n3 0 0 5 30 1 0 5 30 0 0 5 30", 1, 3, false},
+        {"no layers", " 1\n Eins\n 1  3.0  2.0 0\n", 1, 0, false},
         {"20 layers", " 1\n Eins\n 1  3.0  2.0 20\n" + [] {
              std::string s;
              for (int i = 0; i < 20; ++i) s += " 0 0 5 20\n";
              return s;
-         }(), 1, 20},
-        {"21 layers", " 1\n Eins\n 0  3.0  2.0 21\n" + schichten, 0, 0},
-        {"negative count", " 1\n Eins\n 0  3.0  2.0 -1\n", 0, 0},
-        {"layer cut short", " 1\n Eins\n 0  3.0  2.0 3\n 0  0 5  30.0\n 1  0 5\n", 0, 0},
-        {"no version", " x\n Eins\n 0  3.0  2.0 3\n" + schichten, 0, 0},
-        {"no name", " 1\n", 0, 0},
-        {"a word for a number", " 1\n Eins\n 0  drei  2.0 3\n" + schichten, 0, 0},
-        {"not a number", " 1\n Eins\n 0  nan  2.0 3\n" + schichten, 0, 0},
-        {"infinite thickness", " 1\n Eins\n 0  3.0  2.0 1\n 0 0 5 inf\n", 0, 0},
-        {"the next entry's header", " 1\n Eins\n 0  3.0  2.0 1\n##### BRETTSPERRHOLZ\n", 0, 0},
+         }(), 1, 20, false},
+        {"21 layers", " 1\n Eins\n 0  3.0  2.0 21\n" + schichten, 0, 0, false},
+        {"negative count", " 1\n Eins\n 0  3.0  2.0 -1\n", 0, 0, false},
+        {"layer cut short", " 1\n Eins\n 0  3.0  2.0 3\n 0  0 5  30.0\n 1  0 5\n", 0, 0, false},
+        {"no version", " x\n Eins\n 0  3.0  2.0 3\n" + schichten, 0, 0, false},
+        {"no name", " 1\n", 0, 0, false},
+        {"a word for a number", " 1\n Eins\n 0  drei  2.0 3\n" + schichten, 0, 0, false},
+        {"not a number", " 1\n Eins\n 0  nan  2.0 3\n" + schichten, 0, 0, false},
+        {"infinite thickness", " 1\n Eins\n 0  3.0  2.0 1\n 0 0 5 inf\n", 0, 0, false},
+        {"the next entry's header", " 1\n Eins\n 0  3.0  2.0 1\n##### BRETTSPERRHOLZ\n", 0, 0, false},
+        // Format 2: the adhesive flag, f_r and β follow the layers.
+        {"format 2", " 2\n Eins\n 0  3.0  2.0 3\n" + schichten + " 1  1.2  0.8\n", 1, 3, true},
+        {"format 2 without its last line", " 2\n Eins\n 0  3.0  2.0 3\n" + schichten, 0, 0, false},
+        {"format 2 cut in its last line", " 2\n Eins\n 0  3.0  2.0 3\n" + schichten + " 1  1.2\n", 0, 0, false},
+        {"format 2, f_r not a number", " 2\n Eins\n 0  3.0  2.0 3\n" + schichten + " 1  nan  0.8\n", 0, 0, false},
+        // A later format is read as far as this one knows it.
+        {"format 3", " 3\n Eins\n 0  3.0  2.0 3\n" + schichten + " 1  1.2  0.8 7 7\n", 1, 3, true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -552,7 +701,8 @@ TEST(LayupEntryBody, DamagedBodiesAreRefusedWhole) {
         a.f_r = 1.25;
         const CLT_LAYUP vorher = a;
         j7test::TextFile file(f.rumpf);
-        EXPECT_EQ(read_bsph_aufbau(file.get(), &a), f.ergebnis);
+        bool vollstaendig = false;
+        EXPECT_EQ(read_bsph_aufbau(file.get(), &a, &vollstaendig), f.ergebnis);
         if (f.ergebnis == 0) {
             EXPECT_EQ(std::memcmp(&a, &vorher, sizeof a), 0);
             continue;
@@ -561,7 +711,12 @@ TEST(LayupEntryBody, DamagedBodiesAreRefusedWhole) {
         EXPECT_EQ(a.n_schichten, f.schichten);
         EXPECT_DOUBLE_EQ(a.f_v, 3.0);
         EXPECT_DOUBLE_EQ(a.f_tor, 2.0);
-        EXPECT_DOUBLE_EQ(a.f_r, 1.25);  // not part of the entry
+        // Format 1 lacks f_r, β and the adhesive flag: the layup keeps its own.
+        const bool format_2 = f.vollstaendig;
+        EXPECT_EQ(vollstaendig, format_2);
+        EXPECT_DOUBLE_EQ(a.f_r, format_2 ? 1.2 : 1.25);
+        EXPECT_DOUBLE_EQ(a.beta, format_2 ? 0.8 : 0.0);
+        EXPECT_EQ(a.klebstoff, format_2 ? 1 : 0);
     }
     // Without a file nothing happens.
     CLT_LAYUP a{};
@@ -586,7 +741,7 @@ TEST(LayupEntryBody, NamesThroughWritingAndReading) {
         CLT_LAYUP a{};
         std::memcpy(a.name, f.name.c_str(), f.name.size() + 1);
         const std::string bytes = j7test::Written([&](FILE* file) { write_bsph_aufbau(file, &a); });
-        EXPECT_EQ(bytes, " 1\n " + f.token + "\n 0  0.000000  0.000000 0\n");
+        EXPECT_EQ(bytes, " 2\n " + f.token + "\n 0  0.000000  0.000000 0\n 0  0.000000  0.000000\n");
         EXPECT_EQ(std::string(a.name), f.name) << "the record's name is unchanged";
         CLT_LAYUP b{};
         j7test::TextFile file(bytes);
@@ -640,7 +795,7 @@ TEST_F(StoreTest, LongLinesNeverStartAnEntryAndLongNamesAreCut) {
     a.f_v = 3.0;
     a.f_tor = 2.0;
     ASSERT_EQ(b.schreiben("Neu", Schreib, &a, 1700000500u), VRS_Schreiben::geschrieben);
-    const std::string ende = "~~~~~ Halb\r\n" + Eintrag("BRETTSPERRHOLZ", "Neu", "1700000500", Rumpf("Neu"));
+    const std::string ende = "~~~~~ Halb\r\n" + Eintrag("BRETTSPERRHOLZ", "Neu", "1700000500", Rumpf_2("Neu"));
     const std::string neu = inhalt();
     ASSERT_GE(neu.size(), ende.size());
     EXPECT_EQ(neu.substr(neu.size() - ende.size()), ende);
