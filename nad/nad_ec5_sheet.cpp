@@ -21,6 +21,14 @@ constexpr int kEc5ClauseRow = 23;     // a row that opens a clause
 constexpr int kEc5RowKind = 8;        // cells 10 above to 8 below a row's line
 constexpr int kEc5MaterialFieldX = 136;
 constexpr int kEc5CheckX = 62;
+constexpr int kEc5NoteLine = 16;      // lines of a note below a table
+
+// Which materials the kmod table governs.
+constexpr const char* kEc5KmodGilt[] = {
+    "Die Tabelle gilt für Vollholz, Brettschichtholz und Brettsperrholz;"_ct,
+    "Sperrholz, OSB und andere Holzwerkstoffe behalten die kmod-Werte"_ct,
+    "ihres Baustoffs."_ct,
+};
 
 struct EC5_SHEET {
     bool coloured = false;
@@ -86,7 +94,10 @@ int Modification_Factors(int area, int top, NAD_EC5_PARAMS* p) {
     Add_Button_to_Scrollable_View_Area(area, NAD_EC5_SWITCH_X, switch_picture + NAD_EC5_KMOD_SWITCH_ROW,
                                        std::string(35, ' ').c_str(), NAD_SHEET_SMALL_FONT, BLACK_CI,
                                        &p->kmod_short_mean, Ec5_Active());
-    return y;
+    // The table is the excerpt for solid timber, glulam and CLT: a user who changes it
+    // must not expect a plywood or OSB board to follow.
+    for (const char* zeile : kEc5KmodGilt) Ec5_Text(area, 10, y += kEc5NoteLine, zeile);
+    return y + kEc5RowKind;
 }
 
 int Deformation_Factors(int area, int top, NAD_EC5_PARAMS* p) {

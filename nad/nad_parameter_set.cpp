@@ -56,6 +56,11 @@ NAD_PARAMETER_SET* NAD_Current_Set() {
     return &set;
 }
 
+const char* NAD_User_Annex_Name(const NAD_EC5_PARAMS* ec5) {
+    const NAD_PARAMETER_SET* set = NAD_Current_Set();
+    return ec5 != nullptr && ec5 == &set->ec5 && set->user_annex == 1 ? set->name : nullptr;
+}
+
 int NAD_Set_Is_Prepared() {
     return NAD_Current_Set()->flag_index >= 0 ? 1 : 0;
 }

@@ -67,6 +67,11 @@ int NAD_Set_Is_Prepared();
 // reads no EC1 table definitions.
 void NAD_Set_Defaults(NAD_PARAMETER_SET* set);
 
+// The name of the user annex whose EC5 part `ec5` is: the current set's name when the
+// set was loaded from a numbered user annex file and `ec5` is its part; null for a
+// shipped annex or a part outside the set.
+const char* NAD_User_Annex_Name(const NAD_EC5_PARAMS* ec5);
+
 // ---- the timber program's pointers into the current set ----
 // Null until set; the input-file reader sets all three, the main window Act_NAD_EC5.
 extern NAD_EC5_PARAMS* Act_NAD_EC5;

@@ -26,6 +26,13 @@ constexpr int kWidth = 600;
 constexpr int kHeight = 700;
 constexpr int kTabWidth = 62;
 constexpr const char* kPageTitles[NAD_LUX_PAGES] = {"EC 0", "EC 2", "EC 3", "EC 5", "EC 6", "EC 9"};
+// What the joint program does not read of an annex, under the pages: it builds its load
+// combinations with the factors of its own tables.
+constexpr int kNoteHeight = 32;
+constexpr const char* kJointNote[NAD_LUX_NOTE_LINES] = {
+    "Der Holzstoß (J7-ZOBR) liest die Seiten EC 0, EC 2 und EC 6 nicht: seine"_ct,
+    "Lastkombinationen rechnen mit den Teilsicherheits- und Kombinationsbeiwerten seiner Tabellen."_ct,
+};
 
 // The parts as loaded or saved last, byte for byte: what "changed" is measured against.
 struct PARTS {
@@ -114,6 +121,8 @@ const char* NAD_Lux_Name() { return Lux().name; }
 int NAD_Lux_Name_Element() { return Lux().name_element; }
 int NAD_Lux_Page_Element(int page) { return page >= 0 && page < NAD_LUX_PAGES ? Lux().members[page] : 0; }
 
+const char* NAD_Lux_Note(int line) { return line >= 0 && line < NAD_LUX_NOTE_LINES ? kJointNote[line] : nullptr; }
+
 int NAD_Lux_Changed() {
     PARTS now{};
     Take_Parts(now);
@@ -133,16 +142,19 @@ int NAD_Lux_Sheet() {
     s.name_element = Add_Text_to_PS(x1 + 70, y1 + 38, NAD_NAME_MAX + 1, NAD_NAME_MAX, s.name, NAD_LUX_NAME_EVENT);
 
     const int tab_top = y1 + 72, tab_bottom = y1 + 94;
-    const int reg = Add_Register_to_PS(x1 + 10, tab_top, x2 - 10, y2 - 50, tab_bottom);
+    const int reg = Add_Register_to_PS(x1 + 10, tab_top, x2 - 10, y2 - 50 - kNoteHeight, tab_bottom);
     for (int i = 0; i < NAD_LUX_PAGES; ++i) {
         const int left = x1 + 12 + kTabWidth * i;
         s.members[i] = Add_Member_to_Register(reg, left, left + kTabWidth - 2, NAD_LUX_FIRST_PAGE_EVENT + i, 1);
         Draw_Funny_Text_to_PS(left + 16, tab_bottom - 6, kPageTitles[i], 4096, BLACK_CI, 0);
     }
-    const int ax1 = x1 + 14, ay1 = tab_bottom + 4, ax2 = x2 - 14, ay2 = y2 - 54;
+    const int ax1 = x1 + 14, ay1 = tab_bottom + 4, ax2 = x2 - 14, ay2 = y2 - 54 - kNoteHeight;
     Add_Escape_Area_to_PS(ax1, ay1, ax2 - SVA_SLIDER_WIDTH, ay2 - SVA_SLIDER_WIDTH, 0, NAD_LUX_AREA_EVENT);
     s.area = Create_Scrollable_View_Area(ax1, ay1, ax2, ay2, 1, 1);
 
+    for (int i = 0; i < NAD_LUX_NOTE_LINES; ++i)
+        Draw_Funny_Text_to_PS(x1 + 14, y2 - 50 - kNoteHeight + 16 + 14 * i, kJointNote[i], NAD_LUX_NOTE_FONT,
+                              BLACK_CI, 0);
     const int by = y2 - 40;
     Add_Single_Button_to_PS(x1 + 14, by, 1, NAD_LUX_SAVE_EVENT, "Speichern", nullptr, 0);
     Add_Single_Button_to_PS(x1 + 124, by, 1, NAD_LUX_PREVIEW_EVENT, "Vorschau", nullptr, 0);

@@ -2,7 +2,8 @@
 // The annex editor's sheet "Nationalen Anhang bearbeiten": one register member per part
 // (EC 0, EC 2, EC 3, EC 5, EC 6, EC 9) whose page is that part's edit sheet, the name the
 // annex is saved under, and the buttons "Speichern", "Vorschau", "Darstellung..." and
-// "Schließen". The pages edit the current parameter set in place.
+// "Schließen". The pages edit the current parameter set in place. Under the pages a note
+// says which pages the joint program does not read.
 
 // Event codes of the sheet's elements.
 inline constexpr int NAD_LUX_AREA_EVENT = 10;
@@ -31,3 +32,8 @@ int NAD_Lux_Name_Element();
 int NAD_Lux_Page_Element(int page);
 // 1 when the current set differs from the one last loaded or saved.
 int NAD_Lux_Changed();
+// The lines of the note under the pages (core text), NAD_LUX_NOTE_LINES of them, drawn
+// from 14 pixels inside the sheet in font NAD_LUX_NOTE_FONT; null for another line.
+inline constexpr int NAD_LUX_NOTE_LINES = 2;
+inline constexpr int NAD_LUX_NOTE_FONT = 4098;
+const char* NAD_Lux_Note(int line);

@@ -77,6 +77,16 @@ void Contents(FILE* f) {
     Fprintf_If_Open(f, " \n");
 }
 
+// The title names the national annex the joint was calculated with: the German annex by
+// its rules, and a user's annex by its name as well.
+void Titel(FILE* f) {
+    const bool national = Act_NAD_EC5 && Act_NAD_EC5->national != 0;
+    const char* eigener = NAD_User_Annex_Name(Act_NAD_EC5);
+    const std::string anhang = eigener ? std::string(", Anhang \"") + eigener + "\"" : std::string();
+    Lqt_Title(f, "Allgemeiner Holzstoß" LQT_IC_REGULAR " nach EC 5%s%s"_ct, national ? " - NA-Deutschland" : "",
+              anhang.c_str());
+}
+
 // Why the report cannot be shown: the file that could not be written or read and the
 // system's error text; empty when nothing tells more.
 QString Druckliste_Grund(int pruefcode) {
@@ -157,8 +167,7 @@ int FRAM52_DATA::makeLqtFiles(bool PrintErg) {
     Lqt_Grafic_Set_Verbose(1);
     Lqt_Reset_Headings(UEBERSCHRIFT_TIEFE, UEBERSCHRIFT_EINRUECKUNG, LQT_HEADINGS_NO_HANGING_INDENT);
     Contents(f);
-    const bool national = Act_NAD_EC5 && Act_NAD_EC5->national != 0;
-    Lqt_Title(f, "Allgemeiner Holzstoß" LQT_IC_REGULAR " nach EC 5%s"_ct, national ? " - NA-Deutschland" : "");
+    Titel(f);
     Print_Eingabedaten_System(f);
     if (PrintErg) {
         Print_Ergebnisse(f);

@@ -324,6 +324,31 @@ TEST_F(NadSheet, Ec5GroupsByApplication) {
     }
 }
 
+// The kmod table is the excerpt for solid timber, glulam and CLT: the group says so
+// below its Table NA.1 switch, before the next group's title, so that nobody expects a
+// plywood or OSB board to follow a changed value.
+TEST_F(NadSheet, Ec5KmodTableSaysWhichMaterialsItGoverns) {
+    NAD_EC5_PARAMS p{};
+    Init_NAD_EC5_Parameter(&p);
+    Edit_NAD_EC5_Parameter(area, &p, 1);
+    const char* zeilen[] = {"Die Tabelle gilt für Vollholz, Brettschichtholz und Brettsperrholz;"_ct,
+                            "Sperrholz, OSB und andere Holzwerkstoffe behalten die kmod-Werte"_ct,
+                            "ihres Baustoffs."_ct};
+    const auto schalter = Bound(SVA_CHECK_BUTTON, &p.kmod_short_mean);
+    ASSERT_EQ(schalter.size(), 1u);
+    const SVA_ELEMENT* titel = Title("Verformungsbeiwerte");
+    ASSERT_NE(titel, nullptr);
+    const std::optional<int> naechste = titel->y1;
+    std::optional<int> vorher = schalter[0]->y1;
+    for (const char* z : zeilen) {
+        const std::optional<int> y = Y(z);
+        ASSERT_TRUE(y.has_value()) << z;
+        EXPECT_GT(*y, *vorher) << z;
+        EXPECT_LT(*y, *naechste) << z;
+        vorher = y;
+    }
+}
+
 TEST_F(NadSheet, Ec5ClauseTableRowsOfTheNationalAnnex) {
     j7test::Select_Application(73, false);
     NAD_EC5_PARAMS p{};

@@ -148,7 +148,11 @@ TEST_F(NadLux, PagesShowTheirPartsSheet) {
     NAD_Lux_Sheet();
     std::vector<std::string> members;
     for (const auto& c : platform::Recorded_Calls_Of("Draw_Funny_Text_to_PS")) members.push_back(c.args[2]);
-    EXPECT_EQ(members, (std::vector<std::string>{"Name:", "EC 0", "EC 2", "EC 3", "EC 5", "EC 6", "EC 9"}));
+    EXPECT_EQ(members, (std::vector<std::string>{
+                           "Name:", "EC 0", "EC 2", "EC 3", "EC 5", "EC 6", "EC 9",
+                           "Der Holzstoß (J7-ZOBR) liest die Seiten EC 0, EC 2 und EC 6 nicht: seine"_ct,
+                           "Lastkombinationen rechnen mit den Teilsicherheits- und Kombinationsbeiwerten seiner "
+                           "Tabellen."_ct}));
 }
 
 TEST_F(NadLux, PreviewHandsTheSixPrintsToTheListPreviewer) {

@@ -79,4 +79,15 @@ TEST_F(NadLuxEc5Fit, TextsOfTheGermanAnnexFitThePage) {
     EXPECT_EQ(found, std::vector<std::string>{});
 }
 
+// The note under the pages (what the joint program does not read of an annex) ends
+// inside the sheet, 600 pixels wide with 14 pixels of margin, in the font it is drawn in.
+TEST_F(NadLuxEc5Fit, TheNoteUnderThePagesFitsTheSheet) {
+    const QFontMetrics m(Qt_Font_Of(NAD_LUX_NOTE_FONT));
+    for (int i = 0; i < NAD_LUX_NOTE_LINES; ++i) {
+        ASSERT_NE(NAD_Lux_Note(i), nullptr);
+        EXPECT_LE(14 + m.horizontalAdvance(Core_To_QString(NAD_Lux_Note(i))), 600 - 14) << NAD_Lux_Note(i);
+    }
+    EXPECT_EQ(NAD_Lux_Note(NAD_LUX_NOTE_LINES), nullptr);
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "core_charset.h"
 #include "fram52_report.h"
 #include "fram52_report_fixture.h"
+#include "nad/nad_parameter_set.h"
 #include "platform_record.h"
 #include "report_verdicts.h"
 
@@ -110,6 +111,43 @@ TEST(Fram52Report, ContentsAndTitle) {
     position.ec5.national = 1;
     bericht = Bericht(*d, position);
     EXPECT_TRUE(Hat_Zeile(bericht, "Allgemeiner Holzsto\xE1\xCEr nach EC 5 - NA-Deutschland"));
+}
+
+// A user's annex is named in the title after what the title says of the shipped ones;
+// the report of type 0 with the user's annex "Wand-NA 2" made from the German annex is
+// kept as data/fram52/stoss_typ0_benutzer_anhang.lqt.
+TEST(Fram52Report, TheTitleNamesTheUsersAnnexTheJointWasCalculatedWith) {
+    Position position;
+    auto d = Stoss(0);
+    NAD_PARAMETER_SET* set = NAD_Current_Set();
+    const NAD_PARAMETER_SET vorher = *set;
+    set->ec5 = position.ec5;
+    std::snprintf(set->name, sizeof set->name, "Wand-NA 2");
+    const struct {
+        int user_annex;
+        int national;
+        const char* titel;
+    } faelle[] = {
+        {0, 0, "Allgemeiner Holzsto\xE1\xCEr nach EC 5"},
+        {0, 1, "Allgemeiner Holzsto\xE1\xCEr nach EC 5 - NA-Deutschland"},
+        {1, 0, "Allgemeiner Holzsto\xE1\xCEr nach EC 5, Anhang \"Wand-NA 2\""},
+        {1, 1, "Allgemeiner Holzsto\xE1\xCEr nach EC 5 - NA-Deutschland, Anhang \"Wand-NA 2\""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        set->user_annex = f.user_annex;
+        set->ec5.national = f.national;
+        Act_NAD_EC5 = &set->ec5;
+        const std::string bericht = Bericht(*d, position);
+        EXPECT_TRUE(Hat_Zeile(bericht, f.titel)) << bericht.substr(0, 300);
+        if (f.user_annex == 1 && f.national == 1) r3test::Expect_Golden(bericht, "stoss_typ0_benutzer_anhang.lqt");
+    }
+    // An EC5 part that is not the current set's (a position read beside it) names no
+    // user annex.
+    position.ec5.national = 1;
+    Act_NAD_EC5 = &position.ec5;
+    EXPECT_TRUE(Hat_Zeile(Bericht(*d, position), "Allgemeiner Holzsto\xE1\xCEr nach EC 5 - NA-Deutschland"));
+    *set = vorher;
 }
 
 TEST(Fram52Report, AnUnknownConnectionTypeIsNamedUndefined) {
