@@ -84,9 +84,13 @@ void ComboBoxDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
         QItemDelegate::setModelData(editor, model, index);
         return;
     }
+    const QString vorher = index.data(Qt::EditRole).toString();
     model->setData(index, box->currentText(), Qt::EditRole);
     if (index.column() != SPALTE_MATERIAL || !view || !view->model()) return;
     // A new material starts with its first grade: the old grade belongs to another table.
+    // The same material committed again (an editor that Tab opened and left) keeps the
+    // grade the user chose.
+    if (index.data(Qt::EditRole).toString() == vorher) return;
     const QStringList* gueten = guete_liste(box->findText(index.data(Qt::EditRole).toString()));
     if (!gueten || gueten->isEmpty()) return;
     QAbstractItemModel* tabelle = view->model();

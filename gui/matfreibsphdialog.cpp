@@ -350,7 +350,7 @@ void MatfreiBsphDialog::accept() {
     // The report names the panel by its layup's name: a layup without one would stand
     // there as an empty row.
     const bool ohne_name = !fehler && ui->name->text().trimmed().isEmpty();
-    if (ohne_name) fehler = "Bitte geben Sie dem Aufbau einen Namen: der Ausdruck nennt die Platte mit ihm.";
+    if (ohne_name) fehler = "Bitte geben Sie dem Aufbau einen Namen: die Druckliste nennt die Platte mit diesem Namen.";
     if (fehler) {
         Fehler_Box(QString::fromUtf8(fehler));
         if (ohne_name) ui->name->setFocus();

@@ -262,6 +262,28 @@ TEST_F(ComboBoxDelegateTest, ANewMaterialStartsWithItsFirstGrade) {
     EXPECT_EQ(s.model.index(2, 1).data().toString(), QStringLiteral("alt"));
 }
 
+// Tab through the layup dialog opens the material editor of the first layer; leaving it
+// commits the same material, which must not reset the layer's grade (C24 stays C24).
+TEST_F(ComboBoxDelegateTest, TheSameMaterialCommittedAgainKeepsTheGrade) {
+    Schichten s;
+    ComboBoxDelegate d(nullptr, 2, &s.view);
+    s.Material(0, QStringLiteral("Nadelvollholz"));
+    s.model.setData(s.model.index(0, 1), QStringLiteral("C24"));
+    std::unique_ptr<QWidget> editor(d.createEditor(&s.host, QStyleOptionViewItem(), s.model.index(0, 0)));
+    auto* box = qobject_cast<QComboBox*>(editor.get());
+    d.setEditorData(box, s.model.index(0, 0));
+    ASSERT_EQ(box->currentText(), QStringLiteral("Nadelvollholz"));
+    d.setModelData(box, &s.model, s.model.index(0, 0));
+    EXPECT_EQ(s.model.index(0, 1).data().toString(), QStringLiteral("C24"));
+    // Another material, and back: each change starts with the first grade.
+    box->setCurrentText(QStringLiteral("Laubholz"));
+    d.setModelData(box, &s.model, s.model.index(0, 0));
+    EXPECT_EQ(s.model.index(0, 1).data().toString(), QStringLiteral("D30"));
+    box->setCurrentText(QStringLiteral("Nadelvollholz"));
+    d.setModelData(box, &s.model, s.model.index(0, 0));
+    EXPECT_EQ(s.model.index(0, 1).data().toString(), QStringLiteral("C14"));
+}
+
 TEST_F(ComboBoxDelegateTest, TheEditorSelectsTheCellsTextOrNothing) {
     Schichten s;
     ComboBoxDelegate d(nullptr, 1, nullptr);

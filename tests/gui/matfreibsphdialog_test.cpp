@@ -215,8 +215,8 @@ TEST_F(LayupDialogTest, ALayupWithoutANameIsRefusedWithAWord) {
             ModalDriver::Press_Standard(QDialogButtonBox::Cancel)(d);
         });
         Oeffnen(1);
-        EXPECT_EQ(gesehen, QStringLiteral("Bitte geben Sie dem Aufbau einen Namen: der Ausdruck nennt die Platte "
-                                          "mit ihm."));
+        EXPECT_EQ(gesehen, QStringLiteral("Bitte geben Sie dem Aufbau einen Namen: die Druckliste nennt die "
+                                          "Platte mit diesem Namen."));
         EXPECT_TRUE(im_fokus);
         EXPECT_EQ(std::memcmp(&Daten.platte1.aufbau, &vorher, sizeof vorher), 0);
         Erwarte_Unveraendert();
