@@ -166,8 +166,8 @@ void Aluminium_Nachweise(FILE* f, int guete, int nummer, const Zeile& z) {
                   Ergebnis_Zahl(z.f_u_d, 2).c_str());
     if (z.u_u > z.u_v)
         Lqt_Paragraph(f,
-                      "Maßgebend (Nr %d): Bruch des Nettoquerschnitts, U" LQT_IC_SUBSCRIPT "u" LQT_IC_REGULAR " = " SIGMA
-                      LQT_IC_SUBSCRIPT "t,d" LQT_IC_REGULAR " / f" LQT_IC_SUBSCRIPT "u,d" LQT_IC_REGULAR
+                      "Maßgebend (Nr %d): Bruch des Nettoquerschnitts, U" LQT_IC_SUBSCRIPT "u" LQT_IC_REGULAR
+                      " = " SIGMA LQT_IC_SUBSCRIPT "t,d" LQT_IC_REGULAR " / f" LQT_IC_SUBSCRIPT "u,d" LQT_IC_REGULAR
                       " = %s / %s = %s"_ct,
                       nummer, Ergebnis_Zahl(z.sigma_t_pl, 2).c_str(), Ergebnis_Zahl(z.f_u_d, 2).c_str(),
                       Ergebnis_Zahl(z.u_u, 2).c_str());
