@@ -10,14 +10,20 @@
 
 namespace {
 
-// Shows its part of the screen canvas.
+// Shows its part of the screen canvas: over the other windows, letting the mouse and
+// the keyboard through, or (while a key is offered) as a window that takes the keyboard.
 class Canvas_Window : public QWidget {
 public:
-    explicit Canvas_Window(const QImage* image)
-        : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                               Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
+    Canvas_Window(const QImage* image, bool takes_keys)
+        : QWidget(nullptr, takes_keys ? Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                                      : Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                            Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
           image_(image) {
-        setObjectName(QStringLiteral("screen_canvas"));
+        setObjectName(takes_keys ? QStringLiteral("screen_canvas_keys") : QStringLiteral("screen_canvas"));
+        if (takes_keys) {
+            setFocusPolicy(Qt::StrongFocus);
+            return;
+        }
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_ShowWithoutActivating);
     }
@@ -36,20 +42,39 @@ QRect Inclusive_Rect(int x1, int y1, int x2, int y2) {
     return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
 }
 
-// The smallest rectangle holding every pixel that is not transparent.
-QRect Drawn_Bounds(const QImage& image) {
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = y;
-        }
+// Whether any of the n pixels is not transparent (premultiplied: only the pixel 0 is),
+// a word of two pixels at a time.
+bool Any_Drawn(const QRgb* pixels, int n) {
+    quint64 any = 0;
+    int x = 0;
+    for (; x + 1 < n; x += 2) {
+        quint64 pair;
+        std::memcpy(&pair, pixels + x, sizeof pair);
+        any |= pair;
     }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    if (x < n) any |= pixels[x];
+    return any != 0;
+}
+
+// The smallest rectangle holding every pixel that is not transparent. The canvas has
+// the size of the screen and is mostly empty: empty lines are passed a word at a time,
+// and only the lines with drawing are looked at pixel by pixel, from their ends.
+QRect Drawn_Bounds(const QImage& image) {
+    const int width = image.width(), height = image.height();
+    int left = width, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!Any_Drawn(line, width)) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        int x = 0;
+        while (x < left && line[x] == 0) ++x;
+        left = std::min(left, x);
+        x = width - 1;
+        while (x > right && line[x] == 0) --x;
+        right = std::max(right, x);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace
@@ -60,7 +85,8 @@ Screen_Canvas_Target::Screen_Canvas_Target() : Image_Draw_Target(nullptr, QPoint
     xor_lit_ = QImage(image_.size(), QImage::Format_Alpha8);
     xor_lit_.fill(0);
     Set_Image(&image_, QPoint(0, 0));
-    window_ = new Canvas_Window(&image_);
+    passing_window_ = new Canvas_Window(&image_, false);
+    window_ = passing_window_;
 }
 
 template <class Draw>
@@ -158,7 +184,7 @@ void Screen_Canvas_Target::Flush() { Show_Now(); }
 void Screen_Canvas_Target::Changed() {
     if (update_pending_) return;
     update_pending_ = true;
-    QTimer::singleShot(0, window_, [this] { Show_Now(); });
+    QTimer::singleShot(0, passing_window_, [this] { Show_Now(); });
 }
 
 void Screen_Canvas_Target::Show_Now() {
@@ -170,9 +196,26 @@ void Screen_Canvas_Target::Show_Now() {
     }
     window_->setGeometry(drawn);
     window_->setMask(QBitmap::fromImage(image_.copy(drawn).createAlphaMask()));
-    if (!window_->isVisible()) window_->show();
+    if (!window_->isVisible()) {
+        window_->show();
+        if (window_ != passing_window_) window_->activateWindow();
+    }
     window_->raise();
     window_->repaint();
+}
+
+// The window that takes the keyboard is made anew for each offer: shown again after it
+// was hidden, a window manager framed it without its picture (it stayed black).
+void Screen_Canvas_Target::Take_Keys(bool take) {
+    if (take == (window_ != passing_window_)) return;
+    window_->hide();
+    if (take) {
+        window_ = new Canvas_Window(&image_, true);
+    } else {
+        window_->deleteLater();
+        window_ = passing_window_;
+    }
+    Show_Now();
 }
 
 Screen_Canvas_Target& The_Screen_Canvas() {

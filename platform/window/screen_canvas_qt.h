@@ -2,7 +2,8 @@
 // What the drawing calls paint outside any sheet (the busy animation, progress bars,
 // zoom rectangles): a screen-sized canvas, transparent where nothing is drawn, shown
 // to a person by a frameless window over the other windows that covers just the drawn
-// pixels and lets the mouse through.
+// pixels and lets the mouse and the keyboard through; while a key is offered (a
+// progress box's Esc), by one that takes the keyboard focus.
 #include <QImage>
 #include <QWidget>
 
@@ -24,6 +25,9 @@ public:
     QWidget* Window() const { return window_; }
     // Shows what is drawn now (hides the window when nothing is).
     void Show_Now();
+    // Shows the canvas by the window that takes the keyboard (true) or the one that
+    // lets it through.
+    void Take_Keys(bool take);
 
 private:
     // Exclusive-or drawing: a shape is drawn as a mask first; where it meets the
@@ -34,7 +38,8 @@ private:
 
     QImage image_;
     QImage xor_lit_; // pixels lit by exclusive-or drawing alone
-    QWidget* window_ = nullptr;
+    QWidget* window_ = nullptr;          // the window that shows the canvas now
+    QWidget* passing_window_ = nullptr;  // ... while no key is offered
     bool update_pending_ = false;
 };
 
