@@ -12,6 +12,8 @@ verification manager's generation at opening, at saving and from the generation 
                                         # the bound (time to press Esc)
     bench/lkomgen_host.py list FILE     # 21 load cases: a rule of 3,001 collectives
                                         # the generation sheet lists
+    bench/lkomgen_host.py wide FILE     # 501 load cases: a rule of 3,001 collectives whose
+                                        # list takes seconds to fill (its bar, Esc)
     bench/lkomgen_host.py plain FILE    # the load cases of "groups" without the rule
 """
 import sys
@@ -77,15 +79,15 @@ def long_run(path):
     write(path, actions, cases, lambda i: 0, leading=lambda i, kind: i == 3)
 
 
-def listing(path):
+def listing(path, n=20):
     actions = [("Eigengewicht", 1, 11), ("Nutzlast", 2, 1)]
-    cases = [("Eigengewicht", 0, 0)] + [("Nutzlast %d" % i, 1, 0) for i in range(1, 21)]
+    cases = [("Eigengewicht", 0, 0)] + [("Nutzlast %d" % i, 1, 0) for i in range(1, n + 1)]
     write(path, actions, cases, lambda i: 0)
 
 
 if __name__ == "__main__":
     kinds = {"groups": groups, "bound": bound, "list": listing, "plain": lambda path: groups(path, False),
-             "long": long_run}
+             "long": long_run, "wide": lambda path: listing(path, 500)}
     if len(sys.argv) != 3 or sys.argv[1] not in kinds:
         sys.exit(__doc__)
     kinds[sys.argv[1]](sys.argv[2])

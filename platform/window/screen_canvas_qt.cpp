@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "screen_text.h"
@@ -77,13 +78,25 @@ QRect Drawn_Bounds(const QImage& image) {
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// An image of zero bytes (transparent) whose memory the system gives as it is first
+// written: most of a screen-sized canvas is never drawn on, and filling it first took
+// longer than showing a progress box on it.
+QImage Transparent_Image(int width, int height, QImage::Format format, int bytes_per_pixel) {
+    const qsizetype line = (static_cast<qsizetype>(width) * bytes_per_pixel + 3) / 4 * 4;
+    void* bytes = std::calloc(static_cast<size_t>(line) * static_cast<size_t>(height), 1);
+    if (!bytes) {
+        QImage image(width, height, format);
+        image.fill(0);
+        return image;
+    }
+    return QImage(static_cast<uchar*>(bytes), width, height, line, format, [](void* p) { std::free(p); }, bytes);
+}
+
 } // namespace
 
 Screen_Canvas_Target::Screen_Canvas_Target() : Image_Draw_Target(nullptr, QPoint(0, 0), [this] { Changed(); }) {
-    image_ = QImage(std::max(1, NPIXEL_X), std::max(1, NPIXEL_Y), QImage::Format_ARGB32_Premultiplied);
-    image_.fill(Qt::transparent);
-    xor_lit_ = QImage(image_.size(), QImage::Format_Alpha8);
-    xor_lit_.fill(0);
+    image_ = Transparent_Image(std::max(1, NPIXEL_X), std::max(1, NPIXEL_Y), QImage::Format_ARGB32_Premultiplied, 4);
+    xor_lit_ = Transparent_Image(image_.width(), image_.height(), QImage::Format_Alpha8, 1);
     Set_Image(&image_, QPoint(0, 0));
     passing_window_ = new Canvas_Window(&image_, false);
     window_ = passing_window_;
