@@ -211,23 +211,18 @@ void Screen_Canvas_Target::Show_Now() {
     window_->setMask(QBitmap::fromImage(image_.copy(drawn).createAlphaMask()));
     if (!window_->isVisible()) {
         window_->show();
-        if (window_ != passing_window_) window_->activateWindow();
+        if (window_ == key_window_) window_->activateWindow();
     }
     window_->raise();
     window_->repaint();
 }
 
-// The window that takes the keyboard is made anew for each offer: shown again after it
-// was hidden, a window manager framed it without its picture (it stayed black).
 void Screen_Canvas_Target::Take_Keys(bool take) {
-    if (take == (window_ != passing_window_)) return;
+    if (take && !key_window_) key_window_ = new Canvas_Window(&image_, true);
+    QWidget* wanted = take ? key_window_ : passing_window_;
+    if (wanted == window_) return;
     window_->hide();
-    if (take) {
-        window_ = new Canvas_Window(&image_, true);
-    } else {
-        window_->deleteLater();
-        window_ = passing_window_;
-    }
+    window_ = wanted;
     Show_Now();
 }
 

@@ -38,8 +38,9 @@ private:
 
     QImage image_;
     QImage xor_lit_; // pixels lit by exclusive-or drawing alone
-    QWidget* window_ = nullptr;          // the window that shows the canvas now
-    QWidget* passing_window_ = nullptr;  // ... while no key is offered
+    QWidget* window_ = nullptr;          // the one of the two that shows the canvas now
+    QWidget* passing_window_ = nullptr;  // while no key is offered
+    QWidget* key_window_ = nullptr;      // while a key is offered (made at the first offer)
     bool update_pending_ = false;
 };
 
