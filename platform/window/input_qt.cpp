@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
@@ -44,15 +45,18 @@ Qt::CursorShape Shape_Of(int shape) {
 }
 
 // While a key is offered: every key typed into a window of the program is queued for
-// hitkey and getkey, and no widget or sheet sees it.
+// hitkey and getkey, and no widget or sheet sees it; a message box that comes up during
+// the work (a failure it reports) keeps its keys.
 class Offered_Keys : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+        if (const auto* widget = qobject_cast<QWidget*>(watched); widget && qobject_cast<QMessageBox*>(widget->window()))
+            return false;
         if (event->type() == QEvent::ShortcutOverride) {
             event->accept();  // no shortcut takes the key first
             return true;
         }
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         if (const int key = Key_Code_Of(static_cast<QKeyEvent*>(event))) {
             platform::Post_Key(key);
             Wake_Input_Wait();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -129,6 +130,12 @@ TEST_F(ScreenCanvasQt, AnOfferedKeyGoesToTheWorkNotToTheWindows) {
     EXPECT_EQ(getkey(), 27);
     EXPECT_EQ(getkey(), 'a');
     EXPECT_EQ(getkey(), 27);
+    EXPECT_EQ(hitkey(), -1);
+    // A message box that comes up during the work (a failure it reports) keeps its keys.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"), QStringLiteral("Meldung"), QMessageBox::Ok);
+    box.show();
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(hitkey(), -1);
     Undefine_Prop_Sheet();
     Close_Progress_Bar(bar);
