@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Times j7-nachweise from its start until its window "Verwaltung der Nachweise" shows, on
 # a virtual screen (Xvfb with openbox) of each size given: one run not counted, then
-# RUNS counted runs (default 5); prints every run and the median in seconds.
+# RUNS counted runs (default 5); prints every run and the median in seconds, and the
+# median of the processor time the program had used by then (less disturbed by other
+# work on the machine than the time on the clock).
 #
 #   bench/time_nachweise_open.sh PROGRAM FILE [WIDTHxHEIGHT ...]
 #
@@ -31,7 +33,8 @@ cp -a "$here/data/rmxdata/." "$rmx/data/"
 export EXEC="$rmx/exec" ZUDO="$rmx/zudo" DATA="$rmx/data" TEMP="$rmx/temp" _RMX_CWD_="$rmx/work" \
   RMX_PRIVAT_DATAPATH="$rmx/privat" DISPLAY="$display"
 
-# Seconds from the start until the window shows; the program is ended then.
+# Seconds from the start until the window shows, and the processor seconds the program
+# had used by then; the program is ended then.
 one_run() {
   cp "$file" "$rmx/work/Einwirkungen.dat"
   local start end pid
@@ -43,9 +46,11 @@ one_run() {
     sleep 0.005
   done
   end=$(date +%s.%N)
+  local ticks
+  ticks=$(awk '{print $14 + $15}' "/proc/$pid/stat")
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  echo "$end - $start" | bc -l
+  echo "$(echo "$end - $start" | bc -l) $(echo "$ticks / $(getconf CLK_TCK)" | bc -l)"
 }
 
 for size in "${sizes[@]}"; do
@@ -57,9 +62,15 @@ for size in "${sizes[@]}"; do
   sleep 1
   one_run >/dev/null
   times=()
-  for ((i = 0; i < runs; i++)); do times+=("$(one_run)"); done
+  cpus=()
+  for ((i = 0; i < runs; i++)); do
+    read -r t c < <(one_run)
+    times+=("$t")
+    cpus+=("$c")
+  done
   median=$(printf '%s\n' "${times[@]}" | sort -g | sed -n "$(((runs + 1) / 2))p")
-  printf '%-10s median %.3f s   runs %s\n' "$size" "$median" "$(printf '%.3f ' "${times[@]}")"
+  cpu=$(printf '%s\n' "${cpus[@]}" | sort -g | sed -n "$(((runs + 1) / 2))p")
+  printf '%-10s median %.3f s (processor %.2f s)   runs %s\n' "$size" "$median" "$cpu" "$(printf '%.3f ' "${times[@]}")"
   kill "$wm" "$xvfb" 2>/dev/null || true
   wait "$wm" "$xvfb" 2>/dev/null || true
 done

@@ -15,6 +15,15 @@ public:
     void Fill_Rect(int x1, int y1, int x2, int y2, const platform::Draw_Style& style) override;
     void Line(int x1, int y1, int x2, int y2, int width, const platform::Draw_Style& style) override;
     void Polygon(int n, const int* xs, const int* ys, const platform::Draw_Style& style) override;
+    void Mask(int x1, int y1, int x2, int y2, const unsigned short* bits, int mode,
+              const platform::Draw_Style& style) override;
+    void Text(int x, int y, const std::string& text, int direction, const platform::Draw_Style& style) override;
+    void Boxed_Text(int x1, int y1, int x2, int y2, const std::string& text, int mode,
+                    const platform::Draw_Style& style) override;
+    void Scaled_Text(int x, int y, const std::string& text, double height, double expansion, double spacing,
+                     double angle, int mode, const platform::Draw_Style& style) override;
+    void Picture(const std::string& file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2, int y2,
+                 int mode, int transparent_rgb, const platform::Draw_Style& style) override;
     std::vector<unsigned char> Grab(int x1, int y1, int x2, int y2) override;
     void Put(int x1, int y1, int x2, int y2, const std::vector<unsigned char>& pixels) override;
     void Flush() override;
@@ -35,6 +44,8 @@ private:
     template <class Draw>
     void Exclusive_Or(QRect bounds, int rgb, Draw draw);
     void Changed();
+    // Notes where a drawing may have put pixels (a rectangle holding them all).
+    void Touch(const QRect& reach);
 
     QImage image_;
     QImage xor_lit_; // pixels lit by exclusive-or drawing alone
@@ -42,6 +53,10 @@ private:
     QWidget* passing_window_ = nullptr;  // while no key is offered
     QWidget* key_window_ = nullptr;      // while a key is offered (made at the first offer)
     bool update_pending_ = false;
+    // Where pixels may stand: what was drawn when it was last shown, and what has been
+    // touched since. Only there is the canvas looked at for what it holds.
+    QRect shown_;
+    QRect touched_;
 };
 
 // The one screen canvas of the program.
