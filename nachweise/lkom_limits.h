@@ -7,6 +7,9 @@ struct LKOM_LIMITS {
     int host_limit = 2000;      // min(stop_limit, the host's value); only reported back
     int generate_limit = 100;   // most collectives the generation sheet puts in directly
     int rule_limit = 3000;      // most a stored generation rule may yield; <= 0: no rules
+    // The most states of the load cases, groups and imperfections one run examines; a
+    // run that reaches it stops and says so (Msg_LkomGen_States_Bounded).
+    long long state_limit = 1LL << 22;
 };
 extern constinit LKOM_LIMITS Lkom_Limits;
 

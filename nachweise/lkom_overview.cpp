@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "colours.h"
 #include "core_charset.h"
 #include "lastauswahl.h"
 #include "lkom_liste.h"
+#include "lkomgen_pace.h"
 #include "module_state.h"
+#include "mouse_keys.h"
 #include "nchw_data.h"
+#include "prop_sheet.h"
+#include "px_draw.h"
 #include "screen_text.h"
 #include "textfile_trim.h"
 #include "view_area.h"
@@ -27,16 +32,75 @@ struct Overview_State {
 };
 Overview_State& Overview() { return Module_State<Overview_State>(); }
 
+// Filling the list of thousands of collectives over many load cases takes a while: a
+// fill still at work after its first look-up shows a bar in a box in the middle of the
+// sheet, and Esc stops it (the list is not shown). The look-ups are paced as a
+// generator run's. The box is drawn whole at each look-up, where the sheet stands
+// then (a window manager may still be placing it); the list covers it when it shows.
+class Fill_Watch {
+public:
+    Fill_Watch(int cells, int centre_x, int centre_y) : cells_(std::max(cells, 1)), x_(centre_x), y_(centre_y) {}
+    ~Fill_Watch() {
+        if (offered_) End_Key_Offer();
+    }
+    Fill_Watch(const Fill_Watch&) = delete;
+    Fill_Watch& operator=(const Fill_Watch&) = delete;
+
+    // Counts a cell filled; false once Esc stopped the fill.
+    bool Cell() {
+        ++done_;
+        if (stopped_ || !pace_.Due()) return !stopped_;
+        if (!looked_up_) {  // the first cell: the fill may be over before anyone waits
+            looked_up_ = true;
+            return true;
+        }
+        if (!offered_) {
+            offered_ = true;
+            Begin_Key_Offer();
+        }
+        Draw_Box();
+        while (!stopped_ && hitkey() != -1) stopped_ = getkey() == kKeyEsc;
+        return !stopped_;
+    }
+
+private:
+    static constexpr int kBarWidth = 200;
+    static constexpr int kKeyEsc = 27;
+
+    void Draw_Box() const {
+        int dx = 0, dy = 0;
+        Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        const int x = x_ + dx - kBarWidth / 2, y = y_ + dy - 4;
+        const int filled = static_cast<int>(static_cast<double>(done_) / cells_ * kBarWidth);
+        pxFgc(GetRMXColor(-1));
+        pxRect(x - 10, y - 10, x + kBarWidth + 10, y + 34);
+        Draw_Prop_Sheet_Box(x - 10, y - 10, x + kBarWidth + 10, y + 34);
+        pxFgc(Nearest_Color_Index(235, 245, 225));
+        pxRect(x, y, x + kBarWidth, y + 7);
+        pxFgc(Nearest_Color_Index(0, 0, 160));
+        pxRect(x, y, x + std::min(filled, kBarWidth), y + 7);
+        pxFgc(BLACK_CI);
+        pxText(x, y + 26, "abbrechen mit [Esc]", -1);
+        pxFlsh();
+    }
+
+    LkomGen_Pace pace_;
+    int cells_, x_, y_;
+    int done_ = 0;
+    bool looked_up_ = false, offered_ = false, stopped_ = false;
+};
+
 // One column of the matrix: its head, its right edge, its cells and its entry text
 // rotated below the table.
-void Column(int area, int left, int last, const char* head, int head_colour, const NCHW_DATA* owner, int number,
-            const char* entry_text, int text_colour) {
+bool Column(Fill_Watch& watch, int area, int left, int last, const char* head, int head_colour,
+            const NCHW_DATA* owner, int number, const char* entry_text, int text_colour) {
     const Overview_State& s = Overview();
     Add_Text_to_Scrollable_View_Area(area, left + (kCell - Text_Pixel_Width_Font(head, RFONT_NORMAL)) / 2, 38, head,
                                      kOverviewBold, head_colour, 0);
     Add_Line_to_Scrollable_View_Area(area, left + kCell, 25, left + kCell, last + 6, BLACK_CI);
     int k = 0;
     for (const NCHW_LKOM* c = owner->lkom_first; c; c = c->next, ++k) {
+        if (!watch.Cell()) return false;
         if (const NCHW_LKOM_ROW* r = Lkom_Row_Of(c, number)) {
             char text[32];
             std::snprintf(text, sizeof text, "%.2f", r->factor);
@@ -48,6 +112,7 @@ void Column(int area, int left, int last, const char* head, int head_colour, con
         }
     }
     Add_Rotated_Text_to_Scrollable_View_Area(area, left + 15, last + 13, entry_text, kNormal, text_colour, 270);
+    return true;
 }
 
 void Double_Horizontal(int area, int y, int x1, int x2) {
@@ -60,9 +125,11 @@ void Double_Vertical(int area, int x, int y1, int y2) {
     Add_Line_to_Scrollable_View_Area(area, x, y1, x, y2, BLACK_CI);
 }
 
-void Fill_Overview(int area, const NCHW_DATA* owner, bool imperfections) {
+// False when Esc stopped it.
+bool Fill_Overview(int area, const NCHW_DATA* owner, bool imperfections, int centre_x, int centre_y) {
     const Overview_State& s = Overview();
     const int nlc = Lastauswahl.lastfall.count, nim = imperfections ? Lastauswahl.imperf.count : 0;
+    Fill_Watch watch((nlc + nim) * owner->n_lkom, centre_x, centre_y);
     Add_Text_to_Scrollable_View_Area(area, 15, 35, "Faktoren", kNormal, s.dark_blue, 0);
     int widest = 0, k = 0;
     for (const NCHW_LKOM* c = owner->lkom_first; c; c = c->next, ++k) {
@@ -77,7 +144,8 @@ void Fill_Overview(int area, const NCHW_DATA* owner, bool imperfections) {
         const SEL_LASTFALL& lf = Lastauswahl.lastfall.entries[i];
         char head[16];
         std::snprintf(head, sizeof head, "%d", lf.number);
-        Column(area, a + kCell * i, last, head, BLACK_CI, owner, lf.number, lf.text, BLACK_CI);
+        if (!Column(watch, area, a + kCell * i, last, head, BLACK_CI, owner, lf.number, lf.text, BLACK_CI))
+            return false;
     }
     const int b = a + kCell * nlc;
     if (nim > 0 && nlc > 2)
@@ -86,7 +154,7 @@ void Fill_Overview(int area, const NCHW_DATA* owner, bool imperfections) {
         const SEL_IMPERF& im = Lastauswahl.imperf.entries[i];
         char head[16];
         std::snprintf(head, sizeof head, "-%d", im.number);
-        Column(area, b + kCell * i, last, head, s.red, owner, -im.number, im.text, s.red);
+        if (!Column(watch, area, b + kCell * i, last, head, s.red, owner, -im.number, im.text, s.red)) return false;
     }
     const int right = b + kCell * nim;
     for (int i = 0; i + 1 < owner->n_lkom; ++i)
@@ -97,6 +165,7 @@ void Fill_Overview(int area, const NCHW_DATA* owner, bool imperfections) {
     Double_Vertical(area, a, 10, last + 6);
     Double_Vertical(area, b, 10, last + 6);
     Double_Vertical(area, right, 25, last + 6);
+    return true;
 }
 
 } // namespace
@@ -141,8 +210,14 @@ void Show_Lkom_Overview() {
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title, 10, 1);
     const int area = Create_Scrollable_View_Area(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 1, 1);
     Set_Windows_Break_Button(1);
-    Fill_Overview(area, owner, imperfections);
+    // The sheet is there while its list is filled, so that a long fill shows its bar.
     Activate_Prop_Sheet();
+    if (!Fill_Overview(area, owner, imperfections, (x1 + x2) / 2, (y1 + y2) / 2)) {
+        pxBuff(buffer);
+        Free_Scrollable_View_Area(area);
+        Undefine_Prop_Sheet();
+        return;
+    }
     Show_Scrollable_View_Area(area);
     pxBuff(buffer);
     int dx = 0, dy = 0;

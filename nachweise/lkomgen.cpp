@@ -11,6 +11,7 @@
 #include "lkom_limits.h"
 #include "message_window.h"
 #include "lkom_rbtree.h"
+#include "lkomgen_pace.h"
 #include "lkomgen_work.h"
 #include "mouse_keys.h"
 #include "screen_text.h"
@@ -36,6 +37,7 @@ constexpr int kKeepSelection = 128;
 
 const LKOMGEN_PROGRESS* g_progress = nullptr;
 bool g_holding_ready = false;
+bool g_cancelled = false;  // Esc stopped the last run
 
 // The generation runs hold a load case whose two states give one collective at its
 // favourable state: its unfavourable state would only repeat every collective found,
@@ -219,10 +221,14 @@ struct Lauf {
     int count = 0;
     bool stop = false;
     bool text_drawn = false;
-    bool states_bounded = false;
     long long states = 0;
+    LkomGen_Pace pace;
     char text[160] = "";
 };
+
+// The states of a run that reached the bound (0: it did not): its warning follows once
+// the progress is off the screen.
+long long g_states_bounded = 0;
 
 void Begin_Run(Lauf&) {
     setMouseCursor(kCursorWait);
@@ -238,7 +244,6 @@ void Finish_Run(Lauf& lauf) {
     if (lauf.text_drawn) Set_Progress_Text(lauf.text, 1);
     Nchw_Current.lkom = nullptr;
     S().N_GENERATED_LKOMS_EXIST = lauf.count;
-    if (lauf.states_bounded) Msg_LkomGen_States_Bounded(lauf.states);
 }
 
 // Makes, offers and counts the collective of the current state.
@@ -271,15 +276,26 @@ void Progress_Every_Million(Lauf& lauf, long long states) {
     lauf.text_drawn = true;
 }
 
-// Counts the state about to be examined: the progress text, Esc and the bound on the
-// states of a run. False when the run stops.
+// Looks up from the states: the bar on the screen as far as it has come, and the keys
+// typed meanwhile (Esc stops the run, the others are dropped).
+void Look_Up(Lauf& lauf) {
+    if (g_progress && g_progress->show) g_progress->show();
+    while (!lauf.stop && hitkey() != -1)
+        if (getkey() == kKeyEsc) {
+            lauf.stop = true;
+            g_cancelled = true;
+        }
+}
+
+// Counts the state about to be examined: the progress text, the bound on the states of
+// a run, and now and then the progress and Esc. False when the run stops.
 bool Examine_State(Lauf& lauf) {
     Progress_Every_Million(lauf, ++lauf.states);
-    if (lauf.states > LKOMGEN_STATE_LIMIT) {
-        lauf.states_bounded = true;
+    if (lauf.states > Lkom_Limits.state_limit) {
+        g_states_bounded = lauf.states;
         lauf.stop = true;
-    } else if (hitkey() != -1 && getkey() == kKeyEsc) {
-        lauf.stop = true;
+    } else if (lauf.pace.Due()) {
+        Look_Up(lauf);
     }
     return !lauf.stop;
 }
@@ -333,6 +349,7 @@ void Msg_LkomGen_States_Bounded(long long states) {
 }
 
 void Set_LkomGen_Progress(const LKOMGEN_PROGRESS* progress) { g_progress = progress; }
+bool LkomGen_Run_Cancelled() { return g_cancelled; }
 const LKOMGEN_PROGRESS* LkomGen_Progress() { return g_progress; }
 
 void Reset_Generated_Lkoms() {
@@ -514,6 +531,8 @@ void Do_Generate_Lkoms() {
     if (!LKOM_RBTree) Lkom_Tree_In_Use = 0;
     const int without_imperf = s.opt_without_imperf;
     if (Imperfs().count == 0) s.opt_without_imperf = 1;
+    g_cancelled = false;
+    g_states_bounded = 0;
     const bool progress = g_progress && g_progress->open;
     if (progress) {
         if (s.progress_x > 0) g_progress->open(s.progress_x, s.progress_y, 477, 0);
@@ -525,6 +544,8 @@ void Do_Generate_Lkoms() {
     s.opt_without_imperf = without_imperf;
     for (int i = 0; i < Actions().count; ++i) Actions().entries[i].selected = 1;
     if (progress && g_progress->close) g_progress->close();
+    // Said once the progress is off the screen, so that it covers no line of the box.
+    if (g_states_bounded) Msg_LkomGen_States_Bounded(g_states_bounded);
     if (LKOM_RBTree) {
         if (LKOM_RBTree->n_nodes != s.N_GENERATED_LKOMS_EXIST)
             Msg_Lkom_Count_Mismatch(LKOM_RBTree->n_nodes, s.N_GENERATED_LKOMS_EXIST);

@@ -104,16 +104,14 @@ extern int Lkom_Tree_In_Use;
 // above 0, and a text); without it (always in this library) nothing is shown.
 struct LKOMGEN_PROGRESS {
     void (*open)(int x, int y, int width, int framed);
-    void (*set)(double fraction);
+    void (*set)(double fraction);  // told of every collective kept; cheap
     void (*text)(const char* text, int erase);  // at (progress_x, progress_y - 4)
     void (*close)();
+    void (*show)();  // puts the bar on the screen as set (a few times a second)
 };
-// The manager's progress display while it is open; null when it closes.
-// The most states of the load cases, groups and imperfections one run examines; a run
-// that reaches it stops and says so (Msg_LkomGen_States_Bounded).
-inline constexpr long long LKOMGEN_STATE_LIMIT = 1LL << 22;
-// The box after a run stopped at the limit.
+// The box after a run stopped at the bound on its states (Lkom_Limits.state_limit).
 void Msg_LkomGen_States_Bounded(long long states);
+// The manager's progress display while it is open; null when it closes.
 void Set_LkomGen_Progress(const LKOMGEN_PROGRESS* progress);
 const LKOMGEN_PROGRESS* LkomGen_Progress();
 
@@ -122,6 +120,8 @@ const LKOMGEN_PROGRESS* LkomGen_Progress();
 void Do_Generate_Lkoms();
 // The same, keeping the selected flags of the first 128 action entries.
 void Generate_Lkoms_Keep_Selection();
+// Whether Esc stopped the last run (what it kept so far is held all the same).
+bool LkomGen_Run_Cancelled();
 // Frees the collectives of the holding list and points it at the type of the
 // verification at nchw_index (the first one beyond the end); calc_mode from that type.
 void Reset_Generated_Lkoms();

@@ -1,11 +1,11 @@
 #include "nchw_manager_progress.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "core_charset.h"
 #include "module_state.h"
+#include "mouse_keys.h"
 #include "nchw_data.h"
 #include "screen_text.h"
 
@@ -14,9 +14,10 @@ namespace {
 struct Progress_Bar {
     int open = 0;
     int x = 0, y = 0, width = 0, framed = 0;
-    int filled = 0;  // pixels filled so far
-    std::chrono::steady_clock::time_point shown{};  // when the bar was last put on the screen
+    int filled = 0;  // pixels drawn filled
+    int target = 0;  // pixels to be filled when the bar is next shown
     const char* caption = nullptr;  // the framed box's first words
+    int text_rect[4] = {0, 0, -1, -1};  // where the unframed bar's text stands (x2 < x1: none)
 };
 Progress_Bar& Bar() { return Module_State<Progress_Bar>(); }
 
@@ -59,6 +60,8 @@ void Open(int x, int y, int width, int framed) {
     const char* caption = b.caption;
     b = Progress_Bar{1, x, y, std::max(width, 1), framed, 0};
     b.caption = caption;
+    // The box says "abbrechen mit [Esc]": the key is the generator's while it shows.
+    Begin_Key_Offer();
     if (framed) {
         // The box takes the width of its texts, about the same middle.
         const std::string text = Caption(b);
@@ -90,32 +93,53 @@ void Open(int x, int y, int width, int framed) {
     pxFlsh();
 }
 
+// The generator tells every collective it keeps; the bar is drawn when it is shown.
 void Set(double fraction) {
     Progress_Bar& b = Bar();
-    if (!b.open) return;
-    const int target = std::clamp(static_cast<int>(fraction * b.width), 0, b.width - 2);
-    if (target == b.filled) return;
-    // Only the part that changed is drawn.
-    pxFgc(target > b.filled ? Nearest_Color_Index(0, 0, 160) : GetRMXColor(-1));
-    pxRect(b.x + 1 + std::min(b.filled, target), b.y + 1, b.x + 1 + std::max(b.filled, target), b.y + 6);
-    b.filled = target;
-    // Putting the bar on the screen costs more than a step of the generator: a few
-    // times a second is enough for the eye.
-    const auto now = std::chrono::steady_clock::now();
-    if (now - b.shown < std::chrono::milliseconds(40)) return;
-    b.shown = now;
+    if (b.open) b.target = std::clamp(static_cast<int>(fraction * b.width), 0, b.width - 2);
+}
+
+// Puts the bar on the screen as far as it is filled now (the generator does this a few
+// times a second): only the part that changed is drawn.
+void Show() {
+    Progress_Bar& b = Bar();
+    if (!b.open || b.target == b.filled) return;
+    pxFgc(b.target > b.filled ? Nearest_Color_Index(0, 0, 160) : GetRMXColor(-1));
+    pxRect(b.x + 1 + std::min(b.filled, b.target), b.y + 1, b.x + 1 + std::max(b.filled, b.target), b.y + 6);
+    b.filled = b.target;
     pxFlsh();
 }
 
+// The unframed bar's text above it, in the sheet: the earlier text goes with its
+// background (drawn again in the background colour, the edges of its letters would stay).
+void Sheet_Text(Progress_Bar& b, const char* text, int erase) {
+    int* r = b.text_rect;
+    if (r[2] >= r[0]) {
+        pxFgc(GetRMXColor(-1));
+        pxRect(r[0], r[1], r[2], r[3]);
+        r[2] = r[0] - 1;
+    }
+    if (erase || !text) return;
+    const LKOMGEN_STATE& s = LkomGen_State;
+    const int x = s.progress_x, y = s.progress_y - 4;
+    int extent[4] = {};
+    const int width = pxQTxX(text, -1, extent);
+    // From the top of the capitals to the bar below the descenders.
+    r[0] = x - 1;
+    r[1] = y - extent[3];
+    r[2] = x + width + 1;
+    r[3] = s.progress_y - 1;
+    pxFgc(BLACK_CI);
+    pxText(x, y, text, -1);
+}
+
 void Text(const char* text, int erase) {
-    const Progress_Bar& b = Bar();
+    Progress_Bar& b = Bar();
     if (b.open && b.framed) {
         // The line below the bar: the hint gives way to the count, which names Esc too.
         Box_Line(b, erase ? nullptr : text);
     } else {
-        const LKOMGEN_STATE& s = LkomGen_State;
-        pxFgc(erase ? GetRMXColor(-1) : BLACK_CI);
-        pxText(s.progress_x, s.progress_y - 4, text, -1);
+        Sheet_Text(b, text, erase);
     }
     pxFlsh();
 }
@@ -126,6 +150,7 @@ void Close() {
     if (b.framed) {
         Restore_Screen_Rectangle(Box_Left(b), b.y - kCaptionAbove, Box_Right(b), b.y + kTextBelow);
     } else {
+        Sheet_Text(b, nullptr, 1);
         pxFgc(GetRMXColor(-1));
         pxRect(b.x, b.y, b.x + b.width, b.y + 7);
     }
@@ -133,9 +158,10 @@ void Close() {
     const char* caption = b.caption;
     b = Progress_Bar{};
     b.caption = caption;
+    End_Key_Offer();
 }
 
-const LKOMGEN_PROGRESS kManagerProgress{Open, Set, Text, Close};
+const LKOMGEN_PROGRESS kManagerProgress{Open, Set, Text, Close, Show};
 
 } // namespace
 

@@ -138,7 +138,7 @@ void Make_Auto_Extr(NCHW_DATA* v) {
 int Update_All_Nachweise() {
     if (Lastauswahl.lastfall.count <= 0) return 0;
     View(&NCHW_VIEW_HOOKS::clear_tree);
-    bool changed = false;
+    bool changed = false, cancelled = false;
     for (NCHW_DATA* v = Nchw_Liste.first; v; v = v->next) {
         if (Nchw_Wants_Auto_Extr(v)) {
             Make_Auto_Extr(v);
@@ -146,11 +146,16 @@ int Update_All_Nachweise() {
             for (NCHW_EXTR* e = v->extr_first; e; e = e->next)
                 if (e->standard == 1 && Refresh_Standard_Rule(v, e)) changed = true;
         }
-        for (NCHW_LKOMGEN* g = v->lkomgen_first; g; g = g->next) {
+        // Esc in the progress box stops the generation of this rule and of every rule
+        // after it: each keeps its rows and its count as they were.
+        for (NCHW_LKOMGEN* g = v->lkomgen_first; g && !cancelled; g = g->next) {
             Run_LkomGen(g, 1);
-            Store_LkomGen_State(v, g);
+            cancelled = LkomGen_Run_Cancelled();
+            if (!cancelled) {
+                Store_LkomGen_State(v, g);
+                changed = true;
+            }
             Reset_Generated_Lkoms();
-            changed = true;
         }
         Filter_Objects(v);
     }

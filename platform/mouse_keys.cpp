@@ -41,6 +41,7 @@ struct Input_State {
     bool sheet_event = false;
     int cursor_shown = 1;
     int cursor_shape = 0;
+    int key_offers = 0;            // nesting of Begin_Key_Offer
     std::vector<std::pair<int, int>> saved_positions;
     std::vector<Rect> restrictions;
     Input_Handlers handlers;
@@ -286,6 +287,19 @@ int getkey() {
     Record_Call("getkey", {Arg(key)});
     return key;
 }
+
+void Begin_Key_Offer() {
+    Record_Call("Begin_Key_Offer");
+    if (I().key_offers++ == 0 && !platform::Test_Mode() && I().handlers.key_offer) I().handlers.key_offer(1);
+}
+
+void End_Key_Offer() {
+    Record_Call("End_Key_Offer");
+    if (I().key_offers == 0) return;
+    if (--I().key_offers == 0 && !platform::Test_Mode() && I().handlers.key_offer) I().handlers.key_offer(0);
+}
+
+int Key_Offered() { return I().key_offers > 0 ? 1 : 0; }
 
 int getkeymask() {
     if (!platform::Test_Mode()) platform::Wait(0);

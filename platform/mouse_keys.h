@@ -53,6 +53,15 @@ int getkey();
 // Edit_Prop_Sheet, else 0.
 int getkeymask();
 
+// While a long work offers a key (a progress box's "abbrechen mit [Esc]"), every key
+// typed into the program's windows waits for hitkey and getkey instead of working on a
+// sheet (Esc does not cancel the sheet behind the box), and what is drawn outside the
+// sheets takes the keyboard where no sheet has it. The calls nest; Key_Offered is 1
+// between the outermost pair.
+void Begin_Key_Offer();
+void End_Key_Offer();
+int Key_Offered();
+
 // The record of an event wait; timeout_ms (the seventh word) is read when the mask
 // has RMX_EVENT_TIMEOUT.
 struct RMX_MESSAGE {
@@ -114,6 +123,8 @@ struct Input_Handlers {
     std::function<void(int x, int y)> place_mouse;
     std::function<void(int shape)> cursor_shape;
     std::function<void(int shown)> cursor_shown;
+    // A key offer begins (1) or ends (0).
+    std::function<void(int offered)> key_offer;
 };
 void Set_Input_Handlers(Input_Handlers handlers);
 // Drops every queued event, key and mouse setting (for tests).

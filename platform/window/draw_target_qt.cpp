@@ -8,6 +8,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "core_text_qt.h"
 #include "paths.h"
@@ -43,8 +44,20 @@ QFont Qt_Font_Of(int font) {
 }
 
 void Install_Qt_Text_Measurer() {
+    // Measuring shapes the text anew each time, and the sheets measure the same texts
+    // over and over (the factors of a list of thousands of collectives): the widths are
+    // kept, per font, up to a bound.
     platform::Set_Window_Text_Measurer([](const char* text, int n, int font) {
-        return QFontMetrics(Qt_Font_Of(font)).horizontalAdvance(Drawn_Text(std::string(text, static_cast<size_t>(n))));
+        static std::unordered_map<std::string, int> widths;
+        constexpr size_t kMostKept = 1 << 16;
+        std::string key(text, static_cast<size_t>(n));
+        key.append(reinterpret_cast<const char*>(&font), sizeof font);
+        if (const auto it = widths.find(key); it != widths.end()) return it->second;
+        if (widths.size() >= kMostKept) widths.clear();
+        const int width =
+            QFontMetrics(Qt_Font_Of(font)).horizontalAdvance(Drawn_Text(std::string(text, static_cast<size_t>(n))));
+        widths.emplace(std::move(key), width);
+        return width;
     });
 }
 

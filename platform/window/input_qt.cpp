@@ -4,11 +4,13 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
 #include "core_text_qt.h"
 #include "mouse_keys.h"
+#include "screen_canvas_qt.h"
 
 namespace {
 
@@ -40,6 +42,40 @@ Qt::CursorShape Shape_Of(int shape) {
     case 6: return Qt::WaitCursor;
     default: return Qt::ArrowCursor;
     }
+}
+
+// While a key is offered: every key typed into a window of the program is queued for
+// hitkey and getkey, and no widget or sheet sees it; a message box that comes up during
+// the work (a failure it reports) keeps its keys.
+class Offered_Keys : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+        if (const auto* widget = qobject_cast<QWidget*>(watched); widget && qobject_cast<QMessageBox*>(widget->window()))
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();  // no shortcut takes the key first
+            return true;
+        }
+        if (const int key = Key_Code_Of(static_cast<QKeyEvent*>(event))) {
+            platform::Post_Key(key);
+            Wake_Input_Wait();
+        }
+        return true;
+    }
+};
+
+void Offer_Keys(int offered) {
+    static Offered_Keys* filter = nullptr;
+    if (offered && !filter) {
+        filter = new Offered_Keys;
+        qApp->installEventFilter(filter);
+    } else if (!offered && filter) {
+        qApp->removeEventFilter(filter);
+        delete filter;
+        filter = nullptr;
+    }
+    The_Screen_Canvas().Take_Keys(offered != 0);
 }
 
 } // namespace
@@ -91,5 +127,6 @@ void Input_Qt_Install() {
             QApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
         }
     };
+    h.key_offer = Offer_Keys;
     platform::Set_Input_Handlers(std::move(h));
 }

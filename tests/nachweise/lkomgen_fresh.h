@@ -1,9 +1,10 @@
 #pragma once
 // Test base for the generator: SelFresh, and the generator as the library starts: no
 // collectives held, no tree, no work tables or lists, the default settings and limits,
-// every grouping in window 3, no progress display.
+// every grouping in window 3, no progress display, the system's clock.
 #include "lkom_limits.h"
 #include "lkomgen.h"
+#include "lkomgen_pace.h"
 #include "lkomgen_state.h"
 #include "lkomgen_work.h"
 #include "sel_fresh.h"
@@ -27,6 +28,7 @@ private:
         LKOM_RBTree = nullptr;
         Lkom_Tree_In_Use = 0;
         Set_LkomGen_Progress(nullptr);
+        Set_LkomGen_Clock(nullptr);
         Free_Window_Lists();
         Init_Sel_Einw(0);
         Init_Sel_Lastfall(0);

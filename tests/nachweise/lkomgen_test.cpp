@@ -16,10 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "core_charset.h"
 #include "einw_model_fixture.h"
+#include "lkom_limits.h"
 #include "lkomgen_fresh.h"
+#include "lkomgen_pace.h"
 #include "mouse_keys.h"
 #include "nchw_data.h"
+#include "platform_record.h"
 
 namespace {
 
@@ -420,6 +424,120 @@ TEST_F(LkomGen_Test, KeepSelection) {
     EXPECT_EQ(Lastauswahl.einw.entries[0].selected, 0);
     EXPECT_EQ(Lastauswahl.einw.entries[1].selected, 1);
     EXPECT_EQ(LkomGen_State.N_GENERATED_LKOMS_EXIST, 2);
+}
+
+// ---- how often a run looks up from its states ----
+
+// Q with twelve load cases that act only unfavourably (window 2): 2^12 = 4096 states
+// are examined, and only the one with every load case unfavourable gives a collective.
+void Long_Run_Model() {
+    EINW_DATA* q = F::Action("Q", EINW_KIND_VERAENDERLICH, 1);
+    for (int i = 0; i < 12; ++i) F::Case("Q", q, nullptr);
+}
+
+// The test's clock: each reading is 1/32 s after the one before (exact in binary), and
+// at a chosen reading it queues keys, as a person would press them meanwhile.
+int g_readings = 0;
+int g_keys_at = 0;
+double Test_Clock() {
+    if (++g_readings == g_keys_at) {
+        platform::Script_Key('x');
+        platform::Script_Key(27);
+    }
+    return g_readings / 32.0;
+}
+double Frozen_Clock() {
+    ++g_readings;
+    return 5.0;
+}
+
+// What the run shows: the bar put on the screen, the box opened and closed.
+int g_shows = 0;
+void Count_Show() { ++g_shows; }
+void Note_Open(int, int, int, int) { platform::Record_Call("progress open"); }
+void Note_Close() { platform::Record_Call("progress close"); }
+const LKOMGEN_PROGRESS kCounting{nullptr, nullptr, nullptr, nullptr, Count_Show};
+const LKOMGEN_PROGRESS kNoting{Note_Open, nullptr, nullptr, Note_Close, nullptr};
+
+class LkomGen_Pace_Test : public LkomGen_Test {
+protected:
+    void SetUp() override {
+        LkomGen_Test::SetUp();
+        g_readings = g_keys_at = g_shows = 0;
+        Verification(2, 1);
+        Long_Run_Model();
+        Prepare(1);
+        for (int i = 0; i < Lastauswahl.lastfall.count; ++i) Lastauswahl.lastfall.entries[i].state = 2;
+    }
+    void TearDown() override {
+        Set_LkomGen_Clock(nullptr);
+        platform::Reset_Input();
+        LkomGen_Test::TearDown();
+    }
+};
+
+// The clock is read on the first state and then every 256 states: 16 readings for 4096
+// states, at 1/32 .. 16/32 s. The run looks up on the first state and whenever 0.1 s
+// have passed since it last did: at the readings 1, 5, 9 and 13 (4/32 s apart; 3/32 s
+// is less than 0.1 s). Each look-up shows the bar once and processes the window events
+// once (the event loop of a person's screen, counted here in its place).
+TEST_F(LkomGen_Pace_Test, LooksUpAtABoundedRate) {
+    int waits = 0;
+    platform::Input_Handlers handlers;
+    handlers.wait = [&waits](int) { ++waits; };
+    platform::Set_Input_Handlers(handlers);
+    platform::Set_Test_Mode(false);
+    Set_LkomGen_Clock(Test_Clock);
+    Set_LkomGen_Progress(&kCounting);
+    Do_Generate_Lkoms();
+    platform::Set_Test_Mode(true);
+    platform::Set_Input_Handlers({});
+    EXPECT_EQ(LkomGen_State.N_GENERATED_LKOMS_EXIST, 1);
+    EXPECT_EQ(g_readings, 16);
+    EXPECT_EQ(g_shows, 4);
+    EXPECT_EQ(waits, 4);
+    EXPECT_FALSE(LkomGen_Run_Cancelled());
+    // However many states pass while the clock stands still, the run looks up once.
+    g_readings = g_shows = 0;
+    Set_LkomGen_Clock(Frozen_Clock);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(g_readings, 16);
+    EXPECT_EQ(g_shows, 1);
+}
+
+// Keys pressed between two look-ups are seen at the next one: Esc stops the run there,
+// the key before it is dropped, and the run says that Esc stopped it.
+TEST_F(LkomGen_Pace_Test, EscIsSeenAtTheNextLookUp) {
+    g_keys_at = 6;
+    Set_LkomGen_Clock(Test_Clock);
+    Set_LkomGen_Progress(&kCounting);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(g_readings, 9);  // the look-up after the keys, at the ninth reading
+    EXPECT_EQ(g_shows, 3);
+    EXPECT_TRUE(LkomGen_Run_Cancelled());
+    EXPECT_EQ(LkomGen_State.N_GENERATED_LKOMS_EXIST, 0);  // the collective comes last
+    EXPECT_EQ(hitkey(), -1);
+    // The next run is not cancelled by the last one's Esc.
+    Do_Generate_Lkoms();
+    EXPECT_FALSE(LkomGen_Run_Cancelled());
+    EXPECT_EQ(LkomGen_State.N_GENERATED_LKOMS_EXIST, 1);
+}
+
+// A run that reaches the bound on its states keeps what it found and says so, once its
+// progress is off the screen: the box covers no line of the warning.
+TEST_F(LkomGen_Pace_Test, TheBoundsWarningFollowsTheClosedProgress) {
+    Lkom_Limits.state_limit = 100;
+    Set_LkomGen_Progress(&kNoting);
+    platform::Clear_Recorded_Calls();
+    Do_Generate_Lkoms();
+    std::vector<std::string> order;
+    for (const platform::Recorded_Call& c : platform::Recorded_Calls())
+        if (c.name == "progress open" || c.name == "progress close" || c.name == "Draw_Message") order.push_back(c.name);
+    EXPECT_EQ(order, (std::vector<std::string>{"progress open", "progress close", "Draw_Message"}));
+    const auto lines = platform::Recorded_Calls_Of("Fill_Message");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1].args, (std::vector<std::string>{std::string("100 untersuchten Zuständen beendet;"_ct)}));
+    EXPECT_FALSE(LkomGen_Run_Cancelled());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include "core_charset.h"
 #include "counted_alloc.h"
+#include "lkomgen_pace.h"
+#include "mouse_keys.h"
 #include "nchw_objekte.h"
 #include "nchw_sheet_fixture.h"
 #include "section_files.h"
@@ -221,6 +223,56 @@ TEST_F(LkomOverview, TitleCellsDashesHeadsAndRotatedTexts) {
     platform::Clear_Recorded_Calls();
     Show_Lkom_Overview();
     EXPECT_TRUE(platform::Recorded_Calls_Of("Define_Prop_Sheet").empty());
+}
+
+// The test's clock: a reading every 1/32 s; at a chosen reading a person presses Esc.
+int g_readings = 0;
+int g_esc_at = 0;
+double Clock_Of_The_Fill() {
+    if (++g_readings == g_esc_at) platform::Script_Key(27);
+    return g_readings / 32.0;
+}
+
+// Three load cases and 400 collectives: 1,200 cells, the clock read at the cells 1,
+// 257, 513, 769 and 1025. A fill looks up at its first cell (and shows nothing: it may
+// be over soon) and again 0.1 s later, at the fifth reading: from there on it shows a
+// bar and takes Esc. Esc stops the fill, and the list is not shown.
+TEST_F(LkomOverview, ALongFillShowsABarAndEscStopsIt) {
+    Cases(3);
+    NCHW_DATA* v = Nachweis(1, 500);
+    for (int i = 1; i <= 400; ++i) Lkom(v, i, ("LK " + std::to_string(i)).c_str());
+    Set_LkomGen_Clock(Clock_Of_The_Fill);
+    for (const int esc_at : {0, 3}) {
+        SCOPED_TRACE(esc_at);
+        g_readings = 0;
+        g_esc_at = esc_at;
+        platform::Clear_Recorded_Calls();
+        Nchw_Current.lkom = v->lkom_first;
+        if (!esc_at) platform::Script_Sheet_Turn([] { return 1; });
+        Show_Lkom_Overview();
+        EXPECT_EQ(g_readings, 5);
+        EXPECT_EQ(platform::Recorded_Calls_Of("Begin_Key_Offer").size(), 1u);
+        EXPECT_EQ(platform::Recorded_Calls_Of("End_Key_Offer").size(), 1u);
+        // The box with its bar and "abbrechen mit [Esc]", drawn at the one look-up after the first.
+        EXPECT_EQ(platform::Recorded_Calls_Of("Draw_Prop_Sheet_Box").size(), 1u);
+        bool esc_offered = false;
+        for (const auto& c : platform::Recorded_Calls_Of("pxText")) esc_offered |= c.args[2] == "abbrechen mit [Esc]";
+        EXPECT_TRUE(esc_offered);
+        EXPECT_EQ(platform::Recorded_Calls_Of("Edit_Prop_Sheet").empty(), esc_at != 0);
+        EXPECT_EQ(platform::Recorded_Calls_Of("Undefine_Prop_Sheet").size(), 1u);
+        EXPECT_EQ(hitkey(), -1);
+    }
+    // A fill over before its second look-up shows no bar.
+    g_readings = 0;
+    g_esc_at = 0;
+    platform::Clear_Recorded_Calls();
+    while (v->lkom_first->next) Free_Lkom(v->lkom_first->next);
+    Nchw_Current.lkom = v->lkom_first;
+    platform::Script_Sheet_Turn([] { return 1; });
+    Show_Lkom_Overview();
+    EXPECT_EQ(g_readings, 1);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Begin_Key_Offer").empty());
+    Set_LkomGen_Clock(nullptr);
 }
 
 } // namespace

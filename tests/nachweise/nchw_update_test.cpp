@@ -8,7 +8,9 @@
 
 #include "export_fresh.h"
 #include "lastauswahl.h"
+#include "lkomgen.h"
 #include "lkomgen_state.h"
+#include "mouse_keys.h"
 #include "nchw_globals.h"
 #include "nchw_verwaltung.h"
 #include "platform_record.h"
@@ -163,6 +165,41 @@ TEST_F(NchwUpdate, StandardRulesAndGenerationRules) {
     EXPECT_EQ(g->n_generated, 4);
     EXPECT_EQ(Lkom_Holding.n_lkom, 0);
     EXPECT_EQ(Update_All_Nachweise(), 1);
+}
+
+// Esc in the progress box stops the generation of every rule still to come: the rule
+// whose run it stopped and those after it keep their rows and their count as they were
+// (what a cancelled opening or save keeps); the next update generates them all.
+TEST_F(NchwUpdate, EscLeavesEveryRuleAsItWas) {
+    Model_G_Q();
+    Build_Lastauswahl_Tables(0);
+    NCHW_DATA* v = Verification(1, 500);
+    for (int i = 0; i < Lastauswahl.einw.count; ++i) Lastauswahl.einw.entries[i].selected = 0;
+    NCHW_LKOMGEN* first = New_Standard_LkomGen(v);
+    NCHW_LKOMGEN* second = New_Standard_LkomGen(v);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->n_generated = 77;
+    second->n_generated = -3001;
+    ASSERT_GT(first->n_rows, 2);
+    ASSERT_EQ(first->rows[2].entry_kind, 2);
+    ASSERT_EQ(first->rows[2].number, 1);
+    first->rows[2].state = 2;  // G's load case acts only unfavourably, as stored
+    NCHW_LKOMGEN_ROW* rows = first->rows;
+    platform::Script_Key(27);
+    Update_All_Nachweise();
+    EXPECT_TRUE(LkomGen_Run_Cancelled());
+    EXPECT_EQ(first->n_generated, 77);
+    EXPECT_EQ(first->rows, rows);
+    EXPECT_EQ(first->rows[2].state, 2);
+    EXPECT_EQ(second->n_generated, -3001);
+    EXPECT_EQ(Lkom_Holding.n_lkom, 0);
+    EXPECT_EQ(hitkey(), -1);
+    Update_All_Nachweise();
+    EXPECT_FALSE(LkomGen_Run_Cancelled());
+    // G at 1.35 alone, with Q accompanying (1.5 x 0.7) and with Q leading (1.5).
+    EXPECT_EQ(first->n_generated, 3);
+    EXPECT_EQ(second->n_generated, 4);
 }
 
 // The views of an open manager: the tree is cleared and rebuilt around the update, an

@@ -4,7 +4,14 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
+
+#include "mouse_keys.h"
+#include "prop_sheet.h"
+#include "sheet_dialog_qt.h"
 
 #include "picture_choice.h"
 #include "screen_canvas_qt.h"
@@ -18,16 +25,6 @@ void Run_Event_Loop(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-bool Canvas_Empty() {
-    const QImage& image = The_Screen_Canvas().Image();
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x])) return false;
-    }
-    return true;
 }
 
 class ScreenCanvasQt : public SheetWindowQt {
@@ -48,7 +45,7 @@ TEST_F(ScreenCanvasQt, BusyAnimationShowsAWindowWhileItRuns) {
     EXPECT_TRUE(window->isVisible());
     Stop_Busy_Animation();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(Canvas_Empty());
+    EXPECT_TRUE(Screen_Canvas_Empty());
 }
 
 TEST_F(ScreenCanvasQt, ProgressBarOnItsBoxComesAndGoes) {
@@ -61,7 +58,7 @@ TEST_F(ScreenCanvasQt, ProgressBarOnItsBoxComesAndGoes) {
     EXPECT_EQ(The_Screen_Canvas().Image().pixel(350, 403), qRgb(166, 202, 240));
     Close_Progress_Bar(bar);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(Canvas_Empty());
+    EXPECT_TRUE(Screen_Canvas_Empty());
 }
 
 TEST_F(ScreenCanvasQt, ZoomOutlinesAreDrawnAndPutOutAgain) {
@@ -76,5 +73,84 @@ TEST_F(ScreenCanvasQt, ZoomOutlinesAreDrawnAndPutOutAgain) {
     pxSBop(0);
     Zoom_Rect_Animation(0, 0, 10, 10, 100, 100, 300, 200);
     Zoom_Rectangle_Animation(0, 0, 10, 10, 100, 100, 300, 200);
-    EXPECT_TRUE(Canvas_Empty());
+    EXPECT_TRUE(Screen_Canvas_Empty());
+}
+
+// The window shows exactly the drawn pixels wherever they stand on the screen-sized
+// canvas, its corners and single pixels at even and odd places included.
+TEST_F(ScreenCanvasQt, TheWindowCoversWhatIsDrawnAnywhere) {
+    const int w = NPIXEL_X, h = NPIXEL_Y;
+    struct Case {
+        std::vector<QPoint> dots;
+        QRect shown;
+    };
+    const std::vector<Case> cases = {
+        {{{0, 0}}, QRect(0, 0, 1, 1)},
+        {{{w - 1, h - 1}}, QRect(w - 1, h - 1, 1, 1)},
+        {{{w - 1, 0}, {0, h - 1}}, QRect(0, 0, w, h)},
+        {{{333, 77}}, QRect(333, 77, 1, 1)},
+        {{{334, 78}, {20, 300}, {400, 120}}, QRect(QPoint(20, 78), QPoint(400, 300))},
+    };
+    for (const Case& c : cases) {
+        The_Screen_Canvas().Clear({});
+        pxFgc(BLACK_CI);
+        for (const QPoint& p : c.dots) pxDot(p.x(), p.y());
+        pxFlsh();
+        QWidget* window = The_Screen_Canvas().Window();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->geometry(), c.shown) << c.dots.front().x() << "," << c.dots.front().y();
+    }
+    The_Screen_Canvas().Clear({});
+    pxFlsh();
+    EXPECT_FALSE(The_Screen_Canvas().Window()->isVisible());
+}
+
+// While a key is offered, the canvas is shown by a window that takes the keyboard, and
+// every key typed into the program's windows waits for getkey: Esc on a sheet does not
+// cancel the sheet. Afterwards the canvas lets the keyboard through again and the
+// sheet's Esc is its own.
+TEST_F(ScreenCanvasQt, AnOfferedKeyGoesToTheWorkNotToTheWindows) {
+    Begin_Key_Offer();
+    const int bar = Open_Progress_Bar(300, 400, 200, 1);
+    QPointer<QWidget> window = The_Screen_Canvas().Window();
+    EXPECT_EQ(window->objectName(), QStringLiteral("screen_canvas_keys"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_FALSE(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    QTest::keyClick(window, Qt::Key_Escape);
+    // A sheet shown meanwhile (the manager behind the box) leaves the keys to the work.
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 10, 1);
+    Set_Windows_Break_Button(3);
+    Activate_Prop_Sheet();
+    Sheet_Dialog* sheet = Sheet_Dialog_Of(platform::Current_Sheet()->number);
+    ASSERT_NE(sheet, nullptr);
+    QTest::keyClick(sheet, Qt::Key_A);
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_EQ(getkeymask(), 0);  // the sheet did not end
+    EXPECT_EQ(getkey(), 27);
+    EXPECT_EQ(getkey(), 'a');
+    EXPECT_EQ(getkey(), 27);
+    EXPECT_EQ(hitkey(), -1);
+    // A message box that comes up during the work (a failure it reports) keeps its keys.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnung"), QStringLiteral("Meldung"), QMessageBox::Ok);
+    box.show();
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(hitkey(), -1);
+    Undefine_Prop_Sheet();
+    Close_Progress_Bar(bar);
+    End_Key_Offer();
+    EXPECT_EQ(Key_Offered(), 0);
+    EXPECT_TRUE(!window || !window->isVisible());
+    const int again = Open_Progress_Bar(300, 400, 200, 1);
+    EXPECT_EQ(The_Screen_Canvas().Window()->objectName(), QStringLiteral("screen_canvas"));
+    EXPECT_TRUE(The_Screen_Canvas().Window()->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    Close_Progress_Bar(again);
+    // Without an offer the sheet's Esc is its own again.
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 0, "Blatt", 10, 1);
+    Set_Windows_Break_Button(3);
+    Activate_Prop_Sheet();
+    QTest::keyClick(Sheet_Dialog_Of(platform::Current_Sheet()->number), Qt::Key_Escape);
+    EXPECT_EQ(getkeymask(), 1);  // the sheet's cancel waits for its edit
+    EXPECT_EQ(hitkey(), -1);
 }

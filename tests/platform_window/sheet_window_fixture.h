@@ -9,6 +9,7 @@
 
 #include "platform_record.h"
 #include "platform_window.h"
+#include "screen_canvas_qt.h"
 #include "prop_sheet_model.h"
 #include "px_draw.h"
 #include "screen_text.h"
@@ -39,4 +40,15 @@ inline void When_Shown(std::function<void()> act) {
         act();
     });
     timer->start();
+}
+
+// Whether nothing is drawn on the screen canvas (outside every sheet).
+inline bool Screen_Canvas_Empty() {
+    const QImage& image = The_Screen_Canvas().Image();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x])) return false;
+    }
+    return true;
 }
