@@ -24,6 +24,7 @@
 #include "prop_sheet.h"
 #include "screen_text.h"
 #include "sheet_dialog_qt.h"
+#include "typed_text_hint_qt.h"
 
 using platform::Element;
 using platform::Element_Kind;
@@ -148,6 +149,8 @@ QWidget* Sheet_Dialog::Make_Widget(Element& e) {
         auto* edit = new QLineEdit(this);
         edit->installEventFilter(new Step_Filter(edit, n));
         if (e.kind == Element_Kind::Float) edit->installEventFilter(this);
+        // The sheets' text fields hold names that the data files keep as quoted texts.
+        if (e.kind == Element_Kind::Text) Watch_Typed_Text(edit, Text_Field::Quoted);
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, n] {
             Element* el = platform::Find_Element(n);
             if (!el || !edit->isModified()) return;
@@ -211,6 +214,8 @@ QWidget* Sheet_Dialog::Make_Widget(Element& e) {
     case Element_Kind::Table: {
         auto* table = new QTableWidget(this);
         table->verticalHeader()->setDefaultSectionSize(kRowHeight + 2);
+        // The texts of the sheets' tables are names of the data files' quoted texts.
+        table->setItemDelegate(new Typed_Text_Delegate(table, Text_Field::Quoted));
         connect(table, &QTableWidget::cellChanged, this, [this, n](int, int) {
             Element* el = platform::Find_Element(n);
             if (!el || placing_) return;
@@ -401,8 +406,11 @@ void Sheet_Dialog::Show_Value(const Element& e) {
     case Element_Kind::Text:
         if (e.buffer) {
             auto* edit = static_cast<QLineEdit*>(w);
-            edit->setText(Core_To_QString(std::string(e.buffer, strnlen(e.buffer, static_cast<size_t>(e.max_length)))));
-            // Names are stored padded with blanks: show their beginning, not the padding.
+            // Names are stored padded with blanks: the field shows and takes the name
+            // without its padding (a field full of blanks would take no typed character).
+            std::string text(e.buffer, strnlen(e.buffer, static_cast<size_t>(e.max_length)));
+            text.erase(text.find_last_not_of(' ') + 1);
+            edit->setText(Core_To_QString(text));
             edit->setCursorPosition(0);
         }
         break;
@@ -448,8 +456,13 @@ void Sheet_Dialog::Write_Value(Element& e) {
         break;
     case Element_Kind::Text:
         if (e.buffer) {
-            const std::string t = QString_To_Core(static_cast<QLineEdit*>(w)->text());
-            const size_t len = std::min(t.size(), static_cast<size_t>(e.max_length));
+            const size_t max = static_cast<size_t>(std::max(0, e.max_length));
+            const size_t old = strnlen(e.buffer, max);
+            // A name padded with blanks to the field's length stays padded.
+            const bool padded = old == max && max > 0 && e.buffer[max - 1] == ' ';
+            std::string t = Typed_Text_Bytes(static_cast<QLineEdit*>(w)->text(), Text_Field::Quoted);
+            if (padded && t.size() < max) t.append(max - t.size(), ' ');
+            const size_t len = std::min(t.size(), max);
             std::memcpy(e.buffer, t.data(), len);
             e.buffer[len] = '\0';
         }
@@ -474,9 +487,9 @@ void Sheet_Dialog::Write_Value(Element& e) {
             if (col.readonly || col.activity != 1) continue;
             for (int r = 0; r < e.table_rows && r < table->rowCount(); ++r) {
                 const QTableWidgetItem* item = table->item(r, static_cast<int>(c));
-                const std::string text = item ? QString_To_Core(item->text()) : std::string();
-                if (!col.number) col.texts[static_cast<size_t>(r)] = text;
-                else platform::Read_Typed_Number(text, &col.values[static_cast<size_t>(r)]);
+                const QString typed = item ? item->text() : QString();
+                if (!col.number) col.texts[static_cast<size_t>(r)] = Typed_Text_Bytes(typed, Text_Field::Quoted);
+                else platform::Read_Typed_Number(QString_To_Core(typed), &col.values[static_cast<size_t>(r)]);
             }
         }
         break;
