@@ -18,10 +18,12 @@ char16_t Shown(unsigned char b, Text_Field field) {
 // character.
 unsigned char Core_Byte(char32_t c, Text_Field field) {
     if (c == 0xAB || c == 0xBB) return '"';  // « »: their bytes open and close a quoted text
+    if (c == '\'' && field == Text_Field::Name) return '`';
     const int b = core_charset::Encode_Char(c);
     if (b < 0) return '?';
     const char byte = static_cast<char>(b);
-    if (field == Text_Field::Quoted && Quoted_Text_Byte(byte) != byte) return static_cast<unsigned char>(Quoted_Text_Byte(byte));
+    const bool quoted = field == Text_Field::Quoted || field == Text_Field::Name;
+    if (quoted && Quoted_Text_Byte(byte) != byte) return static_cast<unsigned char>(Quoted_Text_Byte(byte));
     if (field == Text_Field::Token && Token_Text_Byte(byte) != byte) return static_cast<unsigned char>(Token_Text_Byte(byte));
     const char16_t shown = core_charset::Decode_Byte(static_cast<unsigned char>(b));
     if (shown == c) return static_cast<unsigned char>(b);

@@ -10,6 +10,8 @@
 //   core bytes in which 0xFE, 0xFD and 0xFC stand for a blank, a line feed and a
 //   carriage return, so that they cannot stand for themselves;
 // - a Latin-1 text (the data-set store's entry names).
+// The names of the managers' objects are quoted texts that their export also writes
+// between apostrophes: there the apostrophe is stored as the backquote.
 //
 // A character the field keeps is stored as its byte and shows as typed everywhere. Any
 // other character is stored as one plain byte that shows the same in every window, list
@@ -25,7 +27,9 @@
 #include <QString>
 #include <string>
 
-enum class Text_Field { Quoted, Token, Latin1 };
+// Name: a quoted text that names an object of the managers, whose export writes names
+// between apostrophes: an apostrophe is stored as the backquote.
+enum class Text_Field { Quoted, Name, Token, Latin1 };
 
 // The bytes stored for the typed text (one per character; a character beyond the Basic
 // Multilingual Plane is one '?'; the text ends at a NUL).

@@ -39,6 +39,9 @@ constexpr int kRowHeight = 16;
 
 QString Object_Name(int element) { return QStringLiteral("ps_element_%1").arg(element); }
 
+// The kind of field a text element's text ends in.
+Text_Field Field_Kind(const Element& e) { return e.name_field ? Text_Field::Name : Text_Field::Quoted; }
+
 QIcon Picture_Icon(const std::string& picture, QStyle* style) {
     if (picture == SYMBOLIC_BREAK_RASTER) return style->standardIcon(QStyle::SP_DialogCancelButton);
     if (picture == SYMBOLIC_OK_RASTER) return style->standardIcon(QStyle::SP_DialogOkButton);
@@ -149,8 +152,7 @@ QWidget* Sheet_Dialog::Make_Widget(Element& e) {
         auto* edit = new QLineEdit(this);
         edit->installEventFilter(new Step_Filter(edit, n));
         if (e.kind == Element_Kind::Float) edit->installEventFilter(this);
-        // The sheets' text fields hold names that the data files keep as quoted texts.
-        if (e.kind == Element_Kind::Text) Watch_Typed_Text(edit, Text_Field::Quoted);
+
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, n] {
             Element* el = platform::Find_Element(n);
             if (!el || !edit->isModified()) return;
@@ -329,7 +331,11 @@ void Sheet_Dialog::Sync_Element(Element& e) {
     } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
         radio->setText(Core_To_QString(e.text));
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (e.kind == Element_Kind::Text) edit->setMaxLength(std::max(0, e.max_length));
+        if (e.kind == Element_Kind::Text) {
+            edit->setMaxLength(std::max(0, e.max_length));
+            // The sheets' text fields hold names that the data files keep as quoted texts.
+            Watch_Typed_Text(edit, Field_Kind(e));
+        }
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         combo->clear();
         for (const auto& entry : e.entries) combo->addItem(Core_To_QString(entry.text));
@@ -460,7 +466,7 @@ void Sheet_Dialog::Write_Value(Element& e) {
             const size_t old = strnlen(e.buffer, max);
             // A name padded with blanks to the field's length stays padded.
             const bool padded = old == max && max > 0 && e.buffer[max - 1] == ' ';
-            std::string t = Typed_Text_Bytes(static_cast<QLineEdit*>(w)->text(), Text_Field::Quoted);
+            std::string t = Typed_Text_Bytes(static_cast<QLineEdit*>(w)->text(), Field_Kind(e));
             if (padded && t.size() < max) t.append(max - t.size(), ' ');
             const size_t len = std::min(t.size(), max);
             std::memcpy(e.buffer, t.data(), len);

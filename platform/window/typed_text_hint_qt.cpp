@@ -29,6 +29,8 @@ public:
     ~Typed_Text_Hint() override { delete label_; }
 
     QString Shown() const { return shown_; }
+    // The kind of field a line edit's text ends in.
+    Text_Field field = Text_Field::Quoted;
 
     // One more character typed into an editor that takes its text key by key: the note
     // names every character it could not keep since the note was last taken away.
@@ -83,10 +85,14 @@ Typed_Text_Hint* Hint_Of(const QWidget* edit) {
 } // namespace
 
 void Watch_Typed_Text(QLineEdit* edit, Text_Field field) {
-    if (!edit || Hint_Of(edit)) return;
-    auto* hint = new Typed_Text_Hint(edit);
-    QObject::connect(edit, &QLineEdit::textEdited, hint,
-                     [hint, field](const QString& text) { hint->Show(Typed_Text_Note(text, field)); });
+    if (!edit) return;
+    Typed_Text_Hint* hint = Hint_Of(edit);
+    if (!hint) {
+        hint = new Typed_Text_Hint(edit);
+        QObject::connect(edit, &QLineEdit::textEdited, hint,
+                         [hint](const QString& text) { hint->Show(Typed_Text_Note(text, hint->field)); });
+    }
+    hint->field = field;
 }
 
 void Tell_Typed_Character(QWidget* editor, const QString& typed, Text_Field field) {

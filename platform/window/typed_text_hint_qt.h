@@ -10,7 +10,8 @@
 
 class QLineEdit;
 
-// Keeps the line edit saying it for the kind of field its text ends in.
+// Keeps the line edit saying it for the kind of field its text ends in (called again: for
+// the kind given last).
 void Watch_Typed_Text(QLineEdit* edit, Text_Field field);
 // An editor that takes its text key by key (the text boxes of the sheets): a typed
 // character the field cannot keep is named under it, until it loses the focus or hides.

@@ -171,7 +171,7 @@ TEST_F(Einwirk2003, TextsHoldingTheQuoteBytesReadBackWithEverythingAfterThem) {
     Read_Einwirk_2003(file.get());
     EXPECT_EQ(Section_Fault_Offset(), -1);
     EXPECT_NE(file.Rest().find(foreign.substr(1)), std::string::npos);
-    EXPECT_EQ(Einwirk_Model_Counts(), (std::vector<int>{2, 5, 8, 2}));
+    ASSERT_EQ(Einwirk_Model_Counts(), (std::vector<int>{2, 5, 8, 2}));
     EXPECT_EQ(std::string(Nth(Einw_Model.einwirkungen, 0)->name), Pad("Wind \"A\"", EINW_NAME_LEN));
     EXPECT_EQ(std::string(Nth(Einw_Model.ordner, 0)->name), Pad("\"Ordner\"", EINW_ORDNER_NAME_LEN));
     EXPECT_EQ(std::string(Nth(Einw_Model.lastfaelle, 0)->name), Pad("LF \"1", EINW_NAME_LEN));

@@ -81,6 +81,54 @@ TEST_F(SheetWindowQt, ATextFieldSaysAtOnceWhatItCannotKeepAndShowsWhatItStores) 
     EXPECT_EQ(Edit_Prop_Sheet(), 9);
 }
 
+// A field that holds a name of the managers says that an apostrophe becomes a backquote
+// (their export writes names between apostrophes; the name changed without a word).
+TEST_F(SheetWindowQt, ANameFieldSaysThatAnApostropheBecomesABackquote) {
+    char name[25] = "";
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Name", 5, 1);
+    const int text = Add_Text_to_PS(120, 160, 24, 24, name, 5);
+    Set_Text_Field_Holds_Name(text);
+    Activate_Prop_Sheet();
+    QString note;
+    When_Shown([text, &note] {
+        auto* t = Widget<QLineEdit>(text);
+        j7test::Type_Text(t, QStringLiteral("Wind 'A'"));
+        note = Typed_Text_Note_Shown(t);
+        QTest::keyClick(t, Qt::Key_Return);
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(note, QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: '→`"));
+    EXPECT_STREQ(name, "Wind `A`");
+}
+
+// A name padded with blanks to its field's length shows without the padding, so that
+// typed characters have room (a field full of blanks took none), and is written back
+// padded as it was.
+TEST_F(SheetWindowQt, APaddedNameShowsWithoutItsBlanksAndStaysPadded) {
+    char name[25] = "Eigengewicht            ";
+    char blank[29] = "                            ";
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Name", 5, 1);
+    const int text = Add_Text_to_PS(120, 160, 24, 24, name, 5);
+    const int empty = Add_Text_to_PS(120, 200, 28, 28, blank, 6);
+    Activate_Prop_Sheet();
+    QString shown, shown_empty;
+    When_Shown([&] {
+        auto* t = Widget<QLineEdit>(text);
+        shown = t->text();
+        shown_empty = Widget<QLineEdit>(empty)->text();
+        t->end(false);
+        j7test::Type_Text(t, QStringLiteral(" 2"));
+        j7test::Type_Text(Widget<QLineEdit>(empty), QStringLiteral("Neu"));
+        QTest::keyClick(t, Qt::Key_Return);
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(shown, QStringLiteral("Eigengewicht"));
+    EXPECT_EQ(shown_empty, QString());
+    EXPECT_EQ(std::string(name), "Eigengewicht 2" + std::string(10, ' '));
+    // The end of the edit writes every field.
+    EXPECT_EQ(std::string(blank), "Neu" + std::string(25, ' '));
+}
+
 // The same in a text column of a table (the group names of the actions manager).
 TEST_F(SheetWindowQt, ATableCellSaysAtOnceWhatItCannotKeepAndShowsWhatItStores) {
     Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Gruppen", 5, 1);
