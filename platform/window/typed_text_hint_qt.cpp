@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace {
 
@@ -18,8 +19,11 @@ QStatusBar* Status_Bar_Of(const QWidget* w) {
     return window ? window->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-// The note of one line edit. Under the field it is a small window of its own: it never
-// takes the focus, and typing does not take it away as it takes a tool tip away.
+// The note of one line edit. Under the field it is a label on the field's window, raised
+// over what stands there and transparent for the mouse (a click goes to the widget under
+// it); typing does not take it away as it takes a tool tip away. Where the window has no
+// room under the field it stands above it; an editor that is the window itself (a sheet
+// with a text box) has it at its bottom.
 class Typed_Text_Hint : public QObject {
 public:
     explicit Typed_Text_Hint(QWidget* edit) : QObject(edit), edit_(edit) {
@@ -47,15 +51,16 @@ public:
         } else if (note.isEmpty()) {
             if (label_) label_->hide();
         } else {
+            QWidget* window = edit_->window();
             if (!label_) {
-                label_ = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
-                label_->setAttribute(Qt::WA_ShowWithoutActivating);
+                label_ = new QLabel(window);
+                label_->setAttribute(Qt::WA_TransparentForMouseEvents);
                 label_->setStyleSheet(QStringLiteral("QLabel { background: #ffffdc; color: black; "
                                                      "border: 1px solid #808080; padding: 2px 4px; }"));
             }
             label_->setText(note);
             label_->adjustSize();
-            label_->move(edit_->mapToGlobal(QPoint(0, edit_->height() + 1)));
+            label_->move(Place(window, label_->size()));
             label_->show();
             label_->raise();
         }
@@ -64,6 +69,17 @@ public:
     }
 
 protected:
+    // Where the note stands on the window: under the field, else above it; inside the
+    // window's width.
+    QPoint Place(QWidget* window, QSize size) const {
+        if (edit_ == window) return QPoint(2, std::max(0, window->height() - size.height() - 2));
+        const QPoint field = edit_->mapTo(window, QPoint(0, 0));
+        int y = field.y() + edit_->height() + 1;
+        if (y + size.height() > window->height()) y = std::max(0, field.y() - size.height() - 1);
+        const int x = std::max(0, std::min(field.x(), window->width() - size.width()));
+        return QPoint(x, y);
+    }
+
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) Show(QString());
         return false;

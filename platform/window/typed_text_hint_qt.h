@@ -2,7 +2,7 @@
 // A field whose typed text the stored text cannot keep says so at once: while the user
 // types, a note names each character it cannot keep and what it stores instead
 // ("Nicht speicherbare Zeichen werden ersetzt: »→"  –→-"), in the status bar of a main
-// window that has one, else under the field. The note stays until the field loses the
+// window that has one, else under the field (a label that the mouse passes through). The note stays until the field loses the
 // focus or keeps all it holds; what the field shows after the edit is what is stored.
 #include <QStyledItemDelegate>
 

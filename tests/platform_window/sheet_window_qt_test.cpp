@@ -59,13 +59,15 @@ TEST_F(SheetWindowQt, ATextFieldSaysAtOnceWhatItCannotKeepAndShowsWhatItStores) 
         note_at_first = !Typed_Text_Note_Shown(t).isEmpty();
         j7test::Type_Text(t, QStringLiteral("»A« – ä"));
         note_while_typing = Typed_Text_Note_Shown(t);
-        // Under the field, in a window of its own.
+        // Under the field, on the sheet; a click there goes to what stands under it.
         QLabel* note = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* label = qobject_cast<QLabel*>(top); label && label->isVisible() && label->text() == note_while_typing)
-                note = label;
+        for (auto* label : t->window()->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == note_while_typing) note = label;
         ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->geometry().top(), t->mapToGlobal(QPoint(0, t->height() + 1)).y());
+        // Under the field, moved left as far as the sheet's width asks (here to its edge).
+        EXPECT_EQ(note->mapToGlobal(QPoint(0, 0)).y(), t->mapToGlobal(QPoint(0, t->height() + 1)).y());
+        EXPECT_EQ(note->geometry().left(), 0);
+        EXPECT_TRUE(note->testAttribute(Qt::WA_TransparentForMouseEvents));
         EXPECT_EQ(t->text(), QStringLiteral("Wind »A« – ä"));  // what was typed, while typing
         QTest::keyClick(t, Qt::Key_Return);
     });
