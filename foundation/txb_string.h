@@ -32,8 +32,9 @@ char* Read_TXB_String(FILE* f);
 // its line (a line feed behind it is not consumed): a length line that is not "TXB" and
 // a decimal number on one line, a chunk missing before the announced length is reached,
 // a chunk shorter than TXB_CHUNK_MAX that leaves text missing (the writer fills every
-// chunk but the last; the damage is then on the line after it), a chunk whose line or file ends before its closing byte, a NUL byte in a chunk (a text
-// cannot hold it), a chunk longer than the rest of the announced length or than 255
-// bytes, more than TXB_CHUNKS_MAX chunks. The text of the chunks read whole before the
+// chunk but the last; the damage is then on the line after it), a chunk whose line or
+// file ends before its closing byte, a NUL byte in a chunk (a text cannot hold it), a
+// chunk longer than the rest of the announced length or than 255 bytes, more than
+// TXB_CHUNKS_MAX chunks. The text of the chunks read whole before the
 // damage is returned (null for none); a length of 0 or less gives null without damage.
 char* Read_TXB_String_In_Lines(FILE* f, bool* damaged);

@@ -13,7 +13,7 @@ char16_t Shown(unsigned char b, Text_Field field) {
     return field == Text_Field::Latin1 ? static_cast<char16_t>(b) : core_charset::Decode_Byte(b);
 }
 
-// The byte of a character in a core text (Quoted, Token): the conversion's byte,
+// The byte of a character in a core text (Quoted, Name, Token): the conversion's byte,
 // unless that byte may not stand in the field or shows as something that is no
 // character.
 unsigned char Core_Byte(char32_t c, Text_Field field) {

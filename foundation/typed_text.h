@@ -2,16 +2,16 @@
 // What a text keeps of what the user typed, and what the writers put into the fields of
 // the data files: one rule for every edit field and every writer.
 //
-// A text ends in one of three kinds of field:
+// A text ends in one of these kinds of field:
 // - a quoted text of a data file (names, group names, annotations, comments, annex
 //   names, load-definition names): core bytes between 0xAE and 0xAF, which therefore
 //   never stand inside it;
 // - a blank-free token (the layup's name in the input file and the data-set store):
 //   core bytes in which 0xFE, 0xFD and 0xFC stand for a blank, a line feed and a
 //   carriage return, so that they cannot stand for themselves;
-// - a Latin-1 text (the data-set store's entry names).
-// The names of the managers' objects are quoted texts that their export also writes
-// between apostrophes: there the apostrophe is stored as the backquote.
+// - a Latin-1 text (the data-set store's entry names);
+// - a name of the managers' objects: a quoted text that their export also writes between
+//   apostrophes, so that the apostrophe is stored as the backquote.
 //
 // A character the field keeps is stored as its byte and shows as typed everywhere. Any
 // other character is stored as one plain byte that shows the same in every window, list
