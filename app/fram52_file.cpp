@@ -21,8 +21,9 @@ namespace fram52_datei {
 std::string Text_Token(const char* text, std::size_t max_len) {
     std::string token(text ? text : "", text ? strnlen(text, max_len) : 0);
     if (token.empty()) token = " ";
-    for (char& c : token)
-        if (c == '\t' || c == '\v' || c == '\f') c = ' ';
+    // The bytes that stand for blanks and line ends in a token cannot stand for
+    // themselves: ² would read back as a line break.
+    for (char& c : token) c = c == '\t' || c == '\v' || c == '\f' ? ' ' : Token_Text_Byte(c);
     Protect_Blanks(token.data());
     return token;
 }

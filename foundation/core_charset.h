@@ -134,3 +134,9 @@ inline constexpr char BYTE_PSI_AS_CAPITAL = '\xB8';
 inline constexpr char BYTE_THETA_ALT = '\xB0';
 inline constexpr char BYTE_GE_LIST = '\xF2';
 inline constexpr char BYTE_LE_DECODE = '\xF3';
+
+// The byte that stands inside a quoted text for b: the double quote for the two bytes
+// that open and close a quoted text, else b. Every writer of a quoted text puts its
+// bytes through it, whatever the text holds (typed names never hold those bytes; names
+// read from imports and other programs' files may). See typed_text.h.
+constexpr char Quoted_Text_Byte(char b) { return b == BYTE_QUOTE_OPEN || b == BYTE_QUOTE_CLOSE ? '"' : b; }

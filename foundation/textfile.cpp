@@ -1,6 +1,7 @@
 #include "textfile.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -50,9 +51,13 @@ int Read_String_Body(FILE* f, char* buf, int max, unsigned char close, bool stop
     return len;
 }
 
+// A text between the quote bytes never holds one of them: it would end (or, for other
+// readers, open) the text early and take what follows for its rest.
 int Write_Framed(FILE* f, const char* text, char open, char close) {
     if (!f) return 1;
-    return std::fprintf(f, "%c%s%c", open, text ? text : "", close) < 0 ? 1 : 0;
+    const bool quoted = open == BYTE_QUOTE_OPEN && close == BYTE_QUOTE_CLOSE;
+    const std::string body = quoted ? Quotable_Text(text) : std::string(text ? text : "");
+    return std::fprintf(f, "%c%s%c", open, body.c_str(), close) < 0 ? 1 : 0;
 }
 
 // Parses up to n numbers of one kind from a line; the rest become 0.
@@ -176,6 +181,12 @@ int Read_Quoted_Name(FILE* f, char* buf) {
     std::memcpy(buf, name, static_cast<size_t>(len > QUOTED_NAME_MAX ? QUOTED_NAME_MAX : len));
     buf[len > QUOTED_NAME_MAX ? QUOTED_NAME_MAX : len] = '\0';
     return len > QUOTED_NAME_MAX ? QUOTED_NAME_MAX : len;
+}
+
+std::string Quotable_Text(const char* text) {
+    std::string out(text ? text : "");
+    for (char& c : out) c = Quoted_Text_Byte(c);
+    return out;
 }
 
 int Write_Quoted_String(FILE* f, const char* text) { return Write_Framed(f, text, BYTE_QUOTE_OPEN, BYTE_QUOTE_CLOSE); }

@@ -8,6 +8,7 @@
 // done. Readers skip tabs, line feeds and blanks before a quoted or delimited string
 // (carriage returns are not skipped).
 #include <cstdio>
+#include <string>
 
 #include "core_charset.h"
 
@@ -52,14 +53,19 @@ int Read_Quoted_Token(FILE* f, char* buf);
 // 0xAF the name is cut to 99 and the reading stops there (the next read continues at
 // character 101). No opening 0xAE (consumed): empty buf and 0.
 int Read_Quoted_Name(FILE* f, char* buf);
-// Writes "«%s»" (a null text as the empty string).
+// Writes "«%s»" (a null text as the empty string); a quote byte inside the text is
+// written as the double quote (Quoted_Text_Byte), so that the text ends where it ends.
 int Write_Quoted_String(FILE* f, const char* text);
+// The text as a quoted text holds it: every byte through Quoted_Text_Byte (null: ""),
+// for writers that format the quote bytes themselves.
+std::string Quotable_Text(const char* text);
 // Skips white space and reads one character; when it is open, reads up to close or
 // the end of the file, at most size - 1 characters, and skips the rest up to close.
 // buf is always terminated. Returns the number of characters (0 without the opening
 // character); -1 for a null file or buffer or size < 1.
 int Read_Delimited_String(FILE* f, char* buf, int size, char open, char close);
-// Writes "%c%s%c" (a null text as the empty string).
+// Writes "%c%s%c" (a null text as the empty string); between the quote bytes as
+// Write_Quoted_String.
 int Write_Delimited_String(FILE* f, const char* text, char open, char close);
 
 // ---- numbers ----

@@ -47,6 +47,15 @@ int Protect_Blanks(char* text) { return Map_Bytes(text, kPlain, kProtected); }
 
 int Unprotect_Blanks(char* text) { return Map_Bytes(text, kProtected, kPlain); }
 
+char Token_Text_Byte(char b) {
+    switch (b) {
+    case BYTE_PROTECTED_LF: return '2';
+    case BYTE_PROTECTED_CR: return '3';
+    case BYTE_PROTECTED_BLANK: return '_';
+    default: return b;
+    }
+}
+
 char* Copy_String_Bounded(char* dst, const char* src, unsigned n) {
     if (!dst || !src || n == 0) return dst;
     unsigned i = 0;

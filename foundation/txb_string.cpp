@@ -117,6 +117,15 @@ bool Read_Chunk_On_Its_Line(FILE* f, char* chunk, int room, int* got) {
     }
 }
 
+// Past the rest of a chunk's line: blanks, tabs and a carriage return, then its line
+// feed; the file then stands where the next line begins (or at what else follows on
+// this line).
+void Leave_The_Line(FILE* f) {
+    int c = 0;
+    while ((c = std::fgetc(f)) == ' ' || c == '\t' || c == '\r') {}
+    if (c != '\n' && c != EOF) std::ungetc(c, f);
+}
+
 } // namespace
 
 int Write_TXB_String(FILE* f, const char* text) {
@@ -128,7 +137,8 @@ int Write_TXB_String(FILE* f, const char* text) {
         const size_t end = at + TXB_CHUNK_MAX < n ? at + TXB_CHUNK_MAX : n;
         if (std::fputc(kQuoteOpen, f) == EOF) failed = true;
         for (size_t i = at; i < end; ++i) {
-            const char c = text[i] == '\n' ? TXB_LINE_FEED : text[i];
+            // A quote byte would end the chunk early: its line's rest would be lost.
+            const char c = text[i] == '\n' ? TXB_LINE_FEED : Quoted_Text_Byte(text[i]);
             if (std::fputc(static_cast<unsigned char>(c), f) == EOF) failed = true;
         }
         result = std::fprintf(f, "%c\n", BYTE_QUOTE_CLOSE);
@@ -175,6 +185,14 @@ char* Read_TXB_String_In_Lines(FILE* f, bool* damaged) {
             break;
         }
         if (!text.Append(chunk, got)) return nullptr;
+        // Every chunk but the last is written full: a shorter one that leaves text
+        // missing was the block's last, and the line after it is another one's (a name
+        // of another program's section would be taken for the text's rest).
+        if (got < TXB_CHUNK_MAX && text.Missing() > 0) {
+            Leave_The_Line(f);
+            *damaged = true;
+            break;
+        }
     }
     return text.Release();
 }

@@ -13,7 +13,8 @@ inline constexpr char TXB_LINE_FEED = '\x01'; // a line feed inside a chunk
 inline constexpr int TXB_CHUNKS_MAX = 100000; // the reader stops after this many chunks
 inline constexpr int TXB_FIRST_CAPACITY = 1024; // bytes the reader allocates before it grows
 
-// Writes the text as a block; a null text writes the length 0 and no chunk. Returns the
+// Writes the text as a block; a null text writes the length 0 and no chunk. A quote byte
+// of the text is written as the double quote (Quoted_Text_Byte). Returns the
 // result of the last formatted write, negative when a write failed.
 int Write_TXB_String(FILE* f, const char* text);
 
@@ -30,8 +31,10 @@ char* Read_TXB_String(FILE* f);
 // among them, for its own). Damage sets *damaged and leaves the file where it begins, on
 // its line (a line feed behind it is not consumed): a length line that is not "TXB" and
 // a decimal number on one line, a chunk missing before the announced length is reached,
-// a chunk whose line or file ends before its closing byte, a NUL byte in a chunk (a text
-// cannot hold it), a chunk longer than the rest of the announced length or than 255
-// bytes, more than TXB_CHUNKS_MAX chunks. The text of the chunks read whole before the
+// a chunk shorter than TXB_CHUNK_MAX that leaves text missing (the writer fills every
+// chunk but the last; the damage is then on the line after it), a chunk whose line or
+// file ends before its closing byte, a NUL byte in a chunk (a text cannot hold it), a
+// chunk longer than the rest of the announced length or than 255 bytes, more than
+// TXB_CHUNKS_MAX chunks. The text of the chunks read whole before the
 // damage is returned (null for none); a length of 0 or less gives null without damage.
 char* Read_TXB_String_In_Lines(FILE* f, bool* damaged);

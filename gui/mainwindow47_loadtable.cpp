@@ -9,6 +9,7 @@
 #include "mainwindow47.h"
 #include "qlabelheader.h"
 #include "spinboxdelegate.h"
+#include "typed_text_hint_qt.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ void MainWindow47::init_schnittgroessen() {
         spinDelegates[i] = new SpinBoxDelegate(this, Daten.druck.nachkommastellen, minimum, KRAFT_MAX, 1.0);
         tv_schnittgroessen->setItemDelegateForColumn(i + 1, spinDelegates[i]);
     }
+    // The comment: the input file keeps it as a blank-free token.
+    tv_schnittgroessen->setItemDelegateForColumn(SPALTEN - 1, new Typed_Text_Delegate(this, Text_Field::Token));
 }
 
 void MainWindow47::newLast(int aktiv, int typ, double N, double Vs, double Vp, double M, QString name) {

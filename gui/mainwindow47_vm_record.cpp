@@ -20,6 +20,7 @@
 #include "vm_ben_sondernagel.h"
 #include "vm_ben_spax.h"
 #include "vm_spax_assy.h"
+#include "typed_text_hint_qt.h"
 #include "vm_unterleg.h"
 
 namespace {
@@ -34,9 +35,7 @@ double Winkel(const QAbstractButton* vollgewinde) { return vollgewinde->isChecke
 // A user-defined screw from its panel; the name as core text, at most 99 characters.
 template <class P>
 void Schraube_Lesen(const P* p, BEN_SCHRAUBE_DATA* s, double winkel) {
-    char* name = QString_to_CText(p->le_ben_name->text());
-    Copy_String_Bounded(s->name, name, sizeof s->name);
-    std::free(name);
+    Copy_String_Bounded(s->name, Typed_Text_Bytes(p->le_ben_name->text(), Text_Field::Token).c_str(), sizeof s->name);
     s->ints[BS_KOPF] = p->cob_ben_kopf->currentIndex();
     s->ints[BS_GEWINDE] = p->cob_ben_gewinde->currentIndex();
     s->ints[BS_SPITZE] = p->cob_ben_spitze->currentIndex();

@@ -10,6 +10,7 @@
 #include "catalogues/vm_benutzer.h"
 #include "catalogues/vm_typ.h"
 #include "nad/nad_parameter_set.h"
+#include "typed_text_hint_qt.h"
 #include "vm_ben_assy.h"
 #include "vm_ben_klammer.h"
 #include "vm_ben_nagel.h"
@@ -149,9 +150,12 @@ void MainWindow47::init_Verbindungsmittel() {
     Namen_Fuellen(vm_ben_spax->cob_ben_gewinde, Spax_Gewinde_Name, 3);
     Namen_Fuellen(vm_ben_spax->cob_ben_spitze, Spax_Spitze_Name, 3);
 
-    // The screw's record holds a name of 99 characters.
-    vm_ben_assy->le_ben_name->setMaxLength(BEN_SCHRAUBE_NAME_LAENGE - 1);
-    vm_ben_spax->le_ben_name->setMaxLength(BEN_SCHRAUBE_NAME_LAENGE - 1);
+    // The screw's record holds a name of 99 characters, which the input file keeps as a
+    // blank-free token.
+    for (QLineEdit* name : {vm_ben_assy->le_ben_name, vm_ben_spax->le_ben_name}) {
+        name->setMaxLength(BEN_SCHRAUBE_NAME_LAENGE - 1);
+        Watch_Typed_Text(name, Text_Field::Token);
+    }
 
     fill_tree_vm();
     Act_NAD_EC5 = NAD_Get_EC5();

@@ -21,6 +21,7 @@
 #include "comboboxdelegate.h"
 #include "foundation/ttool_strings.h"
 #include "helpview.h"
+#include "typed_text_hint_qt.h"
 #include "spinboxdelegate.h"
 #include "ui_matfreibsphdialog.h"
 #include "vrs_datastoragemanager.h"
@@ -114,8 +115,10 @@ int read_bsph_aufbau(FILE* f, CLT_LAYUP* aufbau, bool* vollstaendig) {
 MatfreiBsphDialog::MatfreiBsphDialog(QWidget* parent, CLT_LAYUP* aufbau)
     : QDialog(parent), ui(new Ui_MatfreiBsphDialog), aufbau(aufbau), arbeit(*aufbau) {
     ui->setupUi(this);
-    // The record holds a name of 255 bytes, one byte per character.
+    // The record holds a name of 255 bytes, one byte per character; the files keep it as a
+    // blank-free token, and the field says at once what of a typed name they cannot keep.
     ui->name->setMaxLength(static_cast<int>(fram52_datei::AUFBAU_NAME_MAX));
+    Watch_Typed_Text(ui->name, Text_Field::Token);
 
     for (int k = 0; k < MATERIALIEN_AUFBAU; ++k) material_liste << Material_Name(k);
     guete_liste_0 = Guete_Namen(0, 12);
@@ -301,9 +304,7 @@ void MatfreiBsphDialog::neue_lage_freigeben() {
 }
 
 void MatfreiBsphDialog::storedata() {
-    char* name = QString_to_CText(ui->name->text());
-    Copy_String_Bounded(arbeit.name, name, sizeof arbeit.name);
-    std::free(name);
+    Copy_String_Bounded(arbeit.name, Typed_Text_Bytes(ui->name->text(), Text_Field::Token).c_str(), sizeof arbeit.name);
     arbeit.schmal_verleimt = ui->cb_schmal_verleimt->isChecked() ? 1 : 0;
     arbeit.klebstoff = ui->cb_Klebstoff->isChecked() ? 1 : 0;
     arbeit.f_v = ui->sb_schubfestigkeit->value();

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 
 #include "app/ctext_convert.h"
+#include "foundation/core_charset.h"
+#include "foundation/messages.h"
 #include "form_resources.h"
 #include "nad/nad_editor.h"
 #include "nad/nad_list.h"
@@ -53,11 +55,14 @@ void NA_SelectDialog::fill_na_area() {
     }
     sc_na_area->clearMask();
 
-    const char* aktuell = NAD_Current_Name_If_Set();
+    // One entry is checked: the one making the current name current takes (files written
+    // elsewhere may give two annexes one name).
+    const int aktuell = NAD_List_First_Of_Name(NAD_Current_Name_If_Set());
     const int anzahl = NAD_List_Count();
     for (int i = 0; i < anzahl; ++i) {
         const char* name = NAD_List_Name(i);
         auto* button = new QRadioButton(this);
+        auswahl.addButton(button, i);
         auto* flagge = new QLabel();
         flagge->setContentsMargins(0, 0, 0, 0);
         flagge->setFixedHeight(19);
@@ -65,7 +70,7 @@ void NA_SelectDialog::fill_na_area() {
         flagge->setPixmap(QPixmap(QStringLiteral(":/Flags/images/ef%1.ico").arg(NAD_List_Flag(i) + 1, 2, 10, QLatin1Char('0'))));
         radio_buttons.append(button);
         flaggen.append(flagge);
-        if (name && aktuell && QByteArray(name) == QByteArray(aktuell)) button->setChecked(true);
+        if (i == aktuell) button->setChecked(true);
         button->setText(CText_to_QString(name ? name : ""));
         connect(button, SIGNAL(toggled(bool)), &mapper, SLOT(map()));
         mapper.setMapping(button, i);
@@ -77,13 +82,16 @@ void NA_SelectDialog::fill_na_area() {
 
 void NA_SelectDialog::storedata() {
     QByteArray gewaehlt;
-    for (int i = 0; i < radio_buttons.size(); ++i) {
-        if (!radio_buttons[i]->isChecked()) continue;
-        if (const char* name = NAD_List_Name(i)) gewaehlt = name;
-        break;
-    }
+    const int zeile = auswahl.checkedId();
+    if (const char* name = NAD_List_Name(zeile)) gewaehlt = name;
     if (gewaehlt.isEmpty()) gewaehlt = NAD_Current_Name();
+    // An annex is made current by its name: of two with one name, the first.
+    const bool anderer = zeile >= 0 && NAD_List_First_Of_Name(gewaehlt.constData()) != zeile;
     NAD_Set_Current_By_Name(gewaehlt.constData());
+    if (anderer)
+        Message_Printf("Der nationale Anhang \"%s\" steht mehrmals in der Liste; es gilt der erste dieses Namens. "
+                       "Geben Sie den anderen im Editor einen eigenen Namen."_ct,
+                       gewaehlt.constData());
     emit naChanged();
 }
 

@@ -2,6 +2,7 @@
 // The dialog "Nationaler Anhang": the user chooses the current national annex from the
 // list of annexes, or starts the environment's annex editor. OK makes the checked
 // annex current and emits naChanged; Abort changes nothing.
+#include <QButtonGroup>
 #include <QDialog>
 #include <QList>
 #include <QRect>
@@ -41,6 +42,7 @@ private:
     QList<QRadioButton*> radio_buttons;  // one per list entry, in list order
     QList<QLabel*> flaggen;              // one per list entry, in list order
     QSignalMapper mapper;                // each radio button's toggled signal to its index
+    QButtonGroup auswahl;                // the radio buttons, one checked at a time; id = index
     QRect last_inside;                   // where the dialog's inside stood when it was hidden
     bool hidden_once = false;
 };

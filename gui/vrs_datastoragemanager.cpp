@@ -11,6 +11,7 @@
 
 #include "foundation/textfile_trim.h"
 #include "platform/rmx_env.h"
+#include "typed_text_hint_qt.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ VRS_DataStorageManager::VRS_DataStorageManager(const char* key, const char* titl
     setupUi(this);
     // Names longer than the store keeps cannot be typed.
     le_bezeichnung->setMaxLength(VRS_TEXT_MAX);
+    // The store keeps its names in Latin-1: the field says at once what it cannot keep.
+    Watch_Typed_Text(le_bezeichnung, Text_Field::Latin1);
     setWindowTitle(QString::fromLatin1(title) + QStringLiteral(" speichern und laden"));
     load_storobs_list(key);
     this->schreib = schreib;
@@ -95,7 +98,9 @@ VRS_DataStorageManager::VRS_DataStorageManager() : QDialog(nullptr) { setupUi(th
 
 VRS_DataStorageManager::~VRS_DataStorageManager() = default;
 
-QByteArray VRS_DataStorageManager::bezeichnung() const { return le_bezeichnung->text().toLatin1(); }
+QByteArray VRS_DataStorageManager::bezeichnung() const {
+    return QByteArray::fromStdString(Typed_Text_Bytes(le_bezeichnung->text(), Text_Field::Latin1));
+}
 
 void VRS_DataStorageManager::load_storobs_list(const char* key) {
     vorlagen.setze(VRS_Datei_Name(RMXGetEnv("ZUDO"), CurOb_Programstring()), key ? key : "");
@@ -151,7 +156,7 @@ void VRS_DataStorageManager::Fill_Storobs_to_Area() {
     for (const STOROB& e : vorlagen.eintraege()) {
         if (e.status != STOROB_SICHTBAR && e.status != STOROB_UMBENANNT) continue;
         const QString text = QStringLiteral("<html><head/><body><p><span style=\" font-size:10pt;\">") +
-                             QString::fromLatin1(e.name) +
+                             QString::fromLatin1(e.name).toHtmlEscaped() +
                              QStringLiteral("</span><br/><span style=\" color:#757575;\">") +
                              QString::fromLatin1(e.datum) + QStringLiteral("</span></p></body></html>");
         for (QListWidget* liste : {lw_speichern, lw_laden, lw_bearbeiten}) {

@@ -143,7 +143,9 @@ void Create_Elements(Store_Sheet& s) {
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     pxDrawTransparentDIB("copysave.bmp", r.left + 10 + dx, r.top + 8 + dy, r.left + 298 + dx, r.top + 37 + dy, 201, -1,
                          192, 192, 192);
-    const int reg = Add_Register_to_PS(r.left + 8, r.top + 40, r.right - 8, r.bottom - 8, r.top + 62);
+    // The tab row is the picture's row: its pictures and words are the tabs' faces, and a
+    // click on them chooses the tab.
+    const int reg = Add_Register_to_PS(r.left + 8, r.top + 6, r.right - 8, r.bottom - 8, r.top + 40);
     static const char* const kWords[kTabs] = {"sichern", "laden", "umbenennen", "löschen"_ct};
     for (int t = 0; t < kTabs; ++t) {
         s.members[t] = Add_Member_to_Register(reg, r.left + 10 + 72 * t, r.left + 80 + 72 * t, EINW_STORE_TAB_SAVE + t, 1);

@@ -313,3 +313,9 @@ void Quote_to_Backquote(char* text) {
     for (char* p = text; *p; ++p)
         if (*p == '\'') *p = '`';
 }
+
+std::string Backquoted(const char* text) {
+    std::string out(text ? text : "");
+    Quote_to_Backquote(out.data());
+    return out;
+}

@@ -171,6 +171,7 @@ void Create_Einwirkung_Page_Elements(int x, int y) {
     Set_Einw_Page_Origin(x, y);
     p.number_field = Add_Float_to_PS(x + 10, y + kFieldsY, 3, "%3.0f", &p.number, EINW_CODE_ACTION_NUMBER);
     p.name_field = Add_Text_to_PS(x + 50, y + kFieldsY, EINW_NAME_LEN, EINW_NAME_LEN, p.name, EINW_CODE_ACTION_NAME);
+    Set_Text_Field_Holds_Name(p.name_field);
     for (int k = 0; k < kKinds; ++k)
         p.kind_buttons[k] = Add_Alternativ_Button_to_PS(x + 10, y + kKindY + k * kKindStep, RADIO_BUTTON_LAYOUT,
                                                         Kind_Button_Text(k), k + 1, &p.kind, EINW_CODE_ACTION_KIND);

@@ -84,6 +84,7 @@ void Create_Imperfektion_Page_Elements(int x, int y) {
     Set_Einw_Page_Origin(x, y);
     p.number_field = Add_Float_to_PS(x + 10, y + 26, 4, "%4.0f", &p.number, EINW_CODE_IMPERF_NUMBER);
     p.name_field = Add_Text_to_PS(x + 58, y + 26, EINW_NAME_LEN, EINW_NAME_LEN, p.name, EINW_CODE_IMPERF_NAME);
+    Set_Text_Field_Holds_Name(p.name_field);
     // Alternatives in the order of their values.
     p.manuell = Add_Alternativ_Button_to_PS(x + 20, y + 78, RADIO_BUTTON_LAYOUT, "manuell", 1, &p.type, EINW_CODE_IMPERF_TYPE);
     p.eigenwert =

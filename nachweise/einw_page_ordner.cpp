@@ -66,6 +66,7 @@ void Create_Ordner_Page_Elements(int x, int y) {
     p = Ordner_Page{};
     Set_Einw_Page_Origin(x, y);
     p.name_field = Add_Text_to_PS(x + 10, y + 22, EINW_ORDNER_NAME_LEN, EINW_ORDNER_NAME_LEN, p.name, EINW_CODE_ORDNER_NAME);
+    Set_Text_Field_Holds_Name(p.name_field);
     p.action_list = Add_Stringlist_to_PS(x + 10, y + 66, 1, 1, 15, 8, EINW_CODE_ORDNER_ACTION, &p.action_pos);
     p.parent_list = Add_Stringlist_to_PS(x + 148, y + 66, 1, 1, 15, 8, EINW_CODE_ORDNER_PARENT, &p.parent_pos);
     p.kind_list = Add_Stringlist_to_PS(x + 10, y + 132, 1, 1, 20, 4, EINW_CODE_ORDNER_KIND, &p.kind_pos);

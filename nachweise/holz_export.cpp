@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "einw_lookup.h"
 #include "holz_werte.h"
 #include "lkomgen.h"
 #include "lkomgen_state.h"
@@ -24,11 +25,11 @@ int Service_Class() {
 }
 
 void Extr_Head(FILE* f, const NCHW_EXTR* e, int flags, const char* marker) {
-    std::fprintf(f, "    %d %d %d '%s'%s /\n", e->number, flags, e->n_rows, e->name, marker);
+    std::fprintf(f, "    %d %d %d '%s'%s /\n", e->number, flags, e->n_rows, Backquoted(e->name).c_str(), marker);
 }
 
 void Lkom_Head(FILE* f, const NCHW_LKOM* k, int flags, const char* marker) {
-    std::fprintf(f, "    %d %d %d '%s'%s /\n", k->number, flags, k->n_rows, k->name, marker);
+    std::fprintf(f, "    %d %d %d '%s'%s /\n", k->number, flags, k->n_rows, Backquoted(k->name).c_str(), marker);
 }
 
 void Extr_Row_Default(FILE* f, const NCHW_EXTR_ROW& r) {

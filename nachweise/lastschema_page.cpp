@@ -75,7 +75,8 @@ void Schema_Field_Row(Schema_Page& p, int label_x, const char* label, double* va
 }
 
 void Schema_Toggle_Row(Schema_Page& p, const char* text, int* state, int colour) {
-    Add_Button_to_Scrollable_View_Area(p.area, SCHEMA_FIELD_X, p.y, text, SCHEMA_FONT_NORMAL, colour, state,
+    // The tick box stands left of the text, inside the area.
+    Add_Button_to_Scrollable_View_Area(p.area, SCHEMA_TOGGLE_ROW_X, p.y, text, SCHEMA_FONT_NORMAL, colour, state,
                                        Schema_Active());
     p.y += SCHEMA_ROW;
 }

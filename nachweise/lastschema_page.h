@@ -14,6 +14,7 @@ inline constexpr int SCHEMA_GROUP_GAP = 6;    // extra space before a group head
 inline constexpr int SCHEMA_FIELD_X = 8;      // a count's field, its label to the right
 inline constexpr int SCHEMA_LABEL_X = 40;
 inline constexpr int SCHEMA_TOGGLE_X = 200;
+inline constexpr int SCHEMA_TOGGLE_ROW_X = SCHEMA_FIELD_X + 20;  // a toggle row's text, its tick box left of it
 
 struct Schema_Page {
     int area;

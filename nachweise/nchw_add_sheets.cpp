@@ -69,7 +69,7 @@ NCHW_TYP* Plain_Type_Sheet(double* number, char* name) {
     for (int i = 0; NCHW_TYP* t = Nchw_Shown_Typ(i); ++i)
         Fill_Stringlist_of_PS(list, Trim_Copy(t->name), Nearest_Color_Index(t->color[0], t->color[1], t->color[2]));
     Add_Float_to_PS(x1 + 300, y1 + 40, 4, "%4.0f", number, 5);
-    Add_Text_to_PS(x1 + 350, y1 + 40, 30, NCHW_NAME_LEN, name, 6);
+    Set_Text_Field_Holds_Name(Add_Text_to_PS(x1 + 350, y1 + 40, 30, NCHW_NAME_LEN, name, 6));
     Add_Single_Button_to_PS(x1 + 300, y1 + 80, 1, kAddTakeName,
                             "Bezeichnung des\nNachweistyps als\nNachweisbezeichnung\nübernehmen"_ct, nullptr, 0);
     Buttons(x1, x2, y2, "XNCHW_NEWNCHW");
@@ -146,7 +146,7 @@ NCHW_DATA* New_Object_Sheet(bool rules, double* number, char* name) {
     Draw_Funny_Text_to_PS(x1 + 10, y1 + 34, "Nummer", RFONT_NORMAL, BLACK_CI, 0);
     Add_Float_to_PS(x1 + 110, y1 + 22, 5, "%5.0f", number, 5);
     Draw_Funny_Text_to_PS(x1 + 10, y1 + 62, "Bezeichnung", RFONT_NORMAL, BLACK_CI, 0);
-    Add_Text_to_PS(x1 + 110, y1 + 50, 20, NCHW_RULE_NAME_LEN, name, 6);
+    Set_Text_Field_Holds_Name(Add_Text_to_PS(x1 + 110, y1 + 50, 20, NCHW_RULE_NAME_LEN, name, 6));
     Draw_Funny_Text_to_PS(x1 + 10, y1 + 92, "für den Nachweis"_ct, RFONT_NORMAL, BLACK_CI, 0);
     const int proposed_index = proposed ? Nachweis_Index(proposed) : 0;
     int selection = proposed_index;

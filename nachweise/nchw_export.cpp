@@ -1,5 +1,6 @@
 #include "nchw_export.h"
 
+#include "einw_lookup.h"
 #include "faktoren_nad_ec0.h"
 #include "holz_export.h"
 #include "holz_werte.h"
@@ -61,7 +62,7 @@ int Extr_Flags(const NCHW_EXTR* e) {
 void Write_Nachweis(FILE* f, NCHW_DATA* v, const NCHW_EXPORT_OPS& ops) {
     const int n_extr = Nchw_Globals.extr_enabled && v->n_extr > 0 ? v->n_extr : 0;
     std::fprintf(f, " %d %d %d %d %d '%s' %d /\n", v->number, v->typ ? v->typ->id : 0, n_extr, v->n_lkom,
-                 Nchw_Export_Object_Count(v), v->name, v->n_lkomgen);
+                 Nchw_Export_Object_Count(v), Backquoted(v->name).c_str(), v->n_lkomgen);
     std::fprintf(f, " /\n");
     Write_Nachweis_Options(v, f);
     if (n_extr > 0)

@@ -137,6 +137,7 @@ void Create_Nachweis_Page_Elements(int x, int y) {
     const int px = x + NCHW_PAGE_X1, py = y + NCHW_PAGE_Y1;
     p.e_nchw_number = Add_Float_to_PS(px + 10, py + 28, 4, "%4.0f", &p.nchw_number, 13);
     p.e_nchw_name = Add_Text_to_PS(px + 60, py + 28, 30, NCHW_NAME_LEN, p.nchw_name, 15);
+    Set_Text_Field_Holds_Name(p.e_nchw_name);
     // The box stays above the line over the type (py + 74).
     p.e_nchw_active = Add_Logical_Button_to_PS(px + 10, py + 50, "aktiviert", &p.nchw_active, 16);
     p.e_type_help = Add_Single_Button_to_PS(px + 304, py + 76, 1, 17, "?", nullptr, 0);
@@ -160,6 +161,7 @@ void Create_LkomGen_Page_Elements(int x, int y) {
     const int px = x + NCHW_PAGE_X1, py = y + NCHW_PAGE_Y1;
     p.e_gen_number = Add_Float_to_PS(px + 10, py + 28, 3, "%3.0f", &p.gen_number, 43);
     p.e_gen_name = Add_Text_to_PS(px + 60, py + 28, 30, NCHW_RULE_NAME_LEN, p.gen_name, 44);
+    Set_Text_Field_Holds_Name(p.e_gen_name);
     p.e_list = Add_Single_Button_to_PS(px + 120, py + 190, 1, 45, "Lastkollektive\nauflisten", nullptr, 0);
     p.e_edit = Add_Single_Button_to_PS(px + 120, py + 250, 1, 46, "Generierungsvorschrift\nbearbeiten", nullptr, 0);
     for (int e : {p.e_gen_number, p.e_gen_name, p.e_list, p.e_edit}) Nchw_Page_Activity(e, 0);

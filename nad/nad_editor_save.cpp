@@ -10,13 +10,17 @@
 #include "nad_list.h"
 #include "nad_parameter_set.h"
 #include "nad_paths.h"
+#include "textfile.h"
 
 namespace {
 
 constexpr int kFirstUserEntry = 2;
 
+// The name as the annex file keeps it and the list reads it back: trimmed, cut to 27
+// characters, a quote byte as the double quote (the file's quoted text holds none), so
+// that the name saved is the name found again.
 std::string Trimmed(const char* name) {
-    std::string s = name ? name : "";
+    std::string s = Quotable_Text(name);
     const size_t first = s.find_first_not_of(" \t");
     if (first == std::string::npos) return {};
     s = s.substr(first, s.find_last_not_of(" \t") - first + 1);

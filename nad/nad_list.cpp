@@ -216,3 +216,10 @@ int NAD_List_File_Number(int i) {
     const List_State& s = State();
     return i >= 0 && i < s.count ? s.file_number[i] : -1;
 }
+
+int NAD_List_First_Of_Name(const char* name) {
+    const List_State& s = State();
+    for (int i = 0; name && i < s.count; ++i)
+        if (s.name[i] == name) return i;
+    return -1;
+}

@@ -57,3 +57,7 @@ int NAD_List_Count();
 const char* NAD_List_Name(int i);
 int NAD_List_Flag(int i);
 int NAD_List_File_Number(int i);
+// The first entry of that name (whole names compared exactly), -1 for none: the one that
+// making the name current takes, also where files written elsewhere give two annexes
+// one name.
+int NAD_List_First_Of_Name(const char* name);

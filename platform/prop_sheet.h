@@ -116,6 +116,10 @@ void Set_Prop_Sheet_Edit_Float_Auto_Mode(int on = 1);
 // A text field showing visible characters of the caller's buffer (at least max + 1
 // bytes); an edit writes at most max bytes.
 int Add_Text_to_PS(int x, int y, int visible, int max, char* buffer, int code);
+// The text field holds a name of the managers, which their export writes between
+// apostrophes: a typed apostrophe is stored as a backquote, and the field says so as it
+// says what else a quoted text cannot keep.
+void Set_Text_Field_Holds_Name(int field);
 // A check button: *value 0 or 1.
 int Add_Logical_Button_to_PS(int x, int y, const char* text, int* value, int code);
 // An alternative (radio) button: a click stores value into *variable; it shows set

@@ -179,6 +179,13 @@ int Add_Text_to_PS(int x, int y, int visible, int max, char* buffer, int code) {
     return e.number;
 }
 
+void Set_Text_Field_Holds_Name(int field) {
+    Element* e = platform::Find_Element(field);
+    if (!e || e->kind != Element_Kind::Text) return;
+    e->name_field = true;
+    platform::Notify_Element(*e);
+}
+
 int Add_Logical_Button_to_PS(int x, int y, const char* text, int* value, int code) {
     Record_Call("Add_Logical_Button_to_PS",
                 {Arg(x), Arg(y), Arg(text), value ? Arg(*value) : "(null)", Arg(code)});

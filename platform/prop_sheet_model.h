@@ -80,6 +80,7 @@ struct Element {
     std::string format;
     double* real = nullptr; // a number field's variable
     char* buffer = nullptr;
+    bool name_field = false; // a text field holding a name (Set_Text_Field_Holds_Name)
     int* value = nullptr; // check state, alternative variable, list selection
     int alternative = 0;  // value of an alternative button
     bool stepped = false;

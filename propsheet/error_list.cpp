@@ -11,6 +11,7 @@
 #include "message_window.h"
 #include "ps_lists.h"
 #include "screen_text.h"
+#include "textfile.h"
 
 namespace {
 
@@ -118,5 +119,5 @@ int Read_Quoted_Field(FILE* file, char* buffer) {
 
 int Write_Quoted_Field(FILE* file, const char* text) {
     if (!file || !text) return 1;
-    return std::fprintf(file, CT_BYTE_QUOTE_OPEN "%s" CT_BYTE_QUOTE_CLOSE "\n"_ct, text) < 0 ? 1 : 0;
+    return std::fprintf(file, CT_BYTE_QUOTE_OPEN "%s" CT_BYTE_QUOTE_CLOSE "\n"_ct, Quotable_Text(text).c_str()) < 0 ? 1 : 0;
 }

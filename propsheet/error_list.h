@@ -54,5 +54,6 @@ inline constexpr int QUOTED_FIELD_SIZE = 101;
 // Reads a field into buffer (QUOTED_FIELD_SIZE bytes): 0 read; 1 when nothing was
 // read (an empty field too) or an argument is null.
 int Read_Quoted_Field(FILE* file, char* buffer);
-// Writes "«text»" and a line feed: 0 written, 1 on a write error or a null argument.
+// Writes "«text»" and a line feed (a quote byte of the text as the double quote): 0
+// written, 1 on a write error or a null argument.
 int Write_Quoted_Field(FILE* file, const char* text);

@@ -20,6 +20,7 @@
 #include "screen_text.h"
 #include "sheet_dialog_qt.h"
 #include "short_edit.h"
+#include "typed_text_hint_qt.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ int Edit_In_Place(int x, int y, std::string& text, int visible, int max_length, 
     edit->setFont(Qt_Font_Of(RFONT_FIXED_CELLS));
     if (max_length > 0) edit->setMaxLength(max_length);
     edit->setText(Core_To_QString(text).trimmed());
+    Watch_Typed_Text(edit, Text_Field::Quoted);
     edit->setGeometry(x - origin.x(), y - origin.y(), std::max(3, visible + 1) * TEXT_FIXED_CELL_WIDTH + 8, 20);
     edit->show();
     edit->setFocus();
@@ -102,7 +104,7 @@ int Edit_In_Place(int x, int y, std::string& text, int visible, int max_length, 
         loop.exec();
     }
     if (!alive) return 27;
-    text = QString_To_Core(edit->text());
+    text = Typed_Text_Bytes(edit->text(), Text_Field::Quoted);
     const int key = edit->key;
     edit->Detach();
     // Off the screen now: the caller may compute a while before events run again.
@@ -168,7 +170,7 @@ void Editors_Qt_Install() {
     h.get_clipboard = [](std::string& text) {
         const QString t = QApplication::clipboard()->text();
         if (t.isEmpty()) return false;
-        text = QString_To_Core(t);
+        text = Typed_Text_Bytes(t, Text_Field::Quoted);
         return true;
     };
     h.set_clipboard = [](const std::string& text) {

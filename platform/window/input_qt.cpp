@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "core_text_qt.h"
+#include "../../foundation/typed_text.h"
 #include "mouse_keys.h"
 #include "screen_canvas_qt.h"
 
@@ -107,7 +107,8 @@ int Key_Code_Of(const QKeyEvent* event) {
     if (ctrl && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) return event->key() - Qt::Key_A + 1;
     const QString text = event->text();
     if (text.size() != 1 || text[0].unicode() < 32) return 0;
-    const std::string core = QString_To_Core(text);
+    // A typed character as the texts keep it (they end in the data files' quoted texts).
+    const std::string core = Typed_Text_Bytes(text, Text_Field::Quoted);
     return static_cast<unsigned char>(core[0]);
 }
 

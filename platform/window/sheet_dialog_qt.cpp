@@ -12,6 +12,7 @@
 #include "core_text_qt.h"
 #include "input_qt.h"
 #include "mouse_keys.h"
+#include "typed_text_hint_qt.h"
 
 namespace {
 
@@ -223,6 +224,8 @@ void Sheet_Dialog::keyPressEvent(QKeyEvent* event) {
     } else if (key == 13 && s->ok_code) {
         Finish(s->ok_code);
     } else {
+        // A text box takes the character as the data files' quoted texts keep it.
+        if (key >= 32 && key <= 255) Tell_Typed_Character(this, event->text(), Text_Field::Quoted);
         platform::Post_Key(key);
         Wake_Input_Wait();
         if (s->key_code) Finish(s->key_code);

@@ -24,6 +24,7 @@
 #include "prop_sheet.h"
 #include "screen_text.h"
 #include "sheet_dialog_qt.h"
+#include "typed_text_hint_qt.h"
 
 using platform::Element;
 using platform::Element_Kind;
@@ -37,6 +38,9 @@ constexpr int kPictureButtonHeight = 26;
 constexpr int kRowHeight = 16;
 
 QString Object_Name(int element) { return QStringLiteral("ps_element_%1").arg(element); }
+
+// The kind of field a text element's text ends in.
+Text_Field Field_Kind(const Element& e) { return e.name_field ? Text_Field::Name : Text_Field::Quoted; }
 
 QIcon Picture_Icon(const std::string& picture, QStyle* style) {
     if (picture == SYMBOLIC_BREAK_RASTER) return style->standardIcon(QStyle::SP_DialogCancelButton);
@@ -148,6 +152,7 @@ QWidget* Sheet_Dialog::Make_Widget(Element& e) {
         auto* edit = new QLineEdit(this);
         edit->installEventFilter(new Step_Filter(edit, n));
         if (e.kind == Element_Kind::Float) edit->installEventFilter(this);
+
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, n] {
             Element* el = platform::Find_Element(n);
             if (!el || !edit->isModified()) return;
@@ -211,6 +216,8 @@ QWidget* Sheet_Dialog::Make_Widget(Element& e) {
     case Element_Kind::Table: {
         auto* table = new QTableWidget(this);
         table->verticalHeader()->setDefaultSectionSize(kRowHeight + 2);
+        // The texts of the sheets' tables are names of the data files' quoted texts.
+        table->setItemDelegate(new Typed_Text_Delegate(table, Text_Field::Quoted));
         connect(table, &QTableWidget::cellChanged, this, [this, n](int, int) {
             Element* el = platform::Find_Element(n);
             if (!el || placing_) return;
@@ -324,7 +331,11 @@ void Sheet_Dialog::Sync_Element(Element& e) {
     } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
         radio->setText(Core_To_QString(e.text));
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (e.kind == Element_Kind::Text) edit->setMaxLength(std::max(0, e.max_length));
+        if (e.kind == Element_Kind::Text) {
+            edit->setMaxLength(std::max(0, e.max_length));
+            // The sheets' text fields hold names that the data files keep as quoted texts.
+            Watch_Typed_Text(edit, Field_Kind(e));
+        }
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         combo->clear();
         for (const auto& entry : e.entries) combo->addItem(Core_To_QString(entry.text));
@@ -401,8 +412,11 @@ void Sheet_Dialog::Show_Value(const Element& e) {
     case Element_Kind::Text:
         if (e.buffer) {
             auto* edit = static_cast<QLineEdit*>(w);
-            edit->setText(Core_To_QString(std::string(e.buffer, strnlen(e.buffer, static_cast<size_t>(e.max_length)))));
-            // Names are stored padded with blanks: show their beginning, not the padding.
+            // Names are stored padded with blanks: the field shows and takes the name
+            // without its padding (a field full of blanks would take no typed character).
+            std::string text(e.buffer, strnlen(e.buffer, static_cast<size_t>(e.max_length)));
+            text.erase(text.find_last_not_of(' ') + 1);
+            edit->setText(Core_To_QString(text));
             edit->setCursorPosition(0);
         }
         break;
@@ -448,8 +462,13 @@ void Sheet_Dialog::Write_Value(Element& e) {
         break;
     case Element_Kind::Text:
         if (e.buffer) {
-            const std::string t = QString_To_Core(static_cast<QLineEdit*>(w)->text());
-            const size_t len = std::min(t.size(), static_cast<size_t>(e.max_length));
+            const size_t max = static_cast<size_t>(std::max(0, e.max_length));
+            const size_t old = strnlen(e.buffer, max);
+            // A name padded with blanks to the field's length stays padded.
+            const bool padded = old == max && max > 0 && e.buffer[max - 1] == ' ';
+            std::string t = Typed_Text_Bytes(static_cast<QLineEdit*>(w)->text(), Field_Kind(e));
+            if (padded && t.size() < max) t.append(max - t.size(), ' ');
+            const size_t len = std::min(t.size(), max);
             std::memcpy(e.buffer, t.data(), len);
             e.buffer[len] = '\0';
         }
@@ -474,9 +493,9 @@ void Sheet_Dialog::Write_Value(Element& e) {
             if (col.readonly || col.activity != 1) continue;
             for (int r = 0; r < e.table_rows && r < table->rowCount(); ++r) {
                 const QTableWidgetItem* item = table->item(r, static_cast<int>(c));
-                const std::string text = item ? QString_To_Core(item->text()) : std::string();
-                if (!col.number) col.texts[static_cast<size_t>(r)] = text;
-                else platform::Read_Typed_Number(text, &col.values[static_cast<size_t>(r)]);
+                const QString typed = item ? item->text() : QString();
+                if (!col.number) col.texts[static_cast<size_t>(r)] = Typed_Text_Bytes(typed, Text_Field::Quoted);
+                else platform::Read_Typed_Number(QString_To_Core(typed), &col.values[static_cast<size_t>(r)]);
             }
         }
         break;

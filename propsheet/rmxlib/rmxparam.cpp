@@ -97,7 +97,7 @@ int RMXParam_Set_Comment(char* comment, RMXPARAM_HEAD* head) {
 int RMXParam_Write_Head(FILE* f, const RMXPARAM_HEAD* head) {
     if (!f || !head) return 0;
     if (std::fprintf(f, "0x%x %d %c%s%c %d %d\n", static_cast<unsigned>(head->type), head->number, BYTE_QUOTE_OPEN,
-                     head->name ? head->name : "", BYTE_QUOTE_CLOSE, head->id, head->comment ? 1 : 0) <= 0)
+                     Quotable_Text(head->name).c_str(), BYTE_QUOTE_CLOSE, head->id, head->comment ? 1 : 0) <= 0)
         return 0;
     if (!head->comment) return 1;
     Write_TXB_String(f, head->comment);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -16,10 +17,12 @@
 #include "draw_target_qt.h"
 #include "drawn_fit.h"
 #include "einw_config.h"
+#include "einw_import_export.h"
 #include "einw_manager.h"
 #include "einw_model_fixture.h"
 #include "einw_renumber.h"
 #include "einw_tree.h"
+#include "einwirk_def_store.h"
 #include "lastschema.h"
 #include "nchw_data.h"
 #include "platform_record.h"
@@ -30,6 +33,8 @@
 #include "sheet_fit.h"
 #include "view_area_fit.h"
 #include "sheet_window_fixture.h"
+#include "test_support.h"
+#include "typing.h"
 #include "window_place.h"
 
 namespace {
@@ -68,6 +73,64 @@ QPushButton* Button_With_Tooltip(QWidget* dialog, const QString& tooltip) {
     for (QPushButton* b : dialog->findChildren<QPushButton*>())
         if (b->toolTip() == tooltip) return b;
     return nullptr;
+}
+
+// The widget of the element with that code on the sheet shown now.
+template <class W>
+W* Element_Widget(int code) {
+    QWidget* dialog = QApplication::activeModalWidget();
+    const int element = platform::Sheet_Element_of_Code(code, 0);
+    return dialog ? dialog->findChild<W*>(QStringLiteral("ps_element_%1").arg(element)) : nullptr;
+}
+
+// A click at a point of the sheet (its own coordinates) on whatever widget stands there.
+void Click_Sheet(const QPoint& at) {
+    QWidget* dialog = QApplication::activeModalWidget();
+    QWidget* target = dialog->childAt(at);
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(dialog, at));
+}
+
+// The sheet "Import / Export" as a person uses it. A click on a tab's picture and word
+// chooses the tab (only the empty boxes under them did). The name field starts empty to
+// the eye: what is typed appears and is saved (the field held 28 blanks, so nothing typed
+// appeared and "OK" asked for a readable name).
+TEST_F(EinwWindow, ImportExportTakesATypedNameAndItsTabPicturesChooseTheirTabs) {
+    j7test::TempDir zudo;
+    j7test::ScopedEnv env("ZUDO", zudo.path().c_str());
+    Einw_Model_Fixture m;
+    // The tab pictures stand from 10 pixels right of the sheet's left edge, 72 pixels
+    // apiece, from 8 to 37 pixels below its top.
+    auto picture = [](int tab) { return QPoint(10 + 72 * tab + 36, 22); };
+    bool load_tab_shown = false, save_tab_again = false;
+    QString before_typing, typed;
+    When_Shown([&] {
+        Click_Sheet(picture(1));  // "laden"
+        When_Shown([&] {
+            auto* list = Element_Widget<QWidget>(EINW_STORE_LOAD_LIST);
+            auto* field = Element_Widget<QLineEdit>(EINW_STORE_SAVE_NAME);
+            load_tab_shown = list && list->isVisible() && field && !field->isVisible();
+            Click_Sheet(picture(0));  // "sichern"
+            When_Shown([&] {
+                auto* name = Element_Widget<QLineEdit>(EINW_STORE_SAVE_NAME);
+                ASSERT_NE(name, nullptr);
+                save_tab_again = name->isVisible();
+                before_typing = name->text();
+                QTest::mouseClick(name, Qt::LeftButton);
+                j7test::Type_Text(name, QStringLiteral("Lastschema A"));
+                typed = name->text();
+                QTest::mouseClick(Element_Widget<QPushButton>(EINW_STORE_SAVE), Qt::LeftButton);
+            });
+        });
+    });
+    Einw_Import_Export_Sheet();
+    EXPECT_TRUE(load_tab_shown);
+    EXPECT_TRUE(save_tab_again);
+    EXPECT_EQ(before_typing, QString());
+    EXPECT_EQ(typed, QStringLiteral("Lastschema A"));
+    ASSERT_EQ(Read_Einwirk_Def_Index(), 1);
+    EXPECT_EQ(std::string(Get_Einw_Def_Entry(0)->name), "Lastschema A" + std::string(28 - 12, ' '));
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Draw_Message").empty());
 }
 
 TEST_F(EinwWindow, ManagerIsADialogWithItsTreeAndPages) {

@@ -231,6 +231,29 @@ TEST(QuotedStrings, WriteAndReadBack) {
     EXPECT_EQ(Write_Quoted_String(nullptr, "x"), 1);
 }
 
+// A quote byte inside a text never ends (or opens) its quoted text: it is written as the
+// double quote, so that the reader gives the whole text and what follows it.
+TEST(QuotedStrings, AQuoteByteInsideTheTextIsWrittenAsTheDoubleQuote) {
+    Stream f("");
+    EXPECT_EQ(Write_Quoted_String(f, "Wind " "\xAF" "A" "\xAE"), 0);
+    EXPECT_EQ(Write_Delimited_String(f, "DE " "\xAE" "neu" "\xAF", BYTE_QUOTE_OPEN, BYTE_QUOTE_CLOSE), 0);
+    std::fputs(" 1\n", f);
+    EXPECT_EQ(f.All(), Q_OPEN + "Wind \"A\"" + Q_CLOSE + Q_OPEN + "DE \"neu\"" + Q_CLOSE + " 1\n");
+    std::rewind(f);
+    char buf[256];
+    EXPECT_EQ(Read_Quoted_Token(f, buf), 8);
+    EXPECT_STREQ(buf, "Wind \"A\"");
+    EXPECT_EQ(Read_Quoted_Token(f, buf), 8);
+    EXPECT_STREQ(buf, "DE \"neu\"");
+    EXPECT_EQ(f.Rest(), " 1\n");
+    EXPECT_EQ(Quotable_Text("\xAE" "a" "\xAF" "b\x84"), "\"a\"b\x84");
+    EXPECT_EQ(Quotable_Text(nullptr), "");
+    // Other delimiters are no quoted text.
+    Stream w("");
+    EXPECT_EQ(Write_Delimited_String(w, "a\xAF" "b", '<', '>'), 0);
+    EXPECT_EQ(w.All(), "<a\xAF" "b>");
+}
+
 TEST(QuotedStrings, AFailedWriteIsReported) {
     FILE* ro = std::fopen("/dev/null", "r");
     ASSERT_NE(ro, nullptr);

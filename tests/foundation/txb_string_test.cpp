@@ -47,6 +47,21 @@ TEST(TxbString, BlocksAsWritten) {
     EXPECT_EQ(Written(nullptr), "TXB0\n");
 }
 
+// A quote byte of the text would end its chunk early (the rest of the chunk's line lost,
+// the block damaged): it is written as the double quote, and the block reads back whole.
+TEST(TxbString, AQuoteByteOfTheTextIsWrittenAsTheDoubleQuote) {
+    const std::string text = "Auflager \xAF" "A\xAE beachten";
+    const std::string bytes = Written(text.c_str());
+    EXPECT_EQ(bytes, "TXB21\n" + Chunk("Auflager \"A\" beachten"));
+    j7test::TextFile file(bytes + " -1\n");
+    bool damaged = true;
+    char* read = Read_TXB_String_In_Lines(file.get(), &damaged);
+    EXPECT_FALSE(damaged);
+    EXPECT_STREQ(read, "Auflager \"A\" beachten");
+    std::free(read);
+    EXPECT_EQ(file.Rest(), "\n -1\n");
+}
+
 TEST(TxbString, ReaderSkipsOnlyBlanksAndLineFeedsBeforeTheBlock) {
     EXPECT_EQ(Read_Back("\n\n  TXB2\n" + Chunk("ok")), "ok");
     EXPECT_EQ(Read_Back("\tTXB2\n" + Chunk("ok")), "(null)");
@@ -95,9 +110,23 @@ TEST(TxbString, ABlockInASectionStopsAtItsLineAndSaysWhereItIsDamaged) {
         {"the quote left open, another program's lines behind it",
          "TXB5\xAENotiz\nHOLZBAU-DATEN \xAE" "Dach\xAF -1 -1\n  2 4 6\n", "(null)", true,
          "\nHOLZBAU-DATEN \xAE" "Dach\xAF -1 -1\n  2 4 6\n"},
-        {"the second quote left open", "TXB8\n" + Chunk("abcd") + "\xAE" "efgh\n -1\n", "abcd", true, "\n -1\n"},
+        {"the second quote left open", "TXB8\n" + Chunk("abcd") + "\xAE" "efgh\n -1\n", "abcd", true,
+         "\xAE" "efgh\n -1\n"},
         {"the file ends in the quote", "TXB5\n\xAENot", "(null)", true, ""},
-        {"a chunk missing", "TXB8\n" + Chunk("abcd") + " -1\n", "abcd", true, "-1\n"},
+        {"a chunk missing", "TXB8\n" + Chunk("abcd") + " -1\n", "abcd", true, " -1\n"},
+        // Every chunk but the last is written full: a short one with text still missing
+        // ends the block, and the line after it is not taken for the rest, not even when
+        // it holds one quoted token (another program's name, an empty text).
+        {"a short chunk before another program's name", "TXB9\n" + Chunk("Notiz") + Chunk("Dach") + " -1\n",
+         "Notiz", true, Chunk("Dach") + " -1\n"},
+        {"a short chunk before an empty quote", "TXB9\n" + Chunk("Notiz") + Chunk("") + Chunk("nachweis.def"), "Notiz",
+         true, Chunk("") + Chunk("nachweis.def")},
+        {"a short chunk with a carriage return behind it", "TXB9\n\xAENotiz\xAF \r\n" + Chunk("XEINW_GLOBAL"), "Notiz",
+         true, Chunk("XEINW_GLOBAL")},
+        {"a full chunk, then the short last one", "TXB103\n" + Chunk(hundred) + Chunk("abc") + Chunk("Dach"),
+         hundred + "abc", false, "\n" + Chunk("Dach")},
+        {"a full chunk, then a short one with text missing", "TXB110\n" + Chunk(hundred) + Chunk("abc") + Chunk("Dach"),
+         hundred + "abc", true, Chunk("Dach")},
         {"no chunk at all", "TXB8\n", "(null)", true, ""},
         {"a NUL byte in a chunk", "TXB5\n" + Chunk(std::string("ab\0cd", 5)) + " -1\n", "(null)", true,
          std::string("\0cd\xAF\n -1\n", 9)},

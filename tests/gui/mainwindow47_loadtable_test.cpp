@@ -22,6 +22,7 @@
 #include "mainwindow47.h"
 #include "rmx_position.h"
 #include "stoss_hilfen.h"
+#include "typing.h"
 
 namespace {
 
@@ -297,6 +298,28 @@ TEST_F(LoadTableTest, ForcesAreTypedWithCommaOrPointAndRefusedOutsideTheirRange)
         EXPECT_EQ(w.isWindowModified(), f.meldung[0] == '\0');
         EXPECT_EQ(Daten.clean, f.meldung[0] != '\0');
     }
+}
+
+// A load case's comment, which the input file keeps as a blank-free token: the status bar
+// says at once which typed characters it cannot keep and what it keeps instead, and the
+// cell takes the comment as it is kept (it showed „ and ² until the file was opened
+// again, then , and a line break).
+TEST_F(LoadTableTest, ACommentSaysAtOnceWhatTheFileCannotKeepAndTheCellShowsWhatItKeeps) {
+    MainWindow47 w;
+    w.show();
+    w.tabWidget->setCurrentIndex(2);
+    QStandardItemModel* m = Modell(w);
+    Zeile_Anhaengen(w, 1, 0, 0, 0, 0, 0, QString());
+    const QModelIndex index = m->index(m->rowCount() - 1, 5);
+    w.tv_schnittgroessen->setCurrentIndex(index);
+    w.tv_schnittgroessen->edit(index);
+    auto* editor = qobject_cast<QLineEdit*>(w.tv_schnittgroessen->indexWidget(index));
+    ASSERT_NE(editor, nullptr);
+    j7test::Type_Text(editor, QStringLiteral("„Decke“ 5 m²"));
+    EXPECT_EQ(w.statusbar->currentMessage(), QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: „→,  “→\"  ²→2"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(index.data(Qt::EditRole).toString(), QStringLiteral(",Decke\" 5 m2"));
 }
 
 TEST_F(LoadTableTest, CellsShowTheDecimalsOfThePrintSettings) {

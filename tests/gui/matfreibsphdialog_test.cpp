@@ -31,6 +31,8 @@
 #include "modal_driver.h"
 #include "platform_record.h"
 #include "rmx_position.h"
+#include "typed_text_hint_qt.h"
+#include "typing.h"
 #include "vrs_datastoragemanager.h"
 
 namespace {
@@ -285,6 +287,33 @@ TEST_F(LayupDialogTest, OkWritesThePanelWithItsSectionValuesAndMarksTheJoint) {
     EXPECT_TRUE(w.actionDaten_sichern->isEnabled());
     EXPECT_TRUE(w.actionCalculation->isEnabled());
     EXPECT_EQ(std::memcmp(&Daten.platte2.aufbau, &vorher2, sizeof vorher2), 0);
+}
+
+// The layup's name typed as a person types it: the field says at once what the files'
+// token cannot keep (» « and ² came back as Π, Ο and a line break), OK stores what it
+// said, and the dialog opened again shows the name as stored.
+TEST_F(LayupDialogTest, ATypedNameSaysAtOnceWhatItCannotKeepAndComesBackAsStored) {
+    QString note;
+    modal.Answer([&note](QWidget* d) {
+        QLineEdit* name = Kind<QLineEdit>(d, "name");
+        name->selectAll();
+        name->del();
+        j7test::Type_Text(name, QStringLiteral("Decke »A« 5 m² „B“"));
+        note = Typed_Text_Note_Shown(name);
+        Leeren(d);
+        Neue_Lagen(d, 3);
+        Spaeter(d, ModalDriver::Press_Standard(QDialogButtonBox::Ok));
+    });
+    Oeffnen(1);
+    EXPECT_EQ(note, QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: »→\"  «→\"  ²→2  „→,  “→\""));
+    EXPECT_STREQ(Daten.platte1.aufbau.name, "Decke \"A\" 5 m2 ,B\"");
+    QString shown;
+    modal.Answer([&shown](QWidget* d) {
+        shown = Kind<QLineEdit>(d, "name")->text();
+        ModalDriver::Press_Standard(QDialogButtonBox::Cancel)(d);
+    });
+    Oeffnen(1);
+    EXPECT_EQ(shown, QStringLiteral("Decke \"A\" 5 m2 ,B\""));
 }
 
 TEST_F(LayupDialogTest, CancelEscAndClosingAfterTheLibraryLeaveThePanel) {

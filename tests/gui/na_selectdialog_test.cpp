@@ -79,14 +79,14 @@ protected:
 
     // A user annex (file 1 in the user folder): Deutschland's parameters under another
     // name with flag picture index 3.
-    void Benutzeranhang() const {
+    void Benutzeranhang(int nummer = 1, const std::string& name = "Mein Anhang") const {
         std::string text = j7test::Read_File(std::string(J7_SOURCE_DIR) + "/data/rmxdata/NAD/Deutschland.NAD");
         const std::string kopf = " 18 \xAE" "Deutschland\xAF 1";
         const size_t stelle = text.find(kopf);
         ASSERT_NE(stelle, std::string::npos);
-        text.replace(stelle, kopf.size(), " 3 \xAE" "Mein Anhang\xAF 1");
+        text.replace(stelle, kopf.size(), " 3 \xAE" + name + "\xAF 1");
         fs::create_directories(pos.zudo() + "/NADS");
-        ASSERT_TRUE(j7test::Write_File(pos.zudo() + "/NADS/1.NAD", text));
+        ASSERT_TRUE(j7test::Write_File(pos.zudo() + "/NADS/" + std::to_string(nummer) + ".NAD", text));
     }
 
     // The user annex of Benutzeranhang with a γM of connections of 0.01, which loading
@@ -306,5 +306,51 @@ TEST_F(NaSelectTest, ARefusedAnnexLeavesTheAnnexInUseAndSaysWhichApplies) {
     EXPECT_TRUE(zeilen[0].gewaehlt);
     EXPECT_FALSE(zeilen[1].gewaehlt);
     EXPECT_FALSE(zeilen[2].gewaehlt);
+    d->reject();
+}
+
+// Two user annexes with one name (files written elsewhere): the dialog checks one entry,
+// the one the name makes current; another annex chosen is taken (it was not while a
+// second entry of the current name stayed checked), and the second entry of the name
+// chosen says that the first applies.
+TEST_F(NaSelectTest, OfTwoAnnexesWithOneNameOneIsCheckedAndAChoiceNotTakenSaysWhy) {
+    Benutzeranhang(1, "Test");
+    Benutzeranhang(2, "Test");
+    Benutzeranhang(3, "Anderer");
+    MainWindow47 w;
+    w.show();
+    NAD_Set_Current_By_Name("Test");
+    NA_SelectDialog* d = Oeffnen(w);
+    ASSERT_NE(d, nullptr);
+    auto zeilen = Zeilen(d);
+    ASSERT_EQ(zeilen.size(), 5u);
+    std::vector<bool> gewaehlt;
+    for (const Zeile& z : zeilen) gewaehlt.push_back(z.gewaehlt);
+    EXPECT_EQ(gewaehlt, (std::vector<bool>{false, false, true, false, false}));
+    auto knopf = [d](int zeile) { return qobject_cast<QRadioButton*>(d->gridLayout_na->itemAtPosition(zeile, 0)->widget()); };
+    knopf(4)->click();
+    gewaehlt.clear();
+    for (const Zeile& z : Zeilen(d)) gewaehlt.push_back(z.gewaehlt);
+    EXPECT_EQ(gewaehlt, (std::vector<bool>{false, false, false, false, true}));
+    Taste(d, Qt::Key_Return);
+    EXPECT_STREQ(NAD_Current_Name(), "Anderer");
+    EXPECT_TRUE(platform::Recorded_Calls_Of("PrintMessage").empty());
+
+    platform::Clear_Recorded_Calls();
+    d = Oeffnen(w);
+    ASSERT_NE(d, nullptr);
+    knopf(3)->click();
+    Taste(d, Qt::Key_Return);
+    EXPECT_STREQ(NAD_Current_Name(), "Test");
+    const auto meldungen = platform::Recorded_Calls_Of("PrintMessage");
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(CText_to_QString(meldungen[0].args.at(0).c_str()).toStdString(),
+              "Der nationale Anhang \"Test\" steht mehrmals in der Liste; es gilt der erste dieses Namens. "
+              "Geben Sie den anderen im Editor einen eigenen Namen.");
+    d = Oeffnen(w);
+    ASSERT_NE(d, nullptr);
+    gewaehlt.clear();
+    for (const Zeile& z : Zeilen(d)) gewaehlt.push_back(z.gewaehlt);
+    EXPECT_EQ(gewaehlt, (std::vector<bool>{false, false, true, false, false}));
     d->reject();
 }

@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -27,6 +29,8 @@
 #include "platform/rmx_env.h"
 #include "rmx_position.h"
 #include "test_support.h"
+#include "typed_text_hint_qt.h"
+#include "typing.h"
 #include "vrs_datastoragemanager.h"
 #include "vrs_store_file.h"
 
@@ -69,7 +73,8 @@ QStringList Namen(QListWidget* liste) {
         auto* label = qobject_cast<QLabel*>(liste->itemWidget(liste->item(r)));
         const QString text = label ? label->text() : QString();
         const int von = text.indexOf(QStringLiteral("10pt;\">")) + 7;
-        namen << text.mid(von, text.indexOf(QStringLiteral("</span>")) - von);
+        // The name as the label shows it (the rich text holds it escaped).
+        namen << QTextDocumentFragment::fromHtml(text.mid(von, text.indexOf(QStringLiteral("</span>")) - von)).toPlainText();
     }
     return namen;
 }
@@ -521,6 +526,30 @@ TEST_F(StoreDialogTest, OtherKindsAreKeptByteForByteThroughRenameDeleteAndSave) 
     EXPECT_EQ(objekt.n_schichten, 3);
 }
 
+// The store keeps its names in Latin-1: the name field says at once which typed
+// characters it cannot keep and what it stores instead, and the lists show a name as it
+// is stored, character for character (they showed "?" for „ and “, and took a name's
+// "<b>" for bold type).
+TEST_F(StoreDialogTest, ANameIsShownAsStoredAndTheFieldSaysWhatItCannotKeep) {
+    Setze_Aufbau(objekt, "x", Lagen("xyx"));
+    Oeffnen();
+    j7test::Type_Text(dialog->le_bezeichnung, QStringLiteral("„Zitat“ <b>1</b> äß"));
+    EXPECT_EQ(dialog->le_bezeichnung->text(), QStringLiteral("„Zitat“ <b>1</b> äß"));
+    EXPECT_EQ(Typed_Text_Note_Shown(dialog->le_bezeichnung),
+              QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: „→,  “→\""));
+    dialog->pb_save->click();
+    EXPECT_NE(inhalt().find("~~~~~ ,Zitat\" <b>1</b> \xE4\xDF\r\n"), std::string::npos);
+    Oeffnen();
+    for (QListWidget* liste : {dialog->lw_speichern, dialog->lw_laden, dialog->lw_bearbeiten}) {
+        ASSERT_EQ(liste->count(), 1);
+        auto* label = qobject_cast<QLabel*>(liste->itemWidget(liste->item(0)));
+        ASSERT_NE(label, nullptr);
+        QTextDocument shown;
+        shown.setHtml(label->text());
+        EXPECT_TRUE(shown.toPlainText().startsWith(QStringLiteral(",Zitat\" <b>1</b> äß\n"))) << shown.toPlainText().toStdString();
+    }
+}
+
 TEST_F(StoreDialogTest, CancelDropsPendingRenamesAndDeletions) {
     const std::string bytes = Eintrag("BRETTSPERRHOLZ", "Eins", "1700000100", Rumpf("Eins")) +
                               Eintrag("BRETTSPERRHOLZ", "Zwei", "1700000300", Rumpf("Zwei"));
@@ -736,6 +765,9 @@ TEST(LayupEntryBody, NamesThroughWritingAndReading) {
         {"Zeile\nzwei\r", "Zeile\xFDzwei\xFC", "Zeile\nzwei\r"},
         {"Tab\tweg", "Tab\xFEweg", "Tab weg"},
         {std::string(255, 'n'), std::string(255, 'n'), std::string(255, 'n')},
+        // The bytes that stand for line ends and blanks cannot stand for themselves: ²
+        // (0xFD) read back as a line feed.
+        {"5 m\xFD \xFC\xFE", "5\xFEm2\xFE" "3_", "5 m2 3_"},
     };
     for (const auto& f : faelle) {
         CLT_LAYUP a{};

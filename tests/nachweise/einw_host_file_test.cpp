@@ -668,6 +668,21 @@ TEST_F(EinwHostFile, AnAnnotationWithItsQuoteLeftOpenEndsAtItsLine) {
     EXPECT_EQ(Einw_Model.einwirkungen.first->next->annotation, nullptr);
 }
 
+// An annotation whose last chunk is shorter than its length announces: the line after it
+// is another program's, even when it holds one quoted token (it was read as the text's
+// rest, "NotizDach", and a save wrote it into the annotation and lost the line). The
+// damage is named with that line; the action keeps what its chunk held, and the line
+// with all after it stays byte for byte.
+TEST_F(EinwHostFile, AnAnnotationShorterThanItsLengthNeverTakesTheNextLine) {
+    std::string content = Host_Content();
+    const size_t args = content.find("\nEINWIRK-ARGS");
+    ASSERT_EQ(content.compare(args - 8, 8, " -1\n -1\n"), 0);
+    content.replace(args - 4, 4, " 1 1 TXB9\n\xAENotiz\xAF\n\xAE" "Dach\xAF\n -1\n");
+    ASSERT_NO_FATAL_FAILURE(Expect_Kept_From_Damaged_Line(content, content.find("\xAE" "Dach")));
+    ASSERT_NE(Einw_Model.einwirkungen.first->next->annotation, nullptr);
+    EXPECT_STREQ(Einw_Model.einwirkungen.first->next->annotation, "Notiz");
+}
+
 // A NUL byte in a line ends neither the line nor the reading: the keyword line with a
 // NUL byte is one line, and the other program's line behind it is read as what it is
 // (it was taken for the keyword line's rest and skipped: the damage was named a line

@@ -12,6 +12,7 @@
 #include "einw_model_fixture.h"
 #include "nchw_globals.h"
 #include "section_files.h"
+#include "section_io.h"
 #include "test_support.h"
 
 using nchwtest::Q;
@@ -45,6 +46,12 @@ T* Nth(const EINW_LIST<T>& list, int n) {
 }
 
 std::string Pad(const std::string& s, size_t width) { return s + std::string(width - s.size(), ' '); }
+
+// Actions, folders, load cases, imperfections in the model.
+std::vector<int> Einwirk_Model_Counts() {
+    return {Einw_Model.einwirkungen.count, Einw_Model.ordner.count, Einw_Model.lastfaelle.count,
+            Einw_Model.imperfektionen.count};
+}
 
 // Two actions (permanent; snow with its automatic class), an alternative folder under
 // the snow action holding two of the three load cases, group C named, and a two-line
@@ -135,6 +142,44 @@ TEST_F(Einwirk2003, ReadBackGivesTheSameModel) {
     EXPECT_EQ(std::string(Nth(Einw_Model.lastfaelle, 0)->name), Pad("  Eigengewicht", 24));
     EXPECT_EQ(Next_Lastfall_Id(), 9);
     EXPECT_EQ(std::string(Get_Altgroup_Text(9)), "Sonderlasten");
+}
+
+// Names, group names and annotations that hold the bytes which open and close a quoted
+// text (typed as » « before, or read from another program's file) never end their text
+// early: each is written with the double quote in their place, and reading back gives
+// every object and the other program's text behind the section (the first action was
+// left, the rest of the section and the file were damage).
+TEST_F(Einwirk2003, TextsHoldingTheQuoteBytesReadBackWithEverythingAfterThem) {
+    F m;
+    F::Set_Name(m.a1->name, EINW_NAME_LEN, "Wind \xAF" "A\xAE");
+    F::Set_Name(m.f1->name, EINW_ORDNER_NAME_LEN, "\xAE" "Ordner\xAF");
+    F::Set_Name(m.l[1]->name, EINW_NAME_LEN, "LF \xAF" "1");
+    F::Set_Name(m.i1->name, EINW_NAME_LEN, "Imp \xAE");
+    m.a2->annotation = Dbg_Strdup(__FILE__, __LINE__, "test", "Auflager \xAF" "A\xAE beachten");
+    Set_Altgroup_Text(0, "Wind \xAFlinks\xAE");
+    Set_Altgroup_Text(1, "Nutzung");
+    const std::string first = Section();
+    EXPECT_NE(first.find(Q("«Wind \"A\"")), std::string::npos);
+    EXPECT_NE(first.find(Q(" 0 «Wind \"links\"»\n 1 «Nutzung»\n -1\n")), std::string::npos);
+    EXPECT_NE(first.find(Q("TXB21\n«Auflager \"A\" beachten»\n")), std::string::npos);
+    const std::string foreign = Q("\nHOLZBAU-DATEN «Dach» -1 -1\n");
+
+    Free_All_Einwirkungen();
+    for (int g = 0; g < EINW_GROUP_COUNT; ++g) Set_Altgroup_Text(g, "");
+    Clear_Section_Fault();
+    j7test::TextFile file(first + foreign);
+    Read_Einwirk_2003(file.get());
+    EXPECT_EQ(Section_Fault_Offset(), -1);
+    EXPECT_NE(file.Rest().find(foreign.substr(1)), std::string::npos);
+    ASSERT_EQ(Einwirk_Model_Counts(), (std::vector<int>{2, 5, 8, 2}));
+    EXPECT_EQ(std::string(Nth(Einw_Model.einwirkungen, 0)->name), Pad("Wind \"A\"", EINW_NAME_LEN));
+    EXPECT_EQ(std::string(Nth(Einw_Model.ordner, 0)->name), Pad("\"Ordner\"", EINW_ORDNER_NAME_LEN));
+    EXPECT_EQ(std::string(Nth(Einw_Model.lastfaelle, 0)->name), Pad("LF \"1", EINW_NAME_LEN));
+    EXPECT_EQ(std::string(Nth(Einw_Model.imperfektionen, 0)->name), Pad("Imp \"", EINW_NAME_LEN));
+    EXPECT_STREQ(Nth(Einw_Model.einwirkungen, 1)->annotation, "Auflager \"A\" beachten");
+    EXPECT_STREQ(Get_Altgroup_Text(0), "Wind \"links\"");
+    EXPECT_STREQ(Get_Altgroup_Text(1), "Nutzung");
+    EXPECT_EQ(Section(), first);
 }
 
 TEST_F(Einwirk2003, SameBytesUnderAGermanLocale) {

@@ -274,6 +274,24 @@ TEST_F(LastschemaPages, BridgePagesOfferTheirToggles) {
     }
 }
 
+// A toggle's tick box is drawn 20 to 8 pixels left of its text: every toggle of a bridge
+// page stands so far in that its box is inside the area (the boxes stood left of the
+// area's edge: no tick was seen, and a click that switched a load kind off showed nothing).
+TEST_F(LastschemaPages, BridgeTogglesShowTheirTickBoxesInsideTheArea) {
+    for (void (*sheet)(int, int) :
+         {Lastschema_Strassenbruecke_EC_Sheet, Lastschema_Eisenbahnbruecke_EC_Sheet, Lastschema_Strassenbruecke_DIN_Sheet,
+          Lastschema_Gehwegbruecke_DIN_Sheet, Lastschema_Gehwegbruecke_EC_Sheet, Lastschema_Eisenbahnbruecke_DIN_Sheet}) {
+        Build(sheet);
+        int toggles = 0;
+        for (const SVA_ELEMENT* e = Scrollable_View_Area_Slot(area)->first; e; e = e->next) {
+            if (e->kind != SVA_CHECK_BUTTON) continue;
+            ++toggles;
+            EXPECT_GE(e->x1 - 20, 0) << e->text;
+        }
+        EXPECT_GE(toggles, 10);
+    }
+}
+
 TEST_F(LastschemaPages, BridgeTrafficRowsAndTheLaneLimit) {
     BRUECKE_INPUT& in = Strassenbruecke_EC_Input;
     Rows rows = Build(Lastschema_Strassenbruecke_EC_Sheet);

@@ -16,6 +16,7 @@
 #include "nchw_fresh.h"
 #include "nchw_verwaltung.h"
 #include "section_files.h"
+#include "section_io.h"
 #include "test_support.h"
 
 using nchwtest::Q;
@@ -184,6 +185,34 @@ TEST_F(NachweiseSections, ReadBackGivesTheSameVerifications) {
     EXPECT_EQ(g->factor_mode, 2);
     EXPECT_EQ(Nchw_Liste.last->active, 0);
     EXPECT_EQ(Nchw_Liste.last->lkomgen_first->standard_factors, 1);
+}
+
+// A verification's name, a rule's name and a comment that hold the bytes which open and
+// close a quoted text never end their text early: the double quote stands in their
+// place, and reading back gives both verifications with everything after the texts (the
+// comment read back as "Auflager " and the rest of the section was not read).
+TEST_F(NachweiseSections, TextsHoldingTheQuoteBytesReadBackWithEverythingAfterThem) {
+    Build_Model();
+    NCHW_DATA* v = Nchw_Liste.first;
+    std::snprintf(v->name, sizeof v->name, "%-50s", "Nachweis \xAF" "A\xAE");
+    std::snprintf(v->extr_first->name, sizeof v->extr_first->name, "%-30s", "\xAE" "Regel\xAF");
+    Dbg_Free(__FILE__, __LINE__, "test", v->comment);
+    v->comment = Dbg_Strdup(__FILE__, __LINE__, "test", "Auflager \xAF" "A\xAE beachten\nZeile 2");
+    const std::string first = Section();
+    EXPECT_NE(first.find(Q("«Nachweis \"A\"")), std::string::npos);
+    EXPECT_NE(first.find(Q("TXB29\n«Auflager \"A\" beachten\x01Zeile 2»\n")), std::string::npos);
+
+    Free_All_Nachweise();
+    Clear_Section_Fault();
+    Read(first);
+    EXPECT_EQ(Section_Fault_Offset(), -1);
+    ASSERT_EQ(Count_Nachweise(), 2);
+    v = Nchw_Liste.first;
+    EXPECT_EQ(std::string(v->name), "Nachweis \"A\"" + std::string(50 - 12, ' '));
+    EXPECT_EQ(std::string(v->extr_first->name), "\"Regel\"" + std::string(30 - 7, ' '));
+    EXPECT_STREQ(v->comment, "Auflager \"A\" beachten\nZeile 2");
+    EXPECT_EQ(Nchw_Liste.last->lkomgen_first->standard_factors, 1);
+    EXPECT_EQ(Section(), first);
 }
 
 TEST_F(NachweiseSections, SixtyOneObjectsAreWrittenThirtyToALine) {

@@ -82,6 +82,22 @@ TEST_F(NchwExport, WhichVerificationsAreWritten) {
     EXPECT_EQ(out.find(" 2 900 "), std::string::npos);
 }
 
+// A name that holds an apostrophe (read from another program's file; the editors store a
+// backquote) is written with the backquote: the apostrophe ends the names of the block.
+TEST_F(NchwExport, AnApostropheOfANameIsWrittenAsTheBackquote) {
+    Model_G_Q();
+    NCHW_TYP linear = Plain_Type(900, 1);
+    NCHW_DATA* v = Verification(3, &linear, "Wand 'A'");
+    Collective(v, 1, "K 'B'", {{1, 1.0, 1.35}});
+    Rule(v, 1, "R 'C'", 0, {{1, 1.0, 1.0, 1.35, 1.0}});
+    Nchw_Globals.extr_enabled = 1;
+    const std::string out = Export(1, 0);
+    EXPECT_NE(out.find(" 3 900 1 1 0 '" + Pad("Wand `A`", 50) + "' 0 /\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" '" + Pad("R `C`", 30) + "' /\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" '" + Pad("K `B`", 30) + "' /\n"), std::string::npos) << out;
+    EXPECT_STREQ(v->name, Pad("Wand 'A'", 50).c_str());  // the model keeps its name
+}
+
 struct Button {
     int id, element, value;
 };

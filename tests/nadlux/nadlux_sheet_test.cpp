@@ -93,6 +93,37 @@ TEST_F(NadLux, SavingTwiceKeepsOneFileAndRefusedNamesWriteNothing) {
     EXPECT_EQ(NAD_Get_EC5()->gamma_M_glulam, 1.2);
 }
 
+// A name that holds the bytes which open and close a quoted text (what the field stored
+// for » and « before, or a name handed over by another program) is saved as the file
+// keeps it, with the double quote in their place: the annex is found again under that
+// name and stays current with its values, and a second "Speichern" replaces its file (the
+// name read back as "Test ", the editor switched to "Deutschland" and wrote a second
+// annex).
+TEST_F(NadLux, ANameWithTheQuoteBytesIsSavedAsTheFileKeepsItAndFoundAgain) {
+    NAD_Set_Current_By_Name("Deutschland");
+    Before_Edit() = [](int call) {
+        if (call == 0) {
+            NAD_Get_EC5()->gamma_M_glulam = 1.25;
+            platform::Script_Sheet_Edit(NAD_Lux_Name_Element(), "Test \xAFLux\xAE ,Zitat\" \x84\x94\x81\xE1");
+        }
+    };
+    Answers({NAD_LUX_NAME_EVENT, NAD_LUX_SAVE_EVENT, NAD_LUX_SAVE_EVENT, NAD_LUX_CLOSE_EVENT});
+    NAD_Lux_Sheet();
+    const char* stored = "Test \"Lux\" ,Zitat\" \x84\x94\x81\xE1";
+    EXPECT_TRUE(platform::Recorded_Calls_Of("PrintMessage").empty());
+    for (const auto& call : platform::Recorded_Calls_Of("Define_Prop_Sheet")) EXPECT_NE(call.args.at(6), "Warnung");
+    EXPECT_TRUE(std::filesystem::exists(User_File(1)));
+    EXPECT_FALSE(std::filesystem::exists(User_File(2)));
+    const std::string file = j7test::Read_File(User_File(1));
+    EXPECT_EQ(file.substr(0, file.find("\n\n#EC0")), std::string("NAD/Version 1\n\n 18 \xAE") + stored + "\xAF 1\n");
+    EXPECT_STREQ(NAD_Current_Name(), stored);
+    EXPECT_STREQ(NAD_Lux_Name(), stored);
+    EXPECT_EQ(NAD_Get_EC5()->gamma_M_glulam, 1.25);
+    NAD_Build_List();
+    ASSERT_EQ(NAD_List_Count(), 3);
+    EXPECT_STREQ(NAD_List_Name(2), stored);
+}
+
 TEST_F(NadLux, ClosingWithUnsavedChangesAsksFirst) {
     NAD_Set_Current_By_Name("Deutschland");
     Before_Edit() = [](int call) {

@@ -12,9 +12,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "core_text_qt.h"
 #include "modal_driver.h"
 #include "nadlux_window_fixture.h"
 #include "platform_window.h"
+#include "typed_text_hint_qt.h"
+#include "typing.h"
 #include "prop_sheet_model.h"
 
 namespace {
@@ -168,6 +171,56 @@ TEST_F(NadLuxWindow, SchliessenClickedWhileAFieldIsEditedEndsTheEditAndCloses) {
     steps.Stop();
     EXPECT_EQ(step, 2);
     EXPECT_EQ(NAD_Get_EC5()->gamma_M_glulam, 1.3);
+}
+
+// The annex's name typed as a person types it: the field says at once what the annex
+// file cannot keep and what it keeps instead; "Speichern" twice writes one annex, found
+// again under the name shown, with the values edited (the name was cut at » in the file,
+// the editor switched to "Deutschland" under the typed name, and the second "Speichern"
+// wrote a second annex).
+TEST_F(NadLuxWindow, ANameTypedWithGuillemetsAndQuotesIsSavedAsShownAndOnce) {
+    NAD_Set_Current_By_Name("Deutschland");
+    NAD_Get_EC5()->gamma_M_glulam = 1.25;
+    j7test::ModalDriver modal;
+    modal.Answer([&modal](QWidget* sheet) { modal.Ignore(sheet); });
+    const QString stored = QStringLiteral("Test \"Lux\" ,Zitat\" - äöüß");
+    QString note, shown_after;
+    int step = 0;
+    Sheet_Steps steps(step, [&](QWidget* sheet, QWidget*) {
+        auto* name = sheet->findChild<QLineEdit*>(QStringLiteral("ps_element_%1").arg(NAD_Lux_Name_Element()));
+        ASSERT_NE(name, nullptr);
+        switch (step) {
+        case 0:
+            name->setFocus();
+            name->selectAll();
+            j7test::Type_Text(name, QStringLiteral("Test »Lux« „Zitat“ – äöüß"));
+            note = Typed_Text_Note_Shown(name);
+            QTest::mouseClick(Button(sheet, QStringLiteral("Speichern")), Qt::LeftButton);
+            ++step;
+            break;
+        case 1:
+            shown_after = name->text();
+            QTest::mouseClick(Button(sheet, QStringLiteral("Speichern")), Qt::LeftButton);
+            ++step;
+            break;
+        case 2:
+            QTest::mouseClick(Button(sheet, QString::fromUtf8("Schließen")), Qt::LeftButton);
+            ++step;
+            steps.Stop();
+            break;
+        }
+    });
+    EXPECT_EQ(NAD_Lux_Sheet(), 0);
+    EXPECT_EQ(step, 3);
+    EXPECT_EQ(note, QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: »→\"  «→\"  „→,  “→\"  –→-"));
+    EXPECT_EQ(shown_after, stored);
+    EXPECT_TRUE(std::filesystem::exists(folders.user_folder(false) + "/1.NAD"));
+    EXPECT_FALSE(std::filesystem::exists(folders.user_folder(false) + "/2.NAD"));
+    EXPECT_EQ(Core_To_QString(NAD_Current_Name()), stored);
+    EXPECT_EQ(NAD_Get_EC5()->gamma_M_glulam, 1.25);
+    NAD_Build_List();
+    ASSERT_EQ(NAD_List_Count(), 3);
+    EXPECT_EQ(Core_To_QString(NAD_List_Name(2)), stored);
 }
 
 } // namespace

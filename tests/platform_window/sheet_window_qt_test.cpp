@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -26,6 +28,8 @@
 #include "short_edit.h"
 #include "test_support.h"
 #include "tree_view.h"
+#include "typed_text_hint_qt.h"
+#include "typing.h"
 
 namespace {
 
@@ -37,6 +41,128 @@ W* Widget(int element) {
 }
 
 } // namespace
+
+// A text field says at once which typed characters its quoted text cannot keep and what
+// it stores instead; after the edit it shows what is stored (the name was stored with the
+// bytes that end a quoted text, and the file was damaged from there on).
+TEST_F(SheetWindowQt, ATextFieldSaysAtOnceWhatItCannotKeepAndShowsWhatItStores) {
+    char name[25] = "";
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Name", 5, 1);
+    const int text = Add_Text_to_PS(120, 160, 24, 24, name, 5);
+    Activate_Prop_Sheet();
+    QString note_while_typing;
+    bool note_at_first = true;
+    When_Shown([text, &note_while_typing, &note_at_first] {
+        auto* t = Widget<QLineEdit>(text);
+        t->setFocus();
+        j7test::Type_Text(t, QStringLiteral("Wind "));
+        note_at_first = !Typed_Text_Note_Shown(t).isEmpty();
+        j7test::Type_Text(t, QStringLiteral("»A« – ä"));
+        note_while_typing = Typed_Text_Note_Shown(t);
+        // Under the field, on the sheet; a click there goes to what stands under it.
+        QLabel* note = nullptr;
+        for (auto* label : t->window()->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == note_while_typing) note = label;
+        ASSERT_NE(note, nullptr);
+        // Under the field, moved left as far as the sheet's width asks (here to its edge).
+        EXPECT_EQ(note->mapToGlobal(QPoint(0, 0)).y(), t->mapToGlobal(QPoint(0, t->height() + 1)).y());
+        EXPECT_EQ(note->geometry().left(), 0);
+        EXPECT_TRUE(note->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_EQ(t->text(), QStringLiteral("Wind »A« – ä"));  // what was typed, while typing
+        QTest::keyClick(t, Qt::Key_Return);
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_FALSE(note_at_first);
+    EXPECT_EQ(note_while_typing, QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: »→\"  «→\"  –→-"));
+    EXPECT_STREQ(name, "Wind \"A\" - \x84");
+    When_Shown([text] {
+        EXPECT_EQ(Widget<QLineEdit>(text)->text(), QStringLiteral("Wind \"A\" - ä"));
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+    });
+    Set_Windows_Break_Button(9);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+}
+
+// A field that holds a name of the managers says that an apostrophe becomes a backquote
+// (their export writes names between apostrophes; the name changed without a word).
+TEST_F(SheetWindowQt, ANameFieldSaysThatAnApostropheBecomesABackquote) {
+    char name[25] = "";
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Name", 5, 1);
+    const int text = Add_Text_to_PS(120, 160, 24, 24, name, 5);
+    Set_Text_Field_Holds_Name(text);
+    Activate_Prop_Sheet();
+    QString note;
+    When_Shown([text, &note] {
+        auto* t = Widget<QLineEdit>(text);
+        j7test::Type_Text(t, QStringLiteral("Wind 'A'"));
+        note = Typed_Text_Note_Shown(t);
+        QTest::keyClick(t, Qt::Key_Return);
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(note, QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: '→`"));
+    EXPECT_STREQ(name, "Wind `A`");
+}
+
+// A name padded with blanks to its field's length shows without the padding, so that
+// typed characters have room (a field full of blanks took none), and is written back
+// padded as it was.
+TEST_F(SheetWindowQt, APaddedNameShowsWithoutItsBlanksAndStaysPadded) {
+    char name[25] = "Eigengewicht            ";
+    char blank[29] = "                            ";
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Name", 5, 1);
+    const int text = Add_Text_to_PS(120, 160, 24, 24, name, 5);
+    const int empty = Add_Text_to_PS(120, 200, 28, 28, blank, 6);
+    Activate_Prop_Sheet();
+    QString shown, shown_empty;
+    When_Shown([&] {
+        auto* t = Widget<QLineEdit>(text);
+        shown = t->text();
+        shown_empty = Widget<QLineEdit>(empty)->text();
+        t->end(false);
+        j7test::Type_Text(t, QStringLiteral(" 2"));
+        j7test::Type_Text(Widget<QLineEdit>(empty), QStringLiteral("Neu"));
+        QTest::keyClick(t, Qt::Key_Return);
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(shown, QStringLiteral("Eigengewicht"));
+    EXPECT_EQ(shown_empty, QString());
+    EXPECT_EQ(std::string(name), "Eigengewicht 2" + std::string(10, ' '));
+    // The end of the edit writes every field.
+    EXPECT_EQ(std::string(blank), "Neu" + std::string(25, ' '));
+}
+
+// The same in a text column of a table (the group names of the actions manager).
+TEST_F(SheetWindowQt, ATableCellSaysAtOnceWhatItCannotKeepAndShowsWhatItStores) {
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Gruppen", 5, 1);
+    const int table = Add_Tabel_to_PS(110, 130, 400, 260, 6);
+    Add_Text_Column_to_Tabel(table, "", 30);
+    const char* const names[] = {"Wind", "Schnee"};
+    Fill_Text_Column_of_Tabel(table, 0, names, 2);
+    Activate_Prop_Sheet();
+    QString note_while_typing;
+    When_Shown([table, &note_while_typing] {
+        auto* w = Widget<QTableWidget>(table);
+        ASSERT_NE(w, nullptr);
+        w->setCurrentCell(0, 0);
+        w->editItem(w->item(0, 0));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        j7test::Type_Text(editor, QStringLiteral("Wind »links«"));
+        note_while_typing = Typed_Text_Note_Shown(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 6);
+    EXPECT_EQ(note_while_typing, QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: »→\"  «→\""));
+    EXPECT_STREQ(Get_Text_Column_of_Tabel(table, 0, 0), "Wind \"links\"");
+    EXPECT_STREQ(Get_Text_Column_of_Tabel(table, 0, 1), "Schnee");
+    When_Shown([table] {
+        EXPECT_EQ(Widget<QTableWidget>(table)->item(0, 0)->text(), QStringLiteral("Wind \"links\""));
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+    });
+    Set_Windows_Break_Button(9);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+}
 
 TEST_F(SheetWindowQt, TypingANumberAndClickingAButtonEndTheEditWithBothStored) {
     double load = 1.5;
@@ -129,6 +255,27 @@ TEST_F(SheetWindowQt, KeysReachTheLayerAndCanEndTheEdit) {
     EXPECT_EQ(getkey(), 339);
     When_Shown([] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
     EXPECT_EQ(Edit_Prop_Sheet(), 2);
+}
+
+// The text boxes of the sheets (annotations, comments) take their text key by key: a
+// typed character reaches them as the data files' quoted texts keep it (» « as the double
+// quote: their bytes ended the comment early there), and the sheet names it at once
+// under itself, every such character typed so far.
+TEST_F(SheetWindowQt, ATypedCharacterReachesATextBoxAsStoredAndTheSheetSaysSo) {
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Anmerkung", 5, 1);
+    Set_KeyboardBreakEvent_to_PS(16);
+    Activate_Prop_Sheet();
+    QString note;
+    When_Shown([&note] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        j7test::Type_Text(dialog, QStringLiteral("»A«"));
+        note = Typed_Text_Note_Shown(dialog);
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 16);
+    std::string keys;
+    while (hitkey() != -1) keys.push_back(static_cast<char>(getkey()));
+    EXPECT_EQ(keys, "\"A\"");
+    EXPECT_EQ(note, QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: »→\"  «→\""));
 }
 
 TEST_F(SheetWindowQt, TreeEventEndsTheEditWithTheTreesCode) {

@@ -57,6 +57,12 @@ TEST_F(NadActivNadname, TheBlockIsWrittenByteForByte) {
     EXPECT_EQ(Written_Block(), std::string("\n\nACTIV_NADNAME\n\xAE") + "Hallen S\x81" "d\xAF\n");
 }
 
+// The current annex's name never holds a quote byte in the input file's block.
+TEST_F(NadActivNadname, AQuoteByteOfTheNameIsWrittenAsTheDoubleQuote) {
+    NAD_Set_Current_Name("DE \xAF" "neu\xAE");
+    EXPECT_EQ(Written_Block(), "\n\nACTIV_NADNAME\n\xAE" "DE \"neu\"\xAF\n");
+}
+
 TEST_F(NadActivNadname, AWrittenBlockIsReadBack) {
     NAD_Set_Current_By_Name("Hallen Süd"_ct);
     const std::string input = "7\n1 2 3\nACTIV\n" + Written_Block();

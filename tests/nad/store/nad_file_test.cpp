@@ -163,6 +163,22 @@ TEST(NadFile, HeaderNamesAreCutTo27AndMayBeMissing) {
     EXPECT_EQ(no_name->national, 0); // left as it was
 }
 
+// An annex name holding the bytes that open and close a quoted text (typed as » « before,
+// or read from another program's file) is written with the double quote in their place:
+// the name reads back whole and the national-rules flag behind it too (it read "DE " and
+// the flag 0, which switches the German rules off).
+TEST(NadFile, ANameHoldingTheQuoteBytesNeverEndsTheHeaderEarly) {
+    auto written = Changed_Set();
+    std::strcpy(written->name, "DE \xAF" "neu\xAE");
+    const std::string bytes = File_Bytes(*written);
+    EXPECT_EQ(bytes.substr(0, bytes.find("\n\n#EC0")), "NAD/Version 1\n\n 7 \xAE" "DE \"neu\"\xAF 1\n");
+    auto read = Default_Set();
+    ASSERT_EQ(Read_Bytes(bytes, read.get()), 1);
+    EXPECT_STREQ(read->name, "DE \"neu\"");
+    EXPECT_EQ(read->national, 1);
+    Expect_Same_Parts(*read, *written);
+}
+
 TEST(NadFile, AHeaderNameEndsAtTheEndOfItsLine) {
     // A damaged header whose quoted name runs on over line ends, into a keyword line or
     // an empty one: the name is its first line, the header is written back as one line,

@@ -1,0 +1,91 @@
+#include "typed_text.h"
+
+#include "core_charset.h"
+#include "ttool_strings.h"
+
+namespace {
+
+// Whether the character shows as a printable ASCII character.
+constexpr bool Plain_Ascii(char16_t c) { return c >= 0x20 && c < 0x7F; }
+
+// What a window shows for the byte.
+char16_t Shown(unsigned char b, Text_Field field) {
+    return field == Text_Field::Latin1 ? static_cast<char16_t>(b) : core_charset::Decode_Byte(b);
+}
+
+// The byte of a character in a core text (Quoted, Name, Token): the conversion's byte,
+// unless that byte may not stand in the field or shows as something that is no
+// character.
+unsigned char Core_Byte(char32_t c, Text_Field field) {
+    if (c == 0xAB || c == 0xBB) return '"';  // « »: their bytes open and close a quoted text
+    if (c == '\'' && field == Text_Field::Name) return '`';
+    const int b = core_charset::Encode_Char(c);
+    if (b < 0) return '?';
+    const char byte = static_cast<char>(b);
+    const bool quoted = field == Text_Field::Quoted || field == Text_Field::Name;
+    if (quoted && Quoted_Text_Byte(byte) != byte) return static_cast<unsigned char>(Quoted_Text_Byte(byte));
+    if (field == Text_Field::Token && Token_Text_Byte(byte) != byte) return static_cast<unsigned char>(Token_Text_Byte(byte));
+    const char16_t shown = core_charset::Decode_Byte(static_cast<unsigned char>(b));
+    if (shown == c) return static_cast<unsigned char>(b);
+    // Shown as an ASCII character: stored as that character, which every reader shows
+    // alike.
+    if (Plain_Ascii(shown)) return static_cast<unsigned char>(shown);
+    // A control character shows as nothing.
+    if (shown < 0x20 || (shown >= 0x7F && shown < 0xA0)) return '?';
+    return static_cast<unsigned char>(b);
+}
+
+// The byte of a character in a Latin-1 text: its own, or the ASCII character the core
+// shows for it ("„" as ",", as in the core's texts), or '?'.
+unsigned char Latin1_Byte(char32_t c) {
+    if ((c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+    const int b = core_charset::Encode_Char(c);
+    const char16_t shown = b < 0 ? u'?' : core_charset::Decode_Byte(static_cast<unsigned char>(b));
+    return Plain_Ascii(shown) ? static_cast<unsigned char>(shown) : '?';
+}
+
+// Calls f(typed character, its stored byte) for each character of the text (a
+// character beyond the Basic Multilingual Plane is its two UTF-16 units).
+template <class F>
+void Each_Typed_Char(const QString& typed, Text_Field field, F f) {
+    const int n = typed.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = typed.at(i);
+        if (c.unicode() == 0) break;
+        if (c.isHighSurrogate() && i + 1 < n && typed.at(i + 1).isLowSurrogate()) {
+            f(typed.mid(i, 2), static_cast<unsigned char>('?'));
+            ++i;
+            continue;
+        }
+        f(QString(c), field == Text_Field::Latin1 ? Latin1_Byte(c.unicode()) : Core_Byte(c.unicode(), field));
+    }
+}
+
+} // namespace
+
+std::string Typed_Text_Bytes(const QString& typed, Text_Field field) {
+    std::string out;
+    out.reserve(static_cast<size_t>(typed.size()));
+    Each_Typed_Char(typed, field, [&out](const QString&, unsigned char b) { out.push_back(static_cast<char>(b)); });
+    return out;
+}
+
+QString Typed_Text_Shown(const QString& typed, Text_Field field) {
+    QString out;
+    out.reserve(typed.size());
+    Each_Typed_Char(typed, field, [&out, field](const QString&, unsigned char b) { out.append(QChar(Shown(b, field))); });
+    return out;
+}
+
+QString Typed_Text_Note(const QString& typed, Text_Field field) {
+    QString pairs;
+    QString listed;
+    Each_Typed_Char(typed, field, [&](const QString& typed_char, unsigned char b) {
+        const QChar shown(Shown(b, field));
+        if (typed_char == QString(shown) || listed.contains(typed_char)) return;
+        listed += typed_char;
+        if (!pairs.isEmpty()) pairs += QStringLiteral("  ");
+        pairs += typed_char + QChar(0x2192) + shown;
+    });
+    return pairs.isEmpty() ? QString() : QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: ") + pairs;
+}

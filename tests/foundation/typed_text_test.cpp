@@ -1,0 +1,91 @@
+// What a field keeps of a typed text: the bytes stored, what every window shows of them,
+// and what the field says at once about the characters it cannot keep.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core_charset.h"
+#include "ttool_strings.h"
+#include "typed_text.h"
+
+namespace {
+
+const QString kNote = QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: ");
+
+struct Case {
+    const char* what;
+    QString typed;
+    Text_Field field;
+    std::string bytes;
+    QString shown;
+    QString note;  // after kNote; empty: the field keeps every character
+};
+
+TEST(TypedText, EachFieldKeepsWhatItCanAndSaysWhatItStoresInstead) {
+    const Case cases[] = {
+        {"guillemets in a quoted text", QStringLiteral("Wind »A«"), Text_Field::Quoted, "Wind \"A\"",
+         QStringLiteral("Wind \"A\""), QStringLiteral("»→\"  «→\"")},
+        {"the annex name of the observation", QStringLiteral("Test »Lux« „Zitat“ – äöüß"), Text_Field::Quoted,
+         "Test \"Lux\" ,Zitat\" - \x84\x94\x81\xE1", QStringLiteral("Test \"Lux\" ,Zitat\" - äöüß"),
+         QStringLiteral("»→\"  «→\"  „→,  “→\"  –→-")},
+        {"symbols and Greek letters with a byte of their own", QStringLiteral("γ ψ ≤ ² Ä"), Text_Field::Quoted,
+         "\xC0 \xD2 \xF2 \xFD \x8E", QStringLiteral("γ ψ ≤ ² Ä"), QString()},
+        {"the Greek letters on the quote bytes", QStringLiteral("Π Ο"), Text_Field::Quoted, "\" \"",
+         QStringLiteral("\" \""), QStringLiteral("Π→\"  Ο→\"")},
+        {"an apostrophe in a name of the managers", QStringLiteral("Wind 'A' »B«"), Text_Field::Name,
+         "Wind `A` \"B\"", QStringLiteral("Wind `A` \"B\""), QStringLiteral("'→`  »→\"  «→\"")},
+        {"an apostrophe in another quoted text", QStringLiteral("Wind 'A'"), Text_Field::Quoted, "Wind 'A'",
+         QStringLiteral("Wind 'A'"), QString()},
+        {"the same in a token", QStringLiteral("Π Ο"), Text_Field::Token, "\xAF \xAE", QStringLiteral("Π Ο"), QString()},
+        {"guillemets in a token", QStringLiteral("»A«"), Text_Field::Token, "\"A\"", QStringLiteral("\"A\""),
+         QStringLiteral("»→\"  «→\"")},
+        {"the bytes of a token's line ends", QStringLiteral("m² ‡"), Text_Field::Token, "m2 3", QStringLiteral("m2 3"),
+         QStringLiteral("²→2  ‡→3")},
+        {"a control character of the core", QStringLiteral("Citroën"), Text_Field::Quoted, "Citro?n",
+         QStringLiteral("Citro?n"), QStringLiteral("ë→?")},
+        {"the euro sign as the core converts it", QStringLiteral("5 €"), Text_Field::Quoted, "5 \x80",
+         QStringLiteral("5 Ç"), QStringLiteral("€→Ç")},
+        {"an ellipsis the core shows as its plain character", QStringLiteral("a…b"), Text_Field::Quoted, "a_b",
+         QStringLiteral("a_b"), QStringLiteral("…→_")},
+        {"a character without a byte", QStringLiteral("A╬B"), Text_Field::Quoted, "A?B", QStringLiteral("A?B"),
+         QStringLiteral("╬→?")},
+        {"a character beyond the Basic Multilingual Plane", QString::fromUtf8("a\xF0\x9F\x98\x80" "b"),
+         Text_Field::Quoted, "a?b", QStringLiteral("a?b"), QString::fromUtf8("\xF0\x9F\x98\x80→?")},
+        {"each character named once", QStringLiteral("„a“ „b“"), Text_Field::Quoted, ",a\" ,b\"",
+         QStringLiteral(",a\" ,b\""), QStringLiteral("„→,  “→\"")},
+        {"a Latin-1 text keeps the guillemets", QStringLiteral("»Lux« äö"), Text_Field::Latin1, "\xBBLux\xAB \xE4\xF6",
+         QStringLiteral("»Lux« äö"), QString()},
+        {"a Latin-1 text takes the core's plain characters", QStringLiteral("„Zitat“ – 5 €"), Text_Field::Latin1,
+         ",Zitat\" - 5 ?", QStringLiteral(",Zitat\" - 5 ?"), QStringLiteral("„→,  “→\"  –→-  €→?")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Typed_Text_Bytes(c.typed, c.field), c.bytes);
+        EXPECT_EQ(Typed_Text_Shown(c.typed, c.field), c.shown);
+        EXPECT_EQ(Typed_Text_Note(c.typed, c.field), c.note.isEmpty() ? QString() : kNote + c.note);
+    }
+    // The text ends at a NUL.
+    EXPECT_EQ(Typed_Text_Bytes(QString::fromUtf16(u"a\0b", 3), Text_Field::Quoted), "a");
+}
+
+// A quoted text never holds a quote byte and a token never holds the bytes of its blanks
+// and line ends, whatever is typed: every character of the Basic Multilingual Plane.
+TEST(TypedText, NoTypedCharacterGivesAByteItsFieldReserves) {
+    for (char32_t c = 1; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c < 0xE000) continue;
+        const QString typed(QChar(static_cast<char16_t>(c)));
+        const std::string quoted = Typed_Text_Bytes(typed, Text_Field::Quoted);
+        ASSERT_EQ(quoted.size(), 1u) << static_cast<unsigned>(c);
+        EXPECT_EQ(Quoted_Text_Byte(quoted[0]), quoted[0]) << static_cast<unsigned>(c);
+        const std::string token = Typed_Text_Bytes(typed, Text_Field::Token);
+        ASSERT_EQ(token.size(), 1u);
+        EXPECT_EQ(Token_Text_Byte(token[0]), token[0]) << static_cast<unsigned>(c);
+        // What is stored shows as what the note says.
+        const QString note = Typed_Text_Note(typed, Text_Field::Quoted);
+        const QString shown = Typed_Text_Shown(typed, Text_Field::Quoted);
+        if (shown == typed) EXPECT_TRUE(note.isEmpty()) << static_cast<unsigned>(c);
+        else EXPECT_TRUE(note.endsWith(QChar(0x2192) + shown)) << static_cast<unsigned>(c);
+    }
+}
+
+}  // namespace
