@@ -81,6 +81,10 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
 
     vm_erg_fehler->hide();
     vm_erg_widerstand->hide();
+    // The board's thickness as its range lets the box hold it: the evaluation and the
+    // minima below take it from the data object, which must not keep a thickness the
+    // box has just given up (the next opening of the saved position would find others).
+    set_min_DeckT();
     maske2data();
 
     // Without its catalogue the fastener has no sizes: nothing is evaluated. The

@@ -25,6 +25,7 @@
 #include "mainwindow47.h"
 #include "modal_driver.h"
 #include "nad/nad_parameter_set.h"
+#include "platform_record.h"
 #include "rmx_position.h"
 #include "vm_ben_assy.h"
 #include "vm_ben_nagel.h"
@@ -184,6 +185,21 @@ TEST_F(MainWindowTest, OpensAtTheSmallestSizeOfItsLayout) {
     // The pages do not fit the tests' screen in height; their width takes the window's.
     EXPECT_GT(seiten.height(), sicht.height());
     EXPECT_EQ(rollen->widget()->height(), seiten.height());
+}
+
+// A new position has no files yet: the window opens without an error box, on the
+// defaults, and the rows' distance from the joint edge is the one the calculation takes
+// (the panels' edge distance, not 0).
+TEST_F(MainWindowTest, ANewPositionOpensWithoutAnErrorBox) {
+    j7test::RmxPosition neu(j7test::RmxPosition::LEER);
+    platform::Clear_Recorded_Calls();
+    MainWindow47 w;
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Message_Box").empty());
+    EXPECT_FALSE(w.isWindowModified());
+    EXPECT_GT(w.sb_VM_rand->value(), 0);
+    EXPECT_EQ(w.sb_VM_rand->value(), w.sb_VM_rand->minimum());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&w, "maske2data"));
+    EXPECT_DOUBLE_EQ(Daten.stoss.rand, w.sb_VM_rand->value());
 }
 
 TEST_F(MainWindowTest, TheLoadTableHasItsSixColumns) {
