@@ -1,6 +1,8 @@
 // Construction of the main window, its wiring, the modified state and the annex choice.
 #include "mainwindow47.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <algorithm>
 #include <QGridLayout>
@@ -15,6 +17,7 @@
 
 #include "app/ctext_convert.h"
 #include "app/fram52_data.h"
+#include "app/fram52_file_format.h"
 #include "app/startup.h"
 #include "bereich_filter.h"
 #include "busy_window.h"
@@ -66,8 +69,16 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     Read_Ec5_Simpson_CSA();
     kataloge_melden();
 
-    // The position's input, before any widget exists.
-    const bool eingabe_gelesen = Daten.read_data() != 0;
+    // The position's input, before any widget exists; what its files hold now is what a
+    // save must not write over unasked when someone else changes it.
+    datei_staende_merken();
+    // A new position has no input file yet: it starts from the defaults (and the remarks
+    // the position may have) without an error box.
+    bool eingabe_gelesen = false;
+    if (QFileInfo::exists(QFile::decodeName(Eingabe_Datei)))
+        eingabe_gelesen = Daten.read_data() != 0;
+    else
+        fram52_datei::Vorbemerkungen_Lesen(Vorbemerkungen_Datei, &Daten.druck.vorbemerkungen);
     eingabe_beschaedigt = Eingabe_Fehlerzeile > 0;
     if (eingabe_beschaedigt) beschaedigte_eingabe_melden();
 
@@ -161,8 +172,11 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
 
     install_shortcuts();
     install_busy_window();
+    // With its style sheet and its contents the window knows its size: whole on the screen.
+    fenster_einpassen();
     bereich_filter = new Bereich_Filter(this);
     bereich_filter->Ueberwachen(this);
+    aufgebaut = true;
 }
 
 MainWindow47::~MainWindow47() {
@@ -349,6 +363,9 @@ void MainWindow47::show_clean_state() {
 void MainWindow47::setDirty() {
     if (eigene_aenderungen > 0) return;
     Daten.clean = false;
+    // What the result group shows belongs to the input before the change: a load, a
+    // load case switched on or off, a load-duration class as much as the fastener.
+    ergebnisse_verwerfen();
     Daten.berechnet = false;
     setWindowModified(true);
     actionDaten_sichern->setEnabled(!Daten.clean);

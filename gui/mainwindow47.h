@@ -34,6 +34,7 @@
 #include <QVector>
 #include <array>
 
+#include "datei_stand.h"
 #include "mainwindow47_form.h"
 
 class QAbstractButton;
@@ -208,6 +209,11 @@ private:
     // A joint refused before the calculation runs: no results, none current, and the
     // reason in the result group.
     void ergebnis_abgelehnt(const QString& grund);
+    // No results, none current, and none shown.
+    void ergebnisse_leeren();
+    // An input changed: results of the calculation, and its refusal of the loads, go
+    // from the data object and the result group.
+    void ergebnisse_verwerfen();
 
     // Changes that the program itself makes to widgets (construction, refills, enabling)
     // are no input: while one of these guards lives, setDirty leaves the state alone.
@@ -225,12 +231,22 @@ private:
     void show_clean_state();
     // F1 (help of the current page) and Ctrl+S (save).
     void install_shortcuts();
+    // The window at its least size, whole on its screen (mainwindow47_settings.cpp): at
+    // the place the settings or the centring chose where it fits there, else moved into
+    // the screen; a screen smaller than the window makes its pages scroll.
+    void fenster_einpassen();
     // The busy window of the report's preview and print.
     static void install_busy_window();
 
     // ---- saving and leaving (mainwindow47_save.cpp) ----
     // true: the window may close (not modified, or the user confirmed the question).
     bool ask_beenden();
+    // The position's input and remarks files as the window read them or last wrote them.
+    void datei_staende_merken();
+    // Before a save: where another program has changed the input or remarks file since,
+    // the user is asked, naming them; on Yes each is kept as "<file>.bak". false: the
+    // save must not go on. *gefragt: there was such a change.
+    bool fremde_aenderung_sichern(bool* gefragt);
     // An input file that could not be read whole is kept: the window says so when it
     // opens, and the first save asks before it replaces the file and keeps the damaged
     // one as "<file>.bak". false: the save must not go on.
@@ -343,6 +359,22 @@ private:
     const VM_KATALOG_DATEI* fehlender_katalog() const;
     // Why such a fastener cannot be calculated, naming the file.
     static QString katalog_fehlt_text(const VM_KATALOG_DATEI& datei);
+    // The current kind takes its sizes from its panel's own values ("frei"), not from
+    // the lists.
+    bool vm_groesse_frei() const;
+
+    // ---- fastener diameters and lengths (mainwindow47_vm_lists.cpp) ----
+    // A kind chosen comes with a size the joint allows: where the check of the
+    // connection refuses the size the lists stand on, the first allowed length of that
+    // diameter that it accepts takes its place, else the first allowed diameter and
+    // length (in list order); where none does, the size stays. Only in the finished
+    // window, whose form holds the whole joint.
+    void zulaessige_groesse_waehlen();
+    // The diameter of list entry i with its lengths, those the joint allows enabled.
+    void durchmesser_setzen(int i);
+    // Whether the check of the connection accepts the fastener as the form stands
+    // (mainwindow47_calc.cpp).
+    bool vm_pruefung_besteht();
 
     // ---- fastener kind switch (mainwindow47_vm_switch.cpp) ----
     // Step 5 of the switch: every panel, list, grade widget and option box hidden.
@@ -377,9 +409,11 @@ private:
     void verbindungstyp_wechseln();
     // The fields a type may change: the whole fastener (kind, size, grades, f_u,k, its
     // options, the user-defined screws' thread and the user-defined lengths), then the
-    // board's width, in the order they are given back (a kind refills the lists, a
-    // diameter the lengths, a grade sets f_u,k).
-    static constexpr int TYP_FELDER = 21;
+    // rows' distance from the joint edge and the board's width, in the order they are
+    // given back (a kind refills the lists, a diameter the lengths, a grade sets f_u,k,
+    // the rows' distance the board's least width).
+    static constexpr int TYP_FELDER = 22;
+    static constexpr int TYP_FELD_RAND = TYP_FELDER - 2;
     static constexpr int TYP_FELD_BREITE = TYP_FELDER - 1;
     // A field as the form shows it: its text, its number (spin boxes) and whether it
     // is shown with the fastener now chosen.
@@ -418,6 +452,8 @@ private:
     std::array<bool, TYP_FELDER> typ_erzwungen = {};
     // The type the form was last settled for; -1 until the constructor is done.
     int typ_aktuell = -1;
+    // The constructor is done: the form holds the whole joint.
+    bool aufgebaut = false;
     bool typ_wechsel_laeuft = false;
 
     // ---- members, in the order of the class description ----
@@ -449,6 +485,9 @@ private:
     int eigene_aenderungen = 0;
     // The input file was damaged when the window read it and has not been replaced yet.
     bool eingabe_beschaedigt = false;
+    // The position's files as the window read them or last wrote them.
+    Datei_Stand eingabe_stand;
+    Datei_Stand vorbemerkungen_stand;
     // The numbers that data2maske put into boxes, as the file held them.
     Datei_Felder datei_felder;
     // After construction: one message naming each number of the file that lay outside

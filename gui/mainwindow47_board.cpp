@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/message_box_hook.h"
 #include "app/startup.h"
 #include "catalogues/alguete.h"
 #include "catalogues/mat_typ.h"
@@ -121,6 +122,7 @@ void MainWindow47::fill_cb_Decklage() {
 }
 
 void MainWindow47::set_min_DeckT() {
+    const double vorher = sb_deck_t->value();
     const double dmin = std::min(sb_d_Platte1->value(), sb_d_Platte2->value());
     double minimum = 0.1;
     double maximum = dmin - 30.0;
@@ -147,6 +149,18 @@ void MainWindow47::set_min_DeckT() {
     maximum = std::max(maximum, minimum + 1.0);
     sb_deck_t->setMaximum(maximum);
     sb_deck_t->setMinimum(minimum);
+    // A thickness the new range does not hold is put on its limit, as a connection type
+    // changes what it must: the user is told (once the window stands; a number of the
+    // file is named by the opening's message).
+    if (aufgebaut && sb_deck_t->value() != vorher) {
+        const QAbstractButton* material = deckbrett_gruppe->checkedButton();
+        Show_Message_Box(MB_INFORMATION, QStringLiteral("Hinweis"),
+                         QStringLiteral("Das Stossbrett%1 erfordert diese Änderung (Dicke %2 bis %3 mm):\n%4: %5 mm → %6 mm")
+                             .arg(material ? QStringLiteral(" \"%1\"").arg(material->text()) : QString(),
+                                  sb_deck_t->textFromValue(minimum), sb_deck_t->textFromValue(maximum),
+                                  Label_Text(lb_deck_t), sb_deck_t->textFromValue(vorher),
+                                  sb_deck_t->textFromValue(sb_deck_t->value())));
+    }
 }
 
 void MainWindow47::setPicTyp() {

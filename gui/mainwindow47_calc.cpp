@@ -48,7 +48,8 @@ QString abgelehnt_text() {
         const char* einheit = a.komponente == KOMPONENTE_M_YY ? "kNm/m" : "kN/m";
         text += QString::asprintf("<br>LF%d: %s = %.3f %s", a.lastfall + 1, name, a.wert, einheit);
     }
-    return text + QStringLiteral("</p>");
+    // The cells of these forces stay open while they hold one.
+    return text + QStringLiteral("<br>Diese Werte in der Lasttabelle auf 0 setzen oder den Lastfall abschalten.</p>");
 }
 
 // A capacity in N with no decimals.
@@ -80,6 +81,10 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
 
     vm_erg_fehler->hide();
     vm_erg_widerstand->hide();
+    // The board's thickness as its range lets the box hold it: the evaluation and the
+    // minima below take it from the data object, which must not keep a thickness the
+    // box has just given up (the next opening of the saved position would find others).
+    set_min_DeckT();
     maske2data();
 
     // Without its catalogue the fastener has no sizes: nothing is evaluated. The
@@ -159,15 +164,13 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
     if (m >= VM_HINWEIS_MIN) lb_message->setText(wrap_words(CText_to_QString(VM_Hinweistext(m)), HINWEIS_BREITE));
     else lb_message->setText(QString());
 
-    if (steu == 1) {
-        // The results belong to the input before the change: they are gone, and with
-        // them their overall maximum and their being current.
-        Daten.ergebnisse.clear();
-        Daten.anzahl_nachweise = 0;
-        Daten.max_ausnutzung = 0.0;
-        Daten.berechnet = false;
-        display_nachweise(0);
-    }
+    // The results belong to the input before the change.
+    if (steu == 1) ergebnisse_leeren();
+}
+
+bool MainWindow47::vm_pruefung_besteht() {
+    maske2data();
+    return !ist_fehler(Verbindung_Tragfaehigkeit(Daten));
 }
 
 void MainWindow47::connect_Verbindungsmittel() {
@@ -215,15 +218,28 @@ void MainWindow47::display_nachweise(int) {
     else gb_ergebnisse->setStyleSheet(gruppen_style(farbe_fehler, "red"));
 }
 
-void MainWindow47::ergebnis_abgelehnt(const QString& grund) {
-    // A joint the calculation refuses before it runs has no results; the user is told
-    // why where the results stand, not only on the fastener page, which may be out of
-    // sight while the calculator stands greyed.
+void MainWindow47::ergebnisse_leeren() {
+    // Gone with the results: their overall maximum, their being current and what the
+    // result group showed of them (rows, colour, a refusal of the loads).
     Daten.ergebnisse.clear();
     Daten.anzahl_nachweise = 0;
     Daten.max_ausnutzung = 0.0;
     Daten.berechnet = false;
     display_nachweise(0);
+}
+
+void MainWindow47::ergebnisse_verwerfen() {
+    // A refusal of the fastener or the board before the calculation (no results, none
+    // current) stays: the evaluation keeps it up to date with the input it checks.
+    if (!Daten.berechnet && Daten.ergebnisse.isEmpty()) return;
+    ergebnisse_leeren();
+}
+
+void MainWindow47::ergebnis_abgelehnt(const QString& grund) {
+    // A joint the calculation refuses before it runs has no results; the user is told
+    // why where the results stand, not only on the fastener page, which may be out of
+    // sight while the calculator stands greyed.
+    ergebnisse_leeren();
     show_ergebnis_fehler(grund);
 }
 
@@ -234,7 +250,9 @@ void MainWindow47::show_ergebnis_fehler(const QString& text) {
         lb_ausnutzung[i]->hide();
     }
     gb_ergebnisse->setStyleSheet(QString());
-    lb_ergebnis_fehler->setText(wrap_words(text, FEHLER_BREITE));
+    // The label breaks the text at the width of the result group: lines broken for the
+    // narrower fastener page would be broken again after a few words.
+    lb_ergebnis_fehler->setText(text);
     lb_ergebnis_fehler->show();
 }
 

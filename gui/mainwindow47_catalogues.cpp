@@ -36,15 +36,18 @@ void MainWindow47::kataloge_melden() {
                          QStringLiteral("\nVerbindungsmittel aus diesen Katalogen können nicht berechnet werden."));
 }
 
-const VM_KATALOG_DATEI* MainWindow47::fehlender_katalog() const {
+bool MainWindow47::vm_groesse_frei() const {
     const int art = vm_art();
+    return (art == VM_NAGEL && vm_ben_nagel->gb_frei->isChecked()) ||
+           (Is_VM_Sondernagel_Gruppe(art) && vm_ben_sondernagel->gb_frei->isChecked()) ||
+           (art == VM_KLAMMER && vm_ben_klammer->gb_frei->isChecked()) ||
+           (Is_VM_Holzschraube(art) && vm_ben_schraube->gb_frei->isChecked());
+}
+
+const VM_KATALOG_DATEI* MainWindow47::fehlender_katalog() const {
     // A user-defined fastener takes its sizes from its panel.
-    const bool frei = (art == VM_NAGEL && vm_ben_nagel->gb_frei->isChecked()) ||
-                      (Is_VM_Sondernagel_Gruppe(art) && vm_ben_sondernagel->gb_frei->isChecked()) ||
-                      (art == VM_KLAMMER && vm_ben_klammer->gb_frei->isChecked()) ||
-                      (Is_VM_Holzschraube(art) && vm_ben_schraube->gb_frei->isChecked());
-    if (frei) return nullptr;
-    const VM_KATALOG_DATEI* datei = VM_Katalog_Datei(art);
+    if (vm_groesse_frei()) return nullptr;
+    const VM_KATALOG_DATEI* datei = VM_Katalog_Datei(vm_art());
     return datei && !VM_Katalog_Geladen(*datei) ? datei : nullptr;
 }
 

@@ -333,10 +333,12 @@ void MainWindow47::data2maske() {
     for (const FUGEN_LASTFALL& lf : std::as_const(d.lastfaelle))
         newLast(lf.aktiv, lf.lastart, lf.n_yy, lf.q_y, lf.n_xy, lf.m_yy, lf.name);
 
-    // 19. Load options.
+    // 19. Load options. The automatic choice calculates with "mittel" whatever class the
+    // file holds: the list shows that class, locked, as it does when the box is ticked.
     Box_Setzen(cb_Schnee_gt_1000NN, d.schnee_ueber_1000);
     Box_Setzen(cb_kled_nutzlast_auto, d.kled_nutzlast_auto);
     Eintrag_Setzen(cob_kled_nutzlast, d.kled_nutzlast);
+    set_kled_nutzlast_auto();
 }
 
 void MainWindow47::maske2data() {

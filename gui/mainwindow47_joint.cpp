@@ -245,11 +245,12 @@ void MainWindow47::setActivitys() {
     if (brett) set_min_DeckB_minimum();
 
     // Load-table columns 1, 2 and 4 by the rule of the editable cells: a board type
-    // takes n_yy,k and m_yy,k unless the board is softwood, q_y,k unless nailed.
+    // takes n_yy,k and m_yy,k unless the board is softwood, q_y,k unless nailed (an
+    // empty cell shows the column's rule).
     if (brett) set_max_VM_reihig();
     for (int spalte : {1, 2, 4})
         tv_schnittgroessen_enableColumn(
-            spalte, Lastzelle_Editierbar(stosstyp, rbDeckNH->isChecked(), art, true, spalte));
+            spalte, Lastzelle_Editierbar(stosstyp, rbDeckNH->isChecked(), art, true, spalte, 0.0));
 
     setPicTyp();
     check_allowed_bsph(1, 1);

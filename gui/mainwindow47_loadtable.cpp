@@ -48,6 +48,13 @@ const Titel TITEL[SPALTEN] = {
 // A value as the table writes it: fixed, 3 decimals, "." in every locale.
 QString Kraft_Text(double wert) { return QString::number(wert, 'f', 3); }
 
+// The force of a value cell; an emptied cell holds none.
+double Zellen_Kraft(const QStandardItem* zelle) {
+    bool ok = false;
+    const double wert = zelle->data(Qt::EditRole).toDouble(&ok);
+    return ok ? wert : 0.0;
+}
+
 // An int of an item's data; 0 when the value is no int.
 int Als_Int(const QVariant& wert) {
     bool ok = false;
@@ -116,7 +123,11 @@ void MainWindow47::ml_schnittgroessen_click(QStandardItem* item) {
     const int art = aktuelle_vm_art();
     for (int c = 1; c < ml_schnittgroessen->columnCount(); ++c)
         if (QStandardItem* zelle = ml_schnittgroessen->item(r, c))
-            zelle->setEnabled(Lastzelle_Editierbar(typ, nadelholz, art, aktiv, c));
+            zelle->setEnabled(Lastzelle_Editierbar(typ, nadelholz, art, aktiv, c, Zellen_Kraft(zelle)));
+    // Loads across the joint load the panels' edges: their edge distance, and with it
+    // the rows' least distance from the joint and the board's least width, follow.
+    set_min_DeckB();
+    set_VM_rand();
 }
 
 void MainWindow47::tv_schnittgroessen_enableColumn(int col, bool sw) {
@@ -132,8 +143,11 @@ void MainWindow47::tv_schnittgroessen_enableColumn_checked(int col) {
 
 void MainWindow47::tv_schnittgroessen_disableColumn(int col) {
     Eigene_Aenderung regel(this);
+    // A force the connection does not carry stays open to be cleared in an active row:
+    // the calculation refuses the joint with it.
     for (int r = 0; r < ml_schnittgroessen->rowCount(); ++r)
-        if (QStandardItem* zelle = ml_schnittgroessen->item(r, col)) zelle->setEnabled(false);
+        if (QStandardItem* zelle = ml_schnittgroessen->item(r, col))
+            zelle->setEnabled(lastzeile_aktiv(r) && Lastzelle_Haelt_Kraft(Zellen_Kraft(zelle)));
 }
 
 void MainWindow47::set_kled_nutzlast_auto() {

@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStringList>
 
 #include "app/fram52_data.h"
 #include "app/message_box_hook.h"
 #include "app/startup.h"
 #include "design/berechnung.h"
+#include "datei_stand.h"
 #include "exitdialog.h"
 #include "mainwindow47.h"
 
@@ -58,16 +60,54 @@ bool MainWindow47::beschaedigte_eingabe_sichern() {
     return Sicherungskopie(pfad) && Sicherungskopie(Vorbemerkungen_Pfad());
 }
 
+void MainWindow47::datei_staende_merken() {
+    eingabe_stand = Datei_Stand::Lesen(Eingabe_Pfad());
+    vorbemerkungen_stand = Datei_Stand::Lesen(Vorbemerkungen_Pfad());
+}
+
+bool MainWindow47::fremde_aenderung_sichern(bool* gefragt) {
+    *gefragt = false;
+    QStringList dateien;
+    if (Fremd_Geaendert(eingabe_stand, Eingabe_Pfad())) dateien << Eingabe_Pfad();
+    if (Fremd_Geaendert(vorbemerkungen_stand, Vorbemerkungen_Pfad())) dateien << Vorbemerkungen_Pfad();
+    if (dateien.isEmpty()) return true;
+    *gefragt = true;
+    QStringList kopien;
+    for (const QString& d : std::as_const(dateien)) kopien << d + QStringLiteral(".bak");
+    const bool eine = dateien.size() == 1;
+    const QString text =
+        (eine ? QStringLiteral("Die Datei\n%1\nwurde nach dem Öffnen von einem anderen Programm geändert.\n")
+              : QStringLiteral("Die Dateien\n%1\nwurden nach dem Öffnen von einem anderen Programm geändert.\n"))
+            .arg(dateien.join(QLatin1Char('\n'))) +
+        QStringLiteral("Die Änderungen trotzdem speichern?\n") +
+        (eine ? QStringLiteral("Die Datei bleibt, wie sie jetzt ist, als\n%1\nerhalten.")
+              : QStringLiteral("Die Dateien bleiben, wie sie jetzt sind, als\n%1\nerhalten."))
+            .arg(kopien.join(QLatin1Char('\n')));
+    QMessageBox frage(QMessageBox::Warning, QStringLiteral("Warnung"), text, QMessageBox::Yes | QMessageBox::No, this);
+    frage.setDefaultButton(QMessageBox::No);
+    if (frage.exec() != QMessageBox::Yes) return false;
+    // Without every copy nothing is replaced.
+    for (const QString& d : std::as_const(dateien))
+        if (!Sicherungskopie(d)) return false;
+    return true;
+}
+
 bool MainWindow47::fileSave() {
     saveSettings();
     maske2data();
     // The capacity values of the fastener line are those of the form as it stands now:
     // while the form was built, evaluations ran on values that were clamped afterwards.
     if (!Daten.berechnet && !fehlender_katalog()) Verbindung_Tragfaehigkeit(Daten);
-    if (eingabe_beschaedigt && !beschaedigte_eingabe_sichern()) return false;
+    // What another program wrote into the position since the window read it is not
+    // written over without a question, and is kept beside it. The damaged file read at
+    // opening is then no longer there to be kept.
+    bool fremd = false;
+    if (!fremde_aenderung_sichern(&fremd)) return false;
+    if (eingabe_beschaedigt && !fremd && !beschaedigte_eingabe_sichern()) return false;
     // A failed write has shown its box; the window stays modified.
     if (Daten.write_data() == 0) return false;
     eingabe_beschaedigt = false;
+    datei_staende_merken();
     return true;
 }
 

@@ -2,13 +2,17 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDialog>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
+#include <QStyle>
 #include <QTableView>
 #include <cstdio>
 
 #include "app/startup.h"
 #include "app/fram52_data.h"
+#include "fenster_platz.h"
 #include "helpview.h"
 #include "mainwindow47.h"
 #include "paths.h"
@@ -19,6 +23,25 @@ namespace {
 const char* const STYLE_DATEIEN[] = {"\\kelm.css", "\\zobr.css"};
 
 QString Einstellungsdatei() { return QFile::decodeName(Ini_Datei); }
+
+// Every layout below the widget, the innermost first, recomputed with the sizes its
+// widgets ask for now: a widget not shown yet keeps the sizes its layout cached before
+// the style sheet gave it its fonts.
+void Layouts_Auffrischen(QWidget* w) {
+    for (QObject* o : w->children()) {
+        auto* kind = qobject_cast<QWidget*>(o);
+        if (kind && !kind->isWindow()) Layouts_Auffrischen(kind);
+    }
+    w->updateGeometry();
+    if (w->layout()) {
+        w->layout()->invalidate();
+        w->layout()->activate();
+    }
+}
+
+// The frame a window manager puts round the window, which is known only once the window
+// is shown: a title bar and narrow borders, as the common window managers draw them.
+const QMargins RAHMEN_VORAB(4, 30, 4, 6);
 
 // A file of the program folder (the folder text ends with its separator).
 QString Programmdatei(const char* name) {
@@ -35,6 +58,31 @@ void MainWindow47::loadSettings() {
         move((screen.width() - 1) / 2 - (width() - 1) / 2, (screen.height() - 1) / 2 - (height() - 1) / 2);
     }
     restoreState(settings.value(QStringLiteral("mainwindowState")).toByteArray(), 0);
+}
+
+void MainWindow47::fenster_einpassen() {
+    QScreen* bildschirm = QGuiApplication::screenAt(geometry().center());
+    if (!bildschirm) bildschirm = QGuiApplication::primaryScreen();
+    if (!bildschirm) return;
+    // The size the window will show with: its layout's least, once styled and with every
+    // group's layout brought up to date, as showing it does.
+    ensurePolished();
+    Layouts_Auffrischen(this);
+    const QSize groesse = size().expandedTo(minimumSizeHint());
+    const Fenster_Platz platz = Fenster_Platz_Berechnen(groesse, geometry().topLeft(), bildschirm->availableGeometry(),
+                                                       RAHMEN_VORAB, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    if (platz.rollen) {
+        // The pages scroll inside the window; menu, tool and status bar stay.
+        auto* rollen = new QScrollArea(this);
+        rollen->setObjectName(QStringLiteral("sa_seiten"));
+        rollen->setFrameShape(QFrame::NoFrame);
+        rollen->setWidgetResizable(true);
+        rollen->setWidget(takeCentralWidget());
+        setCentralWidget(rollen);
+        // The window's least size is now the scroll area's.
+        layout()->activate();
+    }
+    setGeometry(platz.innen);
 }
 
 void MainWindow47::saveSettings() {

@@ -217,11 +217,14 @@ void MainWindow47::set_min_a2() {
 }
 
 void MainWindow47::set_VM_rand() {
-    if (cb_Vm_rand->isChecked()) {
-        double platten_rand = 0.0;
-        get_min_DeckB(nullptr, &platten_rand);
-        sb_VM_rand->setValue(Aufrunden(platten_rand));
-    }
+    // The calculation never puts the rows closer to the joint edge than the panels'
+    // edge distance: the box of a board type takes no less either, so that it shows the
+    // distance that is calculated, and a typed smaller one is refused as in every other
+    // box. A type without a board leaves the user's distance as it is.
+    double platten_rand = 0.0;
+    get_min_DeckB(nullptr, &platten_rand);
+    sb_VM_rand->setMinimum(ist_brett_typ() ? Aufrunden(platten_rand) : 0);
+    if (cb_Vm_rand->isChecked()) sb_VM_rand->setValue(sb_VM_rand->minimum());
     sb_VM_rand->setEnabled(!cb_Vm_rand->isChecked() && ist_brett_typ());
 }
 

@@ -108,6 +108,7 @@ std::array<MainWindow47::Typ_Feld, MainWindow47::TYP_FELDER> MainWindow47::typ_f
         {QStringLiteral("Sondernagel l"), vm_ben_sondernagel->sb_l, mm},
         {QStringLiteral("Klammer l"), vm_ben_klammer->sb_l, mm},
         {QStringLiteral("Schraube l"), vm_ben_schraube->sb_frei_schraube_l, mm},
+        {Label_Text(lb_Vm_rand), sb_VM_rand, mm},
         {QStringLiteral("Breite des Stossbretts"), sb_deck_b, mm},
     }};
 }
@@ -132,14 +133,15 @@ void MainWindow47::typ_eingaben_zurueck(const Typ_Gedaechtnis& g, const std::arr
     // a grade sets f_u,k.
     const bool vorgebohrt = cb_vorgebohrt->isChecked();
     const bool vorgebohrt_12_8_1_8 = cb_vorgebohrt_12_8_1_8->isChecked();
-    for (int f = 0; f < TYP_FELD_BREITE; ++f) zurueck(f);
+    for (int f = 0; f < TYP_FELD_RAND; ++f) zurueck(f);
     // A predrilling box given back counts as clicked, as if the user had set it again.
     if (cb_vorgebohrt->isChecked() != vorgebohrt) vorgebohrt_geklickt = cb_vorgebohrt->isChecked();
     if (cb_vorgebohrt_12_8_1_8->isChecked() != vorgebohrt_12_8_1_8)
         vorgebohrt_12_8_1_8_geklickt = cb_vorgebohrt_12_8_1_8->isChecked();
-    // The fastener now chosen sets the board's least width, then the user's width where
-    // it fits.
+    // The fastener now chosen sets the least distance of the rows from the joint edge
+    // and the board's least width, then the user's distance and width where they fit.
     setActivitys();
+    zurueck(TYP_FELD_RAND);
     zurueck(TYP_FELD_BREITE);
 }
 

@@ -158,3 +158,41 @@ void MainWindow47::check_allowed_screws() {
     }
     if (erster_l >= 0 && !cur_l_frei) cob_vm_l->setCurrentIndex(erster_l);
 }
+
+void MainWindow47::durchmesser_setzen(int i) {
+    // What a diameter chosen in the list runs, but the evaluation.
+    cob_vm_d->setCurrentIndex(i);
+    fill_cb_vm_l_nocheck(i);
+    check_allowed_screws();
+    set_auto_unterleg();
+    check_vorgebohrt();
+}
+
+void MainWindow47::zulaessige_groesse_waehlen() {
+    if (!aufgebaut || vm_art() < 0 || cob_vm_d->count() == 0 || vm_groesse_frei() || fehlender_katalog()) return;
+    if (vm_pruefung_besteht()) return;
+    const QSignalBlocker d_still(cob_vm_d), l_still(cob_vm_l);
+    const int d_vorher = cob_vm_d->currentIndex();
+    const int l_vorher = cob_vm_l->currentIndex();
+    const bool mit_laenge = !cob_vm_l->isHidden();
+    // The diameter the lists stand on first, with its other lengths; then the others.
+    QVector<int> durchmesser{d_vorher};
+    for (int i = 0; i < cob_vm_d->count(); ++i)
+        if (i != d_vorher) durchmesser << i;
+    for (int i : std::as_const(durchmesser)) {
+        if (!cb_item_enabled(cob_vm_d, i)) continue;
+        durchmesser_setzen(i);
+        if (!mit_laenge && vm_pruefung_besteht()) return;
+        for (int k = 0; mit_laenge && k < cob_vm_l->count(); ++k) {
+            if (!cb_item_enabled(cob_vm_l, k)) continue;
+            cob_vm_l->setCurrentIndex(k);
+            if (vm_pruefung_besteht()) {
+                set_frei_l();
+                return;
+            }
+        }
+    }
+    durchmesser_setzen(d_vorher);
+    cob_vm_l->setCurrentIndex(l_vorher);
+    set_frei_l();
+}

@@ -234,6 +234,9 @@ void MainWindow47::switch_method() {
         set_fuk_guete();
     }
 
+    // A size the lists kept from the kind before may be one the joint refuses.
+    zulaessige_groesse_waehlen();
+
     tree_vm->verticalScrollBar()->setValue(baum_zeile);
 
     cob_vm_d->blockSignals(false);

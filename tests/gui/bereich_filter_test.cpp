@@ -64,9 +64,12 @@ TEST_F(BereichFilterTest, NumbersOutsideTheRangeAreRefusedWithTheRange) {
     const auto assy_d = [](MainWindow47& w) -> QAbstractSpinBox* {
         return w.findChild<VM_BEN_ASSY*>()->sb_ben_d;
     };
+    const auto rand = [](MainWindow47& w) -> QAbstractSpinBox* { return w.sb_VM_rand; };
     // The sample: a1 on its computed minimum of 26 mm (released below), board 27 mm of
     // plywood (0.10 to 150 - 30 = 120.00 with two decimals, as the fastener evaluation
-    // at the end of construction sets the range), the ASSY screw's d = 8.0 (6.0 to 999.0).
+    // at the end of construction sets the range), the ASSY screw's d = 8.0 (6.0 to 999.0),
+    // the rows 40 mm from the joint edge: the SPAX screw of 6 mm with loads across the
+    // joint needs a4,t = 6d = 36 mm in the CLT side face (the calculation takes no less).
     const Fall faelle[] = {
         {"a1 below its computed minimum", a1, "20", true, 26, "26 bis 9999"},
         {"a1 inside", a1, "300", true, 300, ""},
@@ -78,6 +81,9 @@ TEST_F(BereichFilterTest, NumbersOutsideTheRangeAreRefusedWithTheRange) {
         {"board thickness left by the focus", dicke, "0,05", false, 22.75, "0.10 bis 120.00"},
         {"panel field below", assy_d, "4,5", true, 8.0, "6.0 bis 999.0"},
         {"panel field inside", assy_d, "10", true, 10.0, ""},
+        {"edge distance below the panels' minimum", rand, "5", true, 40, "36 bis 400"},
+        {"edge distance 0", rand, "0", false, 40, "36 bis 400"},
+        {"edge distance at the minimum", rand, "36", true, 36, ""},
     };
     MainWindow47 w;
     w.cb_Vm_a1->setChecked(false);

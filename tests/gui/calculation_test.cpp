@@ -227,10 +227,12 @@ TEST_F(CalculationTest, TheSamplePositionCalculatesPreviewsSavesAndCalculatesAga
 }
 
 // Forces the connection type does not transfer stay in the load table as they were
-// entered, greyed in an active row (VOVO 90 takes only n_xy,k, X-fix C no q_y,k and no
-// m_yy,k, a nail on a splice board no q_y,k), and reach the data object as entered. An
-// active row that holds one makes the calculation refuse the joint: the result group
-// shows why in red, with each refused force, and no result; the report says it too.
+// entered, and reach the data object as entered (VOVO 90 takes only n_xy,k, X-fix C no
+// q_y,k and no m_yy,k, a nail on a splice board no q_y,k). An active row that holds one
+// makes the calculation refuse the joint: the result group shows why in red, with each
+// refused force, how to go on, and no result; the report says it too. An empty cell of
+// such a force is greyed in an active row; a cell that holds one stays open, so that the
+// force the refusal names can be cleared where it stands, and greys once it is cleared.
 TEST_F(CalculationTest, ForcesTheConnectionTypeDoesNotTransferStayAndRefuseTheJoint) {
     struct Fall {
         QRadioButton* MainWindow47::*typ;
@@ -252,6 +254,14 @@ TEST_F(CalculationTest, ForcesTheConnectionTypeDoesNotTransferStayAndRefuseTheJo
         QStandardItemModel* m = Lasten(w);
         ASSERT_GT(m->rowCount(), 0);
         for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 1; c <= 4; ++c) m->item(r, c)->setData(0.0, Qt::EditRole);
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (m->item(r, 0)->checkState() != Qt::Checked) continue;
+            for (int c = 1; c <= 4; ++c) {
+                EXPECT_EQ(m->item(r, c)->isEnabled(), f.grau[c - 1] == '0') << "empty " << r << " " << c;
+            }
+        }
+        for (int r = 0; r < m->rowCount(); ++r)
             for (int c = 1; c <= 4; ++c) m->item(r, c)->setData(1.5, Qt::EditRole);
         Ausloesen(w.actionCalculation);
         const bool abgelehnt = QByteArray(f.grau).contains('1');
@@ -259,9 +269,7 @@ TEST_F(CalculationTest, ForcesTheConnectionTypeDoesNotTransferStayAndRefuseTheJo
             const bool aktiv = m->item(r, 0)->checkState() == Qt::Checked;
             for (int c = 1; c <= 4; ++c) {
                 EXPECT_EQ(m->item(r, c)->data(Qt::EditRole).toDouble(), 1.5) << r << " " << c;
-                if (aktiv) {
-                    EXPECT_EQ(m->item(r, c)->isEnabled(), f.grau[c - 1] == '0') << r << " " << c;
-                }
+                EXPECT_EQ(m->item(r, c)->isEnabled(), aktiv) << r << " " << c;
             }
             const FUGEN_LASTFALL& lf = Daten.lastfaelle[r];
             for (double wert : {lf.n_yy, lf.q_y, lf.n_xy, lf.m_yy}) EXPECT_EQ(wert, 1.5) << r;
@@ -282,6 +290,9 @@ TEST_F(CalculationTest, ForcesTheConnectionTypeDoesNotTransferStayAndRefuseTheJo
             for (int c = 0; c < 4; ++c)
                 EXPECT_EQ(text.contains(QStringLiteral("<br>LF1: ") + QLatin1String(kraefte[c])), f.grau[c] == '1')
                     << c << " " << text.toStdString();
+            EXPECT_TRUE(text.endsWith(QString::fromUtf8(
+                "<br>Diese Werte in der Lasttabelle auf 0 setzen oder den Lastfall abschalten.</p>")))
+                << text.toStdString();
             EXPECT_FALSE(fehler->isHidden());
             for (const QProgressBar* balken : w.gb_ergebnisse->findChildren<QProgressBar*>())
                 EXPECT_TRUE(balken->isHidden());
@@ -289,6 +300,11 @@ TEST_F(CalculationTest, ForcesTheConnectionTypeDoesNotTransferStayAndRefuseTheJo
             const std::string bericht = j7test::Read_File(Lqt_Datei);
             EXPECT_NE(bericht.find("wird von dieser Verbindung nicht \x81" "bertragen"), std::string::npos);
             EXPECT_NE(bericht.find("Die Verbindung kann nicht nachgewiesen werden"), std::string::npos);
+            // Cleared, a refused force greys in its row; a carried one stays open.
+            for (int c = 1; c <= 4; ++c) m->item(0, c)->setData(0.0, Qt::EditRole);
+            for (int c = 1; c <= 4; ++c) EXPECT_EQ(m->item(0, c)->isEnabled(), f.grau[c - 1] == '0') << c;
+            // The refusal belonged to the loads before: it goes with them.
+            EXPECT_TRUE(fehler->isHidden());
         } else {
             // Whatever the fastener check finds, it is no refusal of the loads.
             EXPECT_FALSE(fehler->text().contains(QStringLiteral("Lastkomponente")));
@@ -424,10 +440,12 @@ TEST_F(CalculationTest, AFastenerChangeAfterACalculationEmptiesRowsAndColour) {
 // and preview and print say that there is no report instead of handing one over.
 TEST_F(CalculationTest, AnInputCheckErrorGivesNoResultsAndNoReport) {
     MainWindow47 w;
-    // A wood screw of the first length in the sample's board on top does not reach the
-    // least penetration depth of 6d.
+    // A wood screw 4 x 50 through the sample's board of 27 mm on top does not reach the
+    // least penetration depth of 6d (50 - 27 = 23 < 24 mm).
     w.rbDeckOben->setChecked(true);
     j7test::Waehlen(w, HOLZSCHRAUBE);
+    j7test::Waehle_Eintrag(w.cob_vm_d, w.cob_vm_d->findText(QStringLiteral("4.00 mm")));
+    j7test::Waehle_Eintrag(w.cob_vm_l, w.cob_vm_l->findText(QStringLiteral("50 mm")));
     j7test::Write_File(pos.lqt(), "alt");
     platform::Clear_Recorded_Calls();
     Ausloesen(w.actionDruckvorschau);
@@ -509,7 +527,10 @@ TEST_F(CalculationTest, AJointRefusedBeforeTheCalculationSaysWhyWhereTheResultsS
         const auto* fehler = w.findChild<QLabel*>(QStringLiteral("lb_ergebnis_fehler"));
         ASSERT_NE(fehler, nullptr);
         EXPECT_TRUE(fehler->isVisibleTo(w.gb_ergebnisse));
-        EXPECT_EQ(fehler->text(), wrap_words(CText_to_QString(VM_Fehlertext(f.code)), 69));
+        // Unbroken: the label breaks it at the result group's width (the fastener page's
+        // lines of 69 characters broke again after a few words there).
+        EXPECT_EQ(fehler->text(), CText_to_QString(VM_Fehlertext(f.code)));
+        EXPECT_TRUE(fehler->wordWrap());
         EXPECT_TRUE(fehler->styleSheet().contains(QStringLiteral("red")));
         EXPECT_TRUE(Daten.ergebnisse.isEmpty());
         EXPECT_FALSE(Daten.berechnet);
@@ -518,7 +539,7 @@ TEST_F(CalculationTest, AJointRefusedBeforeTheCalculationSaysWhyWhereTheResultsS
         // The calculator, where a change left it at hand, refuses with the same text.
         if (w.actionCalculation->isEnabled()) Ausloesen(w.actionCalculation);
         EXPECT_TRUE(fehler->isVisibleTo(w.gb_ergebnisse));
-        EXPECT_EQ(fehler->text(), wrap_words(CText_to_QString(VM_Fehlertext(f.code)), 69));
+        EXPECT_EQ(fehler->text(), CText_to_QString(VM_Fehlertext(f.code)));
 
         // The sample's SPAX screw in its plywood board passes the check: the text goes,
         // the calculator is back.

@@ -189,6 +189,8 @@ TEST_F(ExchangeTest, TheSamplePositionIsShownAndReadBack) {
     }
 }
 
+// The rows never stand closer to the joint edge than the panels' edge distance: the box
+// shows the distance that is calculated and stored, whatever it was given.
 TEST_F(ExchangeTest, AnEdgeDistanceBelowThePanelsMinimumIsStoredAsThatMinimum) {
     MainWindow47 w;
     w.sb_VM_rand->setValue(20);
@@ -196,7 +198,8 @@ TEST_F(ExchangeTest, AnEdgeDistanceBelowThePanelsMinimumIsStoredAsThatMinimum) {
     // 6d = 36 mm in the CLT side face (loads across the joint).
     EXPECT_DOUBLE_EQ(Daten.stoss.rand, 36.0);
     EXPECT_DOUBLE_EQ(Daten.stoss.rand_min, 36.0);
-    EXPECT_EQ(w.sb_VM_rand->value(), 20);
+    EXPECT_EQ(w.sb_VM_rand->minimum(), 36);
+    EXPECT_EQ(w.sb_VM_rand->value(), 36);
 }
 
 TEST_F(ExchangeTest, AChangedFormSavedAndOpenedAgainComesBackUnchanged) {

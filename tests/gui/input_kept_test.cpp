@@ -208,14 +208,41 @@ TEST_F(InputKeptTest, NumbersTheBoxesCannotTakeAreNamedAndMarkTheWindowModified)
     EXPECT_FALSE(w.isWindowModified());
 }
 
+// A file whose rows stand 5 mm from the joint edge: the panels' edge distance with the
+// SPAX screw of 6 mm and loads across the joint is a4,t = 6d = 36 mm in the CLT side
+// face, the distance the calculation takes. The window opens with 36 in the box, says so
+// in the opening message, and the calculation and the box agree (e_Z = 36 mm).
+TEST_F(InputKeptTest, ARowDistanceBelowThePanelsEdgeDistanceIsShownAsTheOneCalculated) {
+    Gespeichert();
+    std::string text = j7test::Read_File(pos.inp());
+    const std::string rand = " 0 40.000000 96 96";
+    const std::size_t stelle = text.find(rand);
+    ASSERT_NE(stelle, std::string::npos) << text;
+    text.replace(stelle, rand.size(), " 0 5.000000 96 96");
+    j7test::Write_File(pos.inp(), text);
+    MainWindow47 w;
+    const auto boxen = Boxen();
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_NE(boxen[0].args[2].find("Verbindungsmittelabstand vom Fugenrand: Datei 5, verwendet 36"),
+              std::string::npos)
+        << boxen[0].args[2];
+    EXPECT_EQ(w.sb_VM_rand->value(), 36);
+    EXPECT_TRUE(w.isWindowModified());
+    emit w.actionCalculation->triggered();
+    ASSERT_TRUE(Daten.berechnet);
+    EXPECT_DOUBLE_EQ(Daten.erg_vm_einseitig.e_Z, 36.0);
+}
+
 // An error that stops the calculation stands in the result group, in red, where the
 // user pressed the calculator: the fastener page with its text is out of sight.
 TEST_F(InputKeptTest, AnErrorThatStopsTheCalculationIsShownOnTheLoadTab) {
     MainWindow47 w;
-    // A wood screw of the first length in the sample's board on top does not reach the
-    // least penetration depth of 6d.
+    // A wood screw 4 x 50 through the sample's board of 27 mm on top does not reach the
+    // least penetration depth of 6d (50 - 27 = 23 < 24 mm).
     w.rbDeckOben->setChecked(true);
     j7test::Waehlen(w, 5);
+    j7test::Waehle_Eintrag(w.cob_vm_d, w.cob_vm_d->findText(QStringLiteral("4.00 mm")));
+    j7test::Waehle_Eintrag(w.cob_vm_l, w.cob_vm_l->findText(QStringLiteral("50 mm")));
     w.tabWidget->setCurrentIndex(2);
     emit w.actionCalculation->triggered();
     const int m = Daten.pruefcode;
@@ -224,7 +251,7 @@ TEST_F(InputKeptTest, AnErrorThatStopsTheCalculationIsShownOnTheLoadTab) {
     const auto* fehler = w.findChild<QLabel*>(QStringLiteral("lb_ergebnis_fehler"));
     ASSERT_NE(fehler, nullptr);
     EXPECT_TRUE(fehler->isVisibleTo(w.gb_ergebnisse));
-    EXPECT_EQ(fehler->text(), wrap_words(CText_to_QString(VM_Fehlertext(m)), 69));
+    EXPECT_EQ(fehler->text(), CText_to_QString(VM_Fehlertext(m)));
     EXPECT_TRUE(fehler->styleSheet().contains(QStringLiteral("red")));
     // A calculation that passes puts the bars back in its place.
     j7test::Waehlen(w, VM_SPAX_SENKKOPF_VG);

@@ -29,6 +29,7 @@
 #include "mainwindow47.h"
 #include "modal_driver.h"
 #include "picture_compare.h"
+#include "platform_record.h"
 #include "rmx_position.h"
 #include "stoss_hilfen.h"
 #include "vm_seite.h"
@@ -215,6 +216,43 @@ TEST_F(BoardTest, OsbIsOfferedInTheThicknessesItsValuesCover) {
     EXPECT_NE(Daten.code_stossbrett, VM_BRETT_DICKE_AUSSERHALB);
     EXPECT_NE(Daten.code_stossbrett, VM_BRETT_NUTZUNGSKLASSE_UNGEEIGNET);
     EXPECT_EQ(Daten.erg_brett_einseitig.f_t_k, 6.8);
+}
+
+// A material whose thickness range does not hold the board's thickness puts it on its
+// limit and says so, as a connection type says what it changes: the sample's plywood
+// board of 27 mm turned OSB (up to 25 mm) becomes 25.00 mm with a word. Back to plywood
+// (0.10 to 150 - 30 = 120 mm) the 25 mm fit and nothing is said; panels of 50 mm leave
+// at most 50 - 30 = 20 mm, said again where the range is next applied (here by a click
+// on the board's orientation).
+TEST_F(BoardTest, AThicknessTheBoardsRangeDoesNotHoldIsNamedWhereItChanges) {
+    MainWindow47 w;
+    ASSERT_EQ(w.sb_deck_t->value(), 27.0);
+    platform::Clear_Recorded_Calls();
+    w.rbDeckOSB->click();
+    EXPECT_EQ(w.sb_deck_t->value(), 25.0);
+    auto boxen = platform::Recorded_Calls_Of("Message_Box");
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].args[1], "Hinweis");
+    EXPECT_EQ(boxen[0].args[2], "Das Stossbrett \"OSB\" erfordert diese Änderung (Dicke 6.01 bis 25.00 mm):\n"
+                                "Dicke des Stossbretts: 27.00 mm → 25.00 mm");
+    platform::Clear_Recorded_Calls();
+    w.rbDeckSperrholz->click();
+    EXPECT_EQ(w.sb_deck_t->value(), 25.0);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Message_Box").empty());
+    w.cb_BSPH_equal->setChecked(false);
+    w.cob_hersteller_1->setCurrentIndex(w.cob_hersteller_1->findData(0, Qt::UserRole + 1));
+    w.cob_hersteller_2->setCurrentIndex(w.cob_hersteller_2->findData(0, Qt::UserRole + 1));
+    platform::Clear_Recorded_Calls();
+    for (KELMSpinBox* dicke : {w.sb_d_Platte1, w.sb_d_Platte2}) {
+        dicke->setValue(50.0);
+        emit dicke->editingFinished();
+    }
+    w.rb_deckbrett_senk->click();
+    EXPECT_EQ(w.sb_deck_t->value(), 20.0);
+    boxen = platform::Recorded_Calls_Of("Message_Box");
+    ASSERT_EQ(boxen.size(), 1u) << boxen.size();
+    EXPECT_NE(boxen[0].args[2].find("Dicke des Stossbretts: 25.00 mm → 20.00 mm"), std::string::npos)
+        << boxen[0].args[2];
 }
 
 // OSB/2 has a k_mod in service class 1 only (EN 1995-1-1 Table 3.1): over panels in class 2

@@ -236,6 +236,23 @@ TEST_F(LoadTableTest, ImposedLoadDurationFollowsItsRowAndTheAutomaticChoice) {
     EXPECT_FALSE(w.cb_kled_nutzlast_auto->isEnabled());
 }
 
+// A file whose imposed load has the automatic class and, beside it, "kurz": the
+// calculation takes "mittel" for it, and so does the window from the start (it showed
+// "kurz", open for a choice that counted for nothing).
+TEST_F(LoadTableTest, TheAutomaticClassOfAFileShowsTheClassCalculatedWith) {
+    std::string text = j7test::Read_File(pos.inp());
+    const std::string klasse = " 30.000000  1 2 96";
+    ASSERT_NE(text.find(klasse), std::string::npos);
+    text.replace(text.find(klasse), klasse.size(), " 30.000000  1 3 96");
+    j7test::Write_File(pos.inp(), text);
+    MainWindow47 w;
+    EXPECT_TRUE(w.cb_kled_nutzlast_auto->isChecked());
+    EXPECT_EQ(w.cob_kled_nutzlast->currentText(), QStringLiteral("mittel"));
+    EXPECT_FALSE(w.cob_kled_nutzlast->isEnabled());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&w, "maske2data"));
+    EXPECT_EQ(Daten.kled_nutzlast, 2);
+}
+
 namespace {
 
 // Types `text` into the editor of cell (row, col) and commits it with Return.

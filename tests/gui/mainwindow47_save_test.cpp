@@ -256,3 +256,127 @@ TEST_F(SaveTest, AWholeInputFileIsSavedWithoutAQuestion) {
     EXPECT_TRUE(Speichern(w));
     EXPECT_FALSE(fs::exists(pos.inp() + ".bak"));
 }
+
+// Another program (or a second window on the position) writes the input or the remarks
+// file while the window is open: the save asks before it writes over that, naming each
+// changed file, as the managers ask for their host file. "Nein" writes nothing and keeps
+// the window modified; "Ja" keeps each changed file as it now is as "<file>.bak" beside
+// the one written. A file the window wrote itself is no other's change.
+TEST_F(SaveTest, AFileChangedSinceOpeningIsWrittenOverOnlyAfterTheQuestionAndKeptAsBak) {
+    struct Fall {
+        const char* name;
+        bool eingabe;
+        bool bemerkungen;
+    };
+    const Fall faelle[] = {
+        {"input file", true, false},
+        {"remarks", false, true},
+        {"both", true, true},
+    };
+    const std::string fremde_eingabe = " 105\n(von einem anderen Programm)\n";
+    const std::string fremde_bemerkungen = "Bemerkungen eines anderen Programms\n";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        j7test::RmxPosition position;
+        const std::string inp = fs::absolute(position.inp()).string();
+        const std::string vbm = fs::absolute(position.vbm()).string();
+        MainWindow47 w;
+        if (f.eingabe) j7test::Write_File(inp, fremde_eingabe);
+        if (f.bemerkungen) j7test::Write_File(vbm, fremde_bemerkungen);
+        const std::string eingabe_jetzt = j7test::Read_File(inp);
+        const std::string bemerkungen_jetzt = j7test::Read_File(vbm);
+        w.setDirty();
+
+        // No: nothing is written, nothing copied, the window stays modified.
+        QString frage;
+        {
+            j7test::ModalDriver modal;
+            modal.Answer([&frage](QWidget* box) {
+                frage = qobject_cast<QMessageBox*>(box)->text();
+                j7test::ModalDriver::Press_Standard(QMessageBox::No)(box);
+            });
+            EXPECT_FALSE(Speichern(w));
+            EXPECT_EQ(modal.Titles(), QStringList{QStringLiteral("Warnung")});
+        }
+        EXPECT_EQ(frage.contains(QString::fromStdString(inp) + QLatin1Char('\n')), f.eingabe) << frage.toStdString();
+        EXPECT_EQ(frage.contains(QString::fromStdString(vbm) + QLatin1Char('\n')), f.bemerkungen) << frage.toStdString();
+        EXPECT_TRUE(frage.contains(QString::fromUtf8("nach dem Öffnen von einem anderen Programm geändert")));
+        EXPECT_TRUE(frage.contains(QString::fromUtf8("Die Änderungen trotzdem speichern?")));
+        EXPECT_EQ(frage.contains(QString::fromStdString(inp + ".bak")), f.eingabe);
+        EXPECT_EQ(frage.contains(QString::fromStdString(vbm + ".bak")), f.bemerkungen);
+        EXPECT_EQ(j7test::Read_File(inp), eingabe_jetzt);
+        EXPECT_EQ(j7test::Read_File(vbm), bemerkungen_jetzt);
+        EXPECT_FALSE(fs::exists(inp + ".bak"));
+        EXPECT_FALSE(fs::exists(vbm + ".bak"));
+        EXPECT_TRUE(w.isWindowModified());
+
+        // Yes: each changed file kept as it was found, the window's position written.
+        {
+            j7test::ModalDriver modal;
+            modal.Answer(j7test::ModalDriver::Press_Standard(QMessageBox::Yes));
+            EXPECT_TRUE(Speichern(w));
+        }
+        EXPECT_EQ(fs::exists(inp + ".bak"), f.eingabe);
+        EXPECT_EQ(fs::exists(vbm + ".bak"), f.bemerkungen);
+        if (f.eingabe) {
+            EXPECT_EQ(j7test::Read_File(inp + ".bak"), fremde_eingabe);
+            EXPECT_NE(j7test::Read_File(inp), fremde_eingabe);
+        }
+        if (f.bemerkungen) {
+            EXPECT_EQ(j7test::Read_File(vbm + ".bak"), fremde_bemerkungen);
+        }
+        EXPECT_FALSE(w.isWindowModified());
+
+        // Its own file is no other's change: the next save asks nothing.
+        const std::string geschrieben = j7test::Read_File(inp);
+        {
+            j7test::ModalDriver keine_frage;
+            w.setDirty();
+            EXPECT_TRUE(Speichern(w));
+        }
+        EXPECT_EQ(j7test::Read_File(inp), geschrieben);
+        j7test::Daten_Zuruecksetzen();
+    }
+}
+
+// A new position whose input file another program writes while the window is open: its
+// save asks too. A file removed meanwhile holds nothing to lose: written without a word.
+TEST_F(SaveTest, AFileMadeMeanwhileIsAskedForAFileRemovedIsNot) {
+    {
+        MainWindow47 w;
+        fs::remove(pos.inp());
+        w.setDirty();
+        j7test::ModalDriver keine_frage;
+        EXPECT_TRUE(Speichern(w));
+        EXPECT_TRUE(fs::exists(pos.inp()));
+        EXPECT_FALSE(fs::exists(pos.inp() + ".bak"));
+    }
+    j7test::Daten_Zuruecksetzen();
+    // (The position of its own replaces the sample's for the rest of the test.)
+    j7test::RmxPosition neu(j7test::RmxPosition::LEER);
+    MainWindow47 w;
+    j7test::Write_File(neu.inp(), "fremd\n");
+    w.setDirty();
+    j7test::ModalDriver modal;
+    modal.Answer(j7test::ModalDriver::Press_Standard(QMessageBox::Yes));
+    EXPECT_TRUE(Speichern(w));
+    EXPECT_EQ(modal.Titles(), QStringList{QStringLiteral("Warnung")});
+    EXPECT_EQ(j7test::Read_File(neu.inp() + ".bak"), "fremd\n");
+}
+
+// A damaged input file that another program has replaced since: the question is the
+// one about the other's change, and the copy keeps the file as it now is.
+TEST_F(SaveTest, ADamagedFileChangedMeanwhileAsksOnceAndKeepsTheFileAsItNowIs) {
+    const std::string ganz = j7test::Read_File(pos.inp());
+    std::size_t ende = 0;
+    for (int i = 0; i < 7; ++i) ende = ganz.find('\n', ende) + 1;
+    j7test::Write_File(pos.inp(), ganz.substr(0, ende));
+    MainWindow47 w;
+    j7test::Write_File(pos.inp(), ganz);
+    w.setDirty();
+    j7test::ModalDriver modal;
+    modal.Answer(j7test::ModalDriver::Press_Standard(QMessageBox::Yes));
+    EXPECT_TRUE(Speichern(w));
+    EXPECT_EQ(modal.Titles(), QStringList{QStringLiteral("Warnung")});
+    EXPECT_EQ(j7test::Read_File(pos.inp() + ".bak"), ganz);
+}

@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -49,23 +51,33 @@ TEST_F(SettingsTest, SavingWritesTheThreeKeys) {
     EXPECT_EQ(text.rfind("[General]\n", 0), 0u) << text;
 }
 
-TEST_F(SettingsTest, TheFirstStartCentresTheFormOnTheScreen) {
-    MainWindow47 w;
-    // The form is 1098 x 781 pixels when the settings are read; the centre of the
-    // window's rectangle goes onto the centre of the screen's: x = (W-1)/2 - 1097/2 =
-    // (W-1)/2 - 548, y = (H-1)/2 - 780/2 = (H-1)/2 - 390 (integer halves).
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(w.pos(), QPoint((screen.width() - 1) / 2 - 548, (screen.height() - 1) / 2 - 390));
+// The window opens whole on its screen, with room for the frame a window manager puts
+// round it (4 px at the sides, 30 px above, 6 px below, until the frame is known). The
+// tests' screen (800 × 600) is smaller than the window's pages (about 960 × 700), so the
+// window takes the screen's free area less that frame, 792 × 564 at (4, 30), and its
+// pages scroll. The centring of the first start (or of settings that cannot be used), and
+// a saved place (40, 30) or (50, 20), are all moved there; the placement on larger
+// screens is tested with the placement itself (fenster_platz_test.cpp).
+void Ganz_Auf_Dem_Bildschirm(MainWindow47& w) {
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(frei, QRect(0, 0, 800, 600));
+    EXPECT_EQ(w.geometry(), QRect(4, 30, 792, 564));
+    EXPECT_NE(w.findChild<QScrollArea*>(QStringLiteral("sa_seiten")), nullptr);
 }
 
-TEST_F(SettingsTest, TheNextStartOpensAtTheSavedPlace) {
+TEST_F(SettingsTest, TheFirstStartPlacesTheFormWholeOnTheScreen) {
+    MainWindow47 w;
+    Ganz_Auf_Dem_Bildschirm(w);
+}
+
+TEST_F(SettingsTest, TheNextStartOpensAtTheSavedPlaceAsFarAsTheScreenHoldsIt) {
     {
         MainWindow47 w;
         w.move(40, 30);
         QMetaObject::invokeMethod(&w, "saveSettings");
     }
     MainWindow47 w;
-    EXPECT_EQ(w.pos(), QPoint(40, 30));
+    Ganz_Auf_Dem_Bildschirm(w);
 }
 
 TEST_F(SettingsTest, GeometryWithoutStateRestoresThePlace) {
@@ -79,15 +91,33 @@ TEST_F(SettingsTest, GeometryWithoutStateRestoresThePlace) {
         ini.remove("mainwindowState");
     }
     MainWindow47 w;
-    EXPECT_EQ(w.pos(), QPoint(50, 20));
+    Ganz_Auf_Dem_Bildschirm(w);
     EXPECT_TRUE(w.toolBar->isVisibleTo(&w));
 }
 
-TEST_F(SettingsTest, UnusableSettingsCentreTheWindow) {
+TEST_F(SettingsTest, UnusableSettingsPlaceTheWindowWholeOnTheScreen) {
     j7test::Write_File(pos.ini(), "[General]\nmainwindowGeometry=kaputt\n");
     MainWindow47 w;
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(w.pos(), QPoint((screen.width() - 1) / 2 - 548, (screen.height() - 1) / 2 - 390));
+    Ganz_Auf_Dem_Bildschirm(w);
+}
+
+// Shown, the window's frame (here the test platform's own) stands inside the screen's
+// free area, and every page can be scrolled to its end.
+TEST_F(SettingsTest, ShownTheFrameStandsInsideTheScreen) {
+    MainWindow47 w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(frei.contains(w.frameGeometry())) << w.frameGeometry().x() << "," << w.frameGeometry().y();
+    auto* rollen = w.findChild<QScrollArea*>(QStringLiteral("sa_seiten"));
+    ASSERT_NE(rollen, nullptr);
+    EXPECT_EQ(rollen->widget(), w.tabWidget->parentWidget());
+    QScrollBar* senkrecht = rollen->verticalScrollBar();
+    ASSERT_GT(senkrecht->maximum(), 0);
+    senkrecht->setValue(senkrecht->maximum());
+    // The bottom of the first page in sight.
+    const QPoint unten = w.tabWidget->mapTo(rollen->viewport(), QPoint(0, w.tabWidget->height()));
+    EXPECT_LE(unten.y(), rollen->viewport()->height());
 }
 
 TEST_F(SettingsTest, StyleFilesMakeTheWindowsStyleSheet) {

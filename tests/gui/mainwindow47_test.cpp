@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTreeView>
 #include <QWheelEvent>
@@ -24,6 +25,7 @@
 #include "mainwindow47.h"
 #include "modal_driver.h"
 #include "nad/nad_parameter_set.h"
+#include "platform_record.h"
 #include "rmx_position.h"
 #include "vm_ben_assy.h"
 #include "vm_ben_nagel.h"
@@ -36,7 +38,7 @@ protected:
 };
 
 // The combo box entries as "text=data" pairs.
-QStringList Eintraege(const QComboBox* box, int role = Qt::UserRole) {
+QStringList Eintraege_Mit_Daten(const QComboBox* box, int role = Qt::UserRole) {
     QStringList out;
     for (int i = 0; i < box->count(); ++i)
         out << box->itemText(i) + QLatin1Char('=') + box->itemData(i, role).toString();
@@ -61,9 +63,9 @@ TEST_F(MainWindowTest, OpensUnmodifiedWithThePositionTitle) {
 
 TEST_F(MainWindowTest, BuildsTheFixedLists) {
     MainWindow47 w;
-    EXPECT_EQ(Eintraege(w.cob_reihig),
+    EXPECT_EQ(Eintraege_Mit_Daten(w.cob_reihig),
               (QStringList{"1-reihig=1", "2-reihig=2", "3-reihig=3", "4-reihig=4", "5-reihig=5"}));
-    EXPECT_EQ(Eintraege(w.cob_kled_nutzlast),
+    EXPECT_EQ(Eintraege_Mit_Daten(w.cob_kled_nutzlast),
               (QStringList{QString::fromUtf8("ständig=0"), "lang=1", "mittel=2", "kurz=3", "sehr kurz=4",
                            "kurz / sehr kurz=5"}));
     // 24 CLT product lines (category -10), then the four solid-timber kinds 0..3.
@@ -74,8 +76,8 @@ TEST_F(MainWindowTest, BuildsTheFixedLists) {
             EXPECT_EQ(box->itemData(i, Qt::UserRole + 1).toInt(), -10);
         }
         const QStringList massiv{"Nadelvollholz=0", "Laubholz=1", "Brettschichtholz EC=2", "Brettschichtholz DIN=3"};
-        EXPECT_EQ(Eintraege(box).mid(24), massiv);
-        EXPECT_EQ(Eintraege(box, Qt::UserRole + 1).mid(24),
+        EXPECT_EQ(Eintraege_Mit_Daten(box).mid(24), massiv);
+        EXPECT_EQ(Eintraege_Mit_Daten(box, Qt::UserRole + 1).mid(24),
                   (QStringList{"Nadelvollholz=0", "Laubholz=1", "Brettschichtholz EC=2", "Brettschichtholz DIN=3"}));
     }
     EXPECT_EQ(w.cob_hersteller_1->minimumWidth(), w.cob_hersteller_2->minimumWidth());
@@ -170,11 +172,34 @@ TEST_F(MainWindowTest, ResultRowsWaitHidden) {
     }
 }
 
+// At the smallest size of its layout where the screen holds that (the pages' least size
+// inside the scroll area that a smaller screen, the tests' one, gives them).
 TEST_F(MainWindowTest, OpensAtTheSmallestSizeOfItsLayout) {
     MainWindow47 w;
     w.show();
     QApplication::processEvents();
-    EXPECT_EQ(w.size(), w.minimumSizeHint());
+    auto* rollen = w.findChild<QScrollArea*>(QStringLiteral("sa_seiten"));
+    ASSERT_NE(rollen, nullptr);
+    const QSize seiten = rollen->widget()->minimumSizeHint();
+    const QSize sicht = rollen->viewport()->size();
+    // The pages do not fit the tests' screen in height; their width takes the window's.
+    EXPECT_GT(seiten.height(), sicht.height());
+    EXPECT_EQ(rollen->widget()->height(), seiten.height());
+}
+
+// A new position has no files yet: the window opens without an error box, on the
+// defaults, and the rows' distance from the joint edge is the one the calculation takes
+// (the panels' edge distance, not 0).
+TEST_F(MainWindowTest, ANewPositionOpensWithoutAnErrorBox) {
+    j7test::RmxPosition neu(j7test::RmxPosition::LEER);
+    platform::Clear_Recorded_Calls();
+    MainWindow47 w;
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Message_Box").empty());
+    EXPECT_FALSE(w.isWindowModified());
+    EXPECT_GT(w.sb_VM_rand->value(), 0);
+    EXPECT_EQ(w.sb_VM_rand->value(), w.sb_VM_rand->minimum());
+    ASSERT_TRUE(QMetaObject::invokeMethod(&w, "maske2data"));
+    EXPECT_DOUBLE_EQ(Daten.stoss.rand, w.sb_VM_rand->value());
 }
 
 TEST_F(MainWindowTest, TheLoadTableHasItsSixColumns) {

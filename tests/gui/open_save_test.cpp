@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
 
 #include "app/fram52_data.h"
 #include "app/startup.h"
 #include "catalogues/vm_typ.h"
 #include "mainwindow47.h"
+#include "modal_driver.h"
 #include "platform_record.h"
 #include "rmx_position.h"
 
@@ -211,4 +213,39 @@ TEST_F(OpenSaveTest, ACataloguePanelIsShownInTheFinishedJoint) {
             EXPECT_DOUBLE_EQ(panel_l, liste_l) << Zeile(einmal, 29) << " / " << Zeile(einmal, 16);
         }
     }
+}
+
+// A position the window cannot show whole: its board of particleboard (which the window
+// does not offer) and a file damaged after its joint's line, so that the panels are the
+// defaults, solid timber 24 mm thick, which leave the board 0.10 to 1.10 mm. Its first
+// save (after the question) writes the board's thickness, the fastener's line
+// calculated with it and the spacing a1 on its minimum for it; the next opening finds
+// them all again: the second save writes the same bytes (a1 went from 54 to 42, the
+// minimum of the thickness before the box took 1.10 mm).
+TEST_F(OpenSaveTest, TheFirstSaveOfAPositionReadInPartIsWhatTheNextOpeningFinds) {
+    std::string text = j7test::Read_File(pos.inp());
+    const std::string brett = " 1 0 6 0 15.000000 10.000000";
+    text.replace(text.find(brett), brett.size(), " 1 0 7 0 15.000000 10.000000");
+    std::size_t ende = 0;
+    for (int i = 0; i < 8; ++i) ende = text.find('\n', ende) + 1;
+    j7test::Write_File(pos.inp(), text.substr(0, ende));
+    std::string einmal;
+    {
+        MainWindow47 w;
+        ASSERT_GT(Eingabe_Fehlerzeile, 0);
+        ASSERT_EQ(w.sb_deck_t->value(), 1.1);
+        w.setDirty();
+        j7test::ModalDriver modal;
+        modal.Answer(j7test::ModalDriver::Press_Standard(QMessageBox::Yes));
+        bool ok = false;
+        ASSERT_TRUE(QMetaObject::invokeMethod(&w, "fileSave", Q_RETURN_ARG(bool, ok)));
+        ASSERT_TRUE(ok);
+        einmal = j7test::Read_File(pos.inp());
+    }
+    // The joint's line: type, -, a1, rows, a2, width, thickness; the fastener's capacity
+    // line ends with the board thickness and what the panel leaves below it (24 - 1.1).
+    EXPECT_EQ(Zeile(einmal, 4), " 1 0 7 0 15.000000 10.000000  ");
+    EXPECT_EQ(Zeile(einmal, 7), " 0 2500.000000 42.000000 2  60.000000 300.000000 1.100000  ");
+    EXPECT_NE(einmal.find(" 1.100000 22.900000 96 99\n"), std::string::npos) << einmal;
+    EXPECT_EQ(Oeffnen_Speichern(), einmal);
 }

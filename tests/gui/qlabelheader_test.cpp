@@ -78,11 +78,11 @@ TEST(QLabelHeaderTest, TheLoadTableShowsItsSixTitles) {
 namespace {
 
 // A narrow view with six wide columns under a header of labels.
-struct Tabelle {
+struct Kopf_Tabelle {
     QStandardItemModel model{3, 6};
     QTreeView view;
     QLabelHeader* header;
-    Tabelle() {
+    Kopf_Tabelle() {
         view.setModel(&model);
         header = new QLabelHeader(Qt::Horizontal, &view);
         for (int i = 0; i < 6; ++i)
@@ -98,7 +98,7 @@ struct Tabelle {
 } // namespace
 
 TEST(QLabelHeaderTest, TitlesFollowResizedSectionsAndScrollingAtOnce) {
-    Tabelle t;
+    Kopf_Tabelle t;
     const QList<QLabel*> titel = Titel(t.header);
     ASSERT_EQ(titel.size(), 6);
     // Left alignment: the label stands at the left end of its section.
@@ -118,7 +118,7 @@ TEST(QLabelHeaderTest, TitlesFollowResizedSectionsAndScrollingAtOnce) {
 }
 
 TEST(QLabelHeaderTest, ADeletedTitleIsNeitherPaintedNorMeasured) {
-    Tabelle t;
+    Kopf_Tabelle t;
     QList<QLabel*> titel = Titel(t.header);
     // Make title 2 very tall, then delete it: the header's hint falls back.
     titel[2]->setMinimumHeight(400);

@@ -127,8 +127,10 @@ TEST_F(VmListsTest, EntriesThatFitTheJoint) {
         // Special nails: 2.5 mm is below 2.8 mm and makes way for 2.8 mm; 6 mm nails
         // (120 mm and longer) do not fit.
         {"special nail below", VM_SONDERNAGEL_1A, {&W::rbDeckUnten, 20, 100, 100}, -1, "01111110", 1, "111", 0},
-        // Wood screws from 1 mm: 4 mm needs 36 mm, so 30 mm gives way to 40 mm.
-        {"wood screw on top", 5, {&W::rbDeckOben, 20, 100, 100}, -1, "1111111", 0, "0111", 1},
+        // Wood screws from 1 mm: 4 mm needs 36 mm, so 30 mm gives way to 40 mm; its
+        // point 20 mm deep in the panel is less than 6d = 24 mm (8.7.2(3)), which the
+        // check of the connection refuses, so the kind comes with 50 mm.
+        {"wood screw on top", 5, {&W::rbDeckOben, 20, 100, 100}, -1, "1111111", 0, "0111", 2},
         // Boards let into both faces, t = 20, panels 100: a = 100 - 40 = 60 mm between
         // them. From both sides 4d + 20 <= l <= 80 - 4d: 2.8 mm 31.2..68.8 (50..65),
         // 3.1 mm 32.4..67.6 (60, 65), 3.4 mm 33.6..66.4 (none of 70, 80, 90).

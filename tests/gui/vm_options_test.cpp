@@ -665,7 +665,9 @@ TEST_F(VmOptionsTest, AKeptLengthIndexComesBackOnlyWhereTheLengthFits) {
     w.cob_vm_l->setCurrentIndex(3);  // 110 mm
     // Board on top, t = 20, panels 70: the special nail of 4 mm (index 4) may be
     // 20 + 4 x 4 = 36 to (70 - 20) + 20 = 70 mm long: 40, 50, 60 of 40, 50, 60, 75, 100.
-    // Its fourth length, 75 mm, would stick out of the panel: the first that fits stays.
+    // Its fourth length, 75 mm, would stick out of the panel: the first that fits takes
+    // its place, and as 40 mm leaves 20 mm in the panel, less than the 6d = 24 mm the
+    // check of the connection asks of a profiled nail (8.3.2(7)), the next, 50 mm.
     // The board is chosen on panels of 100, which the nail of 4.2 mm still fits, so that
     // its diameter stays; then the panels become 70.
     j7test::Setzen(w, {&W::rbDeckOben, 20, 100, 100});
@@ -674,7 +676,7 @@ TEST_F(VmOptionsTest, AKeptLengthIndexComesBackOnlyWhereTheLengthFits) {
     j7test::Waehlen(w, VM_SONDERNAGEL_1A);
     EXPECT_EQ(w.cob_vm_d->currentText(), QStringLiteral("4.00 mm"));
     EXPECT_EQ(j7test::Frei(w.cob_vm_l), QStringLiteral("11100"));
-    EXPECT_EQ(w.cob_vm_l->currentText(), QStringLiteral("40 mm"));
+    EXPECT_EQ(w.cob_vm_l->currentText(), QStringLiteral("50 mm"));
     // Where the length fits, its index comes back: the third (60 mm) stays the third.
     w.cob_vm_l->setCurrentIndex(2);
     j7test::Waehlen(w, VM_SONDERNAGEL_1A);
