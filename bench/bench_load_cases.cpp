@@ -2,7 +2,7 @@
 // cases (2,000 and 10,000; the model of bench_lastmodell.h):
 //
 //   tree/<n>              the load tree of the actions manager built anew
-//   section/<n>           the section "EINWIRK-2003" written into memory
+//   section/<n>           the section "EINWIRK-2003" written
 //   tables/<n>            the load selection tables built anew
 //   open+save/einw/<n>    j7-einw's way through the file: read it, read its sections,
 //                         build the tree, leave the manager (the tree's items go), put
@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <clocale>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -39,16 +40,28 @@ void Baum(benchmark::State& state) {
     Delete_Einw_Tree();
 }
 
+// Written to the null device through one large buffer: what is timed is the writer, not
+// how the memory it writes into grows and is given back.
 void Abschnitt(benchmark::State& state) {
     Bench_Lastmodell(static_cast<int>(state.range(0)));
-    std::string text;
-    for (auto _ : state) {
-        if (!Write_Host_Section(Write_Einwirk_2003, &text)) {
-            state.SkipWithError("the section could not be written");
-            return;
-        }
+    std::FILE* f = std::fopen("/dev/null", "w");
+    static char puffer[1 << 20];
+    if (!f || std::setvbuf(f, puffer, _IOFBF, sizeof puffer) != 0) {
+        state.SkipWithError("the null device could not be opened");
+        if (f) std::fclose(f);
+        return;
     }
-    state.counters["bytes"] = static_cast<double>(text.size());
+    long bytes = 0;
+    for (auto _ : state) {
+        const long anfang = std::ftell(f);
+        if (!Write_Einwirk_2003(f)) {
+            state.SkipWithError("the section could not be written");
+            break;
+        }
+        bytes = std::ftell(f) - anfang;
+    }
+    std::fclose(f);
+    state.counters["bytes"] = static_cast<double>(bytes);
 }
 
 void Tabellen(benchmark::State& state) {
