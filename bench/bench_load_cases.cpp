@@ -51,17 +51,15 @@ void Abschnitt(benchmark::State& state) {
         if (f) std::fclose(f);
         return;
     }
-    long bytes = 0;
     for (auto _ : state) {
-        const long anfang = std::ftell(f);
         if (!Write_Einwirk_2003(f)) {
             state.SkipWithError("the section could not be written");
             break;
         }
-        bytes = std::ftell(f) - anfang;
     }
     std::fclose(f);
-    state.counters["bytes"] = static_cast<double>(bytes);
+    std::string text;
+    if (Write_Host_Section(Write_Einwirk_2003, &text)) state.counters["bytes"] = static_cast<double>(text.size());
 }
 
 void Tabellen(benchmark::State& state) {
