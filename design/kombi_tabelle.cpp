@@ -25,11 +25,20 @@ void Anhaengen(char* buf, size_t cap, const char* src) {
     std::snprintf(buf + len, cap - len, "%s", src);
 }
 
+// The names of the load-duration classes 0..8 (KLED_Name).
+constexpr const char* KLED_NAMEN[] = {
+    "ständig"_ct, "lang"_ct, "mittel"_ct, "kurz"_ct, "sehr kurz"_ct, "kurz/sehr kurz"_ct,
+    "außergewöhnlich"_ct, "Erdbeben"_ct, "frei"_ct,
+};
+constexpr unsigned KLED_NAMEN_ANZAHL = sizeof KLED_NAMEN / sizeof KLED_NAMEN[0];
+static_assert(KLED_NAME_ERDBEBEN < KLED_NAMEN_ANZAHL);
+
 // The ending of a combination's text: "Erdbeben" for an accidental combination, else the
-// name of its class. One name is one place in KLED_Name's table, so endings compare by
-// their pointers.
-const char* Schluss(const LAST_KOMBI& k) {
-    return KLED_Name(k.aussergewoehnlich != 0 ? KLED_NAME_ERDBEBEN : static_cast<unsigned>(k.kled));
+// name of its class; as the place of the name in KLED_NAMEN, "undefiniert" after them.
+// Each name stands once, so two endings are the same text when their places are equal.
+unsigned Schluss(const LAST_KOMBI& k) {
+    const unsigned kled = k.aussergewoehnlich != 0 ? KLED_NAME_ERDBEBEN : static_cast<unsigned>(k.kled);
+    return kled < KLED_NAMEN_ANZAHL ? kled : KLED_NAMEN_ANZAHL;
 }
 
 // Builds the text of a combination into buf (at least KOMBI_TEXT_MAX + 1 bytes) and
@@ -60,7 +69,7 @@ void Text_Bilden(const LAST_KOMBI& k, unsigned max_length, char* buf) {
         Anhaengen(buf, cap, teil);
     }
     Anhaengen(buf, cap, " / ");
-    Anhaengen(buf, cap, Schluss(k));
+    Anhaengen(buf, cap, KLED_Name(Schluss(k)));
     if (max_length == 0)
         buf[0] = '\0';
     else if (std::strlen(buf) > max_length - 1)
@@ -132,11 +141,10 @@ bool Teil_Ganz(const double (&f)[2], int n) {
     return true;
 }
 
-// Whether b has the text of a combination a whose ending is schluss_a. A text is its
-// parts, joined by " + ", then " / " and the ending; no part holds " + ", so two texts
-// are the same when their endings and their parts are, one by one.
-bool Text_Gleich(const LAST_KOMBI& a, const char* schluss_a, const LAST_KOMBI& b) {
-    if (Schluss(b) != schluss_a) return false;
+// Whether the texts of a and b have the same parts. A text is its parts, joined by " + ",
+// then " / " and the ending; no part holds " + ", so two texts with the same ending are
+// the same when their parts are, one by one.
+bool Gleiche_Teile(const LAST_KOMBI& a, const LAST_KOMBI& b) {
     for (int i = 0; i < KOMBI_LASTFAELLE; ++i) {
         const int pa = a.lastfall[i];
         const int pb = b.lastfall[i];
@@ -158,13 +166,11 @@ bool Text_Gleich(const LAST_KOMBI& a, const char* schluss_a, const LAST_KOMBI& b
 }
 
 bool Text_Vorhanden(const LAST_KOMBI_TABELLE& t, const LAST_KOMBI& neu) {
-    const char* schluss = Schluss(neu);
-    for (int g = 0; g < KOMBI_GRUPPEN; ++g) {
-        if (t.gruppe[g].aktiv == 0) continue;
-        for (int s = 0; s < KOMBI_SLOTS; ++s) {
-            const LAST_KOMBI& k = t.gruppe[g].kombi[s];
-            if (k.aktiv != 0 && Text_Gleich(neu, schluss, k)) return true;
-        }
+    const unsigned schluss = Schluss(neu);
+    for (const LAST_KOMBI_GRUPPE& g : t.gruppe) {
+        if (g.aktiv == 0) continue;
+        for (const LAST_KOMBI& k : g.kombi)
+            if (k.aktiv != 0 && Schluss(k) == schluss && Gleiche_Teile(neu, k)) return true;
     }
     return false;
 }
@@ -185,16 +191,11 @@ LAST_KOMBI_GRUPPE* Gruppe_fuer(LAST_KOMBI_TABELLE& t, int kled) {
 
 } // namespace
 
-bool Kombination_Text_Gleich(const LAST_KOMBI& a, const LAST_KOMBI& b) { return Text_Gleich(a, Schluss(a), b); }
-
-const char* KLED_Name(unsigned kled) {
-    static constexpr const char* namen[] = {
-        "ständig"_ct, "lang"_ct, "mittel"_ct, "kurz"_ct, "sehr kurz"_ct, "kurz/sehr kurz"_ct,
-        "außergewöhnlich"_ct, "Erdbeben"_ct, "frei"_ct,
-    };
-    if (kled < sizeof namen / sizeof namen[0]) return namen[kled];
-    return "undefiniert"_ct;
+bool Kombination_Text_Gleich(const LAST_KOMBI& a, const LAST_KOMBI& b) {
+    return Schluss(a) == Schluss(b) && Gleiche_Teile(a, b);
 }
+
+const char* KLED_Name(unsigned kled) { return kled < KLED_NAMEN_ANZAHL ? KLED_NAMEN[kled] : "undefiniert"_ct; }
 
 const char* Kombination_Text(const LAST_KOMBI* record, unsigned max_length) {
     static char text[KOMBI_TEXT_MAX + 1];
