@@ -2,7 +2,8 @@
 //
 //   calculate/<joint>   FRAM52_DATA::calculate on a joint of every connection type with
 //                       all six load cases active; the results are made stale before
-//                       each run, so every run builds the combinations and verifies.
+//                       each run, so every run builds the combinations and verifies. A
+//                       joint the calculation refuses is reported as an error, not timed.
 //   startup/...         the data object built with its fastener catalogues loaded from
 //                       the program's data folder (each run in a fresh child process,
 //                       since a loaded table stays loaded), the CLT catalogue built, the
@@ -42,6 +43,16 @@ namespace {
 const std::string kQuelle = J7_SOURCE_DIR;
 
 void Calculate(benchmark::State& state, FRAM52_DATA* d) {
+    // A joint the calculation refuses (a force its connection cannot take, a board
+    // outside its tables) is answered before any combination is built: its time says
+    // nothing about the calculation.
+    d->berechnet = false;
+    const int code = d->calculate();
+    if (code != 0 || d->ergebnisse.isEmpty()) {
+        const std::string grund = "the joint is not calculated (code " + std::to_string(code) + ")";
+        state.SkipWithError(grund.c_str());
+        return;
+    }
     for (auto _ : state) {
         d->berechnet = false;
         benchmark::DoNotOptimize(d->calculate());

@@ -58,6 +58,18 @@ void Brett(FRAM52_DATA& d, int mat, int guete, double t, double b) {
     d.stoss.brett_breite = b;
 }
 
+// The loads of the sample scaled by faktor, of each only the components the connection
+// transfers: a joint that is refused for a force it cannot take measures nothing.
+void Uebertragene_Lasten(FRAM52_DATA& d, double faktor) {
+    Lastkomponenten_Entfernen(d);
+    for (FUGEN_LASTFALL& lf : d.lastfaelle) {
+        lf.n_yy *= faktor;
+        lf.n_xy *= faktor;
+        lf.q_y *= faktor;
+        lf.m_yy *= faktor;
+    }
+}
+
 void Verbindungsmittel(FRAM52_DATA& d, int typ, double dm, double d1, double l, double l_ef, double d_k) {
     d.vm.typ = typ;
     d.vm.d = dm;
@@ -72,10 +84,12 @@ void Verbindungsmittel(FRAM52_DATA& d, int typ, double dm, double d1, double l, 
 std::vector<BENCH_FUGE> Bench_Fugen() {
     std::vector<BENCH_FUGE> f;
 
+    // Nails in a softwood board take the shear along the joint only.
     auto nagel = Grundfuge(STOSSTYP_BRETT_OBEN);
     Brett(*nagel, MAT_NADELHOLZ, C24, 40.0, 200.0);
     Verbindungsmittel(*nagel, VM_NAGEL, 4.2, 4.2, 100.0, 80.0, 9.0);
     nagel->vm.mindestdicke_t = 1;
+    Uebertragene_Lasten(*nagel, 0.75);
     f.push_back({"type 0, C24 board, nails 4.2 x 100", std::move(nagel)});
 
     auto alu = Grundfuge(STOSSTYP_BRETT_OBEN);
@@ -83,11 +97,14 @@ std::vector<BENCH_FUGE> Bench_Fugen() {
     Verbindungsmittel(*alu, VM_BOLZEN, 10.0, 10.0, 140.0, 80.0, 36.0);
     alu->vm.unterlegscheibe = 1;
     alu->vm.d_scheibe = 36.0;
+    Uebertragene_Lasten(*alu, 0.5);
     f.push_back({"type 0, aluminium plate, bolts M10", std::move(alu)});
 
     auto schraube = Grundfuge(STOSSTYP_BRETT_UNTEN);
     Brett(*schraube, MAT_SPERRHOLZ, 2, 27.0, 200.0);
     Verbindungsmittel(*schraube, 5, 6.0, 4.2, 120.0, 72.0, 12.0);
+    schraube->stoss.a1 = 50.0;
+    Uebertragene_Lasten(*schraube, 0.5);
     f.push_back({"type 1, plywood board, wood screws 6 x 120", std::move(schraube)});
 
     auto bolzen = Grundfuge(STOSSTYP_BRETT_BEIDSEITIG);
@@ -95,21 +112,34 @@ std::vector<BENCH_FUGE> Bench_Fugen() {
     Verbindungsmittel(*bolzen, VM_BOLZEN, 12.0, 12.0, 170.0, 80.0, 44.0);
     bolzen->vm.unterlegscheibe = 1;
     bolzen->vm.d_scheibe = 44.0;
+    Uebertragene_Lasten(*bolzen, 1.0);
     f.push_back({"type 2, steel plates, bolts M12", std::move(bolzen)});
 
+    // Softwood boards take no n_yy and no m_yy.
     auto assy = Grundfuge(STOSSTYP_BRETT_BEIDSEITIG);
-    Brett(*assy, MAT_NADELHOLZ, C24, 30.0, 200.0);
+    Brett(*assy, MAT_NADELHOLZ, C24, 40.0, 300.0);
     assy->erg_vm_beidseitig.anordnung = 1;
     Verbindungsmittel(*assy, VM_ASSY_VG_ZYLINDERKOPF, 8.0, 5.0, 120.0, 110.0, 14.5);
+    Uebertragene_Lasten(*assy, 0.25);
     f.push_back({"type 2, C24 boards, ASSY 8 x 120 alternating", std::move(assy)});
 
-    f.push_back({"type 3, VOVO 90", Grundfuge(STOSSTYP_VOVO90)});
-    f.push_back({"type 4, X-fix C 45", Grundfuge(STOSSTYP_XFIX_C45)});
-    f.push_back({"type 5, X-fix C 90", Grundfuge(STOSSTYP_XFIX_C90)});
+    // The VOVO 90 takes the shear along the joint, the X-fix C that and the tension
+    // across it.
+    auto vovo = Grundfuge(STOSSTYP_VOVO90);
+    Uebertragene_Lasten(*vovo, 1.0);
+    f.push_back({"type 3, VOVO 90", std::move(vovo)});
+    auto xfix45 = Grundfuge(STOSSTYP_XFIX_C45);
+    Uebertragene_Lasten(*xfix45, 1.0);
+    f.push_back({"type 4, X-fix C 45", std::move(xfix45)});
+    auto xfix90 = Grundfuge(STOSSTYP_XFIX_C90);
+    Uebertragene_Lasten(*xfix90, 1.0);
+    f.push_back({"type 5, X-fix C 90", std::move(xfix90)});
 
     auto kreuz = Grundfuge(STOSSTYP_VGS45);
     Verbindungsmittel(*kreuz, VM_ASSY_VG_ZYLINDERKOPF, 8.0, 5.0, 200.0, 190.0, 14.5);
     kreuz->vm.winkel = 45.0;
+    kreuz->stoss.a1 = 50.0;
+    Uebertragene_Lasten(*kreuz, 0.5);
     f.push_back({"type 6, screw cross, ASSY 8 x 200", std::move(kreuz)});
     return f;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The joints the calculation benchmark runs: one or more of every connection type, each
-// with all six load cases active and every force component set, as the main window
-// would leave the data object before a calculation.
+// with all six load cases active and of their forces those the connection transfers,
+// loaded so that each joint passes, as the main window would leave the data object
+// before a calculation. Every one of them calculates (calculate() returns 0).
 #include <memory>
 #include <vector>
 

@@ -1,6 +1,8 @@
 #include "design/kombi_tabelle.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -21,6 +23,22 @@ void Anhaengen(char* buf, size_t cap, const char* src) {
     const size_t len = std::strlen(buf);
     if (len + 1 >= cap) return;
     std::snprintf(buf + len, cap - len, "%s", src);
+}
+
+// The names of the load-duration classes 0..8 (KLED_Name).
+constexpr const char* KLED_NAMEN[] = {
+    "ständig"_ct, "lang"_ct, "mittel"_ct, "kurz"_ct, "sehr kurz"_ct, "kurz/sehr kurz"_ct,
+    "außergewöhnlich"_ct, "Erdbeben"_ct, "frei"_ct,
+};
+constexpr unsigned KLED_NAMEN_ANZAHL = sizeof KLED_NAMEN / sizeof KLED_NAMEN[0];
+static_assert(KLED_NAME_ERDBEBEN < KLED_NAMEN_ANZAHL);
+
+// The ending of a combination's text: "Erdbeben" for an accidental combination, else the
+// name of its class; as the place of the name in KLED_NAMEN, "undefiniert" after them.
+// Each name stands once, so two endings are the same text when their places are equal.
+unsigned Schluss(const LAST_KOMBI& k) {
+    const unsigned kled = k.aussergewoehnlich != 0 ? KLED_NAME_ERDBEBEN : static_cast<unsigned>(k.kled);
+    return kled < KLED_NAMEN_ANZAHL ? kled : KLED_NAMEN_ANZAHL;
 }
 
 // Builds the text of a combination into buf (at least KOMBI_TEXT_MAX + 1 bytes) and
@@ -51,7 +69,7 @@ void Text_Bilden(const LAST_KOMBI& k, unsigned max_length, char* buf) {
         Anhaengen(buf, cap, teil);
     }
     Anhaengen(buf, cap, " / ");
-    Anhaengen(buf, cap, ag ? "Erdbeben" : KLED_Name(static_cast<unsigned>(k.kled)));
+    Anhaengen(buf, cap, KLED_Name(Schluss(k)));
     if (max_length == 0)
         buf[0] = '\0';
     else if (std::strlen(buf) > max_length - 1)
@@ -67,52 +85,92 @@ bool Vernachlaessigbar(const LAST_KOMBI& k) {
            std::fabs(k.m_yy_d) < KRAFT_EPS;
 }
 
-// The duplicate test compares a new combination with every stored one, so each filing
-// would format all texts of the table again. The uncut text of each place is kept with
-// the fields it is built from and formatted anew only when those fields differ; a text
-// depends on nothing else, so the kept text is exact for whichever table is asked.
-struct TEXT_FELDER {
-    int aussergewoehnlich;
-    int kled;
-    int lastfall[KOMBI_LASTFAELLE];
-    double gamma[KOMBI_LASTFAELLE];
-    double psi[KOMBI_LASTFAELLE];
-};
-static_assert(sizeof(TEXT_FELDER) == (2 + KOMBI_LASTFAELLE) * sizeof(int) + 2 * KOMBI_LASTFAELLE * sizeof(double),
-              "no padding: the fields are compared bytewise");
+bool Ist_Position(int p) { return p >= 0 && p < KOMBI_LASTFAELLE; }
 
-struct GEHALTENER_TEXT {
-    bool gueltig = false;
-    TEXT_FELDER felder{};
-    char text[KOMBI_TEXT_MAX + 1] = {};
-};
-GEHALTENER_TEXT Gehaltene_Texte[KOMBI_GRUPPEN][KOMBI_SLOTS];
-
-const char* Gespeicherter_Text(const LAST_KOMBI& k, int g, int s) {
-    TEXT_FELDER f;
-    f.aussergewoehnlich = k.aussergewoehnlich;
-    f.kled = k.kled;
-    std::memcpy(f.lastfall, k.lastfall, sizeof f.lastfall);
-    std::memcpy(f.gamma, k.gamma, sizeof f.gamma);
-    std::memcpy(f.psi, k.psi, sizeof f.psi);
-    GEHALTENER_TEXT& h = Gehaltene_Texte[g][s];
-    if (!h.gueltig || std::memcmp(&h.felder, &f, sizeof f) != 0) {
-        Text_Bilden(k, VERGLEICH_LAENGE, h.text);
-        h.felder = f;
-        h.gueltig = true;
+// The factors the text shows for position p, in their order: none for a permanent load
+// case of an accidental combination, ψ for the others of it, γ for a permanent load case,
+// else ψ and γ. Returns how many.
+int Gezeigte_Faktoren(const LAST_KOMBI& k, int p, double (&f)[2]) {
+    const bool staendig = p == 0 || p == 1;
+    if (k.aussergewoehnlich != 0) {
+        if (staendig) return 0;
+        f[0] = k.psi[p];
+        return 1;
     }
-    return h.text;
+    if (staendig) {
+        f[0] = k.gamma[p];
+        return 1;
+    }
+    f[0] = k.psi[p];
+    f[1] = k.gamma[p];
+    return 2;
 }
 
-bool Text_Vorhanden(const LAST_KOMBI_TABELLE& t, const char* text) {
-    if (text[0] == '\0') return false;
-    for (int g = 0; g < KOMBI_GRUPPEN; ++g) {
-        if (t.gruppe[g].aktiv == 0) continue;
-        for (int s = 0; s < KOMBI_SLOTS; ++s) {
-            const LAST_KOMBI& k = t.gruppe[g].kombi[s];
-            if (k.aktiv == 0) continue;
-            if (std::strcmp(Gespeicherter_Text(k, g, s), text) == 0) return true;
-        }
+// Below this magnitude a factor shows whole in its part of a text, with its two decimals:
+// it prints as "-100.00" at the longest, and "-100.00*-100.00*LF6" fills a part's 19
+// characters.
+constexpr double FAKTOR_GANZ = 100.0;
+
+bool Faktor_Ganz(double f) { return std::fabs(f) < FAKTOR_GANZ; }  // false for NaN
+
+// Whether two factors shown whole show alike. Equal bits do; factors further apart than
+// a hundredth (and a little for the subtraction) never round to the same two decimals;
+// between, the two texts decide ("1.35" for 1.35 and 1.3549, "-0.00" and "0.00").
+bool Faktor_Gleich(double a, double b) {
+    if (std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b)) return true;
+    if (std::fabs(a - b) > 0.0101) return false;
+    char ta[TEIL_MAX + 1];
+    char tb[TEIL_MAX + 1];
+    std::snprintf(ta, sizeof ta, "%.2lf", a);
+    std::snprintf(tb, sizeof tb, "%.2lf", b);
+    return std::strcmp(ta, tb) == 0;
+}
+
+bool Texte_Gleich(const LAST_KOMBI& a, const LAST_KOMBI& b) {
+    char ta[KOMBI_TEXT_MAX + 1];
+    char tb[KOMBI_TEXT_MAX + 1];
+    Text_Bilden(a, VERGLEICH_LAENGE, ta);
+    Text_Bilden(b, VERGLEICH_LAENGE, tb);
+    return std::strcmp(ta, tb) == 0;
+}
+
+// Whether the factors of a part show whole.
+bool Teil_Ganz(const double (&f)[2], int n) {
+    for (int j = 0; j < n; ++j)
+        if (!Faktor_Ganz(f[j])) return false;
+    return true;
+}
+
+// Whether the texts of a and b have the same parts. A text is its parts, joined by " + ",
+// then " / " and the ending; no part holds " + ", so two texts with the same ending are
+// the same when their parts are, one by one.
+bool Gleiche_Teile(const LAST_KOMBI& a, const LAST_KOMBI& b) {
+    for (int i = 0; i < KOMBI_LASTFAELLE; ++i) {
+        const int pa = a.lastfall[i];
+        const int pb = b.lastfall[i];
+        if (Ist_Position(pa) != Ist_Position(pb)) return false;  // another number of parts
+        if (!Ist_Position(pa)) break;
+        double fa[2];
+        double fb[2];
+        const int na = Gezeigte_Faktoren(a, pa, fa);
+        const int nb = Gezeigte_Faktoren(b, pb, fb);
+        // A part cut after its 19 characters may hide its load case: the texts decide.
+        if (!Teil_Ganz(fa, na) || !Teil_Ganz(fb, nb)) return Texte_Gleich(a, b);
+        // A whole part ends in its load case's number; an accidental combination's part
+        // shows one factor fewer than another's.
+        if (pa != pb || na != nb) return false;
+        for (int j = 0; j < na; ++j)
+            if (!Faktor_Gleich(fa[j], fb[j])) return false;
+    }
+    return true;
+}
+
+bool Text_Vorhanden(const LAST_KOMBI_TABELLE& t, const LAST_KOMBI& neu) {
+    const unsigned schluss = Schluss(neu);
+    for (const LAST_KOMBI_GRUPPE& g : t.gruppe) {
+        if (g.aktiv == 0) continue;
+        for (const LAST_KOMBI& k : g.kombi)
+            if (k.aktiv != 0 && Schluss(k) == schluss && Gleiche_Teile(neu, k)) return true;
     }
     return false;
 }
@@ -133,14 +191,11 @@ LAST_KOMBI_GRUPPE* Gruppe_fuer(LAST_KOMBI_TABELLE& t, int kled) {
 
 } // namespace
 
-const char* KLED_Name(unsigned kled) {
-    static constexpr const char* namen[] = {
-        "ständig"_ct, "lang"_ct, "mittel"_ct, "kurz"_ct, "sehr kurz"_ct, "kurz/sehr kurz"_ct,
-        "außergewöhnlich"_ct, "Erdbeben"_ct, "frei"_ct,
-    };
-    if (kled < sizeof namen / sizeof namen[0]) return namen[kled];
-    return "undefiniert"_ct;
+bool Kombination_Text_Gleich(const LAST_KOMBI& a, const LAST_KOMBI& b) {
+    return Schluss(a) == Schluss(b) && Gleiche_Teile(a, b);
 }
+
+const char* KLED_Name(unsigned kled) { return kled < KLED_NAMEN_ANZAHL ? KLED_NAMEN[kled] : "undefiniert"_ct; }
 
 const char* Kombination_Text(const LAST_KOMBI* record, unsigned max_length) {
     static char text[KOMBI_TEXT_MAX + 1];
@@ -177,15 +232,13 @@ int Insert_Kombination(LAST_KOMBI_TABELLE& tabelle, LAST_KOMBI* record) {
     if (record == nullptr) return KOMBI_KEIN_PLATZ;
     const bool ag = record->kled == KLED_AUSSERGEWOEHNLICH;
     const int kled = ag ? KLED_SEHR_KURZ : record->kled;
-    // The flag is set before the text is formed, so that an accidental combination is
+    // The flag is set before the comparison, so that an accidental combination is
     // compared in the form in which it is stored.
     record->aussergewoehnlich = ag ? 1 : 0;
 
     if (Vernachlaessigbar(*record)) return KOMBI_VERNACHLAESSIGBAR;
 
-    char text[KOMBI_TEXT_MAX + 1];
-    Text_Bilden(*record, VERGLEICH_LAENGE, text);
-    if (Text_Vorhanden(tabelle, text)) return KOMBI_DOPPELT;
+    if (Text_Vorhanden(tabelle, *record)) return KOMBI_DOPPELT;
 
     LAST_KOMBI_GRUPPE* g = Gruppe_fuer(tabelle, kled);
     if (g == nullptr) return KOMBI_KEIN_PLATZ;

@@ -5,8 +5,9 @@
 // The table (LAST_KOMBI_TABELLE, a member of the data object) has six groups, taken in
 // order as load-duration classes first occur, of 48 places each. A combination is known
 // to the user by its text, e.g. "1.35*LF1 + 1.00*1.50*LF3 / mittel"; the text is built
-// from the combination's positions and factors whenever it is needed and is also the
-// identity under which a combination is filed only once.
+// from the combination's positions and factors where it is shown. It is also the
+// identity under which a combination is filed only once, which is decided from the same
+// fields without building the texts (Kombination_Text_Gleich).
 //
 // Texts are core text (8-bit). The text functions hand out static buffers that the next
 // call of the same function overwrites.
@@ -49,8 +50,16 @@ void Kombination_Text_Leeren();
 const char* Get_Kombination_Text(int group, int slot, int max_length);
 const char* Get_Kombination_Text(const LAST_KOMBI_TABELLE& tabelle, int group, int slot, int max_length);
 
-// Name of a load-duration class: "ständig" … "frei" for 0..8, else "undefiniert".
+// Whether the two combinations have the same text (with no length limit), decided from
+// their positions, factors, classes and accidental flags; a text is built only where a
+// factor too large for its part, or two factors that differ by less than a hundredth
+// leave it open.
+bool Kombination_Text_Gleich(const LAST_KOMBI& a, const LAST_KOMBI& b);
+
+// Name of a load-duration class: "ständig" … "frei" for 0..8, else "undefiniert". The
+// name of class 7 ends the text of every accidental combination.
 const char* KLED_Name(unsigned kled);
+inline constexpr unsigned KLED_NAME_ERDBEBEN = 7;
 
 // Empties the table as the calculation does before it builds the combinations: groups
 // inactive with class 0 and zero values; every place inactive, not accidental, class 0,

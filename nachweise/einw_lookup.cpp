@@ -170,6 +170,16 @@ int Get_Einwirkung_Info(int id, int* number, int* kind, int* category) {
 
 int Get_Ordner_Ordinal(const EINW_ORDNER* ordner) { return ordner ? ordner->ordinal : 0; }
 
+EINW_ACTION_POSITIONS::EINW_ACTION_POSITIONS() {
+    int i = 0;
+    for (const EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next) position_.emplace(e, i++);
+}
+
+int EINW_ACTION_POSITIONS::operator()(const EINW_DATA* action) const {
+    const auto it = position_.find(action);
+    return it == position_.end() ? -1 : it->second;
+}
+
 EINW_ORDNER* Find_Ordner_by_Ordinal(int ordinal) {
     if (ordinal == 0) return nullptr;
     return Find_In(Einw_Model.ordner, [ordinal](const EINW_ORDNER* o) { return o->ordinal == ordinal; });

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "einwirkungen.h"
 
@@ -29,6 +30,18 @@ int Get_Lastfall_Einwirkung_Id(int lastfall_id);          // 0 also without acti
 int Get_Einwirkung_Info(int id, int* number, int* kind, int* category);
 int Get_Ordner_Ordinal(const EINW_ORDNER* ordner);        // 0 for null
 EINW_ORDNER* Find_Ordner_by_Ordinal(int ordinal);         // null, also for 0
+
+// The 0-based position of every action in the list, taken in one walk, for writers that
+// name the action of each of many objects by its position.
+class EINW_ACTION_POSITIONS {
+public:
+    EINW_ACTION_POSITIONS();
+    // -1 for null and for an action that is not in the list.
+    int operator()(const EINW_DATA* action) const;
+
+private:
+    std::unordered_map<const EINW_DATA*, int> position_;
+};
 
 // The load case with that id: number, name (buffer of at least 25 bytes), superposition
 // type and group (in a folder: folder kind + 1 and 99), the action's number, name

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "core_charset.h"
 #include "einw_config.h"
@@ -98,6 +100,50 @@ void Forget_Items(const EINW_LIST<T>& list) {
     for (T* r = list.first; r; r = r->next) r->tree_item = nullptr;
 }
 
+// Who lies in what, each list in the model's order, gathered in one walk over the model:
+// the tree is built in one walk more, however many actions and folders share the load
+// cases.
+struct EINW_TREE_INDEX {
+    std::unordered_map<const EINW_DATA*, std::vector<EINW_ORDNER*>> top_folders;  // without parent
+    std::unordered_map<const EINW_DATA*, std::vector<EINW_LASTFALL*>> action_cases;
+    std::unordered_map<const EINW_ORDNER*, std::vector<EINW_ORDNER*>> sub_folders;
+    std::unordered_map<const EINW_ORDNER*, std::vector<EINW_LASTFALL*>> folder_cases;
+};
+
+EINW_TREE_INDEX Einw_Tree_Index() {
+    EINW_TREE_INDEX index;
+    for (EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next) {
+        if (o->parent) index.sub_folders[o->parent].push_back(o);
+        else index.top_folders[o->action].push_back(o);
+    }
+    for (EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next) {
+        index.action_cases[lf->action].push_back(lf);
+        if (lf->folder) index.folder_cases[lf->folder].push_back(lf);
+    }
+    return index;
+}
+
+template <class K, class V>
+const std::vector<V*>& Entries(const std::unordered_map<const K*, std::vector<V*>>& map, const K* key) {
+    static const std::vector<V*> none;
+    const auto it = map.find(key);
+    return it == map.end() ? none : it->second;
+}
+
+TREEVIEW_ITEM* Add_Ordner_Items(TREEVIEW* tree, TREEVIEW_ITEM* parent, EINW_ORDNER* ordner,
+                                const EINW_TREE_INDEX& index) {
+    if (!tree || !ordner) return nullptr;
+    TREEVIEW_ITEM* item = Add(parent, Trim_Copy(ordner->name), Tree_Flags(ordner->tree_state), ordner, EINW_TREE_ORDNER);
+    ordner->tree_item = item;
+    if (!item) return nullptr;
+    TREEVIEW_ITEM* last = item;
+    for (EINW_ORDNER* o : Entries(index.sub_folders, ordner))
+        if (TREEVIEW_ITEM* added = Add_Ordner_Items(tree, item, o, index)) last = added;
+    for (EINW_LASTFALL* lf : Entries(index.folder_cases, ordner))
+        if (TREEVIEW_ITEM* added = Add_Lastfall_Item(item, lf)) last = added;
+    return last;
+}
+
 } // namespace
 
 TREEVIEW* Get_Einw_Tree() { return TS().tree; }
@@ -117,18 +163,7 @@ void Delete_Einw_Tree() {
 }
 
 TREEVIEW_ITEM* Add_Ordner_Tree_Items(TREEVIEW* tree, TREEVIEW_ITEM* parent, EINW_ORDNER* ordner) {
-    if (!tree || !ordner) return nullptr;
-    TREEVIEW_ITEM* item = Add(parent, Trim_Copy(ordner->name), Tree_Flags(ordner->tree_state), ordner, EINW_TREE_ORDNER);
-    ordner->tree_item = item;
-    if (!item) return nullptr;
-    TREEVIEW_ITEM* last = item;
-    for (EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next)
-        if (o->parent == ordner)
-            if (TREEVIEW_ITEM* added = Add_Ordner_Tree_Items(tree, item, o)) last = added;
-    for (EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next)
-        if (lf->folder == ordner)
-            if (TREEVIEW_ITEM* added = Add_Lastfall_Item(item, lf)) last = added;
-    return last;
+    return Add_Ordner_Items(tree, parent, ordner, Einw_Tree_Index());
 }
 
 void Build_Einw_Tree(int rebuild) {
@@ -154,6 +189,7 @@ void Build_Einw_Tree(int rebuild) {
     // The field that will hold the item of the object to select: an object inside a
     // folder of a later action gets its item only when that action is built.
     EINW_TREE_ITEM* remembered = nullptr;
+    const EINW_TREE_INDEX index = Einw_Tree_Index();
     for (EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next) {
         e->tree_item = Add_Numbered(s.root, e, Tree_Flags(e->tree_state), EINW_TREE_ACTION);
         if (!e->tree_item) {
@@ -166,10 +202,8 @@ void Build_Einw_Tree(int rebuild) {
             remembered = &e->tree_item;
         }
         TREEVIEW_ITEM* action_item = static_cast<TREEVIEW_ITEM*>(e->tree_item);
-        for (EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next)
-            if (o->action == e && !o->parent) Add_Ordner_Tree_Items(s.tree, action_item, o);
-        for (EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next) {
-            if (lf->action != e) continue;
+        for (EINW_ORDNER* o : Entries(index.top_folders, e)) Add_Ordner_Items(s.tree, action_item, o, index);
+        for (EINW_LASTFALL* lf : Entries(index.action_cases, e)) {
             if (!lf->folder) Add_Lastfall_Item(action_item, lf);
             if (lf->id == cur_lastfall) {
                 Set_Current_Lastfall_Id(lf->id);

@@ -27,15 +27,6 @@ constexpr int kAnnotLastfall = 3;
 constexpr int kAnnotImperf = 4;
 
 template <class T>
-int Position_Of(const EINW_LIST<T>& list, const T* record) {
-    if (!record) return -1;
-    int i = 0;
-    for (const T* r = list.first; r; r = r->next, ++i)
-        if (r == record) return i;
-    return -1;
-}
-
-template <class T>
 void Write_Annotations(FILE* f, const EINW_LIST<T>& list, int kind) {
     int position = 0;
     for (const T* r = list.first; r; r = r->next, ++position) {
@@ -70,18 +61,19 @@ int Write_Einwirk_2003(FILE* f) {
     }
     std::fprintf(f, " -1\n");
 
+    const EINW_ACTION_POSITIONS action_position;
     int ordinal = 0;
     for (EINW_ORDNER* o = m.ordner.first; o; o = o->next) o->ordinal = ++ordinal;
     for (const EINW_ORDNER* o = m.ordner.first; o; o = o->next) {
         std::fprintf(f, " %d %d 0 0 %d %d %d ", o->kind, o->subtype, o->parent ? o->parent->ordinal : 0,
-                     Position_Of(m.einwirkungen, o->action), o->tree_state);
+                     action_position(o->action), o->tree_state);
         Write_Quoted_Line(f, o->name);
     }
     std::fprintf(f, " -1\n");
 
     for (const EINW_LASTFALL* lf = m.lastfaelle.first; lf; lf = lf->next) {
         std::fprintf(f, " %d %d %d %d %d %d ", lf->id, lf->number, lf->type, lf->group,
-                     Position_Of(m.einwirkungen, lf->action), lf->folder ? lf->folder->ordinal : 0);
+                     action_position(lf->action), lf->folder ? lf->folder->ordinal : 0);
         Write_Quoted_Line(f, lf->name);
     }
     std::fprintf(f, " -1\n");
@@ -343,23 +335,40 @@ struct Reader {
         }
     }
 
-    static char** Annotation_Slot(int kind, int position) {
+    char** Annotation_Slot(int kind, int position) {
         switch (kind) {
-        case kAnnotAction: return Slot_In(Einw_Model.einwirkungen, position);
-        case kAnnotFolder: return Slot_In(Einw_Model.ordner, position);
-        case kAnnotLastfall: return Slot_In(Einw_Model.lastfaelle, position);
-        case kAnnotImperf: return Slot_In(Einw_Model.imperfektionen, position);
+        case kAnnotAction: return Slot_In(Einw_Model.einwirkungen, position, action_cursor);
+        case kAnnotFolder: return Slot_In(Einw_Model.ordner, position, folder_cursor);
+        case kAnnotLastfall: return Slot_In(Einw_Model.lastfaelle, position, lastfall_cursor);
+        case kAnnotImperf: return Slot_In(Einw_Model.imperfektionen, position, imperf_cursor);
         default: return nullptr;
         }
     }
 
+    // Where the last annotation of a kind was found. The annotations of a kind come in
+    // list order, so each is looked for from the last one on, and the list is walked
+    // once; a position before it starts again from the head.
     template <class T>
-    static char** Slot_In(const EINW_LIST<T>& list, int position) {
+    struct Cursor {
+        T* record = nullptr;
+        int position = -1;
+    };
+
+    template <class T>
+    static char** Slot_In(const EINW_LIST<T>& list, int position, Cursor<T>& c) {
         if (position < 0) return nullptr;
-        T* r = list.first;
-        for (int i = 0; r && i < position; ++i) r = r->next;
-        return r ? &r->annotation : nullptr;
+        if (c.position < 0 || position < c.position) c = {list.first, 0};
+        while (c.record && c.position < position) {
+            c.record = c.record->next;
+            ++c.position;
+        }
+        return c.record ? &c.record->annotation : nullptr;
     }
+
+    Cursor<EINW_DATA> action_cursor{};
+    Cursor<EINW_ORDNER> folder_cursor{};
+    Cursor<EINW_LASTFALL> lastfall_cursor{};
+    Cursor<EINW_IMPERF> imperf_cursor{};
 
     int stated_actions = 0;
     int stated_lastfaelle = 0;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "counted_alloc.h"
 #include "einw_config.h"
+#include "einw_lookup.h"
 #include "nchw_verwaltung.h"
 #include "textfile_trim.h"
 #include "ttool_strings.h"
@@ -51,12 +55,40 @@ int Selection_Code(int kind) {
     return kind;
 }
 
-int Position_Of(const EINW_DATA* action) {
-    int position = 0;
-    for (const EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next, ++position)
-        if (e == action) return position;
-    return -1;
+// The load-case entry with the fields every entry gets; null when it is not added.
+SEL_LASTFALL* Lastfall_Entry(int number, const EINW_LASTFALL* lastfall, int action_position) {
+    SEL_EINW* action = Action_At(action_position);
+    if (!action) return nullptr;
+    SEL_LASTFALL* l = Next_Entry(Lastauswahl.lastfall);
+    if (!l) return nullptr;
+    l->number = number;
+    l->unfavourable = 1;
+    Entry_Text(l->text, number, lastfall ? lastfall->name : "");
+    l->action = action;
+    Lastauswahl.lastfall_width = std::max(Lastauswahl.lastfall_width, List_Width(l->text));
+    return l;
 }
+
+// The first folder entry, other than `self`, whose index is `index`; null when none.
+// The entries of each index are gathered in one walk, for the lookups of a whole table.
+class Folder_Entries {
+public:
+    Folder_Entries() {
+        const SEL_TABLE<SEL_ORDNER>& t = Lastauswahl.ordner;
+        for (int i = 0; i < t.count; ++i) {
+            auto [it, neu] = first_two_.try_emplace(t.entries[i].index, &t.entries[i], nullptr);
+            if (!neu && !it->second.second) it->second.second = &t.entries[i];
+        }
+    }
+    SEL_ORDNER* operator()(int index, const SEL_ORDNER* self = nullptr) const {
+        const auto it = first_two_.find(index);
+        if (it == first_two_.end()) return nullptr;
+        return it->second.first != self ? it->second.first : it->second.second;
+    }
+
+private:
+    std::unordered_map<int, std::pair<SEL_ORDNER*, SEL_ORDNER*>> first_two_;
+};
 
 template <class T>
 T* Find_By_Number(const SEL_TABLE<T>& table, int number) {
@@ -120,26 +152,10 @@ void Add_Sel_Ordner(const EINW_ORDNER* ordner, int action_position, int parent_i
 }
 
 void Add_Sel_Lastfall(int number, const EINW_LASTFALL* lastfall, int action_position, int group_value) {
-    SEL_EINW* action = Action_At(action_position);
-    if (!action) return;
-    SEL_LASTFALL* l = Next_Entry(Lastauswahl.lastfall);
+    SEL_LASTFALL* l = Lastfall_Entry(number, lastfall, action_position);
     if (!l) return;
-    l->number = number;
-    l->unfavourable = 1;
-    Entry_Text(l->text, number, lastfall ? lastfall->name : "");
-    l->action = action;
-    if (group_value < 0) {
-        const int index = -group_value - 1;
-        const SEL_TABLE<SEL_ORDNER>& t = Lastauswahl.ordner;
-        for (int i = 0; i < t.count; ++i)
-            if (t.entries[i].index == index) {
-                l->folder = &t.entries[i];
-                break;
-            }
-    } else {
-        l->alt_group = group_value;
-    }
-    Lastauswahl.lastfall_width = std::max(Lastauswahl.lastfall_width, List_Width(l->text));
+    if (group_value < 0) l->folder = Folder_Entries()(-group_value - 1);
+    else l->alt_group = group_value;
 }
 
 void Add_Sel_Imperf(int number, const EINW_IMPERF* imperf) {
@@ -153,15 +169,10 @@ void Add_Sel_Imperf(int number, const EINW_IMPERF* imperf) {
 void Link_Sel_Tables() {
     SEL_TABLE<SEL_ORDNER>& folders = Lastauswahl.ordner;
     // Parents by their running index, never the folder itself.
+    const Folder_Entries folder_entry;
     for (int i = 0; i < folders.count; ++i) {
         SEL_ORDNER& o = folders.entries[i];
-        o.parent = nullptr;
-        if (o.parent_group < 0) continue;
-        for (int j = 0; j < folders.count; ++j)
-            if (j != i && folders.entries[j].index == o.parent_group) {
-                o.parent = &folders.entries[j];
-                break;
-            }
+        o.parent = o.parent_group < 0 ? nullptr : folder_entry(o.parent_group, &o);
     }
     // Each alternative folder forms a group of its own.
     int counter = SEL_FIRST_FOLDER_GROUP;
@@ -194,10 +205,16 @@ void Build_Lastauswahl_Tables(int filter) {
     int ordinal = 0;
     for (EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next) o->ordinal = ++ordinal;
 
+    // The entry of each folder by its running number (none for a folder without action):
+    // a load case in a folder finds it there.
+    const EINW_ACTION_POSITIONS action_position;
+    std::vector<SEL_ORDNER*> folder_entry(static_cast<size_t>(ordinal) + 1, nullptr);
     Init_Sel_Ordner(Einw_Model.ordner.count);
     for (const EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next) {
         const int code = o->kind == EINW_ORDNER_ADDITIV || o->kind == EINW_ORDNER_ALTERNATIV ? o->kind : 101 + o->subtype;
-        Add_Sel_Ordner(o, Position_Of(o->action), o->parent ? o->parent->ordinal - 1 : -1, code, o->ordinal - 1);
+        const int count = Lastauswahl.ordner.count;
+        Add_Sel_Ordner(o, action_position(o->action), o->parent ? o->parent->ordinal - 1 : -1, code, o->ordinal - 1);
+        if (Lastauswahl.ordner.count > count) folder_entry[static_cast<size_t>(o->ordinal)] = &Lastauswahl.ordner.entries[count];
     }
 
     Init_Sel_Lastfall(Einw_Model.lastfaelle.count);
@@ -206,7 +223,11 @@ void Build_Lastauswahl_Tables(int filter) {
         int group = 0;
         if (l->folder) group = -l->folder->ordinal;
         else if (l->type == 2) group = l->group;
-        Add_Sel_Lastfall(l->number, l, Position_Of(l->action), group);
+        SEL_LASTFALL* entry = Lastfall_Entry(l->number, l, action_position(l->action));
+        if (!entry) continue;
+        // A negative group names the folder by its running number (Add_Sel_Lastfall).
+        if (group >= 0) entry->alt_group = group;
+        else if (group > -static_cast<int>(folder_entry.size())) entry->folder = folder_entry[static_cast<size_t>(-group)];
     }
 
     Init_Sel_Imperf(Einw_Model.imperfektionen.count);

@@ -85,11 +85,16 @@ void Redraw(TREEVIEW* tree) {
     w->clear();
     std::vector<QTreeWidgetItem*> open; // the last item of each depth
     QTreeWidgetItem* selected = nullptr;
+    // A tree shows a handful of pictures on thousands of rows: each is made once.
+    std::map<const TREEVIEW_IMAGE*, QIcon> icons;
     const auto rows = platform::Tree_Rows(tree);
     for (const platform::Tree_Row& row : rows) {
         auto* item = new QTreeWidgetItem(QStringList(Core_To_QString(row.item->text ? row.item->text : "")));
         item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(row.item)));
-        item->setIcon(0, Icon_Of(platform::Tree_Item_Image(tree, row.item)));
+        const TREEVIEW_IMAGE* image = platform::Tree_Item_Image(tree, row.item);
+        auto icon = icons.find(image);
+        if (icon == icons.end()) icon = icons.emplace(image, Icon_Of(image)).first;
+        item->setIcon(0, icon->second);
         if (row.has_children) item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         open.resize(static_cast<size_t>(row.depth));
         if (row.depth == 0) w->addTopLevelItem(item);

@@ -1,8 +1,13 @@
 // The combination table: filing rules, texts with their cut length, class names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "design/kombi_tabelle.h"
@@ -324,4 +329,116 @@ TEST(KombiTabelle, DuplicateTestFollowsChangedPlaces) {
     EXPECT_EQ(Insert_Kombination(*u, &a), KOMBI_EINGEFUEGT);
     EXPECT_EQ(Insert_Kombination(*t, &c), KOMBI_EINGEFUEGT);
     EXPECT_EQ(Insert_Kombination(*u, &c), KOMBI_DOPPELT);
+}
+
+namespace {
+
+std::string Text(const LAST_KOMBI& k) { return Kombination_Text(&k, 1000); }
+
+LAST_KOMBI Mit_Position(LAST_KOMBI k, int i, int pos) {
+    k.lastfall[i] = pos;
+    return k;
+}
+
+} // namespace
+
+// A combination is filed once per text; whether two are the same is decided from their
+// fields. Each case states the two texts (%.2lf rounds the double's exact value: 1.355
+// is 1.35499999999999998…, 1.345 is 1.34499999999999997…).
+TEST(KombiTabelle, CombinationsAreTheSameExactlyWhenTheirTextsAre) {
+    const double nan_a = std::bit_cast<double>(0x7FF8000000000001ull);
+    const double nan_b = std::bit_cast<double>(0x7FF8000000000002ull);
+    struct Fall {
+        const char* was;
+        LAST_KOMBI a, b;
+        int ag_a, ag_b;
+        bool gleich;
+    };
+    const Fall faelle[] = {
+        {"1.35 and 1.3549 both show 1.35", Satz(0, {{0, 1.35, 1.0}}), Satz(0, {{0, 1.3549, 1.0}}), 0, 0, true},
+        {"1.355 shows 1.35", Satz(0, {{0, 1.35, 1.0}}), Satz(0, {{0, 1.355, 1.0}}), 0, 0, true},
+        {"1.345 shows 1.34", Satz(0, {{0, 1.35, 1.0}}), Satz(0, {{0, 1.345, 1.0}}), 0, 0, false},
+        {"0.125 shows 0.12, 0.135 0.14", Satz(2, {{2, 1.5, 0.125}}), Satz(2, {{2, 1.5, 0.135}}), 0, 0, false},
+        {"-0.001 and -0.0 both show -0.00", Satz(2, {{2, 1.5, -0.001}}), Satz(2, {{2, 1.5, -0.0}}), 0, 0, true},
+        {"-0.00 is not 0.00", Satz(2, {{2, 1.5, -0.0}}), Satz(2, {{2, 1.5, 0.0}}), 0, 0, false},
+        {"99.995 and 99.999 both show 100.00", Satz(2, {{2, 99.995, 1.0}}), Satz(2, {{2, 99.999, 1.0}}), 0, 0, true},
+        {"ψ of a permanent load case is not shown", Satz(0, {{0, 1.35, 1.0}}), Satz(0, {{0, 1.35, 0.7}}), 0, 0,
+         true},
+        {"γ of an accidental one is not shown", Satz(4, {{5, 1.0, 1.0}}), Satz(4, {{5, 1.5, 1.0}}), 1, 1, true},
+        {"the same factors, another order", Satz(3, {{0, 1.35, 1.0}, {2, 1.5, 1.0}}),
+         Satz(3, {{2, 1.5, 1.0}, {0, 1.35, 1.0}}), 0, 0, false},
+        {"one load case more", Satz(3, {{0, 1.35, 1.0}}), Satz(3, {{0, 1.35, 1.0}, {2, 1.5, 1.0}}), 0, 0, false},
+        {"a position outside 0..5 ends the list", Satz(3, {{0, 1.35, 1.0}}),
+         Mit_Position(Satz(3, {{0, 1.35, 1.0}, {3, 1.5, 1.0}, {2, 1.5, 1.0}}), 1, 9), 0, 0, true},
+        {"classes 9 and 12 are both undefiniert", Satz(9, {{0, 1.35, 1.0}}), Satz(12, {{0, 1.35, 1.0}}), 0, 0,
+         true},
+        {"class 2 and 3", Satz(2, {{0, 1.35, 1.0}}), Satz(3, {{0, 1.35, 1.0}}), 0, 0, false},
+        {"accidental and class 7 both end in Erdbeben", Satz(4, {}), Satz(7, {}), 1, 0, true},
+        {"but write their parts differently", Satz(4, {{5, 1.0, 1.0}}), Satz(7, {{5, 1.0, 1.0}}), 1, 0, false},
+        {"the parts cut after 19 characters: γ behind ψ = 1e300 is cut off",
+         Satz(2, {{2, 1.5, 1e300}}), Satz(2, {{2, 1.2, 1e300}}), 0, 0, true},
+        {"and so is the load case's number", Satz(2, {{2, 1.5, 1e300}}), Satz(2, {{3, 1.5, 1e300}}), 0, 0, true},
+        {"1e300 and the next double differ in the 16th digit", Satz(0, {{0, 1e300, 1.0}}),
+         Satz(0, {{0, std::nextafter(1e300, 2e300), 1.0}}), 0, 0, false},
+        {"two NaNs both show nan", Satz(0, {{0, nan_a, 1.0}}), Satz(0, {{0, nan_b, 1.0}}), 0, 0, true},
+        {"NaN is not a number", Satz(0, {{0, nan_a, 1.0}}), Satz(0, {{0, 1.0, 1.0}}), 0, 0, false},
+    };
+    for (const Fall& f : faelle) {
+        LAST_KOMBI a = f.a;
+        LAST_KOMBI b = f.b;
+        a.aussergewoehnlich = f.ag_a;
+        b.aussergewoehnlich = f.ag_b;
+        const std::string ta = Text(a);
+        EXPECT_EQ(ta == Text(b), f.gleich) << f.was << ": the case is wrong";
+        EXPECT_EQ(Kombination_Text_Gleich(a, b), f.gleich) << f.was;
+        EXPECT_EQ(Kombination_Text_Gleich(b, a), f.gleich) << f.was;
+        // And so the table files the second or refuses it.
+        auto t = Leere_Tabelle();
+        a.kled = a.aussergewoehnlich ? KLED_AUSSERGEWOEHNLICH : a.kled;
+        b.kled = b.aussergewoehnlich ? KLED_AUSSERGEWOEHNLICH : b.kled;
+        ASSERT_EQ(Insert_Kombination(*t, &a), KOMBI_EINGEFUEGT) << f.was;
+        EXPECT_EQ(Insert_Kombination(*t, &b), f.gleich ? KOMBI_DOPPELT : KOMBI_EINGEFUEGT) << f.was;
+    }
+}
+
+// Pairs made alike, then changed in one field to a nearby or an extreme value: the
+// identity agrees with the comparison of the texts in every pair.
+TEST(KombiTabelle, IdentityAgreesWithTheTextsOnManyPairs) {
+    const double werte[] = {1.35, 1.3549, 1.355, 1.345, 1.0, 0.995, 1.005, 1.5, 0.7, 0.6, 0.5, 0.3, 0.125,
+                            0.135, 0.0, -0.0, -0.001, 0.004999, 0.005, 99.995, 99.999, -99.999, 100.0, 1e300,
+                            -1e300, std::numeric_limits<double>::infinity(), std::nan("")};
+    constexpr int anzahl = sizeof werte / sizeof werte[0];
+    std::mt19937 gen(20261216);
+    const auto zahl = [&](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
+    int gleich = 0;
+    int verschieden = 0;
+    for (int versuch = 0; versuch < 5000; ++versuch) {
+        LAST_KOMBI a;
+        a.aussergewoehnlich = zahl(4) == 0 ? 1 : 0;
+        a.kled = zahl(12) - 1;
+        const int teile = zahl(KOMBI_LASTFAELLE + 1);
+        int positionen[KOMBI_LASTFAELLE] = {0, 1, 2, 3, 4, 5};
+        std::shuffle(std::begin(positionen), std::end(positionen), gen);
+        for (int i = 0; i < teile; ++i) a.lastfall[i] = positionen[i];
+        for (int p = 0; p < KOMBI_LASTFAELLE; ++p) {
+            a.gamma[p] = werte[zahl(anzahl)];
+            a.psi[p] = werte[zahl(anzahl)];
+        }
+        LAST_KOMBI b = a;
+        switch (zahl(6)) {
+        case 0: b.gamma[zahl(KOMBI_LASTFAELLE)] = werte[zahl(anzahl)]; break;
+        case 1: b.psi[zahl(KOMBI_LASTFAELLE)] = werte[zahl(anzahl)]; break;
+        case 2: b.aussergewoehnlich = 1 - b.aussergewoehnlich; break;
+        case 3: b.kled = zahl(12) - 1; break;
+        case 4: b.lastfall[zahl(KOMBI_LASTFAELLE)] = zahl(8) - 1; break;
+        default: break;
+        }
+        const bool texte_gleich = Text(a) == Text(b);
+        ASSERT_EQ(Kombination_Text_Gleich(a, b), texte_gleich) << Text(a) << " | " << Text(b);
+        ASSERT_EQ(Kombination_Text_Gleich(b, a), texte_gleich) << Text(a) << " | " << Text(b);
+        ++(texte_gleich ? gleich : verschieden);
+    }
+    // Both answers occur often enough to mean something.
+    EXPECT_GT(gleich, 1000);
+    EXPECT_GT(verschieden, 1000);
 }

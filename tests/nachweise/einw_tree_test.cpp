@@ -138,6 +138,54 @@ TEST_F(EinwTree, ItemsOfASmallModel) {
     EXPECT_EQ(platform::Tree_Rows(tree).size(), 11u);
 }
 
+// Under an action and inside each folder the items keep the order of the model's lists,
+// whatever order the objects were made in: sub-folders first (a folder made before its
+// parent included), then the load cases. A folder lies under its parent, whichever action
+// it names; a folder without action and without parent is not shown, and neither is what
+// lies in it.
+//
+//   lists: A1, A2; F1 (in F3), F2 (A1), F3 (A1), F4 (in F3, names A2), F5 (no action);
+//          L1 in F3, L2 A1, L3 in F1, L4 in F3, L5 in F4, L6 A1, L7 A2 in F5, L8 in F2
+TEST_F(EinwTree, ItemsKeepTheOrderOfTheListsUnderEveryNode) {
+    EINW_DATA* a1 = Tree_Model::Action("A1", 2);
+    EINW_DATA* a2 = Tree_Model::Action("A2", 2);
+    EINW_ORDNER* f1 = Tree_Model::Folder("F1", a1, nullptr, 2);
+    EINW_ORDNER* f2 = Tree_Model::Folder("F2", a1, nullptr, 2);
+    EINW_ORDNER* f3 = Tree_Model::Folder("F3", a1, nullptr, 2);
+    EINW_ORDNER* f4 = Tree_Model::Folder("F4", a2, f3, 2);
+    EINW_ORDNER* f5 = Tree_Model::Folder("F5", nullptr, nullptr, 2);
+    f1->parent = f3;
+    Tree_Model::Case("L1", a1, f3, 0);
+    Tree_Model::Case("L2", a1, nullptr, 0);
+    Tree_Model::Case("L3", a1, f1, 0);
+    Tree_Model::Case("L4", a1, f3, 0);
+    Tree_Model::Case("L5", a2, f4, 0);
+    Tree_Model::Case("L6", a1, nullptr, 0);
+    Tree_Model::Case("L7", a2, f5, 0);
+    Tree_Model::Case("L8", a1, f2, 0);
+    Build_Einw_Tree(1);
+    std::vector<std::string> texts;
+    for (const Tree_Item_Row& r : All_Items(Get_Einw_Tree())) texts.push_back(std::string(2 * r.depth, ' ') + r.text);
+    const std::vector<std::string> expected = {
+        "Gesamte Belastung",
+        "  1: A1",
+        "    F2",
+        "      8: L8",
+        "    F3",
+        "      F1",
+        "        3: L3",
+        "      F4",
+        "        5: L5",
+        "      1: L1",
+        "      4: L4",
+        "    2: L2",
+        "    6: L6",
+        "  2: A2",
+    };
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(f5->tree_item, nullptr);
+}
+
 TEST_F(EinwTree, EmptyModelShowsOnlyTheRoot) {
     Build_Einw_Tree(1);
     const auto rows = platform::Tree_Rows(Get_Einw_Tree());

@@ -380,6 +380,18 @@ TEST_F(Einwirk2003, GroupNames) {
     EXPECT_EQ(std::string(Get_Altgroup_Text(3)), std::string(41, 'n'));
 }
 
+// The annotations of a kind are looked for from the last one found on; one that names an
+// earlier object is found all the same, and a later one for the same object replaces it.
+TEST_F(Einwirk2003, AnnotationsFindTheirObjectsInAnyOrder) {
+    Read(Q("\nEINWIRK-2003 7\n 3 3 0 0 0 0 0 0\n"
+           " 1 1 1 0 1 0 1 0 «A»\n 2 2 1 0 1 0 1 0 «B»\n 3 3 1 0 1 0 1 0 «C»\n -1\n -1\n -1\n -1\n -1\n"
+           " 1 2 TXB1\n«c»\n 1 0 TXB1\n«a»\n 1 1 TXB1\n«b»\n 1 2 TXB2\n«c2»\n -1\n"));
+    ASSERT_EQ(Einw_Model.einwirkungen.count, 3);
+    EXPECT_STREQ(Nth(Einw_Model.einwirkungen, 0)->annotation, "a");
+    EXPECT_STREQ(Nth(Einw_Model.einwirkungen, 1)->annotation, "b");
+    EXPECT_STREQ(Nth(Einw_Model.einwirkungen, 2)->annotation, "c2");
+}
+
 TEST_F(Einwirk2003, ReadingStopsAtTheFirstBadLineAndKeepsWhatItRead) {
     struct Case {
         const char* name;

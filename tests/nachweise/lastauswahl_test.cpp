@@ -273,6 +273,32 @@ TEST_F(Lastauswahl_Test, AFolderIsNeverItsOwnParent) {
     EXPECT_EQ(Lastauswahl.max_alt_group, 11);
 }
 
+// Entries made by the adders may share a running index: a load case finds the first
+// folder entry of its index, a folder the first other entry of its parent's index.
+TEST_F(Lastauswahl_Test, SharedIndicesFindTheFirstMatchingEntry) {
+    Init_Sel_Einw(1);
+    Add_Sel_Einw(1, nullptr, 2, 0, 0, 0, 0);
+    Init_Sel_Ordner(4);
+    Add_Sel_Ordner(nullptr, 0, 3, 0, 3);   // index 3, parent index 3: not itself, the next 3
+    Add_Sel_Ordner(nullptr, 0, -1, 1, 7);
+    Add_Sel_Ordner(nullptr, 0, 7, 0, 3);   // the second of index 3
+    Add_Sel_Ordner(nullptr, 0, 3, 0, 5);   // parent index 3: the first of them
+    Init_Sel_Lastfall(2);
+    Add_Sel_Lastfall(1, nullptr, 0, -4);   // index 3
+    Add_Sel_Lastfall(2, nullptr, 0, -8);   // index 7
+    Link_Sel_Tables();
+    const SEL_ORDNER* o = Lastauswahl.ordner.entries;
+    EXPECT_EQ(o[0].parent, &o[2]);
+    EXPECT_EQ(o[1].parent, nullptr);
+    EXPECT_EQ(o[2].parent, &o[1]);
+    EXPECT_EQ(o[3].parent, &o[0]);
+    EXPECT_EQ(Lastauswahl.lastfall.entries[0].folder, &o[0]);
+    EXPECT_EQ(Lastauswahl.lastfall.entries[1].folder, &o[1]);
+    // The alternative folder (index 7) forms group 11, its load case and sub-folder are in it.
+    EXPECT_EQ(Lastauswahl.lastfall.entries[1].alt_group, 11);
+    EXPECT_EQ(o[2].group, 11);
+}
+
 // More imperfections than anything else: all are entered.
 TEST_F(Lastauswahl_Test, EveryImperfectionIsEntered) {
     for (int i = 0; i < 40; ++i) F::Imperf("I");
