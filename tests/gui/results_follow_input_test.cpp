@@ -195,13 +195,18 @@ TEST_F(ResultsFollowInputTest, LoadsLoadCasesAndTheOtherInputsTakeTheResultsAway
              modal.Answer(j7test::ModalDriver::Done(QDialog::Accepted));
              w.actionEinstellungen->trigger();
          }},
-        // The own layup starts as the product's, taken with OK; calculated, and taken
-        // with OK once more.
+        // The own layup starts as the product's, named and taken with OK (a layup
+        // without a name is refused); calculated, and taken with OK once more.
         {"own layup of panel 1",
          [](MainWindow47& w) {
              w.cb_hersteller_benutzerdef_1->click();
              j7test::ModalDriver modal;
-             modal.Answer(j7test::ModalDriver::Press_Standard(QDialogButtonBox::Ok));
+             modal.Answer([](QWidget* d) {
+                 auto* name = d->findChild<QLineEdit*>(QStringLiteral("name"));
+                 ASSERT_NE(name, nullptr);
+                 name->setText(QStringLiteral("Decke 1"));
+                 j7test::ModalDriver::Press_Standard(QDialogButtonBox::Ok)(d);
+             });
              w.pb_hersteller_benutzerdef_1->click();
          },
          [](MainWindow47& w) {

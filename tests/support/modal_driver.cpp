@@ -73,7 +73,11 @@ void ModalDriver::Tick() {
     titles_.append(modal->windowTitle());
     answered_ = modal;
     ticks_since_answer_ = 0;
+    // A window the answer itself opens (a refusal after OK) never reaches this driver:
+    // Qt does not fire the timer again while its slot runs. The watchdog closes it.
+    answering_ = true;
     action(modal);
+    answering_ = false;
 }
 
 ModalDriver::Action ModalDriver::Press(const QString& button) {
@@ -141,7 +145,7 @@ void Install_Modal_Watchdog() {
     static int ticks = 0;
     QObject::connect(watchdog, &QTimer::timeout, [] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || Active_Driver()) {
+        if (!modal || (Active_Driver() && !Active_Driver()->Answering())) {
             seen = nullptr;
             return;
         }

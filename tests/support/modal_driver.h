@@ -14,7 +14,8 @@
 // over when the driver goes fail the test too.
 //
 // Without any driver, the watchdog of the GUI test main closes a modal window that has
-// stood for two seconds and fails the running test.
+// stood for two seconds and fails the running test; it does the same with a window that
+// a driver's answer opens in turn.
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,8 @@ public:
     // Modal windows answered so far, and their window titles in order.
     int Answered() const { return static_cast<int>(titles_.size()); }
     const QStringList& Titles() const { return titles_; }
+    // True while an answer runs (a window it opens is left to the watchdog).
+    bool Answering() const { return answering_; }
 
     // Ready-made answers.
     // Clicks the button whose object name or text (with its '&') is `button`.
@@ -67,6 +70,7 @@ private:
     QList<QPointer<QWidget>> ignored_;
     QPointer<QWidget> answered_;
     int ticks_since_answer_ = 0;
+    bool answering_ = false;
     QTimer* timer_;
 };
 
