@@ -14,5 +14,6 @@ class QTranslator;
 void Install_Manager_Dialogs(QApplication& app, QTranslator& qt, QTranslator& qtbase);
 
 // The file dialog for another name, opened on the name proposed (host_session.h): the
-// name chosen, empty when the user chose none.
-std::string Ask_Host_Save_Name(const std::string& proposed_path);
+// name chosen, empty when the user chose none. Qt's question before replacing a file
+// that is there is not asked for the host file (file_path) itself.
+std::string Ask_Host_Save_Name(const std::string& proposed_path, const std::string& file_path);

@@ -90,15 +90,17 @@ Left_Selection::Numbers Selection_Of(const NCHW_MANAGER_STATE& m) {
     return {m.cur_nachweis, m.cur_extr, m.cur_lkom, m.cur_lkomgen};
 }
 
-// given: the selection the arguments gave, for Keep_Left_Selection.
-void Take_Left_Selection(const NCHW_MANAGER_ARGS* args, NCHW_MANAGER_STATE& m, Left_Selection::Numbers& given) {
+// given: the selection the arguments gave, for Keep_Left_Selection. True when the
+// manager goes back to the selection left.
+bool Take_Left_Selection(const NCHW_MANAGER_ARGS* args, NCHW_MANAGER_STATE& m, Left_Selection::Numbers& given) {
     given = Selection_Of(m);
     const auto back = Left().Take(args, given);
-    if (!back) return;
+    if (!back) return false;
     m.cur_nachweis = (*back)[0];
     m.cur_extr = (*back)[1];
     m.cur_lkom = (*back)[2];
     m.cur_lkomgen = (*back)[3];
+    return true;
 }
 
 void Keep_Left_Selection(const NCHW_MANAGER_ARGS* args, const NCHW_MANAGER_STATE& m, const Left_Selection::Numbers& given) {
@@ -554,7 +556,7 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     m.cur_lkom = m.args.cur_lkom;
     m.cur_lkomgen = m.args.cur_lkomgen;
     Left_Selection::Numbers given = {};
-    Take_Left_Selection(args, m, given);
+    const bool left_selection = Take_Left_Selection(args, m, given);
     if (m.args.flags & NCHW_MANAGER_NO_HEIGHT_EUROCODE)
         Nchw_Globals.settings_word &= ~(NCHW_SETTINGS_HEIGHT | NCHW_SETTINGS_EUROCODE);
     // Every generation rule is generated once before the sheet exists: a long generation
@@ -602,6 +604,16 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     int result = 0;
     const char* missing = Lastauswahl.einw.count <= 0 ? "Einwirkungen" : Lastauswahl.lastfall.count <= 0 ? "Lastfälle"_ct : nullptr;
     if (!missing && (m.args.flags & NCHW_MANAGER_NO_HEIGHT_EUROCODE)) Nchw_Globals.snow_above_1000 = 0;
+    // The selection the manager opens on, into the arguments (unless it went back to where
+    // it was last cancelled): where it could not take the given one (a number that names
+    // nothing), what it took instead is no change either.
+    if (args && !left_selection) {
+        args->cur_nachweis = m.cur_nachweis;
+        args->cur_extr = m.cur_extr;
+        args->cur_lkom = m.cur_lkom;
+        given = Selection_Of(m);
+        given[3] = args->cur_lkomgen;
+    }
     // The models as the manager first shows them: what it changed up to here is not the
     // user's change.
     if (Opened_Hook()) Opened_Hook()();
