@@ -7,6 +7,7 @@
 #include "einw_lookup.h"
 #include "einw_tree.h"
 #include "einwirkungen.h"
+#include "object_numbers.h"
 
 // A typed number as an integer field takes it: cut to an integer, and only when it is
 // finite and the integer lies in lo..hi (cutting a value no int holds is undefined).
@@ -18,14 +19,28 @@ inline bool Einw_Typed_Integer(double typed, int lo, int hi, int* out) {
     return true;
 }
 
+// How a number field names its objects: "Einwirkung" and "Die Einwirkung behält ihre
+// Nummer", which the number follows (core bytes).
+struct EINW_NUMBER_WORDS {
+    const char* kind;
+    const char* keeps;
+};
+
 // The number field of an object's page: an unchanged value does nothing; a value that is
-// not a number from 1 to max puts the old number back; otherwise the integer becomes the
-// number, the list is sorted by number and the tree rebuilt.
+// not a number from 1 to max puts the old number back; so does a number another object
+// of the list (from first on) holds, with a message that names that object; otherwise
+// the integer becomes the number, the list is sorted by number and the tree rebuilt.
 template <class T>
-void Einw_On_Number_Field(T* object, double* field, int max, void (*sort)()) {
+void Einw_On_Number_Field(T* object, double* field, int max, void (*sort)(), const T* first,
+                          const EINW_NUMBER_WORDS& words) {
     if (!object || *field == object->number) return;
     int number = 0;
     if (!Einw_Typed_Integer(*field, 1, max, &number)) {
+        *field = object->number;
+        return;
+    }
+    if (Refuse_Number_In_Use(first, number, static_cast<const T*>(object), words.kind,
+                             Keeps_Number(words.keeps, object->number))) {
         *field = object->number;
         return;
     }

@@ -37,6 +37,7 @@
 #include "nchw_udef_extr_sheet.h"
 #include "nchw_update.h"
 #include "nchw_verwaltung.h"
+#include "object_numbers.h"
 #include "screen_text.h"
 #include "textfile_trim.h"
 #include "ttool_strings.h"
@@ -120,6 +121,23 @@ void Manager_Message(std::initializer_list<const char*> lines) {
     Draw_Message();
 }
 
+// Numbers that several actions, load cases or imperfections carry (a file written
+// elsewhere): the rules and collectives that name them cannot say which they mean. Told
+// when the manager opens, before any of them is taken for one of its objects.
+void Tell_Shared_Load_Numbers() {
+    const std::vector<std::string> shared = Nchw_Shared_Load_Numbers();
+    if (shared.empty()) return;
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Set_Message_Symbol(2, 0, 0, 0);
+    Fill_Message("%s", "Nummern der Einwirkungen sind mehrfach vergeben:");
+    for (const std::string& line : shared) Fill_Message("%s", line.c_str());
+    Fill_Message("%s", "Extremierungen und Lastkollektive, die diese Nummern nennen, sind");
+    Fill_Message("%s", "nicht eindeutig. Vergeben Sie in der Verwaltung der Einwirkungen");
+    Fill_Message("%s", "jedem Objekt eine eigene Nummer.");
+    Draw_Message();
+}
+
 int Element_Of_Button(const Manager_Run& r, int code) {
     for (int i = 0; i < kButtonCount; ++i)
         if (kButtons[i].code == code) return r.button[i];
@@ -172,6 +190,21 @@ void Make_Buttons(Manager_Run& r) {
 int Typed_Number(double value, int old) {
     if (!std::isfinite(value) || std::fabs(value) > 99999.0) return old;
     return static_cast<int>(std::lround(value));
+}
+
+// The number typed into the field of a rule, collective or generation rule: refused
+// (the field shows the old number again, a message names the holder) where another
+// object of its verification's list (from first on) holds it. False when refused.
+template <class T>
+bool Take_Typed_Number(T* object, const T* first, double* field, const char* kind, const char* keeps) {
+    const int number = Typed_Number(*field, object->number);
+    if (number != object->number &&
+        Refuse_Number_In_Use(first, number, static_cast<const T*>(object), kind, Keeps_Number(keeps, object->number))) {
+        *field = object->number;
+        return false;
+    }
+    object->number = number;
+    return true;
 }
 
 void Take_Name(char* field, int width, const char* typed) {
@@ -322,6 +355,12 @@ void Verification_Page_Event(const Manager_Run& r, int code) {
     switch (code) {
     case 13: {
         const int number = std::max(Typed_Number(p.nchw_number, v->number), 1);
+        if (number != v->number &&
+            Refuse_Number_In_Use(Nchw_Liste.first, number, static_cast<const NCHW_DATA*>(v), "Nachweis",
+                                 Keeps_Number("Der Nachweis behält seine Nummer"_ct, v->number))) {
+            p.nchw_number = v->number;
+            break;
+        }
         p.nchw_number = number;
         if (number != v->number) {
             v->number = number;
@@ -378,8 +417,13 @@ void Rule_Page_Event(int code) {
     switch (code) {
     case 25:
     case 26:
-        if (code == 25) e->number = Typed_Number(p.extr_number, e->number);
-        else Take_Name(e->name, NCHW_RULE_NAME_LEN, p.extr_name);
+        if (code == 25) {
+            if (!Take_Typed_Number(e, e->owner ? static_cast<const NCHW_EXTR*>(e->owner->extr_first) : nullptr,
+                                   &p.extr_number, "Extremierung", "Die Extremierung behält ihre Nummer"_ct))
+                break;
+        } else {
+            Take_Name(e->name, NCHW_RULE_NAME_LEN, p.extr_name);
+        }
         if (e->owner) Sort_Extr_List(e->owner);
         Set_Current_Extr(e);
         Build_Nchw_Tree(0);
@@ -411,8 +455,13 @@ void Collective_Page_Event(int code) {
     switch (code) {
     case 31:
     case 32:
-        if (code == 31) k->number = Typed_Number(p.lkom_number, k->number);
-        else Take_Name(k->name, NCHW_RULE_NAME_LEN, p.lkom_name);
+        if (code == 31) {
+            if (!Take_Typed_Number(k, k->owner ? static_cast<const NCHW_LKOM*>(k->owner->lkom_first) : nullptr,
+                                   &p.lkom_number, "Lastkollektiv", "Das Lastkollektiv behält seine Nummer"_ct))
+                break;
+        } else {
+            Take_Name(k->name, NCHW_RULE_NAME_LEN, p.lkom_name);
+        }
         if (k->owner) Sort_Lkom_List(k->owner);
         Rebuild_Showing(k, Set_Current_Lkom, Edit_Lkom_Table_Sheet);
         break;
@@ -443,7 +492,9 @@ void Rule_Generation_Page_Event(int code) {
     if (!g) return;
     switch (code) {
     case 43:
-        g->number = Typed_Number(p.gen_number, g->number);
+        if (!Take_Typed_Number(g, g->owner ? static_cast<const NCHW_LKOMGEN*>(g->owner->lkomgen_first) : nullptr,
+                               &p.gen_number, "Generierungsvorschrift", "Die Generierungsvorschrift behält ihre Nummer"_ct))
+            break;
         if (g->owner) Sort_LkomGen_List(g->owner);
         Rebuild_Showing(g, Set_Current_LkomGen, Edit_LkomGen_Page);
         break;
@@ -617,6 +668,7 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     // The models as the manager first shows them: what it changed up to here is not the
     // user's change.
     if (Opened_Hook()) Opened_Hook()();
+    if (!left_selection) Tell_Shared_Load_Numbers();
     if (missing) {
         Manager_Message({"Es sind aktuell", "(noch) keine", missing, "definiert!"});
     } else {
