@@ -46,6 +46,8 @@ std::string Ask_Host_Save_Name(const std::string& proposed_path, const std::stri
 
 void Install_Manager_Dialogs(QApplication& app, QTranslator& qt, QTranslator& qtbase) {
     Startup_Install_Translators(app, qt, qtbase);
+    // The managers' help topics stand in the joint program's help file.
+    Startup_Init_Help();
     Keep_Last_Sheet_Picture(true);
     Set_Host_Save_Name_Asker(Ask_Host_Save_Name);
 }

@@ -1,15 +1,16 @@
 #pragma once
 // The window side that the managers' programs (j7-einw, j7-nachweise) add to the
 // platform's windows: Qt's own texts in German, as the joint program has them (the file
-// dialog, the standard buttons); the manager's picture behind the questions asked after
-// it closed; and the file dialog that offers another name after a failed save of the
-// host file.
+// dialog, the standard buttons); the help file the joint program registers, which holds
+// the managers' topics too; the manager's picture behind the questions asked after it
+// closed; and the file dialog that offers another name after a failed save of the host
+// file.
 #include <string>
 
 class QApplication;
 class QTranslator;
 
-// Installs all three. The translators are the caller's and live as long as the
+// Installs all of them. The translators are the caller's and live as long as the
 // application.
 void Install_Manager_Dialogs(QApplication& app, QTranslator& qt, QTranslator& qtbase);
 

@@ -8,6 +8,8 @@
 #include "einw_tree.h"
 #include "einwirkungen.h"
 #include "object_numbers.h"
+#include "textfile_trim.h"
+#include "ttool_strings.h"
 
 // A typed number as an integer field takes it: cut to an integer, and only when it is
 // finite and the integer lies in lo..hi (cutting a value no int holds is undefined).
@@ -51,13 +53,15 @@ void Einw_On_Number_Field(T* object, double* field, int max, void (*sort)(), con
 }
 
 // The name field of an object's page: a changed text, with every "'" made "`", becomes
-// the name and the tree is rebuilt.
+// the name, blank-padded to its width as a name read from the file is (a name typed was
+// written unpadded, and padded by the next save after the file was opened again), and
+// the tree is rebuilt.
 template <class T>
 void Einw_On_Name_Field(T* object, char* field) {
     if (!object || std::strcmp(field, object->name) == 0) return;
     Quote_to_Backquote(field);
-    std::memcpy(object->name, field, sizeof object->name);
-    object->name[sizeof object->name - 1] = '\0';
+    constexpr int width = static_cast<int>(sizeof object->name) - 1;
+    Copy_String_Bounded(object->name, Pad_String(field, width), sizeof object->name);
     Rebuild_Einw_Tree_At(&object->tree_item);
 }
 

@@ -155,10 +155,16 @@ void Lastschema_Assistent() {
     }
     Register_All_Lastschemata();
     if (Offered_Count() == 0) return;
+    // Cancelled, the assistant changes nothing: not even the scheme the list showed last
+    // (which the settings store).
+    const int shown = Lastschema_Current;
     for (;;) {
-        if (Choice_Page() == LASTSCHEMA_CANCEL) return;
-        const int r = Input_Page();
-        if (r == LASTSCHEMA_CANCEL) return;
+        int r = Choice_Page();
+        if (r != LASTSCHEMA_CANCEL) r = Input_Page();
+        if (r == LASTSCHEMA_CANCEL) {
+            Lastschema_Current = shown;
+            return;
+        }
         if (r == LASTSCHEMA_NEXT) break;
     }
     Lastschema_Slots[Lastschema_Chosen].generate();

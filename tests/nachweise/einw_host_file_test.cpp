@@ -17,6 +17,7 @@
 #include "einw_host_run.h"
 #include "einw_manager_fixture.h"
 #include "einw_model_fixture.h"
+#include "einw_page_einwirkung.h"
 #include "einwirk_2003.h"
 #include "einwirk_state_args.h"
 #include "host_file.h"
@@ -876,6 +877,66 @@ TEST_F(EinwHostFile, AnOwnSectionDamagedAfterOpeningIsNamedAndLeavesNoRemnant) {
                                             "Die Änderungen trotzdem speichern?"_ct}));
         EXPECT_EQ(j7test::Read_File(file), c.expected);
         EXPECT_EQ(j7test::Read_File(file + ".bak"), other);
+    }
+}
+
+// A name typed on a page is written as a name read from the file is written: padded to
+// its field (it was written unpadded by the save after typing, and padded by the next
+// save after the file was opened again: the file changed without a change of the user's).
+TEST_F(EinwHostFile, ATypedNameIsWrittenAsTheNextSaveWritesIt) {
+    const std::string file = dir.file("Einwirkungen.dat");
+    ASSERT_TRUE(j7test::Write_File(file, Host_Content()));
+    Turn([] {
+        Edit_Einwirkung_Page(Einw_Model.einwirkungen.first);
+        platform::Script_Sheet_Edit(platform::Sheet_Element_of_Code(EINW_CODE_ACTION_NAME, 0), "Schneelast");
+        return EINW_CODE_ACTION_NAME;
+    });
+    Press(EINW_MGR_END);
+    ASSERT_EQ(Einw_Host_Run(file.c_str()), 0);
+    const std::string first = j7test::Read_File(file);
+    EXPECT_NE(first.find("\xAESchneelast              \xAF"), std::string::npos);
+    // Opened again and saved with a change elsewhere: the action's line stays as it was.
+    Free_All_Einwirkungen();
+    Turn([] {
+        Set_Altgroup_Text(2, "Kran");
+        return EINW_MGR_END;
+    });
+    ASSERT_EQ(Einw_Host_Run(file.c_str()), 0);
+    const std::string second = j7test::Read_File(file);
+    ASSERT_NE(second, first);
+    const size_t line = first.find("\xAESchneelast");
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_EQ(second.substr(0, second.find("\n -1\n")), first.substr(0, first.find("\n -1\n")));
+}
+
+// A new file: another load scheme looked at in the assistant, which is then cancelled
+// (on its first page, or on the second), and nothing changed. Neither "Bearbeitung
+// abbrechen" nor "Bearbeitung beenden" asks anything, and no file is made (the scheme
+// the list showed last was kept in the settings, and cancelling asked whether to throw
+// away changes).
+TEST_F(EinwHostFile, ANewFileWithTheAssistantCancelledHasNoChange) {
+    struct Case {
+        int leave;
+        bool on_second_page;
+    };
+    for (const Case c : {Case{EINW_MGR_CANCEL, false}, Case{EINW_MGR_END, false}, Case{EINW_MGR_CANCEL, true}}) {
+        SCOPED_TRACE(std::to_string(c.leave) + (c.on_second_page ? " on the second page" : ""));
+        const int leave = c.leave;
+        const std::string file = dir.file("neu.dat");
+        platform::Clear_Recorded_Calls();
+        Turn([c] {
+            EXPECT_EQ(platform::Current_Sheet()->title, "Assistent zur Laststrukturierung");
+            platform::Script_Sheet_Edit(platform::Sheet_Element_of_Code(10, 0), "2");  // "Stahlbau nach DIN 18800"
+            return c.on_second_page ? LASTSCHEMA_NEXT : LASTSCHEMA_CANCEL;
+        });
+        if (c.on_second_page) Press(LASTSCHEMA_CANCEL);
+        Press(leave);
+        platform::Script_Answer("Answer_is_Yes", 1);  // were it asked: throw away
+        EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+        EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+        EXPECT_FALSE(std::filesystem::exists(file));
+        platform::Clear_Scripted_Answers();
+        Free_All_Einwirkungen();
     }
 }
 

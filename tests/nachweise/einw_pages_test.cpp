@@ -153,7 +153,10 @@ TEST_F(EinwNumberField, NamesTakeBackquotesForQuotes) {
     for (const Case& c : cases) {
         c.show();
         Type(c.code, "Dach 'Nord'");
-        EXPECT_STREQ(c.name_after, "Dach `Nord`") << c.code;
+        // Blank-padded to its field, as a name read from the file.
+        std::string padded = "Dach `Nord`";
+        padded.resize(c.code == EINW_CODE_ORDNER_NAME ? EINW_ORDNER_NAME_LEN : EINW_NAME_LEN, ' ');
+        EXPECT_EQ(std::string(c.name_after), padded) << c.code;
         EXPECT_STREQ(E(c.code).buffer, "Dach `Nord`") << c.code;
         EXPECT_STREQ(Pages_Tree_Text(*c.item), c.tree_text) << c.code;
     }

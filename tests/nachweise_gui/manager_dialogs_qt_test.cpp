@@ -8,12 +8,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <filesystem>
 #include <vector>
 
 #include "../platform_window/sheet_window_fixture.h"
 #include "../platform_window/window_place.h"
+#include "help_window_qt.h"
+#include "helpview.h"
 #include "host_save_dialog.h"
 #include "host_session.h"
 #include "prop_sheet.h"
@@ -303,6 +306,28 @@ TEST_F(ManagerDialogs, AfterNoTheDialogProposesAnotherNameAndTheFileItselfAsksOn
         }
         EXPECT_EQ(j7test::Read_File(elsewhere), c.typed == Typed::another_file ? written : "anders\n");
     }
+}
+
+// "?" of both managers, the help buttons of their sheets and the type help of a
+// verification show their topic of the help file the programs register, the joint
+// program's (they answered "Die Hilfedatei kann nicht gelesen werden.": no help file was
+// registered).
+TEST_F(ManagerDialogs, EveryHelpTopicOfTheManagersHasItsPlaceInTheHelpFile) {
+    const std::string file = platform::Help_File();
+    EXPECT_EQ(std::filesystem::path(file).filename(), "J7_FRAM47.HLP") << file;
+    const std::string shipped = std::string(J7_SOURCE_DIR) + "/data/private/J7_FRAM47.HLP";
+    for (const char* topic : {"XEINW_GLOBAL", "XEINW_RENUMBER", "XEINW_VIEW", "XEINW_ALTGROUPTEXT", "XNCHW_GLOBAL",
+                              "XNCHW_NEWNCHW", "XNCHW_NEWEXTR", "XNCHW_NEWLKOM", "XNCHW_UDEFEXTR", "XNCHW_UDEFLKOM",
+                              "XNCHW_OBJSELECT", "LKOM_GENERATION", "kus_fb", "USER_COMMENT", "NCHW_EC_GZT", "NCHW_EC_GZG",
+                              "NCHW_EC_NL", "NCHW_CHAR1", "NCHW_CHAR2"}) {
+        SCOPED_TRACE(topic);
+        QTextBrowser* help = Help_Window_Show(shipped, topic);
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->property("j7_thema").toString(), QString::fromLatin1(topic));
+        EXPECT_FALSE(help->toPlainText().contains(QStringLiteral("kann nicht gelesen werden")));
+    }
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("j7_hilfe")) delete top;
 }
 
 // The manager opens again after "Nein" to the question whether the changes are to be
