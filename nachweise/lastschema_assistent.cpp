@@ -72,7 +72,7 @@ void Draw_Description(const Frame& f, int dx, int dy, int box_top) {
                                             "die nach DIN 1055-100 überlagert werden sollen."_ct};
     static const char* const kSteel[] = {"Für Stahlkonstruktionen gemäß DIN 18800, die"_ct,
                                          "nach den Regeln der DIN 18800 überlagert wer-"_ct,
-                                         "den sollen. Auch für Holzbauten und gemischte", "Systeme ohne Stahlbetontragglieder."};
+                                         "den sollen. Auch für Holzbauten und gemischte"_ct, "Systeme ohne Stahlbetontragglieder."};
     const char* const* lines = slot == 0 ? kBuilding : slot == 2 ? kSteel : nullptr;
     const int n = slot == 0 ? 5 : slot == 2 ? 4 : 0;
     for (int i = 0; i < n && lines; ++i)

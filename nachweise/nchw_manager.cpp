@@ -132,9 +132,10 @@ void Tell_Shared_Load_Numbers() {
     Set_Message_Symbol(2, 0, 0, 0);
     Fill_Message("%s", "Nummern der Einwirkungen sind mehrfach vergeben:");
     for (const std::string& line : shared) Fill_Message("%s", line.c_str());
-    Fill_Message("%s", "Extremierungen und Lastkollektive, die diese Nummern nennen, sind");
-    Fill_Message("%s", "nicht eindeutig. Vergeben Sie in der Verwaltung der Einwirkungen");
-    Fill_Message("%s", "jedem Objekt eine eigene Nummer.");
+    Fill_Message("%s", "Extremierungen und Lastkollektive, die diese");
+    Fill_Message("%s", "Nummern nennen, sind nicht eindeutig. Vergeben");
+    Fill_Message("%s", "Sie in der Verwaltung der Einwirkungen jedem");
+    Fill_Message("%s", "Objekt eine eigene Nummer.");
     Draw_Message();
 }
 

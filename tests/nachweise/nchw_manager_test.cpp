@@ -216,9 +216,10 @@ TEST_F(NchwManager, NumbersSeveralLoadCasesCarryAreToldAtOpening) {
     EXPECT_EQ(Message_Lines(), (std::vector<std::string>{
                                    "Nummern der Einwirkungen sind mehrfach vergeben:",
                                    "Die Nummer 1 bezeichnet mehrere Lastfälle: \"g\", \"q\"."_ct,
-                                   "Extremierungen und Lastkollektive, die diese Nummern nennen, sind",
-                                   "nicht eindeutig. Vergeben Sie in der Verwaltung der Einwirkungen",
-                                   "jedem Objekt eine eigene Nummer.",
+                                   "Extremierungen und Lastkollektive, die diese",
+                                   "Nummern nennen, sind nicht eindeutig. Vergeben",
+                                   "Sie in der Verwaltung der Einwirkungen jedem",
+                                   "Objekt eine eigene Nummer.",
                                }));
     platform::Clear_Recorded_Calls();
     Run({Code(8)}, &args);  // opened where it was left
