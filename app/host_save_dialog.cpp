@@ -9,17 +9,45 @@
 #include "sheet_window_qt.h"
 #include "startup.h"
 
-std::string Ask_Host_Save_Name(const std::string& proposed_path) {
+namespace {
+
+// Qt's own question before it replaces a file comes for every other file that is there;
+// the host file itself is a save into it, which asks its own questions (the file another
+// program changed): one question about one file.
+class Save_Name_Dialog : public QFileDialog {
+public:
+    Save_Name_Dialog(QWidget* parent, const std::string& proposed_path, const std::string& file_path)
+        : QFileDialog(parent, QStringLiteral("Unter anderem Namen speichern"), QFile::decodeName(proposed_path.c_str())),
+          file_path_(file_path) {
+        setAcceptMode(QFileDialog::AcceptSave);
+    }
+
+protected:
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        const bool host_file =
+            !chosen.isEmpty() && Same_Host_File(std::string(QFile::encodeName(chosen.first()).constData()), file_path_);
+        setOption(QFileDialog::DontConfirmOverwrite, host_file);
+        QFileDialog::accept();
+    }
+
+private:
+    std::string file_path_;
+};
+
+} // namespace
+
+std::string Ask_Host_Save_Name(const std::string& proposed_path, const std::string& file_path) {
     // The same dialog as the joint program's "Als PDF speichern".
-    QFileDialog ask(QApplication::activeWindow(), QStringLiteral("Unter anderem Namen speichern"),
-                    QFile::decodeName(proposed_path.c_str()));
-    ask.setAcceptMode(QFileDialog::AcceptSave);
+    Save_Name_Dialog ask(QApplication::activeWindow(), proposed_path, file_path);
     if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty()) return {};
     return std::string(QFile::encodeName(ask.selectedFiles().first()).constData());
 }
 
 void Install_Manager_Dialogs(QApplication& app, QTranslator& qt, QTranslator& qtbase) {
     Startup_Install_Translators(app, qt, qtbase);
+    // The managers' help topics stand in the joint program's help file.
+    Startup_Init_Help();
     Keep_Last_Sheet_Picture(true);
     Set_Host_Save_Name_Asker(Ask_Host_Save_Name);
 }

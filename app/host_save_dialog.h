@@ -1,18 +1,20 @@
 #pragma once
 // The window side that the managers' programs (j7-einw, j7-nachweise) add to the
 // platform's windows: Qt's own texts in German, as the joint program has them (the file
-// dialog, the standard buttons); the manager's picture behind the questions asked after
-// it closed; and the file dialog that offers another name after a failed save of the
-// host file.
+// dialog, the standard buttons); the help file the joint program registers, which holds
+// the managers' topics too; the manager's picture behind the questions asked after it
+// closed; and the file dialog that offers another name after a failed save of the host
+// file.
 #include <string>
 
 class QApplication;
 class QTranslator;
 
-// Installs all three. The translators are the caller's and live as long as the
+// Installs all of them. The translators are the caller's and live as long as the
 // application.
 void Install_Manager_Dialogs(QApplication& app, QTranslator& qt, QTranslator& qtbase);
 
 // The file dialog for another name, opened on the name proposed (host_session.h): the
-// name chosen, empty when the user chose none.
-std::string Ask_Host_Save_Name(const std::string& proposed_path);
+// name chosen, empty when the user chose none. Qt's question before replacing a file
+// that is there is not asked for the host file (file_path) itself.
+std::string Ask_Host_Save_Name(const std::string& proposed_path, const std::string& file_path);

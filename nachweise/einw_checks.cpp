@@ -10,6 +10,7 @@
 #include "einw_sheet_frame.h"
 #include "einwirkungen.h"
 #include "module_state.h"
+#include "object_numbers.h"
 #include "nchw_checks.h"
 #include "screen_text.h"
 #include "textfile_trim.h"
@@ -69,6 +70,15 @@ int Action_Position(const EINW_DATA* action) {
     return 0;
 }
 
+// A number that several objects of the list hold is critical: the verifications name
+// load cases and actions by their numbers. One bold finding per number, naming them.
+template <class T>
+int Shared_Number_Findings(int area, int* y, const T* first, const char* plural) {
+    const std::vector<int> shared = Shared_Numbers(first);
+    for (int number : shared) Finding(area, y, Shared_Number_Text(number, plural, Holder_Names(first, number)).c_str(), true);
+    return static_cast<int>(shared.size());
+}
+
 } // namespace
 
 int Check_Einw_Numbering(int area, int* y) {
@@ -77,14 +87,17 @@ int Check_Einw_Numbering(int area, int* y) {
         Finding(area, y, "Die Einwirkungsnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.", false);
         ++findings;
     }
+    findings += Shared_Number_Findings(area, y, Einw_Model.einwirkungen.first, "Einwirkungen");
     if (!Numbered_From_One(Einw_Model.lastfaelle)) {
         Finding(area, y, "Die Lastfallnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.", false);
         ++findings;
     }
+    findings += Shared_Number_Findings(area, y, Einw_Model.lastfaelle.first, "Lastfälle"_ct);
     if (!Numbered_From_One(Einw_Model.imperfektionen)) {
         Finding(area, y, "Die Imperfektionsnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.", false);
         ++findings;
     }
+    findings += Shared_Number_Findings(area, y, Einw_Model.imperfektionen.first, "Imperfektionen");
     if (findings)
         Hint(area, y, "Die Objektnummern lassen sich sehr einfach mit Hilfe der Numerierungsfunktion",
              "(siehe [1-2-3]-Button) in eine ordentliche Form bringen. Beachten Sie, daß"_ct,

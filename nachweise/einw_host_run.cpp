@@ -82,7 +82,13 @@ int Einw_Host_Run(const char* file) {
         Read_Einw_Host_File(f, h);
     };
     Set_Einw_Host_Writers(run.writers, &h.args);
-    run.manager = [&](const std::function<void()>&) { return Einw_Manager_Sheet(&h.args); };
+    // A stored selection the manager corrects when it opens is no change of the user's.
+    run.manager = [&](const std::function<void()>& opened) {
+        Set_Einw_Manager_Opened_Hook(opened);
+        const int code = Einw_Manager_Sheet(&h.args);
+        Set_Einw_Manager_Opened_Hook(nullptr);
+        return code;
+    };
     const int result = Run_Host_File(file, run);
     Free_Einwirk_Args(h.einw_args);
     h.einw_args = nullptr;

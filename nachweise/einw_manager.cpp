@@ -76,12 +76,14 @@ Left_Selection::Numbers Given(const EINW_ARGS* args) {
     return {args->cur_action_id, args->cur_lastfall_id, args->cur_imperf_id};
 }
 
-void Take_Left_Selection(const EINW_ARGS* args) {
+// True when the manager goes back to the selection left.
+bool Take_Left_Selection(const EINW_ARGS* args) {
     const auto back = Left().Take(args, args ? Given(args) : Left_Selection::Numbers{});
-    if (!back) return;
+    if (!back) return false;
     Set_Current_Einwirkung_Id((*back)[0]);
     Set_Current_Lastfall_Id((*back)[1]);
     Set_Current_Imperf_Id((*back)[2]);
+    return true;
 }
 
 void Keep_Left_Selection(const EINW_ARGS* args) {
@@ -226,15 +228,26 @@ void On_Import_Lastfaelle() {
     if (TREEVIEW* tree = Get_Einw_Tree()) redrawTreeView(tree);
 }
 
+// The ids the manager stands on, into the arguments.
+void Put_Current_Ids(EINW_ARGS* args) {
+    if (!args) return;
+    args->cur_action_id = Get_Current_Einwirkung_Id();
+    args->cur_lastfall_id = Get_Current_Lastfall_Id();
+    args->cur_imperf_id = Get_Current_Imperf_Id();
+}
+
+std::function<void()>& Opened_Hook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 void Leave(int code, EINW_ARGS* args) {
     Check_Lastfall_Limit();
     Remove_Einw_Tree_Items(0);
     Forget_Einw_Page_Elements();
     Close_Einw_Sheet(M().centre);
     if (code == EINW_MGR_END && args) {
-        args->cur_action_id = Get_Current_Einwirkung_Id();
-        args->cur_lastfall_id = Get_Current_Lastfall_Id();
-        args->cur_imperf_id = Get_Current_Imperf_Id();
+        Put_Current_Ids(args);
     } else {
         Keep_Left_Selection(args);
     }
@@ -244,9 +257,11 @@ void Leave(int code, EINW_ARGS* args) {
 
 } // namespace
 
+void Set_Einw_Manager_Opened_Hook(std::function<void()> hook) { Opened_Hook() = std::move(hook); }
+
 int Einw_Manager_Sheet(EINW_ARGS* args) {
     Set_Einw_Manager_Args(args);
-    Take_Left_Selection(args);
+    const bool left_selection = Take_Left_Selection(args);
     Manager& m = M();
     const char* title = "Verwaltung der Einwirkungen";
     if (Einw_Args_Flag(EINW_ARGS_FULL_SCREEN)) {
@@ -275,6 +290,10 @@ int Einw_Manager_Sheet(EINW_ARGS* args) {
     Activate_Prop_Sheet();
     Note_Existing_Verifications(r);
     Show_Selected_Page();
+    // What the manager selected in place of stored ids it could not show as they were
+    // is no change of the user's.
+    if (!left_selection) Put_Current_Ids(args);
+    if (Opened_Hook()) Opened_Hook()();
     if (!Einw_Model.einwirkungen.first) {
         Lastschema_Assistent();
         Set_Einw_Kind_Button_Texts(0);

@@ -2,6 +2,8 @@
 // The actions manager: the sheet "Verwaltung der Einwirkungen" with its row of picture
 // buttons, the load tree on the left and the page of the selected object on the right.
 // It edits the action model directly; there is no undo.
+#include <functional>
+
 #include "einw_config.h"
 
 // Return codes of the manager's buttons and events.
@@ -29,8 +31,15 @@ enum {
 
 // Runs the manager with the arguments (null: the record of a call without arguments).
 // 1 when the user ends with "Bearbeitung\nbeenden" (then words 1 to 3 of args receive
-// the current ids), 0 when he cancels.
+// the current ids), 0 when he cancels. Words 1 to 3 receive the ids it opens on as well
+// (unless it goes back to where it was last cancelled): the given ones, where the
+// manager showed them, else what it selected in their place (a load case's own action,
+// an object that is no more).
 int Einw_Manager_Sheet(EINW_ARGS* args);
+// Called by the manager when it opens, once it shows the object it opened on and before
+// the user (or the assistant of an empty model) can change anything: the host takes the
+// models as they then stand for the state the manager was opened in. Empty: none.
+void Set_Einw_Manager_Opened_Hook(std::function<void()> hook);
 // The host's entry: the manager without arguments.
 int Einwirkungen_Verwalten();
 

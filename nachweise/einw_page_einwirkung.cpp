@@ -279,7 +279,8 @@ void Edit_Einwirkung_Page(EINW_DATA* action) {
 }
 
 void On_Einwirkung_Number() {
-    Einw_On_Number_Field(Einw_Current.einwirkung, &Action_P().number, EINW_ACTION_NUMBER_MAX, Sort_Einwirkungen);
+    Einw_On_Number_Field(Einw_Current.einwirkung, &Action_P().number, EINW_ACTION_NUMBER_MAX, Sort_Einwirkungen,
+                         Einw_Model.einwirkungen.first, {"Einwirkung", "Die Einwirkung behält ihre Nummer"_ct});
 }
 
 void On_Einwirkung_Name() { Einw_On_Name_Field(Einw_Current.einwirkung, Action_P().name); }

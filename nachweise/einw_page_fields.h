@@ -7,6 +7,9 @@
 #include "einw_lookup.h"
 #include "einw_tree.h"
 #include "einwirkungen.h"
+#include "object_numbers.h"
+#include "textfile_trim.h"
+#include "ttool_strings.h"
 
 // A typed number as an integer field takes it: cut to an integer, and only when it is
 // finite and the integer lies in lo..hi (cutting a value no int holds is undefined).
@@ -18,14 +21,28 @@ inline bool Einw_Typed_Integer(double typed, int lo, int hi, int* out) {
     return true;
 }
 
+// How a number field names its objects: "Einwirkung" and "Die Einwirkung behält ihre
+// Nummer", which the number follows (core bytes).
+struct EINW_NUMBER_WORDS {
+    const char* kind;
+    const char* keeps;
+};
+
 // The number field of an object's page: an unchanged value does nothing; a value that is
-// not a number from 1 to max puts the old number back; otherwise the integer becomes the
-// number, the list is sorted by number and the tree rebuilt.
+// not a number from 1 to max puts the old number back; so does a number another object
+// of the list (from first on) holds, with a message that names that object; otherwise
+// the integer becomes the number, the list is sorted by number and the tree rebuilt.
 template <class T>
-void Einw_On_Number_Field(T* object, double* field, int max, void (*sort)()) {
+void Einw_On_Number_Field(T* object, double* field, int max, void (*sort)(), const T* first,
+                          const EINW_NUMBER_WORDS& words) {
     if (!object || *field == object->number) return;
     int number = 0;
     if (!Einw_Typed_Integer(*field, 1, max, &number)) {
+        *field = object->number;
+        return;
+    }
+    if (Refuse_Number_In_Use(first, number, static_cast<const T*>(object), words.kind,
+                             Keeps_Number(words.keeps, object->number))) {
         *field = object->number;
         return;
     }
@@ -36,13 +53,15 @@ void Einw_On_Number_Field(T* object, double* field, int max, void (*sort)()) {
 }
 
 // The name field of an object's page: a changed text, with every "'" made "`", becomes
-// the name and the tree is rebuilt.
+// the name, blank-padded to its width as a name read from the file is (a name typed was
+// written unpadded, and padded by the next save after the file was opened again), and
+// the tree is rebuilt.
 template <class T>
 void Einw_On_Name_Field(T* object, char* field) {
     if (!object || std::strcmp(field, object->name) == 0) return;
     Quote_to_Backquote(field);
-    std::memcpy(object->name, field, sizeof object->name);
-    object->name[sizeof object->name - 1] = '\0';
+    constexpr int width = static_cast<int>(sizeof object->name) - 1;
+    Copy_String_Bounded(object->name, Pad_String(field, width), sizeof object->name);
     Rebuild_Einw_Tree_At(&object->tree_item);
 }
 

@@ -168,7 +168,9 @@ void Edit_Imperfektion_Page(EINW_IMPERF* im) {
 // ---- handlers ----
 
 void On_Imperf_Number() {
-    Einw_On_Number_Field(Einw_Current.imperf, &Imperf_P().number, EINW_IMPERF_NUMBER_MAX, Sort_Imperfektionen);
+    Einw_On_Number_Field(Einw_Current.imperf, &Imperf_P().number, EINW_IMPERF_NUMBER_MAX, Sort_Imperfektionen,
+                         Einw_Model.imperfektionen.first,
+                         {"Imperfektion", "Die Imperfektion behält ihre Nummer"_ct});
 }
 
 void On_Imperf_Name() { Einw_On_Name_Field(Einw_Current.imperf, Imperf_P().name); }

@@ -152,7 +152,8 @@ void Edit_Lastfall_Page(EINW_LASTFALL* lf) {
 // ---- handlers ----
 
 void On_Lastfall_Number() {
-    Einw_On_Number_Field(Einw_Current.lastfall, &Lastfall_P().number, EINW_LASTFALL_NUMBER_MAX, Sort_Lastfaelle);
+    Einw_On_Number_Field(Einw_Current.lastfall, &Lastfall_P().number, EINW_LASTFALL_NUMBER_MAX, Sort_Lastfaelle,
+                         Einw_Model.lastfaelle.first, {"Lastfall", "Der Lastfall behält seine Nummer"_ct});
 }
 
 void On_Lastfall_Name() { Einw_On_Name_Field(Einw_Current.lastfall, Lastfall_P().name); }

@@ -35,12 +35,21 @@ bool Ask_Open_Damaged_Host_File(const HOST_FILE& h) {
     return Answer_is_Yes(0) != 0;
 }
 
-bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, int own_section, const std::vector<int>& damaged_sections) {
+bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, const std::vector<int>& own_sections,
+                                     const std::vector<int>& damaged_sections) {
     Start("Warnung", kSymbolWarning);
     Name_File(now.path);
     Fill_Message("%s", "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct);
-    if (own_section >= 0)
-        Fill_Message("auch im eigenen Abschnitt %s.", Host_Section_Keyword(own_section));
+    if (own_sections.size() == 1) {
+        Fill_Message("auch im eigenen Abschnitt %s.", Host_Section_Keyword(own_sections[0]));
+    } else if (!own_sections.empty()) {
+        std::string names;
+        for (size_t i = 0; i < own_sections.size(); ++i) {
+            if (i > 0) names += i + 1 == own_sections.size() ? " und " : ", ";
+            names += Host_Section_Keyword(own_sections[i]);
+        }
+        Fill_Message("auch in den eigenen Abschnitten %s.", names.c_str());
+    }
     for (int s : damaged_sections) {
         const std::string damage = std::string(Host_Section_Keyword(s)) + " ist jetzt ab Zeile " +
                                    std::to_string(now.place[s].fault_line) + " beschädigt."_ct;

@@ -9,10 +9,12 @@
 // naming the section, and each further damaged section with its line, in file order;
 // true when the user answers yes.
 bool Ask_Open_Damaged_Host_File(const HOST_FILE& h);
-// Before saving into a file another program changed since it was read: names the
-// first own section it changed too (-1: none) and each section that is damaged now, with
-// its line, in file order; true when the user wants to save all the same.
-bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, int own_section, const std::vector<int>& damaged_sections);
+// Before saving into a file another program changed since it was read: names the own
+// sections it changed where the user changed them too (the ones whose changes the save
+// replaces) and each section that is damaged now, with its line, in file order; true
+// when the user wants to save all the same.
+bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, const std::vector<int>& own_sections,
+                                     const std::vector<int>& damaged_sections);
 // Before saving into a file another program changed, when the verifications no longer
 // fit its actions and load cases as they now are: names what does not fit (the checks'
 // texts, at most twelve, and how many more); true when the user wants to save all the

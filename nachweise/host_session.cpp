@@ -1,6 +1,7 @@
 #include "host_session.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <vector>
 
@@ -13,16 +14,16 @@ HOST_SAVE_NAME_ASKER& Asker() {
     return asker;
 }
 
-// The sections the program owns as the models stand (the plain writers where there
-// are some): compared before and after the manager, they say whether anything changed
-// without the work of the writers. False when one could not be written.
-bool Own_Models(const HOST_RUN& run, std::string* out) {
-    out->clear();
+// The sections the program owns as the models stand, one text per section (empty for
+// the others), written by the plain writers where there are some: compared before and
+// after the manager, they say whether and where anything changed without the work of
+// the writers. False when one could not be written.
+using OWN_TEXTS = std::array<std::string, HOST_SECTION_COUNT>;
+bool Own_Models(const HOST_RUN& run, OWN_TEXTS* out) {
     for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
-        if (!run.writers[s]) continue;
-        std::string text;
-        if (!Write_Host_Section(run.plain[s] ? run.plain[s] : run.writers[s], &text)) return false;
-        *out += std::to_string(s) + ' ' + std::to_string(text.size()) + '\n' + text;
+        std::string& text = (*out)[static_cast<size_t>(s)];
+        text.clear();
+        if (run.writers[s] && !Write_Host_Section(run.plain[s] ? run.plain[s] : run.writers[s], &text)) return false;
     }
     return true;
 }
@@ -57,17 +58,12 @@ bool Loses_Items(const HOST_FILE& h, const HOST_RUN& run) {
     return h.left_out_section >= 0 && run.writers[h.left_out_section];
 }
 
-// The first own section that another program changed (or added or removed), -1: none.
-int Own_Section_Changed(const HOST_FILE& was, const HOST_FILE& now, const HOST_RUN& run) {
-    for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
-        if (!run.writers[s]) continue;
-        const HOST_SECTION_PLACE& a = was.place[s];
-        const HOST_SECTION_PLACE& b = now.place[s];
-        if (a.present != b.present || (a.fault_line > 0) != (b.fault_line > 0) ||
-            Host_Section_Bytes(was, s) != Host_Section_Bytes(now, s))
-            return s;
-    }
-    return -1;
+// Whether another program changed (or added or removed) the section.
+bool Changed_Elsewhere(const HOST_FILE& was, const HOST_FILE& now, int s) {
+    const HOST_SECTION_PLACE& a = was.place[s];
+    const HOST_SECTION_PLACE& b = now.place[s];
+    return a.present != b.present || (a.fault_line > 0) != (b.fault_line > 0) ||
+           Host_Section_Bytes(was, s) != Host_Section_Bytes(now, s);
 }
 
 // The sections, in file order, that are damaged now and were not: the program's own
@@ -112,25 +108,29 @@ std::vector<std::string> New_Lines(std::vector<std::string> before, const std::v
 }
 
 // The file changed on disk since it was read (now holds its bytes): its sections are
-// read into the models, then the program's own sections are put back as the user left
-// them, so that the models hold the others' sections as they now are with the user's
-// edits (every reading starts afresh: nothing read before stays in the models). Where
-// the program's own sections changed too, or a section it reads is damaged now, the
-// user decides first (declined); where the program's own data no longer fit the others'
-// sections, he decides whether to write them so (back: he goes back to the manager).
-// On yes h becomes the file as it now is.
-Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, int* error) {
+// read into the models, then the program's own sections that the user changed are put
+// back as he left them, so that the models hold the others' sections as they now are
+// with the user's edits (every reading starts afresh: nothing read before stays in the
+// models). An own section the user did not change is the other program's as it now is,
+// without a question, and what he changes afterwards is seen against it (edited_from).
+// Where the other program changed an own section the user changed too, or a section the
+// program reads is damaged now, the user decides first (declined); where the program's
+// own data no longer fit the others' sections, he decides whether to write them so
+// (back: he goes back to the manager). On yes h becomes the file as it now is.
+Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, OWN_TEXTS& edited_from, int* error) {
     // The user's edits, before reading the file puts the sections on disk into the models.
-    std::string own[HOST_SECTION_COUNT];
+    OWN_TEXTS own;
+    if (!Own_Models(run, &own)) {
+        *error = ENOMEM;
+        return Taken::failed;
+    }
     HOST_WRITER as_left[HOST_SECTION_COUNT];
+    bool edited[HOST_SECTION_COUNT] = {};
     for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
         if (!run.writers[s]) continue;
-        if (!Write_Host_Section(run.plain[s] ? run.plain[s] : run.writers[s], &own[s])) {
-            *error = ENOMEM;
-            return Taken::failed;
-        }
-        const std::string* text = &own[s];
+        const std::string* text = &own[static_cast<size_t>(s)];
         as_left[s] = [text](FILE* f) { return std::fwrite(text->data(), 1, text->size(), f) == text->size() ? 1 : 0; };
+        edited[s] = *text != edited_from[static_cast<size_t>(s)];
     }
     // What did not fit the others' sections as they were read does not count again.
     std::vector<std::string> findings_before;
@@ -143,16 +143,33 @@ Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, int* 
     // An own section damaged since it was read is written whole, without its remnant.
     for (int s = 0; s < HOST_SECTION_COUNT; ++s)
         if (run.writers[s]) Drop_Damaged_Remnant(now, s, h);
-    // The file on disk with the user's own sections in their places, read once more:
-    // the models hold the others' sections as they are on disk and the user's own.
     if (now.read_error) {
         *error = now.read_error;
         return Taken::failed;
     }
-    if (!Read_With_Own(now, as_left, run, &merged, error)) return Taken::failed;
-    const int changed = Own_Section_Changed(h, now, run);
     const std::vector<int> damaged = Newly_Damaged_Sections(h, now);
-    if ((changed >= 0 || !damaged.empty()) && !Ask_Save_Into_Changed_Host_File(now, changed, damaged))
+    // The user's own sections that go in: those he changed, and those damaged or cut away
+    // since (written whole from his copy). The file on disk with them in their places,
+    // read once more: the models hold the others' sections as they are on disk and his own.
+    HOST_WRITER mine[HOST_SECTION_COUNT];
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
+        const bool spoilt = std::find(damaged.begin(), damaged.end(), s) != damaged.end() ||
+                            (h.place[s].present && !now.place[s].present);
+        if (edited[s] || (as_left[s] && spoilt)) mine[s] = as_left[s];
+    }
+    if (!Read_With_Own(now, mine, run, &merged, error)) return Taken::failed;
+    OWN_TEXTS taken;
+    if (!Own_Models(run, &taken)) {
+        *error = ENOMEM;
+        return Taken::failed;
+    }
+    std::vector<int> both;  // changed by the user and by the other program
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
+        if (!run.writers[s]) continue;
+        if (!mine[s]) edited_from[static_cast<size_t>(s)] = taken[static_cast<size_t>(s)];
+        if (edited[s] && Changed_Elsewhere(h, now, s)) both.push_back(s);
+    }
+    if ((!both.empty() || !damaged.empty()) && !Ask_Save_Into_Changed_Host_File(now, both, damaged))
         return Taken::declined;
     if (run.findings) {
         const std::vector<std::string> unfit = New_Lines(findings_before, run.findings());
@@ -170,7 +187,7 @@ constexpr int kBack = -2;      // not written: back to the manager
 // not to write into a file another program changed (seen is then that file, which a
 // copy under another name is made from), kBack when he chose to go back to the manager,
 // else the system's error number.
-int Save_Into_File(HOST_FILE& h, const HOST_RUN& run, bool* keep_backup, HOST_FILE* seen) {
+int Save_Into_File(HOST_FILE& h, const HOST_RUN& run, OWN_TEXTS& edited_from, bool* keep_backup, HOST_FILE* seen) {
     *seen = h;
     HOST_FILE now;
     int error = 0;
@@ -180,7 +197,7 @@ int Save_Into_File(HOST_FILE& h, const HOST_RUN& run, bool* keep_backup, HOST_FI
     case HOST_OPEN_OK: break;
     }
     if (now.exists != h.exists || now.bytes != h.bytes) {
-        switch (Take_Changed_File(h, now, run, &error)) {
+        switch (Take_Changed_File(h, now, run, edited_from, &error)) {
         case Taken::declined: *seen = now; return kDeclined;
         case Taken::back: return kBack;
         case Taken::failed: return error ? error : EIO;
@@ -214,7 +231,8 @@ int Run_Host_File(const char* path, const HOST_RUN& run) {
     bool keep_backup = damaged || left_out;
     const std::string read_only = Host_File_Read_Only_Reason(h.path);
     if (!read_only.empty()) Tell_Host_File_Read_Only(h.path, read_only);
-    std::string as_opened;
+    // The sections as the user found them: a section changed since is his change.
+    OWN_TEXTS as_opened;
     bool known = Own_Models(run, &as_opened);
     // What the manager changes when it first opens is not the user's change; when it
     // opens again (after a question) the user's edits are in the models already.
@@ -226,7 +244,7 @@ int Run_Host_File(const char* path, const HOST_RUN& run) {
     for (;;) {
         const int code = run.manager ? run.manager(opened) : 0;
         first = false;
-        std::string models;
+        OWN_TEXTS models;
         const bool changed = !known || !Own_Models(run, &models) || models != as_opened;
         if (code != 1) {
             if (!changed || Ask_Discard_Host_Changes()) return failed ? 1 : 0;
@@ -237,7 +255,7 @@ int Run_Host_File(const char* path, const HOST_RUN& run) {
         // another name.
         for (;;) {
             HOST_FILE seen = h;  // what a copy under another name is made from
-            const int error = !read_only.empty() ? EACCES : Save_Into_File(h, run, &keep_backup, &seen);
+            const int error = !read_only.empty() ? EACCES : Save_Into_File(h, run, as_opened, &keep_backup, &seen);
             if (error == 0) return 0;
             if (error == kBack) break;
             if (error != kDeclined) {
@@ -247,7 +265,7 @@ int Run_Host_File(const char* path, const HOST_RUN& run) {
             // After "no" the file holds the other program's save: the name proposed is
             // another one.
             const std::string other =
-                Asker() ? Asker()(error == kDeclined ? Host_Copy_Name(h.path) : h.path) : std::string();
+                Asker() ? Asker()(error == kDeclined ? Host_Copy_Name(h.path) : h.path, h.path) : std::string();
             if (other.empty()) break;
             if (Same_Host_File(other, h.path)) continue;
             std::string content;

@@ -58,7 +58,9 @@ int Run_Host_File(const char* path, const HOST_RUN& run);
 // name proposed: the file that could not be written after a failed save, a name beside
 // the file that is not there yet after the user chose not to write into a file another
 // program changed. It returns the name chosen, empty when the user chose none; the file
-// itself chosen is a save into it as from the manager (its questions come again).
-// Without an asker no other name is offered.
-using HOST_SAVE_NAME_ASKER = std::function<std::string(const std::string& proposed_path)>;
+// itself (file_path) chosen is a save into it as from the manager: its questions come
+// again, and the dialog asks nothing of its own about replacing it. Without an asker no
+// other name is offered.
+using HOST_SAVE_NAME_ASKER =
+    std::function<std::string(const std::string& proposed_path, const std::string& file_path)>;
 void Set_Host_Save_Name_Asker(HOST_SAVE_NAME_ASKER asker);

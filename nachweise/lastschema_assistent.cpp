@@ -72,7 +72,7 @@ void Draw_Description(const Frame& f, int dx, int dy, int box_top) {
                                             "die nach DIN 1055-100 überlagert werden sollen."_ct};
     static const char* const kSteel[] = {"Für Stahlkonstruktionen gemäß DIN 18800, die"_ct,
                                          "nach den Regeln der DIN 18800 überlagert wer-"_ct,
-                                         "den sollen. Auch für Holzbauten und gemischte", "Systeme ohne Stahlbetontragglieder."};
+                                         "den sollen. Auch für Holzbauten und gemischte"_ct, "Systeme ohne Stahlbetontragglieder."};
     const char* const* lines = slot == 0 ? kBuilding : slot == 2 ? kSteel : nullptr;
     const int n = slot == 0 ? 5 : slot == 2 ? 4 : 0;
     for (int i = 0; i < n && lines; ++i)
@@ -155,10 +155,16 @@ void Lastschema_Assistent() {
     }
     Register_All_Lastschemata();
     if (Offered_Count() == 0) return;
+    // Cancelled, the assistant changes nothing: not even the scheme the list showed last
+    // (which the settings store).
+    const int shown = Lastschema_Current;
     for (;;) {
-        if (Choice_Page() == LASTSCHEMA_CANCEL) return;
-        const int r = Input_Page();
-        if (r == LASTSCHEMA_CANCEL) return;
+        int r = Choice_Page();
+        if (r != LASTSCHEMA_CANCEL) r = Input_Page();
+        if (r == LASTSCHEMA_CANCEL) {
+            Lastschema_Current = shown;
+            return;
+        }
         if (r == LASTSCHEMA_NEXT) break;
     }
     Lastschema_Slots[Lastschema_Chosen].generate();

@@ -1,6 +1,7 @@
 #include "nchw_add_sheets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
@@ -24,6 +25,7 @@
 #include "nchw_typ_tree.h"
 #include "nchw_update.h"
 #include "nchw_verwaltung.h"
+#include "object_numbers.h"
 #include "ps_lists.h"
 #include "screen_text.h"
 #include "textfile_trim.h"
@@ -46,6 +48,15 @@ void Message(std::initializer_list<const char*> lines) {
     Init_Message();
     for (const char* line : lines) Fill_Message("%s", line);
     Draw_Message();
+}
+
+// A number typed for a new object that an object of its list holds already: named, and
+// the sheet waits for another number.
+template <class T>
+bool Taken_Number(const T* first, double typed, const char* holder_kind) {
+    if (!std::isfinite(typed) || std::fabs(typed) > 1e9) return false;
+    return Refuse_Number_In_Use(first, static_cast<int>(typed), static_cast<const T*>(nullptr), holder_kind,
+                                "Bitte geben Sie eine andere Nummer ein.");
 }
 
 void Buttons(int x1, int x2, int y2, const char* help) {
@@ -80,6 +91,8 @@ NCHW_TYP* Plain_Type_Sheet(double* number, char* name) {
     for (;;) {
         Draw_Nchw_Typ_Description(x1 + dx + 10, y1 + dy + 200, x2 + dx - 10, y2 + dy - 50, selection);
         code = Edit_Prop_Sheet();
+        // A number below 1 becomes 1.
+        if (code == kAddOk && Taken_Number(Nchw_Liste.first, std::max(*number, 1.0), "Nachweis")) continue;
         if (code == kAddOk || code == kAddCancel) break;
         if (code == kAddTakeName)
             if (const NCHW_TYP* t = Nchw_Shown_Typ(selection)) Copy_String_Bounded(name, t->name, NCHW_NAME_LEN + 1);
@@ -163,6 +176,11 @@ NCHW_DATA* New_Object_Sheet(bool rules, double* number, char* name) {
     int code = 0;
     for (;;) {
         code = Edit_Prop_Sheet();
+        if (const NCHW_DATA* chosen = code == kAddOk ? Get_Nachweis_by_Index(selection) : nullptr) {
+            const bool taken = rules ? Taken_Number(static_cast<const NCHW_EXTR*>(chosen->extr_first), *number, "Extremierung")
+                                     : Taken_Number(static_cast<const NCHW_LKOM*>(chosen->lkom_first), *number, "Lastkollektiv");
+            if (taken) continue;
+        }
         if (code == kAddOk || code == kAddCancel) break;
         if (code == kAddList && !Allows(Get_Nachweis_by_Index(selection), rules)) {
             if (rules)

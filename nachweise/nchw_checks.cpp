@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "nchw_objekte.h"
 #include "nchw_sheet_place.h"
 #include "nchw_verwaltung.h"
+#include "object_numbers.h"
 #include "screen_text.h"
 #include "textfile_trim.h"
 #include "view_area.h"
@@ -68,6 +70,50 @@ struct Writer {
     }
 };
 
+// How many entries of a selection table carry the number (imperfections: its amount).
+template <class E>
+int Sel_Count(const SEL_TABLE<E>& table, int number) {
+    int n = 0;
+    for (int i = 0; i < table.count; ++i) n += table.entries[i].number == number;
+    return n;
+}
+
+// The names of the entries that carry the number: their texts without the number
+// in front.
+template <class E>
+std::vector<std::string> Sel_Names(const SEL_TABLE<E>& table, int number) {
+    std::vector<std::string> out;
+    for (int i = 0; i < table.count; ++i) {
+        if (table.entries[i].number != number) continue;
+        const char* text = table.entries[i].text;
+        const char* name = std::strstr(text, ": ");
+        out.push_back(name ? name + 2 : text);
+    }
+    return out;
+}
+
+// Numbers that several entries of a selection table carry: the rules and collectives
+// that name one of them cannot say which.
+template <class E>
+void Shared_Sel_Numbers(Writer& w, const SEL_TABLE<E>& table, const char* plural) {
+    std::vector<int> shared;
+    for (int i = 0; i < table.count; ++i) {
+        const int n = table.entries[i].number;
+        if (Sel_Count(table, n) > 1 && std::find(shared.begin(), shared.end(), n) == shared.end()) shared.push_back(n);
+    }
+    std::sort(shared.begin(), shared.end());
+    for (int n : shared) w.Finding(true, "%s", Shared_Number_Text(n, plural, Sel_Names(table, n)).c_str());
+}
+
+// Numbers that several objects of a verification's list (or of the verifications) carry.
+template <class T>
+void Shared_List_Numbers(Writer& w, const char* owner, const T* first, const char* plural) {
+    for (int n : Shared_Numbers(first))
+        w.Finding(true, "%s%s", owner, Shared_Number_Text(n, plural, Holder_Names(first, n)).c_str());
+}
+
+std::string Owner_Prefix(const NCHW_DATA* v) { return "Nachweis " + std::to_string(v->number) + ": "; }
+
 // Whether the verification has a list of objects for kind k.
 bool Has_Objects(const NCHW_DATA* v, int k) { return v->object_list[k] && v->object_list[k][0] > 0; }
 
@@ -90,6 +136,10 @@ int Nchw_Check_Hint_Colour() { return Nearest_Color_Index(30, 160, 180); }
 namespace {
 
 int State_Findings(Writer& w) {
+    Shared_Sel_Numbers(w, Lastauswahl.einw, "Einwirkungen");
+    Shared_Sel_Numbers(w, Lastauswahl.lastfall, "Lastfälle"_ct);
+    Shared_Sel_Numbers(w, Lastauswahl.imperf, "Imperfektionen");
+    Shared_List_Numbers(w, "", static_cast<const NCHW_DATA*>(Nchw_Liste.first), "Nachweise");
     for (const NCHW_DATA* v = Nchw_Liste.first; v; v = v->next) {
         if (!(v->active & 1)) {
             w.Finding(false, "Der Nachweis %d ist deaktiviert.", v->number);
@@ -119,9 +169,22 @@ int State_Findings(Writer& w) {
 }
 
 int Rule_Findings(Writer& w) {
-    for (NCHW_DATA* v = Nchw_Liste.first; v; v = v->next)
+    for (NCHW_DATA* v = Nchw_Liste.first; v; v = v->next) {
+        Shared_List_Numbers(w, Owner_Prefix(v).c_str(), static_cast<const NCHW_EXTR*>(v->extr_first), "Extremierungen");
         for (const NCHW_EXTR* e = v->extr_first; e; e = e->next) {
             if (e->n_rows <= 0) w.Finding(true, "Nachweis %d - Extremierung %d: Die Tabelle ist leer.", v->number, e->number);
+            // A row whose number several load cases or actions carry (each number once).
+            std::vector<int> named;
+            for (int i = 0; i < e->n_rows; ++i) {
+                const int n = e->rows[i].number;
+                if (std::find(named.begin(), named.end(), n) != named.end()) continue;
+                named.push_back(n);
+                if (e->basis == 1 && Sel_Count(Lastauswahl.lastfall, n) > 1)
+                    w.Finding(true, "Nachweis %d - Extremierung %d: Der Lastfall %d ist nicht eindeutig.", v->number, e->number, n);
+                else if (e->basis != 1 && Sel_Count(Lastauswahl.einw, n) > 1)
+                    w.Finding(true, "Nachweis %d - Extremierung %d: Die Einwirkung %d ist nicht eindeutig.", v->number,
+                              e->number, n);
+            }
             if (e->standard != 2) continue;
             for (int i = 0; i < e->n_rows; ++i) {
                 const int n = e->rows[i].number;
@@ -139,12 +202,16 @@ int Rule_Findings(Writer& w) {
                           v->number, e->number);
             Dbg_Free(__FILE__, __LINE__, "NCHW", standard);
         }
+    }
     return w.Finish("Extremierungen");
 }
 
 int Collective_Findings(Writer& w) {
     constexpr int kMaxGroups = 100;
-    for (const NCHW_DATA* v = Nchw_Liste.first; v; v = v->next)
+    for (const NCHW_DATA* v = Nchw_Liste.first; v; v = v->next) {
+        Shared_List_Numbers(w, Owner_Prefix(v).c_str(), static_cast<const NCHW_LKOM*>(v->lkom_first), "Lastkollektive");
+        Shared_List_Numbers(w, Owner_Prefix(v).c_str(), static_cast<const NCHW_LKOMGEN*>(v->lkomgen_first),
+                            "Generierungsvorschriften");
         for (const NCHW_LKOM* k = v->lkom_first; k; k = k->next) {
             for (int i = 0; i < Lastauswahl.lastfall.count; ++i) Lastauswahl.lastfall.entries[i].gen_mark = 0;
             int imperfections = 0;
@@ -152,12 +219,19 @@ int Collective_Findings(Writer& w) {
                 w.Finding(false, "Nachweis %d - Lastkollektiv %d: Die Tabelle ist leer.", v->number, k->number);
             for (int i = 0; i < k->n_rows; ++i) {
                 const int n = k->rows[i].number;
-                if (n > 0) {
+                // A number several load cases (imperfections) carry names none of them.
+                if (n > 0 && Sel_Count(Lastauswahl.lastfall, n) > 1) {
+                    w.Finding(true, "Nachweis %d - Lastkollektiv %d: Der Lastfall %d ist nicht eindeutig.", v->number,
+                              k->number, n);
+                } else if (n > 0) {
                     if (SEL_LASTFALL* lf = Find_Lastfall_SelEntry(n))
                         ++lf->gen_mark;
                     else
                         w.Finding(true, "Nachweis %d - Lastkollektiv %d: Der Lastfall %d existiert nicht.", v->number,
                                   k->number, n);
+                } else if (n < 0 && Sel_Count(Lastauswahl.imperf, -n) > 1) {
+                    w.Finding(true, "Nachweis %d - Lastkollektiv %d: Die Imperfektion %d ist nicht eindeutig.", v->number,
+                              k->number, -n);
                 } else if (n < 0) {
                     if (Find_Imperf_SelEntry(-n))
                         ++imperfections;
@@ -196,6 +270,7 @@ int Collective_Findings(Writer& w) {
                 w.Finding(false, "Nachweis %d - Lastkollektiv %d:  Es sind mehrere Imperfektionen aufgeführt."_ct, v->number,
                           k->number);
         }
+    }
     return w.Finish("Lastkollektive");
 }
 
@@ -235,6 +310,16 @@ int Check_Nchw_Lkom(int area, int* y) {
 int Check_Nchw_Objects(int area, int* y) {
     Writer w{area, y};
     return Object_Findings(w);
+}
+
+std::vector<std::string> Nchw_Shared_Load_Numbers() {
+    std::vector<std::string> texts;
+    int y = 0;
+    Writer w{0, &y, &texts};
+    Shared_Sel_Numbers(w, Lastauswahl.einw, "Einwirkungen");
+    Shared_Sel_Numbers(w, Lastauswahl.lastfall, "Lastfälle"_ct);
+    Shared_Sel_Numbers(w, Lastauswahl.imperf, "Imperfektionen");
+    return texts;
 }
 
 std::vector<std::string> Nchw_Check_Findings() {

@@ -16,6 +16,10 @@ int Check_Nachweise_State(int area, int* y);
 int Check_Nchw_Extr(int area, int* y);
 int Check_Nchw_Lkom(int area, int* y);
 int Check_Nchw_Objects(int area, int* y);
+// The numbers that several actions, load cases or imperfections of the selection tables
+// carry, one text each ("Die Nummer 7 bezeichnet mehrere Lastfälle: …"), as the check
+// of the verifications names them first.
+std::vector<std::string> Nchw_Shared_Load_Numbers();
 // The findings of the four checks as their texts, in the order the sheet shows them,
 // without drawing anything (the standard rules' messages silenced).
 std::vector<std::string> Nchw_Check_Findings();

@@ -37,6 +37,7 @@
 #include "nchw_udef_extr_sheet.h"
 #include "nchw_update.h"
 #include "nchw_verwaltung.h"
+#include "object_numbers.h"
 #include "screen_text.h"
 #include "textfile_trim.h"
 #include "ttool_strings.h"
@@ -90,15 +91,17 @@ Left_Selection::Numbers Selection_Of(const NCHW_MANAGER_STATE& m) {
     return {m.cur_nachweis, m.cur_extr, m.cur_lkom, m.cur_lkomgen};
 }
 
-// given: the selection the arguments gave, for Keep_Left_Selection.
-void Take_Left_Selection(const NCHW_MANAGER_ARGS* args, NCHW_MANAGER_STATE& m, Left_Selection::Numbers& given) {
+// given: the selection the arguments gave, for Keep_Left_Selection. True when the
+// manager goes back to the selection left.
+bool Take_Left_Selection(const NCHW_MANAGER_ARGS* args, NCHW_MANAGER_STATE& m, Left_Selection::Numbers& given) {
     given = Selection_Of(m);
     const auto back = Left().Take(args, given);
-    if (!back) return;
+    if (!back) return false;
     m.cur_nachweis = (*back)[0];
     m.cur_extr = (*back)[1];
     m.cur_lkom = (*back)[2];
     m.cur_lkomgen = (*back)[3];
+    return true;
 }
 
 void Keep_Left_Selection(const NCHW_MANAGER_ARGS* args, const NCHW_MANAGER_STATE& m, const Left_Selection::Numbers& given) {
@@ -115,6 +118,24 @@ struct Manager_Run {
 void Manager_Message(std::initializer_list<const char*> lines) {
     Init_Message();
     for (const char* line : lines) Fill_Message("%s", line);
+    Draw_Message();
+}
+
+// Numbers that several actions, load cases or imperfections carry (a file written
+// elsewhere): the rules and collectives that name them cannot say which they mean. Told
+// when the manager opens, before any of them is taken for one of its objects.
+void Tell_Shared_Load_Numbers() {
+    const std::vector<std::string> shared = Nchw_Shared_Load_Numbers();
+    if (shared.empty()) return;
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Set_Message_Symbol(2, 0, 0, 0);
+    Fill_Message("%s", "Nummern der Einwirkungen sind mehrfach vergeben:");
+    for (const std::string& line : shared) Fill_Message("%s", line.c_str());
+    Fill_Message("%s", "Extremierungen und Lastkollektive, die diese");
+    Fill_Message("%s", "Nummern nennen, sind nicht eindeutig. Vergeben");
+    Fill_Message("%s", "Sie in der Verwaltung der Einwirkungen jedem");
+    Fill_Message("%s", "Objekt eine eigene Nummer.");
     Draw_Message();
 }
 
@@ -170,6 +191,21 @@ void Make_Buttons(Manager_Run& r) {
 int Typed_Number(double value, int old) {
     if (!std::isfinite(value) || std::fabs(value) > 99999.0) return old;
     return static_cast<int>(std::lround(value));
+}
+
+// The number typed into the field of a rule, collective or generation rule: refused
+// (the field shows the old number again, a message names the holder) where another
+// object of its verification's list (from first on) holds it. False when refused.
+template <class T>
+bool Take_Typed_Number(T* object, const T* first, double* field, const char* kind, const char* keeps) {
+    const int number = Typed_Number(*field, object->number);
+    if (number != object->number &&
+        Refuse_Number_In_Use(first, number, static_cast<const T*>(object), kind, Keeps_Number(keeps, object->number))) {
+        *field = object->number;
+        return false;
+    }
+    object->number = number;
+    return true;
 }
 
 void Take_Name(char* field, int width, const char* typed) {
@@ -320,6 +356,12 @@ void Verification_Page_Event(const Manager_Run& r, int code) {
     switch (code) {
     case 13: {
         const int number = std::max(Typed_Number(p.nchw_number, v->number), 1);
+        if (number != v->number &&
+            Refuse_Number_In_Use(Nchw_Liste.first, number, static_cast<const NCHW_DATA*>(v), "Nachweis",
+                                 Keeps_Number("Der Nachweis behält seine Nummer"_ct, v->number))) {
+            p.nchw_number = v->number;
+            break;
+        }
         p.nchw_number = number;
         if (number != v->number) {
             v->number = number;
@@ -376,8 +418,13 @@ void Rule_Page_Event(int code) {
     switch (code) {
     case 25:
     case 26:
-        if (code == 25) e->number = Typed_Number(p.extr_number, e->number);
-        else Take_Name(e->name, NCHW_RULE_NAME_LEN, p.extr_name);
+        if (code == 25) {
+            if (!Take_Typed_Number(e, e->owner ? static_cast<const NCHW_EXTR*>(e->owner->extr_first) : nullptr,
+                                   &p.extr_number, "Extremierung", "Die Extremierung behält ihre Nummer"_ct))
+                break;
+        } else {
+            Take_Name(e->name, NCHW_RULE_NAME_LEN, p.extr_name);
+        }
         if (e->owner) Sort_Extr_List(e->owner);
         Set_Current_Extr(e);
         Build_Nchw_Tree(0);
@@ -409,8 +456,13 @@ void Collective_Page_Event(int code) {
     switch (code) {
     case 31:
     case 32:
-        if (code == 31) k->number = Typed_Number(p.lkom_number, k->number);
-        else Take_Name(k->name, NCHW_RULE_NAME_LEN, p.lkom_name);
+        if (code == 31) {
+            if (!Take_Typed_Number(k, k->owner ? static_cast<const NCHW_LKOM*>(k->owner->lkom_first) : nullptr,
+                                   &p.lkom_number, "Lastkollektiv", "Das Lastkollektiv behält seine Nummer"_ct))
+                break;
+        } else {
+            Take_Name(k->name, NCHW_RULE_NAME_LEN, p.lkom_name);
+        }
         if (k->owner) Sort_Lkom_List(k->owner);
         Rebuild_Showing(k, Set_Current_Lkom, Edit_Lkom_Table_Sheet);
         break;
@@ -441,7 +493,9 @@ void Rule_Generation_Page_Event(int code) {
     if (!g) return;
     switch (code) {
     case 43:
-        g->number = Typed_Number(p.gen_number, g->number);
+        if (!Take_Typed_Number(g, g->owner ? static_cast<const NCHW_LKOMGEN*>(g->owner->lkomgen_first) : nullptr,
+                               &p.gen_number, "Generierungsvorschrift", "Die Generierungsvorschrift behält ihre Nummer"_ct))
+            break;
         if (g->owner) Sort_LkomGen_List(g->owner);
         Rebuild_Showing(g, Set_Current_LkomGen, Edit_LkomGen_Page);
         break;
@@ -554,7 +608,7 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     m.cur_lkom = m.args.cur_lkom;
     m.cur_lkomgen = m.args.cur_lkomgen;
     Left_Selection::Numbers given = {};
-    Take_Left_Selection(args, m, given);
+    const bool left_selection = Take_Left_Selection(args, m, given);
     if (m.args.flags & NCHW_MANAGER_NO_HEIGHT_EUROCODE)
         Nchw_Globals.settings_word &= ~(NCHW_SETTINGS_HEIGHT | NCHW_SETTINGS_EUROCODE);
     // Every generation rule is generated once before the sheet exists: a long generation
@@ -602,9 +656,20 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     int result = 0;
     const char* missing = Lastauswahl.einw.count <= 0 ? "Einwirkungen" : Lastauswahl.lastfall.count <= 0 ? "Lastfälle"_ct : nullptr;
     if (!missing && (m.args.flags & NCHW_MANAGER_NO_HEIGHT_EUROCODE)) Nchw_Globals.snow_above_1000 = 0;
+    // The selection the manager opens on, into the arguments (unless it went back to where
+    // it was last cancelled): where it could not take the given one (a number that names
+    // nothing), what it took instead is no change either.
+    if (args && !left_selection) {
+        args->cur_nachweis = m.cur_nachweis;
+        args->cur_extr = m.cur_extr;
+        args->cur_lkom = m.cur_lkom;
+        given = Selection_Of(m);
+        given[3] = args->cur_lkomgen;
+    }
     // The models as the manager first shows them: what it changed up to here is not the
     // user's change.
     if (Opened_Hook()) Opened_Hook()();
+    if (!left_selection) Tell_Shared_Load_Numbers();
     if (missing) {
         Manager_Message({"Es sind aktuell", "(noch) keine", missing, "definiert!"});
     } else {

@@ -21,7 +21,9 @@ inline constexpr int NCHW_TREE_CODE = 51;
 
 // Runs the manager with the arguments (null: the defaults); true when it was left with
 // "Ende Nachweise", when it writes the current verification, rule and collective numbers
-// into elements 1 to 3 of the arguments given. False without types, or after the
+// into elements 1 to 3 of the arguments given. It writes the numbers it opens on there
+// as well (unless it goes back to where it was last cancelled): the given ones, where it
+// found their objects, else -1 in their place. False without types, or after the
 // message that there are no actions or load cases yet.
 int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args);
 // Called by the manager when it opens, once it has brought the verifications up to date

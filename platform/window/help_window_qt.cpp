@@ -32,7 +32,11 @@ bool Hat_Anker(const QTextDocument* doc, const QString& name) {
 
 void Laden(QTextBrowser* fenster, const QString& pfad) {
     QFile datei(pfad);
-    if (datei.open(QIODevice::ReadOnly)) {
+    // A program that registered no help file says so (a file without a name is no file Qt
+    // opens: it only warns on stderr).
+    if (pfad.isEmpty()) {
+        fenster->setHtml(QStringLiteral("<p>Für dieses Programm ist keine Hilfedatei angemeldet.</p>"));
+    } else if (datei.open(QIODevice::ReadOnly)) {
         fenster->setHtml(QString::fromUtf8(datei.readAll()));
     } else {
         fenster->setHtml(QStringLiteral("<p>Die Hilfedatei <b>%1</b> kann nicht gelesen werden.</p>")

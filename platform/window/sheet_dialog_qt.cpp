@@ -126,9 +126,13 @@ int Sheet_Dialog::Edit() {
     M_LEFT = (held & Qt::LeftButton) ? 1 : 0;
     M_RIGHT = (held & Qt::RightButton) ? 1 : 0;
     if (pending_) {
+        // An event of the round the last edit ended in: what the person did was written
+        // when the loop ended (and each element writes its own value as it changes), and
+        // the program has acted on it since. The fields show what it made of it (a number
+        // it refused shows the old one again): writing them back would undo that.
         const int code = *pending_;
         pending_.reset();
-        Write_Values();
+        Refresh_Values();
         return code;
     }
     Refresh_Values();

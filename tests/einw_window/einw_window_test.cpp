@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "einw_import_export.h"
 #include "einw_manager.h"
 #include "einw_model_fixture.h"
+#include "einw_page_einwirkung.h"
 #include "einw_renumber.h"
 #include "einw_tree.h"
 #include "einwirk_def_store.h"
@@ -62,6 +64,19 @@ protected:
     }
     EINW_CONFIG saved_{};
 };
+
+// Runs act once ready() holds, looked at as the event loop turns.
+void Until(std::function<bool()> ready, std::function<void()> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, ready, act] {
+        if (!ready()) return;
+        timer->stop();
+        timer->deleteLater();
+        act();
+    });
+    timer->start();
+}
 
 // The item's text and its children's, indented two blanks a level.
 void Texts(QTreeWidgetItem* item, const std::string& indent, std::vector<std::string>& out) {
@@ -349,4 +364,46 @@ TEST_F(EinwWindow, OpenedAgainAfterACancelTheManagerStandsWhereItWasOnItsSelecti
     openings.Expect_Same_Place();
     EXPECT_EQ(shown_action, (std::vector<int>{-1, m.a2->id, m.a2->id, m.a2->id}));
     EXPECT_EQ(args.cur_action_id, -1);  // a cancel reports nothing back
+}
+
+// A number another action holds, typed into the number field as a person types it and
+// taken with Enter: the message names the action holding it, and once it is answered the
+// field shows the action's own number again (it showed what was typed, as if taken).
+TEST_F(EinwWindow, ARefusedNumberIsNamedAndTheFieldShowsTheOldOneAgain) {
+    Einw_Model_Fixture m;
+    QString message, shown;
+    When_Shown([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+        ASSERT_NE(tree, nullptr);
+        QTreeWidgetItem* verkehr = tree->topLevelItem(0)->child(1);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(verkehr).center());
+        When_Shown([&, dialog] {
+            const int element = platform::Sheet_Element_of_Code(EINW_CODE_ACTION_NUMBER, 0);
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("ps_element_%1").arg(element));
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->text(), QStringLiteral("2"));
+            // The box comes in the key's handling: what follows is posted.
+            QTimer::singleShot(0, field, [field] {
+                field->setFocus();
+                field->selectAll();
+                QTest::keyClicks(field, QStringLiteral("1"));
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+            Until([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }, [&, dialog, field] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                message = box->text();
+                box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
+                Until([dialog] { return QApplication::activeModalWidget() == dialog; }, [&, dialog, field] {
+                    shown = field->text();
+                    QTest::mouseClick(Button_With_Tooltip(dialog, QStringLiteral("Bearbeitung\nabbrechen")), Qt::LeftButton);
+                });
+            });
+        });
+    });
+    Einwirkungen_Verwalten();
+    EXPECT_TRUE(message.contains(QStringLiteral("Die Nummer 1 ist bereits vergeben:"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Einwirkung 1: Eigengewicht"))) << message.toStdString();
+    EXPECT_EQ(shown, QStringLiteral("2"));
+    EXPECT_EQ(m.a2->number, 2);
 }

@@ -91,7 +91,17 @@ TEST_F(EinwChecks, EachCheckWithItsFindings) {
          },
          Check_Einw_Numbering,
          {"N|k|Die Lastfallnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.",
+          "B|k|Die Nummer 2 bezeichnet mehrere Lastfälle: \"W links\", \"W rechts\"."_ct,
           "N|k|Die Imperfektionsnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.", numbering_hint[0],
+          numbering_hint[1], numbering_hint[2]},
+         3, 3 * 15 + 40},
+        // A number two objects hold (written elsewhere: the page refuses it) is named with
+        // the objects, in bold: the verifications cannot say which one a row means.
+        {"two actions numbered 1",
+         [](Check_Clean_Model& m) { m.a2->number = 1; },
+         Check_Einw_Numbering,
+         {"N|k|Die Einwirkungsnummern sind nicht kontinuierlich mit 1 beginnend durchnumeriert.",
+          "B|k|Die Nummer 1 bezeichnet mehrere Einwirkungen: \"Eigengewicht\", \"Wind\".", numbering_hint[0],
           numbering_hint[1], numbering_hint[2]},
          2, 2 * 15 + 40},
         {"every action has load cases", [](Check_Clean_Model&) {}, Check_Einw_Without_Lastfall, {Check_Status("Einwirkungen")}, 0, 20},

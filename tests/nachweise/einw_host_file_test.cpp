@@ -17,8 +17,10 @@
 #include "einw_host_run.h"
 #include "einw_manager_fixture.h"
 #include "einw_model_fixture.h"
+#include "einw_page_einwirkung.h"
 #include "einwirk_2003.h"
 #include "einwirk_state_args.h"
+#include "host_file.h"
 #include "host_session.h"
 #include "lastschema_assistent.h"
 #include "nchw_config.h"
@@ -433,6 +435,129 @@ TEST_F(EinwHostFile, AGroupNameClearedStaysClearedWhenTheOtherProgramSaved) {
     EXPECT_STREQ(Get_Altgroup_Text(1), "");
 }
 
+// Two actions managers on one file: A changes only its settings (the state section),
+// B renames a group and saves. A's save takes B's group name without a question (it
+// asked about "EINWIRK-2003", which A had not changed, and "Ja" wrote A's copy over B's
+// name): the file is byte for byte the one A writes when opened on B's file with the
+// same change.
+TEST_F(EinwHostFile, AnOwnSectionTheUserDidNotChangeTakesTheOtherProgramsChange) {
+    const std::string content = Host_Content();
+    std::string other = content;
+    const std::string wind = "\xAEWind\xAF";
+    ASSERT_NE(other.find(wind), std::string::npos);
+    other.replace(other.find(wind), wind.size(), "\xAE" "B\x94" "en\xAF");  // "Böen"
+    auto edit = [](std::function<void()> before) {
+        Turn([before] {
+            if (before) before();
+            Set_Einw_Annotation_Flags(0, 0, 1, 0);
+            return EINW_MGR_END;
+        });
+    };
+    const std::string reference = dir.file("Referenz.dat");
+    ASSERT_TRUE(j7test::Write_File(reference, other));
+    edit(nullptr);
+    ASSERT_EQ(Einw_Host_Run(reference.c_str()), 0);
+    const std::string expected = j7test::Read_File(reference);
+    ASSERT_NE(expected, other);  // the state section is A's
+
+    Free_All_Einwirkungen();
+    platform::Clear_Recorded_Calls();
+    const std::string file = dir.file("Einwirkungen.dat");
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    edit([file, other] { EXPECT_TRUE(j7test::Write_File(file, other)); });  // B saves
+    platform::Script_Answer("Answer_is_Yes", 1);  // were it asked: A's copy over B's name
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+    EXPECT_EQ(j7test::Read_File(file), expected);
+    EXPECT_STREQ(Get_Altgroup_Text(0), "B\x94" "en");
+    platform::Clear_Scripted_Answers();
+}
+
+// Both changed: A renames an action and changes its settings, B renames a group and
+// stores another selection. The question names the one section both changed; "Ja"
+// writes A's copy of it and A's settings, and B's selection stays.
+TEST_F(EinwHostFile, TheQuestionNamesAndJaWritesOnlyTheSectionsBothChanged) {
+    const std::string content = Host_Content();
+    std::string other = content;
+    const std::string wind = "\xAEWind\xAF";
+    other.replace(other.find(wind), wind.size(), "\xAE" "B\x94" "en\xAF");
+    const std::string args = "\nEINWIRK-ARGS 7\n0 0 0\n0\n-1 -1 -1\n";
+    ASSERT_NE(other.find(args), std::string::npos);
+    other.replace(other.find(args), args.size(), "\nEINWIRK-ARGS 7\n0 0 0\n0\n2 5 -1\n");
+    auto edit = [](std::function<void()> before) {
+        Turn([before] {
+            if (before) before();
+            Einw_Model_Fixture::Set_Name(Einw_Model.einwirkungen.first->name, EINW_NAME_LEN, "Gewicht");
+            Set_Einw_Annotation_Flags(0, 0, 1, 0);
+            return EINW_MGR_END;
+        });
+    };
+    // A's sections as A writes them without B.
+    const std::string alone = dir.file("Allein.dat");
+    ASSERT_TRUE(j7test::Write_File(alone, content));
+    edit(nullptr);
+    ASSERT_EQ(Einw_Host_Run(alone.c_str()), 0);
+    HOST_FILE a, b;
+    ASSERT_EQ(Open_Host_File(alone.c_str(), a, nullptr), HOST_OPEN_OK);
+    Take_Host_File_Bytes(b, other);
+    // B's file with A's own sections where A changed them; B's selection where only B did.
+    auto as_in_a = [&a](int section) -> HOST_WRITER {
+        const std::string text = "\n" + Host_Section_Bytes(a, section);
+        return [text](FILE* f) { return std::fwrite(text.data(), 1, text.size(), f) == text.size() ? 1 : 0; };
+    };
+    std::string expected;
+    const HOST_WRITER as_a[HOST_SECTION_COUNT] = {as_in_a(HOST_EINWIRK_2003), nullptr, as_in_a(HOST_EINWIRK_STATE)};
+    ASSERT_TRUE(Compose_Host_File(b, as_a, &expected));
+    ASSERT_NE(expected.find("\nEINWIRK-ARGS 7\n0 0 0\n0\n2 5 -1\n"), std::string::npos);
+
+    Free_All_Einwirkungen();
+    platform::Clear_Recorded_Calls();
+    const std::string file = dir.file("Einwirkungen.dat");
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    edit([file, other] { EXPECT_TRUE(j7test::Write_File(file, other)); });  // B saves
+    platform::Script_Answer("Answer_is_Yes", 1);
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_EQ(Question_Lines(), (std::vector<std::string>{"Die Datei", file,
+                                                          "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct,
+                                                          "auch im eigenen Abschnitt EINWIRK-2003.",
+                                                          "Die Änderungen trotzdem speichern?"_ct}));
+    EXPECT_EQ(j7test::Read_File(file), expected);
+}
+
+// Stored arguments the manager cannot take as they stand (a current load case of another
+// action than the current one, ids that name nothing, a list of view standards that
+// offers none or none the file has, a section it cannot read) are corrected when it
+// opens; that is no change of the user's: ending at once writes nothing (the file was
+// written anew with the corrected selection and view standard).
+TEST_F(EinwHostFile, ArgumentsCorrectedAtOpeningAreNoChange) {
+    const std::string content = Host_Content();
+    const std::string args = "\nEINWIRK-ARGS 7\n0 0 0\n0\n-1 -1 -1\n-1 -1 -1\n";
+    ASSERT_NE(content.find(args), std::string::npos);
+    struct Case {
+        const char* what;
+        const char* args;
+    };
+    for (const Case c : {Case{"a load case of another action", "\nEINWIRK-ARGS 7\n0 0 0\n0\n2 1 -1\n-1 -1 -1\n"},
+                         Case{"ids that name nothing", "\nEINWIRK-ARGS 7\n0 0 0\n0\n7 99 5\n-1 -1 -1\n"},
+                         Case{"a list without view standards", "\nEINWIRK-ARGS 7\n0 0 0\n32\n-1 -1 -1\n-1 -1 -1\n"},
+                         Case{"a list of another view standard", "\nEINWIRK-ARGS 7\n1 0 0\n32\n-1 -1 -1\n-1 -1 -1\n3\n"},
+                         Case{"a section the reader cannot take", "\nEINWIRK-ARGS 7\n0 0 0\n0\n2 x\n-1 -1 -1\n"}}) {
+        SCOPED_TRACE(c.what);
+        std::string stored = content;
+        stored.replace(stored.find(args), args.size(), c.args);
+        const std::string file = dir.file("Einwirkungen.dat");
+        ASSERT_TRUE(j7test::Write_File(file, stored));
+        platform::Clear_Recorded_Calls();
+        platform::Clear_Scripted_Answers();
+        platform::Script_Answer("Answer_is_Yes", 1);  // opened all the same where it asks
+        Press(EINW_MGR_END);
+        EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+        EXPECT_EQ(j7test::Read_File(file), stored);
+        EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
+        platform::Clear_Scripted_Answers();
+    }
+}
+
 // A file the system would let root write, but whose permissions say read-only: it is
 // named when it opens and never replaced; the changes go to another name.
 TEST_F(EinwHostFile, AReadOnlyFileIsNeverReplaced) {
@@ -441,8 +566,9 @@ TEST_F(EinwHostFile, AReadOnlyFileIsNeverReplaced) {
     ASSERT_TRUE(j7test::Write_File(file, content));
     ASSERT_EQ(chmod(file.c_str(), 0444), 0);
     const std::string other = dir.file("Kopie.dat");
-    Set_Host_Save_Name_Asker([other, file](const std::string& failed) {
+    Set_Host_Save_Name_Asker([other, file](const std::string& failed, const std::string& host) {
         EXPECT_EQ(failed, file);
+        EXPECT_EQ(host, file);
         return other;
     });
     Press(EINW_MGR_NEW_ACTION);
@@ -476,7 +602,7 @@ TEST_F(EinwHostFile, AReadOnlyFileChosenAsTheOtherNameIsNotReplaced) {
     ASSERT_EQ(chmod(file.c_str(), 0444), 0);
     const std::string other = dir.file("Kopie.dat");
     std::vector<std::string> chosen = {file, other};
-    Set_Host_Save_Name_Asker([&chosen](const std::string&) {
+    Set_Host_Save_Name_Asker([&chosen](const std::string&, const std::string&) {
         const std::string name = chosen.front();
         chosen.erase(chosen.begin());
         return name;
@@ -524,7 +650,7 @@ TEST_F(EinwHostFile, AReadOnlyFolderOrImmutableFileIsNeverReplaced) {
             continue;
         }
         const std::string other = outer.file("Kopie.dat");
-        Set_Host_Save_Name_Asker([other](const std::string&) { return other; });
+        Set_Host_Save_Name_Asker([other](const std::string&, const std::string&) { return other; });
         Press(EINW_MGR_NEW_ACTION);
         Press(EINW_MGR_END);
         EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
@@ -713,7 +839,9 @@ TEST_F(EinwHostFile, ANulByteInALineNeverTakesTheNextLine) {
 // as at opening; "Ja" writes the section whole, and nothing of the damaged copy stays
 // behind it (its remnant did). The other program's line that followed the section when
 // it was read stays where the copy still ends with it; the sections a cut file lacks
-// come first. "<file>.bak" keeps the file as the other program left it.
+// come first, the user's (the stored selection, which he changed, is named among the
+// sections the other program changed too). "<file>.bak" keeps the file as the other
+// program left it.
 TEST_F(EinwHostFile, AnOwnSectionDamagedAfterOpeningIsNamedAndLeavesNoRemnant) {
     std::string content = Host_Content();
     content.insert(content.find("\nEINWIRK-ARGS"), "\nHOLZBAU-DATEN \xAE" "Dach\xAF -1 -1");
@@ -731,13 +859,15 @@ TEST_F(EinwHostFile, AnOwnSectionDamagedAfterOpeningIsNamedAndLeavesNoRemnant) {
         const char* what;
         std::string other;     // the file as the other program leaves it
         std::string expected;  // the file written after "Ja"
+        const char* own;       // the question's line on the own sections both changed
     };
     const Case cases[] = {
         {"cut in a name", content.substr(0, content.find("\xAELF 5") + 3),
          reference.substr(args, state - args) + reference.substr(state, tail - state) + reference.substr(0, b2003) +
-             reference.substr(b2003, trailer - b2003)},
+             reference.substr(b2003, trailer - b2003),
+         "auch in den eigenen Abschnitten EINWIRK-2003 und EINWIRK-ARGS."},
         {"a line spoilt", content.substr(0, case_5) + "#### kaputt\n" + content.substr(content.find('\n', case_5) + 1),
-         reference},
+         reference, "auch im eigenen Abschnitt EINWIRK-2003."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -756,13 +886,72 @@ TEST_F(EinwHostFile, AnOwnSectionDamagedAfterOpeningIsNamedAndLeavesNoRemnant) {
         EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
         EXPECT_EQ(Question_Lines(),
                   (std::vector<std::string>{"Die Datei", file,
-                                            "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct,
-                                            "auch im eigenen Abschnitt EINWIRK-2003.",
+                                            "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct, c.own,
                                             "EINWIRK-2003 ist jetzt ab Zeile " +
                                                 std::to_string(Line_At(content, case_5)) + " beschädigt."_ct,
                                             "Die Änderungen trotzdem speichern?"_ct}));
         EXPECT_EQ(j7test::Read_File(file), c.expected);
         EXPECT_EQ(j7test::Read_File(file + ".bak"), other);
+    }
+}
+
+// A name typed on a page is written as a name read from the file is written: padded to
+// its field (it was written unpadded by the save after typing, and padded by the next
+// save after the file was opened again: the file changed without a change of the user's).
+TEST_F(EinwHostFile, ATypedNameIsWrittenAsTheNextSaveWritesIt) {
+    const std::string file = dir.file("Einwirkungen.dat");
+    ASSERT_TRUE(j7test::Write_File(file, Host_Content()));
+    Turn([] {
+        Edit_Einwirkung_Page(Einw_Model.einwirkungen.first);
+        platform::Script_Sheet_Edit(platform::Sheet_Element_of_Code(EINW_CODE_ACTION_NAME, 0), "Schneelast");
+        return EINW_CODE_ACTION_NAME;
+    });
+    Press(EINW_MGR_END);
+    ASSERT_EQ(Einw_Host_Run(file.c_str()), 0);
+    const std::string first = j7test::Read_File(file);
+    EXPECT_NE(first.find("\xAESchneelast              \xAF"), std::string::npos);
+    // Opened again and saved with a change elsewhere: the action's line stays as it was.
+    Free_All_Einwirkungen();
+    Turn([] {
+        Set_Altgroup_Text(2, "Kran");
+        return EINW_MGR_END;
+    });
+    ASSERT_EQ(Einw_Host_Run(file.c_str()), 0);
+    const std::string second = j7test::Read_File(file);
+    ASSERT_NE(second, first);
+    const size_t line = first.find("\xAESchneelast");
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_EQ(second.substr(0, second.find("\n -1\n")), first.substr(0, first.find("\n -1\n")));
+}
+
+// A new file: another load scheme looked at in the assistant, which is then cancelled
+// (on its first page, or on the second), and nothing changed. Neither "Bearbeitung
+// abbrechen" nor "Bearbeitung beenden" asks anything, and no file is made (the scheme
+// the list showed last was kept in the settings, and cancelling asked whether to throw
+// away changes).
+TEST_F(EinwHostFile, ANewFileWithTheAssistantCancelledHasNoChange) {
+    struct Case {
+        int leave;
+        bool on_second_page;
+    };
+    for (const Case c : {Case{EINW_MGR_CANCEL, false}, Case{EINW_MGR_END, false}, Case{EINW_MGR_CANCEL, true}}) {
+        SCOPED_TRACE(std::to_string(c.leave) + (c.on_second_page ? " on the second page" : ""));
+        const int leave = c.leave;
+        const std::string file = dir.file("neu.dat");
+        platform::Clear_Recorded_Calls();
+        Turn([c] {
+            EXPECT_EQ(platform::Current_Sheet()->title, "Assistent zur Laststrukturierung");
+            platform::Script_Sheet_Edit(platform::Sheet_Element_of_Code(10, 0), "2");  // "Stahlbau nach DIN 18800"
+            return c.on_second_page ? LASTSCHEMA_NEXT : LASTSCHEMA_CANCEL;
+        });
+        if (c.on_second_page) Press(LASTSCHEMA_CANCEL);
+        Press(leave);
+        platform::Script_Answer("Answer_is_Yes", 1);  // were it asked: throw away
+        EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+        EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+        EXPECT_FALSE(std::filesystem::exists(file));
+        platform::Clear_Scripted_Answers();
+        Free_All_Einwirkungen();
     }
 }
 

@@ -117,6 +117,25 @@ TEST_F(EinwManager, EmptyModelAssistantBuildingSchemeAndTheTree) {
     EXPECT_EQ(Einw_Model.einwirkungen.last->kled, 4);
 }
 
+// The description of the scheme chosen in the list, in core bytes ("für" was drawn from
+// the source's UTF-8 bytes as "f+χr").
+TEST_F(EinwManager, AssistantDescribesTheSchemeChosen) {
+    const int flags[LASTSCHEMA_SLOTS] = {1, 0, 1};
+    Set_Lastschema_Flags(flags, 0, LASTSCHEMA_SLOTS);
+    Turn([] {
+        platform::Script_Sheet_Edit(platform::Sheet_Element_of_Code(10, 0), "1");  // "Stahlbau nach DIN 18800"
+        return 10;
+    });
+    Press(LASTSCHEMA_CANCEL);
+    Press(EINW_MGR_CANCEL);
+    EXPECT_EQ(Einwirkungen_Verwalten(), 0);
+    std::vector<std::string> drawn;
+    for (const auto& c : platform::Recorded_Calls_Of("Draw_Funny_Text_to_PS")) drawn.push_back(c.args[2]);
+    for (const char* line : {"Für Stahlkonstruktionen gemäß DIN 18800, die"_ct, "nach den Regeln der DIN 18800 überlagert wer-"_ct,
+                             "den sollen. Auch für Holzbauten und gemischte"_ct, "Systeme ohne Stahlbetontragglieder."})
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), line), drawn.end()) << line;
+}
+
 TEST_F(EinwManager, AssistantBackCancelAndNoSchemeOffered) {
     // Nothing offered: the manager opens without the assistant.
     Press(EINW_MGR_CANCEL);

@@ -80,12 +80,57 @@ TEST_F(EinwNumberField, ANewNumberResortsTheListAndTheTree) {
     EXPECT_EQ(Einw_Model.imperfektionen.first, m.i2);
     Edit_Einwirkung_Page(m.a2);
     Type(EINW_CODE_ACTION_NUMBER, "0");  // refused
-    Type(EINW_CODE_ACTION_NUMBER, "1");
-    EXPECT_EQ(Einw_Model.einwirkungen.first, m.a1);  // equal numbers keep their order
+    EXPECT_EQ(Einw_Model.einwirkungen.first, m.a1);
     Edit_Einwirkung_Page(m.a1);
     Type(EINW_CODE_ACTION_NUMBER, "7");
     EXPECT_EQ(Einw_Model.einwirkungen.first, m.a2);
     EXPECT_STREQ(Pages_Tree_Text(m.a1->tree_item), "7: Eigengewicht");
+}
+
+// A number another object of the list holds is refused with a message that names that
+// object; the object keeps its number, the list its order (a second action 1 was taken:
+// the verifications then listed "1, 1, 2, 4" and could not tell the two apart).
+TEST_F(EinwNumberField, ANumberInUseIsRefusedNamingItsHolder) {
+    Einw_Model_Fixture m;
+    Build_Einw_Tree(1);
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        int code;
+        const char* typed;
+        std::function<int()> number;  // of the object edited, afterwards
+        std::vector<std::string> message;
+    };
+    const Case cases[] = {
+        {"action 2 as 1", [&m] { Edit_Einwirkung_Page(m.a2); }, EINW_CODE_ACTION_NUMBER, "1", [&m] { return m.a2->number; },
+         {"Die Nummer 1 ist bereits vergeben:", "Einwirkung 1: Eigengewicht",
+          "Die Einwirkung behält ihre Nummer 2."_ct}},
+        {"load case 6 as 2", [&m] { Edit_Lastfall_Page(m.l[6]); }, EINW_CODE_LASTFALL_NUMBER, "2",
+         [&m] { return m.l[6]->number; },
+         {"Die Nummer 2 ist bereits vergeben:", "Lastfall 2: Senkung Achse 2", "Der Lastfall behält seine Nummer 6."_ct}},
+        {"imperfection 1 as 2.9", [&m] { Edit_Imperfektion_Page(m.i1); }, EINW_CODE_IMPERF_NUMBER, "2,9",
+         [&m] { return m.i1->number; },
+         {"Die Nummer 2 ist bereits vergeben:", "Imperfektion 2: Eigenform 1",
+          "Die Imperfektion behält ihre Nummer 1."_ct}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Clear_Recorded_Calls();
+        c.show();
+        const int before = c.number();
+        Type(c.code, c.typed);
+        EXPECT_EQ(c.number(), before);
+        EXPECT_EQ(*E(c.code).real, before);  // the field shows the old number again
+        EXPECT_EQ(Messages(), std::vector<std::vector<std::string>>{c.message});
+    }
+    EXPECT_EQ(Einw_Model.einwirkungen.first, m.a1);
+    EXPECT_EQ(Einw_Model.lastfaelle.first, m.l[1]);
+    // A number nobody holds is taken without a word.
+    platform::Clear_Recorded_Calls();
+    Edit_Einwirkung_Page(m.a2);
+    Type(EINW_CODE_ACTION_NUMBER, "3");
+    EXPECT_EQ(m.a2->number, 3);
+    EXPECT_TRUE(Messages().empty());
 }
 
 // ---- names ----
@@ -108,7 +153,10 @@ TEST_F(EinwNumberField, NamesTakeBackquotesForQuotes) {
     for (const Case& c : cases) {
         c.show();
         Type(c.code, "Dach 'Nord'");
-        EXPECT_STREQ(c.name_after, "Dach `Nord`") << c.code;
+        // Blank-padded to its field, as a name read from the file.
+        std::string padded = "Dach `Nord`";
+        padded.resize(c.code == EINW_CODE_ORDNER_NAME ? EINW_ORDNER_NAME_LEN : EINW_NAME_LEN, ' ');
+        EXPECT_EQ(std::string(c.name_after), padded) << c.code;
         EXPECT_STREQ(E(c.code).buffer, "Dach `Nord`") << c.code;
         EXPECT_STREQ(Pages_Tree_Text(*c.item), c.tree_text) << c.code;
     }

@@ -147,6 +147,72 @@ TEST_F(NchwChecks, CollectivesAndTheFolderGroupsName) {
                        }));
 }
 
+// A file written elsewhere with numbers that several objects carry: two actions 1, two
+// load cases 7 (the wind from the left and from the right), two imperfections 1, two
+// verifications 3, and two rules, collectives and generation rules 1 of one
+// verification. Each such number is named with its objects, in bold; a rule row or a
+// collective row that names such an action or load case is named as not unique and
+// counts for no load case (the collective row "7" was taken for the first wind load case
+// and the check found nothing).
+TEST_F(NchwChecks, NumbersSeveralObjectsCarryAreNamed) {
+    EINW_DATA* g = Action("Eigengewicht", EINW_KIND_STAENDIG);
+    EINW_DATA* s = Action("Schnee", EINW_KIND_VERAENDERLICH, 7);
+    s->number = 1;
+    EINW_DATA* w = Action("Wind", EINW_KIND_VERAENDERLICH, 8);
+    Case("g", g)->number = 1;
+    Case("Wind von links", w)->number = 7;
+    Case("Wind von rechts", w)->number = 7;
+    Imperf("Schiefstellung");
+    Imperf("Vorkrümmung"_ct)->number = 1;
+    Tables();
+    NCHW_DATA* v = Nachweis(3, 502, "Tragfähigkeit"_ct);
+    Nachweis(3, 502, "Gebrauch");
+    NCHW_EXTR* standard = Rule(v, 1, "Standardkombination", 1);
+    standard->n_rows = 3;
+    standard->rows = static_cast<NCHW_EXTR_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", 3, sizeof(NCHW_EXTR_ROW)));
+    standard->rows[0] = {1, 1.0, 1.0, 1.35, 1.0};
+    standard->rows[1] = {1, 1.0, 0.5, 1.5, 0.0};
+    standard->rows[2] = {3, 1.0, 0.6, 1.5, 0.0};
+    NCHW_EXTR* second = Rule(v, 1, "Extremierung 1", 1);
+    second->n_rows = 1;
+    second->rows = static_cast<NCHW_EXTR_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", 1, sizeof(NCHW_EXTR_ROW)));
+    second->rows[0] = {3, 1.0, 0.6, 1.5, 0.0};
+    Rows(Lkom(v, 1, "Wind"), {1, 7, -1});
+    Rows(Lkom(v, 1, "Wind 2"), {1});
+    Gen(v, 1, "Generierung");
+    Gen(v, 1, "Generierung 2");
+    int y = 0;
+    Check_Nachweise_State(area, &y);
+    Check_Nchw_Extr(area, &y);
+    Check_Nchw_Lkom(area, &y);
+    std::vector<Check_Line> lines = Lines();
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const Check_Line& l) { return l.text.find("zugeordnet") != std::string::npos ||
+                                                                l.text.find("Objekten") != std::string::npos; }),
+                lines.end());
+    EXPECT_EQ(lines, (std::vector<Check_Line>{
+                         {"Die Nummer 1 bezeichnet mehrere Einwirkungen: \"Eigengewicht\", \"Schnee\".", 1, black},
+                         {"Die Nummer 7 bezeichnet mehrere Lastfälle: \"Wind von links\", \"Wind von rechts\"."_ct, 1, black},
+                         {"Die Nummer 1 bezeichnet mehrere Imperfektionen: \"Schiefstellung\", \"Vorkrümmung\"."_ct, 1, black},
+                         {"Die Nummer 3 bezeichnet mehrere Nachweise: \"Tragfähigkeit\", \"Gebrauch\"."_ct, 1, black},
+                         {"Nachweis 3: Die Nummer 1 bezeichnet mehrere Extremierungen: \"Standardkombination\", "
+                          "\"Extremierung 1\".",
+                          1, black},
+                         {"Nachweis 3 - Extremierung 1: Die Einwirkung 1 ist nicht eindeutig.", 1, black},
+                         {"Nachweis 3: Die Nummer 1 bezeichnet mehrere Lastkollektive: \"Wind\", \"Wind 2\".", 1, black},
+                         {"Nachweis 3: Die Nummer 1 bezeichnet mehrere Generierungsvorschriften: \"Generierung\", "
+                          "\"Generierung 2\".",
+                          1, black},
+                         {"Nachweis 3 - Lastkollektiv 1: Der Lastfall 7 ist nicht eindeutig.", 1, black},
+                         {"Nachweis 3 - Lastkollektiv 1: Die Imperfektion 1 ist nicht eindeutig.", 1, black},
+                     }));
+    // The verification manager names the numbers when it opens.
+    EXPECT_EQ(Nchw_Shared_Load_Numbers(),
+              (std::vector<std::string>{"Die Nummer 1 bezeichnet mehrere Einwirkungen: \"Eigengewicht\", \"Schnee\".",
+                                        "Die Nummer 7 bezeichnet mehrere Lastfälle: \"Wind von links\", \"Wind von rechts\"."_ct,
+                                        "Die Nummer 1 bezeichnet mehrere Imperfektionen: \"Schiefstellung\", \"Vorkrümmung\"."_ct}));
+}
+
 // The permanent load case missing from a collective is reported, except for type 989.
 TEST_F(NchwChecks, PermanentLoadCaseMissingExceptForType989) {
     Case("g", Action("G", EINW_KIND_STAENDIG));

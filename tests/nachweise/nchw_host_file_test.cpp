@@ -236,7 +236,8 @@ TEST_F(NchwHostFile, ACommentWithItsQuoteLeftOpenEndsAtItsLine) {
 
 // The actions manager cuts the file inside the verifications' settings section while the
 // verification manager is open. The question before writing names the damage with its
-// line, as at opening; "Ja" writes the section whole and leaves nothing of the cut copy
+// line, as at opening (the section is not one the user changed: it is named only as
+// damaged); "Ja" writes the section whole and leaves nothing of the cut copy
 // behind it (its remnant stayed): the file is the one the same edit gives on the file
 // as it was opened, up to where the cut took the rest. "<file>.bak" keeps the cut file.
 TEST_F(NchwHostFile, AnOwnSectionCutAfterOpeningIsNamedAndLeavesNoRemnant) {
@@ -264,7 +265,6 @@ TEST_F(NchwHostFile, AnOwnSectionCutAfterOpeningIsNamedAndLeavesNoRemnant) {
     EXPECT_EQ(questions[0].args,
               (std::vector<std::string>{"0", "Die Datei", file,
                                         "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct,
-                                        "auch im eigenen Abschnitt NACHWEISE-STATE.",
                                         "NACHWEISE-STATE ist jetzt ab Zeile " + std::to_string(Line_At(other, cut_at)) +
                                             " beschädigt."_ct,
                                         "Die Änderungen trotzdem speichern?"_ct}));
@@ -346,10 +346,13 @@ TEST_F(NchwHostFile, AVerificationOfAnUnknownTypeIsNotLostSilently) {
         platform::Clear_Recorded_Calls();
         platform::Script_Answer("Answer_is_Yes", c.answer);
         if (c.answer) {
-            // Without verifications the manager opens its settings first (cancelled), then
-            // ends with "Bearbeitung beenden": its stored numbers change, the file is written.
+            // Without verifications the manager opens its settings first (cancelled); a change
+            // of the general settings and "Ende Nachweise": the file is written.
             platform::Script_Sheet_Turn([] { return 2; });
-            platform::Script_Sheet_Turn([] { return 11; });
+            platform::Script_Sheet_Turn([] {
+                Nchw_Globals.snow_above_1000 = 1;
+                return 11;
+            });
         }
         EXPECT_EQ(Nchw_Host_Run(file.c_str()), c.status);
         const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
@@ -518,6 +521,26 @@ TEST_F(NchwHostFile, EndingWithoutAChangeOfTheUsersWritesNothing) {
         EXPECT_EQ(j7test::Read_File(file), content);
         EXPECT_EQ(Generations(), 1);  // at opening only
         platform::Clear_Scripted_Answers();
+    }
+}
+
+// A stored selection the manager cannot take as it stands (a collective number -2,
+// which names none; a verification that is not there) is corrected when it opens: that
+// is no change of the user's, and "Ende Nachweise" at once writes nothing (the file was
+// written anew, with "-1 -1 -1 -1" and the verification in the writer's layout).
+TEST_F(NchwHostFile, ASelectionCorrectedAtOpeningIsNoChange) {
+    const std::string args = "\nNACHWEISE-ARGS 0\n0\n1 -1 -1 -1\n";
+    ASSERT_NE(sound.find(args), std::string::npos);
+    for (const char* stored_args : {"\nNACHWEISE-ARGS 0\n0\n-1 -1 -2 -1\n", "\nNACHWEISE-ARGS 0\n0\n7 3 -1 -1\n"}) {
+        SCOPED_TRACE(stored_args);
+        std::string content = kForeignHead + sound + kForeignTail;
+        content.replace(content.find(args), args.size(), stored_args);
+        ASSERT_TRUE(j7test::Write_File(file, content));
+        platform::Clear_Recorded_Calls();
+        platform::Script_Sheet_Turn([] { return 11; });
+        EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+        EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+        EXPECT_EQ(j7test::Read_File(file), content);
     }
 }
 
@@ -811,7 +834,7 @@ TEST_F(NchwHostFile, AfterNoAnotherNameIsProposedAndTheFileItselfAsksAgain) {
         std::vector<std::string> proposed;
         size_t next = 0;
         const std::vector<std::string> chosen = c.chosen;
-        Set_Host_Save_Name_Asker([&proposed, &next, chosen](const std::string& name) {
+        Set_Host_Save_Name_Asker([&proposed, &next, chosen](const std::string& name, const std::string&) {
             proposed.push_back(name);
             return next < chosen.size() ? chosen[next++] : std::string();
         });
@@ -863,7 +886,7 @@ TEST_F(NchwHostFile, ACopyAfterNoIsWrittenAgainstTheActionsInIt) {
     const std::string rows = "          1 1.000000 1.000000 1.350000 1.000000\n          2 ";
     ASSERT_NE(content.find(rows), std::string::npos);  // the standard rule: a row for each action
     const std::string copy = dir.file("Kopie.dat");
-    Set_Host_Save_Name_Asker([copy](const std::string&) { return copy; });
+    Set_Host_Save_Name_Asker([copy](const std::string&, const std::string&) { return copy; });
     ASSERT_TRUE(j7test::Write_File(file, content));
     const std::string path = file;
     Rename(Saving(path, other));

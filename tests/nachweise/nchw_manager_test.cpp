@@ -116,6 +116,116 @@ TEST_F(NchwManager, NumberNameAndActivity) {
     EXPECT_EQ(args.cur_nachweis, 5);
 }
 
+// A number another object of its list holds (another verification; another rule,
+// collective or generation rule of the same verification) is refused on the page with
+// a message that names that object, and the object keeps its number (an extremisation
+// rule numbered 1 beside "1: Standardkombination" was taken and written). A number the
+// objects of another verification hold is free.
+TEST_F(NchwManager, ANumberInUseIsRefusedNamingItsHolder) {
+    NCHW_DATA* v = Nachweis(1, 500, "Tragfähigkeit"_ct);
+    NCHW_DATA* w = Nachweis(2, 500, "Gebrauch");
+    Rule(v, 1, "Standardkombination");
+    NCHW_EXTR* rule = Rule(v, 2, "Wind");
+    Lkom(v, 1, "Lastkollektiv 1");
+    NCHW_LKOM* collective = Lkom(v, 2, "Lastkollektiv 2");
+    Gen(v, 1, "Generierung 1");
+    NCHW_LKOMGEN* generation = Gen(v, 2, "Generierung 2");
+    NCHW_EXTR* other = Rule(w, 3, "Anderswo");
+    struct Case {
+        const char* what;
+        NCHW_MANAGER_ARGS args;
+        int code;
+        std::function<int()> number;
+        std::vector<std::string> message;
+    };
+    auto args_at = [](int nachweis, int extr, int lkom, int lkomgen) {
+        NCHW_MANAGER_ARGS a = Select(nachweis, extr, lkom);
+        a.cur_lkomgen = lkomgen;
+        return a;
+    };
+    const Case cases[] = {
+        {"verification 2 as 1", args_at(2, -1, -1, -1), 13, [w] { return w->number; },
+         {"Die Nummer 1 ist bereits vergeben:", "Nachweis 1: Tragfähigkeit"_ct, "Der Nachweis behält seine Nummer 2."_ct}},
+        {"rule 2 as 1", args_at(1, 2, -1, -1), 25, [rule] { return rule->number; },
+         {"Die Nummer 1 ist bereits vergeben:", "Extremierung 1: Standardkombination",
+          "Die Extremierung behält ihre Nummer 2."_ct}},
+        {"collective 2 as 1", args_at(1, -1, 2, -1), 31, [collective] { return collective->number; },
+         {"Die Nummer 1 ist bereits vergeben:", "Lastkollektiv 1: Lastkollektiv 1", "Das Lastkollektiv behält seine Nummer 2."_ct}},
+        {"generation rule 2 as 1", args_at(1, -1, -1, 2), 43, [generation] { return generation->number; },
+         {"Die Nummer 1 ist bereits vergeben:", "Generierungsvorschrift 1: Generierung 1",
+          "Die Generierungsvorschrift behält ihre Nummer 2."_ct}},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Clear_Recorded_Calls();
+        const int code = c.code;
+        Run({Edit(code, "1"),
+             [code, &c] {
+                 const NCHW_PAGES& p = Nchw_Pages();
+                 const double shown = code == 13 ? p.nchw_number : code == 25 ? p.extr_number : code == 31 ? p.lkom_number : p.gen_number;
+                 EXPECT_EQ(shown, 2.0);  // the field shows the old number again
+                 return 11;
+             }},
+            &c.args);
+        EXPECT_EQ(c.number(), 2);
+        EXPECT_EQ(Message_Lines(), c.message);
+    }
+    // Rule 3 of the other verification as 1: free there.
+    platform::Clear_Recorded_Calls();
+    NCHW_MANAGER_ARGS args = args_at(2, 3, -1, -1);
+    Run({Edit(25, "1"), Code(11)}, &args);
+    EXPECT_EQ(other->number, 1);
+    EXPECT_TRUE(Message_Lines().empty());
+}
+
+// A new rule with a number the chosen verification's rules hold: named, and the sheet
+// waits for another one.
+TEST_F(NchwManager, ANewRuleTakesNoNumberInUse) {
+    NCHW_DATA* v = Nachweis(1, 500, "Tragfähigkeit"_ct);
+    Rule(v, 1, "Standardkombination");
+    NCHW_MANAGER_ARGS args = Select(1);
+    Run({Code(2),
+         [] {
+             EXPECT_EQ(platform::Current_Sheet()->title, "eine neue Extremierung hinzufügen"_ct);
+             platform::Script_Sheet_Edit(Element_Of(5), "1");
+             return 1;
+         },
+         [] {
+             EXPECT_EQ(platform::Current_Sheet()->title, "eine neue Extremierung hinzufügen"_ct);  // still there
+             platform::Script_Sheet_Edit(Element_Of(5), "4");
+             return 1;
+         },
+         Code(11)},
+        &args);
+    EXPECT_EQ(Message_Lines(), (std::vector<std::string>{"Die Nummer 1 ist bereits vergeben:",
+                                                         "Extremierung 1: Standardkombination",
+                                                         "Bitte geben Sie eine andere Nummer ein."}));
+    ASSERT_EQ(v->n_extr, 2);
+    EXPECT_EQ(v->extr_first->number, 1);
+    EXPECT_EQ(v->extr_first->next->number, 4);
+}
+
+// Load cases that carry one number (a file written elsewhere): the manager says so when it
+// opens, before any rule or collective is taken with them; once, not again when it
+// opens where it was left after a cancel.
+TEST_F(NchwManager, NumbersSeveralLoadCasesCarryAreToldAtOpening) {
+    Nachweis(1, 500);
+    Einw_Model.lastfaelle.last->number = 1;  // "q" as a second load case 1
+    NCHW_MANAGER_ARGS args = Select(1);
+    Run({Code(8)}, &args);
+    EXPECT_EQ(Message_Lines(), (std::vector<std::string>{
+                                   "Nummern der Einwirkungen sind mehrfach vergeben:",
+                                   "Die Nummer 1 bezeichnet mehrere Lastfälle: \"g\", \"q\"."_ct,
+                                   "Extremierungen und Lastkollektive, die diese",
+                                   "Nummern nennen, sind nicht eindeutig. Vergeben",
+                                   "Sie in der Verwaltung der Einwirkungen jedem",
+                                   "Objekt eine eigene Nummer.",
+                               }));
+    platform::Clear_Recorded_Calls();
+    Run({Code(8)}, &args);  // opened where it was left
+    EXPECT_TRUE(Message_Lines().empty());
+}
+
 // Copying collective 7 of a verification whose collectives go up to 9 gives number 10.
 TEST_F(NchwManager, CopyingACollective) {
     NCHW_DATA* v = Nachweis(1, 500);

@@ -4,15 +4,19 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <filesystem>
 #include <vector>
 
 #include "../platform_window/sheet_window_fixture.h"
 #include "../platform_window/window_place.h"
+#include "help_window_qt.h"
+#include "helpview.h"
 #include "host_save_dialog.h"
 #include "host_session.h"
 #include "prop_sheet.h"
@@ -202,22 +206,29 @@ TEST_F(ManagerDialogs, ThePictureIsTheSheetAsLastSeen) {
 
 // "Nein" to saving into a file another program changed in the program's own section: the
 // file dialog proposes a name beside the file, and Enter writes the copy there, the file
-// as the other program left it. The file itself typed in all the same, with Qt's
-// "überschreiben?" answered yes, brings the question once more; "Nein" and cancelling
-// the dialog return to the manager, and the file is still the other program's.
-TEST_F(ManagerDialogs, AfterNoTheDialogProposesAnotherNameAndTheFileItselfAsksAgain) {
+// as the other program left it. The file's name typed in, as a person types it, brings
+// the question once more, and nothing else before it: Qt's "existiert bereits … über-
+// schreiben?" came first, two questions in a row about one file. "Nein" and cancelling the
+// dialog return to the manager, and the file is still the other program's. Another file
+// that is there, typed in, is Qt's to ask about: "Ja" writes the copy into it.
+TEST_F(ManagerDialogs, AfterNoTheDialogProposesAnotherNameAndTheFileItselfAsksOnce) {
     j7test::TempDir dir;
     const std::string path = dir.file("Einwirkungen.dat");
     const std::string copy = dir.file("Einwirkungen (Kopie).dat");
+    const std::string elsewhere = dir.file("Anders.dat");
     const std::string other = "\nEINWIRK-2003 7\n 99\n";  // the other program's own section
+    const std::string written = "\nEINWIRK-2003 7\n 1\n";  // the user's, as the first run left it
+    enum class Typed { nothing, the_file, another_file };
     struct Case {
         const char* what;
-        bool typed;  // the file itself typed into the dialog
+        Typed typed;
     };
-    for (const Case c : {Case{"Enter on the name proposed", false}, Case{"the file itself", true}}) {
+    for (const Case c : {Case{"Enter on the name proposed", Typed::nothing}, Case{"the file itself", Typed::the_file},
+                         Case{"another file that is there", Typed::another_file}}) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(copy);
         ASSERT_TRUE(j7test::Write_File(path, "\nEINWIRK-2003 7\n 0\n"));
+        ASSERT_TRUE(j7test::Write_File(elsewhere, "anders\n"));
         QStringList proposed;
         auto no = [](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
@@ -225,8 +236,10 @@ TEST_F(ManagerDialogs, AfterNoTheDialogProposesAnotherNameAndTheFileItselfAsksAg
             EXPECT_TRUE(box->text().contains(QStringLiteral("auch im eigenen Abschnitt EINWIRK-2003."))) << box->text().toStdString();
             box->button(QMessageBox::No)->click();
         };
-        auto dialog = [&proposed, path](bool type_the_file, bool cancel) {
-            return [&proposed, path, type_the_file, cancel](QWidget* w) {
+        // The dialog: the name typed into its name field as a person types it (all of the
+        // field's text replaced) and Enter, or cancelled.
+        auto dialog = [&proposed](const QString& typed, bool cancel) {
+            return [&proposed, typed, cancel](QWidget* w) {
                 auto* ask = qobject_cast<QFileDialog*>(w);
                 ASSERT_NE(ask, nullptr);
                 proposed << ask->selectedFiles().value(0);
@@ -234,26 +247,40 @@ TEST_F(ManagerDialogs, AfterNoTheDialogProposesAnotherNameAndTheFileItselfAsksAg
                     ask->reject();
                     return;
                 }
-                if (type_the_file) ask->selectFile(QFile::decodeName(path.c_str()));
-                // Posted: Qt's question before it replaces a file waits in the key's handling.
-                QWidget* field = ask->focusWidget() ? ask->focusWidget() : ask;
+                auto* field = ask->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(field, nullptr);
+                if (!typed.isEmpty()) {
+                    field->selectAll();
+                    QTest::keyClicks(field, typed);
+                    EXPECT_EQ(field->text(), typed);
+                }
+                // Posted: a question that comes waits in the key's handling.
                 QTimer::singleShot(0, field, [field] { QTest::keyClick(field, Qt::Key_Return); });
             };
         };
-        std::vector<Answers::Step> steps = {no, dialog(c.typed, false)};
-        if (c.typed) {
-            steps.push_back([](QWidget* w) {  // Qt's question before it replaces a file
-                auto* box = qobject_cast<QMessageBox*>(w);
-                ASSERT_NE(box, nullptr);
-                box->button(QMessageBox::Yes)->click();
-            });
+        std::vector<Answers::Step> steps = {no};
+        switch (c.typed) {
+        case Typed::nothing: steps.push_back(dialog(QString(), false)); break;
+        case Typed::the_file:
+            steps.push_back(dialog(QStringLiteral("Einwirkungen.dat"), false));
             steps.push_back(no);
-            steps.push_back(dialog(false, true));
+            steps.push_back(dialog(QString(), true));
             steps.push_back([](QWidget* w) {  // "Sollen sie verworfen werden?"
                 auto* box = qobject_cast<QMessageBox*>(w);
                 ASSERT_NE(box, nullptr);
+                EXPECT_TRUE(box->text().contains(QStringLiteral("verworfen"))) << box->text().toStdString();
                 box->button(QMessageBox::Yes)->click();
             });
+            break;
+        case Typed::another_file:
+            steps.push_back(dialog(QStringLiteral("Anders.dat"), false));
+            steps.push_back([](QWidget* w) {  // Qt's question before it replaces a file
+                auto* box = qobject_cast<QMessageBox*>(w);
+                ASSERT_NE(box, nullptr);
+                EXPECT_TRUE(box->text().contains(QStringLiteral("Anders.dat"))) << box->text().toStdString();
+                box->button(QMessageBox::Yes)->click();
+            });
+            break;
         }
         const size_t expected_steps = steps.size();
         Answers answers(std::move(steps));
@@ -272,13 +299,35 @@ TEST_F(ManagerDialogs, AfterNoTheDialogProposesAnotherNameAndTheFileItselfAsksAg
         EXPECT_EQ(j7test::Read_File(path), other);
         EXPECT_FALSE(std::filesystem::exists(path + ".bak"));
         ASSERT_FALSE(proposed.isEmpty());
-        for (const QString& name : proposed) EXPECT_EQ(name, QFile::decodeName(copy.c_str()));
-        if (c.typed) {
-            EXPECT_FALSE(std::filesystem::exists(copy));
-        } else {
-            EXPECT_EQ(j7test::Read_File(copy), "\nEINWIRK-2003 7\n 1\n");
+        for (const QString& name : proposed) EXPECT_EQ(name.toStdString(), copy);
+        EXPECT_EQ(std::filesystem::exists(copy), c.typed == Typed::nothing);
+        if (c.typed == Typed::nothing) {
+            EXPECT_EQ(j7test::Read_File(copy), written);
         }
+        EXPECT_EQ(j7test::Read_File(elsewhere), c.typed == Typed::another_file ? written : "anders\n");
     }
+}
+
+// "?" of both managers, the help buttons of their sheets and the type help of a
+// verification show their topic of the help file the programs register, the joint
+// program's (they answered "Die Hilfedatei kann nicht gelesen werden.": no help file was
+// registered).
+TEST_F(ManagerDialogs, EveryHelpTopicOfTheManagersHasItsPlaceInTheHelpFile) {
+    const std::string file = platform::Help_File();
+    EXPECT_EQ(std::filesystem::path(file).filename(), "J7_FRAM47.HLP") << file;
+    const std::string shipped = std::string(J7_SOURCE_DIR) + "/data/private/J7_FRAM47.HLP";
+    for (const char* topic : {"XEINW_GLOBAL", "XEINW_RENUMBER", "XEINW_VIEW", "XEINW_ALTGROUPTEXT", "XNCHW_GLOBAL",
+                              "XNCHW_NEWNCHW", "XNCHW_NEWEXTR", "XNCHW_NEWLKOM", "XNCHW_UDEFEXTR", "XNCHW_UDEFLKOM",
+                              "XNCHW_OBJSELECT", "LKOM_GENERATION", "kus_fb", "USER_COMMENT", "NCHW_EC_GZT", "NCHW_EC_GZG",
+                              "NCHW_EC_NL", "NCHW_CHAR1", "NCHW_CHAR2"}) {
+        SCOPED_TRACE(topic);
+        QTextBrowser* help = Help_Window_Show(shipped, topic);
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->property("j7_thema").toString(), QString::fromLatin1(topic));
+        EXPECT_FALSE(help->toPlainText().contains(QStringLiteral("kann nicht gelesen werden")));
+    }
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("j7_hilfe")) delete top;
 }
 
 // The manager opens again after "Nein" to the question whether the changes are to be

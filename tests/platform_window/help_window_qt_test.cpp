@@ -73,6 +73,20 @@ TEST_F(HelpWindowTest, AMissingFileIsSaidInTheWindow) {
     EXPECT_TRUE(b->toPlainText().contains(QStringLiteral("kann nicht gelesen werden"))) << b->toPlainText().toStdString();
 }
 
+// A program that registered no help file: the window says so, and Qt is not asked to open
+// a file without a name (it wrote "QFSFileEngine::open: No file name specified" to
+// stderr).
+TEST_F(HelpWindowTest, NoRegisteredFileIsSaidWithoutAWarning) {
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    QTextBrowser* b = Help_Window_Show("", "XNCHW_GLOBAL");
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(b->toPlainText().contains(QStringLiteral("keine Hilfedatei angemeldet"))) << b->toPlainText().toStdString();
+    EXPECT_TRUE(warnings.filter(QStringLiteral("QFSFileEngine")).isEmpty()) << warnings.join('\n').toStdString();
+}
+
 TEST_F(HelpWindowTest, HelpviewShowsTheWindowOnlyOutsideTheTestMode) {
     j7test::TempDir dir;
     j7test::Write_File(dir.file("J7_FRAM47.HLP"), j7test::Read_File(HILFEDATEI));
