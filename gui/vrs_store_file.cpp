@@ -4,6 +4,9 @@
 #include <cstring>
 #include <ctime>
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "foundation/textfile_trim.h"
 #include "platform/paths.h"
 
@@ -189,6 +192,10 @@ void VRS_Bestand::scan() {
 VRS_Schreiben VRS_Bestand::schreiben(const char* neuer_name, VRS_Schreib_Funktion schreib, void* objekt,
                                      std::uint32_t jetzt) {
     if (datei_.empty()) return VRS_Schreiben::kein_dateiname;
+    // A store the user has write-protected stays as it is, also for a user whom the
+    // system would let replace it anyway (the administrator).
+    const QFileInfo info(QFile::decodeName(datei_.c_str()));
+    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)) return VRS_Schreiben::nicht_schreibbar;
     FILE* alt = std::fopen(datei_.c_str(), "rb");
     if (!alt && (errno != ENOENT || !eintraege_.empty())) return VRS_Schreiben::nicht_lesbar;
     const std::string kopie = datei_ + "~";

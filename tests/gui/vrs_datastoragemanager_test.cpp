@@ -4,6 +4,7 @@
 // entries of other kinds kept byte for byte, pending renames and deletions, the
 // overwrite question, failures of writing and damaged entries.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -651,6 +652,26 @@ TEST_F(StoreDialogTest, AWriteStoppedByAFileSizeLimitLeavesTheFileAsItWas) {
     EXPECT_TRUE(dialog->bestand().aenderungen);
     EXPECT_EQ(Namen(dialog->lw_bearbeiten).first(), QStringLiteral("Umbenannt"));
     EXPECT_EQ(dialog->bestand().eintraege().size(), 12u);
+}
+
+// A store file without its owner's write permission is never replaced, even where the
+// system would allow it (tests run as the administrator): the save says so and the file
+// keeps every byte.
+TEST_F(StoreDialogTest, AWriteProtectedStoreIsLeftAsItWas) {
+    const std::string bytes = Eintrag("BRETTSPERRHOLZ", "Alt", "1700000100", Rumpf("Alt"));
+    schreibe(bytes);
+    ASSERT_EQ(chmod(datei().c_str(), 0444), 0);
+    Setze_Aufbau(objekt, "Neu", Lagen("xyx"));
+    Oeffnen();
+    QString fehler;
+    modal.Answer(Fehler_Gesehen(&fehler));
+    dialog->le_bezeichnung->setText(QStringLiteral("Neu"));
+    dialog->pb_save->click();
+    chmod(datei().c_str(), 0644);
+    EXPECT_EQ(inhalt(), bytes);
+    EXPECT_TRUE(fehler.contains(QStringLiteral("kann nicht geschrieben werden; sie bleibt unverändert")))
+        << fehler.toStdString();
+    EXPECT_EQ(dialog->bestand().eintraege().size(), 1u);
 }
 
 TEST_F(StoreDialogTest, WithoutAUserFolderSavingSaysSo) {
