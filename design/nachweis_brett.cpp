@@ -57,6 +57,15 @@ const double kWurzel3 = std::sqrt(3.0);
 
 double Ec5_Beiwert(double NAD_EC5_PARAMS::*feld) { return Act_NAD_EC5->*feld; }
 
+// A partial factor of an aluminium plate: the EC9 part's, in accidental combinations the
+// EC5 part's factor of accidental situations (1.0 without an EC5 part); `ohne_anhang`
+// without an EC9 part.
+double Aluminium_Teilbeiwert(double NAD_EC9_PARAMS::*feld, double ohne_anhang, int aussergewoehnlich) {
+    if (Act_NAD_EC9 == nullptr) return ohne_anhang;
+    if (aussergewoehnlich != 0) return EC5_Mit_Anhang() ? Act_NAD_EC5->gamma_M_accidental : kGammaMAussergewOhneAnhang;
+    return Act_NAD_EC9->*feld;
+}
+
 // Yield strength of a steel plate of thickness t (that of its thickness range: a plate
 // thicker than the grade's first range yields earlier) or proof strength of an aluminium
 // plate, N/mm²; the first (Eurocode) steel set while an EC5 part is current.
@@ -185,15 +194,11 @@ double Gamma_M0_Stahl(int aussergewoehnlich) {
 }
 
 double Gamma_M2_Aluminium(int aussergewoehnlich) {
-    if (Act_NAD_EC9 == nullptr) return kGammaM2AluminiumOhneAnhang;
-    if (aussergewoehnlich != 0) return EC5_Mit_Anhang() ? Act_NAD_EC5->gamma_M_accidental : kGammaMAussergewOhneAnhang;
-    return Act_NAD_EC9->gamma_M2;
+    return Aluminium_Teilbeiwert(&NAD_EC9_PARAMS::gamma_M2, kGammaM2AluminiumOhneAnhang, aussergewoehnlich);
 }
 
 double Gamma_M0_Aluminium(int aussergewoehnlich) {
-    if (Act_NAD_EC9 == nullptr) return kGammaM0MetallOhneAnhang;
-    if (aussergewoehnlich != 0) return EC5_Mit_Anhang() ? Act_NAD_EC5->gamma_M_accidental : kGammaMAussergewOhneAnhang;
-    return Act_NAD_EC9->gamma_M0;
+    return Aluminium_Teilbeiwert(&NAD_EC9_PARAMS::gamma_M0, kGammaM0MetallOhneAnhang, aussergewoehnlich);
 }
 
 BRETT_FESTIGKEITEN Stossbrett_Festigkeiten(int mat_typ, int guete, int nkl, double t, double b, int quer) {

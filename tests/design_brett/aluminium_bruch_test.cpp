@@ -22,6 +22,7 @@
 // first utilisation; the fracture governs and is 14 %, 13 %, 6 % and 8 % higher: the
 // yield check alone fell 13 %, 12 %, 6 % and 8 % short of it.
 #include "brett_fuge.h"
+#include "design/nachweis_brett.h"
 
 namespace {
 
@@ -173,4 +174,35 @@ TEST(AluminiumBruch, SteelPlatesStayAsTheyWere) {
     EXPECT_EQ(z.f_u_d, 0.0);
     EXPECT_EQ(z.u_u, 0.0);
     EXPECT_NEAR(z.u, ALU_N_D * 1000.0 / (4.0 * ALU_B_NET) / z.f_y_d, TOL_AluminiumBruch);
+}
+
+// The fracture check passes only on a net section and a design strength that are
+// finite positive numbers. 6082 T6/T651, t = 6 mm, n = 67.5 kN/m (σ = 14.36 N/mm²,
+// far below both strengths): a net section with no area or no section modulus, or one
+// that is no number, fails with an infinite utilisation, as does 0.9 f_u / γM2 when
+// γM2 is 0, negative or no number, or infinite (f_u,d = 0, as for a grade with f_u 0).
+TEST(AluminiumBruch, ASectionOrStrengthThatIsNoPositiveNumberNeverPasses) {
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    const double A = 4700.0, W = 4700.0;
+    const struct {
+        double A, W, gamma_M2;
+    } faelle[] = {
+        {0.0, W, 1.25}, {A, 0.0, 1.25}, {-A, W, 1.25}, {A, -W, 1.25}, {NaN, W, 1.25}, {A, NaN, 1.25},
+        {INF, W, 1.25}, {A, W, 0.0},    {A, W, -1.25}, {A, W, NaN},   {A, W, INF},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(::testing::Message() << "A " << f.A << " W " << f.W << " gamma_M2 " << f.gamma_M2);
+        Anhang anhang(true, true, true);
+        anhang.ec9().gamma_M2 = f.gamma_M2;
+        auto d = Aluminiumfuge(STOSSTYP_BRETT_OBEN, AL_6082_T6_BIS_6, 6.0);
+        const LAST_KOMBI k = Alu_Kombination(ALU_N_D);
+        ERGEBNIS_BRETT_EINSEITIG_ZEILE z;
+        BRETT_SPANNUNGEN sp;
+        Stossbrett_Beiwerte(*d, k, k.kled, &z);
+        const double u = Stossbrett_Spannungsnachweis(*d, BRETT_FESTIGKEITEN{}, f.A, f.W,
+                                                      BRETT_SCHNITTGROESSEN{ALU_N_D, 0.0, 0.0, 0.0, 0.0, 0}, &z, &sp);
+        EXPECT_EQ(sp.u_u, INF);
+        EXPECT_EQ(u, INF);
+        EXPECT_EQ(z.u, INF);
+    }
 }
