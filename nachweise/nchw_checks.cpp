@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core_charset.h"
@@ -70,12 +71,19 @@ struct Writer {
     }
 };
 
-// How many entries of a selection table carry the number (imperfections: its amount).
+// The numbers that several entries of a selection table carry (imperfections: their
+// amounts), ascending, each once.
 template <class E>
-int Sel_Count(const SEL_TABLE<E>& table, int number) {
-    int n = 0;
-    for (int i = 0; i < table.count; ++i) n += table.entries[i].number == number;
-    return n;
+std::vector<int> Sel_Shared(const SEL_TABLE<E>& table) {
+    std::vector<int> numbers;
+    numbers.reserve(static_cast<size_t>(std::max(table.count, 0)));
+    for (int i = 0; i < table.count; ++i) numbers.push_back(table.entries[i].number);
+    return Repeated_Numbers(std::move(numbers));
+}
+
+// Whether the number is one of the shared ones (Sel_Shared).
+bool Is_Shared(const std::vector<int>& shared, int number) {
+    return std::binary_search(shared.begin(), shared.end(), number);
 }
 
 // The names of the entries that carry the number: their texts without the number
@@ -96,13 +104,15 @@ std::vector<std::string> Sel_Names(const SEL_TABLE<E>& table, int number) {
 // that name one of them cannot say which.
 template <class E>
 void Shared_Sel_Numbers(Writer& w, const SEL_TABLE<E>& table, const char* plural) {
-    std::vector<int> shared;
-    for (int i = 0; i < table.count; ++i) {
-        const int n = table.entries[i].number;
-        if (Sel_Count(table, n) > 1 && std::find(shared.begin(), shared.end(), n) == shared.end()) shared.push_back(n);
-    }
-    std::sort(shared.begin(), shared.end());
-    for (int n : shared) w.Finding(true, "%s", Shared_Number_Text(n, plural, Sel_Names(table, n)).c_str());
+    for (int n : Sel_Shared(table)) w.Finding(true, "%s", Shared_Number_Text(n, plural, Sel_Names(table, n)).c_str());
+}
+
+// Those of the actions, load cases and imperfections, as the verifications' check and
+// the manager's opening name them.
+void Shared_Load_Numbers(Writer& w) {
+    Shared_Sel_Numbers(w, Lastauswahl.einw, "Einwirkungen");
+    Shared_Sel_Numbers(w, Lastauswahl.lastfall, "Lastfälle"_ct);
+    Shared_Sel_Numbers(w, Lastauswahl.imperf, "Imperfektionen");
 }
 
 // Numbers that several objects of a verification's list (or of the verifications) carry.
@@ -136,9 +146,7 @@ int Nchw_Check_Hint_Colour() { return Nearest_Color_Index(30, 160, 180); }
 namespace {
 
 int State_Findings(Writer& w) {
-    Shared_Sel_Numbers(w, Lastauswahl.einw, "Einwirkungen");
-    Shared_Sel_Numbers(w, Lastauswahl.lastfall, "Lastfälle"_ct);
-    Shared_Sel_Numbers(w, Lastauswahl.imperf, "Imperfektionen");
+    Shared_Load_Numbers(w);
     Shared_List_Numbers(w, "", static_cast<const NCHW_DATA*>(Nchw_Liste.first), "Nachweise");
     for (const NCHW_DATA* v = Nchw_Liste.first; v; v = v->next) {
         if (!(v->active & 1)) {
@@ -169,6 +177,8 @@ int State_Findings(Writer& w) {
 }
 
 int Rule_Findings(Writer& w) {
+    const std::vector<int> shared_cases = Sel_Shared(Lastauswahl.lastfall);
+    const std::vector<int> shared_actions = Sel_Shared(Lastauswahl.einw);
     for (NCHW_DATA* v = Nchw_Liste.first; v; v = v->next) {
         Shared_List_Numbers(w, Owner_Prefix(v).c_str(), static_cast<const NCHW_EXTR*>(v->extr_first), "Extremierungen");
         for (const NCHW_EXTR* e = v->extr_first; e; e = e->next) {
@@ -179,9 +189,9 @@ int Rule_Findings(Writer& w) {
                 const int n = e->rows[i].number;
                 if (std::find(named.begin(), named.end(), n) != named.end()) continue;
                 named.push_back(n);
-                if (e->basis == 1 && Sel_Count(Lastauswahl.lastfall, n) > 1)
+                if (e->basis == 1 && Is_Shared(shared_cases, n))
                     w.Finding(true, "Nachweis %d - Extremierung %d: Der Lastfall %d ist nicht eindeutig.", v->number, e->number, n);
-                else if (e->basis != 1 && Sel_Count(Lastauswahl.einw, n) > 1)
+                else if (e->basis != 1 && Is_Shared(shared_actions, n))
                     w.Finding(true, "Nachweis %d - Extremierung %d: Die Einwirkung %d ist nicht eindeutig.", v->number,
                               e->number, n);
             }
@@ -208,6 +218,8 @@ int Rule_Findings(Writer& w) {
 
 int Collective_Findings(Writer& w) {
     constexpr int kMaxGroups = 100;
+    const std::vector<int> shared_cases = Sel_Shared(Lastauswahl.lastfall);
+    const std::vector<int> shared_imperfs = Sel_Shared(Lastauswahl.imperf);
     for (const NCHW_DATA* v = Nchw_Liste.first; v; v = v->next) {
         Shared_List_Numbers(w, Owner_Prefix(v).c_str(), static_cast<const NCHW_LKOM*>(v->lkom_first), "Lastkollektive");
         Shared_List_Numbers(w, Owner_Prefix(v).c_str(), static_cast<const NCHW_LKOMGEN*>(v->lkomgen_first),
@@ -220,7 +232,7 @@ int Collective_Findings(Writer& w) {
             for (int i = 0; i < k->n_rows; ++i) {
                 const int n = k->rows[i].number;
                 // A number several load cases (imperfections) carry names none of them.
-                if (n > 0 && Sel_Count(Lastauswahl.lastfall, n) > 1) {
+                if (n > 0 && Is_Shared(shared_cases, n)) {
                     w.Finding(true, "Nachweis %d - Lastkollektiv %d: Der Lastfall %d ist nicht eindeutig.", v->number,
                               k->number, n);
                 } else if (n > 0) {
@@ -229,7 +241,7 @@ int Collective_Findings(Writer& w) {
                     else
                         w.Finding(true, "Nachweis %d - Lastkollektiv %d: Der Lastfall %d existiert nicht.", v->number,
                                   k->number, n);
-                } else if (n < 0 && Sel_Count(Lastauswahl.imperf, -n) > 1) {
+                } else if (n < 0 && Is_Shared(shared_imperfs, -n)) {
                     w.Finding(true, "Nachweis %d - Lastkollektiv %d: Die Imperfektion %d ist nicht eindeutig.", v->number,
                               k->number, -n);
                 } else if (n < 0) {
@@ -316,9 +328,7 @@ std::vector<std::string> Nchw_Shared_Load_Numbers() {
     std::vector<std::string> texts;
     int y = 0;
     Writer w{0, &y, &texts};
-    Shared_Sel_Numbers(w, Lastauswahl.einw, "Einwirkungen");
-    Shared_Sel_Numbers(w, Lastauswahl.lastfall, "Lastfälle"_ct);
-    Shared_Sel_Numbers(w, Lastauswahl.imperf, "Imperfektionen");
+    Shared_Load_Numbers(w);
     return texts;
 }
 

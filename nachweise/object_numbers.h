@@ -6,6 +6,7 @@
 // checks name numbers that several objects hold (a file written elsewhere).
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "textfile_trim.h"
@@ -19,15 +20,22 @@ const T* Number_Holder(const T* first, int number, const T* self) {
     return nullptr;
 }
 
+// The numbers that occur more than once, ascending, each once: sorted, so that lists of
+// thousands of load cases take no time asking every object about every other.
+inline std::vector<int> Repeated_Numbers(std::vector<int> numbers) {
+    std::sort(numbers.begin(), numbers.end());
+    std::vector<int> out;
+    for (size_t i = 1; i < numbers.size(); ++i)
+        if (numbers[i] == numbers[i - 1] && (out.empty() || out.back() != numbers[i])) out.push_back(numbers[i]);
+    return out;
+}
+
 // The numbers that several objects of the list hold, ascending, each once.
 template <class T>
 std::vector<int> Shared_Numbers(const T* first) {
-    std::vector<int> out;
-    for (const T* o = first; o; o = o->next)
-        if (Number_Holder(first, o->number, o) && std::find(out.begin(), out.end(), o->number) == out.end())
-            out.push_back(o->number);
-    std::sort(out.begin(), out.end());
-    return out;
+    std::vector<int> numbers;
+    for (const T* o = first; o; o = o->next) numbers.push_back(o->number);
+    return Repeated_Numbers(std::move(numbers));
 }
 
 // The trimmed names of the objects of the list that hold the number, in list order.
