@@ -164,11 +164,12 @@ void Screen_Canvas_Target::Fill_Rect(int x1, int y1, int x2, int y2, const platf
 
 void Screen_Canvas_Target::Line(int x1, int y1, int x2, int y2, int width, const platform::Draw_Style& style) {
     const int w = std::max(1, width);
+    const QRect reach = Inclusive_Rect(x1, y1, x2, y2).adjusted(-w, -w, w, w);
     if (!style.exclusive_or) {
-        Touch(Inclusive_Rect(x1, y1, x2, y2).adjusted(-w, -w, w, w));
+        Touch(reach);
         return Image_Draw_Target::Line(x1, y1, x2, y2, width, style);
     }
-    Exclusive_Or(Inclusive_Rect(x1, y1, x2, y2).adjusted(-w, -w, w, w), style.rgb, [&](QPainter& p) {
+    Exclusive_Or(reach, style.rgb, [&](QPainter& p) {
         p.setPen(QPen(Qt::white, w, Qt::SolidLine, Qt::SquareCap));
         p.drawLine(x1, y1, x2, y2);
     });

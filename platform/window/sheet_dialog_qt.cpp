@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
+#include <utility>
 
 #include "colours.h"
 #include "core_text_qt.h"
@@ -125,17 +126,13 @@ int Sheet_Dialog::Edit() {
     const Qt::MouseButtons held = QApplication::mouseButtons();
     M_LEFT = (held & Qt::LeftButton) ? 1 : 0;
     M_RIGHT = (held & Qt::RightButton) ? 1 : 0;
-    if (pending_) {
-        // An event of the round the last edit ended in: what the person did was written
-        // when the loop ended (and each element writes its own value as it changes), and
-        // the program has acted on it since. The fields show what it made of it (a number
-        // it refused shows the old one again): writing them back would undo that.
-        const int code = *pending_;
-        pending_.reset();
-        Refresh_Values();
-        return code;
-    }
+    // An event of the round the last edit ended in is answered at once: what the person
+    // did was written when the loop ended (and each element writes its own value as it
+    // changes), and the program has acted on it since. The fields show what it made of it
+    // (a number it refused shows the old one again): writing them back would undo that.
+    const std::optional<int> pending = std::exchange(pending_, std::nullopt);
     Refresh_Values();
+    if (pending) return *pending;
     QEventLoop loop;
     loop_ = &loop;
     result_ = 0;

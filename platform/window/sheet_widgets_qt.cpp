@@ -152,7 +152,6 @@ QWidget* Sheet_Dialog::Make_Widget(Element& e) {
         auto* edit = new QLineEdit(this);
         edit->installEventFilter(new Step_Filter(edit, n));
         if (e.kind == Element_Kind::Float) edit->installEventFilter(this);
-
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, n] {
             Element* el = platform::Find_Element(n);
             if (!el || !edit->isModified()) return;
