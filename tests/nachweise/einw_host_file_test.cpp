@@ -763,12 +763,14 @@ TEST_F(EinwHostFile, ANameNeverRunsOverTwoLines) {
     });
     Press(EINW_MGR_END);
     EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    // The line feed is written as '?', as a typed one is stored: the name keeps what
+    // follows it (it was cut there, and "Nutz" came back).
     const std::string first = j7test::Read_File(file);
     EXPECT_EQ(first.find("\nEINWIRK-ARGS 7\xAF"), std::string::npos);
-    EXPECT_NE(first.find("\xAE" "Nutz\xAF\n"), std::string::npos);
+    EXPECT_NE(first.find("\xAE" "Nutz?EINWIRK-ARGS 7\xAF\n"), std::string::npos);
     // A second run reads what the first wrote and writes the same bytes.
     Turn([] {
-        EXPECT_STREQ(Einw_Model.einwirkungen.first->next->name, "Nutz                    ");
+        EXPECT_STREQ(Einw_Model.einwirkungen.first->next->name, "Nutz?EINWIRK-ARGS 7     ");
         return EINW_MGR_NEW_ACTION;
     });
     Press(EINW_MGR_END);
