@@ -139,6 +139,14 @@ TEST_F(LkomGenProgressQt, NothingOfTheBoxStaysUnderTheBoundsWarning) {
     EXPECT_EQ(Key_Offered(), 0);
 }
 
+// The manager's arguments that open it on the rule's page.
+NCHW_MANAGER_ARGS On_The_Page_Of(const NCHW_LKOMGEN* rule) {
+    NCHW_MANAGER_ARGS args = NCHW_MANAGER_ARGS_DEFAULT;
+    args.cur_nachweis = rule->owner ? rule->owner->number : 1;
+    args.cur_lkomgen = rule->number;
+    return args;
+}
+
 // The list of a long rule ("Lastkollektive auflisten" on its page): the rule is generated
 // for the list in a box that stands whole over the manager (it was drawn into the
 // manager's canvas, half behind its tree pane); Esc there shows no list (the collectives
@@ -146,9 +154,7 @@ TEST_F(LkomGenProgressQt, NothingOfTheBoxStaysUnderTheBoundsWarning) {
 TEST_F(LkomGenProgressQt, TheListOfALongRuleShowsItsBoxOverTheManagerAndEscShowsNoList) {
     NCHW_LKOMGEN* rule = Rule_Of_A_Long_Run();
     ASSERT_NE(rule, nullptr);
-    NCHW_MANAGER_ARGS args = NCHW_MANAGER_ARGS_DEFAULT;
-    args.cur_nachweis = 1;
-    args.cur_lkomgen = rule->number;
+    NCHW_MANAGER_ARGS args = On_The_Page_Of(rule);
     QString after_esc;
     When_Shown([&] {
         Set_LkomGen_Clock(Clock_With_Esc);
@@ -172,9 +178,7 @@ TEST_F(LkomGenProgressQt, TheListOfALongRuleShowsItsBoxOverTheManagerAndEscShows
 TEST_F(LkomGenProgressQt, AfterEscAtOpeningTheRuleIsKnownAsNotGenerated) {
     NCHW_LKOMGEN* rule = Rule_Of_A_Long_Run();
     ASSERT_NE(rule, nullptr);
-    NCHW_MANAGER_ARGS args = NCHW_MANAGER_ARGS_DEFAULT;
-    args.cur_nachweis = 1;
-    args.cur_lkomgen = rule->number;
+    NCHW_MANAGER_ARGS args = On_The_Page_Of(rule);
     Set_LkomGen_Clock(Clock_With_Esc);
     When_Shown([] { Click_Code(8); });
     EXPECT_EQ(Nachweis_Manager_Sheet(&args), 0);
