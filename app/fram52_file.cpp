@@ -23,7 +23,7 @@ std::string Text_Token(const char* text, std::size_t max_len) {
     if (token.empty()) token = " ";
     // The bytes that stand for blanks and line ends in a token cannot stand for
     // themselves: ² would read back as a line break.
-    for (char& c : token) c = c == '\t' || c == '\v' || c == '\f' ? ' ' : Token_Text_Byte(c);
+    for (char& c : token) c = Token_Text_Byte(c);
     Protect_Blanks(token.data());
     return token;
 }

@@ -135,8 +135,20 @@ inline constexpr char BYTE_THETA_ALT = '\xB0';
 inline constexpr char BYTE_GE_LIST = '\xF2';
 inline constexpr char BYTE_LE_DECODE = '\xF3';
 
+// Whether the byte shows as a control character (a line feed, a tab, ...): as nothing
+// in a window, and a line feed or carriage return ends the line of a text file. The
+// core's symbol slots below 0x20 (¤ ¶ §) are characters.
+constexpr bool Control_Byte(char b) {
+    const char16_t c = core_charset::Decode_Byte(static_cast<unsigned char>(b));
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
 // The byte that stands inside a quoted text for b: the double quote for the two bytes
-// that open and close a quoted text, else b. Every writer of a quoted text puts its
-// bytes through it, whatever the text holds (typed names never hold those bytes; names
-// read from imports and other programs' files may). See typed_text.h.
-constexpr char Quoted_Text_Byte(char b) { return b == BYTE_QUOTE_OPEN || b == BYTE_QUOTE_CLOSE ? '"' : b; }
+// that open and close a quoted text, '?' for a control byte (a line end would cut the
+// text and take its line's rest for the next field), else b. Every writer of a quoted
+// text puts its bytes through it, whatever the text holds (typed names never hold those
+// bytes; names read from imports and other programs' files may). See typed_text.h.
+constexpr char Quoted_Text_Byte(char b) {
+    if (b == BYTE_QUOTE_OPEN || b == BYTE_QUOTE_CLOSE) return '"';
+    return Control_Byte(b) ? '?' : b;
+}

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core_charset.h"
+
 namespace {
 
 bool Is_White(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
@@ -52,7 +54,11 @@ char Token_Text_Byte(char b) {
     case BYTE_PROTECTED_LF: return '2';
     case BYTE_PROTECTED_CR: return '3';
     case BYTE_PROTECTED_BLANK: return '_';
-    default: return b;
+    // Line ends are written as their own bytes (Protect_Blanks); any other control byte
+    // (a tab ends the token) shows as nothing.
+    case '\n':
+    case '\r': return b;
+    default: return Control_Byte(b) ? '?' : b;
     }
 }
 

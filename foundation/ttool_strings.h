@@ -19,7 +19,8 @@ int Unprotect_Blanks(char* text);
 // The byte that stands in such a token for b: 2, 3 and _ for the bytes that stand for a
 // line feed (², 0xFD), a carriage return (³ of code page 850, 0xFC) and a blank (0xFE,
 // shown as _), else b: a text that held them would read back with line breaks and blanks
-// in their places. Writers of tokens put the text through it before Protect_Blanks.
+// in their places; '?' for a control byte other than a line end (a tab would end the
+// token). Writers of tokens put the text through it before Protect_Blanks.
 char Token_Text_Byte(char b);
 
 // Copies at most n - 1 characters and fills the rest of the n bytes with zeros, so

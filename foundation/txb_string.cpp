@@ -117,13 +117,13 @@ bool Read_Chunk_On_Its_Line(FILE* f, char* chunk, int room, int* got) {
     }
 }
 
-// Past the rest of a chunk's line: blanks, tabs and a carriage return, then its line
-// feed; the file then stands where the next line begins (or at what else follows on
-// this line).
-void Leave_The_Line(FILE* f) {
+// Past the blanks, tabs and line ends (a carriage return of a CR LF file too) before a
+// chunk: the position of what stands there (-1 where the file cannot tell it).
+long Chunk_Start(FILE* f) {
     int c = 0;
-    while ((c = std::fgetc(f)) == ' ' || c == '\t' || c == '\r') {}
-    if (c != '\n' && c != EOF) std::ungetc(c, f);
+    while ((c = std::fgetc(f)) == ' ' || c == '\t' || c == '\r' || c == '\n') {}
+    if (c != EOF) std::ungetc(c, f);
+    return std::ftell(f);
 }
 
 } // namespace
@@ -174,25 +174,23 @@ char* Read_TXB_String_In_Lines(FILE* f, bool* damaged) {
     if (length <= 0) return nullptr;
     Block_Text text(length);
     if (!text.Start()) return nullptr;
-    // The chunks read whole before the damage make the text; the damaged one stays with
-    // its line in the file.
-    char chunk[QUOTED_TOKEN_MAX + 1];
+    // The writer cuts the text into chunks of TXB_CHUNK_MAX bytes, the last one holding
+    // the rest: a chunk of any other length is none of the block's. Where the block's
+    // chunks were lost, that is the line of whatever follows (another program's name
+    // would otherwise be taken for the text's rest, be it shorter than a chunk or not).
+    // The chunks taken whole make the text; the block ends before the first one it
+    // cannot take, which stays with its line in the file.
+    char chunk[TXB_CHUNK_MAX + 1];
     for (int chunks = 0; text.Missing() > 0; ++chunks) {
+        const int expected = text.Missing() < TXB_CHUNK_MAX ? text.Missing() : TXB_CHUNK_MAX;
+        const long at = Chunk_Start(f);
         int got = 0;
-        const int room = text.Missing() < QUOTED_TOKEN_MAX ? text.Missing() : QUOTED_TOKEN_MAX;
-        if (chunks == TXB_CHUNKS_MAX || !Read_Chunk_On_Its_Line(f, chunk, room, &got)) {
+        if (chunks == TXB_CHUNKS_MAX || !Read_Chunk_On_Its_Line(f, chunk, expected, &got) || got != expected) {
+            if (at >= 0) std::fseek(f, at, SEEK_SET);
             *damaged = true;
             break;
         }
         if (!text.Append(chunk, got)) return nullptr;
-        // Every chunk but the last is written full: a shorter one that leaves text
-        // missing was the block's last, and the line after it is another one's (a name
-        // of another program's section would be taken for the text's rest).
-        if (got < TXB_CHUNK_MAX && text.Missing() > 0) {
-            Leave_The_Line(f);
-            *damaged = true;
-            break;
-        }
     }
     return text.Release();
 }

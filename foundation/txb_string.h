@@ -14,7 +14,8 @@ inline constexpr int TXB_CHUNKS_MAX = 100000; // the reader stops after this man
 inline constexpr int TXB_FIRST_CAPACITY = 1024; // bytes the reader allocates before it grows
 
 // Writes the text as a block; a null text writes the length 0 and no chunk. A quote byte
-// of the text is written as the double quote (Quoted_Text_Byte). Returns the
+// of the text is written as the double quote, a control byte other than the line feed
+// as '?' (Quoted_Text_Byte: the byte 0x01 would read back as a line feed). Returns the
 // result of the last formatted write, negative when a write failed.
 int Write_TXB_String(FILE* f, const char* text);
 
@@ -28,13 +29,14 @@ char* Read_TXB_String(FILE* f);
 
 // The same for a block inside a section of a data file that other programs share, where
 // no text may reach past its line (it would take the lines behind it, another program's
-// among them, for its own). Damage sets *damaged and leaves the file where it begins, on
-// its line (a line feed behind it is not consumed): a length line that is not "TXB" and
-// a decimal number on one line, a chunk missing before the announced length is reached,
-// a chunk shorter than TXB_CHUNK_MAX that leaves text missing (the writer fills every
-// chunk but the last; the damage is then on the line after it), a chunk whose line or
-// file ends before its closing byte, a NUL byte in a chunk (a text cannot hold it), a
-// chunk longer than the rest of the announced length or than 255 bytes, more than
-// TXB_CHUNKS_MAX chunks. The text of the chunks read whole before the
-// damage is returned (null for none); a length of 0 or less gives null without damage.
+// among them, for its own). Damage sets *damaged: a length line that is not "TXB" and a
+// decimal number on one line (the file then stands where the damage begins, on its
+// line), or a chunk the block cannot take (the file then stands at its opening byte, or
+// at whatever stands where it was due): a chunk missing before the announced length is
+// reached, a chunk of another length than the writer gives it (TXB_CHUNK_MAX bytes, the
+// last one the rest: a shorter or longer one is another program's line, as where the
+// block's last chunks were lost), a chunk whose line or file ends before its closing
+// byte, a NUL byte in a chunk (a text cannot hold it), more than TXB_CHUNKS_MAX chunks.
+// The text of the chunks taken before the damage is returned (null for none); a length of
+// 0 or less gives null without damage.
 char* Read_TXB_String_In_Lines(FILE* f, bool* damaged);

@@ -327,5 +327,8 @@ void Quote_to_Backquote(char* text) {
 std::string Backquoted(const char* text) {
     std::string out(text ? text : "");
     Quote_to_Backquote(out.data());
+    // A line end would cut the name between its apostrophes.
+    for (char& c : out)
+        if (Control_Byte(c)) c = '?';
     return out;
 }

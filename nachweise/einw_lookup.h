@@ -122,7 +122,7 @@ int Set_Altgroup_Text(int index, const char* text);
 
 // Replaces every "'" by "`" in place (the apostrophe delimits names in the export).
 void Quote_to_Backquote(char* text);
-// A copy of the text (null: "") with every "'" a "`": what the export writes between
-// apostrophes, whatever a name holds (names read from other programs' files may hold
-// the apostrophe, which would end the name early there).
+// A copy of the text (null: "") with every "'" a "`" and every control byte '?': what
+// the export writes between apostrophes, whatever a name holds (names read from other
+// programs' files may hold the apostrophe, which would end the name early there).
 std::string Backquoted(const char* text);

@@ -119,13 +119,13 @@ const Header_Line* Header_At(const std::vector<Header_Line>& headers, long posit
     return nullptr;
 }
 
-// The name as a header holds it: 28 characters on the header's line, so a line break of
-// the name becomes a blank and a quote byte the double quote, as in every quoted text
-// (either would end the header early, and the rest of the name would be read as another
-// entry or as body).
+// The name as a header holds it: 28 characters on the header's line, a control byte ('?'
+// for a line break) and a quote byte (the double quote) as in every quoted text (either
+// would end the header early, and the rest of the name would be read as another entry
+// or as body).
 std::string Header_Name(const char* name) {
     std::string text = Pad_String(name, EINW_DEF_NAME_WIDTH);
-    for (char& c : text) c = c == '\n' || c == '\r' ? ' ' : Quoted_Text_Byte(c);
+    for (char& c : text) c = Quoted_Text_Byte(c);
     return text;
 }
 

@@ -3,6 +3,8 @@
 #include "core_charset.h"
 #include "lastauswahl.h"
 #include "lkomgen.h"
+#include "lkomgen_factor_range.h"
+#include "message_window.h"
 #include "nchw_data.h"
 #include "screen_text.h"
 #include "textfile_trim.h"
@@ -32,6 +34,52 @@ void Factor_Double_Line(int area, int y) {
 void Factor_Head(int area, int x, int y, const char* symbol, const char* index) {
     Add_Text_to_Scrollable_View_Area(area, x, y, symbol, kFactorBold, BLACK_CI, 0);
     Add_Text_to_Scrollable_View_Area(area, x + 9, y + 4, index, kFactorNormal, BLACK_CI, 0);
+}
+
+// Where a field's value stands in the work tables: its row, its column (0 to 3 in the
+// order of a row) and the kind of the row's entry.
+struct Factor_Place {
+    const LKOM_FACTOR_WORK* row = nullptr;
+    int column = 0;
+    const char* entry = "";
+    bool imperfection = false;
+};
+
+bool Find_In(const LKOM_FACTOR_WORK* rows, int n, const double* number, const char* entry, bool imperfection,
+             Factor_Place* place) {
+    for (int i = 0; i < n; ++i) {
+        const double* values[4] = {&rows[i].psi_dom, &rows[i].psi_sub, &rows[i].gamma_sup, &rows[i].gamma_inf};
+        for (int c = 0; c < 4; ++c)
+            if (values[c] == number) {
+                *place = Factor_Place{&rows[i], c, entry, imperfection};
+                return true;
+            }
+    }
+    return false;
+}
+
+// A factor typed into the page: kept within its range; otherwise the message names the
+// factor, its range and the value it keeps, and the field keeps that value.
+bool Check_Typed_Factor(double* number, double old, bool typed_number) {
+    const LKOMGEN_STATE& s = LkomGen_State;
+    Factor_Place f;
+    if (!Find_In(s.action_work, s.n_action_work, number, "Einwirkung", false, &f) &&
+        !Find_In(s.case_work, s.n_case_work, number, "Lastfall", false, &f) &&
+        !Find_In(s.imperf_work, s.n_imperf_work, number, "Imperfektion", true, &f))
+        return true;
+    const Lkom_Factor_Kind kind = Lkom_Factor_Kind_Of(f.column, f.imperfection);
+    if (typed_number && Lkom_Factor_In_Range(kind, *number)) return true;
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Set_Message_Symbol(2, 0, 0, 0);
+    Fill_Message("%s %s, %s:", f.entry, f.row->name, Lkom_Factor_Name(f.column, f.imperfection, s.rule_index).c_str());
+    if (typed_number)
+        Fill_Message("Der Wert %g liegt außerhalb des zulässigen Bereichs (%s)."_ct, *number, Lkom_Factor_Range_Text(kind));
+    else
+        Fill_Message("Die Eingabe ist keine Zahl (zulässig: %s)."_ct, Lkom_Factor_Range_Text(kind));
+    Fill_Message("Der bisherige Wert %.2f bleibt erhalten.", old);
+    Draw_Message();
+    return false;
 }
 
 } // namespace
@@ -103,9 +151,11 @@ void Draw_Factor_Page(int area) {
         Add_Text_to_Scrollable_View_Area(area, 15, y, r.name, kFactorNormal, BLACK_CI, 0);
         int* active = r.valid ? editable : &g_factor_off;
         double* values[4] = {&r.psi_dom, &r.psi_sub, &r.gamma_sup, &r.gamma_inf};
-        for (int c = characteristic ? 2 : 0; c < 4; ++c)
+        for (int c = characteristic ? 2 : 0; c < 4; ++c) {
             Add_Float_Field_to_Scrollable_View_Area(area, 252 + 50 * c, y, r.valid ? values[c] : &g_no_factor,
                                                     "%4.2f", kFactorNormal, BLACK_CI, active);
+            Set_Number_Check_of_Last_Float_Field(area, Check_Typed_Factor);
+        }
     }
     if (t && t->calc_mode == 2 && s.n_imperf_work > 0) {
         y += 10;
@@ -118,6 +168,7 @@ void Draw_Factor_Page(int area) {
             Add_Text_to_Scrollable_View_Area(area, 15, y, r.name, kFactorNormal, BLACK_CI, 0);
             Add_Float_Field_to_Scrollable_View_Area(area, 352, y, r.valid ? &r.gamma_sup : &g_no_factor, "%4.2f",
                                                     kFactorNormal, BLACK_CI, r.valid ? editable : &g_factor_off);
+            Set_Number_Check_of_Last_Float_Field(area, Check_Typed_Factor);
         }
     }
     Show_Scrollable_View_Area(area);

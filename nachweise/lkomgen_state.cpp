@@ -256,6 +256,8 @@ NCHW_LKOMGEN* Store_LkomGen_State(NCHW_DATA* nachweis, NCHW_LKOMGEN* rule) {
     const LKOMGEN_STATE& s = LkomGen_State;
     rule->n_generated = s.N_GENERATED_LKOMS_EXIST > Lkom_Limits.stop_limit ? -s.N_GENERATED_LKOMS_EXIST
                                                                            : s.N_GENERATED_LKOMS_EXIST;
+    // The count of a run Esc stopped is not what the rule yields.
+    rule->not_generated = LkomGen_Run_Cancelled() ? 1 : 0;
     rule->rule_index = s.rule_index;
     rule->kind_index = s.kind_index;
     rule->combination_index = s.combination_index;

@@ -1,6 +1,7 @@
 #include "nchw_checks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "counted_alloc.h"
 #include "extr_tabellen.h"
 #include "lastauswahl.h"
+#include "lkomgen_factor_range.h"
 #include "module_state.h"
 #include "nchw_data.h"
 #include "nchw_objekte.h"
@@ -134,6 +136,50 @@ const char* Folder_Of_Group(int g) {
         if (lf.alt_group == g && lf.folder) return Trim_Copy(lf.folder->name);
     }
     return "";
+}
+
+// The factors of a rule's user tables that the generator takes and that lie outside
+// their ranges (a rule written elsewhere: the page refuses them where they are typed).
+// The generator would put them into the collectives as they are.
+void Rule_Factor_Findings(Writer& w, const NCHW_DATA* v, const NCHW_LKOMGEN* g) {
+    if (g->standard_factors == 1) return;
+    struct Table {
+        const NCHW_FACTOR_ROW* rows;
+        int n;
+        const char* entry;
+        bool imperfection;
+    };
+    const bool by_action = g->factor_mode == 1;
+    const bool imperfections = v->typ && v->typ->calc_mode == 2;
+    const Table tables[] = {
+        {by_action ? g->action_factors : g->case_factors, by_action ? g->n_action_factors : g->n_case_factors,
+         by_action ? "der Einwirkung" : "des Lastfalls", false},
+        {imperfections ? g->imperf_factors : nullptr, imperfections ? g->n_imperf_factors : 0, "der Imperfektion", true},
+    };
+    for (const Table& t : tables) {
+        for (int i = 0; t.rows && i < t.n; ++i) {
+            const NCHW_FACTOR_ROW& r = t.rows[i];
+            const bool taken = t.imperfection ? Find_Imperf_SelEntry(r.number) != nullptr
+                               : by_action    ? Find_Einw_SelEntry(r.number) != nullptr
+                                              : Find_Lastfall_SelEntry(r.number) != nullptr;
+            if (r.mode == 0 || !taken) continue;
+            const double values[4] = {r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf};
+            // The characteristic rules take no ψ; an imperfection has one factor.
+            const int first = t.imperfection || g->rule_index >= 3 ? 2 : 0, last = t.imperfection ? 2 : 3;
+            for (int c = first; c <= last; ++c) {
+                const Lkom_Factor_Kind kind = Lkom_Factor_Kind_Of(c, t.imperfection);
+                if (Lkom_Factor_In_Range(kind, values[c])) continue;
+                const std::string name = Lkom_Factor_Name(c, t.imperfection, g->rule_index);
+                if (!std::isfinite(values[c]))
+                    w.Finding(true, "Nachweis %d - Generierungsvorschrift %d: %s %s %d ist keine Zahl.", v->number,
+                              g->number, name.c_str(), t.entry, r.number);
+                else
+                    w.Finding(true, "Nachweis %d - Generierungsvorschrift %d: %s %s %d ist %g (zulässig %s)."_ct,
+                              v->number, g->number, name.c_str(), t.entry, r.number, values[c],
+                              Lkom_Factor_Range_Text(kind));
+            }
+        }
+    }
 }
 
 } // namespace
@@ -282,6 +328,7 @@ int Collective_Findings(Writer& w) {
                 w.Finding(false, "Nachweis %d - Lastkollektiv %d:  Es sind mehrere Imperfektionen aufgeführt."_ct, v->number,
                           k->number);
         }
+        for (const NCHW_LKOMGEN* g = v->lkomgen_first; g; g = g->next) Rule_Factor_Findings(w, v, g);
     }
     return w.Finish("Lastkollektive");
 }

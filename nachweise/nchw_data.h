@@ -127,6 +127,9 @@ struct NCHW_LKOMGEN {  // one generation rule of load collectives
     int tree_item;
     NCHW_LKOMGEN* prev;
     NCHW_LKOMGEN* next;
+    // 1 where Esc stopped the rule's generation: its count is the one read or stored
+    // before, not what the rule yields (never written).
+    int not_generated;
 };
 
 struct NCHW_DATA {  // one verification

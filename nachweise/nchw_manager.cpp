@@ -315,9 +315,17 @@ void Copy_Collective(NCHW_LKOM* k) {
     Edit_Lkom_Table_Sheet(copy);
 }
 
-// The collectives of a generation rule in the overview, dropped afterwards.
+// The collectives of a generation rule in the overview, dropped afterwards. The rule is
+// generated for the list, in the box that says so; Esc there stops it, and no list is
+// shown (the collectives found so far are not the rule's).
 void List_Rule_Collectives(NCHW_LKOMGEN* g) {
+    Set_Nchw_Progress_Caption("Die Liste der Lastkollektive wird erstellt");
     Run_LkomGen(g, 1);
+    Set_Nchw_Progress_Caption(nullptr);
+    if (LkomGen_Run_Cancelled()) {
+        Reset_Generated_Lkoms();
+        return;
+    }
     NCHW_LKOMGEN* current = Nchw_Current.lkomgen;
     Lkom_Holding.number = 0;
     Nchw_Current.lkom = Lkom_Holding.lkom_first;

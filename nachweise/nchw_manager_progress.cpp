@@ -28,6 +28,21 @@ constexpr int kTextBelow = 30;     // the box's bottom below the bar
 constexpr int kTextBaseline = 22;  // the lower line's baseline below the bar
 constexpr int kLineTop = 9;        // the lower line's top below the bar
 
+// The framed box is drawn onto the screen over every sheet: over the manager, its tree
+// pane would stand over half of it.
+class Over_Sheets {
+public:
+    explicit Over_Sheets(bool framed) : previous_(framed ? Draw_Over_Sheets(1) : -1) {}
+    ~Over_Sheets() {
+        if (previous_ >= 0) Draw_Over_Sheets(previous_);
+    }
+    Over_Sheets(const Over_Sheets&) = delete;
+    Over_Sheets& operator=(const Over_Sheets&) = delete;
+
+private:
+    int previous_;
+};
+
 int Box_Left(const Progress_Bar& b) { return b.x - kBoxMargin; }
 int Box_Right(const Progress_Bar& b) { return b.x + b.width + 2 * kBoxMargin; }
 
@@ -62,6 +77,7 @@ void Open(int x, int y, int width, int framed) {
     b.caption = caption;
     // The box says "abbrechen mit [Esc]": the key is the generator's while it shows.
     Begin_Key_Offer();
+    const Over_Sheets over(framed != 0);
     if (framed) {
         // The box takes the width of its texts, about the same middle.
         const std::string text = Caption(b);
@@ -104,6 +120,7 @@ void Set(double fraction) {
 void Show() {
     Progress_Bar& b = Bar();
     if (!b.open || b.target == b.filled) return;
+    const Over_Sheets over(b.framed != 0);
     pxFgc(b.target > b.filled ? Nearest_Color_Index(0, 0, 160) : GetRMXColor(-1));
     pxRect(b.x + 1 + std::min(b.filled, b.target), b.y + 1, b.x + 1 + std::max(b.filled, b.target), b.y + 6);
     b.filled = b.target;
@@ -135,6 +152,7 @@ void Sheet_Text(Progress_Bar& b, const char* text, int erase) {
 
 void Text(const char* text, int erase) {
     Progress_Bar& b = Bar();
+    const Over_Sheets over(b.open && b.framed);
     if (b.open && b.framed) {
         // The line below the bar: the hint gives way to the count, which names Esc too.
         Box_Line(b, erase ? nullptr : text);
@@ -147,6 +165,7 @@ void Text(const char* text, int erase) {
 void Close() {
     Progress_Bar& b = Bar();
     if (!b.open) return;
+    const Over_Sheets over(b.framed != 0);
     if (b.framed) {
         Restore_Screen_Rectangle(Box_Left(b), b.y - kCaptionAbove, Box_Right(b), b.y + kTextBelow);
     } else {

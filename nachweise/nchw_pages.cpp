@@ -396,6 +396,32 @@ const char* LkomGen_Count_Text(int n) {
     return text;
 }
 
+namespace {
+
+// The count of collectives a rule yields, at "ergeben sich"; too many in red, with the
+// limit and the way on.
+void Draw_LkomGen_Count(const NCHW_LKOMGEN* g, int px, int py) {
+    if (const char* count = LkomGen_Count_Text(g->n_generated)) {
+        Pop_RFont(kBold);
+        pxText(px + 110, py + 138, count, -1);
+        Push_RFont();
+    } else {
+        pxFgc(Nearest_Color_Index(255, 0, 0));
+        pxRect(px + 106, py + 126, px + 280, py + 142);
+        pxFgc(WHITE_CI);
+        Pop_RFont(kBold);
+        pxText(px + 110, py + 138, "zu viele Lastkollektive", -1);
+        Push_RFont();
+        // The limit and the way on.
+        const std::string hint = "(mehr als " + std::to_string(Lkom_Limits.rule_limit) +
+                                 "; Auswahl oder Optionen einschränken)"_ct;
+        pxFgc(BLACK_CI);
+        pxText(px + 10, py + 158, hint.c_str(), -1);
+    }
+}
+
+} // namespace
+
 void Edit_LkomGen_Page(NCHW_LKOMGEN* g) {
     NCHW_PAGES& p = Nchw_Pages();
     NCHW_MANAGER_STATE& m = Nchw_Manager();
@@ -419,25 +445,19 @@ void Edit_LkomGen_Page(NCHW_LKOMGEN* g) {
     pxText(px + 10, py + 76, "für den Nachweis:"_ct, -1);
     if (g->owner) Draw_Bold_Text(px + 120, py + 76, Trim_Copy(g->owner->name));
     pxDrawTransparentDIB("nchwrule.bmp", px + 10, py + 180, px + 110, py + 300, 0, -1, 192, 192, 192);
-    pxText(px + 10, py + 110, "Entsprechend der aktuellen optionalen", -1);
-    pxText(px + 10, py + 124, "Einstellungen der Generierungsvorschrift", -1);
-    pxText(px + 10, py + 138, "ergeben sich", -1);
-    if (const char* count = LkomGen_Count_Text(g->n_generated)) {
+    if (g->not_generated) {
+        // Esc stopped its generation (when the manager opened): the count it holds is not
+        // what it yields.
         Pop_RFont(kBold);
-        pxText(px + 110, py + 138, count, -1);
+        pxText(px + 10, py + 110, "Die Generierungsvorschrift wurde nicht generiert", -1);
         Push_RFont();
+        pxText(px + 10, py + 124, "(abgebrochen mit [Esc]); wie viele Lastkollektive", -1);
+        pxText(px + 10, py + 138, "sich ergeben, ist nicht bekannt.", -1);
     } else {
-        pxFgc(Nearest_Color_Index(255, 0, 0));
-        pxRect(px + 106, py + 126, px + 280, py + 142);
-        pxFgc(WHITE_CI);
-        Pop_RFont(kBold);
-        pxText(px + 110, py + 138, "zu viele Lastkollektive", -1);
-        Push_RFont();
-        // The limit and the way on.
-        const std::string hint = "(mehr als " + std::to_string(Lkom_Limits.rule_limit) +
-                                 "; Auswahl oder Optionen einschränken)"_ct;
-        pxFgc(BLACK_CI);
-        pxText(px + 10, py + 158, hint.c_str(), -1);
+        pxText(px + 10, py + 110, "Entsprechend der aktuellen optionalen", -1);
+        pxText(px + 10, py + 124, "Einstellungen der Generierungsvorschrift", -1);
+        pxText(px + 10, py + 138, "ergeben sich", -1);
+        Draw_LkomGen_Count(g, px, py);
     }
     for (int e : {p.e_gen_number, p.e_gen_name, p.e_list, p.e_edit}) Nchw_Page_Activity(e, 1);
 }

@@ -148,12 +148,18 @@ int Update_All_Nachweise() {
         }
         // Esc in the progress box stops the generation of this rule and of every rule
         // after it: each keeps its rows and its count as they were.
-        for (NCHW_LKOMGEN* g = v->lkomgen_first; g && !cancelled; g = g->next) {
+        for (NCHW_LKOMGEN* g = v->lkomgen_first; g; g = g->next) {
+            if (cancelled) {
+                g->not_generated = 1;
+                continue;
+            }
             Run_LkomGen(g, 1);
             cancelled = LkomGen_Run_Cancelled();
             if (!cancelled) {
                 Store_LkomGen_State(v, g);
                 changed = true;
+            } else {
+                g->not_generated = 1;
             }
             Reset_Generated_Lkoms();
         }

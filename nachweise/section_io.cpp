@@ -90,9 +90,9 @@ long Section_Fault_Offset() { return g_fault_offset; }
 long Section_Left_Out_Offset() { return g_left_out_offset; }
 
 void Write_Quoted_Line(FILE* f, const char* text) {
-    // A name never makes a line of its own: the next reading would take that line for
-    // what it says (a section's keyword, a number).
-    const std::string name(text ? text : "", text ? std::strcspn(text, "\r\n") : 0);
-    Write_Quoted_String(f, name.c_str());
+    // A line end in a name is written as '?' (Quoted_Text_Byte): the name never makes a
+    // line of its own, which the next reading would take for what it says (a section's
+    // keyword, a number), and keeps what follows it.
+    Write_Quoted_String(f, text);
     std::fputc('\n', f);
 }

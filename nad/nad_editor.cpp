@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "command_line_text.h"
 #include "nad_list.h"
 #include "paths.h"
 #include "rmx_env.h"
@@ -17,8 +18,8 @@ const char* NAD_Editor_Pfad() {
 int NAD_Start_Editor() {
     const std::string programm = NAD_Editor_Pfad();
     if (programm.empty()) return NAD_EDITOR_KEIN_ORDNER;
-    const char* aktuell = NAD_Current_Name();
-    const std::string name = aktuell ? aktuell : "";
-    const char* const argv[] = {programm.c_str(), name.c_str(), nullptr};
+    // The editor takes the name in the system's encoding, as from a shell.
+    const QByteArray name = Core_Text_As_Argument(NAD_Current_Name());
+    const char* const argv[] = {programm.c_str(), name.constData(), nullptr};
     return RMXSpawnv(0, programm.c_str(), argv) < 0 ? NAD_EDITOR_NICHT_GESTARTET : NAD_EDITOR_GELAUFEN;
 }

@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <QTimer>
 #include <clocale>
+#include <string>
 
+#include "command_line_text.h"
 #include "nad_list.h"
 #include "nadlux_sheet.h"
 #include "platform_window.h"
@@ -17,11 +19,14 @@ int main(int argc, char** argv) {
     // Annex files are written with a decimal point whatever the user's language.
     std::setlocale(LC_NUMERIC, "C");
     Platform_Window_Install();
-    const char* name = argc > 1 ? argv[1] : nullptr;
+    // The name comes in the system's encoding (typed in a shell, or handed on by the
+    // timber program's annex dialog); the annexes are named in core text.
+    const bool named = argc > 1;
+    const std::string name = named ? Argument_As_Core_Text(QByteArray(argv[1])) : std::string();
     // The sheet runs inside the event loop: a modal window opened before it would not be
     // shown on every platform.
-    QTimer::singleShot(0, [name] {
-        NAD_Set_Current_By_Name(name);
+    QTimer::singleShot(0, [named, name] {
+        NAD_Set_Current_By_Name(named ? name.c_str() : nullptr);
         QApplication::exit(NAD_Lux_Sheet());
     });
     return app.exec();

@@ -142,7 +142,7 @@ void Paint_Scroll_Area(int area);
 // paints it when it moved. Returns 1 when it moved.
 int Scroll_Area_By_Steps(int area, int steps_x, int steps_y);
 // The sheet whose area is being painted now (0: none; drawing then goes to the
-// current sheet).
+// current sheet; -1: onto the screen over every sheet, Draw_Over_Sheets).
 int Painting_Sheet();
 // The area's view size (x2 - x1, y2 - y1).
 int View_Width(const Element& area);

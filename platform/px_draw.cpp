@@ -184,6 +184,19 @@ void pxFlsh() {
     if (T()) T()->Flush();
 }
 
+namespace {
+int g_over_sheets = 0;
+} // namespace
+
+int Draw_Over_Sheets(int on) {
+    Record_Call("Draw_Over_Sheets", {Arg(on)});
+    const int previous = g_over_sheets;
+    g_over_sheets = on ? 1 : 0;
+    return previous;
+}
+
+int Drawing_Over_Sheets() { return g_over_sheets; }
+
 void pxCls() {
     Record_Call("pxCls");
     if (T()) T()->Clear(Style());

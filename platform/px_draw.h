@@ -37,6 +37,11 @@ void pxQVwp(int* x1, int* y1, int* x2, int* y2);
 int pxBuff(int buffer);
 // Shows what was drawn.
 void pxFlsh();
+// While on, drawing goes onto the screen over every sheet, as outside any sheet (a box
+// that must stand whole on top of a sheet and of the windows in it, such as a tree
+// pane); off: onto the current sheet again. Returns the previous setting.
+int Draw_Over_Sheets(int on);
+int Drawing_Over_Sheets();
 // Fills the whole drawing surface with the background colour.
 void pxCls();
 

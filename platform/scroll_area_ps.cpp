@@ -3,6 +3,7 @@
 
 #include "platform_record.h"
 #include "prop_sheet_state.h"
+#include "px_draw.h"
 
 using platform::Arg;
 using platform::Element;
@@ -92,7 +93,7 @@ namespace {
 int painting_sheet = 0;
 } // namespace
 
-int Painting_Sheet() { return painting_sheet; }
+int Painting_Sheet() { return Drawing_Over_Sheets() ? -1 : painting_sheet; }
 
 void Paint_Scroll_Area(int area) {
     Element* a = Area_Of(area);

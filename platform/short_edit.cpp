@@ -1,6 +1,7 @@
 #include "short_edit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -78,8 +79,9 @@ using platform::Arg;
 using platform::E;
 using platform::Record_Call;
 
-int Short_Edit_Float(int x, int y, const char* format, double* value) {
+int Short_Edit_Float_Typed(int x, int y, const char* format, double* value, bool* typed_number) {
     Record_Call("Short_Edit_Float", {Arg(x), Arg(y), Arg(format), value ? Arg(*value) : "(null)"});
+    if (typed_number) *typed_number = true;
     if (!value) return 0;
     const std::string fmt = format ? format : "%g";
     std::string text = platform::Format_Field_Number(fmt, *value);
@@ -87,8 +89,13 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     LAST_SHEET_EDIT_KEY = key;
     if (key == 27) return 0;
     double v = 0;
-    if (platform::Read_Typed_Number(text, &v)) *value = v;
+    if (platform::Read_Typed_Number(text, &v) && std::isfinite(v)) *value = v;
+    else if (typed_number) *typed_number = false;
     return platform::Moves_On(key) ? 1 : 0;
+}
+
+int Short_Edit_Float(int x, int y, const char* format, double* value) {
+    return Short_Edit_Float_Typed(x, y, format, value, nullptr);
 }
 
 int Short_Edit_Text(int x, int y, char* buffer, int visible, int flag) {

@@ -20,6 +20,9 @@
 // Edits *value with its printf format; the field's text starts at (x, y) of the
 // screen.
 int Short_Edit_Float(int x, int y, const char* format, double* value);
+// The same; *typed_number (when given) is false where the text typed is no number
+// (letters, or no finite one): the value then stays, and the caller says so.
+int Short_Edit_Float_Typed(int x, int y, const char* format, double* value, bool* typed_number);
 // Edits the text of buffer, visible characters wide; flag is kept. The buffer takes
 // at most visible characters, or as many as the last Set_Short_Edit_Text_Scrollmode
 // allowed (the buffer must hold that many and the zero).

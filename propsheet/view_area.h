@@ -63,6 +63,12 @@ using SVA_PAINT_FUNC = void (*)(int x1, int y1, int x2, int y2, void* data);
 // Told after an element's value changed: number fields pass 0 and their number
 // pointer, the other kinds their new int value and null.
 using SVA_CHANGE_FUNC = void (*)(int value, double* number);
+// Asked before a number typed into a field is kept: number points at the field's value,
+// which holds what was typed, old is the value before; typed_number is false where the
+// text typed was no number (the value then is the old one). True keeps the value. A
+// check that refuses says why (the caller's message); the field then keeps its old
+// value, and the edit ends there.
+using SVA_NUMBER_CHECK = bool (*)(double* number, double old, bool typed_number);
 
 struct TEXT_BOX_EDITOR;
 
@@ -82,6 +88,7 @@ struct SVA_ELEMENT {
     char* second_text; // own copy of the inactive text or a hint
     SVA_PAINT_FUNC paint;
     SVA_CHANGE_FUNC change;
+    SVA_NUMBER_CHECK check;  // a number field's check of what was typed, or null
     void* user_data; // user box data, mask record, image when set
     void* data;      // value stored by a select text or click area, image when not set, editor, tree image
     void* target;    // where a select text or click area stores its data; the CHOICE_ITEM array
@@ -199,6 +206,9 @@ void Set_Hint_of_Last_Click_Area(int area, const char* text, int font, int colou
 void Set_Visible_Length_of_Last_Text_Field(int area, int n);
 void Set_Inactive_Text_of_Last_Field(int area, const char* text);
 void Set_Change_Callback_of_Last_Element(int area, SVA_CHANGE_FUNC callback);
+// The check of what is typed into the last element, a number field (view_area.h's
+// SVA_NUMBER_CHECK).
+void Set_Number_Check_of_Last_Float_Field(int area, SVA_NUMBER_CHECK check);
 void Set_Font_of_Last_Text_Box(int area, int font);
 // The last choice list takes over its item array (a block of the counted allocation)
 // and frees it with the element.

@@ -408,6 +408,12 @@ void Set_Change_Callback_of_Last_Element(int area, SVA_CHANGE_FUNC callback) {
     }
 }
 
+void Set_Number_Check_of_Last_Float_Field(int area, SVA_NUMBER_CHECK check) {
+    SCROLLABLE_VIEW_AREA* a = Used_Slot(area);
+    SVA_ELEMENT* e = a ? a->last : nullptr;
+    if (e && e->kind == SVA_FLOAT_FIELD) e->check = check;
+}
+
 void Set_Font_of_Last_Text_Box(int area, int font) {
     SVA_ELEMENT* e = Last_Of(area, SVA_TEXT_BOX);
     if (e && e->data) static_cast<TEXT_BOX_EDITOR*>(e->data)->font = font;

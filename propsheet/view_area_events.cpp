@@ -51,6 +51,20 @@ bool Is_Field(const SVA_ELEMENT* e) {
            e->kind == SVA_BITMAP_CHOICE;
 }
 
+// A number field's edit. A field with a check keeps what was typed only where the check
+// takes it; otherwise the old value stays, and the edit ends in this field (the next
+// field of the chain is not opened over the check's message).
+int Edit_Number_Field(SVA_ELEMENT* e, const Place& p) {
+    if (!e->check || !e->number) return Short_Edit_Float(p.sx - 8, p.sy - 14, e->text, e->number);
+    const double old = *e->number;
+    bool typed_number = true;
+    const int r = Short_Edit_Float_Typed(p.sx - 8, p.sy - 14, e->text, e->number, &typed_number);
+    if (typed_number && *e->number == old) return r;
+    if (e->check(e->number, old, typed_number)) return r;
+    *e->number = old;
+    return 0;
+}
+
 // Steps 1 and 3 to 5 of field editing; returns the editor's result r.
 int Edit_Field(SCROLLABLE_VIEW_AREA& a, SVA_ELEMENT* e) {
     const Origin o = Origin_Of(a);
@@ -69,7 +83,7 @@ int Edit_Field(SCROLLABLE_VIEW_AREA& a, SVA_ELEMENT* e) {
         r = Run_Text_Choice_Popup(p.sx, p.sy, e);
         break;
     case SVA_FLOAT_FIELD:
-        r = Short_Edit_Float(p.sx - 8, p.sy - 14, e->text, e->number);
+        r = Edit_Number_Field(e, p);
         break;
     default: // text field
         if (e->y2 < e->aux) Set_Short_Edit_Text_Scrollmode(e->aux);

@@ -167,10 +167,13 @@ void Editors_Qt_Install() {
     h.edit = Edit_In_Place;
     h.menu = Show_Menu;
     h.special_character = Choose_Special_Character;
+    // The text boxes paste: their texts keep line feeds. What they cannot keep is named
+    // under the sheet, as for a typed character.
     h.get_clipboard = [](std::string& text) {
         const QString t = QApplication::clipboard()->text();
         if (t.isEmpty()) return false;
-        text = Typed_Text_Bytes(t, Text_Field::Quoted);
+        text = Typed_Text_Bytes(t, Text_Field::Lines);
+        Tell_Typed_Character(QApplication::activeModalWidget(), t, Text_Field::Lines);
         return true;
     };
     h.set_clipboard = [](const std::string& text) {

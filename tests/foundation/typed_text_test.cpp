@@ -43,8 +43,25 @@ TEST(TypedText, EachFieldKeepsWhatItCanAndSaysWhatItStoresInstead) {
          QStringLiteral("²→2  ‡→3")},
         {"a control character of the core", QStringLiteral("Citroën"), Text_Field::Quoted, "Citro?n",
          QStringLiteral("Citro?n"), QStringLiteral("ë→?")},
-        {"the euro sign as the core converts it", QStringLiteral("5 €"), Text_Field::Quoted, "5 \x80",
-         QStringLiteral("5 Ç"), QStringLiteral("€→Ç")},
+        // The core's conversion gives € the byte of Ç and ñ that of the Greek Ε: the code
+        // page lacks both.
+        {"characters the code page lacks", QStringLiteral("5 € Peña ™"), Text_Field::Quoted, "5 ? Pe?a ?",
+         QStringLiteral("5 ? Pe?a ?"), QStringLiteral("€→?  ñ→?  ™→?")},
+        {"a line break and a tab pasted into a name", QStringLiteral("Wind\nlinks\tOst"), Text_Field::Name,
+         "Wind?links?Ost", QStringLiteral("Wind?links?Ost"), QStringLiteral("Zeilenumbruch→?  Tabulator→?")},
+        {"a carriage return and other control characters", QString::fromUtf16(u"a\r\n\x01\x7F\x0B b", 8),
+         Text_Field::Quoted, "a????? b", QStringLiteral("a????? b"),
+         QStringLiteral("Zeilenumbruch→?  Steuerzeichen→?")},
+        {"a tab in a token", QStringLiteral("BSP\t5s"), Text_Field::Token, "BSP?5s", QStringLiteral("BSP?5s"),
+         QStringLiteral("Tabulator→?")},
+        {"a control character in a Latin-1 text", QStringLiteral("A\tB\nC"), Text_Field::Latin1, "A?B?C",
+         QStringLiteral("A?B?C"), QStringLiteral("Tabulator→?  Zeilenumbruch→?")},
+        // A text of several lines keeps its line feeds; a Windows line end is one line feed.
+        {"line ends in a text of several lines", QStringLiteral("Zeile 1\r\nZeile 2\nZ\t€ »3«"), Text_Field::Lines,
+         "Zeile 1\nZeile 2\nZ?? \"3\"", QStringLiteral("Zeile 1\nZeile 2\nZ?? \"3\""),
+         QStringLiteral("Tabulator→?  €→?  »→\"  «→\"")},
+        {"a lone carriage return in a text of several lines", QStringLiteral("a\rb"), Text_Field::Lines, "a?b",
+         QStringLiteral("a?b"), QStringLiteral("Zeilenumbruch→?")},
         {"an ellipsis the core shows as its plain character", QStringLiteral("a…b"), Text_Field::Quoted, "a_b",
          QStringLiteral("a_b"), QStringLiteral("…→_")},
         {"a character without a byte", QStringLiteral("A╬B"), Text_Field::Quoted, "A?B", QStringLiteral("A?B"),
@@ -80,11 +97,40 @@ TEST(TypedText, NoTypedCharacterGivesAByteItsFieldReserves) {
         const std::string token = Typed_Text_Bytes(typed, Text_Field::Token);
         ASSERT_EQ(token.size(), 1u);
         EXPECT_EQ(Token_Text_Byte(token[0]), token[0]) << static_cast<unsigned>(c);
-        // What is stored shows as what the note says.
-        const QString note = Typed_Text_Note(typed, Text_Field::Quoted);
-        const QString shown = Typed_Text_Shown(typed, Text_Field::Quoted);
-        if (shown == typed) EXPECT_TRUE(note.isEmpty()) << static_cast<unsigned>(c);
-        else EXPECT_TRUE(note.endsWith(QChar(0x2192) + shown)) << static_cast<unsigned>(c);
+        // What is stored shows as what the note says, and nothing stored shows as another
+        // character than typed: a control character or one the code page lacks is '?'.
+        for (Text_Field field : {Text_Field::Quoted, Text_Field::Name, Text_Field::Token, Text_Field::Lines, Text_Field::Latin1}) {
+            const QString note = Typed_Text_Note(typed, field);
+            const QString shown = Typed_Text_Shown(typed, field);
+            if (shown == typed) {
+                EXPECT_TRUE(note.isEmpty()) << static_cast<unsigned>(c);
+                continue;
+            }
+            EXPECT_TRUE(note.endsWith(QChar(0x2192) + shown)) << static_cast<unsigned>(c);
+            const char16_t s = shown.at(0).unicode();
+            EXPECT_TRUE(s == u'?' || (s >= 0x20 && s < 0x7F)) << static_cast<unsigned>(c) << " shown as " << static_cast<unsigned>(s);
+        }
+    }
+}
+
+// The writers hold the line for texts that were not typed (an import, another program's
+// file): a quoted text or a text block never holds a byte that ends its line or shows
+// as nothing, a token never one that ends it; the core's symbols on bytes below the
+// blank (¤ ¶ §) are characters and stay.
+TEST(TypedText, WritersReplaceEveryControlByte) {
+    struct Byte_Case {
+        char byte, quoted, token;
+    };
+    const Byte_Case cases[] = {
+        {'\n', '?', '\n'},  {'\r', '?', '\r'},          // a token protects its line ends
+        {'\t', '?', '?'},    {'\x01', '?', '?'},          // 0x01 is a line feed inside a text block
+        {'\x7F', '?', '?'},  {'\x89', '?', '?'},          // DEL; the control slot of code page 850's ë
+        {'\x0F', '\x0F', '\x0F'}, {'\x14', '\x14', '\x14'}, {'\x15', '\x15', '\x15'},  // ¤ ¶ §
+        {'\xAE', '"', '\xAE'}, {'\x84', '\x84', '\x84'}, {'A', 'A', 'A'},
+    };
+    for (const Byte_Case& c : cases) {
+        EXPECT_EQ(Quoted_Text_Byte(c.byte), c.quoted) << static_cast<int>(static_cast<unsigned char>(c.byte));
+        EXPECT_EQ(Token_Text_Byte(c.byte), c.token) << static_cast<int>(static_cast<unsigned char>(c.byte));
     }
 }
 

@@ -784,7 +784,9 @@ TEST(LayupEntryBody, NamesThroughWritingAndReading) {
         {"a b", "a\xFE" "b", "a b"},
         {" ", "\xFE", ""},  // a lone blank cannot be told from the empty name
         {"Zeile\nzwei\r", "Zeile\xFDzwei\xFC", "Zeile\nzwei\r"},
-        {"Tab\tweg", "Tab\xFEweg", "Tab weg"},
+        // A tab shows as nothing: '?', as the name field stores a typed one (it came back
+        // as a blank).
+        {"Tab\tweg", "Tab?weg", "Tab?weg"},
         {std::string(255, 'n'), std::string(255, 'n'), std::string(255, 'n')},
         // The bytes that stand for line ends and blanks cannot stand for themselves: ²
         // (0xFD) read back as a line feed.

@@ -763,12 +763,14 @@ TEST_F(EinwHostFile, ANameNeverRunsOverTwoLines) {
     });
     Press(EINW_MGR_END);
     EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    // The line feed is written as '?', as a typed one is stored: the name keeps what
+    // follows it (it was cut there, and "Nutz" came back).
     const std::string first = j7test::Read_File(file);
     EXPECT_EQ(first.find("\nEINWIRK-ARGS 7\xAF"), std::string::npos);
-    EXPECT_NE(first.find("\xAE" "Nutz\xAF\n"), std::string::npos);
+    EXPECT_NE(first.find("\xAE" "Nutz?EINWIRK-ARGS 7\xAF\n"), std::string::npos);
     // A second run reads what the first wrote and writes the same bytes.
     Turn([] {
-        EXPECT_STREQ(Einw_Model.einwirkungen.first->next->name, "Nutz                    ");
+        EXPECT_STREQ(Einw_Model.einwirkungen.first->next->name, "Nutz?EINWIRK-ARGS 7     ");
         return EINW_MGR_NEW_ACTION;
     });
     Press(EINW_MGR_END);
@@ -794,19 +796,36 @@ TEST_F(EinwHostFile, AnAnnotationWithItsQuoteLeftOpenEndsAtItsLine) {
     EXPECT_EQ(Einw_Model.einwirkungen.first->next->annotation, nullptr);
 }
 
-// An annotation whose last chunk is shorter than its length announces: the line after it
-// is another program's, even when it holds one quoted token (it was read as the text's
-// rest, "NotizDach", and a save wrote it into the annotation and lost the line). The
-// damage is named with that line; the action keeps what its chunk held, and the line
-// with all after it stays byte for byte.
+// An annotation whose chunk is shorter than its length announces: the writer gives a
+// chunk 100 bytes, the last one the rest, so this line is none of the block's but
+// whatever followed where its chunks were lost, and the line after it is another
+// program's, even when it holds one quoted token (it was read as the text's rest,
+// "NotizDach", and a save wrote it into the annotation and lost the line). The damage is
+// named with the short chunk's line; the action keeps no text, and that line with all
+// after it stays byte for byte.
 TEST_F(EinwHostFile, AnAnnotationShorterThanItsLengthNeverTakesTheNextLine) {
     std::string content = Host_Content();
     const size_t args = content.find("\nEINWIRK-ARGS");
     ASSERT_EQ(content.compare(args - 8, 8, " -1\n -1\n"), 0);
     content.replace(args - 4, 4, " 1 1 TXB9\n\xAENotiz\xAF\n\xAE" "Dach\xAF\n -1\n");
-    ASSERT_NO_FATAL_FAILURE(Expect_Kept_From_Damaged_Line(content, content.find("\xAE" "Dach")));
+    ASSERT_NO_FATAL_FAILURE(Expect_Kept_From_Damaged_Line(content, content.find("\xAE" "Notiz")));
+    EXPECT_EQ(Einw_Model.einwirkungen.first->next->annotation, nullptr);
+}
+
+// An annotation whose last whole chunk holds exactly 100 bytes, the rest lost: the next
+// line holds one token of another program's section, which is shorter than the rest (it
+// was taken for the rest, and the annotation's damage named on the line after it). The
+// damage is named with that line; the action keeps its 100 bytes, and the other
+// program's line with all after it stays byte for byte.
+TEST_F(EinwHostFile, AnAnnotationWhoseLastWholeChunkIsFullNeverTakesTheNextLine) {
+    std::string content = Host_Content();
+    const size_t args = content.find("\nEINWIRK-ARGS");
+    ASSERT_EQ(content.compare(args - 8, 8, " -1\n -1\n"), 0);
+    const std::string hundred(100, 'n');
+    content.replace(args - 4, 4, " 1 1 TXB150\n\xAE" + hundred + "\xAF\n\xAEXEINW_GLOBAL\xAF\n -1\n");
+    ASSERT_NO_FATAL_FAILURE(Expect_Kept_From_Damaged_Line(content, content.find("\xAEXEINW_GLOBAL")));
     ASSERT_NE(Einw_Model.einwirkungen.first->next->annotation, nullptr);
-    EXPECT_STREQ(Einw_Model.einwirkungen.first->next->annotation, "Notiz");
+    EXPECT_EQ(std::string(Einw_Model.einwirkungen.first->next->annotation), hundred);
 }
 
 // A NUL byte in a line ends neither the line nor the reading: the keyword line with a

@@ -290,20 +290,21 @@ TEST_F(EinwirkDefStore, HashLinesThatAreNoHeaderBelongToTheEntryBefore) {
     EXPECT_EQ(Store(), Header(0, 7, "eins") + body + kommentar + Header(1, 3, "neu") + body);
 }
 
-// A name is one line of the header: a line break in it becomes a blank and a quote byte
-// the double quote, as in every quoted text, so neither a save nor a rename can split an
-// entry into two; the index reads the name back as it was written.
+// A name is one line of the header: a line break in it becomes '?' and a quote byte the
+// double quote, as in every quoted text and as the name field says when it is typed, so
+// neither a save nor a rename can split an entry into two; the index reads the name back
+// as it was written.
 TEST_F(EinwirkDefStore, ANameWithALineBreakStaysOneEntry) {
     Model("A");
     const std::string body = Body();
     ASSERT_EQ(Einwirk_Def_Save("eins\n#5 7 \xAE" "zwei"), 1);
     ASSERT_EQ(Read_Einwirk_Def_Index(), 1);
-    EXPECT_EQ(Store(), Header(0, 7, "eins #5 7 \"zwei") + body);
+    EXPECT_EQ(Store(), Header(0, 7, "eins?#5 7 \"zwei") + body);
     ASSERT_EQ(Einwirk_Def_Save("zwei"), 1);
     ASSERT_EQ(Einwirk_Def_Rename(0, "a\r\n#9 1 \xAE" "b\xAF"), 1);
     ASSERT_EQ(Read_Einwirk_Def_Index(), 2);
-    EXPECT_EQ(Store(), Header(0, 7, "a  #9 1 \"b\"") + body + Header(1, 7, "zwei") + body);
-    EXPECT_EQ(std::string(Get_Einw_Def_Entry(0)->name), "a  #9 1 \"b\"" + std::string(28 - 11, ' '));
+    EXPECT_EQ(Store(), Header(0, 7, "a??#9 1 \"b\"") + body + Header(1, 7, "zwei") + body);
+    EXPECT_EQ(std::string(Get_Einw_Def_Entry(0)->name), "a??#9 1 \"b\"" + std::string(28 - 11, ' '));
 }
 
 // Loading a definition replaces the model's group names too: a name the loaded

@@ -13,12 +13,15 @@
 // accompanying} twice, so 14 distinct collectives.
 #include "lkomgen_sheet.h"
 
+#include <functional>
+
 #include "core_charset.h"
 #include "lkom_limits.h"
 #include "lkomgen.h"
 #include "lkomgen_work.h"
 #include "nchw_manager_state.h"
 #include "nchw_sheet_fixture.h"
+#include "short_edit.h"
 #include "view_area.h"
 
 namespace {
@@ -340,6 +343,102 @@ TEST_F(LkomGenSheet, PagesAndTheirTexts) {
     });
     Edit_LkomGen_Sheet(nullptr);
     EXPECT_EQ(v->n_lkomgen, 0);
+}
+
+// The screen point that hits the view-area element matching: a number field bound to a
+// value, or a toggle with its text. False without such an element.
+bool Element_Point(const std::function<bool(const SVA_ELEMENT*)>& match, int* x, int* y) {
+    for (int a = 0; a < SCROLLABLE_VIEW_AREA_COUNT; ++a) {
+        SCROLLABLE_VIEW_AREA* slot = Scrollable_View_Area_Slot(a);
+        if (!slot || slot->handle < 0) continue;
+        for (SVA_ELEMENT* e = slot->first; e; e = e->next) {
+            if (!match(e)) continue;
+            int ox = 0, oy = 0, sx = 0, sy = 0;
+            Get_Screen_Origin_of_Scrollable_View_Area(a, &ox, &oy);
+            Inquire_Scroll_of_Scrollable_View_Area(a, &sx, &sy);
+            *x = ox + e->x1 + 4 - sx;
+            *y = oy + e->y1 - 4 - sy;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A click on the element, as the factor page's next event.
+int Click_Element(const std::function<bool(const SVA_ELEMENT*)>& match) {
+    int x = 0, y = 0;
+    EXPECT_TRUE(Element_Point(match, &x, &y));
+    platform::Script_Mouse_Event(x, y, 1);
+    platform::Script_Mouse_Event(x, y, 0);
+    return 401;
+}
+
+// A click on the number field of the factor and what is typed into it.
+int Type_Factor(double* factor, const std::string& typed, int key) {
+    platform::Script_Short_Edit(typed, key);
+    return Click_Element([factor](const SVA_ELEMENT* e) { return e->kind == SVA_FLOAT_FIELD && e->number == factor; });
+}
+
+// User factors typed into the factor page: a ψ outside 0 to 1, letters and a negative γ
+// are refused where they are typed, with a message that names the factor, its range and
+// the value it keeps, and the collectives and the stored rule carry the factors the page
+// showed (ψ 5 gave 7.50, γF,sup -1 gave -0.50 and -1.00). A factor within its range is
+// taken. Eurocode: Q ψsub 0.7, W γF,sup 1.5.
+TEST_F(LkomGenSheet, UserFactorsOutsideTheirRangesAreRefusedWhereTyped) {
+    LKOMGEN_STATE& s = LkomGen_State;
+    const std::string psi_sub = CT_BYTE_PSI_AS_CAPITAL "sub"_ct;
+    platform::Script_Sheet_Turn([] { return 1004; });
+    platform::Script_Sheet_Turn([] {
+        return Click_Element([](const SVA_ELEMENT* e) {
+            return e->kind == SVA_RADIO_BUTTON && e->text && std::string(e->text) == "benutzerdefiniert";
+        });
+    });
+    platform::Script_Sheet_Turn([&s] {
+        EXPECT_EQ(s.standard_factors, 2);
+        platform::Clear_Recorded_Calls();
+        return Type_Factor(&s.action_work[1].psi_sub, "5", 13);
+    });
+    std::vector<std::vector<std::string>> messages;
+    auto told = [&messages] {
+        messages.push_back(Message_Lines());
+        platform::Clear_Recorded_Calls();
+    };
+    platform::Script_Sheet_Turn([&] {
+        told();
+        return Type_Factor(&s.action_work[1].psi_sub, "abc", 13);
+    });
+    platform::Script_Sheet_Turn([&] {
+        told();
+        return Type_Factor(&s.action_work[2].gamma_sup, "-1", 0);
+    });
+    platform::Script_Sheet_Turn([&] {
+        told();
+        return Type_Factor(&s.action_work[1].psi_sub, "0,5", 0);
+    });
+    platform::Script_Sheet_Turn([&] {
+        told();
+        EXPECT_DOUBLE_EQ(s.action_work[1].psi_sub, 0.5);
+        EXPECT_DOUBLE_EQ(s.action_work[2].gamma_sup, 1.5);
+        return 2;
+    });
+    platform::Script_Sheet_Turn([] { return 10; });  // store the rule
+    Edit_LkomGen_Sheet(nullptr);
+    const std::string kept = "Der bisherige Wert 0.70 bleibt erhalten.";
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0], (std::vector<std::string>{"Einwirkung 2: Q, " + psi_sub + ":",
+                                                     "Der Wert 5 liegt außerhalb des zulässigen Bereichs (von 0 bis 1)."_ct, kept}));
+    EXPECT_EQ(messages[1], (std::vector<std::string>{"Einwirkung 2: Q, " + psi_sub + ":",
+                                                     "Die Eingabe ist keine Zahl (zulässig: von 0 bis 1)."_ct, kept}));
+    EXPECT_EQ(messages[2], (std::vector<std::string>{"Einwirkung 3: W, γF,sup:"_ct,
+                                                     "Der Wert -1 liegt außerhalb des zulässigen Bereichs (ab 0)."_ct,
+                                                     "Der bisherige Wert 1.50 bleibt erhalten."}));
+    EXPECT_TRUE(messages[3].empty());  // 0,5 taken
+    ASSERT_EQ(v->n_lkomgen, 1);
+    const NCHW_LKOMGEN* g = v->lkomgen_first;
+    EXPECT_EQ(g->standard_factors, 2);
+    ASSERT_EQ(g->n_action_factors, 3);
+    EXPECT_DOUBLE_EQ(g->action_factors[1].psi_sub, 0.5);
+    EXPECT_DOUBLE_EQ(g->action_factors[2].gamma_sup, 1.5);
 }
 
 // A verification whose type takes no collectives is refused in the list, and with no

@@ -3,6 +3,8 @@
 // lines, and the check sheet.
 #include "nchw_checks.h"
 
+#include <limits>
+
 #include "core_charset.h"
 #include "counted_alloc.h"
 #include "nchw_objekte.h"
@@ -145,6 +147,52 @@ TEST_F(NchwChecks, CollectivesAndTheFolderGroupsName) {
                            {"Nachweis 4 - Lastkollektiv 3: Die Imperfektion 7 existiert nicht.", 1, black},
                            {"Nachweis 4 - Lastkollektiv 3: Nulleintrag in Nummernspalte.", 1, black},
                        }));
+}
+
+// A generation rule written elsewhere with user factors outside their ranges: ψ 5 of the
+// snow (the collectives carried 5 x 1.5 = 7.50) and γF,sup -1 of the wind (-0.50 and
+// -1.00). Each such factor the generator takes is named in bold; factors of rows without
+// factors, of deleted actions, and the ψ of the characteristic rule are not.
+TEST_F(NchwChecks, FactorsOfAStoredRuleOutsideTheirRangesAreNamed) {
+    Action("G", EINW_KIND_STAENDIG);
+    Action("Schnee", EINW_KIND_VERAENDERLICH, 7);
+    Action("Wind", EINW_KIND_VERAENDERLICH, 8);
+    Tables();
+    NCHW_DATA* v = Nachweis(1, 500);
+    NCHW_LKOMGEN* g = New_LkomGen(v);
+    g->number = 1;
+    g->standard_factors = 0;
+    g->factor_mode = 1;  // per action
+    g->rule_index = 1;
+    g->n_action_factors = 5;
+    g->action_factors = static_cast<NCHW_FACTOR_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", 5, sizeof(NCHW_FACTOR_ROW)));
+    g->action_factors[0] = {1, 1, 1.0, 1.0, 1.35, 1.0};
+    g->action_factors[1] = {2, 1, 1.0, 5.0, 1.5, 0.0};
+    g->action_factors[2] = {3, 1, 1.0, 0.6, -1.0, 0.0};
+    g->action_factors[3] = {4, 1, 9.0, 9.0, -9.0, -9.0};  // no such action
+    g->action_factors[4] = {3, 0, 9.0, 9.0, -9.0, -9.0};  // no factors
+    int y = 0;
+    Check_Nchw_Lkom(area, &y);
+    EXPECT_EQ(Lines(), (std::vector<Check_Line>{
+                           {"Nachweis 1 - Generierungsvorschrift 1: " CT_BYTE_PSI_AS_CAPITAL "sub der Einwirkung 2 ist 5 (zulässig von 0 bis 1)."_ct, 1, black},
+                           {"Nachweis 1 - Generierungsvorschrift 1: γF,sup der Einwirkung 3 ist -1 (zulässig ab 0)."_ct, 1, black},
+                       }));
+    // The characteristic rule takes no ψ; a value that is no number is named as such.
+    g->rule_index = 3;
+    g->action_factors[2].gamma_inf = std::numeric_limits<double>::quiet_NaN();
+    auto rule_findings = [] {
+        std::vector<std::string> out;
+        for (const std::string& t : Nchw_Check_Findings())
+            if (t.find("Generierungsvorschrift") != std::string::npos) out.push_back(t);
+        return out;
+    };
+    EXPECT_EQ(rule_findings(), (std::vector<std::string>{
+                                         "Nachweis 1 - Generierungsvorschrift 1: γF,sup der Einwirkung 3 ist -1 (zulässig ab 0)."_ct,
+                                         "Nachweis 1 - Generierungsvorschrift 1: γF,inf der Einwirkung 3 ist keine Zahl."_ct,
+                                     }));
+    // Standard factors: the rule's tables are not taken.
+    g->standard_factors = 1;
+    EXPECT_TRUE(rule_findings().empty());
 }
 
 // A file written elsewhere with numbers that several objects carry: two actions 1, two

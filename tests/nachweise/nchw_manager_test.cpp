@@ -227,6 +227,31 @@ TEST_F(NchwManager, NumbersSeveralLoadCasesCarryAreToldAtOpening) {
 }
 
 // Copying collective 7 of a verification whose collectives go up to 9 gives number 10.
+// The list of a rule's collectives: the rule is generated for it in a box that says so
+// (it said "Die Lastkollektive werden generiert"), then the list shows them.
+TEST_F(NchwManager, TheListOfARuleSaysWhatItsBoxDoes) {
+    NCHW_DATA* v = Nachweis(1, 500);
+    Build_Lastauswahl_Tables(0);
+    Init_Generator_Tables();
+    NCHW_LKOMGEN* g = New_Standard_LkomGen(v);
+    ASSERT_NE(g, nullptr);
+    NCHW_MANAGER_ARGS args = Select(1);
+    args.cur_lkomgen = g->number;
+    std::string title;
+    Run({[] {
+             platform::Clear_Recorded_Calls();
+             return 45;
+         },
+         [&title] {
+             title = platform::Current_Sheet()->title;
+             return 1;
+         },
+         Code(8)},
+        &args);
+    EXPECT_NE(Find_Text(Texts(), "Die Liste der Lastkollektive wird erstellt: Nachweis 1"), nullptr);
+    EXPECT_EQ(title, "Übersicht über die generierten Lastkollektive entspr. der aktuellen Einstellungen"_ct);
+}
+
 TEST_F(NchwManager, CopyingACollective) {
     NCHW_DATA* v = Nachweis(1, 500);
     NCHW_LKOM* seven = Lkom(v, 7, "sieben");

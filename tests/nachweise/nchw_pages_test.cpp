@@ -212,6 +212,21 @@ TEST_F(NchwPages, GenerationRuleCountTexts) {
     EXPECT_EQ(Activities({43, 44, 45, 46}), (std::vector<int>{1, 1, 1, 1}));
 }
 
+// A rule whose generation Esc stopped: the page says that it was not generated, not the
+// count it holds (it said "... ergeben sich 0 Lastkollektive").
+TEST_F(NchwPages, GenerationRuleNotGenerated) {
+    NCHW_DATA* v = Nachweis(1, 500, "Traglast");
+    NCHW_LKOMGEN* g = Gen(v, 1, "G 1", 0);
+    g->not_generated = 1;
+    Edit_LkomGen_Page(g);
+    for (const char* line : {"Die Generierungsvorschrift wurde nicht generiert",
+                             "(abgebrochen mit [Esc]); wie viele Lastkollektive", "sich ergeben, ist nicht bekannt."})
+        EXPECT_NE(Find_Text(Texts(), line), nullptr) << line;
+    EXPECT_EQ(Find_Text(Texts(), "ergeben sich"), nullptr);
+    EXPECT_EQ(Find_Text(Texts(), "0 Lastkollektive"), nullptr);
+    EXPECT_EQ(Activities({45}), (std::vector<int>{1}));  // the list generates it
+}
+
 // Deleting asks first; on yes the next object of the list becomes current and opens,
 // else the previous one, else the owner; a last verification leaves the empty page.
 TEST_F(NchwPages, DeletingAndThePageThatOpensNext) {

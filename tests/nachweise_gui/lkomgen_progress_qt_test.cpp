@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "lastauswahl.h"
 #include "lkom_limits.h"
@@ -135,6 +137,59 @@ TEST_F(LkomGenProgressQt, NothingOfTheBoxStaysUnderTheBoundsWarning) {
     EXPECT_TRUE(empty);
     EXPECT_TRUE(hidden);
     EXPECT_EQ(Key_Offered(), 0);
+}
+
+// The manager's arguments that open it on the rule's page.
+NCHW_MANAGER_ARGS On_The_Page_Of(const NCHW_LKOMGEN* rule) {
+    NCHW_MANAGER_ARGS args = NCHW_MANAGER_ARGS_DEFAULT;
+    args.cur_nachweis = rule->owner ? rule->owner->number : 1;
+    args.cur_lkomgen = rule->number;
+    return args;
+}
+
+// The list of a long rule ("Lastkollektive auflisten" on its page): the rule is generated
+// for the list in a box that stands whole over the manager (it was drawn into the
+// manager's canvas, half behind its tree pane); Esc there shows no list (the collectives
+// found so far were shown as if complete).
+TEST_F(LkomGenProgressQt, TheListOfALongRuleShowsItsBoxOverTheManagerAndEscShowsNoList) {
+    NCHW_LKOMGEN* rule = Rule_Of_A_Long_Run();
+    ASSERT_NE(rule, nullptr);
+    NCHW_MANAGER_ARGS args = On_The_Page_Of(rule);
+    QString after_esc;
+    When_Shown([&] {
+        Set_LkomGen_Clock(Clock_With_Esc);
+        Click_Code(45);
+        When_Shown([&] {
+            after_esc = QApplication::activeModalWidget()->windowTitle();
+            Click_Code(8);
+        });
+    });
+    EXPECT_EQ(Nachweis_Manager_Sheet(&args), 0);
+    EXPECT_TRUE(LkomGen_Run_Cancelled());
+    EXPECT_EQ(g_window_at_esc, QStringLiteral("screen_canvas_keys"));
+    EXPECT_TRUE(g_window_shown_at_esc);  // drawn over the manager, not into it
+    EXPECT_EQ(after_esc, QStringLiteral("Verwaltung der Nachweise"));
+    EXPECT_EQ(Key_Offered(), 0);
+}
+
+// Esc at opening: the rule is known as not generated, which its page says (it said "...
+// ergeben sich 0 Lastkollektive", the count of a rule never generated), until a whole
+// generation gives its count.
+TEST_F(LkomGenProgressQt, AfterEscAtOpeningTheRuleIsKnownAsNotGenerated) {
+    NCHW_LKOMGEN* rule = Rule_Of_A_Long_Run();
+    ASSERT_NE(rule, nullptr);
+    NCHW_MANAGER_ARGS args = On_The_Page_Of(rule);
+    Set_LkomGen_Clock(Clock_With_Esc);
+    When_Shown([] { Click_Code(8); });
+    EXPECT_EQ(Nachweis_Manager_Sheet(&args), 0);
+    EXPECT_TRUE(LkomGen_Run_Cancelled());
+    EXPECT_EQ(rule->n_generated, 0);
+    EXPECT_EQ(rule->not_generated, 1);
+    Set_LkomGen_Clock(nullptr);
+    When_Shown([] { Click_Code(8); });
+    EXPECT_EQ(Nachweis_Manager_Sheet(&args), 0);
+    EXPECT_EQ(rule->not_generated, 0);
+    EXPECT_EQ(rule->n_generated, 3);
 }
 
 } // namespace
