@@ -22,8 +22,10 @@ unsigned char Core_Byte(char32_t c, Text_Field field) {
     const int b = core_charset::Encode_Char(c);
     if (b < 0) return '?';
     const char byte = static_cast<char>(b);
-    const bool quoted = field == Text_Field::Quoted || field == Text_Field::Name;
+    const bool quoted = field == Text_Field::Quoted || field == Text_Field::Name || field == Text_Field::Report;
     if (quoted && Quoted_Text_Byte(byte) != byte) return static_cast<unsigned char>(Quoted_Text_Byte(byte));
+    // In the report the byte would start a code and show as nothing.
+    if (field == Text_Field::Report && byte == BYTE_INLINE_CODE) return '?';
     if (field == Text_Field::Token && Token_Text_Byte(byte) != byte) return static_cast<unsigned char>(Token_Text_Byte(byte));
     const char16_t shown = core_charset::Decode_Byte(static_cast<unsigned char>(b));
     if (shown == c) return static_cast<unsigned char>(b);
@@ -87,5 +89,8 @@ QString Typed_Text_Note(const QString& typed, Text_Field field) {
         if (!pairs.isEmpty()) pairs += QStringLiteral("  ");
         pairs += typed_char + QChar(0x2192) + shown;
     });
-    return pairs.isEmpty() ? QString() : QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: ") + pairs;
+    if (pairs.isEmpty()) return QString();
+    return (field == Text_Field::Report ? QStringLiteral("Im Bericht werden ersetzt: ")
+                                        : QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: ")) +
+           pairs;
 }

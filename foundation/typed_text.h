@@ -11,7 +11,10 @@
 //   carriage return, so that they cannot stand for themselves;
 // - a Latin-1 text (the data-set store's entry names);
 // - a name of the managers' objects: a quoted text that their export also writes between
-//   apostrophes, so that the apostrophe is stored as the backquote.
+//   apostrophes, so that the apostrophe is stored as the backquote;
+// - a text of the printed report (the remarks): kept whole in its own file, but printed
+//   in core bytes, where 0xAE and 0xAF open and close a quoted text and 0xCE starts an
+//   inline code; the rule of a quoted text, and the inline-code byte as '?'.
 //
 // A character the field keeps is stored as its byte and shows as typed everywhere. Any
 // other character is stored as one plain byte that shows the same in every window, list
@@ -29,7 +32,8 @@
 
 // Name: a quoted text that names an object of the managers, whose export writes names
 // between apostrophes: an apostrophe is stored as the backquote.
-enum class Text_Field { Quoted, Name, Token, Latin1 };
+// Report: what the report prints of a text that its own file keeps as typed.
+enum class Text_Field { Quoted, Name, Token, Latin1, Report };
 
 // The bytes stored for the typed text (one per character; a character beyond the Basic
 // Multilingual Plane is one '?'; the text ends at a NUL).
@@ -37,5 +41,6 @@ std::string Typed_Text_Bytes(const QString& typed, Text_Field field);
 // What every window shows of the stored text.
 QString Typed_Text_Shown(const QString& typed, Text_Field field);
 // Empty when the field keeps every character; otherwise what the field says at once:
-// "Nicht speicherbare Zeichen werden ersetzt: »→"  „→," (each character once).
+// "Nicht speicherbare Zeichen werden ersetzt: »→"  „→," (each character once); for a
+// report text "Im Bericht werden ersetzt: »→"  „→,".
 QString Typed_Text_Note(const QString& typed, Text_Field field);
