@@ -71,6 +71,8 @@ void OptionsDialog::VorbemerkungenClicked() {
     };
     connect(&editor, &QInputDialog::textValueChanged, hinweis, zeigen);
     zeigen(vorbemerkungen);
+    // Wide enough for a line of the report and the note beside the editor's text.
+    editor.resize(editor.sizeHint().expandedTo(QSize(560, 320)));
     if (editor.exec() != QDialog::Accepted) return;
     vorbemerkungen = Vorbemerkungen_Gekuerzt(editor.textValue());
     vorbemerkungen_geaendert = true;

@@ -292,7 +292,9 @@ void Brett_Pruefen(Bericht& b) {
         if (q >= 0) e_z = b.nach(q, "ez = ");
         b.zeile("Momente werden in ein Kr"_ct, kapitel);
         const int exzentrisch = b.zeile("Krafteinleitung: myyn,d = nyym,d t/2 mit t = ", kapitel);
-        if (exzentrisch >= 0) EXPECT_EQ(b.nach(exzentrisch, "t = ").wert, t.wert);
+        if (exzentrisch >= 0) {
+            EXPECT_EQ(b.nach(exzentrisch, "t = ").wert, t.wert);
+        }
         b.zeile("Beanspruchung in x-Richtung", kapitel);
     }
     const int nadelholz = b.zeile("Stoßbrett aus Nadelholz"_ct, kapitel);
