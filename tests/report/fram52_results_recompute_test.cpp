@@ -167,6 +167,7 @@ struct Bericht {
     std::set<int> geprueft;
     Tabelle kombis;
     int typ = 0;
+    bool aluminium = false;  // an aluminium plate prints its two checks
 
     // The line that holds `teil` (from `ab`), marked as checked; -1 without one.
     int zeile(const std::string& teil, int ab = 0) {
@@ -306,6 +307,30 @@ void Brett_Pruefen(Bericht& b) {
         b.zeile("Faktor 0.6:", kapitel);
     }
 
+    // An aluminium plate's two checks and the governing one state their arithmetic:
+    // "... = a / b = c" or "... = 0.9 * a / b = c".
+    for (const char* teil : {"Aluminium ", "Bruch des Nettoquerschnitts: fu,d", "Ma\xE1gebend (Nr "}) {
+        const int i = b.zeile(teil, kapitel);
+        EXPECT_EQ(i >= 0, b.aluminium) << teil;
+        if (i < 0) continue;
+        const std::string& z = b.text[i];
+        const size_t letztes = z.rfind(" = ");
+        const size_t davor = z.rfind(" = ", letztes - 1);
+        ASSERT_NE(davor, std::string::npos) << z;
+        std::vector<Zahl> ein;
+        for (const std::string& w : Woerter(z.substr(davor + 3, letztes - davor - 3))) {
+            Zahl x;
+            if (Als_Zahl(w, &x)) ein.push_back(x);
+        }
+        ASSERT_TRUE(ein.size() == 2 || ein.size() == 3) << z;
+        Zahl c;
+        const std::vector<std::string> rest = Woerter(z.substr(letztes + 3));
+        ASSERT_TRUE(!rest.empty() && Als_Zahl(rest[0], &c)) << z;
+        EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x.size() == 3 ? x[0] * x[1] / x[2] : x[0] / x[1]; },
+                         ein, c))
+            << z;
+    }
+
     const Tabelle t_brett = Tabelle_Ab(b.roh, kapitel);
     ASSERT_FALSE(t_brett.zeilen.empty());
     for (const auto& [nr, zeile] : t_brett.zeilen) {
@@ -436,11 +461,12 @@ class FormelnNachgerechnet : public ::testing::TestWithParam<Fall> {};
 TEST_P(FormelnNachgerechnet, EveryFormulaLineGivesThePrintedNumbers) {
     r3test::Position position;
     auto d = r4test::Berechnet(GetParam().typ, position, false, GetParam().anpassen);
-    ASSERT_FALSE(d->ergebnisse.isEmpty()) << "the joint must be calculable";
+    ASSERT_FALSE(d->ergebnisse.isEmpty()) << "the joint must be calculable; code " << d->code_verbindung;
     d->druck.flags |= DRUCK_ALLE_KOMBIS;
     const std::string liste = r4test::Ergebnisse(*d);
     Bericht b;
     b.typ = d->stoss.stosstyp;
+    b.aluminium = d->stoss.brett_mat_typ == MAT_ALUMINIUMBLECH && b.typ <= 2;
     b.roh = r4test::Zeilen(liste);
     for (const std::string& z : b.roh) b.text.push_back(Ohne_Codes(z));
     b.kombis = Tabelle_Ab(b.roh, b.zeile("Lastfallkombinationen"));
@@ -476,6 +502,13 @@ const Fall FAELLE[] = {
          d.stoss.brett_dicke = 8.0;
      }},
     {"type 1, a moment as a couple", 1, [](FRAM52_DATA& d) { d.lastfaelle[0].m_yy = 0.6; }},
+    {"type 1, bolts in an aluminium plate", 1,
+     [](FRAM52_DATA& d) {
+         d.vm.passbolzen = 0;
+         d.stoss.brett_mat_typ = MAT_ALUMINIUMBLECH;
+         d.stoss.brett_mat_guete = 42;  // 6082 T6/T651 up to 6 mm
+         d.stoss.brett_dicke = 6.0;
+     }},
     {"type 2, softwood boards, three rows alternating", 2, nullptr},
     {"type 2, plywood boards, one row, a moment and a transverse force", 2,
      [](FRAM52_DATA& d) {
