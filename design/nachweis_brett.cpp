@@ -44,8 +44,12 @@ constexpr double kNadelholzZug = 0.6;
 // Rolling shear strength of softwood as a multiple of f_t,90,k.
 constexpr double kRollschub = 2.0;
 
-// A bolt that is not a fitted bolt sits in a hole this much wider, mm.
-constexpr double kLochspiel = 1.0;
+// Clearance of a bolt hole that is not a fitted bolt's, mm: in timber at most 1 mm
+// (EN 1995-1-1 10.4.3(1)); in a steel plate up to max(2 mm, 0.1 d) (10.4.3(2)), taken
+// for aluminium plates alike.
+constexpr double kLochspielHolz = 1.0;
+constexpr double kLochspielBlechMin = 2.0;
+constexpr double kLochspielBlechAnteil = 0.1;
 
 // Shear stresses of a rectangular section: 1.5 × V / A, with V in kN and A in mm².
 constexpr double kSchub = 1500.0;
@@ -233,9 +237,15 @@ BRETT_FESTIGKEITEN Stossbrett_Festigkeiten(int mat_typ, int guete, int nkl, doub
     return f;
 }
 
+double Stossbrett_Lochdurchmesser(int vm_typ, int passbolzen, double d, int brett_mat_typ) {
+    if (vm_typ != VM_BOLZEN || passbolzen != 0) return d;
+    if (Is_Mat_Metallblech(brett_mat_typ)) return d + std::max(kLochspielBlechMin, kLochspielBlechAnteil * d);
+    return d + kLochspielHolz;
+}
+
 int FRAM52_DATA::Stossbrett_Nettoquerschnitt(int along, double* breite, double* flaeche, double* widerstandsmoment,
                                              double* traegheitsmoment) const {
-    const double h = vm.d + ((vm.typ == VM_BOLZEN && vm.passbolzen == 0) ? kLochspiel : 0.0);
+    const double h = Stossbrett_Lochdurchmesser(vm.typ, vm.passbolzen, vm.d, stoss.brett_mat_typ);
     const double t = stoss.brett_dicke;
     const double b = along != 0 ? 1000.0 - h * 1000.0 / stoss.a1 : (stoss.brett_breite - stoss.reihen * 2.0 * h) * 0.5;
     if (breite) *breite = b;

@@ -13,22 +13,27 @@ constexpr bool Plain_Ascii(char16_t c) { return c >= 0x20 && c < 0x7F; }
 // Whether the character is a control character: it shows as nothing, or breaks the line.
 constexpr bool Control_Char(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
+// Whether the field keeps its line feeds (a text of several lines, the report's remarks).
+constexpr bool Keeps_Lines(Text_Field field) { return field == Text_Field::Lines || field == Text_Field::Report; }
+
 // What a window shows for the byte.
 char16_t Shown(unsigned char b, Text_Field field) {
     return field == Text_Field::Latin1 ? static_cast<char16_t>(b) : core_charset::Decode_Byte(b);
 }
 
-// The byte of a character in a core text (Quoted, Name, Token, Lines): the conversion's
+// The byte of a character in a core text (Quoted, Name, Token, Lines, Report): the conversion's
 // byte where it shows as the character and may stand in the field; otherwise the plain
 // character it shows as, or '?'.
 unsigned char Plain_Core_Byte(char32_t c, Text_Field field) {
-    if (c == '\n' && field == Text_Field::Lines) return '\n';
+    if (c == '\n' && Keeps_Lines(field)) return '\n';
     if (Control_Char(c)) return '?';
     if (c == 0xAB || c == 0xBB) return '"';  // « »: their bytes open and close a quoted text
     const int b = core_charset::Encode_Char(c);
     if (b < 0) return '?';
     const char byte = static_cast<char>(b);
     if (field != Text_Field::Token && Quoted_Text_Byte(byte) != byte) return static_cast<unsigned char>(Quoted_Text_Byte(byte));
+    // In the report the byte would start a code and show as nothing.
+    if (field == Text_Field::Report && byte == BYTE_INLINE_CODE) return '?';
     if (field == Text_Field::Token && Token_Text_Byte(byte) != byte) return static_cast<unsigned char>(Token_Text_Byte(byte));
     const char16_t shown = core_charset::Decode_Byte(static_cast<unsigned char>(b));
     if (shown == c) return static_cast<unsigned char>(b);
@@ -67,7 +72,7 @@ void Each_Typed_Char(const QString& typed, Text_Field field, F f) {
             continue;
         }
         // The line end of another system: its line feed follows.
-        if (field == Text_Field::Lines && c == QLatin1Char('\r') && i + 1 < n && typed.at(i + 1) == QLatin1Char('\n'))
+        if (Keeps_Lines(field) && c == QLatin1Char('\r') && i + 1 < n && typed.at(i + 1) == QLatin1Char('\n'))
             continue;
         f(QString(c), field == Text_Field::Latin1 ? Latin1_Byte(c.unicode()) : Core_Byte(c.unicode(), field));
     }
@@ -111,5 +116,8 @@ QString Typed_Text_Note(const QString& typed, Text_Field field) {
         if (!pairs.isEmpty()) pairs += QStringLiteral("  ");
         pairs += name + QChar(0x2192) + shown;
     });
-    return pairs.isEmpty() ? QString() : QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: ") + pairs;
+    if (pairs.isEmpty()) return QString();
+    return (field == Text_Field::Report ? QStringLiteral("Im Bericht werden ersetzt: ")
+                                        : QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: ")) +
+           pairs;
 }

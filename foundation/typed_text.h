@@ -13,7 +13,10 @@
 //   apostrophes, so that the apostrophe is stored as the backquote;
 // - a text of several lines (annotations, comments): a text block of quoted chunks, in
 //   which a line feed is kept (a carriage return before it is the line end of another
-//   system and is dropped).
+//   system and is dropped);
+// - a text of the printed report (the remarks): kept whole in its own file, but printed
+//   in core bytes, where 0xAE and 0xAF open and close a quoted text and 0xCE starts an
+//   inline code; the rule of a text of several lines, and the inline-code byte as '?'.
 //
 // A character the field keeps is stored as its byte and shows as typed everywhere. Any
 // other character is stored as one plain byte that shows the same in every window, list
@@ -31,7 +34,10 @@
 #include <QString>
 #include <string>
 
-enum class Text_Field { Quoted, Name, Token, Latin1, Lines };
+// Name: a quoted text that names an object of the managers, whose export writes names
+// between apostrophes: an apostrophe is stored as the backquote.
+// Report: what the report prints of a text that its own file keeps as typed.
+enum class Text_Field { Quoted, Name, Token, Latin1, Lines, Report };
 
 // The bytes stored for the typed text (one per character, but for the carriage return
 // of a line end in a text of several lines; a character beyond the Basic Multilingual
@@ -41,5 +47,6 @@ std::string Typed_Text_Bytes(const QString& typed, Text_Field field);
 QString Typed_Text_Shown(const QString& typed, Text_Field field);
 // Empty when the field keeps every character; otherwise what the field says at once:
 // "Nicht speicherbare Zeichen werden ersetzt: »→"  „→,  Zeilenumbruch→?" (each
-// character once; a control character by its name).
+// character once; a control character by its name); for a report text
+// "Im Bericht werden ersetzt: »→"  „→,".
 QString Typed_Text_Note(const QString& typed, Text_Field field);

@@ -1,8 +1,11 @@
 #include "optionsdialog.h"
 
+#include <QBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 
 #include "app/druckeinstellungen.h"
+#include "foundation/typed_text.h"
 #include "helpview.h"
 #include "ui_optionsdialog.h"
 
@@ -50,11 +53,28 @@ void OptionsDialog::data2maske() {
 }
 
 void OptionsDialog::VorbemerkungenClicked() {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getMultiLineText(this, tr("Vorbemerkungen"), tr("Text:"), vorbemerkungen, &ok);
-    if (!ok) return;
-    vorbemerkungen = Vorbemerkungen_Gekuerzt(text);
+    QInputDialog editor(this);
+    editor.setWindowTitle(tr("Vorbemerkungen"));
+    editor.setLabelText(tr("Text:"));
+    editor.setOption(QInputDialog::UsePlainTextEditForTextInput);
+    editor.setTextValue(vorbemerkungen);
+    // The remarks file keeps every character, the report cannot print some of them: the
+    // editor says at once what the report prints instead.
+    auto* hinweis = new QLabel(&editor);
+    hinweis->setObjectName(QStringLiteral("lb_Bericht_Ersatz"));
+    hinweis->setWordWrap(true);
+    if (auto* box = qobject_cast<QBoxLayout*>(editor.layout())) box->insertWidget(box->count() - 1, hinweis);
+    const auto zeigen = [hinweis](const QString& text) {
+        const QString note = Typed_Text_Note(text, Text_Field::Report);
+        hinweis->setText(note);
+        hinweis->setVisible(!note.isEmpty());
+    };
+    connect(&editor, &QInputDialog::textValueChanged, hinweis, zeigen);
+    zeigen(vorbemerkungen);
+    // Wide enough for a line of the report and the note beside the editor's text.
+    editor.resize(editor.sizeHint().expandedTo(QSize(560, 320)));
+    if (editor.exec() != QDialog::Accepted) return;
+    vorbemerkungen = Vorbemerkungen_Gekuerzt(editor.textValue());
     vorbemerkungen_geaendert = true;
 }
 

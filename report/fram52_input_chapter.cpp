@@ -2,14 +2,14 @@
 #include "fram52_input_chapter.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 
-#include "app/ctext_convert.h"
 #include "app/fram52_data.h"
 #include "catalogues/mat_names.h"
 #include "clt/clt_access.h"
 #include "clt/clt_designation.h"
 #include "clt/clt_section.h"
+#include "foundation/typed_text.h"
 #include "lqt_codes.h"
 #include "lqt_heading.h"
 #include "lqt_paragraph.h"
@@ -59,12 +59,12 @@ void Platte_Beschreibung(FILE* f, PLATTE_DATA& platte, int art, int guete, doubl
 
 void Vorbemerkungen(FILE* f, const DRUCKEINSTELLUNGEN& druck) {
     if (!(druck.flags & DRUCK_VORBEMERKUNGEN) || !f || druck.vorbemerkungen.isEmpty()) return;
-    char* text = QString_to_CText(druck.vorbemerkungen);
-    if (!text) return;
+    // The remarks file keeps every character; the report prints what the options
+    // dialog announced while they were typed.
+    const std::string text = Typed_Text_Bytes(druck.vorbemerkungen, Text_Field::Report);
     Lqt_Para_Printf(f, LQT_IC_EMPHASIS "Vorbemerkungen\n"_ct);
-    Print_Wrapped_Text(f, text);
+    Print_Wrapped_Text(f, text.c_str());
     Lqt_Para_End(f);
-    std::free(text);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 // "Der Nachweis kann nicht geführt werden ==>" and the reason instead of its notes,
 // table and verdict, and the summary then does not say "ok.".
 #include <cstdio>
+#include <string>
 #include <type_traits>
 
 #include "app/fram52_data.h"
@@ -114,13 +115,18 @@ bool Nachweise_Gefuehrt(const FRAM52_DATA& d);
 // next call.
 const char* Anzahl_pro_Meter(double abstand);
 
+// A length (mm) of a note as the engineer re-checks it: whole millimetres when it is
+// one to 0.05 mm, else one decimal.
+std::string Ergebnis_Laenge(double mm);
+
 // Notes that several chapters share: the joint length the results refer to; the
 // spacing and the fasteners (`was`: "Verbindungsmittel", "Verbindungsmittelpaare") per
-// metre; and, when the one-board joint took a moment as a force couple (moment mode −1
-// of the board block), which moments and the raised normal force, the board's own
-// eccentricity moment only with `brettmoment`.
+// metre, per row and in all `reihen` rows when there are several, per board with
+// `je_brett`; and, when a combination of the one-board joint has a moment that the
+// board takes as a force couple, which moments and the raised normal force, the
+// board's own eccentricity moment only with `brettmoment`.
 void Ergebnis_Fugenlaenge(FILE* f);
-void Ergebnis_Abstand(FILE* f, double abstand, const char* was);
+void Ergebnis_Abstand(FILE* f, double abstand, const char* was, int reihen = 1, bool je_brett = false);
 void Ergebnis_Kraeftepaar(FILE* f, const FRAM52_DATA& d, bool brettmoment);
 
 // A picture of the program's pictures as a graphic block of its own: extents in cm,

@@ -8,11 +8,14 @@
 // of its two checks governs, with its values.
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "app/fram52_data.h"
 #include "catalogues/alguete.h"
 #include "catalogues/mat_typ.h"
+#include "catalogues/vm_typ.h"
 #include "design/berechnung.h"
+#include "design/nachweis_brett.h"
 #include "design/vm_praedikate.h"
 #include "ergebnis_zahl.h"
 #include "fram52_results.h"
@@ -94,8 +97,9 @@ int Brett_Tabelle(Brett_Art art, bool beidseitig, ERGEBNIS_SPALTE* sp) {
     int c = 0;
     if (!metall) sp[c++] = {"k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR ""_ct, "-", 5, 2, 0, S::k_mod};
     if (beidseitig) {
-        sp[c++] = {"n" LQT_IC_SUBSCRIPT "yym,d" LQT_IC_REGULAR ""_ct, "kN", 7, 3, 0, S::n_yym};
-        sp[c++] = {"m" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR ""_ct, "kNm", 7, 3, 0, S::m_yy};
+        // One board's forces per metre of joint.
+        sp[c++] = {"n" LQT_IC_SUBSCRIPT "yym,d" LQT_IC_REGULAR ""_ct, "kN/m", 7, 3, 0, S::n_yym};
+        sp[c++] = {"m" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR ""_ct, "kNm/m", 7, 3, 0, S::m_yy};
     } else {
         sp[c++] = {"n" LQT_IC_SUBSCRIPT "yym,d" LQT_IC_REGULAR ""_ct, "kN/m", 6, 2, 0, S::n_yym};
         sp[c++] = {"m" LQT_IC_SUBSCRIPT "yyn,d" LQT_IC_REGULAR ""_ct, "kNm/m", 7, 3, 0, S::m_yy};
@@ -137,16 +141,39 @@ int Brett_Tabelle(Brett_Art art, bool beidseitig, ERGEBNIS_SPALTE* sp) {
     return c;
 }
 
-// Under the table of a softwood board: its bending and transverse-shear columns hold
-// strengths across the grain.
-void Nadelholz_Festigkeiten(FILE* f, int mat_typ) {
-    if (mat_typ != MAT_NADELHOLZ) return;
+// Under the table of a softwood board: its tension, bending and transverse-shear columns
+// hold strengths across the grain, each k_mod of its row · f_k / γM; the tensile
+// strength (and with it the bending strength) is 0.6 f_t,90,k, a factor that the
+// engineer cannot find in the grade's table and that is therefore named with its reason.
+template <class Block>
+void Nadelholz_Festigkeiten(FILE* f, const FRAM52_DATA& d, const Block& e, const ERGEBNIS_ZEILEN& zeilen) {
+    if (d.stoss.brett_mat_typ != MAT_NADELHOLZ || zeilen.anzahl <= 0) return;
+    const double gamma = e.zeile[e.max_group][e.max_slot].gamma_M;
+    std::string andere;
+    for (int r = 0; r < zeilen.anzahl && andere.empty(); ++r) {
+        const double g = e.zeile[zeilen.gruppe[r]][zeilen.slot[r]].gamma_M;
+        if (Ergebnis_Zahl(g, 2) != Ergebnis_Zahl(gamma, 2))
+            andere = ", in außergewöhnlichen Kombinationen "_ct + Ergebnis_Zahl(g, 2);
+    }
     Lqt_Paragraph(f,
-                  "Stoßbrett aus Nadelholz: f" LQT_IC_SUBSCRIPT "m,d" LQT_IC_REGULAR " und f" LQT_IC_SUBSCRIPT
-                  "v" SENKRECHT ",d" LQT_IC_REGULAR " sind Festigkeiten quer zur Faser (f" LQT_IC_SUBSCRIPT "m,d"
-                  LQT_IC_REGULAR " = f" LQT_IC_SUBSCRIPT "t,d" LQT_IC_REGULAR " aus f" LQT_IC_SUBSCRIPT "t,90,k"
-                  LQT_IC_REGULAR ", f" LQT_IC_SUBSCRIPT "v" SENKRECHT ",d" LQT_IC_REGULAR
-                  " = Rollschubfestigkeit aus 2 f" LQT_IC_SUBSCRIPT "t,90,k" LQT_IC_REGULAR ")"_ct);
+                  "Stoßbrett aus Nadelholz, beansprucht quer zur Faser, mit k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR
+                  " der Zeile und γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " = %s%s:"_ct,
+                  Ergebnis_Zahl(gamma, 2).c_str(), andere.c_str());
+    Lqt_Paragraph(f,
+                  "f" LQT_IC_SUBSCRIPT "t,d" LQT_IC_REGULAR " = f" LQT_IC_SUBSCRIPT "m,d" LQT_IC_REGULAR " = 0.6 k"
+                  LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " f" LQT_IC_SUBSCRIPT "t,90,k" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT
+                  "M" LQT_IC_REGULAR " mit f" LQT_IC_SUBSCRIPT "t,90,k" LQT_IC_REGULAR " = %s " N_MM2 ""_ct,
+                  Ergebnis_Zahl(e.f_t_90_k, 2).c_str());
+    Lqt_Paragraph(f,
+                  "Faktor 0.6: Querzug wirkt im ganzen Brett über die Fugenlänge; Abminderung für das große "
+                  "beanspruchte Volumen (EN 1995-1-1, 6.1.3(1))"_ct);
+    Lqt_Paragraph(f,
+                  "f" LQT_IC_SUBSCRIPT "c,d" LQT_IC_REGULAR " = k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " f"
+                  LQT_IC_SUBSCRIPT "c,90,k" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " mit f"
+                  LQT_IC_SUBSCRIPT "c,90,k" LQT_IC_REGULAR " = %s " N_MM2 ", f" LQT_IC_SUBSCRIPT "v" SENKRECHT ",d"
+                  LQT_IC_REGULAR " = k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " 2 f" LQT_IC_SUBSCRIPT "t,90,k"
+                  LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " (Rollschub)"_ct,
+                  Ergebnis_Zahl(e.f_c_k, 2).c_str());
 }
 
 // Under the table of an aluminium sheet: its two checks with the design strengths of
@@ -191,6 +218,23 @@ void Querschnittswerte(FILE* f, double A, double W, double I, const char* zusatz
                   Ergebnis_Zahl(A, 0).c_str(), Ergebnis_Zahl(W, 0).c_str(), Ergebnis_Zahl(I, 0).c_str(), zusatz);
 }
 
+// The hole that the net section loses per spacing and the net width it leaves, so that
+// A_n = t b_n, W_n = t² b_n / 6 and I_n = t³ b_n / 12 can be re-checked.
+void Lochabzug(FILE* f, const FRAM52_DATA& d, double b_net) {
+    const VM_DATA& vm = d.vm;
+    const double loch = Stossbrett_Lochdurchmesser(vm.typ, vm.passbolzen, vm.d, d.stoss.brett_mat_typ);
+    const char* regel = "d"_ct;
+    if (vm.typ == VM_BOLZEN && vm.passbolzen == 0)
+        regel = Is_Mat_Metallblech(d.stoss.brett_mat_typ) ? "d + max(2 mm, 0.1 d), größtes Bolzenloch im Blech"_ct
+                                                          : "d + 1 mm, Bolzenloch im Holz"_ct;
+    Lqt_Paragraph(f,
+                  "Lochdurchmesser d" LQT_IC_SUBSCRIPT "L" LQT_IC_REGULAR " = %s mm (%s), b" LQT_IC_SUBSCRIPT "n"
+                  LQT_IC_REGULAR " = 1000 - d" LQT_IC_SUBSCRIPT "L" LQT_IC_REGULAR " 1000 / e" LQT_IC_SUBSCRIPT "x"
+                  LQT_IC_REGULAR " = %s mm/m mit e" LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR " = %s mm, t = %s mm"_ct,
+                  Ergebnis_Zahl(loch, 1).c_str(), regel, Ergebnis_Zahl(b_net, 1).c_str(),
+                  Ergebnis_Laenge(d.stoss.a1).c_str(), Ergebnis_Laenge(d.stoss.brett_dicke).c_str());
+}
+
 } // namespace
 
 void FRAM52_DATA::Print_Ergebnisse_DecklageEinseitig(FILE* f_lqt) {
@@ -203,18 +247,18 @@ void FRAM52_DATA::Print_Ergebnisse_DecklageEinseitig(FILE* f_lqt) {
         Lqt_Paragraph(f,
                       "m" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR " wird erhöht um: q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR
                       " e" LQT_IC_SUBSCRIPT "z" LQT_IC_REGULAR " mit e" LQT_IC_SUBSCRIPT "z" LQT_IC_REGULAR
-                      " = %.0lf mm"_ct,
-                      e.e_Z);
+                      " = %s mm"_ct,
+                      Ergebnis_Laenge(e.e_Z).c_str());
     const ERGEBNIS_ZEILEN zeilen = Ergebnis_Zeilen(*this, e.max_group, e.max_slot);
     const Brett_Art art = Art_des_Bretts(stoss.brett_mat_typ);
     ERGEBNIS_SPALTE spalten[BRETT_SPALTEN];
     const int c = Brett_Tabelle<ERGEBNIS_BRETT_EINSEITIG>(art, false, spalten);
-    if (art == Brett_Art::holz) {
+    if (art == Brett_Art::holz)
         Lqt_Paragraph(f, LQT_IC_UNDERSCORE "Beanspruchung in x-Richtung (Fugenrichtung)"_ct);
-        Querschnittswerte(f, e.A_x, e.W_x, e.I_x, "");
-    }
+    Querschnittswerte(f, e.A_x, e.W_x, e.I_x, "");
+    Lochabzug(f, *this, e.b_net_x);
     Ergebnis_Tabelle(f, *this, zeilen, spalten, c, BRETT_SPALTEN);
-    Nadelholz_Festigkeiten(f, stoss.brett_mat_typ);
+    Nadelholz_Festigkeiten(f, *this, e, zeilen);
     if (art == Brett_Art::aluminium && zeilen.anzahl > 0)
         Aluminium_Nachweise(f, stoss.brett_mat_guete, kombinationen.gruppe[e.max_group].kombi[e.max_slot].nummer,
                             e.zeile[e.max_group][e.max_slot]);
@@ -227,22 +271,25 @@ void FRAM52_DATA::Print_Ergebnisse_DecklageBeidseitig(FILE* f_lqt) {
     Lqt_Heading(f, 2, "%s", "Nachweis der eingelassenen Stoßbretter"_ct);
     if (Nachweis_Nicht_Gefuehrt(f, *this, KAPITEL_BRETT_BEIDSEITIG)) return;
     Querschnittswerte(f, e.A_x, e.W_x, e.I_x, " (Nachweis für ein Stoßbrett)"_ct);
+    Lochabzug(f, *this, e.b_net_x);
+    // Both boards are checked, the couple raising the one and easing the other; the row
+    // holds the board that governs.
     Lqt_Paragraph(f,
-                  "n" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR " wird erhöht um: m" LQT_IC_SUBSCRIPT "d" LQT_IC_REGULAR
-                  " / e" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " mit e" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR
-                  " = %.0lf mm"_ct,
-                  e.z_M);
+                  "n" LQT_IC_SUBSCRIPT "yym,d" LQT_IC_REGULAR " = n" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR "/2 ± m"
+                  LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR " / e" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " mit e"
+                  LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " = %s mm (je Stoßbrett, das maßgebende der beiden)"_ct,
+                  Ergebnis_Laenge(e.z_M).c_str());
     Lqt_Paragraph(f,
-                  "m" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR " = q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR "/2 e"
-                  LQT_IC_SUBSCRIPT "z" LQT_IC_REGULAR " + n" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR " t/2 mit e"
-                  LQT_IC_SUBSCRIPT "z" LQT_IC_REGULAR " = %.0lf mm"_ct,
-                  e.e_Z);
+                  "m" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR " = |n" LQT_IC_SUBSCRIPT "yym,d" LQT_IC_REGULAR
+                  "| t/2 + |q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR "|/2 e" LQT_IC_SUBSCRIPT "z" LQT_IC_REGULAR
+                  " mit t = %s mm, e" LQT_IC_SUBSCRIPT "z" LQT_IC_REGULAR " = %s mm (je Stoßbrett)"_ct,
+                  Ergebnis_Laenge(stoss.brett_dicke).c_str(), Ergebnis_Laenge(e.e_Z).c_str());
     const ERGEBNIS_ZEILEN zeilen = Ergebnis_Zeilen(*this, e.max_group, e.max_slot);
     const Brett_Art art = Art_des_Bretts(stoss.brett_mat_typ);
     ERGEBNIS_SPALTE spalten[BRETT_SPALTEN];
     const int c = Brett_Tabelle<ERGEBNIS_BRETT_BEIDSEITIG>(art, true, spalten);
     Ergebnis_Tabelle(f, *this, zeilen, spalten, c, BRETT_SPALTEN);
-    Nadelholz_Festigkeiten(f, stoss.brett_mat_typ);
+    Nadelholz_Festigkeiten(f, *this, e, zeilen);
     if (art == Brett_Art::aluminium && zeilen.anzahl > 0)
         Aluminium_Nachweise(f, stoss.brett_mat_guete, kombinationen.gruppe[e.max_group].kombi[e.max_slot].nummer,
                             e.zeile[e.max_group][e.max_slot]);

@@ -106,16 +106,23 @@ void FRAM52_DATA::Print_Ergebnisse_Vollgewindeschrauben(FILE* f_lqt) {
     if (Nachweis_Nicht_Gefuehrt(f, *this, KAPITEL_VGS)) return;
     Lqt_Paragraph(f, "Die Ergebnisse beziehen sich auf auf je ein Schraubenkreuz (2 Schrauben)");
     Ergebnis_Abstand(f, stoss.a1, "Verbindungsmittelpaare");
-    Lqt_Paragraph(f, "U" LQT_IC_SUBSCRIPT "Fv" LQT_IC_REGULAR "  = F" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR
-                     " / (2 F" LQT_IC_SUBSCRIPT "v,Rd" LQT_IC_REGULAR ")"_ct);
-    Lqt_Paragraph(f, "U" LQT_IC_SUBSCRIPT "Fax" LQT_IC_REGULAR " = (F" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " + F"
-                     LQT_IC_SUBSCRIPT "z,d" LQT_IC_REGULAR ") / (sqrt(2) F" LQT_IC_SUBSCRIPT "ax,Rd" LQT_IC_REGULAR
+    Lqt_Paragraph(f,
+                  "F" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR " = n" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR " e"
+                  LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR ", F" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " = n" LQT_IC_SUBSCRIPT
+                  "yy,d" LQT_IC_REGULAR " e" LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR ", F" LQT_IC_SUBSCRIPT "z,d"
+                  LQT_IC_REGULAR " = q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " e" LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR
+                  ", M" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " = m" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR " e"
+                  LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR " (je Schraubenkreuz)"_ct);
+    Lqt_Paragraph(f, "U" LQT_IC_SUBSCRIPT "Fv" LQT_IC_REGULAR "  = |F" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR
+                     "| / (2 F" LQT_IC_SUBSCRIPT "v,Rd" LQT_IC_REGULAR ")"_ct);
+    // The more loaded screw of the cross governs whatever the signs of the two forces:
+    // their magnitudes add.
+    Lqt_Paragraph(f, "U" LQT_IC_SUBSCRIPT "Fax" LQT_IC_REGULAR " = (|F" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR "| + |F"
+                     LQT_IC_SUBSCRIPT "z,d" LQT_IC_REGULAR "|) / (sqrt(2) F" LQT_IC_SUBSCRIPT "ax,Rd" LQT_IC_REGULAR
                      ")"_ct);
-    Lqt_Paragraph(f, "U" LQT_IC_SUBSCRIPT "kom" LQT_IC_REGULAR " = (F" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR
-                     " / (2 F" LQT_IC_SUBSCRIPT "v,Rd" LQT_IC_REGULAR "))" LQT_IC_SUPERSCRIPT "2" LQT_IC_REGULAR
-                     " + ((F" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " + F" LQT_IC_SUBSCRIPT "z,d" LQT_IC_REGULAR
-                     ") / (sqrt(2) F" LQT_IC_SUBSCRIPT "ax,Rd" LQT_IC_REGULAR "))" LQT_IC_SUPERSCRIPT "2" LQT_IC_REGULAR
-                     ""_ct);
+    Lqt_Paragraph(f, "U" LQT_IC_SUBSCRIPT "kom" LQT_IC_REGULAR " = U" LQT_IC_SUBSCRIPT "Fv" LQT_IC_REGULAR
+                     LQT_IC_SUPERSCRIPT "2" LQT_IC_REGULAR " + U" LQT_IC_SUBSCRIPT "Fax" LQT_IC_REGULAR
+                     LQT_IC_SUPERSCRIPT "2" LQT_IC_REGULAR ""_ct);
     Ergebnis_Skizze(f, "bspv_wirkg_fgkr", 5.75, 2.85);
 
     const ERGEBNIS_ZEILEN zeilen = Ergebnis_Zeilen(*this, erg_vgs.max_group, erg_vgs.max_slot);
@@ -136,7 +143,11 @@ void FRAM52_DATA::Print_Ergebnisse_RothoBlaasSLOT(FILE* f_lqt) {
     if (Nachweis_Nicht_Gefuehrt(f, *this, KAPITEL_SLOT)) return;
     Ergebnis_Fugenlaenge(f);
     Ergebnis_Abstand(f, stoss.a1, "Verbindungsmittel");
-    Lqt_Paragraph(f, "U  = F" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR " / F" LQT_IC_SUBSCRIPT "v,Rd" LQT_IC_REGULAR ""_ct);
+    // In the names of the table's columns, so that the line can be re-checked there;
+    // the force counts by its magnitude.
+    Lqt_Paragraph(f, "F" LQT_IC_SUBSCRIPT "x,d" LQT_IC_REGULAR " = n" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR " e"
+                     LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR " (je Verbinder)"_ct);
+    Lqt_Paragraph(f, "U  = |F" LQT_IC_SUBSCRIPT "x,d" LQT_IC_REGULAR "| / F" LQT_IC_SUBSCRIPT "x,Rd" LQT_IC_REGULAR ""_ct);
     const ERGEBNIS_ZEILEN zeilen = Ergebnis_Zeilen(*this, erg_slot.max_group, erg_slot.max_slot);
     Ergebnis_Tabelle(f, *this, zeilen, SLOT_SPALTEN, static_cast<int>(std::size(SLOT_SPALTEN)), VERBINDER_SPALTEN);
     Ergebnis_Urteil(f, GEGENSTAND_VERBINDUNG, erg_slot.u_max);
@@ -146,9 +157,15 @@ void FRAM52_DATA::Print_Ergebnisse_X_FIX_C(FILE* f_lqt) {
     FILE* f = f_lqt;
     Lqt_Heading(f, 2, "Nachweis der X-fix C%s - Verbinder", stoss.stosstyp == STOSSTYP_XFIX_C45 ? "45" : "90");
     if (Nachweis_Nicht_Gefuehrt(f, *this, KAPITEL_XFIX)) return;
-    Lqt_Paragraph(f, "U" LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR "  = F" LQT_IC_SUBSCRIPT "x,d" LQT_IC_REGULAR " / F"
+    Lqt_Paragraph(f,
+                  "F" LQT_IC_SUBSCRIPT "x,d" LQT_IC_REGULAR " = n" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR " e"
+                  LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR ", F" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " = n" LQT_IC_SUBSCRIPT
+                  "yy,d" LQT_IC_REGULAR " e" LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR " mit e" LQT_IC_SUBSCRIPT "x"
+                  LQT_IC_REGULAR " = %s mm (je Verbinder)"_ct,
+                  Ergebnis_Laenge(stoss.a1).c_str());
+    Lqt_Paragraph(f, "U" LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR "  = |F" LQT_IC_SUBSCRIPT "x,d" LQT_IC_REGULAR "| / F"
                      LQT_IC_SUBSCRIPT "x,Rd" LQT_IC_REGULAR ""_ct);
-    Lqt_Paragraph(f, "U" LQT_IC_SUBSCRIPT "y" LQT_IC_REGULAR "  = F" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " / F"
+    Lqt_Paragraph(f, "U" LQT_IC_SUBSCRIPT "y" LQT_IC_REGULAR "  = |F" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR "| / F"
                      LQT_IC_SUBSCRIPT "y,Rd" LQT_IC_REGULAR ""_ct);
     Lqt_Paragraph(f, "U" LQT_IC_SUBSCRIPT "kom" LQT_IC_REGULAR "  = U" LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR "² + U"
                      LQT_IC_SUBSCRIPT "y" LQT_IC_REGULAR "²"_ct);

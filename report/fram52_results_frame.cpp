@@ -39,6 +39,22 @@ bool Zeile_Aktiv(const LAST_KOMBI_TABELLE& t, int g, int s) {
            t.gruppe[g].kombi[s].aktiv != 0;
 }
 
+// Whether an active combination has a moment that one board takes as a force couple
+// (one that opens the joint on the board's face), as the calculation decides it.
+bool Mit_Kraeftepaar(const FRAM52_DATA& d) {
+    const int typ = d.stoss.stosstyp;
+    const LAST_KOMBI_TABELLE& t = d.kombinationen;
+    for (int g = 0; g < KOMBI_GRUPPEN; ++g)
+        for (int s = 0; s < KOMBI_SLOTS; ++s) {
+            if (!Zeile_Aktiv(t, g, s)) continue;
+            const double m = t.gruppe[g].kombi[s].m_yy_d;
+            if ((typ == STOSSTYP_BRETT_OBEN && m < -MOMENT_GRENZE_RAHMEN) ||
+                (typ == STOSSTYP_BRETT_UNTEN && m > MOMENT_GRENZE_RAHMEN))
+                return true;
+        }
+    return false;
+}
+
 // The combination's forces as the combinations table shows them.
 enum KOMBI_KRAFT { KRAFT_N_YY, KRAFT_M_YY, KRAFT_Q_Y, KRAFT_N_XY, KRAEFTE };
 
@@ -127,23 +143,52 @@ void Ergebnis_Fugenlaenge(FILE* f) {
     Lqt_Paragraph(f, "%s", "Die Ergebnisse beziehen sich auf eine Fuge von 1 m Länge"_ct);
 }
 
-void Ergebnis_Abstand(FILE* f, double abstand, const char* was) {
-    Lqt_Paragraph(f, "Bei einem Verbindungsmittelabstand von %.0lf mm ergeben sich %s %s pro Meter", abstand,
-                  Anzahl_pro_Meter(abstand), was);
+std::string Ergebnis_Laenge(double mm) {
+    if (std::isfinite(mm) && std::fabs(mm - std::round(mm)) < 0.05) return Ergebnis_Zahl(std::round(mm), 0);
+    return Ergebnis_Zahl(mm, 1);
+}
+
+void Ergebnis_Abstand(FILE* f, double abstand, const char* was, int reihen, bool je_brett) {
+    const std::string a = Ergebnis_Laenge(abstand);
+    const std::string je_reihe = Anzahl_pro_Meter(abstand);
+    if (reihen <= 1) {
+        Lqt_Paragraph(f, "Bei einem Verbindungsmittelabstand von %s mm ergeben sich %s %s pro Meter%s", a.c_str(),
+                      je_reihe.c_str(), was, je_brett ? " und Stoßbrett"_ct : "");
+        return;
+    }
+    // Each row holds one fastener per spacing.
+    const std::string alle = Anzahl_pro_Meter(abstand / reihen);
+    if (je_brett)
+        Lqt_Paragraph(f,
+                      "Bei einem Verbindungsmittelabstand von %s mm ergeben sich %s %s pro Meter, Reihe und Stoßbrett, "
+                      "%s pro Meter und Stoßbrett in %d Reihen"_ct,
+                      a.c_str(), je_reihe.c_str(), was, alle.c_str(), reihen);
+    else
+        Lqt_Paragraph(f,
+                      "Bei einem Verbindungsmittelabstand von %s mm ergeben sich %s %s pro Meter und Reihe, %s pro Meter "
+                      "in %d Reihen",
+                      a.c_str(), je_reihe.c_str(), was, alle.c_str(), reihen);
 }
 
 void Ergebnis_Kraeftepaar(FILE* f, const FRAM52_DATA& d, bool brettmoment) {
-    if (d.erg_brett_einseitig.moment_art != -1) return;
+    // The board block keeps the mode of the last combination with a moment only; the
+    // note belongs wherever a row's force holds a couple.
+    if (d.erg_brett_einseitig.moment_art != -1 && !Mit_Kraeftepaar(d)) return;
     const char* zerlegt =
         " werden in ein Kräftepaar mit Zugkraft im Stoßbrett und Druckzone in der Platte zerlegt."_ct;
-    const char* exzentrisch =
-        brettmoment ? "\nDas Stoßbrett erhält dann ein Moment aus exzentrischer Krafteinleitung."_ct : "";
+    // The couple's force acts at half the board's thickness off the panel's face.
+    char exzentrisch[160] = "";
+    if (brettmoment)
+        std::snprintf(exzentrisch, sizeof exzentrisch,
+                      "\nDas Stoßbrett erhält dann ein Moment aus exzentrischer Krafteinleitung: m" LQT_IC_SUBSCRIPT
+                      "yyn,d" LQT_IC_REGULAR " = n" LQT_IC_SUBSCRIPT "yym,d" LQT_IC_REGULAR " t/2 mit t = %s mm"_ct,
+                      Ergebnis_Laenge(d.stoss.brett_dicke).c_str());
     if (d.stoss.stosstyp == STOSSTYP_BRETT_OBEN) Lqt_Paragraph(f, "Negative Momente%s%s", zerlegt, exzentrisch);
     else if (d.stoss.stosstyp == STOSSTYP_BRETT_UNTEN) Lqt_Paragraph(f, "Positive Momente%s%s", zerlegt, exzentrisch);
     Lqt_Paragraph(f,
                   "n" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR " wird erhöht um: m" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR
-                  " / e" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " mit e" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " = %.0lf mm"_ct,
-                  d.erg_brett_einseitig.e_M);
+                  " / e" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " mit e" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " = %s mm"_ct,
+                  Ergebnis_Laenge(d.erg_brett_einseitig.e_M).c_str());
 }
 
 void Ergebnis_Skizze(FILE* f, const char* name, double breite, double hoehe) {

@@ -3,20 +3,21 @@
 // their yield check alone.
 //
 // Joint (brett_fuge.h) with an aluminium plate on top fastened by bolts d = 12 mm that
-// are not fitted bolts (hole 13 mm) at e_x = 60 mm; the annex parts with their defaults
+// are not fitted bolts (hole 12 + max(2, 1.2) = 14 mm, the largest a plate may have) at
+// e_x = 60 mm; the annex parts with their defaults
 // (EC9: γM0 = 1.10, γM2 = 1.25, as in both shipped annexes; EC5: γM for accidental
 // situations 1.00). One combination with n_yy,d = 67.5 kN/m (1.35 · 50), no moment, no
 // shear.
 //
-// Net section per metre: b_net = 1000 − 13 · 1000 / 60 = 783.333 mm, A_net = t · b_net.
+// Net section per metre: b_net = 1000 − 14 · 1000 / 60 = 766.667 mm, A_net = t · b_net.
 // The plate's stress σ = 67500 / A_net; yielding u_o = σ / (f_o / 1.10); fracture
 // u_u = σ / (0.9 f_u / 1.25):
 //
 //   grade          t    A_net     σ        f_o/γM0   0.9 f_u/γM2   u_o      u_u
-//   3103 H16       4    3133.33   21.5426  131.818   115.20        0.163426 0.187001
-//   3005 H16       4    3133.33   21.5426  159.091   140.40        0.135410 0.153437
-//   6082 T6/T651   6    4700.00   14.3617  236.364   223.20        0.060761 0.064345
-//   3103 H14       10   7833.33    8.6170  109.091   100.80        0.078989 0.085486
+//   3103 H16       4    3066.67   22.0109  131.818   115.20        0.166979 0.191067
+//   3005 H16       4    3066.67   22.0109  159.091   140.40        0.138354 0.156773
+//   6082 T6/T651   6    4600.00   14.6739  236.364   223.20        0.062082 0.065743
+//   3103 H14       10   7666.67    8.8043  109.091   100.80        0.080707 0.087345
 //
 // (f_o, f_u: 145/160, 175/195, 260/310, 120/140 N/mm².) The yield check alone gave the
 // first utilisation; the fracture governs and is 14 %, 13 %, 6 % and 8 % higher: the
@@ -32,7 +33,7 @@ constexpr int AL_3103_H14 = 8;
 constexpr int AL_3103_H16 = 10;
 constexpr int AL_6082_T6_BIS_6 = 42;
 constexpr double ALU_N_D = 67.5;                              // kN/m
-constexpr double ALU_B_NET = 1000.0 - 13.0 * 1000.0 / 60.0;   // mm per metre
+constexpr double ALU_B_NET = 1000.0 - 14.0 * 1000.0 / 60.0;   // mm per metre
 
 std::unique_ptr<FRAM52_DATA> Aluminiumfuge(int stosstyp, int guete, double t) {
     auto d = Brettfuge(stosstyp);
@@ -70,10 +71,10 @@ TEST(AluminiumBruch, TheNetSectionFracturesBeforeItYieldsForTheHTempersAnd6082) 
         int guete;
         double t, f_o, f_u, u_o, u_u;
     } faelle[] = {
-        {"3103 H16", AL_3103_H16, 4.0, 145.0, 160.0, 0.163426, 0.187001},
-        {"3005 H16", AL_3005_H16, 4.0, 175.0, 195.0, 0.135410, 0.153437},
-        {"6082 T6/T651", AL_6082_T6_BIS_6, 6.0, 260.0, 310.0, 0.060761, 0.064345},
-        {"3103 H14", AL_3103_H14, 10.0, 120.0, 140.0, 0.078989, 0.085486},
+        {"3103 H16", AL_3103_H16, 4.0, 145.0, 160.0, 0.166979, 0.191067},
+        {"3005 H16", AL_3005_H16, 4.0, 175.0, 195.0, 0.138354, 0.156773},
+        {"6082 T6/T651", AL_6082_T6_BIS_6, 6.0, 260.0, 310.0, 0.062082, 0.065743},
+        {"3103 H14", AL_3103_H14, 10.0, 120.0, 140.0, 0.080707, 0.087345},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -94,34 +95,53 @@ TEST(AluminiumBruch, TheNetSectionFracturesBeforeItYieldsForTheHTempersAnd6082) 
     }
 }
 
+// A bolt hole in a plate may be drilled up to d + max(2 mm, 0.1 d) (EN 1995-1-1
+// 10.4.3(2)); the net section must hold for that hole. 3103 H16, t = 4 mm, M20 bolts at
+// e_x = 100 mm, n = 67.5 kN/m: hole 20 + 2 = 22 mm, b_net = 1000 − 220 = 780 mm,
+// A = 3120 mm², σ = 67500 / 3120 = 21.6346 N/mm², u_u = 21.6346 / 115.2 = 0.187800
+// (with the old 21 mm hole: A = 3160, u_u = 0.185423). A fitted bolt keeps its tight
+// hole: b_net = 800, A = 3200, u_u = 67500 / 3200 / 115.2 = 0.183105.
+TEST(AluminiumBruch, TheNetSectionHoldsForTheLargestHoleABoltMayHave) {
+    Anhang anhang(true, true, true);
+    auto d = Aluminiumfuge(STOSSTYP_BRETT_OBEN, AL_3103_H16, 4.0);
+    d->vm.d = 20.0;
+    d->stoss.a1 = 100.0;
+    const auto& z = Alu_Zeile(*d, Alu_Kombination(ALU_N_D));
+    EXPECT_NEAR(d->erg_brett_einseitig.b_net_x, 780.0, TOL_AluminiumBruch);
+    EXPECT_NEAR(d->erg_brett_einseitig.A_x, 3120.0, TOL_AluminiumBruch);
+    EXPECT_NEAR(z.u, 0.187800, 1e-6);
+    d->vm.passbolzen = 1;
+    EXPECT_NEAR(Alu_Zeile(*d, Alu_Kombination(ALU_N_D)).u, 0.183105, 1e-6);
+}
+
 // The largest tensile stress of the net section: N/A + |M|/W; compression without a
 // moment cannot fracture the plate, compression with bending leaves the tension of the
-// bending share. 6082 T6/T651, t = 6 mm: A = 4700 mm², W = 6² · 783.333 / 6 = 4700 mm³.
+// bending share. 6082 T6/T651, t = 6 mm: A = 4600 mm², W = 6² · 766.667 / 6 = 4600 mm³.
 TEST(AluminiumBruch, OnlyTheTensileStressFractures) {
     Anhang anhang(true, true, true);
     auto d = Aluminiumfuge(STOSSTYP_BRETT_OBEN, AL_6082_T6_BIS_6, 6.0);
     const double f_u_d = 0.9 * 310.0 / 1.25;
     {
-        // n = −67.5 kN/m: σ = 14.3617 in compression, u_o = 0.06076 governs, no fracture.
+        // n = −67.5 kN/m: σ = 14.6739 in compression, u_o = 0.06208 governs, no fracture.
         const auto& z = Alu_Zeile(*d, Alu_Kombination(-ALU_N_D));
         EXPECT_EQ(z.sigma_t_pl, 0.0);
         EXPECT_EQ(z.u_u, 0.0);
-        EXPECT_NEAR(z.u, 67500.0 / 4700.0 / (260.0 / 1.1), TOL_AluminiumBruch);
+        EXPECT_NEAR(z.u, 67500.0 / 4600.0 / (260.0 / 1.1), TOL_AluminiumBruch);
     }
     {
         // n = −10 kN/m with a moment +0.05 kNm/m bending the plate on top (type 0):
-        // tension 50000 / 4700 − 10000 / 4700 = 8.510638, u_u = 8.510638 / 223.2 = 0.038130;
-        // yielding |σ| = 10000/4700 + 50000/4700 = 12.765957, u_o = 0.054010 governs.
+        // tension 50000 / 4600 − 10000 / 4600 = 8.695652, u_u = 8.695652 / 223.2 = 0.038959;
+        // yielding |σ| = 10000/4600 + 50000/4600 = 13.043478, u_o = 0.055184 governs.
         const auto& z = Alu_Zeile(*d, Alu_Kombination(-10.0, 0.05));
-        EXPECT_NEAR(z.sigma_t_pl, 40000.0 / 4700.0, TOL_AluminiumBruch);
-        EXPECT_NEAR(z.u_u, 40000.0 / 4700.0 / f_u_d, TOL_AluminiumBruch);
-        EXPECT_NEAR(z.u, 60000.0 / 4700.0 / (260.0 / 1.1), TOL_AluminiumBruch);
+        EXPECT_NEAR(z.sigma_t_pl, 40000.0 / 4600.0, TOL_AluminiumBruch);
+        EXPECT_NEAR(z.u_u, 40000.0 / 4600.0 / f_u_d, TOL_AluminiumBruch);
+        EXPECT_NEAR(z.u, 60000.0 / 4600.0 / (260.0 / 1.1), TOL_AluminiumBruch);
     }
     {
-        // Tension with the same moment: 67500/4700 + 50000/4700 = 25.0, u_u = 0.112007.
+        // Tension with the same moment: 67500/4600 + 50000/4600 = 25.543478, u_u = 0.114442.
         const auto& z = Alu_Zeile(*d, Alu_Kombination(ALU_N_D, 0.05));
-        EXPECT_NEAR(z.sigma_t_pl, 25.0, TOL_AluminiumBruch);
-        EXPECT_NEAR(z.u, 25.0 / f_u_d, TOL_AluminiumBruch);
+        EXPECT_NEAR(z.sigma_t_pl, 117500.0 / 4600.0, TOL_AluminiumBruch);
+        EXPECT_NEAR(z.u, 117500.0 / 4600.0 / f_u_d, TOL_AluminiumBruch);
     }
 }
 
@@ -145,9 +165,9 @@ TEST(AluminiumBruch, GammaM2FromTheAnnex) {
 
 // Boards on both faces: each plate takes half of n_yy,d, and its eccentricity bends it:
 // N = 33.75 kN/m, M = 4 · 33.75 / 2 / 1000 = 0.0675 kNm/m; 3103 H16, t = 4 mm:
-// A = 3133.333 mm², W = 4² · 783.333 / 6 = 2088.889 mm³;
-// σ = 33750 / 3133.333 + 67500 / 2088.889 = 10.7713 + 32.3138 = 43.0851 N/mm²;
-// u_o = 43.0851 / 131.818 = 0.326853, u_u = 43.0851 / 115.2 = 0.374003.
+// A = 3066.667 mm², W = 4² · 766.667 / 6 = 2044.444 mm³;
+// σ = 33750 / 3066.667 + 67500 / 2044.444 = 11.0054 + 33.0163 = 44.0217 N/mm²;
+// u_o = 44.0217 / 131.818 = 0.333958, u_u = 44.0217 / 115.2 = 0.382133.
 TEST(AluminiumBruch, BoardsOnBothFacesFractureAlike) {
     Anhang anhang(true, true, true);
     auto d = Aluminiumfuge(STOSSTYP_BRETT_BEIDSEITIG, AL_3103_H16, 4.0);
@@ -160,7 +180,7 @@ TEST(AluminiumBruch, BoardsOnBothFacesFractureAlike) {
     EXPECT_NEAR(z.sigma_t_pl, sigma, TOL_AluminiumBruch);
     EXPECT_NEAR(z.u_sigma, sigma / (145.0 / 1.1), TOL_AluminiumBruch);
     EXPECT_NEAR(z.u_u, sigma / 115.2, TOL_AluminiumBruch);
-    EXPECT_NEAR(u, 0.374003, 1e-6);
+    EXPECT_NEAR(u, 0.382133, 1e-6);
     EXPECT_EQ(z.u, u);
 }
 

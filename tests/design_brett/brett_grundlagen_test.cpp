@@ -92,9 +92,11 @@ TEST(BrettQuerschnitt, NettoquerschnittLaengsUndQuer) {
         int reihen;
         double b_x, b_y;
         int gueltig;
+        int mat = MAT_SPERRHOLZ;
     };
-    // Widths: along 1000 − h · 1000 / e_x, across (b − n · 2h) / 2, with h = d, plus 1 mm
-    // for a bolt that is not a fitted bolt.
+    // Widths: along 1000 − h · 1000 / e_x, across (b − n · 2h) / 2, with the hole h = d;
+    // a bolt that is not a fitted bolt d + 1 mm in a timber board, d + max(2 mm, 0.1 d) in
+    // a steel or aluminium plate.
     const Fall faelle[] = {
         {VM_SPAX_SENKKOPF_VG, 0, 6.0, 100.0, 200.0, 27.0, 2, 940.0, 88.0, 1},
         {VM_BOLZEN, 0, 12.0, 130.0, 300.0, 10.0, 3, 900.0, 111.0, 1},  // h = 13
@@ -104,10 +106,22 @@ TEST(BrettQuerschnitt, NettoquerschnittLaengsUndQuer) {
         {VM_BOLZEN, 0, 10.0, 10.0, 200.0, 27.0, 2, -100.0, 78.0, 0},     // h 11 > e_x
         {VM_SPAX_SENKKOPF_VG, 0, 6.0, 100.0, 200.0, 0.0, 2, 940.0, 88.0, 0},  // no thickness
         {VM_SPAX_SENKKOPF_VG, 0, 6.0, 0.0, 200.0, 27.0, 2, -INF, 88.0, 0},    // no spacing
+        // Metal plates: M20 h = 20 + max(2, 2) = 22: 1000 − 220 = 780, (300 − 132) / 2 = 84.
+        {VM_BOLZEN, 0, 20.0, 100.0, 300.0, 4.0, 3, 780.0, 84.0, 1, MAT_STAHLBLECH},
+        {VM_BOLZEN, 0, 20.0, 100.0, 300.0, 4.0, 3, 780.0, 84.0, 1, MAT_ALUMINIUMBLECH},
+        // M12: 0.1 d = 1.2 < 2, h = 14: 1000 − 14 · 1000 / 140 = 900, (300 − 84) / 2 = 108.
+        {VM_BOLZEN, 0, 12.0, 140.0, 300.0, 6.0, 3, 900.0, 108.0, 1, MAT_STAHLBLECH},
+        // M30: 0.1 d = 3 > 2, h = 33: 1000 − 330 = 670, (300 − 132) / 2 = 84.
+        {VM_BOLZEN, 0, 30.0, 100.0, 300.0, 8.0, 2, 670.0, 84.0, 1, MAT_ALUMINIUMBLECH},
+        // Fitted bolts and dowels sit tight in a plate too: h = d.
+        {VM_BOLZEN, 1, 20.0, 100.0, 300.0, 4.0, 3, 800.0, 90.0, 1, MAT_STAHLBLECH},
+        {VM_STABDUEBEL, 0, 12.0, 120.0, 300.0, 6.0, 3, 900.0, 114.0, 1, MAT_ALUMINIUMBLECH},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(::testing::Message() << "kind " << f.vm_typ << " d " << f.d << " e_x " << f.a1);
+        SCOPED_TRACE(::testing::Message() << "kind " << f.vm_typ << " d " << f.d << " e_x " << f.a1 << " material "
+                                          << f.mat);
         auto d = Brettfuge(STOSSTYP_BRETT_OBEN);
+        d->stoss.brett_mat_typ = f.mat;
         d->vm.typ = f.vm_typ;
         d->vm.passbolzen = f.passbolzen;
         d->vm.d = f.d;

@@ -89,13 +89,17 @@ double Gamma_Brett(const FRAM52_DATA& d, const EN_KOMBI& k) {
     return d.stoss.brett_mat_typ == MAT_NADELHOLZ ? kGammaMVollholz : kGammaMPlatten;
 }
 
-// Net section of the board per metre of joint: holes of d (bolts d + 1, EN 1995-1-1
-// 10.4.3) at the spacing e_x.
+// Net section of the board per metre of joint: holes of d at the spacing e_x; a bolt
+// that is not a fitted bolt d + 1 in timber, d + max(2, 0.1 d) in a metal plate, the
+// largest holes EN 1995-1-1 10.4.3 allows.
 struct NETTO {
     double A, W;
 };
 NETTO Netto(const FRAM52_DATA& d) {
-    const double loch = d.vm.d + ((d.vm.typ == VM_BOLZEN && d.vm.passbolzen == 0) ? 1.0 : 0.0);
+    double loch = d.vm.d;
+    if (d.vm.typ == VM_BOLZEN && d.vm.passbolzen == 0) {
+        loch += Ist_Metall(d.stoss.brett_mat_typ) ? std::max(2.0, 0.1 * d.vm.d) : 1.0;
+    }
     const double b = 1000.0 - loch * 1000.0 / d.stoss.a1;
     const double t = d.stoss.brett_dicke;
     return NETTO{t * b, t * t * b / 6.0};

@@ -134,4 +134,26 @@ TEST(TypedText, WritersReplaceEveryControlByte) {
     }
 }
 
+
+// The remarks of a report: their file keeps every character, the report prints core
+// bytes in which the quote bytes and the inline-code byte mean something else. The
+// note speaks of the report, not of what is stored.
+TEST(TypedText, AReportTextSaysWhatTheReportPrintsInstead) {
+    const QString typed = QStringLiteral("»Nord« „Q“ – Ende: γ ≤ ² Ä");
+    EXPECT_EQ(Typed_Text_Bytes(typed, Text_Field::Report), "\"Nord\" ,Q\" - Ende: \xC0 \xF2 \xFD \x8E");
+    EXPECT_EQ(Typed_Text_Note(typed, Text_Field::Report),
+              QStringLiteral("Im Bericht werden ersetzt: »→\"  «→\"  „→,  “→\"  –→-"));
+    EXPECT_EQ(Typed_Text_Note(QStringLiteral("Zeile 1\nZeile 2 äöü"), Text_Field::Report), QString());
+    // Whatever is typed, no report byte starts a code or a quoted text, and no control
+    // byte but the line feed that ends a line of the remarks reaches the report.
+    EXPECT_EQ(Typed_Text_Bytes(QStringLiteral("a\tb\r\nc"), Text_Field::Report), "a?b\nc");
+    for (char32_t c = 1; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c < 0xE000) continue;
+        const std::string b = Typed_Text_Bytes(QString(QChar(static_cast<char16_t>(c))), Text_Field::Report);
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_NE(b[0], BYTE_INLINE_CODE) << static_cast<unsigned>(c);
+        if (c != '\n') EXPECT_EQ(Quoted_Text_Byte(b[0]), b[0]) << static_cast<unsigned>(c);
+    }
+}
+
 }  // namespace

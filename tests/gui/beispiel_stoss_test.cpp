@@ -141,7 +141,13 @@ TEST_F(BeispielStoss, WithoutItTheSoftwoodBoardFailsAcrossItsGrain) {
     EXPECT_TRUE(Hat(bericht, "Maximale Ausnutzung des Stabes U\xCE\\max\xCEr = 4.57 > 1 => \xCE" "bNachweis nicht erf\x81llt\xCEr"));
     EXPECT_TRUE(Hat(bericht, "Gesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE" "b = 4.570 > 1"));
     EXPECT_TRUE(Hat(bericht, "nicht ok. !!"));
-    EXPECT_TRUE(Hat(bericht, " Sto\xE1" "brett aus Nadelholz: f\xCE\\m,d\xCEr und f\xCE\\v\x87,d\xCEr sind Festigkeiten quer zur Faser"));
+    // The note names the factor 0.6 on f_t,90,k, so that f_t,d = 0.6 · 0.8 · 0.40 / 1.3 =
+    // 0.14769 and with it u_σ can be re-checked from the report.
+    EXPECT_TRUE(Hat(bericht, " Sto\xE1" "brett aus Nadelholz, beansprucht quer zur Faser, mit k\xCE\\mod\xCEr der Zeile und "
+                             "\xC0\xCE\\M\xCEr = 1.30:"));
+    EXPECT_TRUE(Hat(bericht, " f\xCE\\t,d\xCEr = f\xCE\\m,d\xCEr = 0.6 k\xCE\\mod\xCEr f\xCE\\t,90,k\xCEr / \xC0\xCE\\M\xCEr mit "
+                             "f\xCE\\t,90,k\xCEr = 0.40 N/mm\xCE/2\xCEr"));
+    EXPECT_TRUE(Hat(bericht, " Faktor 0.6: "));
     EXPECT_FALSE(Hat(bericht, "wird von dieser Verbindung nicht"));
 }
 

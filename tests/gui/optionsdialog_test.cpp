@@ -10,12 +10,15 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/fram52_data.h"
@@ -440,6 +443,55 @@ TEST_F(OptionsDialogTest, AcceptedSettingsAndRemarksAreSavedAndReadBack) {
     auto gelesen = std::make_unique<FRAM52_DATA>();
     ASSERT_EQ(gelesen->read_data(), 1);
     Erwarte_Gleich(gelesen->druck, angenommen);
+}
+
+
+// Remarks typed key by key: the file keeps every character, the report cannot print
+// guillemets, low quotes and dashes. The editor says at once, while the user types, what
+// the report prints instead, and the report prints exactly that.
+TEST_F(OptionsDialogTest, RemarksEditorSaysAtOnceWhatTheReportPrintsInstead) {
+    const QString getippt = QString::fromUtf8("\xC2\xBBNord\xC2\xAB \xE2\x80\x9EQ\xE2\x80\x9C \xE2\x80\x93 Ende");
+    QStringList hinweise;  // the note after the first character and at the end
+    bool ohne_hinweis_vorher = false;
+    ModalDriver driver;
+    driver.Answer(Editor_Oeffnen());
+    driver.Answer([&](QWidget* modal) {
+        auto* editor = modal->findChild<QPlainTextEdit*>();
+        ASSERT_NE(editor, nullptr);
+        auto* hinweis = modal->findChild<QLabel*>(QStringLiteral("lb_Bericht_Ersatz"));
+        ASSERT_NE(hinweis, nullptr);
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        ohne_hinweis_vorher = hinweis->isHidden();
+        for (int i = 0; i < getippt.size(); ++i) {
+            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(getippt.at(i)), Qt::NoModifier);
+            if (i == 0) hinweise << (hinweis->isVisibleTo(modal) ? hinweis->text() : QString());
+        }
+        hinweise << (hinweis->isVisibleTo(modal) ? hinweis->text() : QString());
+        ModalDriver::Press_Standard(QDialogButtonBox::Ok)(modal);
+    });
+    driver.Answer(ModalDriver::Press_Standard(QDialogButtonBox::Ok));
+    Einstellungen();
+    EXPECT_TRUE(ohne_hinweis_vorher);
+    const QString pfeil = QString(QChar(0x2192));
+    ASSERT_EQ(hinweise.size(), 2);
+    EXPECT_EQ(hinweise[0], QString::fromUtf8("Im Bericht werden ersetzt: \xC2\xBB") + pfeil + "\"");
+    EXPECT_EQ(hinweise[1], QString::fromUtf8("Im Bericht werden ersetzt: \xC2\xBB") + pfeil + "\"  " +
+                               QString::fromUtf8("\xC2\xAB") + pfeil + "\"  " + QString::fromUtf8("\xE2\x80\x9E") +
+                               pfeil + ",  " + QString::fromUtf8("\xE2\x80\x9C") + pfeil + "\"  " +
+                               QString::fromUtf8("\xE2\x80\x93") + pfeil + "-");
+    // The remarks keep what was typed; the report prints the replacements named.
+    EXPECT_EQ(Daten.druck.vorbemerkungen, getippt);
+    Daten.druck.flags |= DRUCK_VORBEMERKUNGEN;
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    Daten.Print_Eingabedaten_System(f);
+    std::rewind(f);
+    std::string bericht;
+    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) bericht.push_back(static_cast<char>(c));
+    std::fclose(f);
+    EXPECT_NE(bericht.find("\n \"Nord\" ,Q\" - Ende\n"), std::string::npos) << bericht.substr(0, 400);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // chapters the connection type brings along.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 
 #include "clt/clt_access.h"
@@ -64,6 +65,21 @@ TEST(Fram52InputChapter, RemarksOnlyWithTheirFlagAndAText) {
     d->druck.vorbemerkungen = QStringLiteral("Text");
     d->druck.flags = 0;
     EXPECT_FALSE(Enthaelt(Kapitel(*d), "Vorbemerkungen"));
+}
+
+// Remarks with guillemets, low quotes and a dash: their bytes would open and close a
+// quoted text in the report (printed "ΠNordΟ"); the report prints what the options
+// dialog names while they are typed, the rest as typed, one report line per line.
+TEST(Fram52InputChapter, RemarksPrintWhatTheDialogAnnounces) {
+    Position position;
+    auto d = Stoss(0);
+    d->druck.vorbemerkungen = QStringLiteral("»Nord« „Q“ – Ende\nMaße äöü ß, γ ≤ 2");
+    const std::vector<std::string> z = Textzeilen(Kapitel(*d));
+    const auto kopf = std::find(z.begin(), z.end(), "\xCEHVorbemerkungen");
+    ASSERT_NE(kopf, z.end());
+    ASSERT_GE(z.end() - kopf, 3);
+    EXPECT_EQ(kopf[1], "\"Nord\" ,Q\" - Ende");
+    EXPECT_EQ(kopf[2], "Ma\xE1" "e \x84\x94\x81 \xE1, \xC0 \xF2 2");
 }
 
 TEST(Fram52InputChapter, AnnexParametersNeedBothPartsAndTheirFlag) {

@@ -140,19 +140,23 @@ TEST(Fram52ResultsBoards, TitlesCarryTheSystemsSymbolBytes) {
         EXPECT_NE(titel.find(t), std::string::npos) << t;
     EXPECT_NE(Einseitig(*d).find("\xCErkNm/m"), std::string::npos);
     EXPECT_NE(Einseitig(*d).find("\xCErN/mm\xCE/2\xCEr"), std::string::npos);
-    // Two boards: the force and the moment per board.
+    // Two boards: the force and the moment of one board, per metre of joint as its
+    // section values are.
     auto b = Ergebnis_Stoss(2);
     const std::string zwei = Beidseitig(*b);
     EXPECT_NE(Brett_Tabelle_von(zwei).titel.find("\xCErm\xCE\\yy,d\xCEr"), std::string::npos);
-    EXPECT_NE(zwei.find("\xCErkN "), std::string::npos);
-    EXPECT_NE(zwei.find("\xCErkNm "), std::string::npos);
+    EXPECT_NE(zwei.find("\xCErkN/m "), std::string::npos);
+    EXPECT_NE(zwei.find("\xCErkNm/m "), std::string::npos);
+    EXPECT_EQ(zwei.find("\xCErkN "), std::string::npos);
 }
 
 const std::string Negativ =
     "Negative Momente werden in ein Kr\x84" "ftepaar mit Zugkraft im Sto\xE1" "brett und Druckzone in der Platte zerlegt.";
 const std::string Positiv =
     "Positive Momente werden in ein Kr\x84" "ftepaar mit Zugkraft im Sto\xE1" "brett und Druckzone in der Platte zerlegt.";
-const std::string Exzentrisch = "Das Sto\xE1" "brett erh\x84lt dann ein Moment aus exzentrischer Krafteinleitung.";
+// The fixture's board is 27 mm thick.
+const std::string Exzentrisch = "Das Sto\xE1" "brett erh\x84lt dann ein Moment aus exzentrischer Krafteinleitung: "
+                                "m\xCE\\yyn,d\xCEr = n\xCE\\yym,d\xCEr t/2 mit t = 27 mm";
 const std::string Erhoeht_M =
     "n\xCE\\yy,d\xCEr wird erh\x94ht um: m\xCE\\yy,d\xCEr / e\xCE\\M\xCEr mit e\xCE\\M\xCEr = 82 mm";
 const std::string Erhoeht_Q = "m\xCE\\yy,d\xCEr wird erh\x94ht um: q\xCE\\y,d\xCEr e\xCE\\z\xCEr mit e\xCE\\z\xCEr = 40 mm";
@@ -174,7 +178,16 @@ TEST(Fram52ResultsBoards, AMomentTakenAsAForceCoupleIsExplainedByTheFaceOfTheBoa
     EXPECT_NE(t.find(" " + Positiv + "\n " + Exzentrisch + "\n"), std::string::npos);
     EXPECT_EQ(t.find("Negative"), std::string::npos);
 
-    // A moment that went into the board, or none: no note.
+    // The block keeps the mode of the last combination with a moment only; a positive
+    // moment under a board below is a couple in every combination that has it, so the
+    // rows need the note whatever that mode says.
+    for (int art : {0, 1}) {
+        d->erg_brett_einseitig.moment_art = art;
+        EXPECT_NE(Einseitig(*d).find(" " + Positiv + "\n " + Exzentrisch + "\n"), std::string::npos) << art;
+    }
+    // On top the fixture's positive moments bend the board: with a mode that says so, or
+    // none, no note.
+    d->stoss.stosstyp = 0;
     for (int art : {0, 1}) {
         d->erg_brett_einseitig.moment_art = art;
         t = Einseitig(*d);
@@ -205,8 +218,16 @@ TEST(Fram52ResultsBoards, TwoBoardsHaveTheirThreeNotesWithoutCondition) {
     EXPECT_EQ(z[0], "\xCEH\xCE@0.1. Nachweis der eingelassenen Sto\xE1" "bretter\xCEr");
     EXPECT_EQ(z[1], "A\xCE\\n\xCEr = 18000 mm\xCE/2\xCEr/m, W\xCE\\n\xCEr = 60000 mm\xCE/3\xCEr/m, I\xCE\\n\xCEr = 600000 "
                     "mm\xCE/4\xCEr/m (Nachweis f\x81r ein Sto\xE1" "brett)");
-    EXPECT_EQ(z[2], "n\xCE\\yy,d\xCEr wird erh\x94ht um: m\xCE\\" "d\xCEr / e\xCE\\M\xCEr mit e\xCE\\M\xCEr = 60 mm");
-    EXPECT_EQ(z[3], "m\xCE\\yy,d\xCEr = q\xCE\\y,d\xCEr/2 e\xCE\\z\xCEr + n\xCE\\yy,d\xCEr t/2 mit e\xCE\\z\xCEr = 35 mm");
+    // The hole the net section loses: the fixture's screw d = 4.2 mm at 80 mm in 20 mm
+    // boards (the net width 900 mm/m is the fixture's block value, filled by hand).
+    EXPECT_EQ(z[2], "Lochdurchmesser d\xCE\\L\xCEr = 4.2 mm (d), b\xCE\\n\xCEr = 1000 - d\xCE\\L\xCEr 1000 / e\xCE\\x\xCEr = "
+                    "900.0 mm/m mit e\xCE\\x\xCEr = 80 mm, t = 20 mm");
+    // The couple raises one board and eases the other; the moment of a board comes from
+    // its own force n_yym,d, not from the joint's n_yy,d.
+    EXPECT_EQ(z[3], "n\xCE\\yym,d\xCEr = n\xCE\\yy,d\xCEr/2 \xF1 m\xCE\\yy,d\xCEr / e\xCE\\M\xCEr mit e\xCE\\M\xCEr = 60.4 mm "
+                    "(je Sto\xE1" "brett, das ma\xE1gebende der beiden)");
+    EXPECT_EQ(z[4], "m\xCE\\yy,d\xCEr = |n\xCE\\yym,d\xCEr| t/2 + |q\xCE\\y,d\xCEr|/2 e\xCE\\z\xCEr mit t = 20 mm, "
+                    "e\xCE\\z\xCEr = 35 mm (je Sto\xE1" "brett)");
     EXPECT_EQ(Zeile_Mit(z, "\xCE_Beanspruchung"), -1);
     EXPECT_EQ(Zeile_Mit(z, "Negative"), -1);
 }

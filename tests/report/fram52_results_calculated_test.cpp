@@ -18,26 +18,7 @@ namespace {
 
 using r3test::Position;
 
-// The fixture joint of the type, calculated with the default EC5 part of the position.
-// Its load cases lose the components that the connection type does not transfer (the
-// calculation would refuse the joint with them). The boards of type 2 are 30 mm and its
-// screws 100 mm long here: the fixture's 40 mm boards leave 20 mm of panel between them,
-// less than the screw's approval asks (24 mm).
-std::unique_ptr<FRAM52_DATA> Berechnet(int typ, Position& position, bool wie_fixture = false) {
-    Init_NAD_EC5_Parameter(&position.ec5);
-    auto d = r3test::Stoss(typ);
-    Lastkomponenten_Entfernen(*d);
-    if (typ == 2 && !wie_fixture) {
-        d->stoss.brett_dicke = 30.0;
-        d->vm.assy.werte[BS_L] = 100.0;
-    }
-    // The VOVO 90 connector (89 mm deep) within the panel: at the fixture's 60 mm below the
-    // face it would stick out of it and the joint be refused.
-    if (typ == 3 && !wie_fixture) d->stoss.b_in = std::min(d->platte1_dicke, d->platte2_dicke) - 89.0 - 10.0;
-    d->berechnet = false;
-    d->calculate();
-    return d;
-}
+using r4test::Berechnet;
 
 std::string Format(const char* format, double u) {
     char text[64];

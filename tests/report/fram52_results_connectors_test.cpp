@@ -35,10 +35,13 @@ TEST(Fram52ResultsScrewCross, NotesSketchAndElevenColumnsWithoutAMoment) {
         "\xCEH\xCE@0.1. Nachweis der Kr\x84" "fte im Schraubenkreuz\xCEr",
         "Die Ergebnisse beziehen sich auf auf je ein Schraubenkreuz (2 Schrauben)",
         "Bei einem Verbindungsmittelabstand von 100 mm ergeben sich 10.000 Verbindungsmittelpaare pro Meter",
-        "U\xCE\\" "Fv\xCEr  = F\xCE\\xy,d\xCEr / (2 F\xCE\\v,Rd\xCEr)",
-        "U\xCE\\" "Fax\xCEr = (F\xCE\\y,d\xCEr + F\xCE\\z,d\xCEr) / (sqrt(2) F\xCE\\" "ax,Rd\xCEr)",
-        "U\xCE\\kom\xCEr = (F\xCE\\xy,d\xCEr / (2 F\xCE\\v,Rd\xCEr))\xCE/2\xCEr + ((F\xCE\\y,d\xCEr + F\xCE\\z,d\xCEr) / "
-        "(sqrt(2) F\xCE\\" "ax,Rd\xCEr))\xCE/2\xCEr",
+        // What each force of the table is, so that the ratios can be re-checked there;
+        // the ratios take magnitudes, as the calculation does.
+        "F\xCE\\xy,d\xCEr = n\xCE\\xy,d\xCEr e\xCE\\x\xCEr, F\xCE\\y,d\xCEr = n\xCE\\yy,d\xCEr e\xCE\\x\xCEr, F\xCE\\z,d\xCEr = "
+        "q\xCE\\y,d\xCEr e\xCE\\x\xCEr, M\xCE\\y,d\xCEr = m\xCE\\yy,d\xCEr e\xCE\\x\xCEr (je Schraubenkreuz)",
+        "U\xCE\\" "Fv\xCEr  = |F\xCE\\xy,d\xCEr| / (2 F\xCE\\v,Rd\xCEr)",
+        "U\xCE\\" "Fax\xCEr = (|F\xCE\\y,d\xCEr| + |F\xCE\\z,d\xCEr|) / (sqrt(2) F\xCE\\" "ax,Rd\xCEr)",
+        "U\xCE\\kom\xCEr = U\xCE\\" "Fv\xCEr\xCE/2\xCEr + U\xCE\\" "Fax\xCEr\xCE/2\xCEr",
     };
     ASSERT_GE(z.size(), soll.size());
     EXPECT_EQ(std::vector<std::string>(z.begin(), z.begin() + soll.size()), soll);
@@ -83,8 +86,9 @@ TEST(Fram52ResultsConnectors, VovoNotesAndColumns) {
         "\xCEH\xCE@0.1. Nachweis der Rothoblaas SLOT90 - Verbinder\xCEr",
         "Die Ergebnisse beziehen sich auf eine Fuge von 1 m L\x84nge",
         "Bei einem Verbindungsmittelabstand von 400 mm ergeben sich 2.500 Verbindungsmittel pro Meter",
-        // The formula speaks of F_xy,d and F_v,Rd, the columns of F_x,d and F_x,Rd.
-        "U  = F\xCE\\xy,d\xCEr / F\xCE\\v,Rd\xCEr",
+        // The formula in the columns' names: F_x,d and F_x,Rd.
+        "F\xCE\\x,d\xCEr = n\xCE\\xy,d\xCEr e\xCE\\x\xCEr (je Verbinder)",
+        "U  = |F\xCE\\x,d\xCEr| / F\xCE\\x,Rd\xCEr",
     };
     ASSERT_GE(z.size(), soll.size());
     EXPECT_EQ(std::vector<std::string>(z.begin(), z.begin() + soll.size()), soll);
@@ -100,8 +104,11 @@ TEST(Fram52ResultsConnectors, XfixHeadingByTypeNotesAndColumns) {
         const std::vector<std::string> z = Zeilen(t);
         const std::vector<std::string> soll = {
             std::string("\xCEH\xCE@0.1. Nachweis der X-fix C") + (typ == 4 ? "45" : "90") + " - Verbinder\xCEr",
-            "U\xCE\\x\xCEr  = F\xCE\\x,d\xCEr / F\xCE\\x,Rd\xCEr",
-            "U\xCE\\y\xCEr  = F\xCE\\y,d\xCEr / F\xCE\\y,Rd\xCEr",
+            // No spacing paragraph: the spacing stands with the forces.
+            "F\xCE\\x,d\xCEr = n\xCE\\xy,d\xCEr e\xCE\\x\xCEr, F\xCE\\y,d\xCEr = n\xCE\\yy,d\xCEr e\xCE\\x\xCEr mit e\xCE\\x\xCEr = 600 mm "
+            "(je Verbinder)",
+            "U\xCE\\x\xCEr  = |F\xCE\\x,d\xCEr| / F\xCE\\x,Rd\xCEr",
+            "U\xCE\\y\xCEr  = |F\xCE\\y,d\xCEr| / F\xCE\\y,Rd\xCEr",
             "U\xCE\\kom\xCEr  = U\xCE\\x\xCEr\xCE/2\xCEr + U\xCE\\y\xCEr\xCE/2\xCEr",
         };
         ASSERT_GE(z.size(), soll.size());

@@ -19,11 +19,20 @@ std::string Beidseitig(FRAM52_DATA& d) {
     return Liste([&](FILE* f) { d.Print_Ergebnisse_vmDecklageBeidseitig(f); });
 }
 
-const std::string Skizze =
-    "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 6.310000 0 2.200000\n27 0 2.200000 %FONT%\\bspv_ubertragg_fugenquerkraefte.ocm\n-1\n";
+// The figure's dimension texts, between the quote bytes of a graphic text.
+std::string Figurentext(const std::string& text) { return "\xAE" + text + "\xAF"; }
+const std::string Hebel_Z = "e\xCE\\Z\xCEr: Abstand der Zugkraft Z\xCE\\" "d\xCEr (Verbindungsmittelreihe an der Fuge) von der Fuge";
+std::string Hebel_D(const char* b) {
+    return std::string("e\xCE\\" "D\xCEr = e\xCE\\Z\xCEr + 2/3 (b/2 - e\xCE\\Z\xCEr) mit b = ") + b +
+           " mm: Abstand der Druckkraft zwischen Sto\xE1" "brett und Platte von der Fuge (Pressung dreieckf\x94rmig von "
+           "der Reihe bis zum Brettrand)";
+}
 const std::string Keine_Axialkraft = "\xCE" "bVerbindungsmittel kann keine Axialkr\x84" "fte aufnehmen!";
 
-TEST(Fram52ResultsFasteners, OneBoardNotesInOrderWithTheSketchBeforeTheTable) {
+// Every formula says what its number is: F_v,d per fastener, shared by the rows; Z_d
+// per fastener of the row at the joint, which holds the tie alone. e_D and e_Z are
+// defined in words and drawn in the figure before the table, with their values.
+TEST(Fram52ResultsFasteners, OneBoardNotesInOrderWithTheFigureBeforeTheTable) {
     auto d = Ergebnis_Stoss(0);
     d->stoss.a1 = 120.0;
     d->erg_brett_einseitig.moment_art = -1;
@@ -34,22 +43,39 @@ TEST(Fram52ResultsFasteners, OneBoardNotesInOrderWithTheSketchBeforeTheTable) {
         "\xCEH\xCE@0.1. Nachweis der Verbindungsmittel\xCEr",
         "Die Ergebnisse beziehen sich auf eine Fuge von 1 m L\x84nge",
         "Negative Momente werden in ein Kr\x84" "ftepaar mit Zugkraft im Sto\xE1" "brett und Druckzone in der Platte zerlegt.",
-        "n\xCE\\yy,d\xCEr wird erh\x94ht um: m\xCE\\yy,d\xCEr / e\xCE\\M\xCEr mit e\xCE\\M\xCEr = 82 mm",
-        "Bei einem Verbindungsmittelabstand von 120 mm ergeben sich 8.333 Verbindungsmittel pro Meter",
+        "n\xCE\\yy,d\xCEr wird erh\x94ht um: m\xCE\\yy,d\xCEr / e\xCE\\M\xCEr mit e\xCE\\M\xCEr = 81.6 mm",
+        // Two rows: 1000 / 120 = 8.333 per row, 16.667 in both.
+        "Bei einem Verbindungsmittelabstand von 120 mm ergeben sich 8.333 Verbindungsmittel pro Meter und Reihe, 16.667 "
+        "pro Meter in 2 Reihen",
         "e\xCE\\" "D\xCEr = 80 mm, e\xCE\\Z\xCEr = 40 mm",
-        "F\xCE\\v,d\xCEr  = sqrt (n\xCE\\yym,d\xCEr\xCE/2\xCEr + n\xCE\\xy,d\xCEr\xCE/2\xCEr) e\xCE\\x\xCEr",
-        "Z\xCE\\" "d\xCEr  = q\xCE\\y,d\xCEr e\xCE\\x\xCEr e\xCE\\" "D\xCEr / (e\xCE\\" "D\xCEr - e\xCE\\Z\xCEr)",
+        Hebel_Z,
+        Hebel_D("200"),
+        "F\xCE\\v,d\xCEr  = sqrt (n\xCE\\yym,d\xCEr\xCE/2\xCEr + n\xCE\\xym,d\xCEr\xCE/2\xCEr) e\xCE\\x\xCEr / n mit n = 2 Reihen "
+        "(je Verbindungsmittel)",
+        "Z\xCE\\" "d\xCEr  = q\xCE\\y,d\xCEr e\xCE\\x\xCEr e\xCE\\" "D\xCEr / (e\xCE\\" "D\xCEr - e\xCE\\Z\xCEr) (je Verbindungsmittel "
+        "der Reihe an der Fuge)",
     };
     ASSERT_GE(z.size(), soll.size());
     EXPECT_EQ(std::vector<std::string>(z.begin(), z.begin() + soll.size()), soll);
-    const size_t skizze = t.find(Skizze);
-    ASSERT_NE(skizze, std::string::npos);
-    EXPECT_LT(t.find("Z\xCE\\" "d\xCEr  = q"), skizze);
-    EXPECT_LT(skizze, t.find("#SHOWTABLE"));
+    // The figure is drawn, no picture of a file stands in for it.
+    EXPECT_EQ(t.find(".ocm"), std::string::npos);
+    const size_t figur = t.find("#SHOWGRAFIC");
+    ASSERT_NE(figur, std::string::npos);
+    EXPECT_LT(t.find("Z\xCE\\" "d\xCEr  = q"), figur);
+    EXPECT_LT(figur, t.find("#SHOWTABLE"));
+    for (const char* text : {"e\xCE\\Z\xCEr = 40", "e\xCE\\" "D\xCEr = 80", "b/2 = 100", "D", "Z\xCE\\" "d\xCEr",
+                             "q\xCE\\y,d\xCEr e\xCE\\x\xCEr"})
+        EXPECT_NE(t.find(Figurentext(text), figur), std::string::npos) << text;
     EXPECT_FALSE(Hat_Zeile(t, Keine_Axialkraft));
 
     d->stoss.stosstyp = 1;
     EXPECT_NE(Zeile_Mit(Zeilen(Einseitig(*d)), "Positive Momente werden in ein Kr\x84" "ftepaar"), -1);
+    // One row: the formula has no share.
+    d->stoss.reihen = 1;
+    EXPECT_TRUE(Hat_Zeile(Einseitig(*d), "F\xCE\\v,d\xCEr  = sqrt (n\xCE\\yym,d\xCEr\xCE/2\xCEr + n\xCE\\xym,d\xCEr\xCE/2\xCEr) "
+                                         "e\xCE\\x\xCEr (je Verbindungsmittel)"));
+    EXPECT_TRUE(Hat_Zeile(Einseitig(*d), "Bei einem Verbindungsmittelabstand von 120 mm ergeben sich 8.333 "
+                                         "Verbindungsmittel pro Meter"));
 }
 
 TEST(Fram52ResultsFasteners, TwelveColumns) {
@@ -89,6 +115,8 @@ TEST(Fram52ResultsFasteners, NoAxialCapacityNoteAfterTheVerdictOfOneBoardOnly) {
     EXPECT_FALSE(Hat_Zeile(Beidseitig(*b), Keine_Axialkraft));
 }
 
+// Two boards: the formula takes the board's force with the couple of the moment and the
+// whole shear, as the calculation does (the printed formula once halved the shear).
 TEST(Fram52ResultsFasteners, TwoBoardsNotesWithTheSpacingOfTheBlockAndNoSketch) {
     auto d = Ergebnis_Stoss(2);
     d->erg_brett_einseitig.moment_art = -1;  // belongs to the one-board joints
@@ -98,12 +126,18 @@ TEST(Fram52ResultsFasteners, TwoBoardsNotesWithTheSpacingOfTheBlockAndNoSketch) 
     const std::vector<std::string> soll = {
         "\xCEH\xCE@0.1. Nachweis der Verbindungsmittel\xCEr",
         "Die Ergebnisse beziehen sich auf eine Fuge von 1 m L\x84nge",
-        "Bei einem Verbindungsmittelabstand von 160 mm ergeben sich 6.250 Verbindungsmittel pro Meter",
-        "e\xCE\\" "D\xCEr = 72 mm, e\xCE\\Z\xCEr = 35 mm, e\xCE\\M\xCEr = 60 mm",
-        "n\xCE\\yy,d\xCEr wird erh\x94ht um: m\xCE\\" "d\xCEr / e\xCE\\M\xCEr",
-        "F\xCE\\v,d\xCEr  = sqrt ((n\xCE\\yy,d\xCEr/2 + m\xCE\\" "d\xCEr/e\xCE\\M\xCEr)\xCE/2\xCEr + (n\xCE\\xy,d\xCEr/2)"
-        "\xCE/2\xCEr) e\xCE\\x\xCEr",
-        "Z\xCE\\" "d\xCEr  = q\xCE\\y,d\xCEr/2 e\xCE\\x\xCEr e\xCE\\" "D\xCEr / (e\xCE\\" "D\xCEr - e\xCE\\Z\xCEr)",
+        "Bei einem Verbindungsmittelabstand von 160 mm ergeben sich 6.250 Verbindungsmittel pro Meter, Reihe und "
+        "Sto\xE1" "brett, 18.750 pro Meter und Sto\xE1" "brett in 3 Reihen",
+        // e_D = 35 + (90 - 35) 2/3 = 71.67
+        "e\xCE\\" "D\xCEr = 71.7 mm, e\xCE\\Z\xCEr = 35 mm, e\xCE\\M\xCEr = 60 mm",
+        Hebel_Z,
+        Hebel_D("180"),
+        "n\xCE\\yym,d\xCEr = n\xCE\\yy,d\xCEr/2 + m\xCE\\yy,d\xCEr/e\xCE\\M\xCEr (Betr\x84ge, Vorzeichen von n\xCE\\yy,d\xCEr; "
+        "je Sto\xE1" "brett)",
+        "F\xCE\\v,d\xCEr  = sqrt (n\xCE\\yym,d\xCEr\xCE/2\xCEr + n\xCE\\xym,d\xCEr\xCE/2\xCEr) e\xCE\\x\xCEr / n mit n = 3 Reihen "
+        "(je Verbindungsmittel; n\xCE\\xym,d\xCEr = n\xCE\\xy,d\xCEr ganz je Sto\xE1" "brett)",
+        "Z\xCE\\" "d\xCEr  = q\xCE\\y,d\xCEr/2 e\xCE\\x\xCEr e\xCE\\" "D\xCEr / (e\xCE\\" "D\xCEr - e\xCE\\Z\xCEr) (je "
+        "Verbindungsmittel der Reihe an der Fuge)",
     };
     ASSERT_GE(z.size(), soll.size());
     EXPECT_EQ(std::vector<std::string>(z.begin(), z.begin() + soll.size()), soll);
@@ -115,10 +149,13 @@ TEST(Fram52ResultsFasteners, TwoBoardsNotesWithTheSpacingOfTheBlockAndNoSketch) 
 TEST(Fram52ResultsFasteners, ASpacingOfZeroPrintsDashes) {
     auto d = Ergebnis_Stoss(0);
     d->stoss.a1 = 0.0;
-    EXPECT_TRUE(Hat_Zeile(Einseitig(*d), "Bei einem Verbindungsmittelabstand von 0 mm ergeben sich --- Verbindungsmittel pro Meter"));
+    EXPECT_TRUE(Hat_Zeile(Einseitig(*d), "Bei einem Verbindungsmittelabstand von 0 mm ergeben sich --- Verbindungsmittel "
+                                         "pro Meter und Reihe, --- pro Meter in 2 Reihen"));
     auto b = Ergebnis_Stoss(2);
     b->erg_vm_beidseitig.e_x_eff = 0.0;
-    EXPECT_TRUE(Hat_Zeile(Beidseitig(*b), "Bei einem Verbindungsmittelabstand von 0 mm ergeben sich --- Verbindungsmittel pro Meter"));
+    b->stoss.reihen = 1;
+    EXPECT_TRUE(Hat_Zeile(Beidseitig(*b), "Bei einem Verbindungsmittelabstand von 0 mm ergeben sich --- Verbindungsmittel "
+                                          "pro Meter und Sto\xE1" "brett"));
 }
 
 } // namespace

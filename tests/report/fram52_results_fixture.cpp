@@ -8,7 +8,9 @@
 
 #include "app/ctext_convert.h"
 #include "catalogues/mat_typ.h"
+#include "design/berechnung.h"
 #include "design/kombi_tabelle.h"
+#include "nad/nad_ec5.h"
 #include "fram52_report_fixture.h"
 #include "fram52_summary.h"
 #include "list_file_fixture.h"
@@ -474,6 +476,24 @@ int Zeile_Mit(const std::vector<std::string>& zeilen, const std::string& anfang)
     for (size_t i = 0; i < zeilen.size(); ++i)
         if (zeilen[i].rfind(anfang, 0) == 0) return static_cast<int>(i);
     return -1;
+}
+
+std::unique_ptr<FRAM52_DATA> Berechnet(int typ, r3test::Position& position, bool wie_fixture,
+                                       const std::function<void(FRAM52_DATA&)>& anpassen) {
+    Init_NAD_EC5_Parameter(&position.ec5);
+    auto d = r3test::Stoss(typ);
+    if (anpassen) anpassen(*d);
+    Lastkomponenten_Entfernen(*d);
+    if (typ == 2 && !wie_fixture) {
+        d->stoss.brett_dicke = 30.0;
+        d->vm.assy.werte[BS_L] = 100.0;
+    }
+    // The VOVO 90 connector (89 mm deep) within the panel: at the fixture's 60 mm below the
+    // face it would stick out of it and the joint be refused.
+    if (typ == 3 && !wie_fixture) d->stoss.b_in = std::min(d->platte1_dicke, d->platte2_dicke) - 89.0 - 10.0;
+    d->berechnet = false;
+    d->calculate();
+    return d;
 }
 
 } // namespace r4test

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/fram52_data.h"
+#include "fram52_report_fixture.h"
 
 namespace r4test {
 
@@ -37,6 +38,16 @@ void Eintrag(FRAM52_DATA& d, const char* name_utf8, double u);
 // of type 0, an aluminium sheet of type 2, a moment in the screw cross of type 6.
 enum class Variante { keine, stahlblech, aluminiumblech, moment };
 std::unique_ptr<FRAM52_DATA> Ergebnis_Stoss(int stosstyp, Variante variante = Variante::keine);
+
+// The fixture joint of the type (r3test::Stoss), calculated with the default EC5 part
+// of the position. Its load cases lose the components that the connection type does not
+// transfer (the calculation would refuse the joint with them). Unless `wie_fixture`, the
+// boards of type 2 are 30 mm and its screws 100 mm long (the fixture's 40 mm boards
+// leave 20 mm of panel between them, less than the screw's approval asks), and the VOVO
+// 90 connector of type 3 sits within the panel. `anpassen` changes the fixture joint
+// first.
+std::unique_ptr<FRAM52_DATA> Berechnet(int typ, r3test::Position& position, bool wie_fixture = false,
+                                       const std::function<void(FRAM52_DATA&)>& anpassen = nullptr);
 
 // What the writer calls put into a fresh list file, with the heading numbering reset as
 // the report resets it.

@@ -182,7 +182,7 @@ TEST(Fram52ResultsChapter, WithoutCombinationsTheChaptersKeepHeadingNotesAndVerd
     EXPECT_EQ(t.find("Lastfallkombinationen"), std::string::npos);
     const std::vector<std::string> z = Zeilen(t);
     EXPECT_NE(Zeile_Mit(z, "\xCEH\xCE@1.1. Nachweis der Rothoblaas"), -1);
-    EXPECT_NE(Zeile_Mit(z, "U  = F"), -1);
+    EXPECT_NE(Zeile_Mit(z, "U  = |F"), -1);
     EXPECT_NE(Zeile_Mit(z, "Maximale Ausnutzung der Verbindung U\xCE\\max\xCEr = 1.11 > 1"), -1);
 }
 

@@ -1,0 +1,116 @@
+#include "fram52_sketch_force_transfer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core_charset.h"
+#include "fram52_results.h"
+#include "fram52_sketch_parts.h"
+#include "lqt_arrows.h"
+#include "lqt_codes.h"
+#include "lqt_grafic.h"
+#include "lqt_grafic_colours.h"
+#include "lqt_grafic_dimension.h"
+#include "lqt_grafic_primitives.h"
+#include "lqt_grafic_records.h"
+#include "lqt_grafic_text.h"
+#include "lqt_records.h"
+
+namespace {
+
+// Paper the figure may take, cm.
+constexpr double FIGUR_BREITE = 12.0;
+constexpr double FIGUR_HOEHE = 9.0;
+constexpr double TEXT_HOEHE = 0.22;   // cm
+constexpr double MASS_GROESSE = 0.1;  // size of the dimension marks, cm
+constexpr double PI_FIGUR = 3.14159265358979323846;
+constexpr int PFEIL_OFFEN = 0;
+constexpr int FUELLUNG_VOLL = 1;  // fill pattern: solid
+
+// Characters of a text that show (its inline codes do not).
+int Sichtbare_Zeichen(const char* text) {
+    int n = 0;
+    for (const char* p = text; *p; ++p) {
+        if (*p == '\xCE' && p[1] != '\0') ++p;
+        else ++n;
+    }
+    return n;
+}
+
+// A dimension from the joint line along the top of the figure, labelled with its name
+// and its value as the notes print it; beside its end when the line is too short for
+// the label.
+void Bemassung(double x2, double y, double r, const char* name, double wert) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%s = %s", name, Ergebnis_Laenge(wert).c_str());
+    const double breite = Sichtbare_Zeichen(text) * 1.2 * MASS_GROESSE / r;
+    Lqt_Grafic_Dimension(0.0, y, x2, y, MASS_GROESSE, text, "", breite, breite > x2 ? 1 : 0);
+}
+
+} // namespace
+
+void Print_Kraftuebertragung_Skizze(FILE* f, double b, double t, double e_Z, double e_D, int brett_mat_typ) {
+    const double h = b / 2.0;  // the half board beside the joint
+    if (!f || !(h > 0.0) || !(t > 0.0) || !std::isfinite(h) || !std::isfinite(t)) return;
+    // In units of the drawing: the panel below the board, the arrows, the dimension
+    // lines above it (a row each, from the top of the arrow at the joint on).
+    const double platte = std::max(t, 0.25 * h);
+    const double pfeil = 0.25 * h;
+    const double zeile = 0.13 * h;
+    const double oben = t + pfeil + 0.05 * h;
+    const double x1 = -0.15 * h, x2 = 1.35 * h;
+    const double y1 = -platte - pfeil - 0.12 * h, y2 = oben + 3.5 * zeile;
+    const double r = Skizzen_Massstab(FIGUR_BREITE, FIGUR_HOEHE, x2 - x1, y2 - y1);
+    if (r <= 0.0) return;
+    LQT_reserveSpaceCM(f, static_cast<float>((y2 - y1) * r + 0.5));
+    Lqt_Grafic_Begin_Uniform(f, x1, y1, x2, y2, r, 0.0, static_cast<const LQT_GRAFIC_CAPTION*>(nullptr));
+    Lqt_Grafic_Rec_Value(LQT_GC_LINE_WIDTH, 0.03);
+    Lqt_Grafic_Set_Dim_Flags(LQT_DIM_DOTS);
+
+    // The panel with the board's recess, and the board in it.
+    Skizze_Farbe(SKIZZE_LAENGS);
+    Skizze_Rechteck(0.0, -platte, 1.2 * h, 0.0, true);
+    Skizze_Rechteck(h, 0.0, 1.2 * h, t, true);
+    Skizze_Farbe(Skizze_Brett_Farbe(brett_mat_typ));
+    Skizze_Rechteck(0.0, 0.0, h, t, true);
+
+    // The pressure under the board: nothing at the row, growing to the edge.
+    Lqt_Grafic_Pen_Color(0, 0, 0);
+    Lqt_Grafic_Fill_Color(255, 255, 255);
+    Lqt_Grafic_Fill(FUELLUNG_VOLL);
+    const double p = 0.45 * platte;
+    double px[3] = {e_Z, h, h}, py[3] = {0.0, 0.0, -p};
+    Lqt_Grafic_Fill_Polygon(3, px, py);
+    Lqt_Grafic_Polyline(3, px, py);
+
+    // The fastener of the row at the joint, and the joint line.
+    Skizze_Schwarz();
+    Lqt_Grafic_Fill(FUELLUNG_VOLL);
+    const double spitze = -0.8 * platte;
+    Skizze_Stift(e_Z, t, e_Z, spitze, 0.025 * h, 0.06 * h, 0.0);
+    Lqt_Grafic_Group_Begin();
+    Lqt_Grafic_Rec_Value(LQT_GC_LINE_WIDTH, 0.018);
+    Lqt_Grafic_Dash(3);
+    Lqt_Grafic_Line(0.0, y1 + 0.05 * h, 0.0, y2 - 0.05 * h);
+    Lqt_Grafic_Group_End();
+    Lqt_Grafic_Dash(0);  // the group keeps no pattern of its own
+    Lqt_Grafic_Rec_Value(LQT_GC_LINE_WIDTH, 0.03);
+
+    // The forces on the half board: q_y,d e_x at the joint and Z_d in the fastener act
+    // downwards, D from the panel upwards.
+    const double kopf = 0.06 * h, breit = 0.04 * h;
+    Lqt_Arrow_Text(0.06 * h, t, -PI_FIGUR / 2.0, pfeil, kopf, breit, PFEIL_OFFEN, TEXT_HOEHE,
+                   "q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " e" LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR ""_ct);
+    Lqt_Arrow_Text(e_Z, spitze - pfeil, -PI_FIGUR / 2.0, pfeil, kopf, breit, PFEIL_OFFEN, TEXT_HOEHE, "");
+    Lqt_Grafic_Rec_Value(LQT_GC_TEXT_HEIGHT, TEXT_HOEHE);
+    Lqt_Grafic_Aligned_Printf(e_Z + 0.04 * h, spitze - 0.6 * pfeil, 4, 3, "Z" LQT_IC_SUBSCRIPT "d" LQT_IC_REGULAR ""_ct);
+    Lqt_Arrow(e_D, 0.0, PI_FIGUR / 2.0, p + pfeil, kopf, breit, PFEIL_OFFEN);
+    Lqt_Grafic_Aligned_Printf(e_D + 0.04 * h, -p - 0.6 * pfeil, 4, 3, "D");
+
+    // The levers from the joint line, and the half board's width.
+    Bemassung(e_Z, oben + zeile, r, "e" LQT_IC_SUBSCRIPT "Z" LQT_IC_REGULAR ""_ct, e_Z);
+    Bemassung(e_D, oben + 2.0 * zeile, r, "e" LQT_IC_SUBSCRIPT "D" LQT_IC_REGULAR ""_ct, e_D);
+    Bemassung(h, oben + 3.0 * zeile, r, "b/2", h);
+    Lqt_Grafic_Rec_End();
+}

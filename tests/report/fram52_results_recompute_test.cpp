@@ -1,0 +1,532 @@
+// The results chapter re-checked as an engineer re-checks it: every formula line of the
+// result chapters, and every value line that states its own arithmetic, is recomputed
+// from the values the report prints (the tables, the combinations table, the lever arms
+// and spacings of the notes) and must give the number printed beside it or in its
+// column. A printed value stands for every number that rounds to it: a formula holds when
+// some choice of its inputs within their last printed digit gives a value that rounds to
+// the printed result.
+//
+// The joints are the calculated fixture joints of every connection type and variants of
+// them that bring in what the fixtures lack: several rows, a moment taken as a force
+// couple, an edge distance, bolts in a metal plate, a softwood board.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogues/mat_typ.h"
+#include "catalogues/vm_typ.h"
+#include "foundation/core_charset.h"
+#include "fram52_report_fixture.h"
+#include "fram52_results_fixture.h"
+
+// Its own namespace: the unity build puts several test files into one unit.
+namespace formeln_nachgerechnet {
+namespace {
+
+// A printed number and the half unit of its last digit.
+struct Zahl {
+    double wert = 0.0;
+    double halb = 0.0;
+};
+
+bool Als_Zahl(const std::string& wort, Zahl* z) {
+    if (wort.empty()) return false;
+    char* ende = nullptr;
+    const double w = std::strtod(wort.c_str(), &ende);
+    if (ende == wort.c_str() || *ende != '\0' || !std::isfinite(w)) return false;
+    const size_t punkt = wort.find('.');
+    const int stellen = punkt == std::string::npos ? 0 : static_cast<int>(wort.size() - punkt - 1);
+    *z = {w, 0.5 * std::pow(10.0, -stellen)};
+    return true;
+}
+
+// A text line without its inline codes (0xCE and a letter; a brace code to its "}").
+std::string Ohne_Codes(const std::string& zeile) {
+    std::string out;
+    for (size_t i = 0; i < zeile.size(); ++i) {
+        if (zeile[i] != '\xCE') {
+            out += zeile[i];
+            continue;
+        }
+        if (i + 1 < zeile.size() && zeile[i + 1] == '{') i = std::min(zeile.find('}', i), zeile.size() - 1);
+        else ++i;
+    }
+    return out;
+}
+
+std::vector<std::string> Woerter(const std::string& zeile) {
+    std::vector<std::string> w;
+    size_t i = 0;
+    while (i < zeile.size()) {
+        while (i < zeile.size() && zeile[i] == ' ') ++i;
+        const size_t a = i;
+        while (i < zeile.size() && zeile[i] != ' ') ++i;
+        if (i > a) w.push_back(zeile.substr(a, i - a));
+    }
+    return w;
+}
+
+// The number that follows the first `vor` in the line (up to a blank, comma or colon).
+bool Zahl_Nach(const std::string& zeile, const std::string& vor, Zahl* z) {
+    const size_t p = zeile.find(vor);
+    if (p == std::string::npos) return false;
+    size_t a = p + vor.size();
+    size_t e = a;
+    while (e < zeile.size() && (std::isdigit(static_cast<unsigned char>(zeile[e])) || zeile[e] == '.' || zeile[e] == '-'))
+        ++e;
+    return Als_Zahl(zeile.substr(a, e - a), z);
+}
+
+// The range of f over the inputs' rounding boxes: at every corner, and where an input's
+// box holds zero at zero as well (the formulas take magnitudes, which are smallest
+// there).
+using Formel = std::function<double(const std::vector<double>&)>;
+std::pair<double, double> Bereich(const Formel& f, const std::vector<Zahl>& ein) {
+    std::vector<std::vector<double>> werte;
+    for (const Zahl& z : ein) {
+        std::vector<double> w{z.wert - z.halb, z.wert + z.halb};
+        if (w[0] < 0.0 && w[1] > 0.0) w.push_back(0.0);
+        werte.push_back(w);
+    }
+    double lo = INFINITY, hi = -INFINITY;
+    std::vector<size_t> i(ein.size(), 0);
+    std::vector<double> x(ein.size());
+    for (;;) {
+        for (size_t k = 0; k < ein.size(); ++k) x[k] = werte[k][i[k]];
+        const double y = f(x);
+        lo = std::min(lo, y);
+        hi = std::max(hi, y);
+        size_t k = 0;
+        while (k < ein.size() && ++i[k] == werte[k].size()) i[k++] = 0;
+        if (k == ein.size()) break;
+    }
+    return {lo, hi};
+}
+
+// Whether the printed result can come out of the formula with the printed inputs.
+::testing::AssertionResult Gibt(const Formel& f, const std::vector<Zahl>& ein, Zahl aus) {
+    const auto [lo, hi] = Bereich(f, ein);
+    const double eps = 1e-9 * std::max(1.0, std::fabs(aus.wert));
+    if (hi + eps >= aus.wert - aus.halb && lo - eps <= aus.wert + aus.halb) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "recomputed " << lo << " .. " << hi << ", printed " << aus.wert;
+}
+
+// A table of the report: its column titles (codes removed) and its rows by "Nr".
+struct Tabelle {
+    std::vector<std::string> kopf;
+    std::map<int, std::vector<Zahl>> zeilen;
+    int spalte(const std::string& titel) const {
+        const auto it = std::find(kopf.begin(), kopf.end(), titel);
+        return it == kopf.end() ? -1 : static_cast<int>(it - kopf.begin());
+    }
+    bool hat(const std::string& titel) const { return spalte(titel) >= 0; }
+    Zahl wert(int nr, const std::string& titel) const {
+        const int c = spalte(titel);
+        EXPECT_GE(c, 0) << titel;
+        return c < 0 ? Zahl{} : zeilen.at(nr).at(c);
+    }
+};
+
+// The first table from line `ab` on (its title line begins with "Nr").
+Tabelle Tabelle_Ab(const std::vector<std::string>& z, int ab) {
+    Tabelle t;
+    int i = ab;
+    while (i < static_cast<int>(z.size()) && Ohne_Codes(z[i]).rfind("Nr", 0) != 0) ++i;
+    if (i >= static_cast<int>(z.size())) return t;
+    t.kopf = Woerter(Ohne_Codes(z[i]));
+    for (i += 2; i < static_cast<int>(z.size()); ++i) {
+        const std::vector<std::string> w = Woerter(Ohne_Codes(z[i]));
+        Zahl nr;
+        if (w.empty() || !Als_Zahl(w[0], &nr)) break;
+        std::vector<Zahl> werte;
+        for (size_t c = 0; c < w.size() && c < t.kopf.size(); ++c) {
+            Zahl x;
+            werte.push_back(Als_Zahl(w[c], &x) ? x : Zahl{NAN, 0.0});
+        }
+        t.zeilen[static_cast<int>(nr.wert)] = werte;
+    }
+    return t;
+}
+
+int Zeile_Mit(const std::vector<std::string>& z, const std::string& teil, int ab = 0) {
+    for (int i = ab; i < static_cast<int>(z.size()); ++i)
+        if (Ohne_Codes(z[i]).find(teil) != std::string::npos) return i;
+    return -1;
+}
+
+// The lines of the results chapter (codes removed) and the lines that a check used.
+struct Bericht {
+    std::vector<std::string> roh;
+    std::vector<std::string> text;
+    std::set<int> geprueft;
+    Tabelle kombis;
+    int typ = 0;
+    bool aluminium = false;  // an aluminium plate prints its two checks
+
+    // The line that holds `teil` (from `ab`), marked as checked; -1 without one.
+    int zeile(const std::string& teil, int ab = 0) {
+        const int i = Zeile_Mit(roh, teil, ab);
+        if (i >= 0) geprueft.insert(i);
+        return i;
+    }
+    Zahl nach(int i, const std::string& vor) const {
+        Zahl z{NAN, 0.0};
+        EXPECT_TRUE(i >= 0 && Zahl_Nach(text[i], vor, &z)) << "\"" << vor << "\" in " << (i >= 0 ? text[i] : "");
+        return z;
+    }
+    // A force of the combination (0 for a column the table leaves out).
+    Zahl kraft(int nr, const std::string& titel) const {
+        return kombis.hat(titel) ? kombis.wert(nr, titel) : Zahl{0.0, 0.0};
+    }
+};
+
+const double MOMENT_GRENZE = 0.00001;  // kNm/m, as the calculation decides a moment
+
+// One board: the moment that opens the joint on the board's face is a couple.
+bool Kraftpaar(int typ, double m) { return (typ == 0 && m < -MOMENT_GRENZE) || (typ == 1 && m > MOMENT_GRENZE); }
+
+// The fastener chapters of the splice boards.
+void Verbindungsmittel_Pruefen(Bericht& b) {
+    const int kapitel = b.zeile("Nachweis der Verbindungsmittel");
+    ASSERT_GE(kapitel, 0);
+    const bool beidseitig = b.typ == 2;
+    const Zahl e_x = b.nach(b.zeile("Bei einem Verbindungsmittelabstand von", kapitel), "Verbindungsmittelabstand von ");
+    const int hebel = b.zeile("eD = ", kapitel);
+    const Zahl e_D = b.nach(hebel, "eD = ");
+    const Zahl e_Z = b.nach(hebel, "eZ = ");
+    const int fv = b.zeile("Fv,d  = sqrt", kapitel);
+    ASSERT_GE(fv, 0);
+    Zahl n{1.0, 0.0};
+    if (b.text[fv].find("Reihen") != std::string::npos) n = b.nach(fv, "mit n = ");
+    const int zd = b.zeile("Zd  = qy,d", kapitel);
+    ASSERT_GE(zd, 0);
+    Zahl e_M{0.0, 0.0};
+    if (beidseitig) {
+        e_M = b.nach(hebel, "eM = ");
+        b.zeile("nyym,d = nyy,d/2 + myy,d/eM", kapitel);
+    } else if (b.zeile("wird erhöht um: myy,d / eM"_ct, kapitel) >= 0) {
+        e_M = b.nach(Zeile_Mit(b.roh, "wird erhöht um: myy,d / eM"_ct, kapitel), "eM = ");
+    }
+    b.zeile("Ergebnisse beziehen sich auf eine Fuge", kapitel);
+    b.zeile("eZ: Abstand der Zugkraft", kapitel);
+    b.zeile("eD = eZ + 2/3 (b/2 - eZ)", kapitel);
+    // The figure of one board dimensions the same levers.
+    if (!beidseitig) {
+        for (const auto& [name, wert] : {std::pair<const char*, Zahl>{"\xAE" "eD = ", e_D}, {"\xAE" "eZ = ", e_Z}}) {
+            const int i = Zeile_Mit(b.roh, name, kapitel);
+            if (wert.wert == 0.0) continue;  // a length of nothing has no dimension line
+            ASSERT_GE(i, 0) << name;
+            EXPECT_EQ(b.nach(i, name).wert, wert.wert) << name;
+        }
+    }
+
+    const Tabelle t = Tabelle_Ab(b.roh, kapitel);
+    ASSERT_FALSE(t.zeilen.empty());
+    for (const auto& [nr, zeile] : t.zeilen) {
+        SCOPED_TRACE(::testing::Message() << "fasteners, row " << nr);
+        const Zahl n_yy = b.kraft(nr, "nyy,d"), m_yy = b.kraft(nr, "myy,d"), q_y = b.kraft(nr, "qy,d");
+        const Zahl n_yym = t.wert(nr, "nyym,d"), n_xym = t.wert(nr, "nxym,d");
+        // n_yym,d: one board adds a couple's force, each of two boards half the force and
+        // the couple's force by magnitude.
+        if (beidseitig) {
+            EXPECT_TRUE(Gibt(
+                [](const std::vector<double>& x) {
+                    const double betrag = std::fabs(x[0]) / 2.0 + std::fabs(x[1]) / x[2] * 1000.0;
+                    return x[0] < 0.0 ? -betrag : betrag;
+                },
+                {n_yy, m_yy, e_M}, n_yym));
+        } else if (Kraftpaar(b.typ, m_yy.wert)) {
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0] + std::fabs(x[1]) / x[2] * 1000.0; },
+                             {n_yy, m_yy, e_M}, n_yym));
+        } else {
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0]; }, {n_yy}, n_yym));
+        }
+        EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0]; }, {b.kraft(nr, "nxy,d")}, n_xym));
+        EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return std::hypot(x[0], x[1]) * x[2] / x[3]; },
+                         {n_yym, n_xym, e_x, n}, t.wert(nr, "Fv,d")))
+            << "F_v,d";
+        const double teil = beidseitig ? 0.5 : 1.0;
+        EXPECT_TRUE(Gibt([teil](const std::vector<double>& x) { return teil * x[0] * x[1] * x[2] / (x[2] - x[3]); },
+                         {q_y, e_x, e_D, e_Z}, t.wert(nr, "Zd")))
+            << "Z_d";
+        EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return std::fabs(x[0]) / x[1]; },
+                         {t.wert(nr, "Fv,d"), t.wert(nr, "FvR,d")}, t.wert(nr, "UFv")));
+    }
+}
+
+// The splice-board chapters.
+void Brett_Pruefen(Bericht& b) {
+    const bool beidseitig = b.typ == 2;
+    const int kapitel = b.zeile(beidseitig ? "Nachweis der eingelassenen Stoßbretter"_ct
+                                           : "Nachweis des eingelassenen Stoßbretts"_ct);
+    ASSERT_GE(kapitel, 0);
+    // The net section from the hole, the spacing and the thickness.
+    const int loch = b.zeile("Lochdurchmesser dL = ", kapitel);
+    ASSERT_GE(loch, 0);
+    const Zahl d_L = b.nach(loch, "dL = "), b_n = b.nach(loch, "1000 / ex = "), e_x = b.nach(loch, "mit ex = "),
+               t = b.nach(loch, "t = ");
+    EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return 1000.0 - x[0] * 1000.0 / x[1]; }, {d_L, e_x}, b_n));
+    const int an = b.zeile("An = ", kapitel);
+    ASSERT_GE(an, 0);
+    EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0] * x[1]; }, {t, b_n}, b.nach(an, "An = ")));
+    EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0] * x[0] * x[1] / 6.0; }, {t, b_n},
+                     b.nach(an, "Wn = ")));
+    EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0] * x[0] * x[0] * x[1] / 12.0; }, {t, b_n},
+                     b.nach(an, "In = ")));
+
+    Zahl e_M{0.0, 0.0}, e_z{0.0, 0.0};
+    if (beidseitig) {
+        e_M = b.nach(b.zeile("nyym,d = nyy,d/2 ± myy,d / eM"_ct, kapitel), "eM = ");
+        const int m = b.zeile("myy,d = |nyym,d| t/2 + |qy,d|/2 ez", kapitel);
+        e_z = b.nach(m, "ez = ");
+        EXPECT_EQ(b.nach(m, "t = ").wert, t.wert);
+    } else {
+        const int k = b.zeile("wird erhöht um: myy,d / eM"_ct, kapitel);
+        if (k >= 0) e_M = b.nach(k, "eM = ");
+        const int q = b.zeile("wird erhöht um: qy,d ez"_ct, kapitel);
+        if (q >= 0) e_z = b.nach(q, "ez = ");
+        b.zeile("Momente werden in ein Kr"_ct, kapitel);
+        const int exzentrisch = b.zeile("Krafteinleitung: myyn,d = nyym,d t/2 mit t = ", kapitel);
+        if (exzentrisch >= 0) {
+            EXPECT_EQ(b.nach(exzentrisch, "t = ").wert, t.wert);
+        }
+        b.zeile("Beanspruchung in x-Richtung", kapitel);
+    }
+    const int nadelholz = b.zeile("Stoßbrett aus Nadelholz"_ct, kapitel);
+    Zahl gamma{NAN, 0.0}, f_t90{NAN, 0.0}, f_c90{NAN, 0.0};
+    if (nadelholz >= 0) {
+        gamma = b.nach(nadelholz, "M = ");
+        f_t90 = b.nach(b.zeile("= 0.6 kmod ft,90,k", kapitel), "ft,90,k = ");
+        f_c90 = b.nach(b.zeile("fc,d = kmod fc,90,k", kapitel), "fc,90,k = ");
+        b.zeile("Faktor 0.6:", kapitel);
+    }
+
+    // An aluminium plate's two checks and the governing one state their arithmetic:
+    // "... = a / b = c" or "... = 0.9 * a / b = c".
+    for (const char* teil : {"Aluminium ", "Bruch des Nettoquerschnitts: fu,d", "Ma\xE1gebend (Nr "}) {
+        const int i = b.zeile(teil, kapitel);
+        EXPECT_EQ(i >= 0, b.aluminium) << teil;
+        if (i < 0) continue;
+        const std::string& z = b.text[i];
+        const size_t letztes = z.rfind(" = ");
+        const size_t davor = z.rfind(" = ", letztes - 1);
+        ASSERT_NE(davor, std::string::npos) << z;
+        std::vector<Zahl> ein;
+        for (const std::string& w : Woerter(z.substr(davor + 3, letztes - davor - 3))) {
+            Zahl x;
+            if (Als_Zahl(w, &x)) ein.push_back(x);
+        }
+        ASSERT_TRUE(ein.size() == 2 || ein.size() == 3) << z;
+        Zahl c;
+        const std::vector<std::string> rest = Woerter(z.substr(letztes + 3));
+        ASSERT_TRUE(!rest.empty() && Als_Zahl(rest[0], &c)) << z;
+        EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x.size() == 3 ? x[0] * x[1] / x[2] : x[0] / x[1]; },
+                         ein, c))
+            << z;
+    }
+
+    const Tabelle t_brett = Tabelle_Ab(b.roh, kapitel);
+    ASSERT_FALSE(t_brett.zeilen.empty());
+    for (const auto& [nr, zeile] : t_brett.zeilen) {
+        SCOPED_TRACE(::testing::Message() << "board, row " << nr);
+        const Zahl n_yy = b.kraft(nr, "nyy,d"), m_yy = b.kraft(nr, "myy,d"), q_y = b.kraft(nr, "qy,d");
+        const Zahl N = t_brett.wert(nr, "nyym,d");
+        if (beidseitig) {
+            // The row holds one of the two boards, the couple raising or easing it.
+            const auto zug = Bereich([](const std::vector<double>& x) { return x[0] / 2.0 + std::fabs(x[1]) / x[2] * 1000.0; },
+                                     {n_yy, m_yy, e_M});
+            const bool erstes = Gibt([](const std::vector<double>& x) { return x[0] / 2.0 + std::fabs(x[1]) / x[2] * 1000.0; },
+                                     {n_yy, m_yy, e_M}, N);
+            const bool zweites = Gibt([](const std::vector<double>& x) { return x[0] / 2.0 - std::fabs(x[1]) / x[2] * 1000.0; },
+                                      {n_yy, m_yy, e_M}, N);
+            EXPECT_TRUE(erstes || zweites) << "n_yym,d " << N.wert << ", the raised board " << zug.first;
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) {
+                                 return std::fabs(x[0]) * x[1] / 2.0 / 1000.0 + std::fabs(x[2]) / 2.0 * x[3] / 1000.0;
+                             },
+                             {N, t, q_y, e_z}, t_brett.wert(nr, "myy,d")))
+                << "m_yy,d";
+        } else {
+            const bool paar = Kraftpaar(b.typ, m_yy.wert);
+            const bool biegung = !paar && std::fabs(m_yy.wert) > MOMENT_GRENZE;
+            if (paar)
+                EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0] + std::fabs(x[1]) / x[2] * 1000.0; },
+                                 {n_yy, m_yy, e_M}, N));
+            else
+                EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0]; }, {n_yy}, N));
+            // The board's moment: the couple's eccentricity or the bending moment, raised
+            // in magnitude by the transverse force over e_z.
+            EXPECT_TRUE(Gibt(
+                [paar, biegung](const std::vector<double>& x) {
+                    const double M = paar ? x[4] * x[0] / 2.0 / 1000.0 : (biegung ? x[1] : 0.0);
+                    const double k = std::fabs(x[2] * x[3] / 1000.0);
+                    return M > 0.0 ? M + k : M - k;
+                },
+                {t, m_yy, q_y, e_z, N}, t_brett.wert(nr, "myyn,d")))
+                << "m_yyn,d";
+        }
+        if (nadelholz >= 0) {
+            const Zahl k_mod = t_brett.wert(nr, "kmod");
+            const auto zug = [](const std::vector<double>& x) { return 0.6 * x[0] * x[1] / x[2]; };
+            EXPECT_TRUE(Gibt(zug, {k_mod, f_t90, gamma}, t_brett.wert(nr, "ft,d"))) << "f_t,d";
+            EXPECT_TRUE(Gibt(zug, {k_mod, f_t90, gamma}, t_brett.wert(nr, "fm,d"))) << "f_m,d";
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0] * x[1] / x[2]; }, {k_mod, f_c90, gamma},
+                             t_brett.wert(nr, "fc,d")))
+                << "f_c,d";
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0] * 2.0 * x[1] / x[2]; },
+                             {k_mod, f_t90, gamma}, t_brett.wert(nr, "fv\x87,d")))
+                << "f_v⊥,d";
+        }
+    }
+}
+
+// The chapters of the connectors and of the screw cross.
+void Verbinder_Pruefen(Bericht& b) {
+    const int kapitel = b.zeile("Nachweis der ", b.zeile("Lastfallkombinationen") + 1);
+    ASSERT_GE(kapitel, 0);
+    const Tabelle t = Tabelle_Ab(b.roh, kapitel);
+    ASSERT_FALSE(t.zeilen.empty());
+    const auto je_abstand = [](const std::vector<double>& x) { return x[0] * x[1]; };
+    const auto quote = [](const std::vector<double>& x) { return std::fabs(x[0]) / x[1]; };
+    if (b.typ == 6) {
+        const Zahl e_x = b.nach(b.zeile("Verbindungsmittelabstand von", kapitel), "Verbindungsmittelabstand von ");
+        b.zeile("je ein Schraubenkreuz", kapitel);
+        b.zeile("Fxy,d = nxy,d ex, Fy,d = nyy,d ex, Fz,d = qy,d ex", kapitel);
+        b.zeile("UFv  = |Fxy,d| / (2 Fv,Rd)", kapitel);
+        b.zeile("UFax = (|Fy,d| + |Fz,d|) / (sqrt(2) Fax,Rd)", kapitel);
+        b.zeile("Ukom = UFv2 + UFax2", kapitel);
+        for (const auto& [nr, zeile] : t.zeilen) {
+            SCOPED_TRACE(::testing::Message() << "screw cross, row " << nr);
+            EXPECT_TRUE(Gibt(je_abstand, {b.kraft(nr, "nxy,d"), e_x}, t.wert(nr, "Fxy,d")));
+            EXPECT_TRUE(Gibt(je_abstand, {b.kraft(nr, "nyy,d"), e_x}, t.wert(nr, "Fy,d")));
+            EXPECT_TRUE(Gibt(je_abstand, {b.kraft(nr, "qy,d"), e_x}, t.wert(nr, "Fz,d")));
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return std::fabs(x[0]) / (2.0 * x[1]); },
+                             {t.wert(nr, "Fxy,d"), t.wert(nr, "Fv,Rd")}, t.wert(nr, "UFv")));
+            EXPECT_TRUE(Gibt(
+                [](const std::vector<double>& x) { return (std::fabs(x[0]) + std::fabs(x[1])) / (std::sqrt(2.0) * x[2]); },
+                {t.wert(nr, "Fy,d"), t.wert(nr, "Fz,d"), t.wert(nr, "Fax,Rd")}, t.wert(nr, "UFax")));
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0] * x[0] + x[1] * x[1]; },
+                             {t.wert(nr, "UFv"), t.wert(nr, "UFax")}, t.wert(nr, "Ukom")));
+        }
+    } else if (b.typ == 3) {
+        const Zahl e_x = b.nach(b.zeile("Verbindungsmittelabstand von", kapitel), "Verbindungsmittelabstand von ");
+        b.zeile("Ergebnisse beziehen sich auf eine Fuge", kapitel);
+        b.zeile("Fx,d = nxy,d ex (je Verbinder)", kapitel);
+        b.zeile("U  = |Fx,d| / Fx,Rd", kapitel);
+        for (const auto& [nr, zeile] : t.zeilen) {
+            SCOPED_TRACE(::testing::Message() << "SLOT, row " << nr);
+            EXPECT_TRUE(Gibt(je_abstand, {b.kraft(nr, "nxy,d"), e_x}, t.wert(nr, "Fx,d")));
+            EXPECT_TRUE(Gibt(quote, {t.wert(nr, "Fx,d"), t.wert(nr, "Fx,Rd")}, t.wert(nr, "U")));
+        }
+    } else {
+        const Zahl e_x = b.nach(b.zeile("Fx,d = nxy,d ex, Fy,d = nyy,d ex mit ex = ", kapitel), "mit ex = ");
+        b.zeile("Ux  = |Fx,d| / Fx,Rd", kapitel);
+        b.zeile("Uy  = |Fy,d| / Fy,Rd", kapitel);
+        b.zeile("Ukom  = Ux2 + Uy2", kapitel);
+        for (const auto& [nr, zeile] : t.zeilen) {
+            SCOPED_TRACE(::testing::Message() << "X-fix, row " << nr);
+            EXPECT_TRUE(Gibt(je_abstand, {b.kraft(nr, "nxy,d"), e_x}, t.wert(nr, "Fx,d")));
+            EXPECT_TRUE(Gibt(je_abstand, {b.kraft(nr, "nyy,d"), e_x}, t.wert(nr, "Fy,d")));
+            EXPECT_TRUE(Gibt(quote, {t.wert(nr, "Fx,d"), t.wert(nr, "Fx,Rd")}, t.wert(nr, "Ux")));
+            EXPECT_TRUE(Gibt(quote, {t.wert(nr, "Fy,d"), t.wert(nr, "Fy,Rd")}, t.wert(nr, "Uy")));
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0] * x[0] + x[1] * x[1]; },
+                             {t.wert(nr, "Ux"), t.wert(nr, "Uy")}, t.wert(nr, "Ukom")));
+        }
+    }
+}
+
+struct Fall {
+    const char* name;
+    int typ;
+    std::function<void(FRAM52_DATA&)> anpassen;
+};
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
+// Moments of both signs on the joint of type 0: a negative one the board on top takes
+// as a couple, a positive one bends it (−0.8 alone, −0.8 + 1.5 · 1.0 with the imposed
+// load).
+void Momente_Beider_Vorzeichen(FRAM52_DATA& d) {
+    d.stoss.rand = 40.0;
+    d.lastfaelle[1].m_yy = -0.8;
+    d.lastfaelle[2].m_yy = 1.0;
+}
+
+class FormelnNachgerechnet : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(FormelnNachgerechnet, EveryFormulaLineGivesThePrintedNumbers) {
+    r3test::Position position;
+    auto d = r4test::Berechnet(GetParam().typ, position, false, GetParam().anpassen);
+    ASSERT_FALSE(d->ergebnisse.isEmpty()) << "the joint must be calculable; code " << d->code_verbindung;
+    d->druck.flags |= DRUCK_ALLE_KOMBIS;
+    const std::string liste = r4test::Ergebnisse(*d);
+    Bericht b;
+    b.typ = d->stoss.stosstyp;
+    b.aluminium = d->stoss.brett_mat_typ == MAT_ALUMINIUMBLECH && b.typ <= 2;
+    b.roh = r4test::Zeilen(liste);
+    for (const std::string& z : b.roh) b.text.push_back(Ohne_Codes(z));
+    b.kombis = Tabelle_Ab(b.roh, b.zeile("Lastfallkombinationen"));
+    ASSERT_FALSE(b.kombis.zeilen.empty());
+    if (b.typ <= 2) {
+        Verbindungsmittel_Pruefen(b);
+        Brett_Pruefen(b);
+    } else {
+        Verbinder_Pruefen(b);
+    }
+    // No formula or value line is left unchecked: every line of the chapters that states
+    // a value ("=") was used above, but the verdicts and the summary.
+    for (int i = 0; i < static_cast<int>(b.text.size()); ++i) {
+        const std::string& z = b.text[i];
+        // Texts of the figures stand between the quote bytes.
+        if (z.find(" = ") == std::string::npos || z.find('\xAE') != std::string::npos ||
+            z.find("Maximale Ausnutzung") == 0 ||
+            z.find("Gesamtausnutzung") != std::string::npos || b.geprueft.count(i) != 0)
+            continue;
+        ADD_FAILURE() << "line not re-checked: " << z;
+    }
+}
+
+const Fall FAELLE[] = {
+    {"type 0, two rows, a moment that bends the board", 0, nullptr},
+    {"type 0 with couples, an edge distance", 0, Momente_Beider_Vorzeichen},
+    {"type 1, a fitted bolt", 1, nullptr},
+    {"type 1, bolts in a steel plate", 1,
+     [](FRAM52_DATA& d) {
+         d.vm.passbolzen = 0;
+         d.stoss.brett_mat_typ = MAT_STAHLBLECH;
+         d.stoss.brett_mat_guete = 5;
+         d.stoss.brett_dicke = 8.0;
+     }},
+    {"type 1, a moment as a couple", 1, [](FRAM52_DATA& d) { d.lastfaelle[0].m_yy = 0.6; }},
+    {"type 1, bolts in an aluminium plate", 1,
+     [](FRAM52_DATA& d) {
+         d.vm.passbolzen = 0;
+         d.stoss.brett_mat_typ = MAT_ALUMINIUMBLECH;
+         d.stoss.brett_mat_guete = 42;  // 6082 T6/T651 up to 6 mm
+         d.stoss.brett_dicke = 6.0;
+     }},
+    {"type 2, softwood boards, three rows alternating", 2, nullptr},
+    {"type 2, plywood boards, one row, a moment and a transverse force", 2,
+     [](FRAM52_DATA& d) {
+         d.stoss.brett_mat_typ = MAT_SPERRHOLZ;
+         d.stoss.brett_mat_guete = 3;
+         d.stoss.brett_quer = 1;
+         d.stoss.reihen = 1;
+         d.stoss.rand = 30.0;
+         d.lastfaelle[1].q_y = 2.0;
+     }},
+    {"type 3", 3, nullptr},
+    {"type 4", 4, nullptr},
+    {"type 5", 5, nullptr},
+    {"type 6", 6, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fram52Results, FormelnNachgerechnet, ::testing::ValuesIn(FAELLE),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return "Fall" + std::to_string(i.index); });
+
+} // namespace
+} // namespace formeln_nachgerechnet
