@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "core_text_qt.h"
 #include "draw_target_qt.h"
@@ -126,6 +127,24 @@ protected:
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 };
 
+// A list that tells when the keyboard moved its highlight: what the sheet shows for the
+// chosen entry (a description, a name to edit) follows the entry the person sees
+// highlighted, whether it was clicked or reached by a key.
+class Key_List : public QListWidget {
+public:
+    Key_List(QWidget* parent, std::function<void()> moved) : QListWidget(parent), moved_(std::move(moved)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int before = currentRow();
+        QListWidget::keyPressEvent(event);
+        if (currentRow() >= 0 && currentRow() != before) moved_();
+    }
+
+private:
+    std::function<void()> moved_;
+};
+
 } // namespace
 
 QWidget* Sheet_Dialog::Make_Widget(Element& e) {
@@ -202,13 +221,14 @@ QWidget* Sheet_Dialog::Make_Widget(Element& e) {
             });
             w = combo;
         } else {
-            auto* list = new QListWidget(this);
-            connect(list, &QListWidget::itemClicked, this, [this, n](QListWidgetItem*) {
+            auto chosen = [this, n] {
                 Element* el = platform::Find_Element(n);
                 if (!el) return;
                 Write_Value(*el);
                 Finish(el->code);
-            });
+            };
+            auto* list = new Key_List(this, chosen);
+            connect(list, &QListWidget::itemClicked, this, chosen);
             w = list;
         }
         break;
