@@ -108,10 +108,22 @@ int Einw_Host_Run(const char* file) {
     };
     run.objects = Einw_Host_Objects;
     // A stored selection the manager corrects when it opens is no change of the user's.
+    // Opened again after a save that did not happen, the manager stands where the user
+    // left it, also where the file was read again in between (another program's save
+    // brought its own selection).
+    bool ended = false;
+    EINW_ARGS left = EINW_ARGS_DEFAULT;
     run.manager = [&](const std::function<void()>& opened) {
+        if (ended) {
+            h.args.cur_action_id = left.cur_action_id;
+            h.args.cur_lastfall_id = left.cur_lastfall_id;
+            h.args.cur_imperf_id = left.cur_imperf_id;
+        }
         Set_Einw_Manager_Opened_Hook(opened);
         const int code = Einw_Manager_Sheet(&h.args);
         Set_Einw_Manager_Opened_Hook(nullptr);
+        ended = code == 1;
+        left = h.args;
         return code;
     };
     const int result = Run_Host_File(file, run);

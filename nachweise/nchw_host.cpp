@@ -98,10 +98,21 @@ int Nchw_Host_Run(const char* file) {
     run.objects = Nchw_Host_Objects;
     // The manager brings every generation rule up to date when it opens (with a rule that
     // stops at the state bound that takes minutes): that is no change of the user's.
+    // Opened again after a save that did not happen, it stands where the user left it,
+    // also where the file was read again in between.
+    bool ended = false;
+    NCHW_MANAGER_ARGS left = NCHW_MANAGER_ARGS_DEFAULT;
     run.manager = [&](const std::function<void()>& opened) {
+        if (ended) {
+            args.cur_nachweis = left.cur_nachweis;
+            args.cur_extr = left.cur_extr;
+            args.cur_lkom = left.cur_lkom;
+        }
         Set_Nchw_Manager_Opened_Hook(opened);
         const int code = Nachweis_Manager_Sheet(&args);
         Set_Nchw_Manager_Opened_Hook(nullptr);
+        ended = code == 1;
+        left = args;
         return code;
     };
     // What of the verifications no longer fits the actions and load cases.

@@ -25,6 +25,7 @@
 #include "lastschema_assistent.h"
 #include "nchw_config.h"
 #include "test_support.h"
+#include "textfile_trim.h"
 
 namespace {
 
@@ -526,20 +527,29 @@ TEST_F(EinwHostFile, TheQuestionNamesAndJaWritesOnlyTheSectionsBothChanged) {
 }
 
 // Another actions manager renames the second action, deletes the third with its load
-// case and saves while A renames the first one. The question names each object whose
-// change "Ja" undoes, as the person knows it; "Nein" and no other name leave B's file
-// as it is (A's manager opens again with his edit and is then left without it).
+// case, selects the first and saves while A renames the first one, selects the second
+// and ends. The question names each object whose change "Ja" undoes, as the person knows
+// it; after "Nein" and no other name A's manager opens again with his edit on the action
+// he had selected (it opened on B's), and B's file stays as it is when A then leaves.
 TEST_F(EinwHostFile, TheQuestionNamesTheObjectsTheSaveOverwrites) {
     std::string content, other;
-    Einw_Model_Fixture::Three_Actions_Changed_Elsewhere(&content, &other);
+    Einw_Model_Fixture::Three_Actions_Changed_Elsewhere(&content, &other, true);
     const std::string file = dir.file("Einwirkungen.dat");
     ASSERT_TRUE(j7test::Write_File(file, content));
     Turn([file, other] {
         EXPECT_TRUE(j7test::Write_File(file, other));  // B saves
         Einw_Model_Fixture::Set_Name(Einw_Model.einwirkungen.first->name, EINW_NAME_LEN, "Gewicht");
-        return EINW_MGR_END;
+        TREEVIEW* tree = Get_Einw_Tree();
+        platform::Post_Tree_Event(tree, static_cast<TREEVIEW_ITEM*>(Einw_Model.einwirkungen.first->next->tree_item),
+                                  TREEVIEW_EVENT_SELECT);
+        return platform::Tree_Area(tree).code;
     });
-    Press(EINW_MGR_CANCEL);  // the manager again, after "Nein"
+    Press(EINW_MGR_END);
+    Turn([] {  // the manager again, after "Nein"
+        EXPECT_STREQ(Trim_Copy(Einw_Model.einwirkungen.first->name), "Gewicht");
+        EXPECT_EQ(Einw_Current.einwirkung, Einw_Model.einwirkungen.first->next);
+        return EINW_MGR_CANCEL;
+    });
     platform::Script_Answer("Answer_is_Yes", 0);  // not into B's file
     platform::Script_Answer("Answer_is_Yes", 1);  // the edit thrown away
     EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
