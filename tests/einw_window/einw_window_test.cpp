@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -349,6 +350,30 @@ TEST_F(EinwWindow, ImportExportRenamesOnOKOrReturnWithTheWholeTypedName) {
         EXPECT_EQ(std::string(Get_Einw_Def_Entry(1)->name), "Halle" + std::string(28 - 5, ' '));
         ASSERT_GT(Einwirk_Def_Rename(0, "Hochhaus"), 0);
     }
+}
+
+// Each tab of "Import / Export" frames its part of the picture over the tab row (72
+// pixels apiece from 10 pixels right of the sheet's left edge, the word centred in it):
+// the tabs stood side by side at their members' 70 pixels from 8 pixels on, the third
+// ended 8 pixels short of its part and cut "umbenennen".
+TEST_F(EinwWindow, ImportExportTabsFrameTheirWords) {
+    std::vector<std::string> misfits;
+    When_Shown([&misfits] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        auto* bar = sheet->findChild<QTabBar*>();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->count(), 4);
+        for (int t = 0; t < 4; ++t) {
+            const QRect tab = bar->tabRect(t).translated(bar->pos());
+            const int left = 10 + 72 * t, right = left + 71 - (t == 3 ? 1 : 0);
+            if (tab.left() > left + 1 || tab.right() < right - 1)
+                misfits.push_back("tab " + std::to_string(t) + " from " + std::to_string(tab.left()) + " to " +
+                                  std::to_string(tab.right()));
+        }
+        sheet->close();
+    });
+    Einw_Import_Export_Sheet();
+    EXPECT_EQ(misfits, std::vector<std::string>{});
 }
 
 TEST_F(EinwWindow, ManagerIsADialogWithItsTreeAndPages) {
