@@ -58,7 +58,10 @@ public:
                 label_->setStyleSheet(QStringLiteral("QLabel { background: #ffffdc; color: black; "
                                                      "border: 1px solid #808080; padding: 2px 4px; }"));
             }
-            label_->setText(note);
+            // Broken into lines, a note keeps each "typed→stored" together.
+            QString shown = note;
+            shown.replace(QChar(0x2192), QStringLiteral("\u2060\u2192\u2060"));
+            label_->setText(shown);
             label_->resize(Fitting_Size(window));
             label_->move(Place(window, label_->size()));
             label_->show();

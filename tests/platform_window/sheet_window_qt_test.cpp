@@ -62,7 +62,7 @@ TEST_F(SheetWindowQt, ATextFieldSaysAtOnceWhatItCannotKeepAndShowsWhatItStores) 
         // Under the field, on the sheet; a click there goes to what stands under it.
         QLabel* note = nullptr;
         for (auto* label : t->window()->findChildren<QLabel*>())
-            if (label->isVisible() && label->text() == note_while_typing) note = label;
+            if (label->isVisible() && label->text().remove(QChar(0x2060)) == note_while_typing) note = label;
         ASSERT_NE(note, nullptr);
         // Under the field, inside the sheet: the note wider than this narrow sheet is broken
         // into lines (it ran past the sheet's edge, its end cut off).
