@@ -12,6 +12,7 @@
 #include "module_state.h"
 #include "object_numbers.h"
 #include "nchw_checks.h"
+#include "prop_sheet.h"
 #include "screen_text.h"
 #include "textfile_trim.h"
 #include "view_area.h"
@@ -260,7 +261,7 @@ EINW_SHEET_RECT Define_View_Sheet(EINW_SHEET_CENTRE& centre, int width, int heig
 } // namespace
 
 void Check_Einw_State_Sheet() {
-    const int width = std::min(550, NPIXEL_X - 15), height = std::min(350, NPIXEL_Y - 15);
+    const int width = std::min(550, Framed_Screen_Width() - 15), height = std::min(350, Framed_Screen_Height() - 15);
     const EINW_SHEET_RECT r = Define_View_Sheet(Centres().check, width, height, "Überpüfung des aktuellen Zustandes"_ct);
     const int area = Create_Scrollable_View_Area(r.left + 8, r.top + 8, r.right - 8, r.bottom - 42, 1, 1);
     Activate_Prop_Sheet();
@@ -280,8 +281,8 @@ void Check_Einw_State_Sheet() {
 }
 
 void Show_Lastfall_Overview() {
-    const int width = std::min(700, NPIXEL_X - 15);
-    const int height = std::min(17 * Einw_Model.lastfaelle.count + 105, NPIXEL_Y - 15);
+    const int width = std::min(700, Framed_Screen_Width() - 15);
+    const int height = std::min(17 * Einw_Model.lastfaelle.count + 105, Framed_Screen_Height() - 15);
     const EINW_SHEET_RECT r = Define_View_Sheet(Centres().overview, width, height, "Übersicht über alle definierten Lastfälle"_ct);
     const int area = Create_Scrollable_View_Area(r.left + 8, r.top + 8, r.right - 8, r.bottom - 42, 1, 1);
     Activate_Prop_Sheet();

@@ -12,15 +12,17 @@
 #include "einwirkungen.h"
 #include "message_window.h"
 #include "module_state.h"
+#include "object_numbers.h"
 #include "screen_text.h"
+#include "textfile_trim.h"
 
 namespace {
 
-int Ask(const char* title, bool symbol, std::initializer_list<const char*> lines) {
+int Ask(const char* title, bool symbol, const std::vector<std::string>& lines) {
     Init_Message();
     if (title) Set_Message_Title(title);
     if (symbol) Set_Message_Symbol(2, 1, 5, 5);
-    for (const char* line : lines) Fill_Message("%s", line);
+    for (const std::string& line : lines) Fill_Message("%s", line.c_str());
     return Answer_is_Yes(0);
 }
 
@@ -38,7 +40,7 @@ T* Neighbour(T* r) {
 }
 
 void Delete_Action(EINW_DATA* action) {
-    if (!Ask(nullptr, false, {"aktuelle Einwirkung löschen?"_ct})) return;
+    if (!Ask(nullptr, false, Einw_Delete_Question())) return;
     Clear_Einw_Tree();
     EINW_DATA* next = Neighbour(action);
     Hide_Einwirkung_Page();
@@ -70,9 +72,7 @@ void Delete_Action(EINW_DATA* action) {
 }
 
 void Delete_Folder(EINW_ORDNER* ordner) {
-    if (!Ask(nullptr, true, {"aktuellen Lastfallordner inklusive", "aller hierzu gehörenden Unterordner"_ct,
-                             "und Lastfälle löschen?"_ct}))
-        return;
+    if (!Ask(nullptr, true, Einw_Delete_Question())) return;
     Clear_Einw_Tree();
     Delete_Ordner_Subtree(ordner);
     EINW_ORDNER* next = Neighbour(ordner);
@@ -99,7 +99,7 @@ void Delete_Load_Case(EINW_LASTFALL* lf) {
 }
 
 void Delete_Imperf(EINW_IMPERF* im) {
-    if (!Ask(nullptr, false, {"aktuelle Imperfektion löschen?"})) return;
+    if (!Ask(nullptr, false, Einw_Delete_Question())) return;
     Clear_Einw_Tree();
     EINW_IMPERF* next = Neighbour(im);
     Remove_Imperfektion(im);
@@ -154,17 +154,31 @@ int Picture_Warning(int pictures) {
 
 } // namespace
 
+std::vector<std::string> Einw_Delete_Question() {
+    const EINW_CURRENT& c = Einw_Current;
+    if (c.einwirkung) return {Object_Label("Einwirkung", c.einwirkung) + " löschen?"_ct};
+    if (c.ordner)
+        return {std::string("Lastfallordner \"") + Trim_Copy(c.ordner->name) + "\" inklusive",
+                "aller hierzu gehörenden Unterordner"_ct, "und Lastfälle löschen?"_ct};
+    if (c.lastfall) {
+        std::vector<std::string> lines{Object_Label("Lastfall", c.lastfall) + " löschen?"_ct};
+        // Without the host's count of its load pictures, the question says what goes with it.
+        if (!Einw_Settings().check_callback)
+            lines.insert(lines.end(), {" ", "Wenn diesem Lastfall bereits", "Lastbilder zugeordnet sind,",
+                                       "werden diese automatisch", "mitgelöscht!"_ct});
+        return lines;
+    }
+    if (c.imperf) return {Object_Label("Imperfektion", c.imperf) + " löschen?"_ct};
+    return {};
+}
+
 int Delete_Lastfall() {
     const EINW_LASTFALL* lf = Einw_Current.lastfall;
     if (Einw_Settings().check_callback) {
         if (lf && lf->picture_count > 0) return Picture_Warning(lf->picture_count);
-        return Ask("Nachfrage", false, {"aktuellen Lastfall löschen?"_ct}) ? 1 : 0;
+        return Ask("Nachfrage", false, Einw_Delete_Question()) ? 1 : 0;
     }
-    return Ask("Warnung", true,
-               {"aktuellen Lastfall löschen?"_ct, " ", "Wenn diesem Lastfall bereits", "Lastbilder zugeordnet sind,",
-                "werden diese automatisch", "mitgelöscht!"_ct})
-               ? 1
-               : 0;
+    return Ask("Warnung", true, Einw_Delete_Question()) ? 1 : 0;
 }
 
 void Delete_Einw_Object() {

@@ -1,6 +1,8 @@
 #include "einw_host_run.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "einw_config.h"
 #include "einw_manager.h"
@@ -8,6 +10,7 @@
 #include "einwirk_2003.h"
 #include "einwirk_state_args.h"
 #include "einwirkungen.h"
+#include "host_objects.h"
 #include "host_read_state.h"
 #include "lastschema.h"
 #include "nachweise_2003.h"
@@ -40,6 +43,19 @@ void Read_Sections(HOST_FILE& file, EINW_HOST_SECTIONS& h) {
     const int read_error = file.read_error;
     file = as_read;
     file.read_error = read_error;
+}
+
+// The actions' section with every branch of the tree closed: what is written of the
+// model without how the tree showed it.
+int Write_Einwirk_2003_Without_View(FILE* f) {
+    std::vector<int> states;
+    for (EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next) states.push_back(std::exchange(e->tree_state, 0));
+    for (EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next) states.push_back(std::exchange(o->tree_state, 0));
+    const int written = Write_Einwirk_2003(f);
+    size_t i = 0;
+    for (EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next) e->tree_state = states[i++];
+    for (EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next) o->tree_state = states[i++];
+    return written;
 }
 
 } // namespace
@@ -82,11 +98,32 @@ int Einw_Host_Run(const char* file) {
         Read_Einw_Host_File(f, h);
     };
     Set_Einw_Host_Writers(run.writers, &h.args);
+    // The tree's open and closed branches and the selection only show the model: on their
+    // own they are no change of the user's.
+    run.view_free[HOST_EINWIRK_2003] = Write_Einwirk_2003_Without_View;
+    run.view_free[HOST_EINWIRK_ARGS] = [&h](FILE* f) {
+        EINW_ARGS args = h.args;
+        args.cur_action_id = args.cur_lastfall_id = args.cur_imperf_id = -1;
+        return Write_Einwirk_Args(f, &args);
+    };
+    run.objects = Einw_Host_Objects;
     // A stored selection the manager corrects when it opens is no change of the user's.
+    // Opened again after a save that did not happen, the manager stands where the user
+    // left it, also where the file was read again in between (another program's save
+    // brought its own selection).
+    bool ended = false;
+    EINW_ARGS left = EINW_ARGS_DEFAULT;
     run.manager = [&](const std::function<void()>& opened) {
+        if (ended) {
+            h.args.cur_action_id = left.cur_action_id;
+            h.args.cur_lastfall_id = left.cur_lastfall_id;
+            h.args.cur_imperf_id = left.cur_imperf_id;
+        }
         Set_Einw_Manager_Opened_Hook(opened);
         const int code = Einw_Manager_Sheet(&h.args);
         Set_Einw_Manager_Opened_Hook(nullptr);
+        ended = code == 1;
+        left = h.args;
         return code;
     };
     const int result = Run_Host_File(file, run);

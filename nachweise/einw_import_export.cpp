@@ -37,7 +37,7 @@ struct Store_Sheet {
     int load_sel = 0, rename_sel = 0, delete_sel = 0;
     int members[kTabs] = {};
     int save_field = 0, save_button = 0, load_list = 0, load_button = 0, rename_list = 0, new_name_field = 0;
-    int delete_list = 0, delete_button = 0;
+    int rename_button = 0, delete_list = 0, delete_button = 0;
     int entries = 0;
     int drawn_tab = 0;
 };
@@ -100,8 +100,10 @@ void Draw_Tab(Store_Sheet& s, int tab) {
     Clear_Tab_Area(s);
     const int any = s.entries > 0 ? 1 : -1;
     for (int e : {s.save_field, s.save_button, s.load_list, s.load_button, s.rename_list, s.new_name_field,
-                  s.delete_list, s.delete_button})
+                  s.rename_button, s.delete_list, s.delete_button})
         Change_Activity_PS(e, 0);
+    // Return takes the name typed, as the tab's OK button does.
+    Set_Windows_OK_Button(tab == 1 ? EINW_STORE_SAVE : tab == 3 ? EINW_STORE_RENAME : 0);
     const int x = s.r.left + 20, y = s.r.top + 84;
     auto lines = [&](std::initializer_list<const char*> texts) {
         int i = 0;
@@ -127,6 +129,7 @@ void Draw_Tab(Store_Sheet& s, int tab) {
         Einw_Sheet_Text(x, s.r.top + 174, "aktuelle Bezeichnung", RFONT_NORMAL, BLACK_CI);
         Change_Activity_PS(s.rename_list, any);
         Change_Activity_PS(s.new_name_field, any);
+        Change_Activity_PS(s.rename_button, any);
         break;
     default:
         lines({"Sie können gespeicherte Definitionen"_ct, "löschen, wenn Sie sie nicht mehr benötigen."_ct});
@@ -161,6 +164,8 @@ void Create_Elements(Store_Sheet& s) {
         Add_Stringlist_to_PS(r.left + 20, r.top + 130, 1, 1, EINW_DEF_NAME_WIDTH, 8, EINW_STORE_RENAME_LIST, &s.rename_sel);
     s.new_name_field = Add_Text_to_PS(r.left + 20, r.top + 180, EINW_DEF_NAME_WIDTH, EINW_DEF_NAME_WIDTH, s.new_name,
                                       EINW_STORE_NEW_NAME);
+    s.rename_button =
+        Add_Single_Button_to_PS(r.right - 60, r.bottom - 50, 1, EINW_STORE_RENAME, nullptr, SYMBOLIC_OK_RASTER, 0);
     s.delete_list =
         Add_Stringlist_to_PS(r.left + 20, r.top + 122, 1, 3, EINW_DEF_NAME_WIDTH, 5, EINW_STORE_DELETE_LIST, &s.delete_sel);
     s.delete_button =
@@ -224,6 +229,7 @@ void On_Rename(Store_Sheet& s) {
     Change_Activity_PS(s.rename_list, s.entries > 0 ? 1 : -1);
     Put_Entry_Name(s, s.rename_sel);
     Change_Activity_PS(s.new_name_field, s.entries > 0 ? 1 : -1);
+    Change_Activity_PS(s.rename_button, s.entries > 0 ? 1 : -1);
 }
 
 void On_Delete(Store_Sheet& s) {
@@ -259,7 +265,9 @@ void Einw_Import_Export_Sheet() {
         if (code >= EINW_STORE_TAB_SAVE && code < EINW_STORE_TAB_SAVE + kTabs) S().tab = code - EINW_STORE_TAB_SAVE + 1;
         else if (code == EINW_STORE_SAVE && On_Save(s)) return;
         else if (code == EINW_STORE_LOAD && On_Load(s)) return;
-        else if (code == EINW_STORE_NEW_NAME) On_Rename(s);
+        // The field reports when it loses the focus too: only OK and Return rename (a click
+        // elsewhere renamed the entry to what was typed so far).
+        else if (code == EINW_STORE_RENAME) On_Rename(s);
         else if (code == EINW_STORE_RENAME_LIST) {
             Put_Entry_Name(s, s.rename_sel);
             Change_Activity_PS(s.new_name_field, 1);

@@ -10,8 +10,9 @@ inline constexpr int EINW_STORE_SAVE_NAME = 100;
 inline constexpr int EINW_STORE_SAVE = 101;
 inline constexpr int EINW_STORE_LOAD_LIST = 200;
 inline constexpr int EINW_STORE_LOAD = 201;
-inline constexpr int EINW_STORE_NEW_NAME = 301;
+inline constexpr int EINW_STORE_NEW_NAME = 301;     // the field: what is typed is kept
 inline constexpr int EINW_STORE_RENAME_LIST = 302;
+inline constexpr int EINW_STORE_RENAME = 303;       // OK, or Return, on "umbenennen"
 inline constexpr int EINW_STORE_DELETE_LIST = 400;
 inline constexpr int EINW_STORE_DELETE = 401;
 

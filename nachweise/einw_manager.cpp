@@ -122,6 +122,9 @@ void Create_Buttons(const EINW_SHEET_RECT& r) {
         const int x = r.left + kTreeLeft + i * kButtonStep, y = r.top + kButtonY;
         const int b = Add_Single_Button_to_PS(x, y, 1, kButtons[i].code, nullptr, nullptr, 0);
         M().buttons[i] = b;
+        // The import of load cases is there only while a host offers one: without it its
+        // face would stand on the bar as a picture that does nothing.
+        if (kButtons[i].code == EINW_MGR_IMPORT_LASTFAELLE && !Einw_Settings().import_callback) continue;
         // The face is the button's part of the strip, snapped from the sheet.
         pxDrawPartialTransparentDIB(EINW_BUTTON_PICTURES, i * kButtonPictureWidth, 0, (i + 1) * kButtonPictureWidth - 1,
                                     kButtonPictureHeight - 1, x + dx, y + dy, x + dx + kButtonPictureWidth - 1,

@@ -7,7 +7,6 @@
 #include <system_error>
 #include <vector>
 
-#include "core_charset.h"
 #include "file_services.h"
 #include "memory_stream.h"
 #include "section_io.h"
@@ -290,19 +289,4 @@ bool Same_Host_File(const std::string& a, const std::string& b) {
     const fs::path pa = fs::weakly_canonical(fs::absolute(a, ec), ec);
     const fs::path pb = fs::weakly_canonical(fs::absolute(b, ec), ec);
     return pa == pb;
-}
-
-std::string System_Error_Text(int error) {
-    // The system's text is UTF-8 (or ASCII); each character becomes its core byte.
-    const char* text = std::strerror(error);
-    std::string core;
-    for (const unsigned char* s = reinterpret_cast<const unsigned char*>(text); *s;) {
-        char32_t c = *s++;
-        int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        if (more) c &= 0x3Fu >> more;
-        for (; more > 0 && (*s & 0xC0) == 0x80; --more) c = (c << 6) | (*s++ & 0x3Fu);
-        const int b = core_charset::Encode_Char(c);
-        core.push_back(b >= 0 ? static_cast<char>(b) : '?');
-    }
-    return core;
 }

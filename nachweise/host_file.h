@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "system_error_text.h"
+
 enum HOST_SECTION {
     HOST_EINWIRK_2003,
     HOST_EINWIRK_ARGS,
@@ -114,6 +116,3 @@ std::string Host_Copy_Name(const std::string& path);
 // Whether the two names name the same file (the same one through another path or a
 // link, or the same place where there is no file yet).
 bool Same_Host_File(const std::string& a, const std::string& b);
-
-// The system's text for an error number, in core bytes.
-std::string System_Error_Text(int error);

@@ -1,6 +1,7 @@
 #include "host_messages.h"
 
 #include "core_charset.h"
+#include "host_objects.h"
 #include "message_window.h"
 
 namespace {
@@ -19,6 +20,16 @@ void Name_File(const std::string& path) {
     Fill_Message("%s", path.c_str());
 }
 
+// The first twelve lines, and how many more there are: a box stays on the screen.
+void Fill_Shown(const std::vector<std::string>& lines, const char* more = nullptr) {
+    constexpr size_t kShown = 12;
+    for (size_t i = 0; i < lines.size() && i < kShown; ++i) Fill_Message("%s", lines[i].c_str());
+    if (lines.size() <= kShown) return;
+    const int rest = static_cast<int>(lines.size() - kShown);
+    if (more) Fill_Message("(und %d weitere %s)", rest, more);
+    else Fill_Message("(und %d weitere)", rest);
+}
+
 } // namespace
 
 bool Ask_Open_Damaged_Host_File(const HOST_FILE& h) {
@@ -35,24 +46,19 @@ bool Ask_Open_Damaged_Host_File(const HOST_FILE& h) {
     return Answer_is_Yes(0) != 0;
 }
 
-bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, const std::vector<int>& own_sections,
+bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, const std::vector<std::string>& overwritten,
                                      const std::vector<int>& damaged_sections) {
     Start("Warnung", kSymbolWarning);
     Name_File(now.path);
-    Fill_Message("%s", "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct);
-    if (own_sections.size() == 1) {
-        Fill_Message("auch im eigenen Abschnitt %s.", Host_Section_Keyword(own_sections[0]));
-    } else if (!own_sections.empty()) {
-        std::string names;
-        for (size_t i = 0; i < own_sections.size(); ++i) {
-            if (i > 0) names += i + 1 == own_sections.size() ? " und " : ", ";
-            names += Host_Section_Keyword(own_sections[i]);
-        }
-        Fill_Message("auch in den eigenen Abschnitten %s.", names.c_str());
+    Fill_Message("%s", "wurde nach dem Öffnen von einem anderen Programm geändert."_ct);
+    if (!overwritten.empty()) {
+        Fill_Message("%s", "Speichern überschreibt seine Änderungen an:"_ct);
+        Fill_Shown(overwritten);
     }
     for (int s : damaged_sections) {
-        const std::string damage = std::string(Host_Section_Keyword(s)) + " ist jetzt ab Zeile " +
-                                   std::to_string(now.place[s].fault_line) + " beschädigt."_ct;
+        std::string damage = std::string(Host_Section_Words(s)) + " sind jetzt ab Zeile " +
+                             std::to_string(now.place[s].fault_line) + " beschädigt."_ct;
+        damage[0] = 'D';
         Fill_Message("%s", damage.c_str());
     }
     Fill_Message("%s", "Die Änderungen trotzdem speichern?"_ct);
@@ -60,14 +66,12 @@ bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, const std::vector<int
 }
 
 bool Ask_Save_Not_Fitting_Changed_Host_File(const HOST_FILE& now, const std::vector<std::string>& findings) {
-    constexpr size_t kShown = 12;
     Start("Warnung", kSymbolWarning);
     Name_File(now.path);
     Fill_Message("%s", "wurde nach dem Öffnen von einem anderen Programm geändert."_ct);
     Fill_Message("%s", "Zu den Einwirkungen und Lastfällen, wie sie jetzt sind,"_ct);
     Fill_Message("%s", "passen die Nachweise nicht mehr:");
-    for (size_t i = 0; i < findings.size() && i < kShown; ++i) Fill_Message("%s", findings[i].c_str());
-    if (findings.size() > kShown) Fill_Message("(und %d weitere Meldungen)", static_cast<int>(findings.size() - kShown));
+    Fill_Shown(findings, "Meldungen");
     Fill_Message("%s", "Die Nachweise trotzdem so speichern?");
     Fill_Message("%s", "(Nein: zurück zur Verwaltung der Nachweise)"_ct);
     return Answer_is_Yes(0) != 0;

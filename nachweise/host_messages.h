@@ -9,11 +9,12 @@
 // naming the section, and each further damaged section with its line, in file order;
 // true when the user answers yes.
 bool Ask_Open_Damaged_Host_File(const HOST_FILE& h);
-// Before saving into a file another program changed since it was read: names the own
-// sections it changed where the user changed them too (the ones whose changes the save
-// replaces) and each section that is damaged now, with its line, in file order; true
-// when the user wants to save all the same.
-bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, const std::vector<int>& own_sections,
+// Before saving into a file another program changed since it was read: names the
+// objects whose changes by the other program the save overwrites (labels as
+// Host_Objects_Changed gives them; at most twelve, and how many more) and each section
+// that is damaged now, in the person's words with its line, in file order; true when
+// the user wants to save all the same.
+bool Ask_Save_Into_Changed_Host_File(const HOST_FILE& now, const std::vector<std::string>& overwritten,
                                      const std::vector<int>& damaged_sections);
 // Before saving into a file another program changed, when the verifications no longer
 // fit its actions and load cases as they now are: names what does not fit (the checks'

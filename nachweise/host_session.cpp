@@ -15,15 +15,23 @@ HOST_SAVE_NAME_ASKER& Asker() {
 }
 
 // The sections the program owns as the models stand, one text per section (empty for
-// the others), written by the plain writers where there are some: compared before and
-// after the manager, they say whether and where anything changed without the work of
-// the writers. False when one could not be written.
-using OWN_TEXTS = std::array<std::string, HOST_SECTION_COUNT>;
+// the others), written by the plain writers where there are some (whole), and without
+// what only shows the models (content): compared before and after the manager, they say
+// whether and where the user changed anything without the work of the writers. False
+// when one could not be written.
+struct OWN_TEXTS {
+    std::array<std::string, HOST_SECTION_COUNT> whole, content;
+};
 bool Own_Models(const HOST_RUN& run, OWN_TEXTS* out) {
     for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
-        std::string& text = (*out)[static_cast<size_t>(s)];
-        text.clear();
-        if (run.writers[s] && !Write_Host_Section(run.plain[s] ? run.plain[s] : run.writers[s], &text)) return false;
+        std::string& whole = out->whole[static_cast<size_t>(s)];
+        std::string& content = out->content[static_cast<size_t>(s)];
+        whole.clear();
+        content.clear();
+        if (!run.writers[s]) continue;
+        if (!Write_Host_Section(run.plain[s] ? run.plain[s] : run.writers[s], &whole)) return false;
+        if (!run.view_free[s]) content = whole;
+        else if (!Write_Host_Section(run.view_free[s], &content)) return false;
     }
     return true;
 }
@@ -107,16 +115,44 @@ std::vector<std::string> New_Lines(std::vector<std::string> before, const std::v
     return out;
 }
 
+// What of the program's own sections a reading of a file put into the models: the
+// sections' texts and the objects each holds.
+struct OWN_READING {
+    OWN_TEXTS texts;
+    std::vector<HOST_OBJECT> objects[HOST_SECTION_COUNT];
+};
+bool Note_Reading(const HOST_RUN& run, OWN_READING* out) {
+    if (!Own_Models(run, &out->texts)) return false;
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
+        if (run.writers[s] && run.objects) out->objects[s] = run.objects(s);
+    return true;
+}
+
+// Whether the other program changed what is written of an own section (not only what
+// shows it), from the file as it was to the file as it now is, each read alone (without
+// a reader, the bytes tell).
+bool Content_Changed_Elsewhere(const HOST_RUN& run, const HOST_FILE& was, const HOST_FILE& now, const OWN_READING& a,
+                               const OWN_READING& b, int s) {
+    if (!run.read) return Changed_Elsewhere(was, now, s);
+    return was.place[s].present != now.place[s].present ||
+           (was.place[s].fault_line > 0) != (now.place[s].fault_line > 0) ||
+           a.texts.content[static_cast<size_t>(s)] != b.texts.content[static_cast<size_t>(s)];
+}
+
 // The file changed on disk since it was read (now holds its bytes): its sections are
 // read into the models, then the program's own sections that the user changed are put
 // back as he left them, so that the models hold the others' sections as they now are
 // with the user's edits (every reading starts afresh: nothing read before stays in the
-// models). An own section the user did not change is the other program's as it now is,
-// without a question, and what he changes afterwards is seen against it (edited_from).
-// Where the other program changed an own section the user changed too, or a section the
-// program reads is damaged now, the user decides first (declined); where the program's
-// own data no longer fit the others' sections, he decides whether to write them so
-// (back: he goes back to the manager). On yes h becomes the file as it now is.
+// models). An own section the user did not change and the other program did is the
+// other program's as it now is, without a question, and what he changes afterwards is
+// seen against it (edited_from); one the other program left as it was is his, as a
+// save into the file as it was writes it. What only shows the models is no change of
+// the user's: it does not make a section his where the other program changed it.
+// Where the other program changed what the user changed too, or a section the program
+// reads is damaged now, the user decides first (declined), told which objects his save
+// overwrites; where the program's own data no longer fit the others' sections, he
+// decides whether to write them so (back: he goes back to the manager). On yes h
+// becomes the file as it now is.
 Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, OWN_TEXTS& edited_from, int* error) {
     // The user's edits, before reading the file puts the sections on disk into the models.
     OWN_TEXTS own;
@@ -128,9 +164,9 @@ Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, OWN_T
     bool edited[HOST_SECTION_COUNT] = {};
     for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
         if (!run.writers[s]) continue;
-        const std::string* text = &own[static_cast<size_t>(s)];
+        const std::string* text = &own.whole[static_cast<size_t>(s)];
         as_left[s] = [text](FILE* f) { return std::fwrite(text->data(), 1, text->size(), f) == text->size() ? 1 : 0; };
-        edited[s] = *text != edited_from[static_cast<size_t>(s)];
+        edited[s] = own.content[static_cast<size_t>(s)] != edited_from.content[static_cast<size_t>(s)];
     }
     // What did not fit the others' sections as they were read does not count again.
     std::vector<std::string> findings_before;
@@ -138,6 +174,14 @@ Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, OWN_T
     if (run.findings) {
         if (!Read_With_Own(h, as_left, run, &merged, error)) return Taken::failed;
         findings_before = run.findings();
+    }
+    // The own sections as the file held them when it was read, and as it holds them now.
+    OWN_READING before, after;
+    HOST_FILE was = h;
+    if (run.read) run.read(was);
+    if (!Note_Reading(run, &before)) {
+        *error = ENOMEM;
+        return Taken::failed;
     }
     if (run.read) run.read(now);
     // An own section damaged since it was read is written whole, without its remnant.
@@ -147,15 +191,26 @@ Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, OWN_T
         *error = now.read_error;
         return Taken::failed;
     }
+    if (!Note_Reading(run, &after)) {
+        *error = ENOMEM;
+        return Taken::failed;
+    }
     const std::vector<int> damaged = Newly_Damaged_Sections(h, now);
-    // The user's own sections that go in: those he changed, and those damaged or cut away
-    // since (written whole from his copy). The file on disk with them in their places,
-    // read once more: the models hold the others' sections as they are on disk and his own.
+    // The user's own sections that go in: those he changed, those the other program left
+    // as they were, and those damaged or cut away since (written whole from his copy). The
+    // file on disk with them in their places, read once more: the models hold the others'
+    // sections as they are on disk and his own.
     HOST_WRITER mine[HOST_SECTION_COUNT];
+    std::vector<std::string> overwritten;  // the other program's changes his save undoes
     for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
+        if (!as_left[s]) continue;
         const bool spoilt = std::find(damaged.begin(), damaged.end(), s) != damaged.end() ||
                             (h.place[s].present && !now.place[s].present);
-        if (edited[s] || (as_left[s] && spoilt)) mine[s] = as_left[s];
+        if (edited[s] || spoilt || !Changed_Elsewhere(h, now, s)) mine[s] = as_left[s];
+        if (!edited[s] || !Content_Changed_Elsewhere(run, h, now, before, after, s)) continue;
+        std::vector<std::string> objects = Host_Objects_Changed(before.objects[s], after.objects[s]);
+        if (objects.empty()) objects.push_back(Host_Section_Words(s));
+        overwritten.insert(overwritten.end(), objects.begin(), objects.end());
     }
     if (!Read_With_Own(now, mine, run, &merged, error)) return Taken::failed;
     OWN_TEXTS taken;
@@ -163,13 +218,12 @@ Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, OWN_T
         *error = ENOMEM;
         return Taken::failed;
     }
-    std::vector<int> both;  // changed by the user and by the other program
     for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
-        if (!run.writers[s]) continue;
-        if (!mine[s]) edited_from[static_cast<size_t>(s)] = taken[static_cast<size_t>(s)];
-        if (edited[s] && Changed_Elsewhere(h, now, s)) both.push_back(s);
+        if (!run.writers[s] || mine[s]) continue;
+        edited_from.whole[static_cast<size_t>(s)] = taken.whole[static_cast<size_t>(s)];
+        edited_from.content[static_cast<size_t>(s)] = taken.content[static_cast<size_t>(s)];
     }
-    if ((!both.empty() || !damaged.empty()) && !Ask_Save_Into_Changed_Host_File(now, both, damaged))
+    if ((!overwritten.empty() || !damaged.empty()) && !Ask_Save_Into_Changed_Host_File(now, overwritten, damaged))
         return Taken::declined;
     if (run.findings) {
         const std::vector<std::string> unfit = New_Lines(findings_before, run.findings());
@@ -245,7 +299,8 @@ int Run_Host_File(const char* path, const HOST_RUN& run) {
         const int code = run.manager ? run.manager(opened) : 0;
         first = false;
         OWN_TEXTS models;
-        const bool changed = !known || !Own_Models(run, &models) || models != as_opened;
+        // What only shows the models (a branch opened, a selection) is no change.
+        const bool changed = !known || !Own_Models(run, &models) || models.content != as_opened.content;
         if (code != 1) {
             if (!changed || Ask_Discard_Host_Changes()) return failed ? 1 : 0;
             continue;

@@ -14,16 +14,22 @@
 // sections the program does not own are taken as they now are (read into the models
 // again, so the program's own sections are written against them: what is written is
 // the user's edits applied to the other program's file, nothing read before stays), and
-// where the program's own sections changed too, or a section it reads is damaged now,
-// the user is asked first; "no" offers a copy under another name. Where the program's
-// own data no longer fit the others' sections as they now are, that is named and the
-// user decides whether to write or go back to the manager. An old copy of another
-// program's sections is never written back.
+// where the other program changed what the user changed too, or a section it reads is
+// damaged now, the user is asked first, with the objects whose changes the save would
+// overwrite named; "no" offers a copy under another name. Where the program's own data
+// no longer fit the others' sections as they now are, that is named and the user
+// decides whether to write or go back to the manager. An old copy of another program's
+// sections is never written back.
+//
+// What only shows the models (a tree branch opened or closed, the selection) is no
+// change of the user's: on its own it is not written and asks nothing, and it never
+// takes the place of what another program saved.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "host_file.h"
+#include "host_objects.h"
 
 struct HOST_RUN {
     // false: a missing file is named as missing and the run ends with 1.
@@ -37,6 +43,14 @@ struct HOST_RUN {
     // take minutes): they tell whether anything changed, and they carry the user's edits
     // over when the file is read again. Empty: the writer.
     HOST_WRITER plain[HOST_SECTION_COUNT];
+    // The same sections without what only shows the models (a tree branch opened or
+    // closed, the selection): where only that differs, the user changed nothing, and a
+    // section another program changed is taken as it wrote it. Empty: the plain writer.
+    HOST_WRITER view_free[HOST_SECTION_COUNT];
+    // The objects of an own section as the models stand (host_objects.h), for the
+    // question before a save overwrites what another program changed. Empty: the
+    // question names the section in the person's words.
+    std::function<std::vector<HOST_OBJECT>(int section)> objects;
     // Runs the manager: 1 when it was left to save, 0 when it was cancelled. A manager
     // that changes the models itself when it opens (j7-nachweise brings every generation
     // rule up to date) calls opened once they stand as it first shows them: only what

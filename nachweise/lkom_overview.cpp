@@ -192,9 +192,10 @@ void Show_Lkom_Overview() {
     int width = Lastauswahl.lastfall.count * kCell + 150;
     if (width <= 449) width = 550;
     if (imperfections) width += Lastauswahl.imperf.count * kCell;
-    if (width >= NPIXEL_X - 14) width = NPIXEL_X - 15;
+    // Sized to the screen with the window manager's frame round it.
+    if (width >= Framed_Screen_Width() - 14) width = Framed_Screen_Width() - 15;
     int height = owner->n_lkom * kOverviewRow + Lastauswahl.lastfall_width + 135;
-    if (height >= NPIXEL_Y - 14) height = NPIXEL_Y - 15;
+    if (height >= Framed_Screen_Height() - 14) height = Framed_Screen_Height() - 15;
     int x1 = s.centre_x - width / 2, y1 = s.centre_y - height / 2;
     int x2 = x1 + width - 1, y2 = y1 + height - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);

@@ -325,14 +325,15 @@ void Delete_Nchw_Object() {
     NCHW_EXTR* e = v ? nullptr : Nchw_Current.extr;
     NCHW_LKOM* k = v || e ? nullptr : Nchw_Current.lkom;
     NCHW_LKOMGEN* g = v || e || k ? nullptr : Nchw_Current.lkomgen;
-    const char* question = v   ? "aktuellen Nachweis löschen?"_ct
-                           : e ? "aktuelle Extremalbildungsvorschrift löschen?"_ct
-                           : k ? "aktuelles Lastkollektiv löschen?"_ct
-                           : g ? "aktuelle Lastkollektiv-Generierungsvorschrift löschen?"_ct
-                               : nullptr;
-    if (!question) return;
+    // The question names what "Ja" deletes.
+    const std::string question = v   ? Object_Label("Nachweis", v)
+                                 : e ? Object_Label("Extremalbildungsvorschrift", e)
+                                 : k ? Object_Label("Lastkollektiv", k)
+                                 : g ? Object_Label("Lastkollektiv-Generierungsvorschrift", g)
+                                     : std::string();
+    if (question.empty()) return;
     Init_Message();
-    Fill_Message("%s", question);
+    Fill_Message("%s", (question + " löschen?"_ct).c_str());
     if (!Answer_is_Yes(0)) return;
     Clear_Nchw_Tree(0);
     NCHW_DATA* owner = nullptr;

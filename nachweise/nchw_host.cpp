@@ -6,6 +6,7 @@
 #include "einwirk_2003.h"
 #include "einwirk_state_args.h"
 #include "einwirkungen.h"
+#include "host_objects.h"
 #include "host_read_state.h"
 #include "host_session.h"
 #include "lastauswahl.h"
@@ -88,12 +89,30 @@ int Nchw_Host_Run(const char* file) {
     Set_Nchw_Host_Writers(run.writers, &args);
     // Whether anything changed is seen without generating every rule once more.
     run.plain[HOST_NACHWEISE_2003] = Write_Nachweise_2003_As_They_Stand;
+    // The selection only shows the verifications: on its own it is no change of the user's.
+    run.view_free[HOST_NACHWEISE_ARGS] = [&args](FILE* f) {
+        NCHW_MANAGER_ARGS shown = args;
+        shown.cur_nachweis = shown.cur_extr = shown.cur_lkom = shown.cur_lkomgen = -1;
+        return Write_Nachweise_Args(f, &shown);
+    };
+    run.objects = Nchw_Host_Objects;
     // The manager brings every generation rule up to date when it opens (with a rule that
     // stops at the state bound that takes minutes): that is no change of the user's.
+    // Opened again after a save that did not happen, it stands where the user left it,
+    // also where the file was read again in between.
+    bool ended = false;
+    NCHW_MANAGER_ARGS left = NCHW_MANAGER_ARGS_DEFAULT;
     run.manager = [&](const std::function<void()>& opened) {
+        if (ended) {
+            args.cur_nachweis = left.cur_nachweis;
+            args.cur_extr = left.cur_extr;
+            args.cur_lkom = left.cur_lkom;
+        }
         Set_Nchw_Manager_Opened_Hook(opened);
         const int code = Nachweis_Manager_Sheet(&args);
         Set_Nchw_Manager_Opened_Hook(nullptr);
+        ended = code == 1;
+        left = args;
         return code;
     };
     // What of the verifications no longer fits the actions and load cases.

@@ -47,6 +47,13 @@ std::vector<std::string> Holder_Names(const T* first, int number) {
     return out;
 }
 
+// How the messages name an object of a numbered list: its kind, number and trimmed name
+// ("Einwirkung 1: Eigengewicht"), in core bytes.
+template <class T>
+std::string Object_Label(const char* kind, const T* object) {
+    return std::string(kind) + ' ' + std::to_string(object->number) + ": " + Trim_Copy(object->name);
+}
+
 // The message of a number field that refused a number another object holds: "Die
 // Nummer %d ist bereits vergeben:", the object holding it (its kind, number and trimmed
 // name: "Einwirkung 1: Eigengewicht") and the line then: what the object edited keeps

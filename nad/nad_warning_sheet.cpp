@@ -13,8 +13,12 @@
 
 namespace {
 
-constexpr int kWarningHalfWidth = 130;
+// Wide enough for the first line in the screen's font (at 260 pixels it ran past the
+// sheet's edge), with the picture button right of the lines it stood over.
+constexpr int kWarningHalfWidth = 170;
 constexpr int kWarningHalfHeight = 112;
+constexpr int kFieldRight = 2 * kWarningHalfWidth - 30;  // the yellow fields, up to the area's margin
+constexpr int kButtonLeft = 2 * kWarningHalfWidth - 70;
 constexpr int kAreaEvent = 1;
 constexpr int kCloseEvent = 2;
 constexpr int kTextStyle = 0x41003;
@@ -39,17 +43,17 @@ void Fill(int area, const char* requested, const char* current) {
     const int field = NAD_Sheet_Colours().field;
     auto text = [area](int y, const char* t) { Add_Text_to_Scrollable_View_Area(area, 10, y, t, kTextStyle, BLACK_CI, 0); };
     text(20, "Das mit dem Programm verknüpfte NAD"_ct);
-    Add_Filled_Rect_to_Scrollable_View_Area(area, 10, 27, 230, 42, field);
+    Add_Filled_Rect_to_Scrollable_View_Area(area, 10, 27, kFieldRight, 42, field);
     Add_Text_to_Scrollable_View_Area(area, 14, 38, requested, kNameStyle, BLACK_CI, 0);
     text(56, "kann nicht gefunden werden.");
     text(79, "Um die Stabilität des Programms zu"_ct);
     text(95, "gewährleisten, wird auf das NAD"_ct);
-    Add_Filled_Rect_to_Scrollable_View_Area(area, 10, 102, 230, 117, field);
+    Add_Filled_Rect_to_Scrollable_View_Area(area, 10, 102, kFieldRight, 117, field);
     Add_Text_to_Scrollable_View_Area(area, 14, 113, current, kNameStyle, BLACK_CI, 0);
     text(131, "umgeschaltet. Wenn Sie dies");
     text(147, "nicht wünschen, wählen Sie"_ct);
     text(163, "bitte ein anderes NAD aus.");
-    Add_Bitmap_Button_to_Scrollable_View_Area(area, 173, 124, NAD_BUTTON_CHOOSE.width, NAD_BUTTON_CHOOSE.height,
+    Add_Bitmap_Button_to_Scrollable_View_Area(area, kButtonLeft, 124, NAD_BUTTON_CHOOSE.width, NAD_BUTTON_CHOOSE.height,
                                               NAD_BUTTON_PICTURE_FILE, NAD_BUTTON_CHOOSE.row,
                                               Get_Scrollable_View_Area_Color(area), 0,
                                               "Anwendungs-\ndokument\nauswählen"_ct, 1, NAD_Editor_Request(),

@@ -51,6 +51,8 @@ void Reset_Prop_Sheets() {
     LAST_SHEET_EDIT_KEY = 0;
 }
 
+void Note_Sheet_Frame(const PROP_SHEET_FRAME& frame) { State().frame = frame; }
+
 void Notify_Settings(Sheet& sheet) {
     if (Window_Shown() && State().window.settings_changed) State().window.settings_changed(sheet);
 }
@@ -133,10 +135,13 @@ void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2) {
     if (!x1 || !y1 || !x2 || !y2) return;
     Record_Call("Check_Prop_Sheet_Frames", {Arg(*x1), Arg(*y1), Arg(*x2), Arg(*y2)});
     const platform::Sheet_State& s = State();
-    const int bx1 = s.base_set ? s.base[0] : 0;
-    const int by1 = s.base_set ? s.base[1] : 0;
-    const int bx2 = s.base_set ? s.base[2] : NPIXEL_X - 1;
-    const int by2 = s.base_set ? s.base[3] : NPIXEL_Y - 1;
+    // The frame round the sheet stays on the screen too (where it stood above the
+    // screen's top, the window manager moved the sheet down, its foot off the screen).
+    const PROP_SHEET_FRAME& f = s.frame;
+    const int bx1 = (s.base_set ? s.base[0] : 0) + f.left;
+    const int by1 = (s.base_set ? s.base[1] : 0) + f.top;
+    const int bx2 = (s.base_set ? s.base[2] : NPIXEL_X - 1) - f.right;
+    const int by2 = (s.base_set ? s.base[3] : NPIXEL_Y - 1) - f.bottom;
     // Shift right/down first, then left/up: a rectangle larger than the screen keeps
     // its top-left corner on it.
     auto fit = [](int* lo, int* hi, int min, int max) {
@@ -154,6 +159,10 @@ void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2) {
     fit(x1, x2, bx1, bx2);
     fit(y1, y2, by1, by2);
 }
+
+PROP_SHEET_FRAME Prop_Sheet_Frame() { return platform::State().frame; }
+int Framed_Screen_Width() { return NPIXEL_X - Prop_Sheet_Frame().left - Prop_Sheet_Frame().right; }
+int Framed_Screen_Height() { return NPIXEL_Y - Prop_Sheet_Frame().top - Prop_Sheet_Frame().bottom; }
 
 void Prop_Sheet_Displacement(int* dx, int* dy) {
     Record_Call("Prop_Sheet_Displacement");

@@ -47,8 +47,21 @@ int Edit_Prop_Sheet();
 extern int LAST_SHEET_EDIT_KEY;
 
 // Moves the rectangle onto the screen (or into the rectangle of
-// Set_Prop_Sheet_Screen_Base), keeping its size where it fits.
+// Set_Prop_Sheet_Screen_Base) with the window manager's frame round it, keeping its size
+// where it fits.
 void Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2);
+// What a window manager's frame adds round a framed sheet's inside, as measured on the
+// sheets shown: above it (the title bar), below it, left and right of it; nothing before
+// a framed sheet was shown, without a window manager and in the recording test mode.
+// A sheet that sizes itself to the screen leaves room for it.
+struct PROP_SHEET_FRAME {
+    int top = 0, bottom = 0, left = 0, right = 0;
+};
+PROP_SHEET_FRAME Prop_Sheet_Frame();
+// The screen's width and height less that frame: what a sheet sized to the screen may
+// take, so that it ends on the screen, frame and all.
+int Framed_Screen_Width();
+int Framed_Screen_Height();
 // Fills dx, dy with the current sheet's displacement and binds them: the layer keeps
 // them equal to the displacement while the sheet lives. Null pointers are skipped.
 void Prop_Sheet_Displacement(int* dx, int* dy);

@@ -119,6 +119,9 @@ Element* Find_Element(int number);
 const std::map<int, Element>& Elements();
 // Moves the sheet by the user to the displacement (dx, dy), keeping bound variables.
 void Set_Sheet_Displacement(Sheet& sheet, int dx, int dy);
+// The window side's measure of what a window manager's frame adds round a framed sheet
+// (Prop_Sheet_Frame).
+void Note_Sheet_Frame(const PROP_SHEET_FRAME& frame);
 // The elements' number of the next adder, and the adder's common part.
 Element& New_Element(Element_Kind kind, int x1, int y1, int x2, int y2, int code);
 // The string list of a number, made (without sheet) when there is none yet.

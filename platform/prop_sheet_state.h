@@ -22,6 +22,7 @@ struct Sheet_State {
     bool no_frame_next = false;
     bool base_set = false;
     int base[4] = {0, 0, 0, 0};
+    PROP_SHEET_FRAME frame;  // as the window side measured it
     PS_CALL_ALLWAYS_FUNC call_allways = nullptr;
     bool call_allways_on = false;
     PS_SOMETIMES_FUNC sometimes = nullptr;

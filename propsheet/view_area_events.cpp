@@ -140,8 +140,15 @@ int Field_Editing(SCROLLABLE_VIEW_AREA& a, SVA_ELEMENT* e) {
     return 1;
 }
 
+int Click_Handling(SCROLLABLE_VIEW_AREA& a);
+
+// Whether the screen point lies in the area's view.
+bool In_View(const SCROLLABLE_VIEW_AREA& a, const Origin& o, int x, int y) {
+    return In(x, o.x, o.x + (a.x2 - a.x1)) && In(y, o.y, o.y + (a.y2 - a.y1));
+}
+
 // The element acts on the click (1: the handler returns 1), or passes it on (-1), or
-// ends the handler with 0 (the text box).
+// ends the handler with 0 (the text box, left by a click outside the area).
 int Click(SCROLLABLE_VIEW_AREA& a, SVA_ELEMENT* e, const Origin& o) {
     const int mx = M_XPOS, my = M_YPOS;
     const Place p = Place_Of(o, e->x1, e->y1);
@@ -212,6 +219,9 @@ int Click(SCROLLABLE_VIEW_AREA& a, SVA_ELEMENT* e, const Origin& o) {
         const Place p2 = Place_Of(o, e->x2, e->y2);
         if (!In(mx, p.sx, p2.sx) || !In(my, p.sy, p2.sy)) return -1;
         Run_Text_Box_Editor(&a, e);
+        // The click that ended the edit is the person's next click: on a button of the
+        // area it is that button's (a button clicked after typing took a second click).
+        if (M_LEFT && In_View(a, o, M_XPOS, M_YPOS)) return Click_Handling(a);
         return 0;
     }
     default:

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <utility>
 
 #include "colours.h"
@@ -239,8 +240,21 @@ void Sheet_Dialog::closeEvent(QCloseEvent* event) {
     if (const platform::Sheet* s = Model()) Finish(s->break_code);
 }
 
+void Sheet_Dialog::Note_Frame() {
+    const platform::Sheet* s = Model();
+    if (!s || !s->framed || !isVisible()) return;
+    const QRect inside = geometry(), outside = frameGeometry();
+    const PROP_SHEET_FRAME f{inside.top() - outside.top(), outside.bottom() - inside.bottom(),
+                             inside.left() - outside.left(), outside.right() - inside.right()};
+    // Until the window manager has framed the window there is nothing to measure.
+    const bool framed = f.top > 0 || f.bottom > 0 || f.left > 0 || f.right > 0;
+    const bool sane = std::max({f.top, f.bottom, f.left, f.right}) < 200 && std::min({f.top, f.bottom, f.left, f.right}) >= 0;
+    if (framed && sane) platform::Note_Sheet_Frame(f);
+}
+
 void Sheet_Dialog::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
+    Note_Frame();
     platform::Sheet* s = Model();
     if (!s || placing_ || !isVisible()) return;
     const int dx = geometry().x() - s->x1, dy = geometry().y() - s->y1;
@@ -251,6 +265,7 @@ void Sheet_Dialog::moveEvent(QMoveEvent* event) {
 
 void Sheet_Dialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) Note_Frame();
     if (event->type() != QEvent::ActivationChange || isActiveWindow() || !loop_) return;
     // Another program took the focus: the person clicked outside the sheet.
     const platform::Sheet* s = Model();

@@ -49,6 +49,8 @@ protected:
 
 private:
     platform::Sheet* Model() const;
+    // What the window manager's frame adds round the inside, for the sheets placed next.
+    void Note_Frame();
     // The active escape area at a defined point, the last added first (null: none).
     const platform::Element* Escape_Area_At(QPoint defined, bool moves_only) const;
     void Refresh_Values();

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "core_text_qt.h"
 #include "draw_target_qt.h"
@@ -117,6 +118,7 @@ public:
     }
     std::vector<int> widths;
     std::vector<int> members;
+    int left = 0;  // where the first tab begins, in the sheet's coordinates
 
 protected:
     QSize tabSizeHint(int index) const override {
@@ -124,6 +126,24 @@ protected:
         return QSize(std::max(0, w), height());
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+};
+
+// A list that tells when the keyboard moved its highlight: what the sheet shows for the
+// chosen entry (a description, a name to edit) follows the entry the person sees
+// highlighted, whether it was clicked or reached by a key.
+class Key_List : public QListWidget {
+public:
+    Key_List(QWidget* parent, std::function<void()> moved) : QListWidget(parent), moved_(std::move(moved)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int before = currentRow();
+        QListWidget::keyPressEvent(event);
+        if (currentRow() >= 0 && currentRow() != before) moved_();
+    }
+
+private:
+    std::function<void()> moved_;
 };
 
 } // namespace
@@ -202,13 +222,14 @@ QWidget* Sheet_Dialog::Make_Widget(Element& e) {
             });
             w = combo;
         } else {
-            auto* list = new QListWidget(this);
-            connect(list, &QListWidget::itemClicked, this, [this, n](QListWidgetItem*) {
+            auto chosen = [this, n] {
                 Element* el = platform::Find_Element(n);
                 if (!el) return;
                 Write_Value(*el);
                 Finish(el->code);
-            });
+            };
+            auto* list = new Key_List(this, chosen);
+            connect(list, &QListWidget::itemClicked, this, chosen);
             w = list;
         }
         break;
@@ -286,9 +307,12 @@ void Sheet_Dialog::Place(Element& e, QWidget* w) {
         if (e.kind_code == 1) w->setGeometry(at.x(), at.y(), std::max(1, e.chars) * kCharWidth + 30, kFieldHeight + 2);
         else w->setGeometry(at.x(), at.y(), std::max(1, e.chars) * kCharWidth + 24, std::max(1, e.rows) * kRowHeight + 6);
         break;
-    case Element_Kind::Register:
-        w->setGeometry(QRect(at, QPoint(e.x2 - s->x1, e.tab_bottom - s->y1)));
+    case Element_Kind::Register: {
+        const auto* bar = dynamic_cast<Register_Bar*>(w);
+        const int left = bar ? std::max(e.x1, bar->left) : e.x1;
+        w->setGeometry(QRect(QPoint(left - s->x1, at.y()), QPoint(e.x2 - s->x1, e.tab_bottom - s->y1)));
         break;
+    }
     default:
         w->setGeometry(QRect(at, QPoint(e.x2 - s->x1, e.y2 - s->y1)));
         break;
@@ -362,14 +386,25 @@ void Sheet_Dialog::Sync_Element(Element& e) {
         bar->widths.clear();
         bar->members.clear();
         const platform::Sheet* s = Model();
+        std::vector<const Element*> shown;
         for (int m : s ? s->elements : std::vector<int>{}) {
             const Element* member = platform::Find_Element(m);
             if (!member || member->kind != Element_Kind::Register_Member || member->parent != e.number) continue;
             bar->members.push_back(m);
-            bar->widths.push_back(member->activity == 0 ? 0 : member->x2 - member->x1);
+            if (member->activity != 0) shown.push_back(member);
             const int index = bar->addTab(QString());
             bar->setTabEnabled(index, member->activity == 1);
             if (m == e.selected) bar->setCurrentIndex(index);
+        }
+        // Each tab stands where its member stands, up to the next one shown, so that it
+        // frames what the caller drew there (tabs laid side by side at the members' widths
+        // moved away from the members' words by the gaps between them, and cut them).
+        bar->left = shown.empty() ? e.x1 : shown.front()->x1;
+        for (int m : bar->members) {
+            const Element* member = platform::Find_Element(m);
+            const auto at = std::find(shown.begin(), shown.end(), member);
+            if (at == shown.end()) bar->widths.push_back(0);
+            else bar->widths.push_back((at + 1 != shown.end() ? (*(at + 1))->x1 : member->x2) - member->x1);
         }
     } else if (auto* slider = qobject_cast<QScrollBar*>(w)) {
         const Element* area = platform::Find_Element(e.parent);

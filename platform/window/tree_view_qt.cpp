@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QTreeWidget>
@@ -49,11 +50,36 @@ void Report(TREEVIEW* tree, QTreeWidgetItem* w, int event) {
     if (Sheet_Dialog* d = Sheet_Dialog_Of(platform::Tree_Sheet(tree))) d->Finish(platform::Tree_Area(tree).code);
 }
 
+// A tree that tells when the keyboard moved its highlight: the page beside it follows
+// the item the person sees highlighted, whether it was clicked or reached by a key, and
+// Return shows the highlighted item's page (the sheet took it for nothing).
+class Key_Tree : public QTreeWidget {
+public:
+    Key_Tree(QWidget* parent, TREEVIEW* tree) : QTreeWidget(parent), tree_(tree) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            if (currentItem() && !event->modifiers()) {
+                Report(tree_, currentItem(), TREEVIEW_EVENT_SELECT);
+                event->accept();
+                return;
+            }
+        }
+        QTreeWidgetItem* before = currentItem();
+        QTreeWidget::keyPressEvent(event);
+        if (currentItem() && currentItem() != before) Report(tree_, currentItem(), TREEVIEW_EVENT_SELECT);
+    }
+
+private:
+    TREEVIEW* tree_;
+};
+
 QTreeWidget* Widget_For(TREEVIEW* tree, Sheet_Dialog* dialog) {
     QPointer<QTreeWidget>& w = Widgets()[tree];
     if (w && w->parent() == dialog) return w;
     delete w.data();
-    w = new QTreeWidget(dialog);
+    w = new Key_Tree(dialog, tree);
     w->setObjectName(QStringLiteral("ps_tree"));
     w->setHeaderHidden(true);
     w->setColumnCount(1);

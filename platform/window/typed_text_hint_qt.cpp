@@ -58,8 +58,11 @@ public:
                 label_->setStyleSheet(QStringLiteral("QLabel { background: #ffffdc; color: black; "
                                                      "border: 1px solid #808080; padding: 2px 4px; }"));
             }
-            label_->setText(note);
-            label_->adjustSize();
+            // Broken into lines, a note keeps each "typed→stored" together.
+            QString shown = note;
+            shown.replace(QChar(0x2192), QStringLiteral("\u2060\u2192\u2060"));
+            label_->setText(shown);
+            label_->resize(Fitting_Size(window));
             label_->move(Place(window, label_->size()));
             label_->show();
             label_->raise();
@@ -69,6 +72,17 @@ public:
     }
 
 protected:
+    // The note on one line where the window is wide enough, else broken into lines as
+    // wide as the window: a narrow sheet cut it at its edge.
+    QSize Fitting_Size(QWidget* window) const {
+        label_->setWordWrap(false);
+        const QSize line = label_->sizeHint();
+        const int room = std::max(40, window->width() - 4);
+        if (line.width() <= room) return line;
+        label_->setWordWrap(true);
+        return QSize(room, label_->heightForWidth(room));
+    }
+
     // Where the note stands on the window: under the field, else above it; inside the
     // window's width.
     QPoint Place(QWidget* window, QSize size) const {
@@ -107,6 +121,12 @@ void Watch_Typed_Text(QLineEdit* edit, Text_Field field) {
         hint = new Typed_Text_Hint(edit);
         QObject::connect(edit, &QLineEdit::textEdited, hint,
                          [hint](const QString& text) { hint->Show(Typed_Text_Note(text, hint->field)); });
+        // The field shows what is stored once the program took the text (a name saved, a
+        // page shown anew): a note on characters it no longer holds goes (it stayed over
+        // what stands below the field while the field kept the focus).
+        QObject::connect(edit, &QLineEdit::textChanged, hint, [hint](const QString& text) {
+            if (!hint->Shown().isEmpty() && Typed_Text_Note(text, hint->field).isEmpty()) hint->Show(QString());
+        });
     }
     hint->field = field;
 }

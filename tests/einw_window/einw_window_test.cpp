@@ -5,12 +5,16 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -18,6 +22,7 @@
 #include "draw_target_qt.h"
 #include "drawn_fit.h"
 #include "einw_config.h"
+#include "einw_host_run.h"
 #include "einw_import_export.h"
 #include "einw_manager.h"
 #include "einw_model_fixture.h"
@@ -35,6 +40,7 @@
 #include "sheet_fit.h"
 #include "view_area_fit.h"
 #include "sheet_window_fixture.h"
+#include "textfile_trim.h"
 #include "test_support.h"
 #include "typing.h"
 #include "window_place.h"
@@ -148,6 +154,228 @@ TEST_F(EinwWindow, ImportExportTakesATypedNameAndItsTabPicturesChooseTheirTabs) 
     EXPECT_TRUE(platform::Recorded_Calls_Of("Draw_Message").empty());
 }
 
+// The keys pressed one after the other on the widget, each once the sheet waits again
+// (each ends the sheet's wait, as a person's key does); then done.
+void Press_Keys(QWidget* w, std::vector<Qt::Key> keys, std::function<void()> done) {
+    if (keys.empty()) return done();
+    QTest::keyClick(w, keys.front());
+    keys.erase(keys.begin());
+    When_Shown([w, keys, done] { Press_Keys(w, keys, done); });
+}
+
+// The page and "Objekt löschen" act on the item the person sees highlighted, also where
+// the keys moved the highlight from the item clicked (the page stayed on that item, and
+// "Ja" deleted it); Return shows the highlighted item's page and ends nothing. The
+// question names what "Ja" deletes.
+TEST_F(EinwWindow, ThePageFollowsTheKeysAndTheDeleteQuestionNamesTheObject) {
+    struct Case {
+        const char* what;
+        std::vector<Qt::Key> keys;  // after a click on "2: Nutzlast Wohnen"
+        const char* page;           // the name the page shows
+        const char* question;
+    };
+    const Case cases[] = {
+        {"Down", {Qt::Key_Down}, "Schnee", "Einwirkung 3: Schnee löschen?"},
+        {"Up", {Qt::Key_Up}, "Eigengewicht", "Einwirkung 1: Eigengewicht löschen?"},
+        {"End", {Qt::Key_End}, "Schnee", "Einwirkung 3: Schnee löschen?"},
+        {"Down, Up, Return", {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, "Nutzlast Wohnen",
+         "Einwirkung 2: Nutzlast Wohnen löschen?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Free_All_Einwirkungen();
+        for (const char* name : {"Eigengewicht", "Nutzlast Wohnen", "Schnee"})
+            Einw_Model_Fixture::Action(name, EINW_KIND_VERAENDERLICH, 1);
+        QString page, question;
+        When_Shown([&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+            ASSERT_NE(tree, nullptr);
+            QTreeWidgetItem* second = tree->topLevelItem(0)->child(1);
+            ASSERT_EQ(second->text(0), QStringLiteral("2: Nutzlast Wohnen"));
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(second).center());
+            When_Shown([&, dialog, tree] {
+                Press_Keys(tree, c.keys, [&, dialog] {
+                    if (auto* name = Element_Widget<QLineEdit>(EINW_CODE_ACTION_NAME)) page = name->text();
+                    QTimer::singleShot(0, dialog, [dialog] {
+                        QTest::mouseClick(Button_With_Tooltip(dialog, QString::fromUtf8("Objekt löschen")), Qt::LeftButton);
+                    });
+                    Until([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+                          [&, dialog] {
+                              auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                              question = box->text();
+                              QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                              Until([dialog] { return QApplication::activeModalWidget() == dialog; }, [dialog] {
+                                  QTest::mouseClick(Button_With_Tooltip(dialog, QStringLiteral("Bearbeitung\nabbrechen")),
+                                                    Qt::LeftButton);
+                              });
+                          });
+                });
+            });
+        });
+        Einwirkungen_Verwalten();
+        EXPECT_EQ(page.toStdString(), c.page);
+        EXPECT_EQ(question.toStdString(), c.question);
+        std::vector<std::string> left;
+        for (const EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next) left.push_back(Trim_Copy(e->name));
+        EXPECT_EQ(std::count(left.begin(), left.end(), std::string(c.page)), 0);
+        EXPECT_EQ(left.size(), 2u);
+    }
+}
+
+// Answers every question box with "Ja" and keeps its text, as long as it lives.
+struct Question_Watch {
+    std::vector<std::string> texts;
+    QTimer timer;
+    Question_Watch() {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->button(QMessageBox::Yes)) return;
+            texts.push_back(box->text().toStdString());
+            box->button(QMessageBox::Yes)->click();
+        });
+        timer.start();
+    }
+};
+
+// Two programs on one file. Another actions manager renames "2: Nutzlast Wohnen",
+// deletes "3: Schnee" with its load case, stores a selection of its own and saves while
+// this one is open, where the person has only opened the branch of an action (its arrow)
+// and clicked another one, or only clicked it. That is no change: neither "Bearbeitung
+// beenden" nor Esc asks anything, and the file stays as the other program saved it (the
+// branch made the whole section "changed": Esc asked whether to throw the changes away,
+// and the save asked about "EINWIRK-2003 und EINWIRK-ARGS", whose "Ja" brought the
+// deleted action back and undid the rename; the click alone asked about the selection).
+TEST_F(EinwWindow, AnOpenedBranchAndASelectionAreNoChangeOfTheFile) {
+    j7test::TempDir dir;
+    const std::string file = dir.file("Einwirkungen.dat");
+    Set_Einw_Host_Settings();
+    std::string content, other;
+    Einw_Model_Fixture::Three_Actions_Changed_Elsewhere(&content, &other, true);
+
+    struct Case {
+        const char* what;
+        bool branch;  // the arrow of "1: Eigengewicht" clicked first
+        bool end;     // "Bearbeitung beenden", else Esc
+    };
+    for (const Case c : {Case{"branch and click, Bearbeitung beenden", true, true}, Case{"branch and click, Esc", true, false},
+                         Case{"click, Bearbeitung beenden", false, true}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(j7test::Write_File(file, content));
+        Question_Watch questions;
+        bool opened = false;
+        When_Shown([&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+            ASSERT_NE(tree, nullptr);
+            QTreeWidgetItem* first = tree->topLevelItem(0)->child(0);
+            const QRect r = tree->visualItemRect(first);
+            if (c.branch)
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(r.left() - tree->indentation() / 2, r.center().y()));
+            When_Shown([&, dialog, tree] {
+                opened = Einw_Model.einwirkungen.first->tree_state == (c.branch ? 2 : 0);
+                EXPECT_TRUE(j7test::Write_File(file, other));  // the other program saves
+                QTreeWidgetItem* second = nullptr;
+                for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                    if ((*it)->text(0) == QStringLiteral("2: Nutzlast Wohnen")) second = *it;
+                ASSERT_NE(second, nullptr);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(second).center());
+                When_Shown([end = c.end, dialog] {
+                    if (end) QTest::mouseClick(Button_With_Tooltip(dialog, QStringLiteral("Bearbeitung\nbeenden")), Qt::LeftButton);
+                    else QTest::keyClick(dialog, Qt::Key_Escape);
+                });
+            });
+        });
+        EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(questions.texts, std::vector<std::string>{});
+        EXPECT_TRUE(j7test::Read_File(file) == other);
+        Free_All_Einwirkungen();
+    }
+}
+
+// The tab "umbenennen" as a person uses it: a click into "aktuelle Bezeichnung" puts the
+// cursor there and the field takes what is typed, a click elsewhere renames nothing, and
+// the entry is renamed on OK, or on Return (the click gave no cursor; reached by Tab the
+// field took one letter, and the next click renamed the entry to it at once).
+TEST_F(EinwWindow, ImportExportRenamesOnOKOrReturnWithTheWholeTypedName) {
+    j7test::TempDir zudo;
+    j7test::ScopedEnv env("ZUDO", zudo.path().c_str());
+    Einw_Model_Fixture m;
+    ASSERT_GT(Einwirk_Def_Save("Hochhaus"), 0);
+    ASSERT_GT(Einwirk_Def_Save("Halle"), 0);
+    auto picture = [](int tab) { return QPoint(10 + 72 * tab + 36, 22); };
+    for (const bool by_return : {false, true}) {
+        SCOPED_TRACE(by_return ? "Return" : "OK");
+        QString typed, after_click;
+        std::string name_before_ok;
+        When_Shown([&] {
+            Click_Sheet(picture(2));  // "umbenennen"
+            When_Shown([&] {
+                QWidget* sheet = QApplication::activeModalWidget();
+                auto* field = Element_Widget<QLineEdit>(EINW_STORE_NEW_NAME);
+                ASSERT_NE(field, nullptr);
+                ASSERT_TRUE(field->isVisible());
+                Click_Sheet(field->geometry().center());
+                ASSERT_EQ(QApplication::focusWidget(), field);
+                field->selectAll();
+                j7test::Type_Text(field, QStringLiteral("Lagerhalle"));
+                typed = field->text();
+                // A click beside the field, on the sheet: nothing is renamed yet.
+                Click_Sheet(QPoint(sheet->width() / 2, sheet->height() - 20));
+                When_Shown([&, sheet, field] {
+                    after_click = field->text();
+                    name_before_ok = Get_Einw_Def_Entry(0)->name;
+                    if (by_return) {
+                        Click_Sheet(field->geometry().center());
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    } else {
+                        QPushButton* ok = nullptr;
+                        for (QPushButton* b : sheet->findChildren<QPushButton*>())
+                            if (b->isVisible() && b->toolTip().isEmpty() && b->geometry().top() > field->geometry().bottom()) ok = b;
+                        ASSERT_NE(ok, nullptr);
+                        QTest::mouseClick(ok, Qt::LeftButton);
+                    }
+                    When_Shown([] { QApplication::activeModalWidget()->close(); });
+                });
+            });
+        });
+        Einw_Import_Export_Sheet();
+        EXPECT_EQ(typed.toStdString(), "Lagerhalle");
+        EXPECT_EQ(after_click.toStdString(), "Lagerhalle");
+        EXPECT_EQ(name_before_ok, "Hochhaus" + std::string(28 - 8, ' '));
+        ASSERT_EQ(Read_Einwirk_Def_Index(), 2);
+        EXPECT_EQ(std::string(Get_Einw_Def_Entry(0)->name), "Lagerhalle" + std::string(28 - 10, ' '));
+        EXPECT_EQ(std::string(Get_Einw_Def_Entry(1)->name), "Halle" + std::string(28 - 5, ' '));
+        ASSERT_GT(Einwirk_Def_Rename(0, "Hochhaus"), 0);
+    }
+}
+
+// Each tab of "Import / Export" frames its part of the picture over the tab row (72
+// pixels apiece from 10 pixels right of the sheet's left edge, the word centred in it):
+// the tabs stood side by side at their members' 70 pixels from 8 pixels on, the third
+// ended 8 pixels short of its part and cut "umbenennen".
+TEST_F(EinwWindow, ImportExportTabsFrameTheirWords) {
+    std::vector<std::string> misfits;
+    When_Shown([&misfits] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        auto* bar = sheet->findChild<QTabBar*>();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->count(), 4);
+        for (int t = 0; t < 4; ++t) {
+            const QRect tab = bar->tabRect(t).translated(bar->pos());
+            const int left = 10 + 72 * t, right = left + 71 - (t == 3 ? 1 : 0);
+            if (tab.left() > left + 1 || tab.right() < right - 1)
+                misfits.push_back("tab " + std::to_string(t) + " from " + std::to_string(tab.left()) + " to " +
+                                  std::to_string(tab.right()));
+        }
+        sheet->close();
+    });
+    Einw_Import_Export_Sheet();
+    EXPECT_EQ(misfits, std::vector<std::string>{});
+}
+
 TEST_F(EinwWindow, ManagerIsADialogWithItsTreeAndPages) {
     Einw_Model_Fixture m;
     m.a1->tree_state = m.a2->tree_state = 2;
@@ -201,6 +429,39 @@ TEST_F(EinwWindow, AssistantSchemeListShowsEachSchemeWhole) {
     });
     Einwirkungen_Verwalten();
     EXPECT_EQ(misfits, std::vector<std::string>{});
+}
+
+// A scheme reached with the arrow keys in the assistant's list shows its description
+// (the description of the scheme clicked before stayed).
+TEST_F(EinwWindow, AssistantDescribesTheSchemeTheKeysReach) {
+    Register_All_Lastschemata();
+    const int building_and_steel[LASTSCHEMA_SLOTS] = {1, 0, 1};
+    Set_Lastschema_Flags(building_and_steel, 0, LASTSCHEMA_SLOTS);
+    drawn_fit::Recorder drawn;
+    auto shown = [&drawn](const char* line) {
+        const QString text = QString::fromUtf8(line);
+        return std::any_of(drawn.Texts().begin(), drawn.Texts().end(),
+                           [&text](const drawn_fit::Drawn_Text& t) { return t.text == text; });
+    };
+    bool building_first = false, steel_after = false;
+    When_Shown([&] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        auto* list = sheet->findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        When_Shown([&, sheet, list] {
+            building_first = shown("Für Stahlbetonbauten oder gemischte Systeme");
+            QTest::keyClick(list, Qt::Key_Down);
+            When_Shown([&, sheet] {
+                steel_after = shown("Für Stahlkonstruktionen gemäß DIN 18800, die");
+                sheet->close();  // the assistant ends; the manager opens
+                When_Shown([] { QApplication::activeModalWidget()->close(); });
+            });
+        });
+    });
+    Einwirkungen_Verwalten();
+    EXPECT_TRUE(building_first);
+    EXPECT_TRUE(steel_after);
 }
 
 // Each scheme's input page (the assistant's second page) shows its texts whole in the

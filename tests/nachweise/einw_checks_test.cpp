@@ -254,6 +254,23 @@ TEST_F(EinwChecks, CheckSheetWithItsLegend) {
     EXPECT_EQ(std::stoi(defined[3]) - std::stoi(defined[1]), 350);
 }
 
+// With more load cases than the screen holds, the overview takes the screen's height less
+// the window manager's frame and 15 pixels, and stands with its frame on the screen (it
+// took the screen's height less 15 pixels: the title bar pushed its foot off the screen).
+TEST_F(EinwChecks, TheOverviewOfManyLoadCasesStandsOnTheScreenFrameAndAll) {
+    EINW_DATA* a = Einw_Model_Fixture::Action("Eigengewicht", 1, 0);
+    for (int i = 0; i < 100; ++i) Einw_Model_Fixture::Case("G", a, nullptr);
+    const PROP_SHEET_FRAME frame{20, 1, 1, 1};  // openbox: a title bar of 20 pixels, borders of 1
+    platform::Note_Sheet_Frame(frame);
+    platform::Script_Sheet_Turn([] { return EINW_CHECK_OK; });
+    Show_Lastfall_Overview();
+    const auto defined = platform::Recorded_Calls_Of("Define_Prop_Sheet").back().args;
+    const int y1 = std::stoi(defined[1]), y2 = std::stoi(defined[3]);
+    EXPECT_EQ(y2 - y1, NPIXEL_Y - frame.top - frame.bottom - 15);
+    EXPECT_GE(y1 - frame.top, 0);
+    EXPECT_LE(y2 + frame.bottom, NPIXEL_Y - 1);
+}
+
 TEST_F(EinwChecks, OverviewOfAllLoadCases) {
     Check_Clean_Model m;
     m.l3->type = 2;

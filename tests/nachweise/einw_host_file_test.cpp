@@ -25,6 +25,7 @@
 #include "lastschema_assistent.h"
 #include "nchw_config.h"
 #include "test_support.h"
+#include "textfile_trim.h"
 
 namespace {
 
@@ -66,16 +67,7 @@ protected:
         for (const char* name : {"LF 4", "LF 5", "LF 6", "LF 7"}) Einw_Model_Fixture::Case(name, q, nullptr);
         Set_Altgroup_Text(0, "Wind");
         Set_Altgroup_Text(1, "Schnee");
-        EINW_CONFIG config{};
-        Get_Einw_Config(&config);
-        std::FILE* f = std::tmpfile();
-        Write_Einwirk_2003(f);
-        Write_Einwirk_Args(f, nullptr);
-        Write_Einwirk_State(f, &config);
-        std::string out(static_cast<size_t>(std::ftell(f)), '\0');
-        std::rewind(f);
-        EXPECT_EQ(std::fread(out.data(), 1, out.size(), f), out.size());
-        std::fclose(f);
+        const std::string out = Einw_Model_Fixture::Sections();
         Free_All_Einwirkungen();
         for (int i = 0; i < EINW_GROUP_COUNT; ++i) Set_Altgroup_Text(i, "");
         return out;
@@ -121,6 +113,30 @@ protected:
         const std::string written = j7test::Read_File(file);
         EXPECT_EQ(written.substr(0, written.find("\nEINWIRK-ARGS")), expected);
         std::remove((file + ".bak").c_str());
+    }
+
+    // The edit (given what to do first in the manager) made on the other program's file,
+    // then on content while the other program saves other into the file: the file written
+    // is byte for byte the one of the first run, and nothing is asked.
+    void Expect_As_Opened_On_Other(const std::string& content, const std::string& other,
+                                   const std::function<void(std::function<void()>)>& edit) {
+        const std::string reference = dir.file("Referenz.dat");
+        ASSERT_TRUE(j7test::Write_File(reference, other));
+        edit(nullptr);
+        ASSERT_EQ(Einw_Host_Run(reference.c_str()), 0);
+        const std::string expected = j7test::Read_File(reference);
+        ASSERT_NE(expected, other);  // the edit is written
+
+        Free_All_Einwirkungen();
+        platform::Clear_Recorded_Calls();
+        const std::string file = dir.file("Einwirkungen.dat");
+        ASSERT_TRUE(j7test::Write_File(file, content));
+        edit([file, other] { EXPECT_TRUE(j7test::Write_File(file, other)); });  // the other program saves
+        platform::Script_Answer("Answer_is_Yes", 1);  // were it asked
+        EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+        EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+        EXPECT_EQ(j7test::Read_File(file), expected);
+        platform::Clear_Scripted_Answers();
     }
 
     static std::vector<std::string> Question_Lines() {
@@ -449,33 +465,18 @@ TEST_F(EinwHostFile, AnOwnSectionTheUserDidNotChangeTakesTheOtherProgramsChange)
     auto edit = [](std::function<void()> before) {
         Turn([before] {
             if (before) before();
-            Set_Einw_Annotation_Flags(0, 0, 1, 0);
+            Set_Einw_Annotation_Flags(0, 0, 1, 0);  // A's change: the state section
             return EINW_MGR_END;
         });
     };
-    const std::string reference = dir.file("Referenz.dat");
-    ASSERT_TRUE(j7test::Write_File(reference, other));
-    edit(nullptr);
-    ASSERT_EQ(Einw_Host_Run(reference.c_str()), 0);
-    const std::string expected = j7test::Read_File(reference);
-    ASSERT_NE(expected, other);  // the state section is A's
-
-    Free_All_Einwirkungen();
-    platform::Clear_Recorded_Calls();
-    const std::string file = dir.file("Einwirkungen.dat");
-    ASSERT_TRUE(j7test::Write_File(file, content));
-    edit([file, other] { EXPECT_TRUE(j7test::Write_File(file, other)); });  // B saves
-    platform::Script_Answer("Answer_is_Yes", 1);  // were it asked: A's copy over B's name
-    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
-    EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
-    EXPECT_EQ(j7test::Read_File(file), expected);
+    Expect_As_Opened_On_Other(content, other, edit);
     EXPECT_STREQ(Get_Altgroup_Text(0), "B\x94" "en");
-    platform::Clear_Scripted_Answers();
 }
 
 // Both changed: A renames an action and changes its settings, B renames a group and
-// stores another selection. The question names the one section both changed; "Ja"
-// writes A's copy of it and A's settings, and B's selection stays.
+// stores another selection. The question names what of B's the save overwrites, the
+// group's name, in the person's words (not the section); "Ja" writes A's copy of the
+// section both changed and A's settings, and B's selection stays.
 TEST_F(EinwHostFile, TheQuestionNamesAndJaWritesOnlyTheSectionsBothChanged) {
     const std::string content = Host_Content();
     std::string other = content;
@@ -518,10 +519,74 @@ TEST_F(EinwHostFile, TheQuestionNamesAndJaWritesOnlyTheSectionsBothChanged) {
     platform::Script_Answer("Answer_is_Yes", 1);
     EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
     EXPECT_EQ(Question_Lines(), (std::vector<std::string>{"Die Datei", file,
-                                                          "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct,
-                                                          "auch im eigenen Abschnitt EINWIRK-2003.",
+                                                          "wurde nach dem Öffnen von einem anderen Programm geändert."_ct,
+                                                          "Speichern überschreibt seine Änderungen an:"_ct,
+                                                          "Name der alternativen Lastfallgruppe A (geändert)"_ct,
                                                           "Die Änderungen trotzdem speichern?"_ct}));
     EXPECT_EQ(j7test::Read_File(file), expected);
+}
+
+// Another actions manager renames the second action, deletes the third with its load
+// case, selects the first and saves while A renames the first one, selects the second
+// and ends. The question names each object whose change "Ja" undoes, as the person knows
+// it; after "Nein" and no other name A's manager opens again with his edit on the action
+// he had selected (it opened on B's), and B's file stays as it is when A then leaves.
+TEST_F(EinwHostFile, TheQuestionNamesTheObjectsTheSaveOverwrites) {
+    std::string content, other;
+    Einw_Model_Fixture::Three_Actions_Changed_Elsewhere(&content, &other, true);
+    const std::string file = dir.file("Einwirkungen.dat");
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    Turn([file, other] {
+        EXPECT_TRUE(j7test::Write_File(file, other));  // B saves
+        Einw_Model_Fixture::Set_Name(Einw_Model.einwirkungen.first->name, EINW_NAME_LEN, "Gewicht");
+        TREEVIEW* tree = Get_Einw_Tree();
+        platform::Post_Tree_Event(tree, static_cast<TREEVIEW_ITEM*>(Einw_Model.einwirkungen.first->next->tree_item),
+                                  TREEVIEW_EVENT_SELECT);
+        return platform::Tree_Area(tree).code;
+    });
+    Press(EINW_MGR_END);
+    Turn([] {  // the manager again, after "Nein"
+        EXPECT_STREQ(Trim_Copy(Einw_Model.einwirkungen.first->name), "Gewicht");
+        EXPECT_EQ(Einw_Current.einwirkung, Einw_Model.einwirkungen.first->next);
+        return EINW_MGR_CANCEL;
+    });
+    platform::Script_Answer("Answer_is_Yes", 0);  // not into B's file
+    platform::Script_Answer("Answer_is_Yes", 1);  // the edit thrown away
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(questions[0].args.begin() + 1, questions[0].args.end()),
+              (std::vector<std::string>{"Die Datei", file,
+                                                           "wurde nach dem Öffnen von einem anderen Programm geändert."_ct,
+                                                           "Speichern überschreibt seine Änderungen an:"_ct,
+                                                           "Einwirkung 2: Nutzlast Buero (geändert)"_ct,
+                                                           "Einwirkung 3: Schnee (gelöscht)"_ct,
+                                                           "Lastfall 3: LF 3 (gelöscht)"_ct,
+                                                           "Die Änderungen trotzdem speichern?"_ct}));
+    EXPECT_TRUE(j7test::Read_File(file) == other);
+}
+
+// A selection the manager corrects when it opens (ids that name nothing) is written as a
+// plain save writes it also where the verification manager saved the file meanwhile:
+// the file is byte for byte the one written when the actions manager is opened on the
+// other program's file and makes the same edit (the merge wrote the stored ids, a plain
+// save the corrected ones).
+TEST_F(EinwHostFile, ASelectionCorrectedAtOpeningIsWrittenAsAPlainSaveWritesIt) {
+    std::string content = Host_Content();
+    const std::string args = "\nEINWIRK-ARGS 7\n0 0 0\n0\n-1 -1 -1\n-1 -1 -1\n";
+    ASSERT_NE(content.find(args), std::string::npos);
+    content.replace(content.find(args), args.size(), "\nEINWIRK-ARGS 7\n0 0 0\n0\n7 99 5\n-1 -1 -1\n");
+    const std::string other = content + "\nNACHWEISE-ARGS 0\n0\n1 -1 -1 -1\n0 0 0 0\n";
+    auto edit = [](std::function<void()> before) {
+        Turn([before] {
+            if (before) before();
+            Set_Altgroup_Text(1, "Schneesack");
+            return EINW_MGR_END;
+        });
+    };
+    Expect_As_Opened_On_Other(content, other, edit);
+    // The ids as the manager corrected them, not as stored.
+    EXPECT_EQ(j7test::Read_File(dir.file("Einwirkungen.dat")).find("\n7 99 5\n"), std::string::npos);
 }
 
 // Stored arguments the manager cannot take as they stand (a current load case of another
@@ -580,10 +645,10 @@ TEST_F(EinwHostFile, AReadOnlyFileIsNeverReplaced) {
     EXPECT_EQ(st.st_mode & 0777, 0444u);
     const auto boxes = platform::Recorded_Calls_Of("Draw_Message");
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].args, (std::vector<std::string>{"Die Datei", file, "kann nicht ersetzt werden (Permission denied).",
+    EXPECT_EQ(boxes[0].args, (std::vector<std::string>{"Die Datei", file, "kann nicht ersetzt werden (Keine Berechtigung).",
                                                        "Änderungen lassen sich nur unter einem anderen Namen speichern."_ct}));
     EXPECT_EQ(boxes[1].args, (std::vector<std::string>{"Die Datei", file, "kann nicht geschrieben werden; sie bleibt, wie sie war.",
-                                                       "Grund: Permission denied"}));
+                                                       "Grund: Keine Berechtigung"}));
     // The warning symbol with both boxes.
     for (const auto& c : platform::Recorded_Calls_Of("Set_Message_Symbol")) EXPECT_EQ(c.args[0], "2");
     // The other name holds the whole file with the change.
@@ -616,7 +681,7 @@ TEST_F(EinwHostFile, AReadOnlyFileChosenAsTheOtherNameIsNotReplaced) {
     ASSERT_EQ(boxes.size(), 3u);
     for (size_t i = 1; i < 3; ++i)
         EXPECT_EQ(boxes[i].args, (std::vector<std::string>{"Die Datei", file, "kann nicht geschrieben werden; sie bleibt, wie sie war.",
-                                                           "Grund: Permission denied"}));
+                                                           "Grund: Keine Berechtigung"}));
     EXPECT_NE(j7test::Read_File(other).find("EINWIRK-2003 7\n 3 "), std::string::npos);
 }
 
@@ -630,8 +695,8 @@ TEST_F(EinwHostFile, AReadOnlyFolderOrImmutableFileIsNeverReplaced) {
         const char* reason;
     };
     const Case cases[] = {
-        {"read-only folder", "chmod 555 '%s'", "chmod 755 '%s'", "Permission denied"},
-        {"immutable file", "chattr +i '%s/Einwirkungen.dat'", "chattr -i '%s/Einwirkungen.dat'", "Operation not permitted"},
+        {"read-only folder", "chmod 555 '%s'", "chmod 755 '%s'", "Keine Berechtigung"},
+        {"immutable file", "chattr +i '%s/Einwirkungen.dat'", "chattr -i '%s/Einwirkungen.dat'", "Die Operation ist nicht erlaubt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -855,12 +920,11 @@ TEST_F(EinwHostFile, ANulByteInALineNeverTakesTheNextLine) {
 
 // Another program cuts the file inside the actions' section, or spoils a line of it,
 // while the manager is open. The question before writing names the damage with its line,
-// as at opening; "Ja" writes the section whole, and nothing of the damaged copy stays
-// behind it (its remnant did). The other program's line that followed the section when
-// it was read stays where the copy still ends with it; the sections a cut file lacks
-// come first, the user's (the stored selection, which he changed, is named among the
-// sections the other program changed too). "<file>.bak" keeps the file as the other
-// program left it.
+// as at opening, and what of the section the save brings back; "Ja" writes the section
+// whole, and nothing of the damaged copy stays behind it (its remnant did). The other
+// program's line that followed the section when it was read stays where the copy still
+// ends with it; the sections a cut file lacks come first, the user's. "<file>.bak"
+// keeps the file as the other program left it.
 TEST_F(EinwHostFile, AnOwnSectionDamagedAfterOpeningIsNamedAndLeavesNoRemnant) {
     std::string content = Host_Content();
     content.insert(content.find("\nEINWIRK-ARGS"), "\nHOLZBAU-DATEN \xAE" "Dach\xAF -1 -1");
@@ -878,15 +942,13 @@ TEST_F(EinwHostFile, AnOwnSectionDamagedAfterOpeningIsNamedAndLeavesNoRemnant) {
         const char* what;
         std::string other;     // the file as the other program leaves it
         std::string expected;  // the file written after "Ja"
-        const char* own;       // the question's line on the own sections both changed
     };
     const Case cases[] = {
         {"cut in a name", content.substr(0, content.find("\xAELF 5") + 3),
          reference.substr(args, state - args) + reference.substr(state, tail - state) + reference.substr(0, b2003) +
-             reference.substr(b2003, trailer - b2003),
-         "auch in den eigenen Abschnitten EINWIRK-2003 und EINWIRK-ARGS."},
+             reference.substr(b2003, trailer - b2003)},
         {"a line spoilt", content.substr(0, case_5) + "#### kaputt\n" + content.substr(content.find('\n', case_5) + 1),
-         reference, "auch im eigenen Abschnitt EINWIRK-2003."},
+         reference},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -903,10 +965,14 @@ TEST_F(EinwHostFile, AnOwnSectionDamagedAfterOpeningIsNamedAndLeavesNoRemnant) {
         Press(EINW_MGR_END);
         platform::Script_Answer("Answer_is_Yes", 1);
         EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+        // The damaged copy holds the load cases 1 to 4.
         EXPECT_EQ(Question_Lines(),
                   (std::vector<std::string>{"Die Datei", file,
-                                            "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct, c.own,
-                                            "EINWIRK-2003 ist jetzt ab Zeile " +
+                                            "wurde nach dem Öffnen von einem anderen Programm geändert."_ct,
+                                            "Speichern überschreibt seine Änderungen an:"_ct,
+                                            "Lastfall 5: LF 5 (gelöscht)"_ct, "Lastfall 6: LF 6 (gelöscht)"_ct,
+                                            "Lastfall 7: LF 7 (gelöscht)"_ct,
+                                            "Die Einwirkungen und Lastfälle sind jetzt ab Zeile "_ct +
                                                 std::to_string(Line_At(content, case_5)) + " beschädigt."_ct,
                                             "Die Änderungen trotzdem speichern?"_ct}));
         EXPECT_EQ(j7test::Read_File(file), c.expected);

@@ -94,7 +94,7 @@ TEST_F(EinwHostRun, AFileThatCannotBeReadIsNotOpened) {
     EXPECT_EQ(j7test::Read_File(dir.file("Einwirkungen.dat/inhalt")), "bleibt");
     EXPECT_EQ(platform::Recorded_Calls_Of("Set_Message_Title").back().args[0], "Fehler");
     EXPECT_EQ(platform::Recorded_Calls_Of("Draw_Message").back().args,
-              (std::vector<std::string>{"Die Datei", file, "kann nicht gelesen werden (Is a directory)."}));
+              (std::vector<std::string>{"Die Datei", file, "kann nicht gelesen werden (Ist ein Verzeichnis)."}));
 }
 
 } // namespace

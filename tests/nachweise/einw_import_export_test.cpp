@@ -115,7 +115,7 @@ TEST_F(EinwStoreSheet, RenameKeepsNumberAndVersionDeleteKeepsTheRest) {
                       .substr(0, 6),
                   "zweite");
         platform::Script_Sheet_Edit(platform::Sheet_Element_of_Code(EINW_STORE_NEW_NAME, 0), "Umbenannt");
-        return EINW_STORE_NEW_NAME;
+        return EINW_STORE_RENAME;
     });
     Tab(4);
     Type(EINW_STORE_DELETE_LIST, "0", 0);
@@ -155,9 +155,9 @@ TEST_F(EinwStoreSheet, AnEmptyStoreOffersNothingToLoadRenameOrDelete) {
     for (int tab = 2; tab <= 4; ++tab) {
         Tab(tab);
         Turn([tab] {
-            const int codes[3][2] = {{EINW_STORE_LOAD_LIST, EINW_STORE_LOAD},
-                                     {EINW_STORE_RENAME_LIST, EINW_STORE_NEW_NAME},
-                                     {EINW_STORE_DELETE_LIST, EINW_STORE_DELETE}};
+            const int codes[3][3] = {{EINW_STORE_LOAD_LIST, EINW_STORE_LOAD, EINW_STORE_LOAD},
+                                     {EINW_STORE_RENAME_LIST, EINW_STORE_NEW_NAME, EINW_STORE_RENAME},
+                                     {EINW_STORE_DELETE_LIST, EINW_STORE_DELETE, EINW_STORE_DELETE}};
             for (int code : codes[tab - 2]) EXPECT_EQ(Activity_Of(code), -1) << tab << " " << code;
             EXPECT_EQ(Activity_Of(EINW_STORE_SAVE), 0);  // the save tab's elements are hidden
             return EINW_STORE_CLOSE;

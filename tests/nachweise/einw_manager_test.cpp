@@ -339,6 +339,27 @@ TEST_F(EinwManager, EndingReportsTheCurrentIdsCancellingDoesNot) {
     EXPECT_EQ(Einw_Manager_Args().protected_action_id, -1);
 }
 
+// The bar's last place belongs to "Lastfälle importieren": its picture is drawn only
+// while a host offers an import (without one its arrow stood on the bar, a picture
+// without tooltip or action).
+TEST_F(EinwManager, TheBarDrawsTheImportPictureOnlyWithTheImport) {
+    Einw_Model_Fixture m;
+    for (const bool offered : {false, true}) {
+        SCOPED_TRACE(offered ? "offered" : "not offered");
+        platform::Clear_Recorded_Calls();
+        Set_Lastfall_Import_Callback(offered ? +[] {} : nullptr);
+        Press(EINW_MGR_CANCEL);
+        Einwirkungen_Verwalten();
+        // The import's picture is the strip's sixteenth, from 15 x 32 pixels on.
+        std::vector<int> faces;
+        for (const auto& c : platform::Recorded_Calls_Of("pxDrawPartialTransparentDIB"))
+            if (c.args[0] == EINW_BUTTON_PICTURES) faces.push_back(std::stoi(c.args[1]) / 32);
+        EXPECT_EQ(faces.size(), offered ? 16u : 15u);
+        EXPECT_EQ(std::count(faces.begin(), faces.end(), 15), offered ? 1 : 0);
+    }
+    Set_Lastfall_Import_Callback(nullptr);
+}
+
 TEST_F(EinwManager, DeletingEachKindAsksItsQuestion) {
     Einw_Model_Fixture m;
     // An action: declined, then confirmed. Its load cases lose action and folder.
@@ -362,7 +383,7 @@ TEST_F(EinwManager, DeletingEachKindAsksItsQuestion) {
     });
     Einwirkungen_Verwalten();
     std::vector<std::string> lines = Message_Lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "aktuelle Einwirkung löschen?"_ct), 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Einwirkung 2: Verkehr löschen?"_ct), 2);
 }
 
 TEST_F(EinwManager, DeletingFoldersLoadCasesImperfectionsAndTheSpecialFolder) {
@@ -400,9 +421,11 @@ TEST_F(EinwManager, DeletingFoldersLoadCasesImperfectionsAndTheSpecialFolder) {
     Press(EINW_MGR_CANCEL);
     Einwirkungen_Verwalten();
     const std::vector<std::string> lines = Message_Lines();
+    EXPECT_TRUE(Mgr_Contains(lines, "Lastfallordner \"Stuetzensenkung\" inklusive"));
     EXPECT_TRUE(Mgr_Contains(lines, "aller hierzu gehörenden Unterordner"_ct));
+    EXPECT_TRUE(Mgr_Contains(lines, "Lastfall 1: Eigengewicht löschen?"_ct));
     EXPECT_TRUE(Mgr_Contains(lines, "mitgelöscht!"_ct));
-    EXPECT_TRUE(Mgr_Contains(lines, "aktuelle Imperfektion löschen?"));
+    EXPECT_TRUE(Mgr_Contains(lines, "Imperfektion 1: Vorkruemmung löschen?"_ct));
     EXPECT_EQ(platform::Recorded_Calls_Of("Answer_is_Yes").size(), 4u);  // folder, F3, load case, imperfection
     EXPECT_EQ(Einw_Model.imperfektionen.count, 1);
     for (const EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next) EXPECT_NE(lf->action, nullptr);

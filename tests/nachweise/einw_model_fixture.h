@@ -11,6 +11,12 @@
 //                                             F3 aufteilen, subtype 7 (code 108): L3
 //                                             L5 (in F1)
 //   without action: L7 (type 2, group 3)
+#include <cstdio>
+#include <string>
+
+#include "einw_config.h"
+#include "einwirk_2003.h"
+#include "einwirk_state_args.h"
 #include "einwirkungen.h"
 #include "ttool_strings.h"
 
@@ -63,6 +69,45 @@ struct Einw_Model_Fixture {
         lf->type = 1;
         lf->group = 1;
         return lf;
+    }
+
+    // The actions' three sections as j7-einw writes them for the model as it stands, with
+    // the arguments given (the defaults for null).
+    static std::string Sections(const EINW_ARGS* args = nullptr) {
+        EINW_CONFIG config{};
+        Get_Einw_Config(&config);
+        std::FILE* f = std::tmpfile();
+        if (!f) return std::string();
+        Write_Einwirk_2003(f);
+        Write_Einwirk_Args(f, args);
+        Write_Einwirk_State(f, &config);
+        std::string out(static_cast<size_t>(std::ftell(f)), '\0');
+        std::rewind(f);
+        out.resize(std::fread(out.data(), 1, out.size(), f));
+        std::fclose(f);
+        return out;
+    }
+
+    // Three actions "Eigengewicht", "Nutzlast Wohnen" and "Schnee" with one load case each
+    // ("LF 1" to "LF 3"): their sections as j7-einw writes them (content), and as another
+    // actions manager writes them after renaming the second "Nutzlast Buero" and deleting
+    // the third with its load case (other; with selects, its selection is the first
+    // action). The model is empty afterwards.
+    static void Three_Actions_Changed_Elsewhere(std::string* content, std::string* other, bool selects = false) {
+        EINW_DATA* g = Action("Eigengewicht", EINW_KIND_STAENDIG, 0);
+        EINW_DATA* q = Action("Nutzlast Wohnen", EINW_KIND_VERAENDERLICH, 1);
+        EINW_DATA* w = Action("Schnee", EINW_KIND_VERAENDERLICH, 3);
+        Case("LF 1", g, nullptr);
+        Case("LF 2", q, nullptr);
+        EINW_LASTFALL* snow = Case("LF 3", w, nullptr);
+        *content = Sections();
+        Set_Name(q->name, EINW_NAME_LEN, "Nutzlast Buero");
+        Remove_Lastfall(snow);
+        Remove_Einwirkung(w);
+        EINW_ARGS theirs = EINW_ARGS_DEFAULT;
+        if (selects) theirs.cur_action_id = g->id;
+        *other = Sections(&theirs);
+        Free_All_Einwirkungen();
     }
 
     static EINW_IMPERF* Imperf(const char* name) {

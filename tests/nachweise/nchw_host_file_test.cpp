@@ -190,8 +190,8 @@ TEST_F(NchwHostFile, OwnSectionsChangedElsewhereAreReplacedOnlyWhenTheUserSaysSo
     const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_EQ(questions[0].args, (std::vector<std::string>{
-                                     "0", "Die Datei", file, "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct,
-                                     "auch im eigenen Abschnitt NACHWEISE-2003.",
+                                     "0", "Die Datei", file, "wurde nach dem Öffnen von einem anderen Programm geändert."_ct,
+                                     "Speichern überschreibt seine Änderungen an:"_ct, "Nachweis 1: Anderswo (geändert)"_ct,
                                      "Die Änderungen trotzdem speichern?"_ct}));
     const std::string written = j7test::Read_File(file);
     const size_t kept = kForeignHead.size() + sound.find("NACHWEISE-2003");
@@ -264,9 +264,9 @@ TEST_F(NchwHostFile, AnOwnSectionCutAfterOpeningIsNamedAndLeavesNoRemnant) {
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0].args,
               (std::vector<std::string>{"0", "Die Datei", file,
-                                        "wurde nach dem Öffnen von einem anderen Programm geändert,"_ct,
-                                        "NACHWEISE-STATE ist jetzt ab Zeile " + std::to_string(Line_At(other, cut_at)) +
-                                            " beschädigt."_ct,
+                                        "wurde nach dem Öffnen von einem anderen Programm geändert."_ct,
+                                        "Die Einstellungen der Nachweise sind jetzt ab Zeile " +
+                                            std::to_string(Line_At(other, cut_at)) + " beschädigt."_ct,
                                         "Die Änderungen trotzdem speichern?"_ct}));
     EXPECT_EQ(j7test::Read_File(file), reference.substr(0, reference.size() - kForeignTail.size()));
     EXPECT_EQ(j7test::Read_File(file + ".bak"), other);
@@ -855,8 +855,8 @@ TEST_F(NchwHostFile, AfterNoAnotherNameIsProposedAndTheFileItselfAsksAgain) {
         const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
         ASSERT_EQ(questions.size(), c.answers.size());
         for (size_t i = 0; i + 1 < c.chosen.size(); ++i) {
-            ASSERT_GE(questions[i + 1].args.size(), 5u);
-            EXPECT_EQ(questions[i + 1].args[4], "auch im eigenen Abschnitt NACHWEISE-2003.");
+            ASSERT_GE(questions[i + 1].args.size(), 6u);
+            EXPECT_EQ(questions[i + 1].args[5], "Nachweis 1: Anderswo (geändert)"_ct);
         }
         if (c.chosen.back().empty()) {
             EXPECT_FALSE(std::filesystem::exists(copy));

@@ -181,6 +181,23 @@ TEST_F(LkomOverview, RectangleByTheNumberOfLoadCases) {
     }
 }
 
+// A verification with more collectives than the screen holds: the list takes the
+// screen's height less the window manager's frame and 15 pixels and stands with its
+// frame on the screen (its title bar pushed its foot off the screen).
+TEST_F(LkomOverview, TheListOfManyCollectivesStandsOnTheScreenFrameAndAll) {
+    Cases(3);
+    NCHW_DATA* v = Nachweis(1, 500);
+    for (int i = 1; i <= 80; ++i) Nchw_Current.lkom = Lkom(v, i, "LK");
+    const PROP_SHEET_FRAME frame{20, 1, 1, 1};  // openbox: a title bar of 20 pixels, borders of 1
+    platform::Note_Sheet_Frame(frame);
+    platform::Script_Sheet_Turn([] { return 1; });
+    Show_Lkom_Overview();
+    const std::vector<int> r = Rect();
+    EXPECT_EQ(r[3] - r[1] + 1, NPIXEL_Y - frame.top - frame.bottom - 15);
+    EXPECT_GE(r[1] - frame.top, 0);
+    EXPECT_LE(r[3] + frame.bottom, NPIXEL_Y - 1);
+}
+
 // The title with the trimmed name; the names, heads, cells, dashes and the rotated
 // entry texts at their positions.
 TEST_F(LkomOverview, TitleCellsDashesHeadsAndRotatedTexts) {

@@ -227,8 +227,9 @@ TEST_F(NchwPages, GenerationRuleNotGenerated) {
     EXPECT_EQ(Activities({45}), (std::vector<int>{1}));  // the list generates it
 }
 
-// Deleting asks first; on yes the next object of the list becomes current and opens,
-// else the previous one, else the owner; a last verification leaves the empty page.
+// Deleting asks first, naming the object; on yes the next object of the list becomes
+// current and opens, else the previous one, else the owner; a last verification leaves
+// the empty page.
 TEST_F(NchwPages, DeletingAndThePageThatOpensNext) {
     TREEVIEW_AREA area{105, 123, 355, 474, 18, Nchw_Tree_Event, 51};
     NCHW_DATA* v = Nachweis(1, 500);
@@ -239,7 +240,7 @@ TEST_F(NchwPages, DeletingAndThePageThatOpensNext) {
     platform::Script_Answer("Answer_is_Yes", 0);
     Delete_Nchw_Object();
     EXPECT_EQ(v->n_lkom, 2);
-    EXPECT_EQ(Message_Lines().back(), "aktuelles Lastkollektiv löschen?"_ct);
+    EXPECT_EQ(Message_Lines().back(), "Lastkollektiv 1: LK 1 löschen?"_ct);
     platform::Script_Answer("Answer_is_Yes", 1);
     Delete_Nchw_Object();
     EXPECT_EQ(v->n_lkom, 1);
@@ -258,7 +259,7 @@ TEST_F(NchwPages, DeletingAndThePageThatOpensNext) {
     EXPECT_EQ(Nchw_Current.nachweis, nullptr);
     EXPECT_EQ(Nchw_Pages().page_nachweis, nullptr);
     EXPECT_NE(Find_Text(Texts(), "neuen Nachweis zu erzeugen."), nullptr);
-    EXPECT_EQ(Message_Lines().back(), "aktuellen Nachweis löschen?"_ct);
+    EXPECT_EQ(Message_Lines().back(), "Nachweis 1: Nachweis löschen?"_ct);
 }
 
 TEST_F(NchwPages, DeletingAVerificationOpensItsNeighbour) {

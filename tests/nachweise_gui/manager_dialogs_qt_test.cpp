@@ -233,7 +233,7 @@ TEST_F(ManagerDialogs, AfterNoTheDialogProposesAnotherNameAndTheFileItselfAsksOn
         auto no = [](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             ASSERT_NE(box, nullptr);
-            EXPECT_TRUE(box->text().contains(QStringLiteral("auch im eigenen Abschnitt EINWIRK-2003."))) << box->text().toStdString();
+            EXPECT_TRUE(box->text().contains(QStringLiteral("die Einwirkungen und Lastfälle"))) << box->text().toStdString();
             box->button(QMessageBox::No)->click();
         };
         // The dialog: the name typed into its name field as a person types it (all of the

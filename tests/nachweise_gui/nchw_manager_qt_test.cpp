@@ -1,5 +1,6 @@
 // The verification manager for a person: a dialog with the tree of the verifications,
 // closed by the window's close button.
+#include <QMessageBox>
 #include <QTreeWidget>
 
 #include <vector>
@@ -85,6 +86,56 @@ TEST_F(NchwQt, OpenedAgainAfterACancelTheManagerStandsWhereItWasOnItsSelection) 
     EXPECT_EQ(selected[2].trimmed().toStdString(), "1: Lastkollektiv 1");
     EXPECT_EQ(args.cur_nachweis, 1);  // a cancel reports nothing back
     EXPECT_EQ(args.cur_lkom, -1);
+    Free_All_Einwirkungen();
+}
+
+// Down from the verification clicked to its rule "1: Standardkombination": the page and
+// "aktuelles Objekt löschen" act on the rule the person sees highlighted, and the
+// question names it; "Ja" deletes the rule, not the verification (it deleted the
+// verification with everything it held).
+TEST_F(NchwQt, TheDeleteButtonActsOnTheRowTheKeysReachedAndNamesIt) {
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    One_Permanent_Load_Case();
+    NCHW_DATA* v = Tragwerk();
+    NCHW_EXTR* e = New_Extr(v);
+    e->owner = v;
+    e->number = 1;
+    e->standard = 1;
+    Copy_String_Bounded(e->name, "Standardkombination", sizeof e->name);
+    Pad_To_Length(e->name, NCHW_RULE_NAME_LEN);
+    ++v->n_extr;
+    QString question;
+    When_Shown([&question] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        auto* tree = sheet->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+        ASSERT_NE(tree, nullptr);
+        QTreeWidgetItem* verification = tree->topLevelItem(0)->child(0);
+        ASSERT_NE(verification, nullptr);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(verification).center());
+        When_Shown([&question, sheet, tree] {
+            QTest::keyClick(tree, Qt::Key_Down);
+            When_Shown([&question, sheet] {
+                auto* box_timer = new QTimer;
+                box_timer->setInterval(5);
+                QObject::connect(box_timer, &QTimer::timeout, [box_timer, &question, sheet] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (!box) return;
+                    box_timer->stop();
+                    box_timer->deleteLater();
+                    question = box->text();
+                    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                    When_Shown([sheet] { sheet->close(); });
+                });
+                box_timer->start();
+                Click_Code(6);
+            });
+        });
+    });
+    Nachweis_Manager_Sheet(nullptr);
+    EXPECT_EQ(question.toStdString(), "Extremalbildungsvorschrift 1: Standardkombination löschen?");
+    ASSERT_EQ(Nchw_Liste.first, v);
+    EXPECT_EQ(v->n_extr, 0);
+    EXPECT_EQ(v->extr_first, nullptr);
     Free_All_Einwirkungen();
 }
 

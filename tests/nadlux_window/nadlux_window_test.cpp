@@ -11,14 +11,19 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core_text_qt.h"
+#include "draw_target_qt.h"
 #include "modal_driver.h"
 #include "nadlux_window_fixture.h"
 #include "platform_window.h"
 #include "typed_text_hint_qt.h"
 #include "typing.h"
 #include "prop_sheet_model.h"
+#include "view_area.h"
+#include "view_area_fit.h"
 
 namespace {
 
@@ -184,7 +189,7 @@ TEST_F(NadLuxWindow, ANameTypedWithGuillemetsAndQuotesIsSavedAsShownAndOnce) {
     j7test::ModalDriver modal;
     modal.Answer([&modal](QWidget* sheet) { modal.Ignore(sheet); });
     const QString stored = QStringLiteral("Test \"Lux\" ,Zitat\" - äöüß");
-    QString note, shown_after;
+    QString note, shown_after, note_after = QStringLiteral("not looked at");
     int step = 0;
     Sheet_Steps steps(step, [&](QWidget* sheet, QWidget*) {
         auto* name = sheet->findChild<QLineEdit*>(QStringLiteral("ps_element_%1").arg(NAD_Lux_Name_Element()));
@@ -200,6 +205,7 @@ TEST_F(NadLuxWindow, ANameTypedWithGuillemetsAndQuotesIsSavedAsShownAndOnce) {
             break;
         case 1:
             shown_after = name->text();
+            note_after = Typed_Text_Note_Shown(name);
             QTest::mouseClick(Button(sheet, QStringLiteral("Speichern")), Qt::LeftButton);
             ++step;
             break;
@@ -214,6 +220,9 @@ TEST_F(NadLuxWindow, ANameTypedWithGuillemetsAndQuotesIsSavedAsShownAndOnce) {
     EXPECT_EQ(step, 3);
     EXPECT_EQ(note, QStringLiteral("Nicht speicherbare Zeichen werden ersetzt: »→\"  «→\"  „→,  “→\"  –→-"));
     EXPECT_EQ(shown_after, stored);
+    // The field shows what is stored: the note went with what it named (it stayed over
+    // the tab row while the field kept the focus).
+    EXPECT_EQ(note_after.toStdString(), "");
     EXPECT_TRUE(std::filesystem::exists(folders.user_folder(false) + "/1.NAD"));
     EXPECT_FALSE(std::filesystem::exists(folders.user_folder(false) + "/2.NAD"));
     EXPECT_EQ(Core_To_QString(NAD_Current_Name()), stored);
@@ -221,6 +230,36 @@ TEST_F(NadLuxWindow, ANameTypedWithGuillemetsAndQuotesIsSavedAsShownAndOnce) {
     NAD_Build_List();
     ASSERT_EQ(NAD_List_Count(), 3);
     EXPECT_EQ(Core_To_QString(NAD_List_Name(2)), stored);
+}
+
+// The warning that the requested annex is not there, as the editor shows it when it is
+// started with such a name: every line ends inside the sheet's area, and none runs under
+// the picture button (the first line ran past the sheet's edge, and the button covered
+// the ends of the last lines).
+TEST_F(NadLuxWindow, TheWarningOfAMissingAnnexShowsItsLinesWhole) {
+    std::vector<std::string> misfits{"no warning shown"};
+    When_Shown([&misfits] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        misfits = view_area_fit::Texts_Past_The_View();
+        for (int i = 0; i < SCROLLABLE_VIEW_AREA_COUNT; ++i) {
+            const SCROLLABLE_VIEW_AREA* a = Scrollable_View_Area_Slot(i);
+            if (!a || a->handle < 0 || a->handle == SVA_RESERVED_HANDLE) continue;
+            for (const SVA_ELEMENT* b = a->first; b; b = b->next) {
+                if (b->kind != SVA_BITMAP_BUTTON) continue;
+                const QRect button(QPoint(b->x1, b->y1), QPoint(b->x2, b->y2));
+                for (const SVA_ELEMENT* t = a->first; t; t = t->next) {
+                    if (t->kind != SVA_TEXT) continue;
+                    const QFontMetrics fm(Qt_Font_Of(t->font | (t->x2 == 1 ? 0x10000 : 0)));
+                    const QRect text(t->x1, t->y1 - fm.ascent(), fm.horizontalAdvance(Core_To_QString(t->text)), fm.height());
+                    if (text.intersects(button)) misfits.push_back(std::string("under the button: ") + t->text);
+                }
+            }
+        }
+        QTest::keyClick(sheet, Qt::Key_Escape);
+    });
+    NAD_Set_Current_By_Name("Nicht vorhanden");
+    EXPECT_EQ(misfits, std::vector<std::string>{});
+    EXPECT_STREQ(NAD_Current_Name(), "Deutschland");
 }
 
 } // namespace

@@ -62,11 +62,14 @@ TEST_F(SheetWindowQt, ATextFieldSaysAtOnceWhatItCannotKeepAndShowsWhatItStores) 
         // Under the field, on the sheet; a click there goes to what stands under it.
         QLabel* note = nullptr;
         for (auto* label : t->window()->findChildren<QLabel*>())
-            if (label->isVisible() && label->text() == note_while_typing) note = label;
+            if (label->isVisible() && label->text().remove(QChar(0x2060)) == note_while_typing) note = label;
         ASSERT_NE(note, nullptr);
-        // Under the field, moved left as far as the sheet's width asks (here to its edge).
+        // Under the field, inside the sheet: the note wider than this narrow sheet is broken
+        // into lines (it ran past the sheet's edge, its end cut off).
         EXPECT_EQ(note->mapToGlobal(QPoint(0, 0)).y(), t->mapToGlobal(QPoint(0, t->height() + 1)).y());
-        EXPECT_EQ(note->geometry().left(), 0);
+        EXPECT_GE(note->geometry().left(), 0);
+        EXPECT_LT(note->geometry().right(), t->window()->width());
+        EXPECT_GE(note->height(), 2 * note->fontMetrics().height());
         EXPECT_TRUE(note->testAttribute(Qt::WA_TransparentForMouseEvents));
         EXPECT_EQ(t->text(), QStringLiteral("Wind »A« – ä"));  // what was typed, while typing
         QTest::keyClick(t, Qt::Key_Return);

@@ -69,12 +69,12 @@ TEST_F(NadAnnexSheets, WarningSheetNamesBothAnnexesAndAlwaysEndsWithCodeTwo) {
     // Enter, Esc and the window's close button all give the code that leaves the loop.
     EXPECT_EQ(Args_Of("Set_Windows_OK_Button"), std::vector<std::string>{"2"});
     EXPECT_EQ(Args_Of("Set_Windows_Break_Button"), std::vector<std::string>{"2"});
-    // The sheet stands around the screen's centre, 260 by 224 pixels.
+    // The sheet stands around the screen's centre, 340 by 224 pixels.
     const auto defined = platform::Recorded_Calls_Of("Define_Prop_Sheet");
     ASSERT_EQ(defined.size(), 1u);
-    EXPECT_EQ(defined[0].args, (std::vector<std::string>{std::to_string(NPIXEL_X / 2 - 130),
+    EXPECT_EQ(defined[0].args, (std::vector<std::string>{std::to_string(NPIXEL_X / 2 - 170),
                                                          std::to_string(NPIXEL_Y / 2 - 112),
-                                                         std::to_string(NPIXEL_X / 2 + 130),
+                                                         std::to_string(NPIXEL_X / 2 + 170),
                                                          std::to_string(NPIXEL_Y / 2 + 112), "1", "0", "Warnung",
                                                          "16", "1"}));
     EXPECT_EQ(platform::Recorded_Calls_Of("Undefine_Prop_Sheet").size(), 1u);
@@ -82,11 +82,11 @@ TEST_F(NadAnnexSheets, WarningSheetNamesBothAnnexesAndAlwaysEndsWithCodeTwo) {
 }
 
 TEST_F(NadAnnexSheets, WarningSheetsPictureButtonOpensTheSelectionSheet) {
-    // The button stands at (173, 124) of the area, which begins 10 right of and 40 below
+    // The button stands at (270, 124) of the area, which begins 10 right of and 40 below
     // the sheet's corner.
-    const int x1 = NPIXEL_X / 2 - 130, y1 = NPIXEL_Y / 2 - 112;
+    const int x1 = NPIXEL_X / 2 - 170, y1 = NPIXEL_Y / 2 - 112;
     platform::Script_Answer("Edit_Prop_Sheet", 1);
-    Click(x1 + 10 + 173 + 20, y1 + 40 + 124 + 20);
+    Click(x1 + 10 + 270 + 20, y1 + 40 + 124 + 20);
     platform::Script_Answer("Edit_Prop_Sheet", 2); // OK of the selection sheet
     NAD_Set_Current_By_Name("Frankreich");
     std::vector<std::string> titles;
