@@ -24,19 +24,25 @@ const char* const STYLE_DATEIEN[] = {"\\kelm.css", "\\zobr.css"};
 
 QString Einstellungsdatei() { return QFile::decodeName(Ini_Datei); }
 
-// Every layout below the widget, the innermost first, recomputed with the sizes its
-// widgets ask for now: a widget not shown yet keeps the sizes its layout cached before
-// the style sheet gave it its fonts.
-void Layouts_Auffrischen(QWidget* w) {
+// Every size the layouts below the widget have cached, forgotten without laying out
+// anything. Layouts keep the sizes they computed before the style sheet gave the
+// widgets their fonts: a widget's new size reaches the top layout of its parent, not a
+// layout nested in it. Once forgotten, the window's least size computes each widget's
+// size once, and showing the window lays it out once.
+void Layout_Vergessen(QLayout* layout) {
+    layout->invalidate();
+    // Items counted as Qt counts them: a main window's layout gives no count.
+    for (int i = 0; QLayoutItem* item = layout->itemAt(i); ++i)
+        if (QLayout* innen = item->layout()) Layout_Vergessen(innen);
+}
+
+void Groessen_Vergessen(QWidget* w) {
     for (QObject* o : w->children()) {
         auto* kind = qobject_cast<QWidget*>(o);
-        if (kind && !kind->isWindow()) Layouts_Auffrischen(kind);
+        if (kind && !kind->isWindow()) Groessen_Vergessen(kind);
     }
     w->updateGeometry();
-    if (w->layout()) {
-        w->layout()->invalidate();
-        w->layout()->activate();
-    }
+    if (w->layout()) Layout_Vergessen(w->layout());
 }
 
 // The frame a window manager puts round the window, which is known only once the window
@@ -64,10 +70,10 @@ void MainWindow47::fenster_einpassen() {
     QScreen* bildschirm = QGuiApplication::screenAt(geometry().center());
     if (!bildschirm) bildschirm = QGuiApplication::primaryScreen();
     if (!bildschirm) return;
-    // The size the window will show with: its layout's least, once styled and with every
-    // group's layout brought up to date, as showing it does.
+    // The size the window will show with: its layout's least, once styled and with the
+    // sizes cached before forgotten; the layouts are laid out when the window shows.
     ensurePolished();
-    Layouts_Auffrischen(this);
+    Groessen_Vergessen(this);
     const QSize groesse = size().expandedTo(minimumSizeHint());
     const Fenster_Platz platz = Fenster_Platz_Berechnen(groesse, geometry().topLeft(), bildschirm->availableGeometry(),
                                                        RAHMEN_VORAB, style()->pixelMetric(QStyle::PM_ScrollBarExtent));

@@ -6,12 +6,17 @@
 #include <QScreen>
 #include <QSettings>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
+#include "helpview.h"
 #include "mainwindow47.h"
 #include "modal_driver.h"
 #include "platform_record.h"
@@ -118,6 +123,35 @@ TEST_F(SettingsTest, ShownTheFrameStandsInsideTheScreen) {
     // The bottom of the first page in sight.
     const QPoint unten = w.tabWidget->mapTo(rollen->viewport(), QPoint(0, w.tabWidget->height()));
     EXPECT_LE(unten.y(), rollen->viewport()->height());
+}
+
+namespace {
+
+// A layout with its sub-layouts.
+void Layouts_Von(QLayout* l, std::vector<QLayout*>& alle) {
+    alle.push_back(l);
+    for (int i = 0; QLayoutItem* item = l->itemAt(i); ++i)
+        if (QLayout* innen = item->layout()) Layouts_Von(innen, alle);
+}
+
+} // namespace
+
+// The window is laid out once, when it shows: its pages wait for the show. Only the
+// window's size is needed before, which its least size gives once the sizes cached
+// before the style sheet are forgotten. Laying out every group from the innermost out
+// beforehand, only to learn that size, cost more than laying the window out when it
+// shows, which then laid everything out again.
+TEST_F(SettingsTest, ThePagesAreLaidOutWhenTheWindowShowsAndNotBefore) {
+    MainWindow47 w;
+    std::vector<QLayout*> layouts;
+    for (QWidget* kind : w.tabWidget->findChildren<QWidget*>())
+        if (kind->layout() && kind->window() == &w) Layouts_Von(kind->layout(), layouts);
+    ASSERT_GT(layouts.size(), 50u);
+    // A layout that has laid out its widget has a geometry.
+    std::size_t ausgelegt = 0;
+    for (QLayout* l : layouts)
+        if (!l->geometry().isNull()) ++ausgelegt;
+    EXPECT_EQ(ausgelegt, 0u);
 }
 
 TEST_F(SettingsTest, StyleFilesMakeTheWindowsStyleSheet) {
