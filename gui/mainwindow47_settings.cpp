@@ -17,6 +17,7 @@
 #include "mainwindow47.h"
 #include "paths.h"
 #include "vm_ben_assy.h"
+#include "window_place_qt.h"
 
 namespace {
 
@@ -45,10 +46,6 @@ void Groessen_Vergessen(QWidget* w) {
     if (w->layout()) Layout_Vergessen(w->layout());
 }
 
-// The frame a window manager puts round the window, which is known only once the window
-// is shown: a title bar and narrow borders, as the common window managers draw them.
-const QMargins RAHMEN_VORAB(4, 30, 4, 6);
-
 // A file of the program folder (the folder text ends with its separator).
 QString Programmdatei(const char* name) {
     const std::string pfad = platform::Path_Join(QFile::encodeName(Programm_Ordner).toStdString(), name);
@@ -75,8 +72,9 @@ void MainWindow47::fenster_einpassen() {
     ensurePolished();
     Groessen_Vergessen(this);
     const QSize groesse = size().expandedTo(minimumSizeHint());
-    const Fenster_Platz platz = Fenster_Platz_Berechnen(groesse, geometry().topLeft(), bildschirm->availableGeometry(),
-                                                       RAHMEN_VORAB, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const Fenster_Platz platz =
+        Fenster_Platz_Berechnen(groesse, geometry().topLeft(), bildschirm->availableGeometry(), WINDOW_FRAME_AHEAD,
+                                style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     if (platz.rollen) {
         // The pages scroll inside the window; menu, tool and status bar stay.
         auto* rollen = new QScrollArea(this);
