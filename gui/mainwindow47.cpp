@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QStandardItemModel>
 #include <QTreeWidget>
 
@@ -21,6 +22,7 @@
 #include "app/startup.h"
 #include "bereich_filter.h"
 #include "busy_window.h"
+#include "eingabe_bereich.h"
 #include "catalogues/mat_names.h"
 #include "catalogues/vm_katalog.h"
 #include "clt/clt_access.h"
@@ -176,6 +178,9 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     fenster_einpassen();
     bereich_filter = new Bereich_Filter(this);
     bereich_filter->Ueberwachen(this);
+    // A refused number of a page no longer shown would be taken for one of the page now
+    // shown.
+    connect(tabWidget, &QTabWidget::currentChanged, this, [this] { Eingabe_Bereich_Zuruecknehmen(this); });
     aufgebaut = true;
 }
 
