@@ -217,6 +217,41 @@ TEST_F(SettingsTest, F1ShowsTheHelpOfThePage) {
     EXPECT_EQ(Hilfethemen(), std::vector<std::string>{"Reg_Verbindungsmittel"});
 }
 
+// The help of the load page says what the table does with a force the connection type
+// does not transfer: its cell is locked while it holds 0 and stays open while it holds
+// another value, and the refusal says how to go on. It said such cells were locked.
+TEST_F(SettingsTest, TheHelpOfTheLoadPageSaysWhatTheTableDoes) {
+    MainWindow47 w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // The sample's wind holds n_yy,k = 4.5 and q_y,k = 0, which a slot connector does not
+    // transfer (row 4, columns 1 and 2).
+    QTest::mouseClick(w.rbSLOT, Qt::LeftButton);
+    ASSERT_TRUE(w.rbSLOT->isChecked());
+    const auto* lasten = qobject_cast<QStandardItemModel*>(w.tv_schnittgroessen->model());
+    EXPECT_TRUE(lasten->item(4, 1)->isEnabled());
+    EXPECT_FALSE(lasten->item(4, 2)->isEnabled());
+    w.actionCalculation->trigger();
+    const auto* fehler = w.findChild<QLabel*>(QStringLiteral("lb_ergebnis_fehler"));
+    ASSERT_NE(fehler, nullptr);
+    const QString weiter = QStringLiteral("Werte in der Lasttabelle auf 0 setzen oder den Lastfall abschalten");
+    ASSERT_TRUE(fehler->text().contains(weiter)) << fehler->text().toStdString();
+
+    QTabBar* reiter = w.tabWidget->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(2).center());
+    QTest::keyClick(&w, Qt::Key_F1);
+    ASSERT_EQ(Hilfethemen(), std::vector<std::string>{"Reg_schni"});
+    const QString hilfe = QString::fromStdString(j7test::Read_File(platform::Help_File()));
+    const int anfang = hilfe.indexOf(QStringLiteral("name=\"Reg_schni\""));
+    ASSERT_GE(anfang, 0);
+    const QString thema = hilfe.mid(anfang, hilfe.indexOf(QStringLiteral("<h2>"), anfang) - anfang).simplified();
+    EXPECT_TRUE(thema.contains(QString::fromUtf8("gesperrt, solange ihre Zelle 0 enthält"))) << thema.toStdString();
+    EXPECT_TRUE(thema.contains(QString::fromUtf8("enthält sie einen anderen Wert, bleibt die Zelle bearbeitbar")))
+        << thema.toStdString();
+    EXPECT_TRUE(thema.contains(weiter)) << thema.toStdString();
+}
+
 TEST_F(SettingsTest, TheActionsCarryNoKeysOfTheirOwn) {
     MainWindow47 w;
     for (QAction* a : w.findChildren<QAction*>()) {
