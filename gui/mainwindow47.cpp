@@ -30,6 +30,7 @@
 #include "lqt_view.h"
 #include "na_selectdialog.h"
 #include "nad/nad_parameter_set.h"
+#include "phrasen_umbruch.h"
 #include "vm_ben_assy.h"
 #include "vm_ben_klammer.h"
 #include "vm_ben_nagel.h"
@@ -216,10 +217,9 @@ void MainWindow47::init_ergebnis_zeilen() {
         gl_ergebnisse->addWidget(prb_ausnutzung[i], i, 1);
         gl_ergebnisse->addWidget(lb_ausnutzung[i], i, 2);
     }
-    lb_ergebnis_fehler = new QLabel();
+    lb_ergebnis_fehler = new Phrasen_Label();
     lb_ergebnis_fehler->setObjectName(QStringLiteral("lb_ergebnis_fehler"));
     lb_ergebnis_fehler->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
-    lb_ergebnis_fehler->setWordWrap(true);
     lb_ergebnis_fehler->hide();
     // In place of the first rows, which are hidden while it shows.
     gl_ergebnisse->addWidget(lb_ergebnis_fehler, 0, 0, 1, 3);
