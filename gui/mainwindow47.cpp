@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QStandardItemModel>
 #include <QTreeWidget>
 
@@ -21,6 +22,7 @@
 #include "app/startup.h"
 #include "bereich_filter.h"
 #include "busy_window.h"
+#include "eingabe_bereich.h"
 #include "catalogues/mat_names.h"
 #include "catalogues/vm_katalog.h"
 #include "clt/clt_access.h"
@@ -28,6 +30,7 @@
 #include "lqt_view.h"
 #include "na_selectdialog.h"
 #include "nad/nad_parameter_set.h"
+#include "phrasen_umbruch.h"
 #include "vm_ben_assy.h"
 #include "vm_ben_klammer.h"
 #include "vm_ben_nagel.h"
@@ -176,6 +179,9 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     fenster_einpassen();
     bereich_filter = new Bereich_Filter(this);
     bereich_filter->Ueberwachen(this);
+    // A refused number of a page no longer shown would be taken for one of the page now
+    // shown.
+    connect(tabWidget, &QTabWidget::currentChanged, this, [this] { Eingabe_Bereich_Zuruecknehmen(this); });
     aufgebaut = true;
 }
 
@@ -211,10 +217,9 @@ void MainWindow47::init_ergebnis_zeilen() {
         gl_ergebnisse->addWidget(prb_ausnutzung[i], i, 1);
         gl_ergebnisse->addWidget(lb_ausnutzung[i], i, 2);
     }
-    lb_ergebnis_fehler = new QLabel();
+    lb_ergebnis_fehler = new Phrasen_Label();
     lb_ergebnis_fehler->setObjectName(QStringLiteral("lb_ergebnis_fehler"));
     lb_ergebnis_fehler->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
-    lb_ergebnis_fehler->setWordWrap(true);
     lb_ergebnis_fehler->hide();
     // In place of the first rows, which are hidden while it shows.
     gl_ergebnisse->addWidget(lb_ergebnis_fehler, 0, 0, 1, 3);

@@ -49,6 +49,7 @@ class QStandardItem;
 class QStandardItemModel;
 class Bereich_Filter;
 class NA_SelectDialog;
+class Phrasen_Label;
 class SpinBoxDelegate;
 struct CLT_LAYUP;
 struct VM_KATALOG_DATEI;
@@ -476,8 +477,8 @@ private:
     QLabel* lb_ausnutzung[ERGEBNIS_ZEILEN] = {};
     QProgressBar* prb_ausnutzung[ERGEBNIS_ZEILEN] = {};
     // An error that stopped the calculation, in place of the bars (object name
-    // "lb_ergebnis_fehler"); hidden while there is none.
-    QLabel* lb_ergebnis_fehler = nullptr;
+    // "lb_ergebnis_fehler"), broken between its phrases; hidden while there is none.
+    Phrasen_Label* lb_ergebnis_fehler = nullptr;
     QString style_gruen;
     QString style_rot;
 

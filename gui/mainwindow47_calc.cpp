@@ -14,6 +14,7 @@
 #include "design/berechnung.h"
 #include "design/vm_meldungen.h"
 #include "mainwindow47.h"
+#include "phrasen_umbruch.h"
 #include "widget_hilfen.h"
 
 namespace {
@@ -181,7 +182,7 @@ void MainWindow47::connect_Verbindungsmittel() {
 void MainWindow47::display_nachweise(int) {
     const int h = QFontMetrics(font()).height();
     lb_ergebnis_fehler->hide();
-    lb_ergebnis_fehler->clear();
+    lb_ergebnis_fehler->Text_Setzen(QString());
     gb_ergebnisse->repaint();
 
     const int n = std::min(static_cast<int>(Daten.ergebnisse.size()), ERGEBNIS_ZEILEN);
@@ -250,9 +251,10 @@ void MainWindow47::show_ergebnis_fehler(const QString& text) {
         lb_ausnutzung[i]->hide();
     }
     gb_ergebnisse->setStyleSheet(QString());
-    // The label breaks the text at the width of the result group: lines broken for the
-    // narrower fastener page would be broken again after a few words.
-    lb_ergebnis_fehler->setText(text);
+    // The label breaks the text at the width of the result group, between its phrases:
+    // lines broken for the narrower fastener page would be broken again after a few
+    // words.
+    lb_ergebnis_fehler->Text_Setzen(text);
     lb_ergebnis_fehler->show();
 }
 

@@ -17,6 +17,7 @@
 #include "mainwindow47.h"
 #include "paths.h"
 #include "vm_ben_assy.h"
+#include "window_place_qt.h"
 
 namespace {
 
@@ -24,24 +25,26 @@ const char* const STYLE_DATEIEN[] = {"\\kelm.css", "\\zobr.css"};
 
 QString Einstellungsdatei() { return QFile::decodeName(Ini_Datei); }
 
-// Every layout below the widget, the innermost first, recomputed with the sizes its
-// widgets ask for now: a widget not shown yet keeps the sizes its layout cached before
-// the style sheet gave it its fonts.
-void Layouts_Auffrischen(QWidget* w) {
-    for (QObject* o : w->children()) {
-        auto* kind = qobject_cast<QWidget*>(o);
-        if (kind && !kind->isWindow()) Layouts_Auffrischen(kind);
-    }
-    w->updateGeometry();
-    if (w->layout()) {
-        w->layout()->invalidate();
-        w->layout()->activate();
-    }
+// Every size the layouts below the widget have cached, forgotten without laying out
+// anything. Layouts keep the sizes they computed before the style sheet gave the
+// widgets their fonts: a widget's new size reaches the top layout of its parent, not a
+// layout nested in it. Once forgotten, the window's least size computes each widget's
+// size once, and showing the window lays it out once.
+void Layout_Vergessen(QLayout* layout) {
+    layout->invalidate();
+    // Items counted as Qt counts them: a main window's layout gives no count.
+    for (int i = 0; QLayoutItem* item = layout->itemAt(i); ++i)
+        if (QLayout* innen = item->layout()) Layout_Vergessen(innen);
 }
 
-// The frame a window manager puts round the window, which is known only once the window
-// is shown: a title bar and narrow borders, as the common window managers draw them.
-const QMargins RAHMEN_VORAB(4, 30, 4, 6);
+void Groessen_Vergessen(QWidget* w) {
+    for (QObject* o : w->children()) {
+        auto* kind = qobject_cast<QWidget*>(o);
+        if (kind && !kind->isWindow()) Groessen_Vergessen(kind);
+    }
+    w->updateGeometry();
+    if (w->layout()) Layout_Vergessen(w->layout());
+}
 
 // A file of the program folder (the folder text ends with its separator).
 QString Programmdatei(const char* name) {
@@ -64,13 +67,14 @@ void MainWindow47::fenster_einpassen() {
     QScreen* bildschirm = QGuiApplication::screenAt(geometry().center());
     if (!bildschirm) bildschirm = QGuiApplication::primaryScreen();
     if (!bildschirm) return;
-    // The size the window will show with: its layout's least, once styled and with every
-    // group's layout brought up to date, as showing it does.
+    // The size the window will show with: its layout's least, once styled and with the
+    // sizes cached before forgotten; the layouts are laid out when the window shows.
     ensurePolished();
-    Layouts_Auffrischen(this);
+    Groessen_Vergessen(this);
     const QSize groesse = size().expandedTo(minimumSizeHint());
-    const Fenster_Platz platz = Fenster_Platz_Berechnen(groesse, geometry().topLeft(), bildschirm->availableGeometry(),
-                                                       RAHMEN_VORAB, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const Fenster_Platz platz =
+        Fenster_Platz_Berechnen(groesse, geometry().topLeft(), bildschirm->availableGeometry(), WINDOW_FRAME_AHEAD,
+                                style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     if (platz.rollen) {
         // The pages scroll inside the window; menu, tool and status bar stay.
         auto* rollen = new QScrollArea(this);

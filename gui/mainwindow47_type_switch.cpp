@@ -13,6 +13,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "app/message_box_hook.h"
+#include "eingabe_bereich.h"
 #include "mainwindow47.h"
 #include "vm_ben_assy.h"
 #include "vm_ben_klammer.h"
@@ -149,6 +150,9 @@ void MainWindow47::verbindungstyp_wechseln() {
     const int neu = get_verbindungstyp();
     if (typ_wechsel_laeuft || typ_aktuell < 0 || neu < 0 || neu == typ_aktuell) return;
     const QScopedValueRollback<bool> laeuft(typ_wechsel_laeuft, true);
+    // A refused number was refused by the old type's ranges, which the new type sets
+    // anew: its range no longer stands.
+    Eingabe_Bereich_Zuruecknehmen(this);
     const Typ_Eingaben vorher = typ_eingaben();
 
     // A field the user has changed since the last switch is the user's for every type

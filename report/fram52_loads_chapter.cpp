@@ -15,6 +15,8 @@
 #include "design/kombi_tabelle.h"
 #include "design/lastfall_faktoren.h"
 #include "lqt_codes.h"
+#include "lqt_layout.h"
+#include "lqt_paragraph.h"
 #include "lqt_records.h"
 #include "lqt_table.h"
 #include "lqt_table_cell.h"
@@ -26,7 +28,8 @@ namespace {
 constexpr int LASTFAELLE_MAX = 8;     // load cases the table shows
 constexpr int SPALTEN = 12;           // column records allocated
 constexpr int NR_BREITE = 7;          // bytes of a row label
-constexpr int TEXT_BREITE = 13;       // bytes of a category or comment cell
+constexpr int TEXT_BREITE = 13;       // least bytes of a category or comment cell
+constexpr int KRAFT_TITEL_BREITE = 6; // least width of a force column: its unit "kNm/m" and a blank
 constexpr int LASTART_SCHNEE = 3;
 constexpr int LASTART_SCHNEE_HOCH = 6;
 constexpr int POSITION_NUTZLAST = 2;  // position of the imposed-load case
@@ -75,15 +78,18 @@ void FRAM52_DATA::Print_Eingabedaten_Lasten(FILE* f_lqt) {
     FILE* f = f_lqt;
     LQT_setBookmark(f, 1, "Schnittgrößen"_ct);
 
-    // A category or comment longer than its cell goes on in the rows below, under blank
-    // force cells, so that nothing of it is cut or spills into another column.
+    const int typ = stoss.stosstyp;
+    int d = druck.nachkommastellen;
+    if (d < 0) d = 0;
+    if (d > NACHKOMMA_MAX) d = NACHKOMMA_MAX;
+
     struct Zeile {
         const FUGEN_LASTFALL* lf;
         int position;
+        std::string art_text, kommentar;
         std::vector<std::string> art, bezeichnung;
     };
     std::vector<Zeile> aktive;
-    int n = 0;
     bool mit_moment = false;
     const int anzahl = static_cast<int>(lastfaelle.size());
     for (int i = 0; i < anzahl && static_cast<int>(aktive.size()) < LASTFAELLE_MAX; ++i) {
@@ -91,17 +97,40 @@ void FRAM52_DATA::Print_Eingabedaten_Lasten(FILE* f_lqt) {
         if (lf.aktiv == 0) continue;
         const bool schnee_hoch = lf.lastart == LASTART_SCHNEE && schnee_ueber_1000;
         char* kommentar = QString_to_CText(lf.name);
-        Zeile z{&lf, i, Report_Text_Zeilen(Lastart_Text(schnee_hoch ? LASTART_SCHNEE_HOCH : lf.lastart), TEXT_BREITE),
-                Report_Text_Zeilen(kommentar, TEXT_BREITE)};
+        aktive.push_back({&lf, i, Lastart_Text(schnee_hoch ? LASTART_SCHNEE_HOCH : lf.lastart),
+                          kommentar ? kommentar : "", {}, {}});
         std::free(kommentar);
-        n += static_cast<int>(std::max(z.art.size(), z.bezeichnung.size()));
         if (std::fabs(lf.m_yy) > MOMENT_GRENZE) mit_moment = true;
-        aktive.push_back(std::move(z));
     }
 
+    // The category and the comment stand whole in their columns: each grows from its
+    // least width to its longest text, as far as the line holds the table. Only a
+    // comment longer than what the line leaves goes on in the rows below, under blank
+    // force cells, broken between its words, so that nothing of it is cut or spills
+    // into another column.
+    const int kraft_spalten = (typ != 3) + (Mit_Querkraft(typ) && mit_moment) + Mit_Querkraft(typ) + 1;
+    const int kraft_breite = std::max(d + 5, KRAFT_TITEL_BREITE);
+    // The lines of each text at the width `breite`, and the width of its column: its
+    // longest line and the cell's leading blank, at least the least width.
+    const auto umbrechen = [&aktive](std::string Zeile::*text, std::vector<std::string> Zeile::*zeilen, int breite) {
+        int spalte = TEXT_BREITE;
+        for (Zeile& z : aktive) {
+            z.*zeilen = Report_Text_Zeilen((z.*text).c_str(), breite);
+            for (const std::string& zeile : z.*zeilen) spalte = std::max(spalte, static_cast<int>(zeile.size()) + 1);
+        }
+        return spalte;
+    };
+    const int zeile = Lqt_Chars_Per_Line(LQT_STYLE_PLAIN);
+    const int art_breite = umbrechen(&Zeile::art_text, &Zeile::art, zeile);
+    // Every cell of a row line takes its width and a blank; the comment has what is left.
+    const int platz = zeile - (NR_BREITE + 1) - (art_breite + 1) - kraft_spalten * (kraft_breite + 1) - 1;
+    const int bezeichnung_breite = umbrechen(&Zeile::kommentar, &Zeile::bezeichnung, std::max(platz, TEXT_BREITE));
+    int n = 0;
+    for (const Zeile& z : aktive) n += static_cast<int>(std::max(z.art.size(), z.bezeichnung.size()));
+
     char* nr = Report_Text_Spalte(n, NR_BREITE);
-    char* art = Report_Text_Spalte(n, TEXT_BREITE);
-    char* bezeichnung = Report_Text_Spalte(n, TEXT_BREITE);
+    char* art = Report_Text_Spalte(n, art_breite);
+    char* bezeichnung = Report_Text_Spalte(n, bezeichnung_breite);
     double* n_yy = Report_Zahlen_Spalte(n);
     double* m_yy = Report_Zahlen_Spalte(n);
     double* q_y = Report_Zahlen_Spalte(n);
@@ -117,28 +146,25 @@ void FRAM52_DATA::Print_Eingabedaten_Lasten(FILE* f_lqt) {
         n_xy[r] = z.lf->n_xy;
         const std::size_t zeilen = std::max(z.art.size(), z.bezeichnung.size());
         for (std::size_t k = 0; k < zeilen; ++k, ++r) {
-            if (k < z.art.size()) Report_Text_Setzen(art, r, TEXT_BREITE, z.art[k].c_str());
-            if (k < z.bezeichnung.size()) Report_Text_Setzen(bezeichnung, r, TEXT_BREITE, z.bezeichnung[k].c_str());
+            if (k < z.art.size()) Report_Text_Setzen(art, r, art_breite, z.art[k].c_str());
+            if (k < z.bezeichnung.size())
+                Report_Text_Setzen(bezeichnung, r, bezeichnung_breite, z.bezeichnung[k].c_str());
             if (k == 0) continue;
             for (double* spalte : {n_yy, m_yy, q_y, n_xy}) spalte[r] = LEER_ZELLE;
         }
     }
 
-    const int typ = stoss.stosstyp;
-    int d = druck.nachkommastellen;
-    if (d < 0) d = 0;
-    if (d > NACHKOMMA_MAX) d = NACHKOMMA_MAX;
     LQT_COLUMN* spalten = nullptr;
     Lqt_Alloc_Columns(SPALTEN, &spalten);
     int s = 0;
     Report_Spalte(spalten[s++], "Nr", "TXT", NR_BREITE, 0, nr);
-    Report_Spalte(spalten[s++], "Typ", "TXT", TEXT_BREITE, TEXT_BREITE, art);
+    Report_Spalte(spalten[s++], "Typ", "TXT", art_breite, art_breite, art);
     if (typ != 3) Report_Spalte(spalten[s++], "n" LQT_IC_SUBSCRIPT "yy,k" LQT_IC_REGULAR ""_ct, "kN/m", d + 5, d, n_yy);
     if (Mit_Querkraft(typ) && mit_moment)
         Report_Spalte(spalten[s++], "m" LQT_IC_SUBSCRIPT "yy,k" LQT_IC_REGULAR ""_ct, "kNm/m", d + 5, d, m_yy);
     if (Mit_Querkraft(typ)) Report_Spalte(spalten[s++], "q" LQT_IC_SUBSCRIPT "y,k" LQT_IC_REGULAR ""_ct, "kN/m", d + 5, d, q_y);
     Report_Spalte(spalten[s++], "n" LQT_IC_SUBSCRIPT "xy,k" LQT_IC_REGULAR ""_ct, "kN/m", d + 5, d, n_xy);
-    Report_Spalte(spalten[s++], "Bezeichnung", "TXT", TEXT_BREITE, TEXT_BREITE, bezeichnung);
+    Report_Spalte(spalten[s++], "Bezeichnung", "TXT", bezeichnung_breite, bezeichnung_breite, bezeichnung);
     LqtTabelle(f, s, n, spalten, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
     Lqt_Free_Columns(&spalten);
     for (void* spalte : {static_cast<void*>(nr), static_cast<void*>(art), static_cast<void*>(bezeichnung),

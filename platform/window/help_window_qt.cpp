@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "helpview.h"
+#include "window_place_qt.h"
 
 namespace {
 
@@ -61,23 +62,10 @@ void Platzieren(QTextBrowser* fenster) {
     if (!screen) return;
     const QRect rahmen = anfrager ? anfrager->frameGeometry() : QRect();
     // The frame counts: move() places a window by its frame's corner.
-    fenster->move(Help_Window_Place(fenster->frameGeometry().size(), rahmen, screen->availableGeometry()).topLeft());
+    fenster->move(Window_Place(fenster->frameGeometry().size(), rahmen, screen->availableGeometry()).topLeft());
 }
 
 } // namespace
-
-QRect Help_Window_Place(const QSize& size, const QRect& requester, const QRect& available) {
-    const QRect um = requester.isEmpty() ? available : requester;
-    QRect platz(QPoint(0, 0), size);
-    platz.moveCenter(um.center());
-    // Inside the area: the right and bottom edges first, then the left and top ones, so
-    // that a window larger than the area shows its title bar.
-    if (platz.right() > available.right()) platz.moveRight(available.right());
-    if (platz.bottom() > available.bottom()) platz.moveBottom(available.bottom());
-    if (platz.left() < available.left()) platz.moveLeft(available.left());
-    if (platz.top() < available.top()) platz.moveTop(available.top());
-    return platz;
-}
 
 QTextBrowser* Help_Window_Show(const std::string& file, const std::string& topic) {
     QPointer<QTextBrowser>& fenster = Fenster();

@@ -24,6 +24,7 @@
 #include "lqt_page_geometry.h"
 #include "lqt_paint.h"
 #include "lqt_print_qt.h"
+#include "window_place_qt.h"
 
 namespace lqt {
 
@@ -160,7 +161,9 @@ Preview_Dialog::Preview_Dialog(Pages pages, const QString& title, const QString&
     layout->addLayout(bar);
     layout->addWidget(split, 1);
     layout->addWidget(buttons);
-    resize(1000, 800);
+    // Whole on the screen, with the buttons at its foot: a smaller screen gets a
+    // smaller window.
+    Window_Open_Whole(this, QSize(1000, 800));
     apply_zoom();
 }
 

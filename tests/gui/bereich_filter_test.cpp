@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 
@@ -180,4 +182,39 @@ TEST_F(BereichFilterTest, ATextThatIsNoNumberIsRefusedWithTheRange) {
         EXPECT_EQ(box->text(), text_vorher);
         EXPECT_EQ(w.statusBar()->currentMessage(), QString::fromUtf8(ANFANG) + QString::fromUtf8(f.meldung));
     }
+}
+
+// A refusal names the range of a number on the page shown, under the rules of the
+// connection type chosen: a click on another page's tab, or on another connection type
+// (which sets the ranges anew), takes it back. It stood on the next page and under the
+// next type as if it were theirs. Any other message of the status bar stays.
+TEST_F(BereichFilterTest, ARefusalGoesWithItsPageAndItsConnectionType) {
+    MainWindow47 w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTabBar* reiter = w.tabWidget->tabBar();
+    const auto reiter_klicken = [reiter](int seite) {
+        QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(seite).center());
+    };
+    const QString meldung = QString::fromUtf8(ANFANG) + QStringLiteral("0.10 bis 120.00");
+
+    // The board's thickness on the first page, then the fastener's page.
+    Tippen(w.sb_deck_t, QStringLiteral("1000"), true);
+    ASSERT_EQ(w.statusBar()->currentMessage(), meldung);
+    reiter_klicken(1);
+    ASSERT_EQ(w.tabWidget->currentIndex(), 1);
+    EXPECT_EQ(w.statusBar()->currentMessage(), QString());
+
+    // The same refusal, then the board below instead of on top.
+    reiter_klicken(0);
+    Tippen(w.sb_deck_t, QStringLiteral("1000"), true);
+    ASSERT_EQ(w.statusBar()->currentMessage(), meldung);
+    QTest::mouseClick(w.rbDeckUnten, Qt::LeftButton);
+    ASSERT_TRUE(w.rbDeckUnten->isChecked());
+    EXPECT_EQ(w.statusBar()->currentMessage(), QString());
+
+    // A message that is no refusal stays on another page.
+    w.statusBar()->showMessage(QStringLiteral("Berechnung fertig"));
+    reiter_klicken(2);
+    EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("Berechnung fertig"));
 }

@@ -6,12 +6,17 @@
 #include <QScreen>
 #include <QSettings>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 
+#include "helpview.h"
 #include "mainwindow47.h"
 #include "modal_driver.h"
 #include "platform_record.h"
@@ -120,6 +125,35 @@ TEST_F(SettingsTest, ShownTheFrameStandsInsideTheScreen) {
     EXPECT_LE(unten.y(), rollen->viewport()->height());
 }
 
+namespace {
+
+// A layout with its sub-layouts.
+void Layouts_Von(QLayout* l, std::vector<QLayout*>& alle) {
+    alle.push_back(l);
+    for (int i = 0; QLayoutItem* item = l->itemAt(i); ++i)
+        if (QLayout* innen = item->layout()) Layouts_Von(innen, alle);
+}
+
+} // namespace
+
+// The window is laid out once, when it shows: its pages wait for the show. Only the
+// window's size is needed before, which its least size gives once the sizes cached
+// before the style sheet are forgotten. Laying out every group from the innermost out
+// beforehand, only to learn that size, cost more than laying the window out when it
+// shows, which then laid everything out again.
+TEST_F(SettingsTest, ThePagesAreLaidOutWhenTheWindowShowsAndNotBefore) {
+    MainWindow47 w;
+    std::vector<QLayout*> layouts;
+    for (QWidget* kind : w.tabWidget->findChildren<QWidget*>())
+        if (kind->layout() && kind->window() == &w) Layouts_Von(kind->layout(), layouts);
+    ASSERT_GT(layouts.size(), 50u);
+    // A layout that has laid out its widget has a geometry.
+    std::size_t ausgelegt = 0;
+    for (QLayout* l : layouts)
+        if (!l->geometry().isNull()) ++ausgelegt;
+    EXPECT_EQ(ausgelegt, 0u);
+}
+
 TEST_F(SettingsTest, StyleFilesMakeTheWindowsStyleSheet) {
     struct Fall {
         const char* name;
@@ -181,6 +215,41 @@ TEST_F(SettingsTest, F1ShowsTheHelpOfThePage) {
     w.tabWidget->setCurrentIndex(1);
     QTest::keyClick(&w, Qt::Key_F1);
     EXPECT_EQ(Hilfethemen(), std::vector<std::string>{"Reg_Verbindungsmittel"});
+}
+
+// The help of the load page says what the table does with a force the connection type
+// does not transfer: its cell is locked while it holds 0 and stays open while it holds
+// another value, and the refusal says how to go on. It said such cells were locked.
+TEST_F(SettingsTest, TheHelpOfTheLoadPageSaysWhatTheTableDoes) {
+    MainWindow47 w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // The sample's wind holds n_yy,k = 4.5 and q_y,k = 0, which a slot connector does not
+    // transfer (row 4, columns 1 and 2).
+    QTest::mouseClick(w.rbSLOT, Qt::LeftButton);
+    ASSERT_TRUE(w.rbSLOT->isChecked());
+    const auto* lasten = qobject_cast<QStandardItemModel*>(w.tv_schnittgroessen->model());
+    EXPECT_TRUE(lasten->item(4, 1)->isEnabled());
+    EXPECT_FALSE(lasten->item(4, 2)->isEnabled());
+    w.actionCalculation->trigger();
+    const auto* fehler = w.findChild<QLabel*>(QStringLiteral("lb_ergebnis_fehler"));
+    ASSERT_NE(fehler, nullptr);
+    const QString weiter = QStringLiteral("Werte in der Lasttabelle auf 0 setzen oder den Lastfall abschalten");
+    ASSERT_TRUE(fehler->text().contains(weiter)) << fehler->text().toStdString();
+
+    QTabBar* reiter = w.tabWidget->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(2).center());
+    QTest::keyClick(&w, Qt::Key_F1);
+    ASSERT_EQ(Hilfethemen(), std::vector<std::string>{"Reg_schni"});
+    const QString hilfe = QString::fromStdString(j7test::Read_File(platform::Help_File()));
+    const int anfang = hilfe.indexOf(QStringLiteral("name=\"Reg_schni\""));
+    ASSERT_GE(anfang, 0);
+    const QString thema = hilfe.mid(anfang, hilfe.indexOf(QStringLiteral("<h2>"), anfang) - anfang).simplified();
+    EXPECT_TRUE(thema.contains(QString::fromUtf8("gesperrt, solange ihre Zelle 0 enthält"))) << thema.toStdString();
+    EXPECT_TRUE(thema.contains(QString::fromUtf8("enthält sie einen anderen Wert, bleibt die Zelle bearbeitbar")))
+        << thema.toStdString();
+    EXPECT_TRUE(thema.contains(weiter)) << thema.toStdString();
 }
 
 TEST_F(SettingsTest, TheActionsCarryNoKeysOfTheirOwn) {

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest/QTest>
 #include <QElapsedTimer>
@@ -156,6 +159,31 @@ TEST_F(LqtPreview, PrintsToAPdfPrinter) {
     d->print();
     EXPECT_EQ(p2test::Pdf_Page_Count(pdf.toStdString()), 2);
     EXPECT_NE(p2test::Pdf_Text(pdf.toStdString()).find("Zusammenfassung"), std::string::npos);
+}
+
+// The preview opens whole on the screen of the window it belongs to, frame and buttons
+// included. The tests' screen (800 × 600) holds no 1000 × 800 window: the preview gets
+// the free area less a window manager's frame (4 px at the sides, 30 px above, 6 px
+// below), 792 × 564; it stood with its foot and its buttons 200 px below the screen.
+TEST_F(LqtPreview, OpensWholeOnTheScreenWithItsButtons) {
+    QWidget haupt;
+    haupt.setGeometry(150, 120, 500, 300);
+    haupt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&haupt));
+    lqt::Preview_Dialog d(p2test::Pages_Of(p2test::Data("sample_report.lqt")), QStringLiteral("Druckliste W12"),
+                          QStringLiteral("W12_07.pdf"), &haupt);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(frei, QRect(0, 0, 800, 600));
+    EXPECT_EQ(d.size(), QSize(792, 564));
+    EXPECT_TRUE(frei.contains(d.frameGeometry())) << d.frameGeometry().x() << "," << d.frameGeometry().y();
+    const auto buttons = d.findChild<QDialogButtonBox*>()->buttons();
+    ASSERT_EQ(buttons.size(), 3);
+    for (const QAbstractButton* b : buttons) {
+        const QRect auf_dem_schirm(b->mapToGlobal(QPoint(0, 0)), b->size());
+        EXPECT_TRUE(frei.contains(auf_dem_schirm)) << b->text().toStdString();
+    }
 }
 
 TEST_F(LqtPreview, SavesAsPdfWhereTheFileDialogSays) {

@@ -13,6 +13,7 @@
 #include "helpview.h"
 #include "platform_record.h"
 #include "test_support.h"
+#include "window_place_qt.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST(HelpWindowPlace, CentredOnTheRequesterAndInsideTheArea) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(Help_Window_Place(f.groesse, f.anfrager, bereich), f.erwartet);
+        EXPECT_EQ(Window_Place(f.groesse, f.anfrager, bereich), f.erwartet);
     }
 }
 

@@ -1,0 +1,46 @@
+# What the scripts that time a program to its window share (sourced, not run): the
+# environment's folders as run.sh lays them out, a virtual screen with a window manager,
+# the wait for a window and medians. Needs xvfb, openbox and xdotool.
+
+# Lays out the folders in a new temporary folder, named in $rmx and removed at the end,
+# and sets the environment values and DISPLAY (":${DISPLAY_NO:-99}") to them.
+timing_folders() {
+  rmx="$(mktemp -d)"
+  trap 'rm -rf "$rmx"' EXIT
+  mkdir -p "$rmx/exec/j7-frm47" "$rmx/zudo" "$rmx/data" "$rmx/temp" "$rmx/privat" "$rmx/work"
+  cp -a "$here/data/program/." "$rmx/exec/j7-frm47/"
+  cp -a "$here/data/private/." "$rmx/privat/"
+  cp -a "$here/data/rmxdata/." "$rmx/data/"
+  [ -d "$here/data/zudo" ] && cp -a "$here/data/zudo/." "$rmx/zudo/"
+  export EXEC="$rmx/exec" ZUDO="$rmx/zudo" DATA="$rmx/data" TEMP="$rmx/temp" _RMX_CWD_="$rmx/work" \
+    RMX_PRIVAT_DATAPATH="$rmx/privat" DISPLAY=":${DISPLAY_NO:-99}"
+}
+
+# Starts a virtual screen of the size WIDTHxHEIGHT with its window manager.
+timing_screen_start() {
+  Xvfb "$DISPLAY" -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
+  timing_xvfb=$!
+  sleep 1
+  openbox >/dev/null 2>&1 &
+  timing_wm=$!
+  sleep 1
+}
+
+timing_screen_stop() {
+  kill "$timing_wm" "$timing_xvfb" 2>/dev/null || true
+  wait "$timing_wm" "$timing_xvfb" 2>/dev/null || true
+}
+
+# Waits until a visible window's title matches $2 while the process $1 lives.
+timing_wait_for_window() {
+  until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do
+    kill -0 "$1" 2>/dev/null || { echo "the program ended before its window showed" >&2; return 1; }
+    sleep 0.005
+  done
+}
+
+# The processor seconds the process $1 has used so far.
+timing_processor() { echo "$(awk '{print $14 + $15}' "/proc/$1/stat") / $(getconf CLK_TCK)" | bc -l; }
+
+# The median of the numbers on standard input, one a line ($runs of them).
+timing_median() { sort -g | sed -n "$(((runs + 1) / 2))p"; }
