@@ -13,7 +13,6 @@
 #include "app/fram52_file_format.h"
 #include "app/message_box_hook.h"
 #include "app/startup.h"
-#include "catalogues/mat_lookup.h"
 #include "catalogues/vm_katalog.h"
 #include "catalogues/vm_typ.h"
 #include "clt/clt_catalogue_data.h"
@@ -106,15 +105,13 @@ private:
     int zeile_ = 0;
 };
 
-// The derived values of a layup read from the file: per layer the moduli and the grade
-// strengths (f_c,90 keeps what it held), then the centroids for the panel's cover-layer
-// direction, static moments, sums and shear correction factors.
+// The derived values of a layup read from the file, every one the calculation reads as
+// the layup dialog's OK makes it: per layer the moduli and the grade strengths, f_c,90
+// under a bolt's washer among them, then the centroids for the panel's cover-layer
+// direction, static moments, sums and shear correction factors. The grade tables depend
+// on the annex: this runs once the file's annex is current.
 void Aufbau_Berechnen(CLT_LAYUP* a, int decklage_quer, int nkl) {
-    for (int i = 0; i < a->n_schichten; ++i) {
-        CLT_LAYER& s = a->schicht[i];
-        Mat_Moduln(s.mat_typ, s.mat_guete, 0, s.d, &s.e_modul, &s.g_modul, nullptr, nullptr);
-        Mat_Festigkeiten(s.mat_typ, s.mat_guete, nkl, 6, s.d, s.d, &s.f_m, &s.f_t, &s.f_c, &s.f_v, nullptr, nullptr);
-    }
+    for (int i = 0; i < a->n_schichten; ++i) Bsph_Schicht_Werte(&a->schicht[i], nkl);
     Bsph_Schwerpunkte(a, decklage_quer);
     Bsph_Stat_Momente(a, 0);
     Bsph_Stat_Momente(a, 1);
@@ -124,7 +121,6 @@ void Aufbau_Berechnen(CLT_LAYUP* a, int decklage_quer, int nkl) {
     a->dicke = a->dicke_x + a->dicke_y;
     a->kappa_x = Bsph_Schubkorrektur(a, 0);
     a->kappa_y = Bsph_Schubkorrektur(a, 1);
-    a->typ = -1;
 }
 
 enum Ergebnis { kWeiter, kFehler };
@@ -152,6 +148,8 @@ Ergebnis Aufbau_Lesen(Leser& r, CLT_LAYUP* a) {
         if (!r(4, " %d  %d %d  %lf", &s.richtung, &s.mat_typ, &s.mat_guete, &s.d)) return kFehler;
         if (!r.Fueller(SCHICHT_FUELLER_ZAHLEN)) return kFehler;
     }
+    // The layup is the file's alone: nothing the record held before stays in it.
+    Bsph_Nur_Eingaben(a);
     return kWeiter;
 }
 
@@ -300,9 +298,20 @@ int FRAM52_DATA::read_data() {
         return 0;
     }
     Leser r(f);
+    // The layups read whole get their derived values once the annex pointers are set,
+    // on every way out of the reading: with the grade tables of the annex, as the layup
+    // dialog made them when the position was saved (a new start has no annex before).
+    // Both panels take the service class stored with panel 1: the form gives both the same.
+    bool aufbau_gelesen[2] = {false, false};
+    const auto anhang_und_aufbauten = [&]() {
+        NAD_Zeiger_Setzen();
+        PLATTE_DATA* const platten[2] = {&platte1, &platte2};
+        for (int i = 0; i < 2; ++i)
+            if (aufbau_gelesen[i]) Aufbau_Berechnen(&platten[i]->aufbau, platten[i]->decklage_quer, platte1.nkl);
+    };
     const auto fehler = [&]() {
         std::fclose(f);
-        NAD_Zeiger_Setzen();
+        anhang_und_aufbauten();
         Eingabe_Fehlerzeile = r.Zeile();
         Show_Message_Box(MB_INFORMATION, QStringLiteral("Fehler"),
                          QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile %1").arg(r.Zeile()));
@@ -353,13 +362,10 @@ int FRAM52_DATA::read_data() {
         druck.grundriss_hoehe = 10.0;
     }
 
-    // Both panels take the service class stored with panel 1: the form gives both the same.
-    for (PLATTE_DATA* p : {&platte1, &platte2}) {
-        if (Aufbau_Lesen(r, &p->aufbau) == kFehler) return fehler();
-        Aufbau_Berechnen(&p->aufbau, p->decklage_quer, platte1.nkl);
+    for (int i = 0; i < 2; ++i) {
+        if (Aufbau_Lesen(r, i == 0 ? &platte1.aufbau : &platte2.aufbau) == kFehler) return fehler();
+        aufbau_gelesen[i] = true;
     }
-    platte1.aufbau.linie = -999;
-    platte2.aufbau.linie = -999;
 
     int fueller;
     const int kled_vorher = kled_nutzlast;
@@ -395,10 +401,9 @@ int FRAM52_DATA::read_data() {
         p.nkl = nkl_vorher[i];
     }
     if (abgelehnt >= 0) {
-        // The layups take the service class of panel 1, as they did when they were read.
-        for (PLATTE_DATA* p : {&platte1, &platte2}) Aufbau_Berechnen(&p->aufbau, p->decklage_quer, platte1.nkl);
+        // The layups take the service class panel 1 keeps.
         std::fclose(f);
-        NAD_Zeiger_Setzen();
+        anhang_und_aufbauten();
         Eingabe_Fehlerzeile = platten_zeile[abgelehnt];
         Show_Message_Box(MB_INFORMATION, QStringLiteral("Fehler"),
                          QStringLiteral("Fehler beim Lesen der Eingabedatei in Zeile %1: Nutzungsklasse %2 der Platte %3\n"
@@ -422,6 +427,6 @@ int FRAM52_DATA::read_data() {
 
     Read_Activ_NADName(f);
     std::fclose(f);
-    NAD_Zeiger_Setzen();
+    anhang_und_aufbauten();
     return 1;
 }

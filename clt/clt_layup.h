@@ -16,6 +16,11 @@
 inline constexpr int CLT_MAX_SCHICHTEN = 20;   // layers a layup can hold
 inline constexpr int CLT_NAME_LAENGE = 256;    // bytes of the name field
 
+// Line and product index of a user-defined layup: no catalogue product, whatever
+// product the layup dialog started from.
+inline constexpr int CLT_EIGENE_LINIE = -999;
+inline constexpr int CLT_EIGENES_PRODUKT = -1;
+
 // Direction codes of a layer.
 enum : int {
     CLT_RICHTUNG_X = 0,
@@ -44,8 +49,8 @@ struct CLT_LAYER {
 // A layup: catalogue product or user-defined.
 struct CLT_LAYUP {
     char name[CLT_NAME_LAENGE];  // product name or the user's name, NUL-terminated
-    int linie;            // catalogue line 0..23; -999 for a user-defined layup read from a file
-    int typ;              // product index within its line; -1 for a user-defined layup read from a file
+    int linie;            // catalogue line 0..23; CLT_EIGENE_LINIE for a user-defined layup
+    int typ;              // product index within its line; CLT_EIGENES_PRODUKT for a user-defined layup
     int n_schichten;      // layer count 0..20
     int schmal_verleimt;  // 1: the narrow faces of the boards are glued
     int reserve_int;      // 0 in the catalogue; carried, never read here

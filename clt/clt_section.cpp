@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "catalogues/mat_lookup.h"
@@ -57,6 +58,30 @@ void Bsph_Schicht_Werte(CLT_LAYER* s, int nkl) {
     Mat_Moduln(s->mat_typ, s->mat_guete, 0, s->d, &s->e_modul, &s->g_modul, nullptr, nullptr);
     Mat_Festigkeiten(s->mat_typ, s->mat_guete, nkl, kBeanspruchungParallel, s->d, s->d, &s->f_m,
                      &s->f_t, &s->f_c, &s->f_v, &s->f_c90, nullptr);
+}
+
+void Bsph_Nur_Eingaben(CLT_LAYUP* a) {
+    CLT_LAYUP eigen{};
+    std::memcpy(eigen.name, a->name, sizeof eigen.name);
+    eigen.name[sizeof eigen.name - 1] = '\0';
+    eigen.linie = CLT_EIGENE_LINIE;
+    eigen.typ = CLT_EIGENES_PRODUKT;
+    eigen.n_schichten = std::clamp(a->n_schichten, 0, CLT_MAX_SCHICHTEN);
+    eigen.schmal_verleimt = a->schmal_verleimt;
+    eigen.klebstoff = a->klebstoff;
+    eigen.f_v = a->f_v;
+    eigen.f_r = a->f_r;
+    eigen.f_tor = a->f_tor;
+    eigen.beta = a->beta;
+    for (int i = 0; i < eigen.n_schichten; ++i) {
+        const CLT_LAYER& s = a->schicht[i];
+        CLT_LAYER& e = eigen.schicht[i];
+        e.mat_typ = s.mat_typ;
+        e.mat_guete = s.mat_guete;
+        e.richtung = s.richtung;
+        e.d = s.d;
+    }
+    *a = eigen;
 }
 
 void Bsph_Update_Aufbau(CLT_LAYUP* a) {

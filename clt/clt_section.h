@@ -10,13 +10,23 @@
 // NaN centroids and factors; a direction without layers gets a NaN centroid and mean.
 //
 // Who calls what:
-//   layup dialog confirm:  Bsph_Update_Aufbau only;
-//   input-file reader:     layer lookups, Bsph_Schwerpunkte(cover-layer direction),
+//   layup dialog confirm:  Bsph_Nur_Eingaben, then Bsph_Update_Aufbau;
+//   input-file reader:     Bsph_Nur_Eingaben, Bsph_Schicht_Werte per layer with the annex
+//                          of the file current, Bsph_Schwerpunkte(cover-layer direction),
 //                          Bsph_Stat_Momente(0), (1), the sums and both factors;
 //   catalogue build:       Bsph_Schwerpunkte_Init, Bsph_Stat_Momente(0),
 //                          Bsph_Stat_Momente_Y, Bsph_Schubkorrektur_X, _Y;
 //   report:                Bsph_Schwerpunkte(cover-layer direction) before printing.
 #include "clt/clt_layup.h"
+
+// Keeps of a user-defined layup only its inputs, which the input file holds: name, the
+// two flags, the three strengths, the charring rate and each layer's direction, material,
+// grade and thickness. Everything else becomes what a layup that was never a catalogue
+// product holds: line CLT_EIGENE_LINIE, product CLT_EIGENES_PRODUKT, no rolling shear
+// modulus, board widths or layer factors, derived values 0 until they are computed. A
+// layup the dialog started from a catalogue product then calculates as it does after
+// the file has been read again, not with the product line's own rules.
+void Bsph_Nur_Eingaben(CLT_LAYUP* aufbau);
 
 // Recomputes every derived value of a user-defined layup from its layers: the layer
 // moduli and strengths (service class 1, loading kind 6, no size factor), the sums,

@@ -92,6 +92,13 @@ BRETT_DICKENBEREICH Stossbrett_Dickenbereich(int mat_typ, int guete) {
         b.bis = Mat_Dicke_Max(mat_typ);
         if (mat_typ != MAT_GIPSKARTON) b.quelle = "EN 12369-1";
         break;
+    case MAT_SPERRHOLZ:
+        // Strengths of every thickness, within the catalogue's thicknesses of plywood: a
+        // board outside them is treated as one outside its table is for every material.
+        b.von = Mat_Dicke_Min(mat_typ);
+        b.von_offen = false;
+        b.bis = Mat_Dicke_Max(mat_typ);
+        break;
     default:
         // Values that do not depend on the thickness.
         b.begrenzt = false;

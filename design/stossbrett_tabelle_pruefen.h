@@ -5,10 +5,11 @@
 //
 // Thickness ranges, mm: where the strengths come in thickness classes, the catalogue's
 // limits of these classes (OSB over 6 up to 25, particleboard over 6 up to 50, EN
-// 12369-1; gypsum plasterboard 12 to 18.5); a steel plate up to the end of its grade's
-// second yield-strength range; an aluminium plate the range of its alloy (EN 1999-1-1);
-// plywood, solid timber and the other materials whose values do not depend on the
-// thickness have no range (the window has its own limits, and a board without a
+// 12369-1; gypsum plasterboard 12 to 18.5); plywood, whose strengths do not depend on
+// the thickness, the catalogue's thicknesses of plywood (3 to 999); a steel plate up to
+// the end of its grade's second yield-strength range; an aluminium plate the range of its
+// alloy (EN 1999-1-1); solid timber and the other materials whose values do not depend
+// on the thickness have no range (the window has its own limits, and a board without a
 // positive section fails as such). Service classes: those
 // for which the catalogue has a k_mod (OSB/2 only service class 1, EN 1995-1-1 Table
 // 3.1); a metal plate has no k_mod of its own and fits every class.

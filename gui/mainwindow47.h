@@ -24,6 +24,7 @@
 //   mainwindow47_vm_klassen.cpp special-nail load-bearing classes
 //   mainwindow47_joint.cpp     connection type and panels
 //   mainwindow47_type_switch.cpp connection type switch: changes named, entries restored
+//   mainwindow47_rule_changes.cpp values the other rules change, named
 //   mainwindow47_board.cpp     splice board, grade lists, joint sketch
 //   mainwindow47_spacings.cpp  minimum spacings and splice-board width
 //   mainwindow47_dialogs.cpp   options and CLT layup dialogs
@@ -33,6 +34,7 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <vector>
 
 #include "datei_stand.h"
 #include "mainwindow47_form.h"
@@ -456,6 +458,38 @@ private:
     // The constructor is done: the form holds the whole joint.
     bool aufgebaut = false;
     bool typ_wechsel_laeuft = false;
+
+    // ---- values the rules change (mainwindow47_rule_changes.cpp) ----
+    // While one lives, the window's rules run. What they change of the fields the user
+    // types and the rules bound (the spacings, the rows' distance from the joint edge,
+    // the board's width, the fastener's size, b_in) is named in one message once the
+    // user's step is done: field, before and after, as the type switch names what a
+    // connection type requires. A field on its "min" follows its minimum by the user's
+    // choice and is not named. `ursache` names what the user changed, where known.
+    class Regel_Lauf {
+    public:
+        Regel_Lauf(MainWindow47* w, const QString& ursache);
+        Regel_Lauf(MainWindow47* w, const QObject* ursache);
+        ~Regel_Lauf();
+        Regel_Lauf(const Regel_Lauf&) = delete;
+        Regel_Lauf& operator=(const Regel_Lauf&) = delete;
+    private:
+        MainWindow47* w_;
+    };
+    struct Regel_Feld {
+        Typ_Feld feld;
+        const QAbstractButton* min;  // the field's "min" box, if it has one
+    };
+    std::vector<Regel_Feld> regel_felder() const;
+    // The fields as they stood before the first rule of the user's step ran.
+    std::vector<Typ_Wert> regel_vorher;
+    QString regel_ursache;
+    int regel_tiefe = 0;
+    // "field: before → after" of each field the rules changed since the step began,
+    // leaving out the fields in `ohne`; what is taken counts as named.
+    QStringList regel_aenderungen_nehmen(const QList<const QWidget*>& ohne);
+    // The message of the step, once its rules have all run.
+    void regel_aenderungen_nennen();
 
     // ---- members, in the order of the class description ----
     QStandardItemModel* ml_schnittgroessen = nullptr;

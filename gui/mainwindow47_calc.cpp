@@ -79,6 +79,7 @@ QString gruppen_style(const QColor& farbe, const char* rand) {
 void MainWindow47::show_Verbindungsmittel(int steu) {
     // What the evaluation sets in the widgets is no input of the engineer.
     Eigene_Aenderung eigene(this);
+    const Regel_Lauf regel_lauf(this, sender());
 
     vm_erg_fehler->hide();
     vm_erg_widerstand->hide();

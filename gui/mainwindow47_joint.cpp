@@ -89,6 +89,7 @@ void MainWindow47::platte_2_folgt() {
 }
 
 void MainWindow47::check_D_equal() {
+    const Regel_Lauf regel_lauf(this, sender());
     lb_WarnungVersetzt->hide();
     if (cb_BSPH_equal->isChecked()) {
         rbDeckBeidseitg->setEnabled(true);
@@ -187,6 +188,7 @@ void MainWindow47::setVerbinderNotAllowedMassivholz() {
 }
 
 void MainWindow47::setActivitys() {
+    const Regel_Lauf regel_lauf(this, sender());
     // Ticking or unticking the own layup shows the thickness of the layup now in use
     // (the product's once unticked), before the thickness rules below look at it.
     if (sender() == cb_hersteller_benutzerdef_1) set_D_Platte(1);

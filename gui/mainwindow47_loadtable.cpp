@@ -115,8 +115,10 @@ bool MainWindow47::check_last_myy_nyy() {
 void MainWindow47::ml_schnittgroessen_click(QStandardItem* item) {
     if (!item) return;
     // Enabling cells changes their items: that is the program's doing, no input.
-    Eigene_Aenderung regel(this);
+    Eigene_Aenderung eigene(this);
     const int r = item->row();
+    const QStandardItem* lastfall = ml_schnittgroessen->item(r, 0);
+    const Regel_Lauf regel_lauf(this, lastfall ? lastfall->text() : QString());
     const bool aktiv = lastzeile_aktiv(r);
     const int typ = get_verbindungstyp();
     const bool nadelholz = rbDeckNH->isChecked();

@@ -90,11 +90,15 @@ double Platte_Rand_belastet(const Lage& l, const Platte& p) {
     return p.parallel ? Mindestabstand_BSP_a4t(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, QUER)
                       : Mindestabstand_BSP_a3t(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, ENTLANG);
 }
-// The same without such loads.
+// The same without such loads. Cover layers across the joint make its edge an end of
+// their boards, and the force then runs along the joint, across their grain: the
+// unloaded end's rule of bolts and dowels grows with the angle (4d at 90°, where 0°
+// gives 3d), so it takes the larger of both directions.
 double Platte_Rand_unbelastet(const Lage& l, const Platte& p) {
     if (!p.clt) return Holz_a4c(l, p.material, p.guete, l.t_platte);
-    return p.parallel ? Mindestabstand_BSP_a4c(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, QUER)
-                      : Mindestabstand_BSP_a3c(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, ENTLANG);
+    if (p.parallel) return Mindestabstand_BSP_a4c(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, QUER);
+    return std::max(Mindestabstand_BSP_a3c(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, ENTLANG),
+                    Mindestabstand_BSP_a3c(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, QUER));
 }
 
 // The larger value of both panels.

@@ -39,9 +39,6 @@ void Eintrag_Waehlen(QComboBox* box, const QString& text) {
     if (cb_item_enabled(box, i)) box->setCurrentIndex(i);
 }
 
-// A check box's name in the message: the first line of its text.
-QString Knopf_Name(const QAbstractButton* b) { return b->text().section(QLatin1Char('\n'), 0, 0).trimmed(); }
-
 // Whether the widget is shown on its page, whichever page of the tabs is current.
 bool Auf_Seite_Gezeigt(const QWidget* w) {
     const QWidget* seite = w;
@@ -87,7 +84,7 @@ void MainWindow47::Typ_Feld::setzen(const Typ_Wert& wert) const {
 
 std::array<MainWindow47::Typ_Feld, MainWindow47::TYP_FELDER> MainWindow47::typ_felder() const {
     const QString mm = QStringLiteral(" mm");
-    const auto knopf = [](QAbstractButton* b) { return Typ_Feld{Knopf_Name(b), b, QString()}; };
+    const auto knopf = [](QAbstractButton* b) { return Typ_Feld{button_name(b), b, QString()}; };
     return {{
         {QStringLiteral("Verbindungsmittel"), tree_vm, QString()},
         {QStringLiteral("Durchmesser d"), cob_vm_d, QString()},
@@ -201,6 +198,11 @@ void MainWindow47::verbindungstyp_wechseln() {
             zeilen << QStringLiteral("%1: %2 → %3").arg(felder[f].name, anzeige(vorher[f]), anzeige(nachher[f]));
     }
     typ_stand = nachher;
+    // What the new type's rules changed of the other fields the rules bound (the
+    // spacings) belongs to this message, not to one of its own after it.
+    QList<const QWidget*> eigene_felder;
+    for (const Typ_Feld& f : felder) eigene_felder << f.widget;
+    zeilen << regel_aenderungen_nehmen(eigene_felder);
     if (zeilen.isEmpty()) return;
     const QAbstractButton* typen[] = {rbDeckOben, rbDeckUnten, rbDeckBeidseitg, rbSLOT,
                                       rbX_FIX_C45, rbX_FIX_C90, rbVollgewinde};

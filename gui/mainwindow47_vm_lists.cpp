@@ -92,6 +92,7 @@ void MainWindow47::fill_cb_vm_l_check(int index) {
 }
 
 void MainWindow47::check_allowed_screws() {
+    const Regel_Lauf regel_lauf(this, sender());
     Daten.pruefcode = 0;
     const int art = vm_art();
     if (art < 0 || art == VM_STABDUEBEL || art == VM_BOLZEN) return;

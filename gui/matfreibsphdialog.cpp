@@ -325,6 +325,10 @@ void MatfreiBsphDialog::storedata() {
         s.richtung = Richtung_Index(text(r, AUSRICHTUNG));
         s.d = text(r, DICKE).toDouble();
     }
+    // Only what the input file keeps stays: a layup started from a product would
+    // otherwise calculate with that product line's rules until the position is opened
+    // again, and with other numbers afterwards.
+    Bsph_Nur_Eingaben(&arbeit);
     Bsph_Update_Aufbau(&arbeit);
 }
 

@@ -37,6 +37,8 @@ void set_wrapped_text(QAbstractButton* button, const char* text) {
     button->setText(s);
 }
 
+QString button_name(const QAbstractButton* b) { return b->text().section(QLatin1Char('\n'), 0, 0).trimmed(); }
+
 void set_checked_anyway(QAbstractButton* b, bool checked) {
     if (b->isChecked() == checked) return;
     QButtonGroup* gruppe = b->group();

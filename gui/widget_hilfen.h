@@ -20,6 +20,9 @@ void wrap_text(QString& out, const char* text);
 // Sets the button's text to the wrapped Latin-1 text.
 void set_wrapped_text(QAbstractButton* button, const char* text);
 
+// A button's name in a message: the first line of its text.
+QString button_name(const QAbstractButton* button);
+
 // Sets a check box or radio button to the state, also where its exclusive group or
 // its auto-exclusive siblings would refuse to uncheck it.
 void set_checked_anyway(QAbstractButton* button, bool checked);

@@ -11,6 +11,7 @@
 
 #include "app/fram52_data.h"
 #include "catalogues/vm_katalog.h"
+#include "clt/clt_section.h"
 #include "fram52_fixture.h"
 #include "app/startup.h"
 #include "nad/nad_parameter_set.h"
@@ -106,7 +107,6 @@ TEST(Fram52File, APopulatedObjectComesBackWhole) {
 
     fram52test::Katalog_Versionen_Setzen({0, 0, 0, 0, 0, 0, 0, 0, 0});
     auto b = Neues_Objekt();
-    b->platte1.aufbau.schicht[0].f_c90 = 777.0;  // the reader leaves f_c,90 of a layer alone
     Meldungen meldungen;
     ASSERT_EQ(b->read_data(), 1);
     EXPECT_TRUE(meldungen.boxes().empty());
@@ -158,15 +158,56 @@ TEST(Fram52File, ReadingRecomputesTheUserLayups) {
     EXPECT_EQ(b->platte1.aufbau.dicke, 100.0);  // 5 × 20 mm
 }
 
-TEST(Fram52File, TheLayerStrengthPerpendicularToTheGrainIsNotRefreshed) {
+// A layup read back has every layer value it had when the layup dialog confirmed it,
+// though the program has no annex yet when it reads (a new start): f_c,90 under a bolt's
+// washer as much as the values of the grade tables, which the annex chooses (grade 0 of
+// hardwood is D18 with an annex and D30 without one). EN 338:2016 Tables 1 and 2, kN/m²:
+//   C24: E_0,mean 11 000 N/mm², f_t,0 14.5, f_c,90 2.5, f_v 4.0
+//   D18: E_0,mean  9 500 N/mm², f_t,0 11,   f_c,90 4.8, f_v 3.5
+// (without an annex the tables give C24 f_t,0 14, f_v 2.0 and in place of D18 the D30
+// row with E 10 000, f_c,90 8.0, f_v 3.0).
+TEST(Fram52File, AReadLayupHasTheLayerValuesItWasConfirmedWith) {
     Position pos;
     auto a = Neues_Objekt();
     Befuellen(*a);
+    CLT_LAYUP& eigen = a->platte1.aufbau;
+    eigen.n_schichten = 3;
+    const int lagen[3][3] = {{0, 0, 5}, {1, 1, 0}, {0, 0, 5}};  // direction, material, grade: C24, D18, C24
+    for (int i = 0; i < 3; ++i) {
+        eigen.schicht[i].richtung = lagen[i][0];
+        eigen.schicht[i].mat_typ = lagen[i][1];
+        eigen.schicht[i].mat_guete = lagen[i][2];
+        eigen.schicht[i].d = 30.0;
+    }
+    Act_NAD_EC5 = NAD_Get_EC5();
+    Bsph_Update_Aufbau(&eigen);  // as the layup dialog's OK leaves it
     ASSERT_EQ(a->write_data(), 1);
+
     auto b = Neues_Objekt();
     b->platte1.aufbau.schicht[0].f_c90 = 777.0;
+    Act_NAD_EC5 = nullptr;  // a new start reads the file before any annex is current
     ASSERT_EQ(b->read_data(), 1);
-    EXPECT_EQ(b->platte1.aufbau.schicht[0].f_c90, 777.0);
+    const struct {
+        int lage;
+        double e, f_t, f_c90, f_v;
+    } faelle[] = {
+        {0, 11000000.0, 14500.0, 2500.0, 4000.0},
+        {1, 9500000.0, 11000.0, 4800.0, 3500.0},
+        {2, 11000000.0, 14500.0, 2500.0, 4000.0},
+    };
+    for (const auto& f : faelle) {
+        const CLT_LAYER& s = b->platte1.aufbau.schicht[f.lage];
+        SCOPED_TRACE(f.lage);
+        EXPECT_DOUBLE_EQ(s.e_modul, f.e);
+        EXPECT_DOUBLE_EQ(s.f_t, f.f_t);
+        EXPECT_DOUBLE_EQ(s.f_c90, f.f_c90);
+        EXPECT_DOUBLE_EQ(s.f_v, f.f_v);
+        const CLT_LAYER& bestaetigt = eigen.schicht[f.lage];
+        EXPECT_EQ(s.g_modul, bestaetigt.g_modul);
+        EXPECT_EQ(s.f_m, bestaetigt.f_m);
+        EXPECT_EQ(s.f_c, bestaetigt.f_c);
+    }
+    EXPECT_EQ(b->platte1.aufbau.sum_gt, eigen.sum_gt);
 }
 
 TEST(Fram52File, AfterAReadTheAnnexPointersAreSet) {

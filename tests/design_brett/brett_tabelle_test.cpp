@@ -23,7 +23,8 @@ constexpr int AL_6061_T651 = 38;
 // classes of EN 12369-1 in the catalogue, over 6 up to 10, 18 and 25 mm; steel: the
 // catalogue's t_2 of the grade (S235 f_y 235 up to 40 mm, 215 up to 100 mm; S355 335 up to
 // 80 mm); aluminium: the alloy's row (3004 H14 up to 6 mm, 6061 T651 12.5 to 80 mm);
-// plywood and softwood: values without a thickness, no range.
+// plywood: values of every thickness within the catalogue's plywood, 3 to 999 mm;
+// softwood: values without a thickness, no range.
 TEST(StossbrettTabelle, DieDickenbereicheDerBrettwerkstoffe) {
     Anhang anhang(true, false, false);
     struct Fall {
@@ -39,7 +40,8 @@ TEST(StossbrettTabelle, DieDickenbereicheDerBrettwerkstoffe) {
         {MAT_STAHLBLECH, S355, 81.0, false},  {MAT_ALUMINIUMBLECH, AL_3004_H14, 6.0, true},
         {MAT_ALUMINIUMBLECH, AL_3004_H14, 8.0, false}, {MAT_ALUMINIUMBLECH, AL_6061_T651, 12.4, false},
         {MAT_ALUMINIUMBLECH, AL_6061_T651, 12.5, true}, {MAT_ALUMINIUMBLECH, AL_6061_T651, 80.0, true},
-        {MAT_SPERRHOLZ, SPERRHOLZ_3, 0.1, true}, {MAT_SPERRHOLZ, SPERRHOLZ_3, 300.0, true},
+        {MAT_SPERRHOLZ, SPERRHOLZ_3, 2.9, false}, {MAT_SPERRHOLZ, SPERRHOLZ_3, 3.0, true},
+        {MAT_SPERRHOLZ, SPERRHOLZ_3, 300.0, true}, {MAT_SPERRHOLZ, SPERRHOLZ_3, 999.5, false},
         {MAT_NADELHOLZ, C24, 300.0, true},
     };
     for (const Fall& f : faelle) {
@@ -50,7 +52,7 @@ TEST(StossbrettTabelle, DieDickenbereicheDerBrettwerkstoffe) {
     EXPECT_EQ(osb.von, 6.0);
     EXPECT_TRUE(osb.von_offen);
     EXPECT_EQ(osb.bis, 25.0);
-    EXPECT_FALSE(Stossbrett_Dickenbereich(MAT_SPERRHOLZ, SPERRHOLZ_3).begrenzt);
+    EXPECT_FALSE(Stossbrett_Dickenbereich(MAT_NADELHOLZ, C24).begrenzt);
     // A thickness that is no number lies in no range that has limits.
     EXPECT_FALSE(Stossbrett_Dicke_Im_Bereich(osb, std::nan("")));
 }

@@ -9,22 +9,20 @@
 #include "catalogues/panel_values.h"
 #include "catalogues/stguete.h"
 #include "catalogues/vm_typ.h"
+#include "clt/clt_section.h"
 
 namespace {
 
 constexpr int C24 = 5;
 constexpr int C30 = 7;
-constexpr double kFc90 = 2500.0;  // kN/m², f_c,90,k of the softwood layers
 constexpr int S235 = 5;
 constexpr int S355 = 7;
 
 // A user-defined layup of 3, 5 or 7 softwood layers of 20, 30 or 40 mm, orientations
-// alternating from the cover layers.
+// alternating from the cover layers, with the values the layup dialog's OK makes of them.
 void Zufallsaufbau(Zufall& z, PLATTE_DATA& p, int nkl, bool dick) {
     p.benutzerdefiniert = 1;
     p.aufbau = CLT_LAYUP{};
-    p.aufbau.linie = -999;
-    p.aufbau.typ = -1;
     // The connectors sit up to 90 mm deep: their panels have five or seven layers.
     const int lagen = dick ? z.Wahl({5, 7}) : z.Wahl({3, 5, 5, 7});
     const int guete = z.Ja(0.7) ? C24 : C30;
@@ -34,9 +32,9 @@ void Zufallsaufbau(Zufall& z, PLATTE_DATA& p, int nkl, bool dick) {
         s.mat_guete = guete;
         s.richtung = i % 2;
         s.d = z.Wahl({20.0, 30.0, 40.0});
-        s.f_c90 = kFc90;
-        p.aufbau.dicke += s.d;
     }
+    Bsph_Nur_Eingaben(&p.aufbau);
+    Bsph_Update_Aufbau(&p.aufbau);
     p.nkl = nkl;
     p.decklage_quer = z.Ja(0.5) ? 1 : 0;
 }

@@ -147,8 +147,9 @@ TEST_F(BoardTest, ASecondClickKeepsTheBoardMaterial) {
 TEST_F(BoardTest, BoardThicknessRange) {
     // Base range by material (plywood 0.1 to dmin - 30, OSB 6 to 30, softwood 24 to
     // 300), within the thicknesses the material's values cover (OSB: the strength classes
-    // of EN 12369-1 run from above 6 up to 25 mm, the box holds hundredths); both sides at
-    // most dmin / 2 - 1; never less than the minimum + 1.
+    // of EN 12369-1 run from above 6 up to 25 mm, the box holds hundredths; plywood: the
+    // catalogue's plywood from 3 mm); both sides at most dmin / 2 - 1; never less than the
+    // minimum + 1.
     struct Fall {
         QRadioButton* MainWindow47::*material;
         bool beidseitig;
@@ -156,8 +157,8 @@ TEST_F(BoardTest, BoardThicknessRange) {
         double minimum, maximum;
     };
     const Fall faelle[] = {
-        {&MainWindow47::rbDeckSperrholz, false, 120, 160, 0.1, 90},
-        {&MainWindow47::rbDeckSperrholz, true, 120, 160, 0.1, 59},
+        {&MainWindow47::rbDeckSperrholz, false, 120, 160, 3, 90},
+        {&MainWindow47::rbDeckSperrholz, true, 120, 160, 3, 59},
         {&MainWindow47::rbDeckNH, true, 40, 40, 24, 25},
         {&MainWindow47::rbDeckNH, false, 40, 40, 24, 300},
         {&MainWindow47::rbDeckOSB, true, 100, 100, 6.01, 25},
@@ -221,7 +222,7 @@ TEST_F(BoardTest, OsbIsOfferedInTheThicknessesItsValuesCover) {
 // A material whose thickness range does not hold the board's thickness puts it on its
 // limit and says so, as a connection type says what it changes: the sample's plywood
 // board of 27 mm turned OSB (up to 25 mm) becomes 25.00 mm with a word. Back to plywood
-// (0.10 to 150 - 30 = 120 mm) the 25 mm fit and nothing is said; panels of 50 mm leave
+// (3.00 to 150 - 30 = 120 mm) the 25 mm fit and nothing is said; panels of 50 mm leave
 // at most 50 - 30 = 20 mm, said again where the range is next applied (here by a click
 // on the board's orientation).
 TEST_F(BoardTest, AThicknessTheBoardsRangeDoesNotHoldIsNamedWhereItChanges) {
@@ -253,6 +254,40 @@ TEST_F(BoardTest, AThicknessTheBoardsRangeDoesNotHoldIsNamedWhereItChanges) {
     ASSERT_EQ(boxen.size(), 1u) << boxen.size();
     EXPECT_NE(boxen[0].args[2].find("Dicke des Stossbretts: 25.00 mm → 20.00 mm"), std::string::npos)
         << boxen[0].args[2];
+}
+
+// A board thickness outside its material's range is treated alike for every material of
+// the box's range: a steel plate of 2 mm turned plywood (the catalogue's plywood from
+// 3 mm) is raised to 3.00 mm with the note OSB and softwood get; 4 mm lie inside and stay.
+TEST_F(BoardTest, APlywoodBoardBelowItsRangeIsRaisedWithTheNote) {
+    const struct {
+        double dicke;
+        double danach;
+        const char* hinweis;  // "" none
+    } faelle[] = {
+        {2.0, 3.0,
+         "Das Stossbrett \"Sperrholz\" erfordert diese Änderung (Dicke 3.00 bis 120.00 mm):\n"
+         "Dicke des Stossbretts: 2.00 mm → 3.00 mm"},
+        {4.0, 4.0, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.dicke);
+        j7test::Daten_Zuruecksetzen();
+        MainWindow47 w;
+        w.rbDeckStahl->click();
+        w.sb_deck_t->setValue(f.dicke);
+        ASSERT_EQ(w.sb_deck_t->value(), f.dicke);
+        platform::Clear_Recorded_Calls();
+        w.rbDeckSperrholz->click();
+        EXPECT_EQ(w.sb_deck_t->value(), f.danach);
+        const auto boxen = platform::Recorded_Calls_Of("Message_Box");
+        if (*f.hinweis) {
+            ASSERT_EQ(boxen.size(), 1u);
+            EXPECT_EQ(boxen[0].args[2], f.hinweis);
+        } else {
+            EXPECT_TRUE(boxen.empty()) << boxen.front().args[2];
+        }
+    }
 }
 
 // OSB/2 has a k_mod in service class 1 only (EN 1995-1-1 Table 3.1): over panels in class 2

@@ -293,3 +293,53 @@ TEST_F(SpacingsTest, TheEdgeDistanceOnMinIsRoundedUp) {
     EXPECT_DOUBLE_EQ(Daten.stoss.rand, 12.0);
     EXPECT_DOUBLE_EQ(Daten.stoss.rand_min, 11.25);
 }
+
+// The panels' edge distance R of a board joint for bolts and dowels in the side face of
+// CLT (fastener d = 16 mm, 3d = 48, 4d = 64, 5d = 80). Cover layers perpendicular to
+// the joint make the joint edge an end of their boards: the end distances a3 apply.
+// Without loads across the joint (wind off) the fasteners carry n_xy along the joint,
+// at α = 90° to the cover layers' grain; the unloaded end takes
+//   a3,c = 4d · sin α, at least 3d:  α = 90°: 4 · 16 = 64 mm   (α = 0° would give 3d = 48).
+// With loads across the joint the loaded end a3,t = 5d = 80 (any angle). Cover layers
+// parallel to the joint: the edge distances a4,c = 3d = 48 and a4,t = 3d = 48. Screws
+// (the sample's SPAX, d = 6 mm) have a3,c = 6d = 36 at every angle.
+TEST_F(SpacingsTest, TheUnloadedEndOfBoltsInCltTakesTheAngleOfTheForce) {
+    struct Fall {
+        const char* was;
+        int art;            // VM_TYP; 0: the sample's screw
+        bool passbolzen;
+        bool quer;          // both panels' cover layers perpendicular to the joint
+        bool last_quer;     // wind (n_yy,k = 4.5 kN/m) across the joint
+        double R;
+    };
+    const Fall faelle[] = {
+        {"bolt, across, no load across", VM_BOLZEN, false, true, false, 64.0},
+        {"fitted bolt, across, no load across", VM_BOLZEN, true, true, false, 64.0},
+        {"bolt, across, load across", VM_BOLZEN, false, true, true, 80.0},
+        {"bolt, parallel, no load across", VM_BOLZEN, false, false, false, 48.0},
+        {"screw, across, no load across", 0, false, true, false, 36.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        j7test::Daten_Zuruecksetzen();
+        MainWindow47 w;
+        if (f.art != 0) {
+            j7test::Waehlen(w, f.art);
+            w.cob_vm_d->setCurrentIndex(w.cob_vm_d->findText(QStringLiteral("16.00 mm")));
+            ASSERT_EQ(w.cob_vm_d->currentText(), QStringLiteral("16.00 mm"));
+            w.cb_passbolzen->setChecked(f.passbolzen);
+        }
+        (f.quer ? w.rb_decklagen_senk_1 : w.rb_decklagen_para_1)->setChecked(true);
+        (f.quer ? w.rb_decklagen_senk_2 : w.rb_decklagen_para_2)->setChecked(true);
+        auto* m = qobject_cast<QStandardItemModel*>(w.tv_schnittgroessen->model());
+        m->item(4, 0)->setCheckState(f.last_quer ? Qt::Checked : Qt::Unchecked);
+        ASSERT_TRUE(Aufrufen(w, "setActivitys"));
+        double platten = 0.0;
+        w.get_min_DeckB(nullptr, &platten);
+        EXPECT_DOUBLE_EQ(platten, f.R);
+        EXPECT_EQ(w.sb_VM_rand->minimum(), static_cast<int>(f.R));
+        // On "min" the field shows it.
+        w.cb_Vm_rand->setChecked(true);
+        EXPECT_EQ(w.sb_VM_rand->value(), static_cast<int>(f.R));
+    }
+}

@@ -1,0 +1,96 @@
+// Values the window's rules change behind the user. The least spacings, the rows'
+// distance from the joint edge and the board's least width follow the fastener, the
+// panels and the loads; the fastener's lengths follow the joint. A value its box or
+// list can no longer hold is replaced; the window names each replacement (field, before,
+// after) in one message once the user's step is done, as the connection type switch
+// names what a type requires.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/message_box_hook.h"
+#include "mainwindow47.h"
+#include "widget_hilfen.h"
+
+std::vector<MainWindow47::Regel_Feld> MainWindow47::regel_felder() const {
+    const QString mm = QStringLiteral(" mm");
+    return {
+        {{Label_Text(lb_N_3), sb_Vm_a1, mm}, cb_Vm_a1},
+        {{QStringLiteral("Abstand der Reihen"), sb_Vm_a2, mm}, cb_Vm_a2},
+        {{Label_Text(lb_Vm_rand), sb_VM_rand, mm}, cb_Vm_rand},
+        {{Label_Text(lb_deck_b), sb_deck_b, mm}, cbDeckbrett_min},
+        {{QStringLiteral("Durchmesser d"), cob_vm_d, QString()}, nullptr},
+        {{QStringLiteral("Länge l"), cob_vm_l, QString()}, nullptr},
+        {{QStringLiteral("Einschlagtiefe b_in"), sb_bin, mm}, nullptr},
+    };
+}
+
+MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QString& ursache) : w_(w) {
+    // While the form is built it takes the file's values: nothing is replaced then.
+    if (!w_->aufgebaut) {
+        w_ = nullptr;
+        return;
+    }
+    // The first rule of a step notes the fields as the user left them; the rules of
+    // the same step that run after it add to what the step changes.
+    if (w_->regel_tiefe++ == 0 && w_->regel_vorher.empty()) {
+        for (const Regel_Feld& f : w_->regel_felder()) w_->regel_vorher.push_back(f.feld.lesen());
+        w_->regel_ursache = ursache;
+    }
+}
+
+MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QObject* ursache)
+    : Regel_Lauf(w, [w, ursache] {
+          // What the user changed, named as the form names it, where the window knows it.
+          if (!ursache || w->regel_tiefe > 0 || !w->regel_vorher.empty()) return QString();
+          for (const Regel_Feld& f : w->regel_felder())
+              if (f.feld.widget == ursache) return f.feld.name;
+          if (const auto* b = qobject_cast<const QAbstractButton*>(ursache)) return button_name(b);
+          if (ursache == w->tree_vm && w->tree_vm->currentItem()) return w->tree_vm->currentItem()->text(0);
+          if (ursache == w->cob_reihig) return w->cob_reihig->currentText();
+          if (ursache == w->sb_deck_t) return Label_Text(w->lb_deck_t);
+          return QString();
+      }()) {}
+
+MainWindow47::Regel_Lauf::~Regel_Lauf() {
+    if (!w_ || --w_->regel_tiefe > 0) return;
+    // The step may run further rules from the same signal: the message waits for them.
+    QTimer::singleShot(0, w_, [w = w_] { w->regel_aenderungen_nennen(); });
+}
+
+QStringList MainWindow47::regel_aenderungen_nehmen(const QList<const QWidget*>& ohne) {
+    QStringList zeilen;
+    if (regel_vorher.empty()) return zeilen;
+    // A field without a value (a list the rules emptied) shows a dash.
+    const auto anzeige = [](const Typ_Wert& w) { return w.text.isEmpty() ? QStringLiteral("–") : w.text; };
+    const std::vector<Regel_Feld> felder = regel_felder();
+    for (std::size_t i = 0; i < felder.size() && i < regel_vorher.size(); ++i) {
+        const Regel_Feld& f = felder[i];
+        const Typ_Wert jetzt = f.feld.lesen();
+        const Typ_Wert& vorher = regel_vorher[i];
+        // A field on its "min" follows its minimum as the user asked; a field neither
+        // before nor after shown (another fastener's list) is no value the user sees.
+        const bool folgt_min = f.min && f.min->isChecked();
+        if (jetzt.text != vorher.text && !folgt_min && (vorher.gezeigt || jetzt.gezeigt) &&
+            !ohne.contains(f.feld.widget))
+            zeilen << QStringLiteral("%1: %2 → %3").arg(f.feld.name, anzeige(vorher), anzeige(jetzt));
+        regel_vorher[i] = jetzt;
+    }
+    return zeilen;
+}
+
+void MainWindow47::regel_aenderungen_nennen() {
+    // A rule still at work (a message of its own is open) ends the step later.
+    if (regel_tiefe > 0 || regel_vorher.empty()) return;
+    const QStringList zeilen = regel_aenderungen_nehmen({});
+    const QString ursache = regel_ursache;
+    regel_vorher.clear();
+    regel_ursache.clear();
+    if (zeilen.isEmpty()) return;
+    const QString kopf = ursache.isEmpty() ? QStringLiteral("Die Eingabe erfordert diese Änderungen:\n")
+                                           : QStringLiteral("Die Eingabe \"%1\" erfordert diese Änderungen:\n").arg(ursache);
+    Show_Message_Box(MB_INFORMATION, QStringLiteral("Hinweis"), kopf + zeilen.join(QLatin1Char('\n')));
+}
