@@ -196,7 +196,7 @@ TEST_F(BereichFilterTest, ARefusalGoesWithItsPageAndItsConnectionType) {
     const auto reiter_klicken = [reiter](int seite) {
         QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(seite).center());
     };
-    const QString meldung = QString::fromUtf8(ANFANG) + QStringLiteral("0.10 bis 120.00");
+    const QString meldung = QString::fromUtf8(ANFANG) + QStringLiteral("3.00 bis 120.00");
 
     // The board's thickness on the first page, then the fastener's page.
     Tippen(w.sb_deck_t, QStringLiteral("1000"), true);

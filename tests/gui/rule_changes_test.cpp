@@ -43,6 +43,12 @@ void Eintippen(QAbstractSpinBox* box, const char* text) {
 
 void Klicken(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
 
+// The window as the user sees it: laid out, so that a click hits the button it aims at.
+void Zeigen(MainWindow47& w) {
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+}
+
 // The wind load case (row 4 of the load table) switched on or off, as its check box does.
 void Wind(MainWindow47& w, bool an) {
     auto* m = qobject_cast<QStandardItemModel*>(w.tv_schnittgroessen->model());
@@ -116,6 +122,7 @@ TEST_F(RuleChangesTest, EachValueTheRulesReplaceIsNamedWithFieldBeforeAndAfter) 
         SCOPED_TRACE(f.was);
         j7test::Daten_Zuruecksetzen();
         MainWindow47 w;
+        Zeigen(w);
         f.vorher(w);
         Hinweise();
         platform::Clear_Recorded_Calls();
@@ -136,6 +143,7 @@ TEST_F(RuleChangesTest, EachValueTheRulesReplaceIsNamedWithFieldBeforeAndAfter) 
 // where the screws had a1 = 26 mm (released from its "min").
 TEST_F(RuleChangesTest, AConnectionTypeNamesTheSpacingInItsOwnMessage) {
     MainWindow47 w;
+    Zeigen(w);
     Klicken(w.cb_Vm_a1);
     ASSERT_FALSE(w.cb_Vm_a1->isChecked());
     ASSERT_EQ(w.sb_Vm_a1->value(), 26);
