@@ -9,6 +9,7 @@
 
 #include "core_charset.h"
 #include "file_services.h"
+#include "line_ends.h"
 #include "memory_stream.h"
 #include "section_io.h"
 
@@ -73,6 +74,22 @@ int Lines_Before(const std::string& bytes, size_t begin, size_t offset) {
     return n;
 }
 
+// The line end of the section's keyword line; fallback where that line has none.
+LINE_END Section_Line_End(const HOST_FILE& h, int section, LINE_END fallback) {
+    return Line_End_Of(std::string_view(h.bytes).substr(h.place[section].begin), fallback);
+}
+
+// The line end of a section the file lacks: that of the first section of the actions or
+// the verifications in the file, so that they all end their lines alike; in a file
+// without any, that of its first line.
+LINE_END New_Section_Line_End(const HOST_FILE& h) {
+    int first = -1;
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
+        if (h.place[s].present && (first < 0 || h.place[s].begin < h.place[first].begin)) first = s;
+    const LINE_END file_end = Line_End_Of(h.bytes);
+    return first < 0 ? file_end : Section_Line_End(h, first, file_end);
+}
+
 } // namespace
 
 const char* Host_Section_Keyword(int section) {
@@ -121,17 +138,25 @@ void Take_Host_File_Bytes(HOST_FILE& h, std::string bytes) {
 void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*)>& read) {
     HOST_SECTION_PLACE& p = h.place[section];
     const size_t size = p.present ? p.chunk_end - p.begin : 0;
+    const std::string_view chunk(h.bytes.data() + (p.present ? p.begin : 0), size);
+    // The readers take lines that end with LF; the offsets they note are the file's.
+    const bool cr_lf = chunk.find("\r\n") != std::string_view::npos;
+    const std::string lf_lines = cr_lf ? Lf_Lines(chunk) : std::string();
+    const std::string_view input = cr_lf ? std::string_view(lf_lines) : chunk;
+    const auto in_file = [&](long offset) {
+        return offset < 0 || !cr_lf ? offset : static_cast<long>(Offset_In_Bytes(chunk, static_cast<size_t>(offset)));
+    };
     errno = 0;
-    FILE* f = platform::Open_Memory_Input(h.bytes.data() + (p.present ? p.begin : 0), size);
+    FILE* f = platform::Open_Memory_Input(input.data(), input.size());
     if (!f) {
         if (h.read_error == 0) h.read_error = errno ? errno : ENOMEM;
         return;
     }
     Clear_Section_Fault();
     read(f);
-    const long fault = Section_Fault_Offset();
-    const long left_out = Section_Left_Out_Offset();
-    const long stop = std::ftell(f);
+    const long fault = in_file(Section_Fault_Offset());
+    const long left_out = in_file(Section_Left_Out_Offset());
+    const long stop = in_file(std::ftell(f));
     std::fclose(f);
     Clear_Section_Fault();
     if (!p.present) return;
@@ -203,16 +228,17 @@ bool Compose_Host_File(const HOST_FILE& h, const HOST_WRITER (&writers)[HOST_SEC
     std::sort(order.begin(), order.end(), [&](int a, int b) { return h.place[a].begin < h.place[b].begin; });
     // Sections the file lacks go before everything else, where no text of the file can
     // run into them (a last line without its line feed).
+    const LINE_END file_end = New_Section_Line_End(h);
     out->clear();
     for (int s = 0; s < HOST_SECTION_COUNT; ++s)
-        if (writers[s] && !h.place[s].present) out->append(written[s]);
+        if (writers[s] && !h.place[s].present) out->append(With_Line_End(written[s], file_end));
     size_t at = 0;
     for (int s : order) {
         const HOST_SECTION_PLACE& p = h.place[s];
         if (p.begin < at) continue;  // cannot happen: sections do not overlap
         out->append(h.bytes, at, p.begin - at);
-        const std::string& w = written[s];
-        out->append(w, !w.empty() && w[0] == '\n' ? 1 : 0, std::string::npos);
+        const std::string_view w = written[s];
+        out->append(With_Line_End(w.substr(!w.empty() && w[0] == '\n' ? 1 : 0), Section_Line_End(h, s, file_end)));
         at = p.end;
     }
     out->append(h.bytes, at, std::string::npos);

@@ -4,7 +4,10 @@
 // the verifications stands in them, where the file is damaged and whether it can be
 // replaced. Writing back replaces only the sections the manager owns, each in its place,
 // and copies every other byte through as read (sections of other programs, text around
-// them); an owned section the file lacks is put before everything else.
+// them); an owned section the file lacks is put before everything else. Lines may end
+// with CR LF (a file written on Windows): the sections are read as if they ended with
+// LF, and each section written anew ends its lines as its keyword line did in the file;
+// every other byte stays as read.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -64,7 +67,8 @@ HOST_OPEN_RESULT Open_Host_File(const char* path, HOST_FILE& h, int* errno_out);
 void Take_Host_File_Bytes(HOST_FILE& h, std::string bytes);
 
 // Runs the reader on the section alone, as a file of its own that holds the bytes from
-// its keyword line to the next section's, read from memory; a section the file lacks
+// its keyword line to the next section's (each CR LF as LF), read from memory; a
+// section the file lacks
 // is read from an empty file. Where the reader notes damage (Note_Section_Fault), the
 // section keeps its line, and the section ends where the damaged line begins: writing
 // it anew replaces what was read, and the damaged line with everything after it stays
@@ -86,7 +90,9 @@ void Drop_Damaged_Remnant(HOST_FILE& now, int section, const HOST_FILE& was);
 // The file's bytes with each section that has a writer written anew in place (without
 // the empty line the writers put before their keyword, which the file keeps); sections
 // the file lacks come first, in the order of HOST_SECTION. The writers write into
-// memory. False when a writer failed.
+// memory, with LF; the lines they write end as the section's keyword line ended in the
+// file (for a section the file lacks, as the first of the six sections in the file, else
+// as the file's first line). False when a writer failed.
 using HOST_WRITER = std::function<int(FILE*)>;
 bool Compose_Host_File(const HOST_FILE& h, const HOST_WRITER (&writers)[HOST_SECTION_COUNT], std::string* out);
 

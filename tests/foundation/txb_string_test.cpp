@@ -121,6 +121,10 @@ TEST(TxbString, ABlockInASectionStopsAtItsLineAndSaysWhereItIsDamaged) {
          "Notiz", true, Chunk("Dach") + " -1\n"},
         {"a short chunk before an empty quote", "TXB9\n" + Chunk("Notiz") + Chunk("") + Chunk("nachweis.def"), "Notiz",
          true, Chunk("") + Chunk("nachweis.def")},
+        // Lines ended with CR LF (a file written on Windows) read as with LF.
+        {"a block on lines ended with CR LF", "\r\nTXB105\r\n\xAE" + hundred + "\xAF\r\n\xAE" "abcde\xAF\r\n -1\r\n",
+         hundred + "abcde", false, "\r\n -1\r\n"},
+        {"an empty block on a line ended with CR LF", " \r\nTXB0\r\nSnow: 0\r\n", "(null)", false, "\r\nSnow: 0\r\n"},
         {"a short chunk with a carriage return behind it", "TXB9\n\xAENotiz\xAF \r\n" + Chunk("XEINW_GLOBAL"), "Notiz",
          true, Chunk("XEINW_GLOBAL")},
         {"a full chunk, then the short last one", "TXB103\n" + Chunk(hundred) + Chunk("abc") + Chunk("Dach"),
