@@ -180,7 +180,11 @@ struct Reader {
             e->category = v[3];
             e->fatigue = version >= 4 ? v[4] : 0;
             if (version >= 5) e->kled = v[5];
-            e->kled_auto = version >= 6 ? v[6] : 0;
+            // A version without load-duration classes chose none: its actions take the
+            // classes of their kinds and categories, as new actions do, so that k_mod
+            // of wind and snow is not changed by a class the file never held. Version 5
+            // holds the classes chosen, and keeps them.
+            e->kled_auto = version >= 6 ? v[6] : version <= 4 ? 1 : 0;
             e->tree_state = v[n - 1];
             e->tree_item = nullptr;
             Copy_String_Bounded(e->name, name, sizeof e->name);
