@@ -1,8 +1,8 @@
 // A host data file as j7-einw and j7-nachweise take it: the file is read into each
 // program's models as the program reads it and written back as the program writes it
-// (its own sections anew, up to a damaged line where one is damaged, with the line end
-// each had, every other byte as read); that file read and written again gives the same
-// bytes, its own sections are read without damage, the bytes around the program's
+// (its own sections anew, a damaged one in the place of its damaged rest, with the line
+// end each had, every other byte as read); that file read and written again gives the
+// same bytes, its own sections are read without damage, the bytes around the program's
 // sections are those of the input, and every factor of the collectives the
 // verifications' generation rules make is a finite number.
 #include <algorithm>
@@ -60,8 +60,8 @@ void Fresh_Models() {
     Restore_Host_Read_State(Start());
 }
 
-// The file's bytes without the spans of the program's own sections (a damaged one may
-// span nothing: its damage begins on its keyword line).
+// The file's bytes without the spans of the program's own sections (a damaged one with
+// its damaged rest).
 std::string Around(const HOST_FILE& h, const HOST_WRITER (&w)[HOST_SECTION_COUNT]) {
     std::vector<int> own;
     for (int s = 0; s < HOST_SECTION_COUNT; ++s)

@@ -67,6 +67,20 @@ void Find_Sections(HOST_FILE& h) {
     }
 }
 
+// The end of the damaged rest of a section that begins at from: the first empty line (LF
+// or CR LF) from there on, or the end. The writers put no empty line inside a section,
+// and a section of another program begins after one: what follows it is not the
+// section's.
+size_t Damaged_Rest_End(const std::string& bytes, size_t from, size_t end) {
+    for (size_t line = from; line < end;) {
+        const size_t feed = bytes.find('\n', line);
+        if (feed == std::string::npos || feed >= end) return end;
+        if (feed == line || (feed == line + 1 && bytes[line] == '\r')) return line;
+        line = feed + 1;
+    }
+    return end;
+}
+
 int Lines_Before(const std::string& bytes, size_t begin, size_t offset) {
     int n = 0;
     for (size_t i = begin; i < begin + offset && i < bytes.size(); ++i)
@@ -173,11 +187,14 @@ void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*
             h.fault_section = section;
             h.fault_line = p.fault_line;
         }
-        // What was read is written anew; the damaged line and all after it stay as they
-        // are (another program's lines among them).
-        size_t end = p.begin + std::min(static_cast<size_t>(fault), size);
-        while (end > p.begin && h.bytes[end - 1] != '\n') --end;
-        p.end = end;
+        // The damaged rest, from the line of the damage on, goes with the section: written
+        // anew, the section takes its place, and no remnant of it is left to be taken
+        // for data later.
+        size_t from = p.begin + std::min(static_cast<size_t>(fault), size);
+        while (from > p.begin && h.bytes[from - 1] != '\n') --from;
+        p.rest_begin = from;
+        p.end = Damaged_Rest_End(h.bytes, from, p.chunk_end);
+        p.rest_last_line = p.end > from ? p.line + Lines_Before(h.bytes, p.begin, p.end - 1 - p.begin) : 0;
         return;
     }
     // The section ends with the line where its reader stopped.
@@ -199,7 +216,7 @@ void Drop_Damaged_Remnant(HOST_FILE& now, int section, const HOST_FILE& was) {
     const HOST_SECTION_PLACE& w = was.place[section];
     if (!p.present || p.fault_line == 0 || w.fault_line > 0) return;
     const size_t trailer = w.present ? w.chunk_end - w.end : 0;
-    const bool trailer_kept = trailer > 0 && p.chunk_end - p.end >= trailer &&
+    const bool trailer_kept = trailer > 0 && p.chunk_end - p.rest_begin >= trailer &&
                               now.bytes.compare(p.chunk_end - trailer, trailer, was.bytes, w.end, trailer) == 0;
     p.end = trailer_kept ? p.chunk_end - trailer : p.chunk_end;
 }

@@ -407,6 +407,11 @@ TEST_F(Einwirk2003, ImperfectionRows) {
         // The stated count only bounds the rows; it never sizes an allocation.
         {"stated 2147483647", Q(" 1 1 1 2147483647 1 0 0.0 0.0 «I»\n     4 1.0\n     ?\n"), 1, {4}, false},
         {"negative count", Q(" 1 1 1 -1 1 0 0.0 0.0 «I»\n -1\n 0 «A»\n -1\n"), 0, {}, false},
+        // The imperfection keeps the rows before a row it cannot take, and the reading
+        // ends there (it read on, and took the next imperfection after the damage).
+        {"a row not finite before the next imperfection",
+         Q(" 1 1 1 2 1 0 0.0 0.0 «I»\n     1 1.0\n     2 nan\n 2 2 1 0 1 0 0.0 0.0 «J»\n -1\n 0 «A»\n -1\n"), 1,
+         {1}, false},
         {"complete", Q(" 1 1 1 1 1 0 0.0 0.0 «I»\n     7 1.5\n 2 2 1 0 1 0 0.0 0.0 «J»\n -1\n 0 «A»\n -1\n"),
          2, {7}, true},
     };
@@ -463,6 +468,17 @@ TEST_F(Einwirk2003, ReadingStopsAtTheFirstBadLineAndKeepsWhatItRead) {
         {"bad folder line",
          Q("\nEINWIRK-2003 7\n 0 0 1 1 0 0 2 0\n -1\n 0 0 0 0 0 -1 0 «F»\n 0 0 ? «G»\n -1\n 1 1 1 1 -1 1 «L»\n -1\n"),
          0, 1, 0},
+        // A damaged line is the end of the reading, even where an end mark follows it:
+        // what comes after it is not taken (it was, and the section written anew up to the
+        // damaged line was followed by the damaged line and all it had read again).
+        {"an action name left open before the end mark",
+         Q("\nEINWIRK-2003 7\n 2 2 1 1 0 0 0 0\n 1 1 1 0 1 0 1 0 «A»\n 2 2 2 1 1 0 1 0 «B\n -1\n -1\n"
+           " 1 1 1 1 0 0 «L»\n -1\n -1\n -1\n -1\n"),
+         1, 0, 0},
+        {"a folder name left open before the end mark",
+         Q("\nEINWIRK-2003 7\n 1 1 1 1 0 0 1 0\n 1 1 1 0 1 0 1 0 «A»\n -1\n 0 0 0 0 0 0 0 «F\n -1\n"
+           " 1 1 1 1 0 0 «L»\n -1\n -1\n -1\n -1\n"),
+         1, 0, 0},
         {"annotation of an object that is not there",
          Q("\nEINWIRK-2003 7\n 1 1 0 0 0 0 0 0\n 1 1 1 0 1 0 1 0 «A»\n -1\n -1\n -1\n -1\n -1\n"
            " 1 5 TXB1\n«x»\n -1\n"),
