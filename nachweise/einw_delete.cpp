@@ -1,10 +1,13 @@
 #include "einw_delete.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core_charset.h"
 #include "einw_config.h"
 #include "einw_manager_state.h"
+#include "einw_nchw_uses.h"
 #include "einw_page_einwirkung.h"
 #include "einw_pages.h"
 #include "einw_sheet_frame.h"
@@ -16,12 +19,19 @@
 
 namespace {
 
-int Ask(const char* title, bool symbol, std::initializer_list<const char*> lines) {
+// The question's lines, then those on the verifications whose tables name what goes.
+int Ask(const char* title, bool symbol, std::initializer_list<const char*> lines,
+        const std::vector<std::string>& uses = {}) {
     Init_Message();
     if (title) Set_Message_Title(title);
     if (symbol) Set_Message_Symbol(2, 1, 5, 5);
     for (const char* line : lines) Fill_Message("%s", line);
+    for (const std::string& line : uses) Fill_Message("%s", line.c_str());
     return Answer_is_Yes(0);
+}
+
+std::vector<std::string> Uses(const std::vector<NCHW_LOAD_OBJECT>& deleted) {
+    return Einw_Nchw_Uses_Lines(deleted, EINW_USES_CHANGE::deleted);
 }
 
 // After a deletion: the tree anew, then the page of what became current, and its item
@@ -38,7 +48,7 @@ T* Neighbour(T* r) {
 }
 
 void Delete_Action(EINW_DATA* action) {
-    if (!Ask(nullptr, false, {"aktuelle Einwirkung löschen?"_ct})) return;
+    if (!Ask(nullptr, false, {"aktuelle Einwirkung löschen?"_ct}, Uses(Einw_Deleted_Einwirkung(action)))) return;
     Clear_Einw_Tree();
     EINW_DATA* next = Neighbour(action);
     Hide_Einwirkung_Page();
@@ -71,7 +81,8 @@ void Delete_Action(EINW_DATA* action) {
 
 void Delete_Folder(EINW_ORDNER* ordner) {
     if (!Ask(nullptr, true, {"aktuellen Lastfallordner inklusive", "aller hierzu gehörenden Unterordner"_ct,
-                             "und Lastfälle löschen?"_ct}))
+                             "und Lastfälle löschen?"_ct},
+             Uses(Einw_Deleted_Ordner(ordner))))
         return;
     Clear_Einw_Tree();
     Delete_Ordner_Subtree(ordner);
@@ -99,7 +110,7 @@ void Delete_Load_Case(EINW_LASTFALL* lf) {
 }
 
 void Delete_Imperf(EINW_IMPERF* im) {
-    if (!Ask(nullptr, false, {"aktuelle Imperfektion löschen?"})) return;
+    if (!Ask(nullptr, false, {"aktuelle Imperfektion löschen?"}, Uses(Einw_Deleted_Imperfektion(im)))) return;
     Clear_Einw_Tree();
     EINW_IMPERF* next = Neighbour(im);
     Remove_Imperfektion(im);
@@ -156,13 +167,19 @@ int Picture_Warning(int pictures) {
 
 int Delete_Lastfall() {
     const EINW_LASTFALL* lf = Einw_Current.lastfall;
+    const std::vector<std::string> uses = Uses(Einw_Deleted_Lastfall(lf));
     if (Einw_Settings().check_callback) {
-        if (lf && lf->picture_count > 0) return Picture_Warning(lf->picture_count);
-        return Ask("Nachfrage", false, {"aktuellen Lastfall löschen?"_ct}) ? 1 : 0;
+        if (lf && lf->picture_count > 0) {
+            // The warning sheet has no room for the verifications: they are asked after it.
+            if (!Picture_Warning(lf->picture_count)) return 0;
+            return uses.empty() || Ask("Nachfrage", false, {"aktuellen Lastfall löschen?"_ct}, uses) ? 1 : 0;
+        }
+        return Ask("Nachfrage", false, {"aktuellen Lastfall löschen?"_ct}, uses) ? 1 : 0;
     }
     return Ask("Warnung", true,
                {"aktuellen Lastfall löschen?"_ct, " ", "Wenn diesem Lastfall bereits", "Lastbilder zugeordnet sind,",
-                "werden diese automatisch", "mitgelöscht!"_ct})
+                "werden diese automatisch", "mitgelöscht!"_ct},
+               uses)
                ? 1
                : 0;
 }
