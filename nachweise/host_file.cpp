@@ -218,7 +218,7 @@ void Drop_Damaged_Remnant(HOST_FILE& now, int section, const HOST_FILE& was) {
     const size_t trailer = w.present ? w.chunk_end - w.end : 0;
     const bool trailer_kept = trailer > 0 && p.chunk_end - p.rest_begin >= trailer &&
                               now.bytes.compare(p.chunk_end - trailer, trailer, was.bytes, w.end, trailer) == 0;
-    p.end = trailer_kept ? p.chunk_end - trailer : p.chunk_end;
+    if (trailer_kept) p.end = std::min(p.end, p.chunk_end - trailer);
 }
 
 bool Write_Host_Section(const HOST_WRITER& writer, std::string* out) {

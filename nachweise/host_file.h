@@ -89,10 +89,10 @@ std::vector<int> Host_Damaged_Sections(const HOST_FILE& h);
 
 // For a section the program writes whole from its models, read sound from the file as
 // it was (was) and damaged in the file as it is now (now: cut short, or spoilt by
-// another program): the damaged copy goes from its damaged line on too, so that no
-// remnant of the section stays behind the section written anew. The lines that followed
-// the section when it was read (another program's, up to the next section) stay where
-// the copy still ends with them. Any other section stays as it is.
+// another program): its damaged rest goes with it (Read_Host_Section), but the lines
+// that followed the section when it was read (another program's, up to the next
+// section) stay where the copy still ends with them, also without an empty line before
+// them. Any other section stays as it is.
 void Drop_Damaged_Remnant(HOST_FILE& now, int section, const HOST_FILE& was);
 
 // The file's bytes with each section that has a writer written anew in place (without
