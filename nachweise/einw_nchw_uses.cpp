@@ -34,7 +34,7 @@ std::vector<std::string> Einw_Nchw_Uses_Lines(const std::vector<NCHW_LOAD_OBJECT
     if (naming.empty()) return {};
     std::vector<std::string> out{" "};
     if (change == EINW_USES_CHANGE::deleted) {
-        out.push_back("Was gelöscht wird, nennen die Tabellen dieser Nachweise:"_ct);
+        out.push_back("Die Tabellen dieser Nachweise nennen, was ihnen danach fehlt:"_ct);
     } else {
         out.push_back("Nummern, die danach andere Objekte bezeichnen,");
         out.push_back("nennen die Tabellen dieser Nachweise:");

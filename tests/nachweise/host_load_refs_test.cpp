@@ -79,7 +79,7 @@ TEST_F(HostLoadRefs, TheActionsManagerNamesTheVerificationBeforeDeletingAndRenum
     EXPECT_EQ(Question(0),
               (std::vector<std::string>{"aktuellen Lastfall löschen?"_ct, " ", "Wenn diesem Lastfall bereits",
                                         "Lastbilder zugeordnet sind,", "werden diese automatisch", "mitgelöscht!"_ct, " ",
-                                        "Was gelöscht wird, nennen die Tabellen dieser Nachweise:"_ct,
+                                        "Die Tabellen dieser Nachweise nennen, was ihnen danach fehlt:"_ct,
                                         "Nachweis 1: Tragf\x84higkeit Decke (Lastfall 6)",
                                         "Die Tabellen bleiben, wie sie sind."}));
     EXPECT_EQ(Question(1),
