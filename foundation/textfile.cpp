@@ -154,11 +154,18 @@ int Read_Line_Bounded(FILE* f, char* buf, int size) {
     return len + 1;
 }
 
+bool At_Cr_Lf(FILE* f, int c) {
+    if (c != '\r' || !f) return false;
+    const int next = std::fgetc(f);
+    if (next != EOF) std::ungetc(next, f);
+    return next == '\n';
+}
+
 int Skip_White(FILE* f) {
     if (!f) return EOF;
     int c;
     do c = std::fgetc(f);
-    while (Is_Skipped_White(c));
+    while (Is_Skipped_White(c) || At_Cr_Lf(f, c));
     return c;
 }
 

@@ -5,8 +5,8 @@
 //
 // Readers report a missing opening byte or the end of the file by their result and
 // never by a message; writers return 1 for a null file or a failed write and 0 when
-// done. Readers skip tabs, line feeds and blanks before a quoted or delimited string
-// (carriage returns are not skipped).
+// done. Readers skip tabs, line ends and blanks before a quoted or delimited string: a
+// carriage return is skipped where it ends a line (CR LF), never alone.
 #include <cstdio>
 #include <string>
 
@@ -38,8 +38,11 @@ char* Read_Line_No_Newline(char* buf, int size, FILE* f);
 // (1 for an empty line and at the end of the file); -1 for a null buffer or size < 1;
 // a null file gives an empty buffer and 1.
 int Read_Line_Bounded(FILE* f, char* buf, int size);
-// Reads past tabs, line feeds and blanks and returns the next character (consumed),
-// EOF at the end of the file or for a null file.
+// Whether c, just read, is the carriage return of a CR LF line end (the line feed stays
+// unread).
+bool At_Cr_Lf(FILE* f, int c);
+// Reads past tabs, line ends (LF or CR LF) and blanks and returns the next character
+// (consumed), EOF at the end of the file or for a null file.
 int Skip_White(FILE* f);
 int Skip_White_Chars(FILE* f);
 

@@ -57,11 +57,11 @@ private:
     char* text_ = nullptr;
 };
 
-// Blanks and line feeds before "TXB"; false (the character consumed) when another
-// character stands there.
+// Blanks and line ends (LF or CR LF) before "TXB"; false (the character consumed) when
+// another character stands there.
 bool At_Length_Line(FILE* f, bool put_back) {
     int c = 0;
-    while ((c = std::fgetc(f)) == ' ' || c == '\n') {}
+    while ((c = std::fgetc(f)) == ' ' || c == '\n' || At_Cr_Lf(f, c)) {}
     if (c == 'T') return true;
     if (put_back && c != EOF) std::ungetc(c, f);
     return false;
@@ -100,7 +100,7 @@ bool Read_Length_On_Its_Line(FILE* f, int* length) {
 bool Read_Chunk_On_Its_Line(FILE* f, char* chunk, int room, int* got) {
     *got = 0;
     int c = 0;
-    while ((c = std::fgetc(f)) == ' ' || c == '\t' || c == '\n') {}
+    while ((c = std::fgetc(f)) == ' ' || c == '\t' || c == '\n' || At_Cr_Lf(f, c)) {}
     if (c != kQuoteOpen) {
         if (c != EOF) std::ungetc(c, f);
         return false;

@@ -19,7 +19,7 @@ inline constexpr int TXB_FIRST_CAPACITY = 1024; // bytes the reader allocates be
 // result of the last formatted write, negative when a write failed.
 int Write_TXB_String(FILE* f, const char* text);
 
-// Reads one block from the current position: blanks and line feeds before "TXB" are
+// Reads one block from the current position: blanks and line ends (LF, CR LF) before "TXB" are
 // skipped. Returns the text in a new buffer (release it with free or Dbg_Free), or null
 // for a missing or malformed length line, a length of 0 or less, an empty text (no
 // chunk, or a NUL first), or when memory is short. A block that ends early gives the

@@ -1,10 +1,10 @@
 // A host data file as j7-einw and j7-nachweise take it: the file is read into each
 // program's models as the program reads it and written back as the program writes it
-// (its own sections anew, up to a damaged line where one is damaged, every other byte
-// as read); that file read and written again gives the same bytes, its own sections
-// are read without damage, the bytes around the program's sections are those of the
-// input, and every factor of the collectives the verifications' generation rules make
-// is a finite number.
+// (its own sections anew, a damaged one in the place of its damaged rest, with the line
+// end each had, every other byte as read); that file read and written again gives the
+// same bytes, its own sections are read without damage, the bytes around the program's
+// sections are those of the input, and every factor of the collectives the
+// verifications' generation rules make is a finite number.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -60,8 +60,8 @@ void Fresh_Models() {
     Restore_Host_Read_State(Start());
 }
 
-// The file's bytes without the spans of the program's own sections (a damaged one may
-// span nothing: its damage begins on its keyword line).
+// The file's bytes without the spans of the program's own sections (a damaged one with
+// its damaged rest).
 std::string Around(const HOST_FILE& h, const HOST_WRITER (&w)[HOST_SECTION_COUNT]) {
     std::vector<int> own;
     for (int s = 0; s < HOST_SECTION_COUNT; ++s)
@@ -137,7 +137,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         j7fuzz::Check_Equal(once, twice, p.name);
         j7fuzz::Check(!damaged_again, "a section the program wrote is read as damaged");
         j7fuzz::Check(added_again == 0, "a section written is not found again");
-        j7fuzz::Check_Equal(std::string(static_cast<size_t>(added), '\n') + around_in, around_out,
+        // Each section added comes with its empty line, ended as the sections are (CR LF
+        // in a file written on Windows).
+        const std::string empty_line = once.compare(0, 2, "\r\n") == 0 ? "\r\n" : "\n";
+        std::string added_lines;
+        for (int i = 0; i < added; ++i) added_lines += empty_line;
+        j7fuzz::Check_Equal(added_lines + around_in, around_out,
                             "the bytes around the program's sections changed");
     }
     Fresh_Models();

@@ -1,10 +1,13 @@
 #include "einw_delete.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core_charset.h"
 #include "einw_config.h"
 #include "einw_manager_state.h"
+#include "einw_nchw_uses.h"
 #include "einw_page_einwirkung.h"
 #include "einw_pages.h"
 #include "einw_sheet_frame.h"
@@ -18,12 +21,19 @@
 
 namespace {
 
-int Ask(const char* title, bool symbol, const std::vector<std::string>& lines) {
+// The question's lines, then those on the verifications whose tables name what goes.
+int Ask(const char* title, bool symbol, const std::vector<std::string>& lines,
+        const std::vector<std::string>& uses = {}) {
     Init_Message();
     if (title) Set_Message_Title(title);
     if (symbol) Set_Message_Symbol(2, 1, 5, 5);
     for (const std::string& line : lines) Fill_Message("%s", line.c_str());
+    for (const std::string& line : uses) Fill_Message("%s", line.c_str());
     return Answer_is_Yes(0);
+}
+
+std::vector<std::string> Uses(const std::vector<NCHW_LOAD_OBJECT>& deleted) {
+    return Einw_Nchw_Uses_Lines(deleted, EINW_USES_CHANGE::deleted);
 }
 
 // After a deletion: the tree anew, then the page of what became current, and its item
@@ -40,7 +50,7 @@ T* Neighbour(T* r) {
 }
 
 void Delete_Action(EINW_DATA* action) {
-    if (!Ask(nullptr, false, Einw_Delete_Question())) return;
+    if (!Ask(nullptr, false, Einw_Delete_Question(), Uses(Einw_Deleted_Einwirkung(action)))) return;
     Clear_Einw_Tree();
     EINW_DATA* next = Neighbour(action);
     Hide_Einwirkung_Page();
@@ -72,7 +82,7 @@ void Delete_Action(EINW_DATA* action) {
 }
 
 void Delete_Folder(EINW_ORDNER* ordner) {
-    if (!Ask(nullptr, true, Einw_Delete_Question())) return;
+    if (!Ask(nullptr, true, Einw_Delete_Question(), Uses(Einw_Deleted_Ordner(ordner)))) return;
     Clear_Einw_Tree();
     Delete_Ordner_Subtree(ordner);
     EINW_ORDNER* next = Neighbour(ordner);
@@ -99,7 +109,7 @@ void Delete_Load_Case(EINW_LASTFALL* lf) {
 }
 
 void Delete_Imperf(EINW_IMPERF* im) {
-    if (!Ask(nullptr, false, Einw_Delete_Question())) return;
+    if (!Ask(nullptr, false, Einw_Delete_Question(), Uses(Einw_Deleted_Imperfektion(im)))) return;
     Clear_Einw_Tree();
     EINW_IMPERF* next = Neighbour(im);
     Remove_Imperfektion(im);
@@ -174,11 +184,16 @@ std::vector<std::string> Einw_Delete_Question() {
 
 int Delete_Lastfall() {
     const EINW_LASTFALL* lf = Einw_Current.lastfall;
+    const std::vector<std::string> uses = Uses(Einw_Deleted_Lastfall(lf));
     if (Einw_Settings().check_callback) {
-        if (lf && lf->picture_count > 0) return Picture_Warning(lf->picture_count);
-        return Ask("Nachfrage", false, Einw_Delete_Question()) ? 1 : 0;
+        if (lf && lf->picture_count > 0) {
+            // The warning sheet has no room for the verifications: they are asked after it.
+            if (!Picture_Warning(lf->picture_count)) return 0;
+            return uses.empty() || Ask("Nachfrage", false, Einw_Delete_Question(), uses) ? 1 : 0;
+        }
+        return Ask("Nachfrage", false, Einw_Delete_Question(), uses) ? 1 : 0;
     }
-    return Ask("Warnung", true, Einw_Delete_Question()) ? 1 : 0;
+    return Ask("Warnung", true, Einw_Delete_Question(), uses) ? 1 : 0;
 }
 
 void Delete_Einw_Object() {

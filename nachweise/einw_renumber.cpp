@@ -1,13 +1,17 @@
 #include "einw_renumber.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core_charset.h"
+#include "einw_nchw_uses.h"
 #include "einw_page_einwirkung.h"
 #include "einw_pages.h"
 #include "einw_sheet_frame.h"
 #include "einw_tree.h"
 #include "einwirkungen.h"
+#include "message_window.h"
 #include "module_state.h"
 #include "screen_text.h"
 
@@ -39,7 +43,54 @@ std::vector<EINW_LASTFALL*> Lastfaelle_In_Tree_Order() {
     return order;
 }
 
+// The numbers of a list's records, in list order.
+template <class T>
+std::vector<int> Numbers_Of(const EINW_LIST<T>& list) {
+    std::vector<int> out;
+    for (const T* r = list.first; r; r = r->next) out.push_back(r->number);
+    return out;
+}
+
+template <class T>
+void Put_Numbers(EINW_LIST<T>& list, const std::vector<int>& numbers) {
+    size_t i = 0;
+    for (T* r = list.first; r && i < numbers.size(); r = r->next) r->number = numbers[i++];
+}
+
+// The numbers (before or after) whose records differ between the two numberings of one
+// list (position i held before[i], then after[i]): a row that names such a number names
+// another record afterwards, or none.
+void Changed_Numbers(int kind, const std::vector<int>& before, const std::vector<int>& after,
+                     std::vector<NCHW_LOAD_OBJECT>* out) {
+    auto holders = [](const std::vector<int>& numbers, int n) {
+        std::vector<size_t> at;
+        for (size_t i = 0; i < numbers.size(); ++i)
+            if (numbers[i] == n) at.push_back(i);
+        return at;
+    };
+    std::vector<int> all = before;
+    all.insert(all.end(), after.begin(), after.end());
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    for (int n : all)
+        if (holders(before, n) != holders(after, n)) out->push_back({kind, n});
+}
+
 } // namespace
+
+std::vector<NCHW_LOAD_OBJECT> Einw_Renumbering_Changes(int actions, int lastfaelle, int imperfections) {
+    EINW_MODEL& m = Einw_Model;
+    const std::vector<int> a = Numbers_Of(m.einwirkungen), l = Numbers_Of(m.lastfaelle), i = Numbers_Of(m.imperfektionen);
+    Renumber_Einw_Lists(actions, lastfaelle, imperfections);
+    std::vector<NCHW_LOAD_OBJECT> out;
+    Changed_Numbers(NCHW_LOAD_EINWIRKUNG, a, Numbers_Of(m.einwirkungen), &out);
+    Changed_Numbers(NCHW_LOAD_LASTFALL, l, Numbers_Of(m.lastfaelle), &out);
+    Changed_Numbers(NCHW_LOAD_IMPERF, i, Numbers_Of(m.imperfektionen), &out);
+    Put_Numbers(m.einwirkungen, a);
+    Put_Numbers(m.lastfaelle, l);
+    Put_Numbers(m.imperfektionen, i);
+    return out;
+}
 
 void Renumber_Einw_Lists(int actions, int lastfaelle, int imperfections) {
     if (actions) Number_In_List_Order(Einw_Model.einwirkungen);
@@ -85,6 +136,17 @@ void Renumber_Einw_Objects() {
     while (code != EINW_RENUMBER_OK && code != EINW_RENUMBER_CANCEL);
     Close_Einw_Sheet(centre);
     if (code != EINW_RENUMBER_OK) return;
+    // Verifications whose tables name numbers that then name other objects: asked first.
+    const std::vector<std::string> uses =
+        Einw_Nchw_Uses_Lines(Einw_Renumbering_Changes(actions, lastfaelle, imperfections), EINW_USES_CHANGE::renumbered);
+    if (!uses.empty()) {
+        Init_Message();
+        Set_Message_Title("Warnung");
+        Set_Message_Symbol(2, 1, 5, 5);
+        Fill_Message("%s", "Objekte neu durchnumerieren?");
+        for (const std::string& line : uses) Fill_Message("%s", line.c_str());
+        if (!Answer_is_Yes(0)) return;
+    }
 
     Renumber_Einw_Lists(actions, lastfaelle, imperfections);
     Sort_Lastfaelle();

@@ -131,15 +131,19 @@ int Section_Version(FILE* f) {
     return 0;
 }
 
+// The reading stops at the first damage: what follows it is not taken, so that it is
+// not mistaken for what it is not (the rest of a damaged line for the next record).
 struct Reader {
     FILE* f;
     int version;
     std::vector<EINW_DATA*> actions;
     std::vector<EINW_ORDNER*> folders;
+    bool damaged = false;
 
     // Notes where the damage begins and tells the caller to stop.
     bool Fault() {
         Note_Section_Fault(f);
+        damaged = true;
         return false;
     }
 
@@ -180,14 +184,18 @@ struct Reader {
             e->category = v[3];
             e->fatigue = version >= 4 ? v[4] : 0;
             if (version >= 5) e->kled = v[5];
-            e->kled_auto = version >= 6 ? v[6] : 0;
+            // A version without load-duration classes chose none: its actions take the
+            // classes of their kinds and categories, as new actions do, so that k_mod
+            // of wind and snow is not changed by a class the file never held. Version 5
+            // holds the classes chosen, and keeps them.
+            e->kled_auto = version >= 6 ? v[6] : version <= 4 ? 1 : 0;
             e->tree_state = v[n - 1];
             e->tree_item = nullptr;
             Copy_String_Bounded(e->name, name, sizeof e->name);
             actions.push_back(e);
         }
         Update_Auto_KLED();
-        return End_Of_List();
+        return !damaged && End_Of_List();
     }
 
     bool Folders() {
@@ -211,7 +219,7 @@ struct Reader {
             parents.push_back(v[4]);
         }
         Link_Parents(parents);
-        return End_Of_List();
+        return !damaged && End_Of_List();
     }
 
     // A stated parent that does not exist, is the folder itself or would close a loop
@@ -266,12 +274,13 @@ struct Reader {
             im->creep = d[1];
             im->tree_item = nullptr;
             Copy_String_Bounded(im->name, name, sizeof im->name);
-            if (!Rows(im, v[3])) return false;
+            if (!Rows(im, v[3]) || damaged) return false;
         }
         return End_Of_List();
     }
 
-    // Rows are kept as they come; the stated count only bounds them.
+    // Rows are kept as they come; the stated count only bounds them. A row that cannot
+    // be read ends them (the imperfection keeps those before it) and the reading.
     bool Rows(EINW_IMPERF* im, int stated) {
         std::vector<EINW_IMPERF_ROW> rows;
         for (int i = 0; i < stated; ++i) {
@@ -393,5 +402,5 @@ void Read_Einwirk_2003(FILE* f) {
     if (version >= 2 && !r.Folders()) return;
     if (!r.Lastfaelle() || !r.Imperfektionen()) return;
     r.Group_Names();
-    if (version >= 7) r.Annotations();
+    if (version >= 7 && !r.damaged) r.Annotations();
 }

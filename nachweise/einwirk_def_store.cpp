@@ -13,6 +13,8 @@
 #include "einw_lookup.h"
 #include "einwirk_2003.h"
 #include "einwirkungen.h"
+#include "line_ends.h"
+#include "memory_stream.h"
 #include "paths.h"
 #include "rmx_env.h"
 #include "textfile.h"
@@ -147,6 +149,18 @@ bool Rewrite_Store(const std::function<bool(FILE* old_store, FILE* out)>& write)
     return ok;
 }
 
+// The line end of the store's first line (none: LF).
+LINE_END Store_Line_End(FILE* store) {
+    std::string line;
+    if (!store) return LINE_END::lf;
+    std::rewind(store);
+    for (int c = 0; (c = std::fgetc(store)) != EOF;) {
+        line.push_back(static_cast<char>(c));
+        if (c == '\n') break;
+    }
+    return Line_End_Of(line);
+}
+
 void Write_Header(FILE* out, int number, int version, const char* name) {
     std::fprintf(out, "%d %d ", number, version);
     Write_Quoted_String(out, Header_Name(name).c_str());
@@ -200,14 +214,23 @@ int Einwirk_Def_Save(const char* name) {
     const int number = Read_Einwirk_Def_Index();
     if (number >= EINW_DEF_INDEX_MAX) return EINW_DEF_FULL;
     const bool ok = Rewrite_Store([&](FILE* old_store, FILE* out) {
+        // The new entry ends its lines as the store does.
+        const LINE_END end = Store_Line_End(old_store);
         if (old_store && !Copy_Bytes(old_store, out, 0, -1)) return false;
-        const C_Zahlenformat c_format;
-        std::fprintf(out, "\n#");
-        Write_Header(out, number, EINWIRK_2003_VERSION, name);
-        std::fprintf(out, "\n");
+        platform::MEMORY_OUTPUT entry;
+        if (!platform::Open_Memory_Output(entry)) return false;
         int written = 0;
-        Embedded(EINWIRK_2003_VERSION, [&] { written = Write_Einwirk_2003(out); });
-        return written == 1;
+        {
+            const C_Zahlenformat c_format;
+            std::fprintf(entry.stream, "\n#");
+            Write_Header(entry.stream, number, EINWIRK_2003_VERSION, name);
+            std::fprintf(entry.stream, "\n");
+            Embedded(EINWIRK_2003_VERSION, [&] { written = Write_Einwirk_2003(entry.stream); });
+        }
+        std::string text;
+        if (!platform::Close_Memory_Output(entry, &text) || written != 1) return false;
+        text = With_Line_End(text, end);
+        return std::fwrite(text.data(), 1, text.size(), out) == text.size();
     });
     Read_Einwirk_Def_Index();
     return ok ? 1 : 0;

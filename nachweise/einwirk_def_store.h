@@ -35,7 +35,8 @@ const EINW_DEF_ENTRY* Get_Einw_Def_Entry(int index);
 
 // Appends the current model under the name (cut or blank-padded to 28 characters, a
 // control byte of it '?', a quote byte the double quote), numbered with the count of
-// the index, then reads the index again. A full index leaves the store as it is (EINW_DEF_FULL).
+// the index, its lines ended as the store's first line (CR LF or LF), then reads the
+// index again. A full index leaves the store as it is (EINW_DEF_FULL).
 int Einwirk_Def_Save(const char* name);
 // Replaces the model with the entry (the group names of the model before are cleared
 // first): its body is read with the entry's version, the

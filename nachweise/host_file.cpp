@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "file_services.h"
+#include "line_ends.h"
 #include "memory_stream.h"
 #include "section_io.h"
 
@@ -65,11 +66,41 @@ void Find_Sections(HOST_FILE& h) {
     }
 }
 
+// The end of the damaged rest of a section that begins at from: the first empty line (LF
+// or CR LF) from there on, or the end. The writers put no empty line inside a section,
+// and a section of another program begins after one: what follows it is not the
+// section's.
+size_t Damaged_Rest_End(const std::string& bytes, size_t from, size_t end) {
+    for (size_t line = from; line < end;) {
+        const size_t feed = bytes.find('\n', line);
+        if (feed == std::string::npos || feed >= end) return end;
+        if (feed == line || (feed == line + 1 && bytes[line] == '\r')) return line;
+        line = feed + 1;
+    }
+    return end;
+}
+
 int Lines_Before(const std::string& bytes, size_t begin, size_t offset) {
     int n = 0;
     for (size_t i = begin; i < begin + offset && i < bytes.size(); ++i)
         if (bytes[i] == '\n') ++n;
     return n;
+}
+
+// The line end of the section's keyword line; fallback where that line has none.
+LINE_END Section_Line_End(const HOST_FILE& h, int section, LINE_END fallback) {
+    return Line_End_Of(std::string_view(h.bytes).substr(h.place[section].begin), fallback);
+}
+
+// The line end of a section the file lacks: that of the first section of the actions or
+// the verifications in the file, so that they all end their lines alike; in a file
+// without any, that of its first line.
+LINE_END New_Section_Line_End(const HOST_FILE& h) {
+    int first = -1;
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
+        if (h.place[s].present && (first < 0 || h.place[s].begin < h.place[first].begin)) first = s;
+    const LINE_END file_end = Line_End_Of(h.bytes);
+    return first < 0 ? file_end : Section_Line_End(h, first, file_end);
 }
 
 } // namespace
@@ -120,17 +151,25 @@ void Take_Host_File_Bytes(HOST_FILE& h, std::string bytes) {
 void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*)>& read) {
     HOST_SECTION_PLACE& p = h.place[section];
     const size_t size = p.present ? p.chunk_end - p.begin : 0;
+    const std::string_view chunk(h.bytes.data() + (p.present ? p.begin : 0), size);
+    // The readers take lines that end with LF; the offsets they note are the file's.
+    const bool cr_lf = chunk.find("\r\n") != std::string_view::npos;
+    const std::string lf_lines = cr_lf ? Lf_Lines(chunk) : std::string();
+    const std::string_view input = cr_lf ? std::string_view(lf_lines) : chunk;
+    const auto in_file = [&](long offset) {
+        return offset < 0 || !cr_lf ? offset : static_cast<long>(Offset_In_Bytes(chunk, static_cast<size_t>(offset)));
+    };
     errno = 0;
-    FILE* f = platform::Open_Memory_Input(h.bytes.data() + (p.present ? p.begin : 0), size);
+    FILE* f = platform::Open_Memory_Input(input.data(), input.size());
     if (!f) {
         if (h.read_error == 0) h.read_error = errno ? errno : ENOMEM;
         return;
     }
     Clear_Section_Fault();
     read(f);
-    const long fault = Section_Fault_Offset();
-    const long left_out = Section_Left_Out_Offset();
-    const long stop = std::ftell(f);
+    const long fault = in_file(Section_Fault_Offset());
+    const long left_out = in_file(Section_Left_Out_Offset());
+    const long stop = in_file(std::ftell(f));
     std::fclose(f);
     Clear_Section_Fault();
     if (!p.present) return;
@@ -147,11 +186,14 @@ void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*
             h.fault_section = section;
             h.fault_line = p.fault_line;
         }
-        // What was read is written anew; the damaged line and all after it stay as they
-        // are (another program's lines among them).
-        size_t end = p.begin + std::min(static_cast<size_t>(fault), size);
-        while (end > p.begin && h.bytes[end - 1] != '\n') --end;
-        p.end = end;
+        // The damaged rest, from the line of the damage on, goes with the section: written
+        // anew, the section takes its place, and no remnant of it is left to be taken
+        // for data later.
+        size_t from = p.begin + std::min(static_cast<size_t>(fault), size);
+        while (from > p.begin && h.bytes[from - 1] != '\n') --from;
+        p.rest_begin = from;
+        p.end = Damaged_Rest_End(h.bytes, from, p.chunk_end);
+        p.rest_last_line = p.end > from ? p.line + Lines_Before(h.bytes, p.begin, p.end - 1 - p.begin) : 0;
         return;
     }
     // The section ends with the line where its reader stopped.
@@ -173,9 +215,9 @@ void Drop_Damaged_Remnant(HOST_FILE& now, int section, const HOST_FILE& was) {
     const HOST_SECTION_PLACE& w = was.place[section];
     if (!p.present || p.fault_line == 0 || w.fault_line > 0) return;
     const size_t trailer = w.present ? w.chunk_end - w.end : 0;
-    const bool trailer_kept = trailer > 0 && p.chunk_end - p.end >= trailer &&
+    const bool trailer_kept = trailer > 0 && p.chunk_end - p.rest_begin >= trailer &&
                               now.bytes.compare(p.chunk_end - trailer, trailer, was.bytes, w.end, trailer) == 0;
-    p.end = trailer_kept ? p.chunk_end - trailer : p.chunk_end;
+    if (trailer_kept) p.end = std::min(p.end, p.chunk_end - trailer);
 }
 
 bool Write_Host_Section(const HOST_WRITER& writer, std::string* out) {
@@ -202,16 +244,17 @@ bool Compose_Host_File(const HOST_FILE& h, const HOST_WRITER (&writers)[HOST_SEC
     std::sort(order.begin(), order.end(), [&](int a, int b) { return h.place[a].begin < h.place[b].begin; });
     // Sections the file lacks go before everything else, where no text of the file can
     // run into them (a last line without its line feed).
+    const LINE_END file_end = New_Section_Line_End(h);
     out->clear();
     for (int s = 0; s < HOST_SECTION_COUNT; ++s)
-        if (writers[s] && !h.place[s].present) out->append(written[s]);
+        if (writers[s] && !h.place[s].present) out->append(With_Line_End(written[s], file_end));
     size_t at = 0;
     for (int s : order) {
         const HOST_SECTION_PLACE& p = h.place[s];
         if (p.begin < at) continue;  // cannot happen: sections do not overlap
         out->append(h.bytes, at, p.begin - at);
-        const std::string& w = written[s];
-        out->append(w, !w.empty() && w[0] == '\n' ? 1 : 0, std::string::npos);
+        const std::string_view w = written[s];
+        out->append(With_Line_End(w.substr(!w.empty() && w[0] == '\n' ? 1 : 0), Section_Line_End(h, s, file_end)));
         at = p.end;
     }
     out->append(h.bytes, at, std::string::npos);

@@ -2,9 +2,13 @@
 // A host's text data file as the actions and the verification manager open it and
 // write it back: the bytes as read, where each of the six sections of the actions and
 // the verifications stands in them, where the file is damaged and whether it can be
-// replaced. Writing back replaces only the sections the manager owns, each in its place,
-// and copies every other byte through as read (sections of other programs, text around
-// them); an owned section the file lacks is put before everything else.
+// replaced. Writing back replaces only the sections the manager owns, each in its place
+// (a damaged one with its damaged rest, which the user was told of), and copies every
+// other byte through as read (sections of other programs, text around them); an owned
+// section the file lacks is put before everything else. Lines may end
+// with CR LF (a file written on Windows): the sections are read as if they ended with
+// LF, and each section written anew ends its lines as its keyword line did in the file;
+// every other byte stays as read.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -28,11 +32,16 @@ const char* Host_Section_Keyword(int section);
 struct HOST_SECTION_PLACE {
     bool present = false;
     size_t begin = 0;      // first byte of the keyword line
-    size_t end = 0;        // behind the line where the section's reader stopped, or the
-                           // beginning of the line where its damage begins
+    size_t end = 0;        // behind the line where the section's reader stopped, or, for a
+                           // damaged section, behind its damaged rest (the lines from
+                           // fault_line up to an empty line or the next section)
     size_t chunk_end = 0;  // the next section's keyword line, or the end of the file
     int line = 0;          // line number of the keyword line (1 = first)
-    int fault_line = 0;    // the line where the reader met damage, 0: none
+    int fault_line = 0;    // the first line of what the reader did not take (the damage, or
+                           // the head of an item it could not read whole), 0: none
+    size_t rest_begin = 0;   // the first byte of the line fault_line (a damaged section)
+    int rest_last_line = 0;  // the last line of the damaged rest, 0: none (the damage is
+                             // at the end of the file)
     int left_out_line = 0; // the line of the first item the reader left out, 0: none
 };
 
@@ -66,12 +75,15 @@ HOST_OPEN_RESULT Open_Host_File(const char* path, HOST_FILE& h, int* errno_out);
 void Take_Host_File_Bytes(HOST_FILE& h, std::string bytes);
 
 // Runs the reader on the section alone, as a file of its own that holds the bytes from
-// its keyword line to the next section's, read from memory; a section the file lacks
-// is read from an empty file. Where the reader notes damage (Note_Section_Fault), the
-// section keeps its line, and the section ends where the damaged line begins: writing
-// it anew replaces what was read, and the damaged line with everything after it stays
-// in the file as it was. When the bytes cannot be read at all (no memory for the
-// stream), nothing is read and read_error gets the system's error number.
+// its keyword line to the next section's (each CR LF as LF), read from memory; a
+// section the file lacks is read from an empty file. Where the reader notes damage
+// (Note_Section_Fault), the section keeps the line from which the model lacks what
+// the file holds, and the damaged rest from there on up to the first empty line (a
+// section holds none; another program's begins after one) belongs to the section:
+// writing it anew replaces the rest too (the file kept as it was in "<file>.bak" holds
+// it). When
+// the bytes cannot be read at all (no memory for the stream), nothing is read and
+// read_error gets the system's error number.
 void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*)>& read);
 
 // The sections whose readers met damage, in file order.
@@ -79,16 +91,18 @@ std::vector<int> Host_Damaged_Sections(const HOST_FILE& h);
 
 // For a section the program writes whole from its models, read sound from the file as
 // it was (was) and damaged in the file as it is now (now: cut short, or spoilt by
-// another program): the damaged copy goes from its damaged line on too, so that no
-// remnant of the section stays behind the section written anew. The lines that followed
-// the section when it was read (another program's, up to the next section) stay where
-// the copy still ends with them. Any other section stays as it is.
+// another program): its damaged rest goes with it (Read_Host_Section), but the lines
+// that followed the section when it was read (another program's, up to the next
+// section) stay where the copy still ends with them, also without an empty line before
+// them. Any other section stays as it is.
 void Drop_Damaged_Remnant(HOST_FILE& now, int section, const HOST_FILE& was);
 
 // The file's bytes with each section that has a writer written anew in place (without
 // the empty line the writers put before their keyword, which the file keeps); sections
 // the file lacks come first, in the order of HOST_SECTION. The writers write into
-// memory. False when a writer failed.
+// memory, with LF; the lines they write end as the section's keyword line ended in the
+// file (for a section the file lacks, as the first of the six sections in the file, else
+// as the file's first line). False when a writer failed.
 using HOST_WRITER = std::function<int(FILE*)>;
 bool Compose_Host_File(const HOST_FILE& h, const HOST_WRITER (&writers)[HOST_SECTION_COUNT], std::string* out);
 

@@ -1,5 +1,7 @@
 #include "host_messages.h"
 
+#include <filesystem>
+
 #include "core_charset.h"
 #include "host_objects.h"
 #include "message_window.h"
@@ -32,7 +34,7 @@ void Fill_Shown(const std::vector<std::string>& lines, const char* more = nullpt
 
 } // namespace
 
-bool Ask_Open_Damaged_Host_File(const HOST_FILE& h) {
+bool Ask_Open_Damaged_Host_File(const HOST_FILE& h, const HOST_WRITER (&owned)[HOST_SECTION_COUNT]) {
     Start("Lesefehler", kSymbolWarning);
     Name_File(h.path);
     const std::string where = "ist ab Zeile " + std::to_string(h.fault_line) + " beschädigt; was danach steht, fehlt."_ct;
@@ -42,6 +44,26 @@ bool Ask_Open_Damaged_Host_File(const HOST_FILE& h) {
     for (int s : Host_Damaged_Sections(h))
         if (s != h.fault_section)
             Fill_Message("ebenso ab Zeile %d (Abschnitt %s)", h.place[s].fault_line, Host_Section_Keyword(s));
+    // The damaged rests of the program's own sections: a save writes the sections whole
+    // in their places, so that nothing of a rest is taken for data at the next opening.
+    std::vector<std::string> rests;
+    for (int s : Host_Damaged_Sections(h)) {
+        const HOST_SECTION_PLACE& p = h.place[s];
+        if (!owned[s] || p.rest_last_line < p.fault_line) continue;
+        rests.push_back(p.rest_last_line == p.fault_line ? std::to_string(p.fault_line)
+                                                         : std::to_string(p.fault_line) + " bis " +
+                                                               std::to_string(p.rest_last_line));
+    }
+    if (!rests.empty()) {
+        std::string lines = rests.size() == 1 && rests[0].find(' ') == std::string::npos ? "die Zeile " : "die Zeilen ";
+        for (size_t i = 0; i < rests.size(); ++i) {
+            if (i > 0) lines += i + 1 == rests.size() ? " und " : ", ";
+            lines += rests[i];
+        }
+        Fill_Message("Beim Speichern entfallen %s;", lines.c_str());
+        const std::string backup = std::filesystem::path(h.path).filename().string() + ".bak";
+        Fill_Message("die Kopie %s behält sie."_ct, backup.c_str());
+    }
     Fill_Message("%s", "Trotzdem öffnen?"_ct);
     return Answer_is_Yes(0) != 0;
 }

@@ -7,8 +7,10 @@
 
 // "Die Datei … ist ab Zeile N beschädigt; was danach steht, fehlt. Trotzdem öffnen?",
 // naming the section, and each further damaged section with its line, in file order;
-// true when the user answers yes.
-bool Ask_Open_Damaged_Host_File(const HOST_FILE& h);
+// then the lines a save drops (the damaged rests of the sections the program writes,
+// owned: those with a writer) and that "<file>.bak" keeps them. True when the user
+// answers yes.
+bool Ask_Open_Damaged_Host_File(const HOST_FILE& h, const HOST_WRITER (&owned)[HOST_SECTION_COUNT]);
 // Before saving into a file another program changed since it was read: names the
 // objects whose changes by the other program the save overwrites (labels as
 // Host_Objects_Changed gives them; at most twelve, and how many more) and each section

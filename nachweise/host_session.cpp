@@ -278,7 +278,7 @@ int Run_Host_File(const char* path, const HOST_RUN& run) {
         return 1;
     }
     const bool damaged = h.fault_section >= 0;
-    if (damaged && !Ask_Open_Damaged_Host_File(h)) return 1;
+    if (damaged && !Ask_Open_Damaged_Host_File(h, run.writers)) return 1;
     // Items of an own section the model could not take are lost by its next writing.
     const bool left_out = !damaged && Loses_Items(h, run);
     if (left_out && !Ask_Open_Host_File_With_Left_Out(h)) return 1;

@@ -1,7 +1,6 @@
 #include "nachweise_2003.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -161,27 +160,31 @@ void Type_Values_For_Negative(R* r, const NCHW_TYP* t) {
 }
 
 // Reads the verifications one after another; each step returns false when the whole
-// reading has to stop.
+// reading has to stop. The reading stops at the first damage; an item that is not read
+// whole (a verification's object lists or options, a rule, a collective, a generation
+// rule with its rows and factors) is not taken, and the damage is noted where the item
+// begins: what the model lacks begins there.
 struct Nachweise_Reader {
     FILE* f;
     int version;
     NCHW_DATA* v = nullptr;
 
-    // Notes where the damage begins; false, for the caller to stop.
-    bool Fault() {
-        Note_Section_Fault(f);
+    // Notes that the item that began at the offset is not taken; false, for the caller
+    // to stop.
+    static bool Fault_At(long at) {
+        Note_Section_Fault_At(at);
         return false;
     }
 
     bool Object_Lists() {
         for (int k = 0; k < NCHW_OBJECT_KINDS_MAX; ++k) {
             int count = 0;
-            if (!Read_Decimal(f, &count) || count < 0) return Fault();
+            if (!Read_Decimal(f, &count) || count < 0) return false;
             if (count == 0) continue;
             std::vector<int> list{count};
             for (int i = 0; i < count; ++i) {
                 int number = 0;
-                if (!Read_Decimal(f, &number)) return Fault();
+                if (!Read_Decimal(f, &number)) return false;
                 list.push_back(number);
             }
             if (!Rows_Array(list, &v->object_list[k])) return false;
@@ -191,19 +194,20 @@ struct Nachweise_Reader {
 
     bool Options() {
         int count = 0;
-        if (!Read_Decimal(f, &count) || count < 0) return Fault();
+        if (!Read_Decimal(f, &count) || count < 0) return false;
         for (int i = 0; i < count; ++i) {
             int value = 0;
-            if (!Read_Decimal(f, &value)) return Fault();
+            if (!Read_Decimal(f, &value)) return false;
             if (i < NCHW_OPTION_VALUES) v->option_value[i] = value;
         }
         return true;
     }
 
     // Reads n_rows rows with read_row into the record's rows; a missing row (or a
-    // negative count) removes the record and stops the reading.
+    // negative count) removes the record (which began at the offset) and stops the
+    // reading.
     template <class Rec, class Row, class Read_Row, class Free_Rec>
-    bool Rows(Rec* r, Row** rows, Read_Row read_row, Free_Rec free_record) {
+    bool Rows(Rec* r, long at, Row** rows, Read_Row read_row, Free_Rec free_record) {
         std::vector<Row> read;
         bool ok = r->n_rows >= 0;
         for (int i = 0; ok && i < r->n_rows; ++i) {
@@ -213,22 +217,18 @@ struct Nachweise_Reader {
         }
         if (ok) ok = Rows_Array(read, rows);
         if (!ok) {
-            Fault();
+            Fault_At(at);
             r->n_rows = 0;
             free_record(r);
         }
         return ok;
     }
 
-    // false: stop the reading; true with *more false: the list of rules ended.
-    bool Extr(bool* more) {
+    bool Extr() {
+        const long at = Item_Start(f);
         int h[13];
         NCHW_EXTR tmp{};
-        if (!Read_Decimals(f, h, 13) || !Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) {
-            Fault();
-            *more = false;
-            return true;
-        }
+        if (!Read_Decimals(f, h, 13) || !Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) return Fault_At(at);
         NCHW_EXTR* e = New_Extr(v);
         if (!e) return false;
         ++v->n_extr;
@@ -247,7 +247,7 @@ struct Nachweise_Reader {
         e->gamma_set = h[11];
         e->gamma_set_default = h[12];
         Type_Values_For_Negative(e, v->typ);
-        return Rows(e, &e->rows,
+        return Rows(e, at, &e->rows,
                     [&](NCHW_EXTR_ROW& r) {
                         double d[4];
                         if (!Read_Decimal(f, &r.number) || !Read_Factors(f, d, 4)) return false;
@@ -260,14 +260,11 @@ struct Nachweise_Reader {
                     Free_Extr);
     }
 
-    bool Lkom(bool* more) {
+    bool Lkom() {
+        const long at = Item_Start(f);
         int h[12];
         NCHW_LKOM tmp{};
-        if (!Read_Decimals(f, h, 12) || !Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) {
-            Fault();
-            *more = false;
-            return true;
-        }
+        if (!Read_Decimals(f, h, 12) || !Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) return Fault_At(at);
         NCHW_LKOM* l = New_Lkom(v);
         if (!l) return false;
         l->owner = v;
@@ -286,7 +283,7 @@ struct Nachweise_Reader {
         l->gamma_set = h[10];
         l->gamma_set_default = h[11];
         Type_Values_For_Negative(l, v->typ);
-        return Rows(l, &l->rows,
+        return Rows(l, at, &l->rows,
                     [&](NCHW_LKOM_ROW& r) {
                         double d[2];
                         if (!Read_Decimal(f, &r.number) || !Read_Decimal(f, &r.marker) || !Read_Factors(f, d, 2))
@@ -299,15 +296,12 @@ struct Nachweise_Reader {
                     Free_Lkom);
     }
 
-    bool LkomGen(bool* more) {
+    bool LkomGen() {
+        const long at = Item_Start(f);
         int h[11] = {};
         NCHW_LKOMGEN tmp{};
         const int n = version >= 4 ? 11 : 10;
-        if (!Read_Decimals(f, h, n) || !Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) {
-            Fault();
-            *more = false;
-            return true;
-        }
+        if (!Read_Decimals(f, h, n) || !Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) return Fault_At(at);
         NCHW_LKOMGEN* g = New_LkomGen(v);
         if (!g) return false;
         g->owner = v;
@@ -324,50 +318,44 @@ struct Nachweise_Reader {
         g->opt_leading_unfav = h[8];
         g->opt_main_comb = h[9];
         g->opt_imperf_pm = h[10];
-        if (!Rows(g, &g->rows,
+        if (!Rows(g, at, &g->rows,
                   [&](NCHW_LKOMGEN_ROW& r) {
                       return std::fscanf(f, "%d%d%d%d", &r.entry_kind, &r.number, &r.state, &r.group) == 4;
                   },
                   Free_LkomGen))
             return false;
         if (version >= 3 && !Read_LkomGen_Factors(f, g)) {
-            Fault();
             Free_LkomGen(g);
-            return false;
+            return Fault_At(at);
         }
         return true;
     }
 
     template <class Step>
     bool Each(int stated, Step step) {
-        bool more = true;
-        for (int i = 0; more && i < stated; ++i)
-            if (!(this->*step)(&more)) return false;
+        for (int i = 0; i < stated; ++i)
+            if (!(this->*step)()) return false;
         return true;
     }
 
     // One verification; false when the reading stops (or no name follows: *named).
     bool Nachweis(bool* named) {
         // Where the verification's line begins, for the note when it is left out.
-        int c = 0;
-        while ((c = std::fgetc(f)) != EOF && std::isspace(c)) {
-        }
-        if (c != EOF) std::ungetc(c, f);
-        const long at = std::ftell(f);
+        const long at = Item_Start(f);
         int h[9] = {};
         const int n = version >= 2 ? 9 : 8;
-        if (!Read_Decimals(f, h, n)) return Fault();
+        if (!Read_Decimals(f, h, n)) return Fault_At(at);
         int head[9];  // number, type, active, n_extr, n_lkom, n_lkomgen, three modes
         std::copy(h, h + 5, head);
         head[5] = version >= 2 ? h[5] : 0;
         std::copy(h + n - 3, h + n, head + 6);
         char name[NCHW_NAME_LEN + 1];
         if (!Read_Padded_Name(f, name, NCHW_NAME_LEN)) {
-            Fault();
+            Note_Section_Fault(f);
             *named = false;
             return true;
         }
-        if (head[3] < 0 || head[4] < 0 || head[5] < 0) return Fault();
+        if (head[3] < 0 || head[4] < 0 || head[5] < 0) return Fault_At(at);
         v = New_Nachweis();
         if (!v) return false;
         v->number = head[0];
@@ -378,11 +366,17 @@ struct Nachweise_Reader {
         v->tree_state = 2;
         if (v->typ)
             for (int i = 0; i < NCHW_OPTION_VALUES; ++i) v->option_value[i] = v->typ->buttons[i].preset;
-        const bool ok = Object_Lists() && Options() && Each(head[3], &Nachweise_Reader::Extr) &&
-                        Each(head[4], &Nachweise_Reader::Lkom) && (version < 2 || Each(head[5], &Nachweise_Reader::LkomGen));
+        // Without its objects and options the verification is not taken.
+        if (!Object_Lists() || !Options()) {
+            Free_Nachweis(v);
+            v = nullptr;
+            return Fault_At(at);
+        }
+        const bool ok = Each(head[3], &Nachweise_Reader::Extr) && Each(head[4], &Nachweise_Reader::Lkom) &&
+                        (version < 2 || Each(head[5], &Nachweise_Reader::LkomGen));
         bool comment_damaged = false;
         if (ok && version >= 5) v->comment = Read_TXB_String_In_Lines(f, &comment_damaged);
-        if (comment_damaged) Fault();
+        if (comment_damaged) Note_Section_Fault(f);
         // A verification needs its type.
         if (!v->typ) {
             Free_Nachweis(v);

@@ -24,6 +24,7 @@
 #include "module_state.h"
 #include "nchw_add_sheets.h"
 #include "nchw_checks.h"
+#include "nchw_load_refs.h"
 #include "nchw_globals.h"
 #include "nchw_manager_progress.h"
 #include "nchw_manager_state.h"
@@ -136,6 +137,23 @@ void Tell_Shared_Load_Numbers() {
     Fill_Message("%s", "Nummern nennen, sind nicht eindeutig. Vergeben");
     Fill_Message("%s", "Sie in der Verwaltung der Einwirkungen jedem");
     Fill_Message("%s", "Objekt eine eigene Nummer.");
+    Draw_Message();
+}
+
+// Rows that name actions, load cases or imperfections the file does not hold (deleted
+// or renumbered in the actions manager): what they meant is gone, or another object
+// carries the number now. Told when the manager opens, in the check sheet's words.
+void Tell_Missing_Load_Objects(const std::vector<std::string>& missing) {
+    constexpr size_t kShown = 12;
+    if (missing.empty()) return;
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Set_Message_Symbol(2, 0, 0, 0);
+    Fill_Message("%s", "Die Tabellen der Nachweise nennen, was es nicht gibt:");
+    for (size_t i = 0; i < missing.size() && i < kShown; ++i) Fill_Message("%s", missing[i].c_str());
+    if (missing.size() > kShown) Fill_Message("(und %d weitere Meldungen)", static_cast<int>(missing.size() - kShown));
+    Fill_Message("%s", "Die Objekte wurden in der Verwaltung der Einwirkungen");
+    Fill_Message("%s", "gelöscht oder neu durchnumeriert."_ct);
     Draw_Message();
 }
 
@@ -623,6 +641,8 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     // then shows its progress box on the screen instead of inside a window not yet shown.
     Set_LkomGen_Progress(Nchw_Manager_Progress());
     Build_Lastauswahl_Tables(0);
+    // Before the generation makes the rules' rows anew from the load cases there are.
+    const std::vector<std::string> not_there = left_selection ? std::vector<std::string>() : Nchw_Missing_Load_Objects();
     Init_Generator_Tables();
     Set_Nchw_Progress_Caption("Beim Öffnen werden die Lastkollektive generiert"_ct);
     NAD_EC0_to_Nachweis_Faktoren();
@@ -678,6 +698,7 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     // user's change.
     if (Opened_Hook()) Opened_Hook()();
     if (!left_selection) Tell_Shared_Load_Numbers();
+    Tell_Missing_Load_Objects(not_there);
     if (missing) {
         Manager_Message({"Es sind aktuell", "(noch) keine", missing, "definiert!"});
     } else {

@@ -72,8 +72,17 @@ long g_left_out_offset = -1;
 } // namespace
 
 void Note_Section_Fault(FILE* f) {
-    if (!f || g_fault_offset >= 0) return;
-    g_fault_offset = std::ftell(f);
+    if (f) Note_Section_Fault_At(std::ftell(f));
+}
+
+void Note_Section_Fault_At(long offset) {
+    if (offset >= 0 && g_fault_offset < 0) g_fault_offset = offset;
+}
+
+long Item_Start(FILE* f) {
+    const int c = Skip_White(f);
+    if (c != EOF) std::ungetc(c, f);
+    return std::ftell(f);
 }
 
 void Note_Section_Left_Out(long offset) {

@@ -30,6 +30,12 @@ void Write_Quoted_Line(FILE* f, const char* text);
 // what they read before it, and the host that opened the file learns where its damage
 // begins. A null file notes nothing.
 void Note_Section_Fault(FILE* f);
+// The same where an item that began at the offset (a rule from its head line on) is
+// not taken whole: what the reader leaves out begins there.
+void Note_Section_Fault_At(long offset);
+// Where the next item begins: blanks and line ends are passed over, the item's first
+// byte stays unread.
+long Item_Start(FILE* f);
 // Note_Section_Fault, then 0: for readers that answer 0 when they stop.
 inline int Fault_At(FILE* f) {
     Note_Section_Fault(f);

@@ -164,9 +164,24 @@ TEST(LineReaders, CarriageReturnBeforeTheLineFeedIsAccepted) {
 TEST(LineReaders, SkipLineAndSkipWhite) {
     Stream f("erste Zeile\n \t\n  \rX");
     Skip_Line(f);
-    EXPECT_EQ(Skip_White(f), '\r'); // carriage returns are not white space here
+    EXPECT_EQ(Skip_White(f), '\r'); // a carriage return alone ends no line
     EXPECT_EQ(Skip_White_Chars(f), 'X');
     EXPECT_EQ(Skip_White(f), EOF);
+}
+
+// A line that ends with CR LF (a file written on Windows) ends as one with LF alone: the
+// quoted name on the next line is found, as in the same file with LF.
+TEST(LineReaders, SkipWhiteTakesCrLfAsALineEnd) {
+    Stream f("0\r\n\r\n\xAEnachweis.def\xAF\r\n \r\n");
+    int value = -1;
+    ASSERT_EQ(std::fscanf(f, "%d", &value), 1);
+    char buf[256];
+    EXPECT_EQ(Read_Quoted_Token(f, buf), 12);
+    EXPECT_STREQ(buf, "nachweis.def");
+    EXPECT_EQ(Skip_White(f), EOF);
+    Stream g("\r\r\n");
+    EXPECT_EQ(Skip_White(g), '\r');
+    EXPECT_EQ(Skip_White(g), EOF);
 }
 
 TEST(QuotedStrings, TokenSkipsWhiteSpaceAndReadsToTheClosingByte) {

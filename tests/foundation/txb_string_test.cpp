@@ -125,6 +125,12 @@ TEST(TxbString, ABlockInASectionStopsAtItsLineAndSaysWhereItIsDamaged) {
          true, Chunk("Notiz") + Chunk("") + Chunk("nachweis.def")},
         {"chunks on lines that end in CR LF", "TXB103\r\n\xAE" + hundred + "\xAF\r\n\xAE" "abc\xAF \r\n -1\r\n",
          hundred + "abc", false, " \r\n -1\r\n"},
+        // Lines ended with CR LF (a file written on Windows) read as with LF.
+        {"a block on lines ended with CR LF", "\r\nTXB105\r\n\xAE" + hundred + "\xAF\r\n\xAE" "abcde\xAF\r\n -1\r\n",
+         hundred + "abcde", false, "\r\n -1\r\n"},
+        {"an empty block on a line ended with CR LF", " \r\nTXB0\r\nSnow: 0\r\n", "(null)", false, "\r\nSnow: 0\r\n"},
+        {"a short chunk with a carriage return behind it", "TXB9\n\xAENotiz\xAF \r\n" + Chunk("XEINW_GLOBAL"), "(null)",
+         true, "\xAENotiz\xAF \r\n" + Chunk("XEINW_GLOBAL")},
         {"a full chunk, then the short last one", "TXB103\n" + Chunk(hundred) + Chunk("abc") + Chunk("Dach"),
          hundred + "abc", false, "\n" + Chunk("Dach")},
         {"a full chunk, then a short one with text missing", "TXB110\n" + Chunk(hundred) + Chunk("abc") + Chunk("Dach"),

@@ -93,25 +93,37 @@ protected:
         return file;
     }
 
+    // The question on content damaged in the actions' section from the line at the offset:
+    // the line, the section, and the lines a save drops, from there to the next section.
+    static std::vector<std::string> Damage_Question(const std::string& file, const std::string& content,
+                                                    size_t damaged) {
+        const int first = Line_At(content, damaged);
+        const int last = Line_At(content, content.find("\nEINWIRK-ARGS")) - 1;  // before the empty line
+        return {"Die Datei",
+                file,
+                "ist ab Zeile " + std::to_string(first) + " beschädigt; was danach steht, fehlt."_ct,
+                "(Abschnitt EINWIRK-2003)",
+                "Beim Speichern entfallen die Zeilen " + std::to_string(first) + " bis " + std::to_string(last) + ";",
+                "die Kopie Einwirkungen.dat.bak behält sie."_ct,
+                "Trotzdem öffnen?"_ct};
+    }
+
     // The damaged content opened all the same, one action added and the manager left:
-    // the damage is named with its line (the offset lies on it), "<file>.bak" keeps the
-    // content, and the file as written holds the actions' section as the model now
-    // stands, then the content from the damaged line to the next section byte for byte.
-    void Expect_Kept_From_Damaged_Line(const std::string& content, size_t damaged) {
+    // the damage is named with its line (the offset lies on it) and the lines a save
+    // drops, "<file>.bak" keeps the content, and the file as written holds the actions'
+    // section as the model now stands in the place of the section and its damaged rest,
+    // then the next section: no remnant of the damaged section is left to be read as data
+    // at the next opening. The other program's text at the end stays.
+    void Expect_Written_Whole(const std::string& content, size_t damaged) {
         const std::string file = Damaged_File_Saved_With_A_New_Action(content);
-        EXPECT_EQ(Question_Lines(),
-                  (std::vector<std::string>{"Die Datei", file,
-                                            "ist ab Zeile " + std::to_string(Line_At(content, damaged)) +
-                                                " beschädigt; was danach steht, fehlt."_ct,
-                                            "(Abschnitt EINWIRK-2003)", "Trotzdem öffnen?"_ct}));
+        EXPECT_EQ(Question_Lines(), Damage_Question(file, content, damaged));
         EXPECT_EQ(j7test::Read_File(file + ".bak"), content);
-        const size_t line = content.rfind('\n', damaged - 1) + 1;
         const size_t begin = content.find("EINWIRK-2003");
         const std::string section = j7test::Written([](FILE* f) { Write_Einwirk_2003(f); });
-        const std::string expected = content.substr(0, begin) + section.substr(1) +
-                                     content.substr(line, content.find("\nEINWIRK-ARGS") - line);
         const std::string written = j7test::Read_File(file);
-        EXPECT_EQ(written.substr(0, written.find("\nEINWIRK-ARGS")), expected);
+        EXPECT_EQ(written.substr(0, written.find("\nEINWIRK-ARGS")), content.substr(0, begin) + section.substr(1));
+        ASSERT_GE(written.size(), kForeignTail.size());
+        EXPECT_EQ(written.substr(written.size() - kForeignTail.size()), kForeignTail);
         std::remove((file + ".bak").c_str());
     }
 
@@ -137,6 +149,21 @@ protected:
         EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
         EXPECT_EQ(j7test::Read_File(file), expected);
         platform::Clear_Scripted_Answers();
+    }
+
+    // The file opened again and ended without a change: no question, the load cases as
+    // saved, and the file as it was.
+    void Expect_Sound_With_Load_Cases(const std::string& file, int cases) {
+        const std::string written = j7test::Read_File(file);
+        Free_All_Einwirkungen();
+        platform::Clear_Recorded_Calls();
+        Turn([cases] {
+            EXPECT_EQ(Einw_Model.lastfaelle.count, cases);
+            return EINW_MGR_END;
+        });
+        EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+        EXPECT_TRUE(Question_Lines().empty());
+        EXPECT_EQ(j7test::Read_File(file), written);
     }
 
     static std::vector<std::string> Question_Lines() {
@@ -193,17 +220,27 @@ TEST_F(EinwHostFile, DamageIsNamedWithItsLineAndDeclinedLeavesTheFile) {
         EXPECT_EQ(Einw_Host_Run(file.c_str()), 1);
         EXPECT_EQ(j7test::Read_File(file), damaged);
         EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
-        EXPECT_EQ(Question_Lines(),
-                  (std::vector<std::string>{"Die Datei", file,
-                                            "ist ab Zeile " + std::to_string(line) +
-                                                " beschädigt; was danach steht, fehlt."_ct,
-                                            "(Abschnitt EINWIRK-2003)", "Trotzdem öffnen?"_ct}));
+        const std::vector<std::string> asked = Question_Lines();
+        ASSERT_GE(asked.size(), 5u);
+        EXPECT_EQ(asked[2], "ist ab Zeile " + std::to_string(line) + " beschädigt; was danach steht, fehlt."_ct);
+        EXPECT_EQ(asked[3], "(Abschnitt EINWIRK-2003)");
+        // The damaged rest reaches the next section, or the end of the cut file; a file
+        // that ends where more was due has no rest to drop.
+        const size_t args = damaged.find("\nEINWIRK-ARGS");
+        const int last = args == std::string::npos ? Line_At(damaged, damaged.size() - 1) : Line_At(damaged, args) - 1;
+        std::vector<std::string> rest;
+        if (line == last) rest = {"Beim Speichern entfallen die Zeile " + std::to_string(line) + ";"};
+        if (line < last)
+            rest = {"Beim Speichern entfallen die Zeilen " + std::to_string(line) + " bis " + std::to_string(last) + ";"};
+        if (line <= last) rest.push_back("die Kopie Einwirkungen.dat.bak behält sie."_ct);
+        rest.push_back("Trotzdem öffnen?"_ct);
+        EXPECT_EQ(std::vector<std::string>(asked.begin() + 4, asked.end()), rest);
     }
 }
 
 // Opened all the same: the manager shows what was read; a save keeps the file as it was
 // in "<file>.bak" and the other program's text in its place. The section is written
-// anew up to the damaged line; that line and what follows it stay as they were.
+// anew in the place of the section and its damaged rest, which the question named.
 TEST_F(EinwHostFile, DamagedFileOpenedAllTheSameKeepsABackup) {
     int line = 0;
     const std::string damaged = Damages()[0].make(Host_Content(), &line);
@@ -216,19 +253,18 @@ TEST_F(EinwHostFile, DamagedFileOpenedAllTheSameKeepsABackup) {
     });
     Press(EINW_MGR_END);
     EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_EQ(Question_Lines(), Damage_Question(file, damaged, damaged.find("#### M\x81ll")));
     EXPECT_EQ(j7test::Read_File(file + ".bak"), damaged);
     const std::string written = j7test::Read_File(file);
     EXPECT_EQ(written.substr(0, kForeignHead.size()), kForeignHead);
-    // The new section (three actions), then the file from the damaged line to the next section.
-    const size_t rubbish = damaged.find("#### M\x81ll");
-    const std::string kept = damaged.substr(rubbish, damaged.find("\nEINWIRK-ARGS") - rubbish);
-    const size_t at = written.find(kept);
-    ASSERT_NE(at, std::string::npos);
-    const std::string section = written.substr(kForeignHead.size(), at - kForeignHead.size());
+    EXPECT_EQ(written.find("#### M\x81ll"), std::string::npos);
+    const std::string section = written.substr(kForeignHead.size(), written.find("\nEINWIRK-ARGS") - kForeignHead.size());
     EXPECT_EQ(section.rfind("\nEINWIRK-2003 7\n 3 ", 0), 0u);
     EXPECT_NE(section.find("\xAELF 3"), std::string::npos);
     EXPECT_EQ(section.find("\xAELF 4"), std::string::npos);
     EXPECT_NE(written.find("STATIK-ANDERS 1\n 1 2 3\n TXB 0\n\nENDE\n"), std::string::npos);
+    // Opened again: the file is sound, and nothing of the damaged rest is read.
+    Expect_Sound_With_Load_Cases(file, 3);
 }
 
 // The sections are read from memory: where no file of more than a few bytes can be
@@ -268,18 +304,16 @@ TEST_F(EinwHostFile, ASoundFileIsReadWholeWhereNoFileCanBeWritten) {
 }
 
 // A name whose closing byte is missing ends at its line: the other program's line behind
-// the section is not taken into it. The damage is named with the name's line; accepted,
-// the section is written anew up to that line, and the line with all after it (the other
-// program's line among them) stays byte for byte; "<file>.bak" keeps the file.
+// the section is not taken into it. The damage is named with the name's line and the
+// lines a save drops: from there up to the empty line before the other program's line,
+// which stays byte for byte; "<file>.bak" keeps the file.
 TEST_F(EinwHostFile, AnUnclosedNameEndsAtItsLine) {
-    const std::string foreign = "HOLZBAU-DATEN \xAE" "Dach\xAF -1 -1\n";
+    const std::string foreign = "\nHOLZBAU-DATEN \xAE" "Dach\xAF -1 -1";
     std::string content = Host_Content();
     const size_t group = content.find("\xAESchnee\xAF");
     content.replace(group, 8, "\xAEGruppe");
-    content.insert(content.find("\nEINWIRK-ARGS"), "\n" + foreign.substr(0, foreign.size() - 1));
-    const size_t line_start = content.rfind('\n', group) + 1;
-    const std::string kept = content.substr(line_start, content.find("\nEINWIRK-ARGS") - line_start);
-    ASSERT_NE(kept.find(foreign.substr(0, foreign.size() - 1)), std::string::npos);
+    content.insert(content.find("\nEINWIRK-ARGS"), foreign);
+    const size_t empty_line = content.find(foreign);
     const std::string file = dir.file("Einwirkungen.dat");
     for (const int answer : {0, 1}) {
         SCOPED_TRACE(answer);
@@ -296,57 +330,68 @@ TEST_F(EinwHostFile, AnUnclosedNameEndsAtItsLine) {
             Press(EINW_MGR_END);
         }
         EXPECT_EQ(Einw_Host_Run(file.c_str()), answer ? 0 : 1);
+        const int first = Line_At(content, group);
         EXPECT_EQ(Question_Lines(),
                   (std::vector<std::string>{"Die Datei", file,
-                                            "ist ab Zeile " + std::to_string(Line_At(content, group)) +
+                                            "ist ab Zeile " + std::to_string(first) +
                                                 " beschädigt; was danach steht, fehlt."_ct,
-                                            "(Abschnitt EINWIRK-2003)", "Trotzdem öffnen?"_ct}));
+                                            "(Abschnitt EINWIRK-2003)",
+                                            "Beim Speichern entfallen die Zeilen " + std::to_string(first) + " bis " +
+                                                std::to_string(Line_At(content, empty_line) - 1) + ";",
+                                            "die Kopie Einwirkungen.dat.bak behält sie."_ct, "Trotzdem öffnen?"_ct}));
         const std::string written = j7test::Read_File(file);
         if (!answer) {
             EXPECT_EQ(written, content);
             continue;
         }
         EXPECT_EQ(j7test::Read_File(file + ".bak"), content);
-        EXPECT_EQ(written.substr(0, kForeignHead.size()), kForeignHead);
-        const size_t at = written.find(kept);
-        ASSERT_NE(at, std::string::npos);
-        // Right before it, the new section ends with its annotations' end mark.
-        EXPECT_EQ(written.substr(0, at).rfind(" -1\n -1\n"), at - 8);
-        EXPECT_NE(written.find("EINWIRK-2003 7\n 3 "), std::string::npos);
+        // The new section (three actions, group B without name), then the other program's
+        // line and the rest of the file.
+        const size_t begin = content.find("EINWIRK-2003");
+        const std::string section = j7test::Written([](FILE* f) { Write_Einwirk_2003(f); });
+        EXPECT_EQ(section.find("\xAEGruppe"), std::string::npos);
+        EXPECT_NE(section.find("EINWIRK-2003 7\n 3 "), std::string::npos);
+        const std::string expected = content.substr(0, begin) + section.substr(1) + content.substr(empty_line);
+        EXPECT_EQ(written.substr(0, written.find("EINWIRK-ARGS")), expected.substr(0, expected.find("EINWIRK-ARGS")));
+        std::remove((file + ".bak").c_str());
     }
 }
 
-// Two damaged sections: the question names both, in file order, and each is written
-// anew only up to its damaged line; the lines of another program behind each stay.
-TEST_F(EinwHostFile, EachDamagedSectionIsNamedAndKeepsWhatFollowsItsDamage) {
+// Two damaged sections: the question names both, in file order, and the lines a save
+// drops of each (up to the next section, and up to the empty line before the other
+// program's section behind the state); the other program's lines after an empty line
+// stay. Opened again, the file is sound.
+TEST_F(EinwHostFile, EachDamagedSectionIsNamedAndWrittenWhole) {
     std::string content = Host_Content();
     const std::string rubbish_1 = "#### erster Schaden\nFREMD-A 1 2 3\n";
     content.insert(content.find('\n', content.find("\xAELF 3")) + 1, rubbish_1);
-    // The state section's help key loses its closing byte; another program's line follows.
+    // The state section's help key loses its closing byte; a line follows it directly.
     const size_t key = content.find("\xAE", content.find("EINWIRK-STATE"));
     content.replace(content.find('\xAF', key), 1, "");
     const size_t state_end = content.find(kForeignTail);
     content.insert(state_end, "FREMD-B \xAE" "bleibt\xAF\n");
     const size_t damage_1 = content.find(rubbish_1);
     const std::string file = Damaged_File_Saved_With_A_New_Action(content);
+    // Each rest ends before an empty line.
+    const int first_1 = Line_At(content, damage_1), last_1 = Line_At(content, content.find("\nEINWIRK-ARGS")) - 1;
+    const int first_2 = Line_At(content, key), last_2 = Line_At(content, content.find(kForeignTail)) - 1;
     EXPECT_EQ(Question_Lines(),
               (std::vector<std::string>{"Die Datei", file,
-                                        "ist ab Zeile " + std::to_string(Line_At(content, damage_1)) +
+                                        "ist ab Zeile " + std::to_string(first_1) +
                                             " beschädigt; was danach steht, fehlt."_ct,
                                         "(Abschnitt EINWIRK-2003)",
-                                        "ebenso ab Zeile " + std::to_string(Line_At(content, key)) +
-                                            " (Abschnitt EINWIRK-STATE)",
-                                        "Trotzdem öffnen?"_ct}));
+                                        "ebenso ab Zeile " + std::to_string(first_2) + " (Abschnitt EINWIRK-STATE)",
+                                        "Beim Speichern entfallen die Zeilen " + std::to_string(first_1) + " bis " +
+                                            std::to_string(last_1) + " und " + std::to_string(first_2) + " bis " +
+                                            std::to_string(last_2) + ";",
+                                        "die Kopie Einwirkungen.dat.bak behält sie."_ct, "Trotzdem öffnen?"_ct}));
     EXPECT_EQ(j7test::Read_File(file + ".bak"), content);
     const std::string written = j7test::Read_File(file);
-    // From each damaged line to the next section, the bytes as they were.
-    const std::string kept_1 = content.substr(damage_1, content.find("\nEINWIRK-ARGS") - damage_1);
-    const size_t key_line = content.rfind('\n', key) + 1;
-    const std::string kept_2 = content.substr(key_line);
-    EXPECT_NE(written.find(kept_1), std::string::npos);
-    ASSERT_GE(written.size(), kept_2.size());
-    EXPECT_EQ(written.substr(written.size() - kept_2.size()), kept_2);
     EXPECT_EQ(written.substr(0, kForeignHead.size()), kForeignHead);
+    EXPECT_EQ(written.find("FREMD-"), std::string::npos);
+    ASSERT_GE(written.size(), kForeignTail.size());
+    EXPECT_EQ(written.substr(written.size() - kForeignTail.size()), kForeignTail);
+    Expect_Sound_With_Load_Cases(file, 3);
 }
 
 // Sections of other programs and the verifications (whose settings name a type file
@@ -847,17 +892,16 @@ TEST_F(EinwHostFile, ANameNeverRunsOverTwoLines) {
     EXPECT_EQ(second.find("EINWIRK-ARGS", args + 2), std::string::npos);
 }
 
-// An annotation whose quote is left open ends at its line, as a name does: the other
-// program's lines behind the section are not taken into its text (a save wrote the
-// section anew without them, with no question and no "<file>.bak"). The damage is named
-// with the annotation's line; the action keeps no text, and that line with all after it
-// stays byte for byte.
+// An annotation whose quote is left open ends at its line, as a name does: the lines
+// behind it are not taken into its text (a save wrote the section anew without them,
+// with no question and no "<file>.bak"). The damage is named with the annotation's line,
+// and so are the lines a save drops with it; the action keeps no text.
 TEST_F(EinwHostFile, AnAnnotationWithItsQuoteLeftOpenEndsAtItsLine) {
     std::string content = Host_Content();
     const size_t args = content.find("\nEINWIRK-ARGS");
     ASSERT_EQ(content.compare(args - 8, 8, " -1\n -1\n"), 0);  // group names' and annotations' end marks
     content.replace(args - 4, 4, " 1 1 TXB5\xAENotiz\nHOLZBAU-DATEN \xAE" "Dach\xAF -1 -1\n  2 4 6\n");
-    ASSERT_NO_FATAL_FAILURE(Expect_Kept_From_Damaged_Line(content, args - 4));
+    ASSERT_NO_FATAL_FAILURE(Expect_Written_Whole(content, args - 4));
     EXPECT_EQ(Einw_Model.einwirkungen.first->next->annotation, nullptr);
 }
 
@@ -865,39 +909,39 @@ TEST_F(EinwHostFile, AnAnnotationWithItsQuoteLeftOpenEndsAtItsLine) {
 // chunk 100 bytes, the last one the rest, so this line is none of the block's but
 // whatever followed where its chunks were lost, and the line after it is another
 // program's, even when it holds one quoted token (it was read as the text's rest,
-// "NotizDach", and a save wrote it into the annotation and lost the line). The damage is
-// named with the short chunk's line; the action keeps no text, and that line with all
-// after it stays byte for byte.
+// "NotizDach", and a save wrote it into the annotation and lost the line without a
+// word). The damage is named with the short chunk's line, and the lines a save drops;
+// the action keeps no text.
 TEST_F(EinwHostFile, AnAnnotationShorterThanItsLengthNeverTakesTheNextLine) {
     std::string content = Host_Content();
     const size_t args = content.find("\nEINWIRK-ARGS");
     ASSERT_EQ(content.compare(args - 8, 8, " -1\n -1\n"), 0);
     content.replace(args - 4, 4, " 1 1 TXB9\n\xAENotiz\xAF\n\xAE" "Dach\xAF\n -1\n");
-    ASSERT_NO_FATAL_FAILURE(Expect_Kept_From_Damaged_Line(content, content.find("\xAE" "Notiz")));
+    ASSERT_NO_FATAL_FAILURE(Expect_Written_Whole(content, content.find("\xAE" "Notiz")));
     EXPECT_EQ(Einw_Model.einwirkungen.first->next->annotation, nullptr);
 }
 
 // An annotation whose last whole chunk holds exactly 100 bytes, the rest lost: the next
 // line holds one token of another program's section, which is shorter than the rest (it
 // was taken for the rest, and the annotation's damage named on the line after it). The
-// damage is named with that line; the action keeps its 100 bytes, and the other
-// program's line with all after it stays byte for byte.
+// damage is named with that line, and the lines a save drops; the action keeps its 100
+// bytes.
 TEST_F(EinwHostFile, AnAnnotationWhoseLastWholeChunkIsFullNeverTakesTheNextLine) {
     std::string content = Host_Content();
     const size_t args = content.find("\nEINWIRK-ARGS");
     ASSERT_EQ(content.compare(args - 8, 8, " -1\n -1\n"), 0);
     const std::string hundred(100, 'n');
     content.replace(args - 4, 4, " 1 1 TXB150\n\xAE" + hundred + "\xAF\n\xAEXEINW_GLOBAL\xAF\n -1\n");
-    ASSERT_NO_FATAL_FAILURE(Expect_Kept_From_Damaged_Line(content, content.find("\xAEXEINW_GLOBAL")));
+    ASSERT_NO_FATAL_FAILURE(Expect_Written_Whole(content, content.find("\xAEXEINW_GLOBAL")));
     ASSERT_NE(Einw_Model.einwirkungen.first->next->annotation, nullptr);
     EXPECT_EQ(std::string(Einw_Model.einwirkungen.first->next->annotation), hundred);
 }
 
 // A NUL byte in a line ends neither the line nor the reading: the keyword line with a
-// NUL byte is one line, and the other program's line behind it is read as what it is
-// (it was taken for the keyword line's rest and skipped: the damage was named a line
-// further down, and that line went from the written file). In a name a NUL byte is
-// damage on the name's line (the name ended there, and a save lost what followed it).
+// NUL byte is one line, and the line behind it is read as what it is (it was taken for
+// the keyword line's rest and skipped: the damage was named a line further down, and
+// that line went from the written file without a word). In a name a NUL byte is damage
+// on the name's line (the name ended there, and a save lost what followed it).
 TEST_F(EinwHostFile, ANulByteInALineNeverTakesTheNextLine) {
     const std::string sound = Host_Content();
     {
@@ -905,7 +949,7 @@ TEST_F(EinwHostFile, ANulByteInALineNeverTakesTheNextLine) {
         std::string content = sound;
         const size_t keyword_end = content.find('\n', content.find("EINWIRK-2003"));
         content.replace(keyword_end, 1, std::string("\0 x\nFREMD-1 a\nFREMD-2 b\n", 24));
-        ASSERT_NO_FATAL_FAILURE(Expect_Kept_From_Damaged_Line(content, content.find("FREMD-1")));
+        ASSERT_NO_FATAL_FAILURE(Expect_Written_Whole(content, content.find("FREMD-1")));
         EXPECT_EQ(Einw_Model.einwirkungen.count, 1);  // the one added: nothing was read
     }
     {
@@ -913,7 +957,7 @@ TEST_F(EinwHostFile, ANulByteInALineNeverTakesTheNextLine) {
         std::string content = sound;
         const size_t name = content.find("\xAELF 3");
         content.replace(name + 3, 1, std::string("\0", 1));
-        ASSERT_NO_FATAL_FAILURE(Expect_Kept_From_Damaged_Line(content, name + 3));
+        ASSERT_NO_FATAL_FAILURE(Expect_Written_Whole(content, name + 3));
         EXPECT_EQ(Einw_Model.lastfaelle.count, 2);
     }
 }

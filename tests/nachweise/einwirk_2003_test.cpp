@@ -197,6 +197,62 @@ TEST_F(Einwirk2003, SameBytesUnderAGermanLocale) {
 
 // ---- older versions ----
 
+// The sample's actions (data/sample/Einwirkungen.dat) in the layouts of the versions
+// without load-duration classes: they read with the classes their kinds and categories
+// give and the automatic class on, as the sample itself holds them, so that the first
+// save writes the sample's action lines. By the table of the automatic class: permanent
+// (kind 1) "ständig"; imposed load in residential areas (kind 2, category 1) "mittel";
+// snow (category 7) below 1000 m "kurz"; wind (category 8) "kurz".
+TEST_F(Einwirk2003, VersionsWithoutLoadDurationClassesTakeThoseOfTheCategories) {
+    const std::string sample = j7test::Read_File(J7_SOURCE_DIR "/data/sample/Einwirkungen.dat");
+    const size_t first = sample.find(" 1 1 1 11");
+    const std::string sample_actions = sample.substr(first, sample.find(" -1\n") - first);
+    const std::string names[] = {Q("«Eigengewicht»"), Q("«Nutzlast Wohnen»"), Q("«Schnee»"), Q("«Wind»")};
+    // id, number, kind, category[, fatigue], tree state and the name of each action.
+    auto actions = [&](bool fatigue) {
+        const char* heads[] = {" 1 1 1 11", " 2 2 2 1", " 3 3 2 7", " 4 4 2 8"};
+        std::string out;
+        for (int i = 0; i < 4; ++i) out += std::string(heads[i]) + (fatigue ? " 1" : "") + " 0 " + names[i] + "\n";
+        return out + " -1\n";
+    };
+    const std::string rest = Q(" -1\n 1 1 1 1 0 0 «LF»\n -1\n -1\n -1\n");
+    struct Case {
+        const char* name;
+        std::string file;
+        int fatigue;  // the versions before 4 have none
+    };
+    const Case cases[] = {
+        {"version 4", "\nEINWIRK-2003 4\n 4 4 1 1 0 0 0 0\n" + actions(true) + rest, 1},
+        {"version 3", "\nEINWIRK-2003 3\n 4 4 1 1 0 0 0 0\n" + actions(false) + rest, 0},
+        {"version 2", "\nEINWIRK-2003 2\n 4 4 1 1 0 0 0\n" + actions(false) + rest, 0},
+        {"version 1", "\nEINWIRK-2001\n 4 4 1 1 0 0\n" + actions(false) + Q(" 1 1 1 1 0 «LF»\n -1\n -1\n -1\n"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Read(c.file);
+        std::vector<int> kled, kled_auto;
+        for (const EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next) {
+            kled.push_back(e->kled);
+            kled_auto.push_back(e->kled_auto);
+        }
+        EXPECT_EQ(kled, (std::vector<int>{EINW_KLED_STAENDIG, EINW_KLED_MITTEL, EINW_KLED_KURZ, EINW_KLED_KURZ}));
+        EXPECT_EQ(kled_auto, (std::vector<int>{1, 1, 1, 1}));
+        // Written: id, number, kind, category, fatigue, class, automatic, tree state; with
+        // the fatigue flag of version 4 the sample's own lines.
+        const std::string f = std::to_string(c.fatigue);
+        const std::string expected = " 1 1 1 11 " + f + " 0 1 0 " + Q("«" + Pad("Eigengewicht", 24) + "»\n") +
+                                     " 2 2 2 1 " + f + " 2 1 0 " + Q("«" + Pad("Nutzlast Wohnen", 24) + "»\n") +
+                                     " 3 3 2 7 " + f + " 3 1 0 " + Q("«" + Pad("Schnee", 24) + "»\n") +
+                                     " 4 4 2 8 " + f + " 3 1 0 " + Q("«" + Pad("Wind", 24) + "»\n");
+        if (c.fatigue) {
+            EXPECT_EQ(expected, sample_actions);
+        }
+        const std::string written = Section();
+        const size_t from = written.find(" 1 1 1 11");
+        EXPECT_EQ(written.substr(from, written.find(" -1\n") - from), expected);
+    }
+}
+
 struct Version_Case {
     const char* name;
     std::string file;
@@ -212,12 +268,12 @@ TEST_F(Einwirk2003, OlderVersionsTakeTheDefaultsOfTheFieldsTheyLack) {
                         " 1 1 1 0 2 «Eigengewicht»\n 2 2 2 1 0 «Nutzlast»\n 3 3 2 8 0 «Wind»\n -1\n"
                         " 4 1 1 1 0 «LF1»\n 5 2 2 2 2 «LF2»\n -1\n"
                         " 4 1 1 0 1 0 0.000000 0.000000 «Imp»\n -1\n -1\n"),
-         0, {0, 0, 0}, {0, 2, 2}, {0, 0, 0}, 0, false},
+         0, {0, 0, 0}, {EINW_KLED_STAENDIG, EINW_KLED_MITTEL, EINW_KLED_KURZ}, {1, 1, 1}, 0, false},
         {"version 3", Q("\nEINWIRK-2003 3\n 2 2 1 1 0 0 1 4\n"
                         " 1 1 1 0 2 «G»\n 2 2 2 7 0 «S»\n -1\n"
                         " 1 0 0 0 0 1 2 «Ordner»\n -1\n"
                         " 1 1 2 3 1 1 «L»\n -1\n -1\n -1\n"),
-         4, {0, 0}, {0, 2}, {0, 0}, 1, true},
+         4, {0, 0}, {EINW_KLED_STAENDIG, EINW_KLED_KURZ}, {1, 1}, 1, true},
         {"version 5", Q("\nEINWIRK-2003 5\n 2 2 1 1 0 0 0 1\n"
                         " 1 1 1 0 1 0 2 «G»\n 2 2 2 7 1 4 0 «S»\n -1\n -1\n"
                         " 1 1 1 1 0 0 «L»\n -1\n -1\n -1\n"),
@@ -351,6 +407,11 @@ TEST_F(Einwirk2003, ImperfectionRows) {
         // The stated count only bounds the rows; it never sizes an allocation.
         {"stated 2147483647", Q(" 1 1 1 2147483647 1 0 0.0 0.0 «I»\n     4 1.0\n     ?\n"), 1, {4}, false},
         {"negative count", Q(" 1 1 1 -1 1 0 0.0 0.0 «I»\n -1\n 0 «A»\n -1\n"), 0, {}, false},
+        // The imperfection keeps the rows before a row it cannot take, and the reading
+        // ends there (it read on, and took the next imperfection after the damage).
+        {"a row not finite before the next imperfection",
+         Q(" 1 1 1 2 1 0 0.0 0.0 «I»\n     1 1.0\n     2 nan\n 2 2 1 0 1 0 0.0 0.0 «J»\n -1\n 0 «A»\n -1\n"), 1,
+         {1}, false},
         {"complete", Q(" 1 1 1 1 1 0 0.0 0.0 «I»\n     7 1.5\n 2 2 1 0 1 0 0.0 0.0 «J»\n -1\n 0 «A»\n -1\n"),
          2, {7}, true},
     };
@@ -407,6 +468,17 @@ TEST_F(Einwirk2003, ReadingStopsAtTheFirstBadLineAndKeepsWhatItRead) {
         {"bad folder line",
          Q("\nEINWIRK-2003 7\n 0 0 1 1 0 0 2 0\n -1\n 0 0 0 0 0 -1 0 «F»\n 0 0 ? «G»\n -1\n 1 1 1 1 -1 1 «L»\n -1\n"),
          0, 1, 0},
+        // A damaged line is the end of the reading, even where an end mark follows it:
+        // what comes after it is not taken (it was, and the section written anew up to the
+        // damaged line was followed by the damaged line and all it had read again).
+        {"an action name left open before the end mark",
+         Q("\nEINWIRK-2003 7\n 2 2 1 1 0 0 0 0\n 1 1 1 0 1 0 1 0 «A»\n 2 2 2 1 1 0 1 0 «B\n -1\n -1\n"
+           " 1 1 1 1 0 0 «L»\n -1\n -1\n -1\n -1\n"),
+         1, 0, 0},
+        {"a folder name left open before the end mark",
+         Q("\nEINWIRK-2003 7\n 1 1 1 1 0 0 1 0\n 1 1 1 0 1 0 1 0 «A»\n -1\n 0 0 0 0 0 0 0 «F\n -1\n"
+           " 1 1 1 1 0 0 «L»\n -1\n -1\n -1\n -1\n"),
+         1, 0, 0},
         {"annotation of an object that is not there",
          Q("\nEINWIRK-2003 7\n 1 1 0 0 0 0 0 0\n 1 1 1 0 1 0 1 0 «A»\n -1\n -1\n -1\n -1\n -1\n"
            " 1 5 TXB1\n«x»\n -1\n"),

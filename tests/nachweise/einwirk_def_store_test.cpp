@@ -13,6 +13,8 @@
 #include "einw_lookup.h"
 #include "einw_model_fixture.h"
 #include "einwirk_def_store.h"
+#include "line_ends.h"
+#include "counted_alloc.h"
 #include "section_files.h"
 #include "test_support.h"
 
@@ -322,6 +324,37 @@ TEST_F(EinwirkDefStore, LoadingClearsTheGroupNamesOfTheModelBefore) {
     EXPECT_STREQ(Get_Altgroup_Text(2), "");
     ASSERT_EQ(Einwirk_Def_Load(1), 1);
     for (int g = 0; g < EINW_GROUP_COUNT; ++g) EXPECT_STREQ(Get_Altgroup_Text(g), "") << g;
+}
+
+// A store written on Windows (every line ended with CR LF): a definition with group
+// names and annotations loads as from the same store with LF, a new one is appended
+// with CR LF, and a rename that moves the entries behind it keeps their bytes.
+TEST_F(EinwirkDefStore, AStoreWithCrLfLoadsAsWithLfAndTakesNewEntriesWithCrLf) {
+    Model("Eigengewicht");
+    Set_Altgroup_Text(1, "Nutzlasten");
+    Einw_Model.einwirkungen.first->annotation = Dbg_Strdup(__FILE__, __LINE__, "test", "zwei\nZeilen");
+    Einw_Model.lastfaelle.first->annotation = Dbg_Strdup(__FILE__, __LINE__, "test", std::string(130, 'a').c_str());
+    const std::string body = Body();
+    const std::string lf_store = Header(0, 7, "Halle") + body;
+    const std::string crlf_store = With_Line_End(lf_store, LINE_END::crlf);
+    Free_All_Einwirkungen();
+    Set_Altgroup_Text(1, "");
+    for (const std::string& store : {lf_store, crlf_store}) {
+        SCOPED_TRACE(store == lf_store ? "LF" : "CR LF");
+        Free_All_Einwirkungen();
+        Put_Store(store);
+        ASSERT_EQ(Read_Einwirk_Def_Index(), 1);
+        EXPECT_EQ(std::string(Get_Einw_Def_Entry(0)->name), "Halle" + std::string(23, ' '));
+        ASSERT_EQ(Einwirk_Def_Load(0), 1);
+        EXPECT_EQ(Body(), body);
+    }
+    Model("Wind");
+    const std::string wind = Body();
+    ASSERT_EQ(Einwirk_Def_Save("Wind"), 1);
+    EXPECT_EQ(Store(), crlf_store + With_Line_End(Header(1, 7, "Wind") + wind, LINE_END::crlf));
+    ASSERT_EQ(Einwirk_Def_Rename(0, "Halle mit einem sehr langen Namen"), 1);
+    EXPECT_EQ(Lf_Lines(Store()), Header(0, 7, "Halle mit einem sehr langen ") + body + Header(1, 7, "Wind") + wind);
+    EXPECT_EQ(With_Line_End(Lf_Lines(Store()), LINE_END::crlf), Store());
 }
 
 // Runs the body with the process's file size limited to limit bytes (writes beyond it

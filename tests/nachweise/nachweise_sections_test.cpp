@@ -388,8 +388,9 @@ TEST_F(NachweiseSections, ReadingStopsAtTheFirstBadLine) {
         // The byte where the name should begin is used up; the settings follow.
         {"name missing", " 2 500 1 0 0 0 0 0 0 X\n", 1, 0, true},
         {"negative rule count", Q(" 2 500 1 -1 0 0 0 0 0 «V»\n     0\n     0\n     0\n     0\n"), 1, 0, false},
-        {"negative object count", Q(" 2 500 1 0 0 0 2 0 0 «V»\n    -2 1 2\n"), 2, 0, false},
-        {"object list cut short", Q(" 2 500 1 0 0 0 2 0 0 «V»\n     3 1 2\n«x»"), 2, 0, false},
+        // A verification without its objects is not taken.
+        {"negative object count", Q(" 2 500 1 0 0 0 2 0 0 «V»\n    -2 1 2\n"), 1, 0, false},
+        {"object list cut short", Q(" 2 500 1 0 0 0 2 0 0 «V»\n     3 1 2\n«x»"), 1, 0, false},
         {"negative row count", Q(" 2 500 1 2 0 0 0 0 0 «V»\n     0\n     0\n     0\n     0\n"
                                  "     1 0 2 2 2 0 0 1 1 1 1 0 0 «R1»\n     2 -1 2 2 2 0 0 1 1 1 1 0 0 «R2»\n"),
          2, 1, false},
@@ -415,6 +416,44 @@ TEST_F(NachweiseSections, ReadingStopsAtTheFirstBadLine) {
         EXPECT_EQ(Nchw_Liste.last->n_lkomgen, 0);
         EXPECT_EQ(Nchw_Liste.last->lkomgen_first, nullptr);
         EXPECT_EQ(Nchw_Globals.auto_extr, c.settings_read ? 6 : 0);
+    }
+}
+
+// Where an item is not read whole the damage is noted where the item begins, so that the
+// line named is the first of what the model lacks: a rule, collective or generation rule
+// with a damaged row or factor block from its head line, a verification whose objects
+// or options cannot be read from its own line (neither is taken).
+TEST_F(NachweiseSections, DamageIsNotedWhereTheItemNotTakenBegins) {
+    const std::string ok = Q(" 1 500 1 0 0 0 0 0 0 «erster»\n     0\n     0\n     0\n     0\nTXB0\n");
+    const std::string lists = "     0\n     0\n     0\n     0\n";
+    struct Case {
+        const char* name;
+        std::string head;  // the second verification up to the item not taken
+        std::string item;  // the item, damaged
+    };
+    const Case cases[] = {
+        {"a rule's third row", Q(" 2 500 1 1 0 0 0 0 0 «V»\n") + lists,
+         Q("     1 3 2 2 2 0 0 1 1 1 1 0 0 «R»\n          1 1.0 1.0 1.35 1.0\n          2 1.0 0.7 1.5 0.0\n"
+           "          3 1.0 x 1.5 0.0\n")},
+        {"a collective's row factor below zero", Q(" 2 500 1 0 1 0 0 0 0 «V»\n") + lists,
+         Q("     1 2 2 2 0 0 1 1 1 1 0 0 «K»\n          1 0 1.0 1.35\n          2 0 -0.7 1.5\n")},
+        {"a generation rule's factor block", Q(" 2 500 1 0 0 1 0 0 0 «V»\n") + lists,
+         Q("     1 5 1 1 0 0 0 0 1 1 0 «G»\n          2 1 1 0\n-1 0 1 0 0\n")},
+        {"a verification's object list", "", Q(" 2 500 1 0 0 0 2 0 0 «V»\n     3 1 2\n     x\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = "\nNACHWEISE-2003 2\n5\n" + ok + c.head;
+        Clear_Section_Fault();
+        Read(before + c.item + "TXB0\nrest: 6 0\n");
+        // At the item's first number, on its head line.
+        EXPECT_EQ(Section_Fault_Offset(), static_cast<long>(before.size() + c.item.find_first_not_of(' ')));
+        const int kept = c.head.empty() ? 1 : 2;
+        ASSERT_EQ(Count_Nachweise(), kept);
+        EXPECT_EQ(Nchw_Liste.last->n_extr + Nchw_Liste.last->n_lkom + Nchw_Liste.last->n_lkomgen, 0);
+        EXPECT_EQ(Nchw_Liste.last->extr_first, nullptr);
+        EXPECT_EQ(Nchw_Liste.last->lkom_first, nullptr);
+        EXPECT_EQ(Nchw_Liste.last->lkomgen_first, nullptr);
     }
 }
 

@@ -201,12 +201,12 @@ TEST_F(NchwHostFile, OwnSectionsChangedElsewhereAreReplacedOnlyWhenTheUserSaysSo
     EXPECT_EQ(written.find("Anderswo"), std::string::npos);
 }
 
-// A verification's comment whose quote is left open ends at its line: it took the other
-// program's line behind it and the general settings for its text, and the damage was
-// named at the section's end, where a save wrote the section anew over all of them. The
-// damage is named with the comment's line; accepted, the verification keeps no comment,
-// the section is written anew up to that line, and the line with all after it stays
-// byte for byte.
+// A verification's comment whose quote is left open ends at its line: it took the line
+// behind it and the general settings for its text, and the damage was named at the
+// section's end, where a save wrote the section anew over all of them. The damage is
+// named with the comment's line, and so are the lines a save drops (up to the next
+// section); accepted, the verification keeps no comment, and the section is written
+// anew in the place of those lines; "<file>.bak" keeps them.
 TEST_F(NchwHostFile, ACommentWithItsQuoteLeftOpenEndsAtItsLine) {
     std::string content = kForeignHead + sound + kForeignTail;
     const size_t section = content.find("NACHWEISE-2003");
@@ -219,17 +219,21 @@ TEST_F(NchwHostFile, ACommentWithItsQuoteLeftOpenEndsAtItsLine) {
     EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
     const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0].args, (std::vector<std::string>{"0", "Die Datei", file,
-                                                           "ist ab Zeile " + std::to_string(Line_At(content, damaged)) +
-                                                               " beschädigt; was danach steht, fehlt."_ct,
-                                                           "(Abschnitt NACHWEISE-2003)", "Trotzdem öffnen?"_ct}));
+    const size_t args = content.find("\nNACHWEISE-ARGS");
+    EXPECT_EQ(questions[0].args,
+              (std::vector<std::string>{"0", "Die Datei", file,
+                                        "ist ab Zeile " + std::to_string(Line_At(content, damaged)) +
+                                            " beschädigt; was danach steht, fehlt."_ct,
+                                        "(Abschnitt NACHWEISE-2003)",
+                                        "Beim Speichern entfallen die Zeilen " + std::to_string(Line_At(content, damaged)) +
+                                            " bis " + std::to_string(Line_At(content, args) - 1) + ";",
+                                        "die Kopie Einwirkungen.dat.bak behält sie."_ct, "Trotzdem öffnen?"_ct}));
     EXPECT_EQ(j7test::Read_File(file + ".bak"), content);
     const std::string written = j7test::Read_File(file);
     const std::string now = nchwtest::Written([](FILE* f) { Write_Nachweise_2003_As_They_Stand(f); });
     ASSERT_NE(now.find("\xAETragwerk"), std::string::npos);
-    const std::string expected = content.substr(0, section) + now.substr(1) +
-                                 content.substr(damaged, content.find("\nNACHWEISE-ARGS") - damaged);
-    EXPECT_EQ(written.substr(0, written.find("\nNACHWEISE-ARGS")), expected);
+    EXPECT_EQ(written.substr(0, written.find("\nNACHWEISE-ARGS")), content.substr(0, section) + now.substr(1));
+    EXPECT_EQ(written.find("FREMD-ZEILE"), std::string::npos);
     ASSERT_GE(written.size(), kForeignTail.size());
     EXPECT_EQ(written.substr(written.size() - kForeignTail.size()), kForeignTail);
 }
@@ -273,22 +277,24 @@ TEST_F(NchwHostFile, AnOwnSectionCutAfterOpeningIsNamedAndLeavesNoRemnant) {
 }
 
 // Factors that no rule can take (not finite, below zero) and a line of rubbish are read
-// errors named with their line; declined, the file stays byte for byte and nothing is
-// generated or written.
+// errors named with the line from which the model lacks what the file holds (a rule
+// with a damaged row is not taken: from its head line on); declined, the file stays
+// byte for byte and nothing is generated or written.
 TEST_F(NchwHostFile, DamageAndBadFactorsAreReadErrors) {
     struct Bad {
         const char* what;
         const char* line_start;  // the line to spoil (its first occurrence)
         int token;               // the blank-separated token of it to replace
         const char* by;
+        int lines_above;         // where the item not taken begins, above the spoilt line
     };
     const Bad table[] = {
-        {"psi of an extremisation row not a number", "          1 ", 1, "nan"},
-        {"gamma of an extremisation row below zero", "          1 ", 3, "-1.350000"},
-        {"gamma_M infinite", "Holz:", 5, "inf"},
-        {"gamma_c not a number", "Para:", 3, "nan"},
-        {"a deflection limit below zero", "more:", 2, "-300"},
-        {"rubbish for the snow switch", "Snow:", 1, "#"},
+        {"psi of an extremisation row not a number", "          1 ", 1, "nan", 1},
+        {"gamma of an extremisation row below zero", "          1 ", 3, "-1.350000", 1},
+        {"gamma_M infinite", "Holz:", 5, "inf", 0},
+        {"gamma_c not a number", "Para:", 3, "nan", 0},
+        {"a deflection limit below zero", "more:", 2, "-300", 0},
+        {"rubbish for the snow switch", "Snow:", 1, "#", 0},
     };
     for (const Bad& b : table) {
         SCOPED_TRACE(b.what);
@@ -316,7 +322,7 @@ TEST_F(NchwHostFile, DamageAndBadFactorsAreReadErrors) {
         const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
         ASSERT_EQ(questions.size(), 1u);
         ASSERT_GE(questions[0].args.size(), 5u);
-        EXPECT_EQ(questions[0].args[3], "ist ab Zeile " + std::to_string(Line_At(content, at)) +
+        EXPECT_EQ(questions[0].args[3], "ist ab Zeile " + std::to_string(Line_At(content, at) - b.lines_above) +
                                             " beschädigt; was danach steht, fehlt."_ct);
         EXPECT_EQ(questions[0].args[4], "(Abschnitt NACHWEISE-2003)");
     }

@@ -5,6 +5,7 @@
 
 #include "einw_model_fixture.h"
 #include "einwirk_2003.h"
+#include "line_ends.h"
 #include "lkomgen_fresh.h"
 #include "nachweise_2003.h"
 #include "nchw_probe.h"
@@ -158,6 +159,19 @@ TEST_F(NchwProbe, ExportOfATimberHostFile) {
     j7test::Expect_Golden_File(out, J7_TEST_DATA_DIR "/nchw_probe_holz_export.out");
     EXPECT_EQ(out.rfind("model: 3 actions, 0 folders, 3 load cases, 0 imperfections, 3 verifications\n\n#NACHWEISE\n", 0),
               0u);
+}
+
+// The same file with every line ended with CR LF (as written on Windows) gives the
+// same output.
+TEST_F(NchwProbe, SampleFileWithCrLf) {
+    j7test::TempDir dir;
+    const std::string crlf = dir.file("host.txt");
+    ASSERT_TRUE(j7test::Write_File(
+        crlf, With_Line_End(j7test::Read_File(J7_TEST_DATA_DIR "/nchw_probe_host.txt"), LINE_END::crlf)));
+    int status = -1;
+    const std::string out = Run(crlf, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, j7test::Read_File(J7_TEST_DATA_DIR "/nchw_probe_host.out"));
 }
 
 TEST_F(NchwProbe, Failures) {

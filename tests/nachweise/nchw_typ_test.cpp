@@ -9,6 +9,7 @@
 #include "counted_alloc.h"
 #include "nchw_fresh.h"
 #include "nchw_typ.h"
+#include "line_ends.h"
 #include "nchw_typ_tree.h"
 #include "ps_lists.h"
 #include "screen_text.h"
@@ -140,6 +141,45 @@ TEST_F(NchwTyp, ShippedFileReadsWithoutAMessage) {
         for (const NCHW_TYP_NODE* c = n->child; c; c = c->next) open.push_back(c);
     }
     EXPECT_EQ(type_nodes, 17) << "every type once in the tree";
+}
+
+// What the types and the tree hold, as text: each type's numbers, names, buttons and
+// object kinds, then the tree's labels depth first.
+std::string Types_Text() {
+    std::string out;
+    for (const NCHW_TYP* t = Nchw_Typen.first; t; t = t->next) {
+        out += std::to_string(t->id) + " " + t->name + "|" + t->text + "|" + t->short_name + " " +
+               std::to_string(t->color[0] + 256 * t->color[1]) + " " + std::to_string(t->char_factor) + "\n";
+        for (int i = 0; i < t->n_buttons; ++i) {
+            const NCHW_PROPS_BUTTON& b = t->buttons[i];
+            out += "  " + std::to_string(b.id) + " " + std::to_string(b.element) + " " + std::to_string(b.preset) + " " +
+                   std::to_string(b.dep_option) + " " + std::to_string(b.height) + " " + b.text + "\n";
+        }
+        for (int k = 0; k < t->n_object_kinds; ++k) out += "  kind " + std::string(t->object_kind_name[k]) + "\n";
+    }
+    std::vector<const NCHW_TYP_NODE*> open{Nchw_Typ_Tree_Root()};
+    while (!open.empty() && open.back()) {
+        const NCHW_TYP_NODE* n = open.back();
+        open.pop_back();
+        out += std::string(n->label) + " " + std::to_string(n->id) + " " + std::to_string(n->text_color) + "\n";
+        for (const NCHW_TYP_NODE* c = n->child; c; c = c->next) open.push_back(c);
+    }
+    return out;
+}
+
+// A type file written on Windows (every line ended with CR LF) gives the types and the
+// tree of the same file with LF, without a message.
+TEST_F(NchwTyp, TheShippedFileWithCrLfReadsAsWithLf) {
+    const std::string lf = j7test::Read_File(J7_SOURCE_DIR "/data/private/nachweis.def");
+    ASSERT_EQ(lf.find('\r'), std::string::npos);
+    EXPECT_EQ(Read(lf), "");
+    const std::string from_lf = Types_Text();
+    ASSERT_EQ(Nchw_Typen.count, 17);
+    Free_Nachweis_Data();
+    Free_Nachweis_Typ_Tree();
+    EXPECT_EQ(Read(With_Line_End(lf, LINE_END::crlf)), "");
+    EXPECT_EQ(Types_Text(), from_lf);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Draw_Message").empty());
 }
 
 // ---- button lines ----

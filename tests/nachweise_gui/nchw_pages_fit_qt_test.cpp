@@ -176,6 +176,14 @@ TEST_F(NchwPagesFit, CollectivePageFits) {
     ASSERT_NE(k->rows, nullptr);
     for (int i = 0; i < k->n_rows; ++i) k->rows[i] = NCHW_LKOM_ROW{i + 1, 0, 0.7, 1.5, 1.05};
     ++v->n_lkom;
+    // The load cases the rows name (a row naming none is told when the manager opens).
+    for (int n = 2; n <= k->n_rows; ++n) {
+        EINW_LASTFALL* lf = New_Lastfall();
+        lf->number = n;
+        lf->action = Einw_Model.einwirkungen.first;
+        lf->type = 1;
+        Copy_String_Bounded(lf->name, ("Lastfall " + std::to_string(n)).c_str(), sizeof lf->name);
+    }
     std::vector<std::string> found = Misfits_Of_Row(2, {kTypeLine}, NCHW_LKOM_PAGE_X2);
     // The "×" and "=" the page draws between the table's columns on every row lie under
     // the table's window, which covers them (the picture beside the name field says
