@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     Startup_Build_File_Names();
     Startup_Init_Help();
 
+    Startup_Without_OpenGL();
     QApplication app(argc, argv);
     Startup_Set_Application(app);
     Platform_Window_Install();

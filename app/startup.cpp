@@ -108,6 +108,10 @@ void Startup_Build_File_Names() {
 
 void Startup_Init_Help() { Init_Helpview(CurOb_Privat_Datapath(), "J7_FRAM47.HLP"); }
 
+void Startup_Without_OpenGL() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 void Startup_Set_Application(QCoreApplication& app) {
     app.setApplicationName(QStringLiteral("J7-ZEPT"));
     app.setApplicationVersion(QStringLiteral("4.0"));

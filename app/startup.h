@@ -42,6 +42,11 @@ void Startup_Read_Title();
 void Startup_Build_File_Names();
 // Registers the help file.
 void Startup_Init_Help();
+// The windows draw with Qt's raster engine and nothing of the program uses OpenGL; the
+// X11 platform would still load the system's OpenGL driver for the first window, which
+// costs more than building the main window. Call before the application is created; a
+// QT_XCB_GL_INTEGRATION the user has set is kept.
+void Startup_Without_OpenGL();
 // Application name, version and the German default locale; resets LC_NUMERIC.
 void Startup_Set_Application(QCoreApplication& app);
 // Loads and installs the Qt translators that load; both are owned by the caller.

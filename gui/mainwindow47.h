@@ -259,6 +259,8 @@ private:
     // ---- load table (mainwindow47_loadtable.cpp) ----
     // The model of the load table with its header and cell editors.
     void init_schnittgroessen();
+    // Every column of the load table as wide as its contents.
+    void lastspalten_messen();
     // The two halves of tv_schnittgroessen_enableColumn: the column's cells enabled in
     // the checked rows and disabled in the others, or disabled in every row.
     void tv_schnittgroessen_enableColumn_checked(int col);
@@ -518,6 +520,9 @@ private:
 
     // ---- construction and wiring (mainwindow47.cpp) ----
     int eigene_aenderungen = 0;
+    // While data2maske appends the load cases, the table is measured once after the
+    // last row instead of after every row (measuring is most of a row's cost).
+    bool lastzeilen_werden_gefuellt = false;
     // The input file was damaged when the window read it and has not been replaced yet.
     bool eingabe_beschaedigt = false;
     // The position's files as the window read them or last wrote them.

@@ -15,6 +15,7 @@
 #include "catalogues/stguete.h"
 #include "design/stossbrett_tabelle_pruefen.h"
 #include "design/vm_praedikate.h"
+#include "bild_beim_zeigen.h"
 #include "guete_listen.h"
 #include "mainwindow47.h"
 #include "widget_hilfen.h"
@@ -171,10 +172,10 @@ void MainWindow47::setPicTyp() {
                          platten_wort(cob_hersteller_1, rb_decklagen_para_1) + QLatin1Char('_') +
                          platten_wort(cob_hersteller_2, rb_decklagen_para_2) + QStringLiteral(".png");
     // A file that does not exist gives an empty picture.
-    lb_pic_fugentyp->setPixmap(QPixmap(Daten_Ordner + QLatin1Char('/') + fuge));
+    Bild_Beim_Zeigen(lb_pic_fugentyp, Daten_Ordner + QLatin1Char('/') + fuge);
     const QString lasten = QStringLiteral("snidef_") + richtungs_wort(rb_decklagen_para_1) + QLatin1Char('_') +
                            richtungs_wort(rb_decklagen_para_2) + QStringLiteral(".png");
-    lb_pic_snidef->setPixmap(QPixmap(Daten_Ordner + QLatin1Char('/') + lasten));
+    Bild_Beim_Zeigen(lb_pic_snidef, Daten_Ordner + QLatin1Char('/') + lasten);
 }
 
 void MainWindow47::ask_mindestdicke_t() {

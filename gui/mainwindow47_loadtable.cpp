@@ -98,6 +98,10 @@ void MainWindow47::newLast(int aktiv, int typ, double N, double Vs, double Vp, d
     for (int c = 1; c < zeile.size(); ++c) zeile[c]->setEnabled(an);
 
     ml_schnittgroessen->appendRow(zeile);
+    if (!lastzeilen_werden_gefuellt) lastspalten_messen();
+}
+
+void MainWindow47::lastspalten_messen() {
     for (int c = 0; c < ml_schnittgroessen->columnCount(); ++c) tv_schnittgroessen->resizeColumnToContents(c);
 }
 

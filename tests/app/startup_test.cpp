@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -166,4 +167,20 @@ TEST(StartupBinary, UsageLineAndStatusZero) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(out, std::string("usage: ") + J7_PROGRAM + " Bauteilkennung Icon-Id File-Id Pos-Id\n");
+}
+
+// The program draws with the raster engine only: the X11 platform is told not to load
+// the OpenGL driver (which cost more than building the main window), unless the user
+// chose an integration himself.
+TEST(Startup, TheWindowsAreMadeWithoutOpenGlUnlessTheUserChoseOne) {
+    struct Fall { const char* gesetzt; const char* danach; };
+    const Fall faelle[] = {{nullptr, "none"}, {"glx", "glx"}, {"", ""}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gesetzt ? f.gesetzt : "(not set)");
+        ScopedEnv env("QT_XCB_GL_INTEGRATION", f.gesetzt);
+        Startup_Without_OpenGL();
+        const char* wert = std::getenv("QT_XCB_GL_INTEGRATION");
+        ASSERT_NE(wert, nullptr);
+        EXPECT_STREQ(wert, f.danach);
+    }
 }

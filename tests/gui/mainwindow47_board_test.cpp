@@ -363,8 +363,14 @@ TEST_F(BoardTest, TheMinimumThicknessOptionIsAskedFor) {
 
 namespace {
 
-// The picture of a label compared with the sketch file of that name.
-::testing::AssertionResult Zeigt(const QLabel* label, const QString& datei) {
+// The picture of a label compared with the sketch file of that name, as the user sees
+// it: with the label's page in front (a sketch is read when its page shows).
+::testing::AssertionResult Zeigt(MainWindow47& w, QLabel* label, const QString& datei) {
+    QWidget* seite = label;
+    while (seite && w.tabWidget->indexOf(seite) < 0) seite = seite->parentWidget();
+    if (!seite) return ::testing::AssertionFailure() << "the label stands on no page";
+    w.tabWidget->setCurrentWidget(seite);
+    if (!label->isVisible()) return ::testing::AssertionFailure() << "the label does not show with its page";
     const QPixmap bild = label->pixmap(Qt::ReturnByValue);
     if (datei.isEmpty()) {
         if (bild.isNull()) return ::testing::AssertionSuccess();
@@ -380,6 +386,7 @@ namespace {
 
 TEST_F(BoardTest, SketchesFollowEveryChoiceAtOnce) {
     MainWindow47 w;
+    w.show();
     j7test::Zwei_Platten(w);
     j7test::Waehle_Eintrag(w.cob_hersteller_1, LENO);
     j7test::Waehle_Eintrag(w.cob_hersteller_2, LENO);
@@ -387,31 +394,31 @@ TEST_F(BoardTest, SketchesFollowEveryChoiceAtOnce) {
     w.rb_decklagen_para_2->click();
 
     w.rbX_FIX_C90->click();
-    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QStringLiteral("xfix90_parallel_parallel.png")));
+    EXPECT_TRUE(Zeigt(w, w.lb_pic_fugentyp, QStringLiteral("xfix90_parallel_parallel.png")));
     w.rb_decklagen_senk_2->click();
-    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QStringLiteral("xfix90_parallel_senkrecht.png")));
-    EXPECT_TRUE(Zeigt(w.lb_pic_snidef, QStringLiteral("snidef_parallel_senkrecht.png")));
+    EXPECT_TRUE(Zeigt(w, w.lb_pic_fugentyp, QStringLiteral("xfix90_parallel_senkrecht.png")));
+    EXPECT_TRUE(Zeigt(w, w.lb_pic_snidef, QStringLiteral("snidef_parallel_senkrecht.png")));
     w.rb_decklagen_senk_1->click();
-    EXPECT_TRUE(Zeigt(w.lb_pic_snidef, QStringLiteral("snidef_senkrecht_senkrecht.png")));
+    EXPECT_TRUE(Zeigt(w, w.lb_pic_snidef, QStringLiteral("snidef_senkrecht_senkrecht.png")));
     w.rbSLOT->click();
-    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QStringLiteral("rothoblaas_senkrecht_senkrecht.png")));
+    EXPECT_TRUE(Zeigt(w, w.lb_pic_fugentyp, QStringLiteral("rothoblaas_senkrecht_senkrecht.png")));
     w.rbVollgewinde->click();
-    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QStringLiteral("vschraube_senkrecht_senkrecht.png")));
+    EXPECT_TRUE(Zeigt(w, w.lb_pic_fugentyp, QStringLiteral("vschraube_senkrecht_senkrecht.png")));
 
     // Solid panels: the panel word "nh"; the load sketch keeps the cover-layer words.
     w.rbDeckUnten->click();
     j7test::Waehle_Eintrag(w.cob_hersteller_1, NADELVOLLHOLZ);
-    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QStringLiteral("verb_unten_nh_senkrecht.png")));
+    EXPECT_TRUE(Zeigt(w, w.lb_pic_fugentyp, QStringLiteral("verb_unten_nh_senkrecht.png")));
     j7test::Waehle_Eintrag(w.cob_hersteller_2, NADELVOLLHOLZ + 3);
-    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QStringLiteral("verb_unten_nh_nh.png")));
-    EXPECT_TRUE(Zeigt(w.lb_pic_snidef, QStringLiteral("snidef_senkrecht_senkrecht.png")));
+    EXPECT_TRUE(Zeigt(w, w.lb_pic_fugentyp, QStringLiteral("verb_unten_nh_nh.png")));
+    EXPECT_TRUE(Zeigt(w, w.lb_pic_snidef, QStringLiteral("snidef_senkrecht_senkrecht.png")));
     w.rbDeckOben->click();
-    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QStringLiteral("verb_oben_nh_nh.png")));
+    EXPECT_TRUE(Zeigt(w, w.lb_pic_fugentyp, QStringLiteral("verb_oben_nh_nh.png")));
 
     // No connection type: no such file, no picture.
     j7test::Kein_Typ(w);
     ASSERT_TRUE(QMetaObject::invokeMethod(&w, "setPicTyp"));
-    EXPECT_TRUE(Zeigt(w.lb_pic_fugentyp, QString()));
+    EXPECT_TRUE(Zeigt(w, w.lb_pic_fugentyp, QString()));
 }
 
 TEST(Skizzen, EveryFileIsThereInItsSizeDrawnAndUnlikeTheOthers) {

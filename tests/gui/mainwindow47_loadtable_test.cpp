@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <vector>
 
 #include "app/fram52_data.h"
 #include "mainwindow47.h"
@@ -100,6 +101,34 @@ TEST_F(LoadTableTest, NewLastAppendsOneRowPerLoadCase) {
     }
     // Appending rows is the program's doing, not an input.
     EXPECT_FALSE(w.isWindowModified());
+}
+
+// A position's load cases are measured once, after the last row: every column is then
+// as wide as its widest cell, the last row's included.
+TEST_F(LoadTableTest, TheColumnsOfAReadPositionFitEveryRowTheLastIncluded) {
+    MainWindow47 w;
+    QStandardItemModel* m = Modell(w);
+    m->removeRows(0, m->rowCount());
+    Daten.lastfaelle.clear();
+    for (int typ = 0; typ < 6; ++typ) {
+        FUGEN_LASTFALL lf;
+        lf.lastart = typ;
+        lf.name = QStringLiteral("LF%1").arg(typ);
+        Daten.lastfaelle.append(lf);
+    }
+    Daten.lastfaelle[5].name = QStringLiteral("Scheibenschub_Wind_aus_Westen_mit_Sog");
+    ASSERT_TRUE(QMetaObject::invokeMethod(&w, "data2maske"));
+    ASSERT_EQ(m->rowCount(), 6);
+
+    std::vector<int> gelesen;
+    for (int c = 0; c < m->columnCount(); ++c) gelesen.push_back(w.tv_schnittgroessen->columnWidth(c));
+    for (int c = 0; c < m->columnCount(); ++c) {
+        SCOPED_TRACE(c);
+        w.tv_schnittgroessen->resizeColumnToContents(c);
+        EXPECT_EQ(gelesen[c], w.tv_schnittgroessen->columnWidth(c));
+    }
+    const QFontMetrics fm(w.tv_schnittgroessen->font());
+    EXPECT_GT(gelesen[5], fm.horizontalAdvance(Daten.lastfaelle[5].name));
 }
 
 TEST_F(LoadTableTest, ARecheckedRowOffersTheCellsTheJointCanCarry) {
