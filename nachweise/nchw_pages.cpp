@@ -447,12 +447,12 @@ void Edit_LkomGen_Page(NCHW_LKOMGEN* g) {
     pxDrawTransparentDIB("nchwrule.bmp", px + 10, py + 180, px + 110, py + 300, 0, -1, 192, 192, 192);
     if (g->not_generated) {
         // Esc stopped its generation (when the manager opened): the count it holds is not
-        // what it yields.
+        // what it yields. The lines stay inside the page's frame, 336 pixels wide.
         Pop_RFont(kBold);
-        pxText(px + 10, py + 110, "Die Generierungsvorschrift wurde nicht generiert", -1);
+        pxText(px + 10, py + 110, "Nicht generiert (abgebrochen mit [Esc])", -1);
         Push_RFont();
-        pxText(px + 10, py + 124, "(abgebrochen mit [Esc]); wie viele Lastkollektive", -1);
-        pxText(px + 10, py + 138, "sich ergeben, ist nicht bekannt.", -1);
+        pxText(px + 10, py + 124, "Wie viele Lastkollektive sich aus der", -1);
+        pxText(px + 10, py + 138, "Generierungsvorschrift ergeben, ist nicht bekannt.", -1);
     } else {
         pxText(px + 10, py + 110, "Entsprechend der aktuellen optionalen", -1);
         pxText(px + 10, py + 124, "Einstellungen der Generierungsvorschrift", -1);

@@ -219,8 +219,8 @@ TEST_F(NchwPages, GenerationRuleNotGenerated) {
     NCHW_LKOMGEN* g = Gen(v, 1, "G 1", 0);
     g->not_generated = 1;
     Edit_LkomGen_Page(g);
-    for (const char* line : {"Die Generierungsvorschrift wurde nicht generiert",
-                             "(abgebrochen mit [Esc]); wie viele Lastkollektive", "sich ergeben, ist nicht bekannt."})
+    for (const char* line : {"Nicht generiert (abgebrochen mit [Esc])", "Wie viele Lastkollektive sich aus der",
+                             "Generierungsvorschrift ergeben, ist nicht bekannt."})
         EXPECT_NE(Find_Text(Texts(), line), nullptr) << line;
     EXPECT_EQ(Find_Text(Texts(), "ergeben sich"), nullptr);
     EXPECT_EQ(Find_Text(Texts(), "0 Lastkollektive"), nullptr);

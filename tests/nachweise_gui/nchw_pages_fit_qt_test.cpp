@@ -5,6 +5,7 @@
 // below its title bar, and every text and line drawn for the page must stand inside the
 // page, clear of the elements.
 #include <QScrollBar>
+#include <functional>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -69,10 +70,13 @@ protected:
     // What does not fit on the page of the tree's row (counted from the top, all rows
     // open), once the manager has shown it in a window that a window manager moved;
     // lines are the page's separators (y from the page's top) that no element may cross.
-    static std::vector<std::string> Misfits_Of_Row(int row, std::vector<int> lines = {}, int right = NCHW_PAGE_X2) {
+    // opened runs once the manager is open (after the generation of its rules).
+    static std::vector<std::string> Misfits_Of_Row(int row, std::vector<int> lines = {}, int right = NCHW_PAGE_X2,
+                                                   std::function<void()> opened = nullptr) {
         std::vector<std::string> found;
         drawn_fit::Recorder drawn;
-        When_Shown([row, lines, right, &found, &drawn] {
+        When_Shown([row, lines, right, opened, &found, &drawn] {
+            if (opened) opened();
             QWidget* sheet = QApplication::activeModalWidget();
             // The window manager's title bar and border: the window stands lower and
             // further right than the sheet was defined.
@@ -151,12 +155,21 @@ TEST_F(NchwPagesFit, EmptyPageFits) {
     EXPECT_EQ(Misfits_Of_Row(0), std::vector<std::string>{});
 }
 
-// The generation-rule page: its name field above "für den Nachweis:".
+// The generation-rule page: its name field above "für den Nachweis:", and the lines
+// in place of the count of a rule whose generation Esc stopped (the bold first line
+// ran 10 pixels past the page's right edge, through its frame).
 TEST_F(NchwPagesFit, GenerationRulePageFits) {
-    NCHW_DATA* v = Verification(500, "Tragfähigkeit Decke");
-    Numbered(New_LkomGen(v), "Generierung 1")->owner = v;
-    ++v->n_lkomgen;
-    EXPECT_EQ(Misfits_Of_Row(2), std::vector<std::string>{});
+    for (const bool not_generated : {false, true}) {
+        SCOPED_TRACE(not_generated ? "not generated" : "generated");
+        NCHW_DATA* v = Verification(500, "Tragfähigkeit Decke");
+        NCHW_LKOMGEN* g = Numbered(New_LkomGen(v), "Generierung 1");
+        g->owner = v;
+        ++v->n_lkomgen;
+        // As Esc in the box at opening leaves it (the opening generates the rule).
+        EXPECT_EQ(Misfits_Of_Row(2, {}, NCHW_PAGE_X2, [g, not_generated] { g->not_generated = not_generated ? 1 : 0; }),
+                  std::vector<std::string>{});
+        Free_All_Nachweise();
+    }
 }
 
 // The collective page with its nine buttons beside the 16-row table: they stood 124 to
