@@ -31,6 +31,8 @@
 #include <QColor>
 #include <QFont>
 #include <QMainWindow>
+#include <QMetaObject>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <array>
@@ -467,7 +469,8 @@ private:
     // the board's width, the fastener's size, b_in) is named in one message once the
     // user's step is done: field, before and after, as the type switch names what a
     // connection type requires. A field on its "min" follows its minimum by the user's
-    // choice and is not named. `ursache` names what the user changed, where known.
+    // choice and is not named. `ursache` names what the user changed, where known; a
+    // number typed into a spin box is a step until it is entered.
     class Regel_Lauf {
     public:
         Regel_Lauf(MainWindow47* w, const QString& ursache);
@@ -476,6 +479,7 @@ private:
         Regel_Lauf(const Regel_Lauf&) = delete;
         Regel_Lauf& operator=(const Regel_Lauf&) = delete;
     private:
+        Regel_Lauf(MainWindow47* w, const QString& ursache, const QObject* feld);
         MainWindow47* w_;
     };
     struct Regel_Feld {
@@ -487,6 +491,13 @@ private:
     std::vector<Typ_Wert> regel_vorher;
     QString regel_ursache;
     int regel_tiefe = 0;
+    // The spin box the user is typing into when the step began. Its rules run with every
+    // digit; the message waits until the number is entered (Return, or the focus leaves
+    // the box), so that it takes neither the next digit nor the Return that enters it,
+    // and it leaves out the typed number itself.
+    QPointer<const QAbstractSpinBox> regel_tippfeld;
+    QMetaObject::Connection regel_tipp_ende;
+    bool regel_tipp_eingegeben = false;
     // "field: before → after" of each field the rules changed since the step began,
     // leaving out the fields in `ohne`; what is taken counts as named.
     QStringList regel_aenderungen_nehmen(const QList<const QWidget*>& ohne);

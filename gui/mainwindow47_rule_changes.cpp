@@ -5,6 +5,8 @@
 // after) in one message once the user's step is done, as the connection type switch
 // names what a type requires.
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QSpinBox>
@@ -14,6 +16,26 @@
 #include "app/message_box_hook.h"
 #include "mainwindow47.h"
 #include "widget_hilfen.h"
+
+namespace {
+
+// The button the user's click checked. A click on a radio button unchecks the one
+// checked before it first, and that button's signal comes first: the step is named by
+// the button now checked beside it.
+const QAbstractButton* Geklickter_Knopf(const QAbstractButton* b) {
+    if (!b->isCheckable() || b->isChecked()) return b;
+    if (const QButtonGroup* gruppe = b->group()) {
+        const QAbstractButton* an = gruppe->exclusive() ? gruppe->checkedButton() : nullptr;
+        return an ? an : b;
+    }
+    if (!b->autoExclusive() || !b->parentWidget()) return b;
+    for (const QAbstractButton* n :
+         b->parentWidget()->findChildren<const QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (n != b && n->autoExclusive() && n->isChecked()) return n;
+    return b;
+}
+
+} // namespace
 
 std::vector<MainWindow47::Regel_Feld> MainWindow47::regel_felder() const {
     const QString mm = QStringLiteral(" mm");
@@ -28,7 +50,9 @@ std::vector<MainWindow47::Regel_Feld> MainWindow47::regel_felder() const {
     };
 }
 
-MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QString& ursache) : w_(w) {
+MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QString& ursache) : Regel_Lauf(w, ursache, nullptr) {}
+
+MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QString& ursache, const QObject* feld) : w_(w) {
     // While the form is built it takes the file's values: nothing is replaced then.
     if (!w_->aufgebaut) {
         w_ = nullptr;
@@ -39,21 +63,27 @@ MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QString& ursache) : 
     if (w_->regel_tiefe++ == 0 && w_->regel_vorher.empty()) {
         for (const Regel_Feld& f : w_->regel_felder()) w_->regel_vorher.push_back(f.feld.lesen());
         w_->regel_ursache = ursache;
+        const auto* box = qobject_cast<const QAbstractSpinBox*>(feld);
+        w_->regel_tippfeld = box && box->hasFocus() ? box : nullptr;
     }
 }
 
 MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QObject* ursache)
-    : Regel_Lauf(w, [w, ursache] {
-          // What the user changed, named as the form names it, where the window knows it.
-          if (!ursache || w->regel_tiefe > 0 || !w->regel_vorher.empty()) return QString();
-          for (const Regel_Feld& f : w->regel_felder())
-              if (f.feld.widget == ursache) return f.feld.name;
-          if (const auto* b = qobject_cast<const QAbstractButton*>(ursache)) return button_name(b);
-          if (ursache == w->tree_vm && w->tree_vm->currentItem()) return w->tree_vm->currentItem()->text(0);
-          if (ursache == w->cob_reihig) return w->cob_reihig->currentText();
-          if (ursache == w->sb_deck_t) return Label_Text(w->lb_deck_t);
-          return QString();
-      }()) {}
+    : Regel_Lauf(w,
+                 [w, ursache] {
+                     // What the user changed, named as the form names it, where the
+                     // window knows it.
+                     if (!ursache || w->regel_tiefe > 0 || !w->regel_vorher.empty()) return QString();
+                     for (const Regel_Feld& f : w->regel_felder())
+                         if (f.feld.widget == ursache) return f.feld.name;
+                     if (const auto* b = qobject_cast<const QAbstractButton*>(ursache))
+                         return button_name(Geklickter_Knopf(b));
+                     if (ursache == w->tree_vm && w->tree_vm->currentItem()) return w->tree_vm->currentItem()->text(0);
+                     if (ursache == w->cob_reihig) return w->cob_reihig->currentText();
+                     if (ursache == w->sb_deck_t) return Label_Text(w->lb_deck_t);
+                     return QString();
+                 }(),
+                 ursache) {}
 
 MainWindow47::Regel_Lauf::~Regel_Lauf() {
     if (!w_ || --w_->regel_tiefe > 0) return;
@@ -85,7 +115,25 @@ QStringList MainWindow47::regel_aenderungen_nehmen(const QList<const QWidget*>& 
 void MainWindow47::regel_aenderungen_nennen() {
     // A rule still at work (a message of its own is open) ends the step later.
     if (regel_tiefe > 0 || regel_vorher.empty()) return;
-    const QStringList zeilen = regel_aenderungen_nehmen({});
+    // A number still being typed: the message names what the whole number changed,
+    // once it is entered.
+    if (regel_tippfeld && regel_tippfeld->hasFocus() && !regel_tipp_eingegeben) {
+        if (!regel_tipp_ende)
+            regel_tipp_ende = connect(regel_tippfeld.data(), &QAbstractSpinBox::editingFinished, this, [this] {
+                disconnect(regel_tipp_ende);
+                regel_tipp_ende = {};
+                regel_tipp_eingegeben = true;
+                QTimer::singleShot(0, this, [this] { regel_aenderungen_nennen(); });
+            });
+        return;
+    }
+    if (regel_tipp_ende) disconnect(regel_tipp_ende);
+    regel_tipp_ende = {};
+    QList<const QWidget*> getippt;
+    if (regel_tippfeld) getippt << regel_tippfeld.data();
+    regel_tippfeld.clear();
+    regel_tipp_eingegeben = false;
+    const QStringList zeilen = regel_aenderungen_nehmen(getippt);
     const QString ursache = regel_ursache;
     regel_vorher.clear();
     regel_ursache.clear();

@@ -106,6 +106,18 @@ TEST_F(RuleChangesTest, EachValueTheRulesReplaceIsNamedWithFieldBeforeAndAfter) 
          "80 mm",
          "Die Eingabe \"beidseitig\" erfordert diese Änderungen:\n"
          "Länge l: 140 mm → 80 mm"},
+        // Cover layers across the joint with no load across it: the joint edge is an end
+        // of their boards, a3,c = 6d = 36 mm for the screws (R was a4,c = 15). The click
+        // unchecks the parallel button first; the step is the one of the button clicked.
+        {"cover layers across the joint",
+         [](MainWindow47& w) {
+             Wind(w, false);
+             Eintippen(w.sb_VM_rand, "20");
+         },
+         [](MainWindow47& w) { Klicken(w.rb_decklagen_senk_1); },
+         [](MainWindow47& w) { return w.sb_VM_rand->text(); }, "36",
+         "Die Eingabe \"Decklage ┴ zur Fuge\" erfordert diese Änderungen:\n"
+         "Verbindungsmittelabstand vom Fugenrand: 20 mm → 36 mm"},
         // On "min" the rows' distance follows R by the user's choice: no word.
         {"on its min",
          [](MainWindow47& w) {
@@ -160,4 +172,49 @@ TEST_F(RuleChangesTest, AConnectionTypeNamesTheSpacingInItsOwnMessage) {
         << hinweise[0];
     EXPECT_NE(hinweise[0].find("\nVerbindungsmittelabstand in Fugenrichtung: 26 mm → 300 mm"), std::string::npos)
         << hinweise[0];
+}
+
+
+// A number is typed digit by digit, and the window's rules run with every digit that
+// makes a number of the box: the note waits until the number is entered, with Return or
+// by leaving the box, and names what the whole number changed. Shown while the user
+// types, it would take the next digit ("1000" became 100) or be closed by the Return
+// that enters the number, unread. Row spacing 250 mm: the board must hold both rows,
+// 2 (40 + 250 + 42) + 1 = 665 mm; on the way, "25" is a spacing of its own (the least
+// is the plywood board's a2 = 20.4 mm), which the 300 mm board holds:
+// 2 (40 + 25 + 42) + 1 = 215 mm.
+TEST_F(RuleChangesTest, ATypedNumberIsNamedOnceItIsEntered) {
+    const struct {
+        const char* was;
+        std::function<void(MainWindow47&)> eingeben;
+    } enden[] = {
+        {"Return", [](MainWindow47& w) { QTest::keyClick(w.sb_Vm_a2, Qt::Key_Return); }},
+        {"the focus leaves the box", [](MainWindow47& w) { w.sb_VM_rand->setFocus(); }},
+    };
+    for (const auto& ende : enden) {
+        SCOPED_TRACE(ende.was);
+        j7test::Daten_Zuruecksetzen();
+        MainWindow47 w;
+        Zeigen(w);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.sb_Vm_a2->setFocus();
+        ASSERT_TRUE(w.sb_Vm_a2->hasFocus());
+        w.sb_Vm_a2->selectAll();
+        Hinweise();
+        platform::Clear_Recorded_Calls();
+        // Key by key, the event loop running in between as it does for the user.
+        for (const char* ziffer : {"2", "5", "0"}) {
+            QTest::keyClicks(w.sb_Vm_a2, QString::fromLatin1(ziffer));
+            EXPECT_TRUE(Hinweise().empty()) << "after the key " << ziffer;
+        }
+        EXPECT_EQ(w.sb_Vm_a2->value(), 250);
+        EXPECT_EQ(w.sb_deck_b->value(), 665);
+        ende.eingeben(w);
+        const std::vector<std::string> hinweise = Hinweise();
+        ASSERT_EQ(hinweise.size(), 1u);
+        EXPECT_EQ(hinweise[0],
+                  "Die Eingabe \"Abstand der Reihen\" erfordert diese Änderungen:\n"
+                  "Breite des Stossbretts: 300 mm → 665 mm");
+    }
 }
