@@ -97,11 +97,16 @@ void Print_Kraftuebertragung_Skizze(FILE* f, double b, double t, double e_Z, dou
     Lqt_Grafic_Dash(0);  // the group keeps no pattern of its own
     Lqt_Grafic_Rec_Value(LQT_GC_LINE_WIDTH, 0.03);
 
-    // The forces on the half board: q_y,d e_x at the joint and Z_d in the fastener act
-    // downwards, D from the panel upwards.
+    // The forces on the half board, in equilibrium as the formula beside the figure
+    // takes them: the transverse force of one spacing lifts the board at the joint, the
+    // fastener of the row holds it down (Z_d), the panel presses it up at e_D (D).
+    // Moments about D give Z_d = q_y,d e_x e_D / (e_D - e_Z), and D = Z_d - q_y,d e_x;
+    // a force at the joint pressing the board down would need no tie at all.
     const double kopf = 0.06 * h, breit = 0.04 * h;
-    Lqt_Arrow_Text(0.06 * h, t, -PI_FIGUR / 2.0, pfeil, kopf, breit, PFEIL_OFFEN, TEXT_HOEHE,
-                   "q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " e" LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR ""_ct);
+    Lqt_Arrow(0.06 * h, t + pfeil, PI_FIGUR / 2.0, pfeil, kopf, breit, PFEIL_OFFEN);
+    Lqt_Grafic_Rec_Value(LQT_GC_TEXT_HEIGHT, TEXT_HOEHE);
+    Lqt_Grafic_Aligned_Printf(0.1 * h, t + 0.6 * pfeil, 4, 3,
+                              "q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " e" LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR ""_ct);
     Lqt_Arrow_Text(e_Z, spitze - pfeil, -PI_FIGUR / 2.0, pfeil, kopf, breit, PFEIL_OFFEN, TEXT_HOEHE, "");
     Lqt_Grafic_Rec_Value(LQT_GC_TEXT_HEIGHT, TEXT_HOEHE);
     Lqt_Grafic_Aligned_Printf(e_Z + 0.04 * h, spitze - 0.6 * pfeil, 4, 3, "Z" LQT_IC_SUBSCRIPT "d" LQT_IC_REGULAR ""_ct);

@@ -2,7 +2,14 @@
 // the spacing per metre and the note on a fastener without axial capacity.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogues/mat_typ.h"
 #include "fram52_results_fixture.h"
+#include "fram52_sketch_force_transfer.h"
+#include "grafic_fixture.h"
 
 namespace {
 
@@ -159,3 +166,98 @@ TEST(Fram52ResultsFasteners, ASpacingOfZeroPrintsDashes) {
 }
 
 } // namespace
+
+// The figure of the force transfer beside the fastener chapter of one board: the half
+// board beside the joint with the three forces the formula balances, drawn in the
+// directions in which they balance. Z_d = q_y,d e_x e_D / (e_D - e_Z) is the moment
+// equilibrium about D, and D = Z_d - q_y,d e_x the equilibrium of the forces; with the
+// magnitudes of the formula, the arrows' directions must make both sums zero. An
+// engineer who re-checks the formula by the figure must find the same mechanism. (A
+// namespace of its own: the file's other cases keep theirs unnamed.)
+namespace kraftuebertragung_skizze {
+namespace {
+
+class Kraftuebertragung : public grafictest::Grafic {};
+
+// An arrow of the figure: its tip and the direction it points in (drawing units).
+struct Pfeil {
+    double x = 0.0, y = 0.0;
+    double dx = 0.0, dy = 0.0;
+};
+
+// The arrows among the groups of a graphic block: a group whose first three records are
+// lines from one point (the shaft to the tail, then the two strokes of the head).
+std::vector<Pfeil> Pfeile(const std::string& records) {
+    std::vector<Pfeil> pfeile;
+    std::vector<std::vector<double>> linien;
+    bool in_gruppe = false;
+    const auto gruppe_ende = [&] {
+        if (linien.size() >= 3 && linien[0][0] == linien[1][0] && linien[0][1] == linien[1][1] &&
+            linien[0][0] == linien[2][0] && linien[0][1] == linien[2][1]) {
+            const auto& schaft = linien[0];
+            pfeile.push_back({schaft[0], schaft[1], schaft[0] - schaft[2], schaft[1] - schaft[3]});
+        }
+        linien.clear();
+    };
+    for (const std::string& zeile : grafictest::Lines(records)) {
+        std::istringstream in(zeile);
+        int satz = 0;
+        if (!(in >> satz)) continue;
+        if (satz == 30) {
+            in_gruppe = true;
+            linien.clear();
+        } else if (satz == 31 && in_gruppe) {
+            gruppe_ende();
+            in_gruppe = false;
+        } else if (satz == 1 && in_gruppe) {
+            std::vector<double> l(4);
+            if (in >> l[0] >> l[1] >> l[2] >> l[3]) linien.push_back(l);
+        }
+    }
+    return pfeile;
+}
+
+} // namespace
+
+TEST_F(Kraftuebertragung, TheArrowsBalanceAsTheFormulaTakesThem) {
+    const struct {
+        const char* was;
+        double b, t, e_Z, e_D;
+        int brett;
+    } faelle[] = {
+        // The sample: plywood 27 mm, 300 mm wide, rows 40 mm from the joint:
+        // e_D = 40 + 2/3 (150 - 40) = 113.33 mm.
+        {"plywood board of the sample", 300.0, 27.0, 40.0, 40.0 + 2.0 / 3.0 * 110.0, MAT_SPERRHOLZ},
+        // An aluminium plate 4 mm, 441 mm wide, rows at 60 mm: e_D = 60 + 2/3 (220.5 - 60) = 167.
+        {"aluminium plate", 441.0, 4.0, 60.0, 167.0, MAT_ALUMINIUMBLECH},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Print_Kraftuebertragung_Skizze(list, f.b, f.t, f.e_Z, f.e_D, f.brett);
+        const std::vector<Pfeil> pfeile = Pfeile(Records());
+        // q_y,d e_x at the joint, Z_d at the row, D at e_D: in the order of their places.
+        ASSERT_EQ(pfeile.size(), 3u);
+        const Pfeil& q = pfeile[0];
+        const Pfeil& z = pfeile[1];
+        const Pfeil& d = pfeile[2];
+        ASSERT_LT(q.x, z.x);
+        ASSERT_LT(z.x, d.x);
+        // All three act across the board.
+        for (const Pfeil* p : {&q, &z, &d}) {
+            EXPECT_EQ(p->dx, 0.0);
+            EXPECT_NE(p->dy, 0.0);
+        }
+        // q = 1 per spacing; Z_d and D as the formula gives them.
+        const double Z = f.e_D / (f.e_D - f.e_Z);
+        const double D = Z - 1.0;
+        const auto richtung = [](const Pfeil& p) { return p.dy > 0.0 ? 1.0 : -1.0; };
+        // Forces across the board, and moments about the joint line (q acts at it).
+        EXPECT_NEAR(richtung(q) * 1.0 + richtung(z) * Z + richtung(d) * D, 0.0, 1e-12);
+        EXPECT_NEAR(richtung(z) * Z * f.e_Z + richtung(d) * D * f.e_D, 0.0, 1e-9);
+        // The panel presses the board from below, the fastener holds it down.
+        EXPECT_GT(richtung(d), 0.0);
+        EXPECT_LT(richtung(z), 0.0);
+    }
+}
+
+} // namespace kraftuebertragung_skizze
