@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QPointer>
+#include <QThread>
+#include <QWindow>
 #include <memory>
 
 #include "colours.h"
@@ -114,6 +118,25 @@ void Keep_Picture_Of(Sheet_Dialog* d) {
     Last().picture = picture;
 }
 
+// A sheet that appears is on the screen painted when its activation returns, and so is
+// what the windows closed before it uncovered (a message answered): its caller may work
+// long before it next lets events through (a list filled row by row), and until then the
+// screen would show what lay there before. The window system maps a window in its own
+// time; it is waited for a moment at most. Neither input nor timers are taken meanwhile:
+// what they start belongs to the sheet's edit, which has not begun.
+void Paint_Now(QWidget* w) {
+    const auto nur_fenster = QEventLoop::ProcessEventsFlags(QEventLoop::ExcludeUserInputEvents) | QEventLoop::X11ExcludeTimers;
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents(nur_fenster);
+    const QWindow* window = w->windowHandle();
+    while (window && !window->isExposed() && waited.elapsed() < 250) {
+        QThread::msleep(2);
+        QCoreApplication::processEvents(nur_fenster);
+    }
+    w->repaint();
+}
+
 } // namespace
 
 void Sheet_Window_Qt_Install() {
@@ -134,6 +157,7 @@ void Sheet_Window_Qt_Install() {
             d->raise();
             d->activateWindow();
             Drop_Last_Picture();
+            Paint_Now(d);
         }
     };
     h.edit = [](platform::Sheet& s) {

@@ -427,3 +427,34 @@ TEST_F(SheetWindowQt, AButtonInTheHintFontIsSizedToIt) {
     });
     EXPECT_EQ(Edit_Prop_Sheet(), 8);
 }
+
+namespace {
+
+class Paint_Counter : public QObject {
+public:
+    int paints = 0;
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+// A sheet that appears is painted before its activation returns: the caller may fill it
+// for a long time before it waits for input (the list of many load collectives after a
+// warning), and the screen showed the warning's old picture there until then.
+TEST_F(SheetWindowQt, ASheetIsPaintedWhenItsActivationReturns) {
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Liste", 5, 1);
+    QWidget* sheet = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowTitle() == QStringLiteral("Liste")) sheet = top;
+    ASSERT_NE(sheet, nullptr);
+    Paint_Counter counter;
+    sheet->installEventFilter(&counter);
+    Activate_Prop_Sheet();
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_GE(counter.paints, 1);
+    sheet->removeEventFilter(&counter);
+}
