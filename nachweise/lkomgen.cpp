@@ -350,6 +350,7 @@ void Msg_LkomGen_States_Bounded(long long states) {
 
 void Set_LkomGen_Progress(const LKOMGEN_PROGRESS* progress) { g_progress = progress; }
 bool LkomGen_Run_Cancelled() { return g_cancelled; }
+bool LkomGen_Run_Bounded() { return g_states_bounded != 0; }
 const LKOMGEN_PROGRESS* LkomGen_Progress() { return g_progress; }
 
 void Reset_Generated_Lkoms() {

@@ -122,6 +122,9 @@ void Do_Generate_Lkoms();
 void Generate_Lkoms_Keep_Selection();
 // Whether Esc stopped the last run (what it kept so far is held all the same).
 bool LkomGen_Run_Cancelled();
+// Whether the last run stopped at the bound on the states it examines (its warning said
+// that collectives may be missing).
+bool LkomGen_Run_Bounded();
 // Frees the collectives of the holding list and points it at the type of the
 // verification at nchw_index (the first one beyond the end); calc_mode from that type.
 void Reset_Generated_Lkoms();

@@ -258,6 +258,8 @@ NCHW_LKOMGEN* Store_LkomGen_State(NCHW_DATA* nachweis, NCHW_LKOMGEN* rule) {
                                                                            : s.N_GENERATED_LKOMS_EXIST;
     // The count of a run Esc stopped is not what the rule yields.
     rule->not_generated = LkomGen_Run_Cancelled() ? 1 : 0;
+    // Nor is the count of a run that stopped at the bound on its states.
+    rule->states_bounded = LkomGen_Run_Bounded() ? 1 : 0;
     rule->rule_index = s.rule_index;
     rule->kind_index = s.kind_index;
     rule->combination_index = s.combination_index;

@@ -130,6 +130,9 @@ struct NCHW_LKOMGEN {  // one generation rule of load collectives
     // 1 where Esc stopped the rule's generation: its count is the one read or stored
     // before, not what the rule yields (never written).
     int not_generated;
+    // 1 where the rule's last generation stopped at the bound on the states it examines:
+    // collectives may be missing from its count (never written).
+    int states_bounded;
 };
 
 struct NCHW_DATA {  // one verification

@@ -345,6 +345,20 @@ void List_Rule_Collectives(NCHW_LKOMGEN* g) {
         return;
     }
     NCHW_LKOMGEN* current = Nchw_Current.lkomgen;
+    if (!Lkom_Holding.lkom_first) {
+        // There is no list to show: said, where the button would otherwise do nothing;
+        // after a run stopped at the bound on its states, only of the states examined.
+        const std::string rule = "Die Generierungsvorschrift " + std::to_string(g ? g->number : 0);
+        if (LkomGen_Run_Bounded()) {
+            const std::string first = rule + " hat bis zur Grenze der untersuchten";
+            Manager_Message({first.c_str(), "Zustände keine Lastkollektive ergeben; es gibt nichts aufzulisten."_ct});
+        } else {
+            const std::string first = rule + " hat keine Lastkollektive ergeben;";
+            Manager_Message({first.c_str(), "es gibt nichts aufzulisten."});
+        }
+        Reset_Generated_Lkoms();
+        return;
+    }
     Lkom_Holding.number = 0;
     Nchw_Current.lkom = Lkom_Holding.lkom_first;
     Show_Lkom_Overview();

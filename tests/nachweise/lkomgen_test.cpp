@@ -538,6 +538,17 @@ TEST_F(LkomGen_Pace_Test, TheBoundsWarningFollowsTheClosedProgress) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1].args, (std::vector<std::string>{std::string("100 untersuchten Zuständen beendet;"_ct)}));
     EXPECT_FALSE(LkomGen_Run_Cancelled());
+    // The rule stored from such a run knows that its count may lack collectives; a run
+    // within the bound stores it as whole again.
+    EXPECT_TRUE(LkomGen_Run_Bounded());
+    NCHW_LKOMGEN* rule = Store_LkomGen_State(v_, nullptr);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->states_bounded, 1);
+    Lkom_Limits.state_limit = 1 << 22;
+    Do_Generate_Lkoms();
+    EXPECT_FALSE(LkomGen_Run_Bounded());
+    EXPECT_EQ(Store_LkomGen_State(v_, rule), rule);
+    EXPECT_EQ(rule->states_bounded, 0);
 }
 
 } // namespace

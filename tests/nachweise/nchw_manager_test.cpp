@@ -3,6 +3,7 @@
 
 #include "core_charset.h"
 #include "counted_alloc.h"
+#include "lkom_limits.h"
 #include "nchw_manager_state.h"
 #include "nchw_pages.h"
 #include "nchw_sheet_fixture.h"
@@ -250,6 +251,44 @@ TEST_F(NchwManager, TheListOfARuleSaysWhatItsBoxDoes) {
         &args);
     EXPECT_NE(Find_Text(Texts(), "Die Liste der Lastkollektive wird erstellt: Nachweis 1"), nullptr);
     EXPECT_EQ(title, "Übersicht über die generierten Lastkollektive entspr. der aktuellen Einstellungen"_ct);
+}
+
+// A rule that yields no collective has no list to show: the button says so instead of
+// doing nothing.
+TEST_F(NchwManager, TheListOfARuleWithoutCollectivesSaysSo) {
+    NCHW_DATA* v = Nachweis(1, 500);
+    // The only leading action has no load case: no state gives a collective.
+    const EINW_DATA* s = Action("S", EINW_KIND_VERAENDERLICH);
+    Build_Lastauswahl_Tables(0);
+    Init_Generator_Tables();
+    NCHW_LKOMGEN* g = New_Standard_LkomGen(v);
+    ASSERT_NE(g, nullptr);
+    for (int i = 0; i < g->n_rows; ++i)
+        if (g->rows[i].entry_kind == 1) g->rows[i].state = g->rows[i].number == s->number ? 1 : 0;
+    NCHW_MANAGER_ARGS args = Select(1);
+    args.cur_lkomgen = g->number;
+    // No list sheet comes (it would wait for an answer the script does not give).
+    Run({[] {
+             platform::Clear_Recorded_Calls();
+             return 45;
+         },
+         Code(8)},
+        &args);
+    EXPECT_EQ(Message_Lines(), (std::vector<std::string>{"Die Generierungsvorschrift 1 hat keine Lastkollektive ergeben;",
+                                                         "es gibt nichts aufzulisten."}));
+    // Stopped at the bound on the states, it says no more than the states examined show.
+    Lkom_Limits.state_limit = 1;
+    Run({[] {
+             platform::Clear_Recorded_Calls();
+             return 45;
+         },
+         Code(8)},
+        &args);
+    const std::vector<std::string> lines = Message_Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+              (std::vector<std::string>{"Die Generierungsvorschrift 1 hat bis zur Grenze der untersuchten",
+                                        "Zustände keine Lastkollektive ergeben; es gibt nichts aufzulisten."_ct}));
 }
 
 TEST_F(NchwManager, CopyingACollective) {

@@ -227,6 +227,27 @@ TEST_F(NchwPages, GenerationRuleNotGenerated) {
     EXPECT_EQ(Activities({45}), (std::vector<int>{1}));  // the list generates it
 }
 
+// A rule whose generation stopped at the bound on the states says so and gives what it
+// found as found, not as what the rule yields (it said "ergeben sich 0 Lastkollektive"
+// after the warning that collectives may be missing).
+TEST_F(NchwPages, GenerationRuleStoppedAtTheBoundOfStates) {
+    NCHW_DATA* v = Nachweis(1, 500, "Traglast");
+    NCHW_LKOMGEN* g = Gen(v, 1, "G 1", 0);
+    g->states_bounded = 1;
+    Edit_LkomGen_Page(g);
+    const std::string ended = "Nach " + std::to_string(Lkom_Limits.state_limit) + " untersuchten Zuständen beendet;"_ct;
+    for (const std::string line : {std::string("Nicht vollständig generiert"_ct), ended, std::string("gefunden:"),
+                                   std::string("0 Lastkollektive"), std::string("es können Lastkollektive fehlen."_ct)})
+        EXPECT_NE(Find_Text(Texts(), line.c_str()), nullptr) << line;
+    EXPECT_EQ(Find_Text(Texts(), "ergeben sich"), nullptr);
+    // Too many found before the bound: the red box and its way on, as for a whole run.
+    g->n_generated = -(Lkom_Limits.rule_limit + 1);
+    platform::Clear_Recorded_Calls();
+    Edit_LkomGen_Page(g);
+    EXPECT_NE(Find_Text(Texts(), "zu viele Lastkollektive"), nullptr);
+    EXPECT_EQ(Find_Text(Texts(), "es können Lastkollektive fehlen."_ct), nullptr);
+}
+
 // Deleting asks first, naming the object; on yes the next object of the list becomes
 // current and opens, else the previous one, else the owner; a last verification leaves
 // the empty page.

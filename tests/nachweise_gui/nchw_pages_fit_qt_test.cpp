@@ -159,14 +159,19 @@ TEST_F(NchwPagesFit, EmptyPageFits) {
 // in place of the count of a rule whose generation Esc stopped (the bold first line
 // ran 10 pixels past the page's right edge, through its frame).
 TEST_F(NchwPagesFit, GenerationRulePageFits) {
-    for (const bool not_generated : {false, true}) {
-        SCOPED_TRACE(not_generated ? "not generated" : "generated");
+    for (const int zustand : {0, 1, 2}) {
+        const bool not_generated = zustand == 1, bounded = zustand == 2;
+        SCOPED_TRACE(not_generated ? "not generated" : bounded ? "stopped at the bound of states" : "generated");
         NCHW_DATA* v = Verification(500, "Tragfähigkeit Decke");
         NCHW_LKOMGEN* g = Numbered(New_LkomGen(v), "Generierung 1");
         g->owner = v;
         ++v->n_lkomgen;
         // As Esc in the box at opening leaves it (the opening generates the rule).
-        EXPECT_EQ(Misfits_Of_Row(2, {}, NCHW_PAGE_X2, [g, not_generated] { g->not_generated = not_generated ? 1 : 0; }),
+        EXPECT_EQ(Misfits_Of_Row(2, {}, NCHW_PAGE_X2,
+                                 [g, not_generated, bounded] {
+                                     g->not_generated = not_generated ? 1 : 0;
+                                     g->states_bounded = bounded ? 1 : 0;
+                                 }),
                   std::vector<std::string>{});
         Free_All_Nachweise();
     }
