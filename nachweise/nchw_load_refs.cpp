@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 
 #include "core_charset.h"
 #include "lastauswahl.h"
@@ -9,19 +10,20 @@
 
 namespace {
 
-// The table's objects, each once, in the order of their first row.
+// The table's objects, each once, in the order of their first row. Those taken are
+// looked up in a set: a generated collective can have hundreds of rows, and the verification
+// manager collects them at every opening.
 struct Table_Refs {
     std::vector<NCHW_LOAD_REF>& out;
     const NCHW_DATA* v;
     const char* table;
     int number;
-    size_t first = out.size();
+    std::unordered_set<long long> taken = {};
 
     void Add(int kind, int object) {
-        const NCHW_LOAD_OBJECT o{kind, object};
-        for (size_t i = first; i < out.size(); ++i)
-            if (out[i].object == o) return;
-        out.push_back({v, table, number, o});
+        const long long key = (static_cast<long long>(kind) << 32) | static_cast<unsigned int>(object);
+        if (!taken.insert(key).second) return;
+        out.push_back({v, table, number, NCHW_LOAD_OBJECT{kind, object}});
     }
     void Factors(int kind, const NCHW_FACTOR_ROW* rows, int n) {
         for (int i = 0; rows && i < n; ++i) Add(kind, rows[i].number);
