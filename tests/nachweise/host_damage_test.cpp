@@ -4,6 +4,7 @@
 // section whole in their place ("<file>.bak" keeps them), so the next opening finds
 // nothing damaged and no remnant is taken for data, and a new object's number is no
 // number a remnant still holds. Made from the sample host file.
+#include "core_charset.h"
 #include "einw_tree.h"
 #include "host_sample_fixture.h"
 
