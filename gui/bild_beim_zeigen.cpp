@@ -32,16 +32,18 @@ Bild_Laden& filter() {
 } // namespace
 
 void Bild_Beim_Zeigen(QLabel* label, const QString& datei) {
-    const QSize groesse = label->isVisible() ? QSize() : QImageReader(datei).size();
-    if (!groesse.isValid()) {
-        label->removeEventFilter(&filter());
-        label->setProperty(DATEI_EIGENSCHAFT, QVariant());
-        label->setPixmap(QPixmap(datei));
-        return;
+    if (!label->isVisible()) {
+        if (const QSize groesse = QImageReader(datei).size(); groesse.isValid()) {
+            QPixmap platzhalter(groesse);
+            platzhalter.fill(Qt::transparent);
+            label->setPixmap(platzhalter);
+            label->setProperty(DATEI_EIGENSCHAFT, datei);
+            label->installEventFilter(&filter());
+            return;
+        }
     }
-    QPixmap platzhalter(groesse);
-    platzhalter.fill(Qt::transparent);
-    label->setPixmap(platzhalter);
-    label->setProperty(DATEI_EIGENSCHAFT, datei);
-    label->installEventFilter(&filter());
+    // Shown, or a file without a readable size (none at all: no picture).
+    label->removeEventFilter(&filter());
+    label->setProperty(DATEI_EIGENSCHAFT, QVariant());
+    label->setPixmap(QPixmap(datei));
 }

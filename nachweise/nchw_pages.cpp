@@ -399,13 +399,12 @@ const char* LkomGen_Count_Text(int n) {
 namespace {
 
 // The count of collectives a rule yields, at "ergeben sich"; too many in red, with the
-// limit and the way on. False where the line below holds that way.
-bool Draw_LkomGen_Count(const NCHW_LKOMGEN* g, int px, int py) {
+// limit and the way on.
+void Draw_LkomGen_Count(const NCHW_LKOMGEN* g, int px, int py) {
     if (const char* count = LkomGen_Count_Text(g->n_generated)) {
         Pop_RFont(kBold);
         pxText(px + 110, py + 138, count, -1);
         Push_RFont();
-        return true;
     } else {
         pxFgc(Nearest_Color_Index(255, 0, 0));
         pxRect(px + 106, py + 126, px + 280, py + 142);
@@ -418,7 +417,6 @@ bool Draw_LkomGen_Count(const NCHW_LKOMGEN* g, int px, int py) {
                                  "; Auswahl oder Optionen einschränken)"_ct;
         pxFgc(BLACK_CI);
         pxText(px + 10, py + 158, hint.c_str(), -1);
-        return false;
     }
 }
 
@@ -465,7 +463,9 @@ void Edit_LkomGen_Page(NCHW_LKOMGEN* g) {
             "Nach " + std::to_string(Lkom_Limits.state_limit) + " untersuchten Zuständen beendet;"_ct;
         pxText(px + 10, py + 124, ended.c_str(), -1);
         pxText(px + 10, py + 138, "gefunden:", -1);
-        if (Draw_LkomGen_Count(g, px, py)) pxText(px + 10, py + 158, "es können Lastkollektive fehlen."_ct, -1);
+        Draw_LkomGen_Count(g, px, py);
+        // Too many found already: the line below gives the limit and the way on instead.
+        if (LkomGen_Count_Text(g->n_generated)) pxText(px + 10, py + 158, "es können Lastkollektive fehlen."_ct, -1);
     } else {
         pxText(px + 10, py + 110, "Entsprechend der aktuellen optionalen", -1);
         pxText(px + 10, py + 124, "Einstellungen der Generierungsvorschrift", -1);
