@@ -192,7 +192,13 @@ TEST_F(LqtPreview, SavesAsPdfWhereTheFileDialogSays) {
     const QString pdf = QString::fromStdString(dir.file("gespeichert.pdf"));
     When_Modal<QFileDialog>([pdf](QFileDialog* ask) {
         EXPECT_EQ(ask->acceptMode(), QFileDialog::AcceptSave);
-        ask->selectFile(pdf);
+        // The path typed into the name field, as a person does: selectFile leaves the
+        // field alone once it has the focus, which the dialog gets in its own time, and
+        // the dialog then saved under its proposed name instead.
+        auto* name = ask->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(pdf);
+        EXPECT_EQ(ask->selectedFiles(), QStringList{pdf});
         QMetaObject::invokeMethod(ask, "accept");
     });
     d->save_pdf();
