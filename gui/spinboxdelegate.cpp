@@ -13,6 +13,8 @@ namespace {
 // Set on an editor once a typed key did not fit the number pattern: its text is no
 // longer what the user typed ("1e6" would stand as "16").
 constexpr const char* ABGELEHNT = "j7_taste_abgelehnt";
+// The text the editor showed when it took the cell's value.
+constexpr const char* ANFANG = "j7_anfangstext";
 
 // Whether the key's text, typed at the cursor (over a selection), leaves a text that
 // the editor's pattern refuses.
@@ -50,12 +52,21 @@ QWidget* SpinBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 }
 
 void SpinBoxDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    if (auto* box = qobject_cast<KELMSpinBox*>(editor)) box->setValue(index.data(Qt::EditRole).toDouble());
+    auto* box = qobject_cast<KELMSpinBox*>(editor);
+    if (!box) return;
+    box->setValue(index.data(Qt::EditRole).toDouble());
+    box->setProperty(ANFANG, box->text());
 }
 
 void SpinBoxDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
     auto* box = qobject_cast<KELMSpinBox*>(editor);
-    if (!box || !bereich_pruefen(box)) return;
+    if (!box) return;
+    // The view opens an editor on every cell the keyboard moves to and hands it back
+    // when the cell is left. An editor whose text the user has not changed (or has
+    // changed and taken back) is no edit: writing its number would turn the cell's text
+    // into a number of the editor's decimals, and the joint would count as changed.
+    if (!box->property(ABGELEHNT).toBool() && box->text() == box->property(ANFANG).toString()) return;
+    if (!bereich_pruefen(box)) return;
     box->interpretText();
     model->setData(index, box->value(), Qt::EditRole);
     Eingabe_Bereich_Zuruecknehmen(box->parentWidget());

@@ -388,3 +388,80 @@ TEST_F(LoadTableTest, CellsShowTheDecimalsOfThePrintSettings) {
     Eingeben(w, zeile, 4, QStringLiteral("-1"));
     EXPECT_EQ(w.statusbar->currentMessage(), QString());
 }
+
+namespace {
+
+// Every cell's edit-role data as text, row by row.
+QString Zellen(MainWindow47& w) {
+    QStringList out;
+    for (int r = 0; r < Modell(w)->rowCount(); ++r)
+        for (int c = 0; c < Modell(w)->columnCount(); ++c)
+            out << Modell(w)->item(r, c)->data(Qt::EditRole).toString();
+    return out.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+// Reading the table with the keyboard is no edit: the current cell moves, each editable
+// cell opens its editor on the way (the view edits on a change of the current cell), and
+// leaving an editor without typing into it leaves the cell, the results and the saved
+// state as they were. (An editor left untouched wrote its number back as a new value: the
+// results went and the title got its "*" the moment Tab left the table.) The cells of
+// the sample hold numbers with more decimals than the print settings show, which an
+// editor left untouched must not round either.
+TEST_F(LoadTableTest, ReadingTheTableWithTheKeyboardChangesNothing) {
+    const struct {
+        const char* was;
+        std::vector<int> tasten;  // pressed one after the other at the focused widget
+    } wege[] = {
+        // From the first cell down the first column and out of the table, as the issue's
+        // walk does (Ctrl+Tab to the page, then Tab).
+        {"Tab until the focus leaves", std::vector<int>(7, Qt::Key_Tab)},
+        // Down the value columns, their editors opening and closing on the way.
+        {"Tab through the value columns", [] {
+             std::vector<int> t(14, Qt::Key_Tab);
+             t.insert(t.begin(), Qt::Key_Right);
+             return t;
+         }()},
+        {"Backtab", {Qt::Key_End, Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Backtab}},
+        {"arrows, Home and End", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_Tab}},
+        // F2 opens the editor, Return closes it without a typed key; Esc likewise.
+        {"F2 and Return", {Qt::Key_Right, Qt::Key_F2, Qt::Key_Return, Qt::Key_Tab}},
+        {"F2 and Esc", {Qt::Key_Right, Qt::Key_F2, Qt::Key_Escape, Qt::Key_Tab}},
+    };
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.was);
+        j7test::Daten_Zuruecksetzen();
+        MainWindow47 w;
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.tabWidget->setCurrentIndex(2);
+        QStandardItemModel* m = Modell(w);
+        // n_xy,k of the wind with four decimals, the table showing three.
+        m->item(4, 3)->setData(8.5004, Qt::EditRole);
+        w.actionCalculation->trigger();
+        ASSERT_TRUE(Daten.berechnet);
+        w.setClean();
+        const QString vorher = Zellen(w);
+
+        w.tv_schnittgroessen->setFocus();
+        w.tv_schnittgroessen->setCurrentIndex(m->index(0, 0));
+        for (int taste : weg.tasten) {
+            QWidget* fokus = QApplication::focusWidget();
+            ASSERT_NE(fokus, nullptr);
+            QTest::keyClick(fokus, static_cast<Qt::Key>(taste));
+            QApplication::processEvents();
+        }
+        // The focus leaves the table for good.
+        w.cb_Schnee_gt_1000NN->setFocus();
+        QApplication::processEvents();
+
+        EXPECT_TRUE(Daten.berechnet);
+        EXPECT_TRUE(Daten.clean);
+        EXPECT_FALSE(w.isWindowModified());
+        EXPECT_FALSE(w.actionDaten_sichern->isEnabled());
+        EXPECT_FALSE(Daten.ergebnisse.isEmpty());
+        EXPECT_EQ(Zellen(w), vorher);
+    }
+}
