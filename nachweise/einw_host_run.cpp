@@ -126,6 +126,8 @@ int Einw_Host_Run(const char* file) {
         left = h.args;
         return code;
     };
+    // The manager notes the models once it shows them.
+    run.notes_opened = true;
     const int result = Run_Host_File(file, run);
     Free_Einwirk_Args(h.einw_args);
     h.einw_args = nullptr;

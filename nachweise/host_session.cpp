@@ -15,23 +15,30 @@ HOST_SAVE_NAME_ASKER& Asker() {
 }
 
 // The sections the program owns as the models stand, one text per section (empty for
-// the others), written by the plain writers where there are some (whole), and without
-// what only shows the models (content): compared before and after the manager, they say
-// whether and where the user changed anything without the work of the writers. False
-// when one could not be written.
+// the others), without what only shows the models (content): compared before and after
+// the manager, they say whether and where the user changed anything. With whole, also
+// as the plain writers write them where there are some (whole): the edits a save into a
+// file another program changed carries over. Each text is a writing of the whole
+// section, which for thousands of load cases costs more than reading them: only what is
+// compared is written. False when one could not be written.
 struct OWN_TEXTS {
     std::array<std::string, HOST_SECTION_COUNT> whole, content;
 };
-bool Own_Models(const HOST_RUN& run, OWN_TEXTS* out) {
+bool Own_Models(const HOST_RUN& run, OWN_TEXTS* out, bool whole = false) {
     for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
-        std::string& whole = out->whole[static_cast<size_t>(s)];
+        std::string& whole_text = out->whole[static_cast<size_t>(s)];
         std::string& content = out->content[static_cast<size_t>(s)];
-        whole.clear();
+        whole_text.clear();
         content.clear();
         if (!run.writers[s]) continue;
-        if (!Write_Host_Section(run.plain[s] ? run.plain[s] : run.writers[s], &whole)) return false;
-        if (!run.view_free[s]) content = whole;
-        else if (!Write_Host_Section(run.view_free[s], &content)) return false;
+        const HOST_WRITER& plain = run.plain[s] ? run.plain[s] : run.writers[s];
+        if (!run.view_free[s]) {
+            if (!Write_Host_Section(plain, &content)) return false;
+            if (whole) whole_text = content;
+            continue;
+        }
+        if (!Write_Host_Section(run.view_free[s], &content)) return false;
+        if (whole && !Write_Host_Section(plain, &whole_text)) return false;
     }
     return true;
 }
@@ -156,7 +163,7 @@ bool Content_Changed_Elsewhere(const HOST_RUN& run, const HOST_FILE& was, const 
 Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, OWN_TEXTS& edited_from, int* error) {
     // The user's edits, before reading the file puts the sections on disk into the models.
     OWN_TEXTS own;
-    if (!Own_Models(run, &own)) {
+    if (!Own_Models(run, &own, true)) {
         *error = ENOMEM;
         return Taken::failed;
     }
@@ -220,7 +227,6 @@ Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, OWN_T
     }
     for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
         if (!run.writers[s] || mine[s]) continue;
-        edited_from.whole[static_cast<size_t>(s)] = taken.whole[static_cast<size_t>(s)];
         edited_from.content[static_cast<size_t>(s)] = taken.content[static_cast<size_t>(s)];
     }
     if ((!overwritten.empty() || !damaged.empty()) && !Ask_Save_Into_Changed_Host_File(now, overwritten, damaged))
@@ -287,20 +293,25 @@ int Run_Host_File(const char* path, const HOST_RUN& run) {
     if (!read_only.empty()) Tell_Host_File_Read_Only(h.path, read_only);
     // The sections as the user found them: a section changed since is his change.
     OWN_TEXTS as_opened;
-    bool known = Own_Models(run, &as_opened);
+    bool known = run.notes_opened || Own_Models(run, &as_opened);
     // What the manager changes when it first opens is not the user's change; when it
     // opens again (after a question) the user's edits are in the models already.
-    bool first = true;
+    bool first = true, noted = false;
     const std::function<void()> opened = [&] {
-        if (first) known = Own_Models(run, &as_opened);
+        if (!first) return;
+        known = Own_Models(run, &as_opened);
+        noted = true;
     };
     bool failed = false;
     for (;;) {
         const int code = run.manager ? run.manager(opened) : 0;
+        // A manager that notes its opening and ended before it showed the models changed
+        // nothing.
+        const bool shown = !first || !run.notes_opened || noted;
         first = false;
         OWN_TEXTS models;
         // What only shows the models (a branch opened, a selection) is no change.
-        const bool changed = !known || !Own_Models(run, &models) || models.content != as_opened.content;
+        const bool changed = shown && (!known || !Own_Models(run, &models) || models.content != as_opened.content);
         if (code != 1) {
             if (!changed || Ask_Discard_Host_Changes()) return failed ? 1 : 0;
             continue;

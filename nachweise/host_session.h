@@ -56,6 +56,10 @@ struct HOST_RUN {
     // rule up to date) calls opened once they stand as it first shows them: only what
     // changes after that is the user's change, and leaving without one writes nothing.
     std::function<int(const std::function<void()>& opened)> manager;
+    // The manager calls opened whenever it shows the models (a run that ends before that
+    // changed nothing): the sections are noted as the user found them only then, not
+    // once more before the manager runs. Writing them is the costly part of the check.
+    bool notes_opened = false;
     // What of the program's own data no longer fits the sections of the others (the
     // checks' findings, for the models as they stand). Where another program saved the
     // file meanwhile, what does not fit its sections as they now are, and did fit them as

@@ -115,6 +115,8 @@ int Nchw_Host_Run(const char* file) {
         left = args;
         return code;
     };
+    // The manager notes the models once it shows them.
+    run.notes_opened = true;
     // What of the verifications no longer fits the actions and load cases.
     run.findings = Nchw_Check_Findings;
     return Run_Host_File(path, run);
