@@ -14,6 +14,7 @@
 #include "message_screen.h"
 #include "platform_window.h"
 #include "rmx_env.h"
+#include "startup.h"
 
 int main(int argc, char** argv) {
     if (argc > 2) {
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
         std::printf("j7-einw: Fehler beim Setzen des CWD=%s\n", cwd);
         std::fflush(stdout);
     }
+    // Nothing of the manager draws with OpenGL: the driver is not loaded (as in the joint
+    // program; a QT_XCB_GL_INTEGRATION the user has set is kept).
+    Startup_Without_OpenGL();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("J7-EINW"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

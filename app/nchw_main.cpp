@@ -11,6 +11,9 @@
 
 int main(int argc, char** argv) {
     Init_RMX_Runtime();
+    // Nothing of the manager draws with OpenGL: the driver is not loaded (as in the joint
+    // program; a QT_XCB_GL_INTEGRATION the user has set is kept).
+    Startup_Without_OpenGL();
     QApplication app(argc, argv);
     Startup_Set_Application(app);
     Platform_Window_Install();
