@@ -13,12 +13,19 @@
 //
 // Each of the first three must grow with the number of load cases, not with its square.
 // Run from a Release build: bench_load_cases [--benchmark_filter=<regex>].
+//
+//   bench_load_cases --host-file=<n> FILE
+//
+// writes the host file of n load cases as FILE instead, for the programs themselves
+// (bench/time_managers.sh).
 #include <benchmark/benchmark.h>
 
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "bench_lastmodell.h"
 #include "bench_umgebung.h"
@@ -143,6 +150,22 @@ void Nchw_Oeffnen_Speichern(benchmark::State& state) {
     Ungleich_Melden(state, datei, gespeichert);
 }
 
+// --host-file=<n> FILE: the file of n load cases written; 0 done, 1 failed.
+int Host_Datei_Schreiben(const char* anzahl, const char* pfad) {
+    char* ende = nullptr;
+    const long n = std::strtol(anzahl, &ende, 10);
+    if (!ende || *ende || n < 1 || n > 1000000) {
+        std::fprintf(stderr, "bench_load_cases: not a count of load cases: %s\n", anzahl);
+        return 1;
+    }
+    const std::string bytes = Bench_Host_Datei(static_cast<int>(n));
+    if (bytes.empty() || Replace_Host_File(pfad, bytes) != 0) {
+        std::fprintf(stderr, "bench_load_cases: %s could not be written\n", pfad);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +173,9 @@ int main(int argc, char** argv) {
     Bench_Umgebung umgebung;
     // The verification types and factor tables of the program's data folder.
     Set_CurOb_Privat_Datapath((kQuelle + "/data/private").c_str());
+    constexpr std::string_view kHostFile = "--host-file=";
+    if (argc == 3 && std::string_view(argv[1]).starts_with(kHostFile))
+        return Host_Datei_Schreiben(argv[1] + kHostFile.size(), argv[2]);
 
     using Lauf = void (*)(benchmark::State&);
     const struct {
