@@ -1,45 +1,53 @@
 #!/usr/bin/env bash
-# Times the joint program from its start until its window shows, beside an empty Qt
-# window timed the same way (bench_leeres_fenster), on a virtual screen (Xvfb with
-# openbox) of each size given. The two are started in turn, one of each not counted,
-# then RUNS counted pairs (default 7): a drift of the shared machine's speed moves both
-# of a pair. Prints per program the median and the range of the time on the clock and of
-# the processor time it had used by then, and the ratio of the medians and the median of
-# the pairs' ratios.
+# Times the joint program from its start until its window shows, beside two yardsticks
+# timed the same way: an empty Qt window (bench_leeres_fenster) and a Qt window that
+# shows one line of text (bench_text_fenster), on a virtual screen (Xvfb with openbox) of
+# each size given. All three run with Qt's X11 OpenGL integration off
+# (QT_XCB_GL_INTEGRATION=none, as the joint program sets it for itself; a value set by
+# the caller holds for all three), so that they are compared like for like. The three
+# are started in turn, one of each not counted, then RUNS counted rounds (default 7): a
+# drift of the shared machine's speed moves all of a round. Prints per program the
+# median and the range of the time on the clock and of the processor time it had used by
+# then, and against each yardstick the ratio of the medians and the median of the
+# rounds' ratios.
 #
-#   bench/time_start.sh PROGRAM EMPTY_WINDOW [WIDTHxHEIGHT ...]
+#   bench/time_start.sh PROGRAM EMPTY_WINDOW TEXT_WINDOW [WIDTHxHEIGHT ...]
 #
 # PROGRAM is a built j7-frm47, started on the bundled sample position (copied afresh for
 # each run, so every run is a first start without window settings); EMPTY_WINDOW a built
-# bench_leeres_fenster. Default size: 1280x800. DISPLAY_NO chooses the virtual display
-# (default 99). With CALLGRIND=1 each program is also run once under callgrind up to its
-# first window, and the instructions are printed (KEEP=FOLDER keeps callgrind's files
-# there for callgrind_annotate). Needs xvfb, openbox, xdotool and bc (valgrind for
-# CALLGRIND=1).
+# bench_leeres_fenster, TEXT_WINDOW a built bench_text_fenster. Default size: 1280x800.
+# DISPLAY_NO chooses the virtual display (default 99). With CALLGRIND=1 each program is
+# also run once under callgrind up to its first window, and the instructions are
+# printed (KEEP=FOLDER keeps callgrind's files there for callgrind_annotate). Needs xvfb,
+# openbox, xdotool and bc (valgrind for CALLGRIND=1).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/bench/screen_timing.sh"
-if [[ $# -lt 2 ]]; then
-  sed -n '2,18p' "$0" >&2
+if [[ $# -lt 3 ]]; then
+  sed -n '2,22p' "$0" >&2
   exit 2
 fi
 program="$(realpath "$1")"
 leer="$(realpath "$2")"
-shift 2
+text="$(realpath "$3")"
+shift 3
 sizes=("$@")
 [[ ${#sizes[@]} -gt 0 ]] || sizes=(1280x800)
 runs="${RUNS:-7}"
 timing_folders
+export QT_XCB_GL_INTEGRATION="${QT_XCB_GL_INTEGRATION:-none}"
 
 # The command of each program (run by exec in a process of its own, so that its number
 # is the program's) and the title its window shows.
 start_fugen() { rm -f "$rmx/work/"*; cp -a "$here/data/sample/." "$rmx/work/"; exec "$@" "$program" W12 1 7 1; }
 start_leer() { exec "$@" "$leer" "Leeres Fenster"; }
+start_text() { exec "$@" "$text" "Fenster mit Text"; }
 titel_fugen="^J7-ZOBR, "
 titel_leer="^Leeres Fenster$"
+titel_text="^Fenster mit Text$"
 
 # Seconds from the start until the window shows, and the processor seconds the program
-# had used by then; the program is ended then. $1: fugen or leer.
+# had used by then; the program is ended then. $1: fugen, leer or text.
 one_run() {
   local start end pid cpu titel="titel_$1"
   start=$(date +%s.%N)
@@ -53,7 +61,7 @@ one_run() {
   echo "$(echo "$end - $start" | bc -l) $cpu"
 }
 
-# Instructions to the first window, counted by callgrind. $1: fugen or leer.
+# Instructions to the first window, counted by callgrind. $1: fugen, leer or text.
 instructions() {
   local pid titel="titel_$1" out="$rmx/callgrind.$1"
   "start_$1" valgrind --tool=callgrind --callgrind-out-file="$out" >/dev/null 2>&1 &
@@ -70,32 +78,53 @@ instructions() {
 
 spanne() { sort -g | sed -n '1p;$p' | paste -sd' ' | awk '{printf "%.3f-%.3f", $1, $2}'; }
 
+# "median s (range), processor median s (range)" of the times and processor times given.
+zeiten() {
+  local -n t=$1 c=$2
+  printf 'median %.3f s (%s), processor %.3f s (%s)' "$(printf '%s\n' "${t[@]}" | timing_median)" \
+    "$(printf '%s\n' "${t[@]}" | spanne)" "$(printf '%s\n' "${c[@]}" | timing_median)" \
+    "$(printf '%s\n' "${c[@]}" | spanne)"
+}
+
+# "ratio of the medians, median of the rounds' ratios (range)" of the joint program's
+# times to a yardstick's.
+verhaeltnis() {
+  local -n y=$1
+  local i q=()
+  for ((i = 0; i < runs; i++)); do q+=("$(echo "${tf[i]} / ${y[i]}" | bc -l)"); done
+  printf 'ratio of the medians %.2f, median of the rounds'"'"' ratios %.2f (%s)' \
+    "$(echo "$(printf '%s\n' "${tf[@]}" | timing_median) / $(printf '%s\n' "${y[@]}" | timing_median)" | bc -l)" \
+    "$(printf '%s\n' "${q[@]}" | timing_median)" "$(printf '%s\n' "${q[@]}" | spanne)"
+}
+
 for size in "${sizes[@]}"; do
   timing_screen_start "$size"
   one_run fugen >/dev/null
   one_run leer >/dev/null
-  tf=() cf=() tl=() cl=() q=()
+  one_run text >/dev/null
+  tf=() cf=() tl=() cl=() tt=() ct=()
   for ((i = 0; i < runs; i++)); do
     read -r t c < <(one_run fugen)
     tf+=("$t") cf+=("$c")
     read -r t c < <(one_run leer)
     tl+=("$t") cl+=("$c")
-    q+=("$(echo "${tf[i]} / ${tl[i]}" | bc -l)")
+    read -r t c < <(one_run text)
+    tt+=("$t") ct+=("$c")
   done
-  mf=$(printf '%s\n' "${tf[@]}" | timing_median)
-  ml=$(printf '%s\n' "${tl[@]}" | timing_median)
-  printf '%s, %d runs each\n' "$size" "$runs"
-  printf '  joint program  median %.3f s (%s), processor %.3f s (%s)\n' "$mf" "$(printf '%s\n' "${tf[@]}" | spanne)" \
-    "$(printf '%s\n' "${cf[@]}" | timing_median)" "$(printf '%s\n' "${cf[@]}" | spanne)"
-  printf '  empty window   median %.3f s (%s), processor %.3f s (%s)\n' "$ml" "$(printf '%s\n' "${tl[@]}" | spanne)" \
-    "$(printf '%s\n' "${cl[@]}" | timing_median)" "$(printf '%s\n' "${cl[@]}" | spanne)"
-  printf '  ratio of the medians %.2f, median of the pairs'"'"' ratios %.2f (%s)\n' "$(echo "$mf / $ml" | bc -l)" \
-    "$(printf '%s\n' "${q[@]}" | timing_median)" "$(printf '%s\n' "${q[@]}" | spanne)"
+  printf '%s, %d runs each, QT_XCB_GL_INTEGRATION=%s for all three\n' "$size" "$runs" "$QT_XCB_GL_INTEGRATION"
+  printf '  joint program  %s\n' "$(zeiten tf cf)"
+  printf '  empty window   %s\n' "$(zeiten tl cl)"
+  printf '  text window    %s\n' "$(zeiten tt ct)"
+  printf '  to the empty window: %s\n' "$(verhaeltnis tl)"
+  printf '  to the text window:  %s\n' "$(verhaeltnis tt)"
   if [ "${CALLGRIND:-0}" = 1 ]; then
     if_=$(instructions fugen)
     il=$(instructions leer)
-    printf '  instructions to the first window: joint program %.1f million, empty window %.1f million, ratio %.2f\n' \
-      "$(echo "$if_ / 1000000" | bc -l)" "$(echo "$il / 1000000" | bc -l)" "$(echo "$if_ / $il" | bc -l)"
+    it=$(instructions text)
+    printf '  instructions to the first window: joint program %.1f million, empty window %.1f million ' \
+      "$(echo "$if_ / 1000000" | bc -l)" "$(echo "$il / 1000000" | bc -l)"
+    printf '(ratio %.2f), text window %.1f million (ratio %.2f)\n' "$(echo "$if_ / $il" | bc -l)" \
+      "$(echo "$it / 1000000" | bc -l)" "$(echo "$if_ / $it" | bc -l)"
   fi
   timing_screen_stop
 done
