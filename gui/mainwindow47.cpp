@@ -134,10 +134,7 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     // The result rows.
     init_ergebnis_zeilen();
 
-    // The national-annex dialog (kept until the window goes).
-    naDialog = new NA_SelectDialog();
-    naDialog->setWindowFlags(Qt::Dialog);
-    connect(naDialog, &NA_SelectDialog::naChanged, this, &MainWindow47::na_select_click);
+    // The national-annex dialog is built when it is first asked for (na_dialog).
 
     // The smallest size the layout allows, at the restored position.
     resize(QSize(0, 0));
@@ -287,7 +284,7 @@ void MainWindow47::setConnections() {
         connect(a, SIGNAL(triggered()), this, SLOT(startCalculation()));
     connect(actionHilfe, &QAction::triggered, this, &W::show_helpview);
     connect(tree_vm, &QTreeWidget::currentItemChanged, this, &W::setActivitys);
-    connect(actionNationalerAnhang, SIGNAL(triggered()), naDialog, SLOT(show()));
+    connect(actionNationalerAnhang, &QAction::triggered, this, [this] { na_dialog()->show(); });
 
     // 29.-40. Fastener re-evaluation.
     connect(rbVmBeidseitig, &QAbstractButton::toggled, this, &W::check_allowed_screws);
@@ -380,6 +377,18 @@ void MainWindow47::setDirty() {
 void MainWindow47::setClean() {
     Daten.clean = true;
     show_clean_state();
+}
+
+NA_SelectDialog* MainWindow47::na_dialog() {
+    // Few sessions open it, and its standard buttons alone are a tenth of what the window
+    // costs to start: it is built on the first call and kept until the window goes, so
+    // that it opens again as the user left it.
+    if (!naDialog) {
+        naDialog = new NA_SelectDialog();
+        naDialog->setWindowFlags(Qt::Dialog);
+        connect(naDialog, &NA_SelectDialog::naChanged, this, &MainWindow47::na_select_click);
+    }
+    return naDialog;
 }
 
 void MainWindow47::na_select_click() {

@@ -234,6 +234,8 @@ private:
     // The state of actionDaten_sichern and actionCalculation that follows the flags of
     // the data object after construction and saving.
     void show_clean_state();
+    // The national-annex dialog, built on the first call.
+    NA_SelectDialog* na_dialog();
     // F1 (help of the current page) and Ctrl+S (save).
     void install_shortcuts();
     // The window at its least size, whole on its screen (mainwindow47_settings.cpp): at
@@ -515,7 +517,7 @@ private:
     VM_SPAX_ASSY* vm_spax_assy = nullptr;
     VM_UNTERLEG* vm_unterleg = nullptr;
     VM_BEN_SONDERNAGEL* vm_ben_sondernagel = nullptr;
-    NA_SelectDialog* naDialog = nullptr;  // no parent; lives until the process ends
+    NA_SelectDialog* naDialog = nullptr;  // no parent; built when first asked for (na_dialog)
     SpinBoxDelegate* spinDelegates[4] = {};
     QColor farbe_ok;
     QColor farbe_fehler;

@@ -334,7 +334,8 @@ void MainWindow47::data2maske() {
     for (const FUGEN_LASTFALL& lf : std::as_const(d.lastfaelle))
         newLast(lf.aktiv, lf.lastart, lf.n_yy, lf.q_y, lf.n_xy, lf.m_yy, lf.name);
     lastzeilen_werden_gefuellt = false;
-    lastspalten_messen();
+    // The window being built gives the columns their first widths itself, after this.
+    if (aufgebaut) lastspalten_messen();
 
     // 19. Load options. The automatic choice calculates with "mittel" whatever class the
     // file holds: the list shows that class, locked, as it does when the box is ticked.

@@ -208,6 +208,8 @@ TEST(MainWindowWiring, EverySenderReachesItsSlots) {
 TEST(MainWindowWiring, TheAnnexDialogAnswersTheWindow) {
     j7test::RmxPosition pos;
     MainWindow47 w;
+    // Built when the user first asks for it.
+    w.actionNationalerAnhang->trigger();
     QDialog* dialog = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->inherits("NA_SelectDialog")) dialog = qobject_cast<QDialog*>(top);

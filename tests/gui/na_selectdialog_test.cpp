@@ -139,6 +139,20 @@ TEST_F(NaSelectTest, ShowsTheFixedAnnexesWithTheCurrentOneChecked) {
     d->reject();
 }
 
+// Few sessions open the dialog: the window starts without it and builds it when the user
+// first asks for it, the one dialog of every later call.
+TEST_F(NaSelectTest, BuiltWhenTheUserFirstAsksForIt) {
+    MainWindow47 w;
+    for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<NA_SelectDialog*>(top), nullptr);
+    NA_SelectDialog* d = Oeffnen(w);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->parent(), nullptr);
+    d->reject();
+    EXPECT_EQ(Oeffnen(w), d);
+    d->reject();
+}
+
 TEST_F(NaSelectTest, ShowingAgainGivesTheSameRowsInTheOneDialog) {
     MainWindow47 w;
     NA_SelectDialog* d = Oeffnen(w);
