@@ -65,7 +65,6 @@ SEL_LASTFALL* Lastfall_Entry(int number, const EINW_LASTFALL* lastfall, int acti
     l->unfavourable = 1;
     Entry_Text(l->text, number, lastfall ? lastfall->name : "");
     l->action = action;
-    Lastauswahl.lastfall_width = std::max(Lastauswahl.lastfall_width, List_Width(l->text));
     return l;
 }
 
@@ -97,29 +96,75 @@ T* Find_By_Number(const SEL_TABLE<T>& table, int number) {
     return nullptr;
 }
 
+// The widest of the entries' texts (name) from *from on, and *from past them.
+template <class T, class Text>
+int Widest_From(const SEL_TABLE<T>& table, int* from, Text name) {
+    int widest = 0;
+    for (int i = std::max(*from, 0); i < table.count; ++i) widest = std::max(widest, List_Width(name(table.entries[i])));
+    *from = std::max(*from, table.count);
+    return widest;
+}
+
 } // namespace
+
+SEL_WIDTH::operator int() const {
+    Measure_Added();
+    return widest_;
+}
+
+void SEL_WIDTH::Measure_Added() const {
+    const LASTAUSWAHL& t = Lastauswahl;
+    switch (of_) {
+    case actions:
+        widest_ = std::max(widest_, Widest_From(t.einw, &measured_[0], [](const SEL_EINW& e) { return e.text; }));
+        break;
+    case folders:
+        widest_ = std::max(widest_, Widest_From(t.ordner, &measured_[0], [](const SEL_ORDNER& o) { return o.name; }));
+        break;
+    case load_cases:
+        widest_ = std::max(widest_, Widest_From(t.lastfall, &measured_[0], [](const SEL_LASTFALL& l) { return l.text; }));
+        widest_ = std::max(widest_, Widest_From(t.imperf, &measured_[1], [](const SEL_IMPERF& i) { return i.text; }));
+        // The load-selection area prints this heading above the imperfections, in the
+        // column of the load cases.
+        if (heading_) widest_ = std::max(widest_, List_Width("Imperfektionen"));
+        heading_ = false;
+        break;
+    }
+}
+
+void SEL_WIDTH::Start_Table() {
+    widest_ = 0;
+    heading_ = false;
+    measured_[0] = 0;
+    // Of the imperfections only those added from now on count.
+    measured_[1] = of_ == load_cases ? Lastauswahl.imperf.count : 0;
+}
+
+void SEL_WIDTH::Start_Imperf_Table() {
+    if (measured_[1] < Lastauswahl.imperf.count) Measure_Added();
+    measured_[1] = 0;
+    heading_ = true;
+}
 
 void Init_Sel_Einw(int capacity) {
     Init_Table(Lastauswahl.einw, capacity);
-    Lastauswahl.einw_width = 0;
+    Lastauswahl.einw_width.Start_Table();
     Lastauswahl.einw_code_count = 0;
 }
 
 void Init_Sel_Ordner(int capacity) {
     Init_Table(Lastauswahl.ordner, capacity);
-    Lastauswahl.ordner_width = 0;
+    Lastauswahl.ordner_width.Start_Table();
 }
 
 void Init_Sel_Lastfall(int capacity) {
     Init_Table(Lastauswahl.lastfall, capacity);
-    Lastauswahl.lastfall_width = 0;
+    Lastauswahl.lastfall_width.Start_Table();
 }
 
 void Init_Sel_Imperf(int capacity) {
+    Lastauswahl.lastfall_width.Start_Imperf_Table();
     Init_Table(Lastauswahl.imperf, capacity);
-    // The load-selection area prints this heading above the imperfections, in the
-    // column of the load cases.
-    Lastauswahl.lastfall_width = std::max(Lastauswahl.lastfall_width, List_Width("Imperfektionen"));
 }
 
 void Add_Sel_Einw(int number, const EINW_DATA* einwirkung, int code, int category_index, int fatigue, int kled,
@@ -135,7 +180,6 @@ void Add_Sel_Einw(int number, const EINW_DATA* einwirkung, int code, int categor
     e->kled = kled;
     e->kled_auto = kled_auto;
     if (code > 1) ++Lastauswahl.einw_code_count;
-    Lastauswahl.einw_width = std::max(Lastauswahl.einw_width, List_Width(e->text));
 }
 
 void Add_Sel_Ordner(const EINW_ORDNER* ordner, int action_position, int parent_index, int code, int own_index) {
@@ -148,7 +192,6 @@ void Add_Sel_Ordner(const EINW_ORDNER* ordner, int action_position, int parent_i
     o->parent_group = parent_index;
     Copy_String_Bounded(o->name, Trim_Copy(ordner ? ordner->name : ""), sizeof o->name);
     o->action = action;
-    Lastauswahl.ordner_width = std::max(Lastauswahl.ordner_width, List_Width(o->name));
 }
 
 void Add_Sel_Lastfall(int number, const EINW_LASTFALL* lastfall, int action_position, int group_value) {
@@ -163,7 +206,6 @@ void Add_Sel_Imperf(int number, const EINW_IMPERF* imperf) {
     if (!i) return;
     i->number = number;
     Entry_Text(i->text, -number, imperf ? imperf->name : "");
-    Lastauswahl.lastfall_width = std::max(Lastauswahl.lastfall_width, List_Width(i->text));
 }
 
 void Link_Sel_Tables() {

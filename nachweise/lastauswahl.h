@@ -6,8 +6,9 @@
 // from the current action model.
 //
 // Each table keeps its capacity (entries allocated), its count (entries filled) and the
-// largest pixel width of an entry text in the list font; load cases and imperfections
-// share one width. An empty model gives tables with capacity 0 and no array.
+// largest pixel width of an entry text in the list font (measured when it is read);
+// load cases and imperfections share one width. An empty model gives tables with
+// capacity 0 and no array.
 #include "einwirkungen.h"
 
 inline constexpr int SEL_TEXT_LEN = 30;         // "%d: %s" of number and name
@@ -74,15 +75,41 @@ struct SEL_TABLE {
     int count = 0;
 };
 
+// The largest pixel width of the entry texts of a table in the list font, read as an
+// int. The entries are measured when the width is read, each once: measuring a text in
+// the list font shapes it, which costs many times what building its entry does, and the
+// tables are built anew at every opening and saving of the managers, every check and
+// every sheet, while a width is needed only where a sheet lays out a list (10,000 load
+// cases took more than half of j7-nachweise's work when it opened and saved a file).
+class SEL_WIDTH {
+public:
+    enum Of { actions, folders, load_cases };  // load cases share theirs with imperfections
+    explicit constexpr SEL_WIDTH(Of of) : of_(of) {}
+    // Measures the entries added since the last reading.
+    operator int() const;
+    // A table begins anew (Init_Sel_*).
+    void Start_Table();
+    // The imperfections' table begins anew: the width keeps what it has, with the
+    // entries of the old table, and takes the heading the area prints above them.
+    void Start_Imperf_Table();
+
+private:
+    void Measure_Added() const;
+    Of of_;
+    mutable int widest_ = 0;
+    mutable int measured_[2] = {0, 0};  // entries measured of the table (of load cases: and imperfections)
+    mutable bool heading_ = false;      // the imperfections' heading still to be measured
+};
+
 struct LASTAUSWAHL {
     SEL_TABLE<SEL_EINW> einw;
-    int einw_width = 0;
+    SEL_WIDTH einw_width{SEL_WIDTH::actions};
     int einw_code_count = 0;  // action entries whose code is above 1
     SEL_TABLE<SEL_ORDNER> ordner;
-    int ordner_width = 0;
+    SEL_WIDTH ordner_width{SEL_WIDTH::folders};
     SEL_TABLE<SEL_LASTFALL> lastfall;
     SEL_TABLE<SEL_IMPERF> imperf;
-    int lastfall_width = 0;   // load cases and imperfections
+    SEL_WIDTH lastfall_width{SEL_WIDTH::load_cases};  // load cases and imperfections
     int max_alt_group = 10;   // highest alternative-group number handed out by the linking
 };
 

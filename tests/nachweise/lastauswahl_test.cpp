@@ -128,13 +128,51 @@ TEST_F(Lastauswahl_Test, WidthsAreMeasuredInTheListFont) {
     F::Imperf("I");  // "-1: I" (5 characters) is narrower than the heading
     Pop_RFont(4098);
     Build_Lastauswahl_Tables(0);
+    const int width = Lastauswahl.lastfall_width;
     EXPECT_EQ(Current_RFont(), 4098);
     Push_RFont();
     platform::Set_Text_Measurer(nullptr);
     ASSERT_FALSE(fonts.empty());
     for (int font : fonts) EXPECT_EQ(font, SEL_LIST_FONT);
     // The heading "Imperfektionen" (14 characters) raises the shared width.
-    EXPECT_EQ(Lastauswahl.lastfall_width, 14 * 3);
+    EXPECT_EQ(width, 14 * 3);
+}
+
+// Building the tables measures no text: they are built anew at every opening, saving and
+// check of the managers, and measuring 10,000 load-case texts in the list font took more
+// than half of j7-nachweise's work to open and save a file. A width is measured when it
+// is read, each entry once, and a new build is measured anew.
+TEST_F(Lastauswahl_Test, TextsAreMeasuredWhenAWidthIsReadAndEachOnce) {
+    std::vector<std::string> measured;
+    platform::Set_Text_Measurer([&measured](const char* text, int n, int) {
+        measured.emplace_back(text, static_cast<size_t>(n));
+        return 3 * n;
+    });
+    EINW_DATA* a = F::Action("Verkehr", EINW_KIND_VERAENDERLICH, 2);
+    EINW_ORDNER* o = F::Folder("Spuren", a, nullptr, EINW_ORDNER_ALTERNATIV, 0);
+    constexpr int kCases = 40;
+    for (int i = 0; i < kCases; ++i) F::Case(i == 7 ? "breitere Laststellung" : "Spur", a, i % 2 ? o : nullptr);
+    F::Imperf("Schiefstellung");
+    for (int build = 0; build < 3; ++build) Build_Lastauswahl_Tables(0);
+    EXPECT_EQ(measured, std::vector<std::string>{});
+
+    // "8: breitere Laststellung" (24 characters) is the widest of the load cases and
+    // imperfections; "1: Verkehr" (10) the only action, "Spuren" (6) the only folder.
+    EXPECT_EQ(static_cast<int>(Lastauswahl.lastfall_width), 24 * 3);
+    EXPECT_EQ(measured.size(), kCases + 2u);  // the load cases, the imperfection, its heading
+    EXPECT_EQ(static_cast<int>(Lastauswahl.einw_width), 10 * 3);
+    EXPECT_EQ(static_cast<int>(Lastauswahl.ordner_width), 6 * 3);
+    const size_t all = kCases + 4u;  // and the action and the folder
+    EXPECT_EQ(measured.size(), all);
+    // Read again: nothing is measured again.
+    EXPECT_EQ(static_cast<int>(Lastauswahl.lastfall_width), 24 * 3);
+    EXPECT_EQ(measured.size(), all);
+    // Built anew: measured anew when read.
+    Build_Lastauswahl_Tables(0);
+    EXPECT_EQ(measured.size(), all);
+    EXPECT_EQ(static_cast<int>(Lastauswahl.lastfall_width), 24 * 3);
+    EXPECT_EQ(measured.size(), all + kCases + 2u);
+    platform::Set_Text_Measurer(nullptr);
 }
 
 TEST_F(Lastauswahl_Test, FoldersRunningNumbersParentsAndGroups) {
