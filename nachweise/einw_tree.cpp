@@ -244,24 +244,24 @@ void Build_Einw_Tree(int rebuild) {
 
 void Remove_Einw_Tree_Items(int redraw) {
     Tree_State& s = TS();
-    if (s.tree) clearTreeViewSelection(s.tree);
-    for (EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next) {
-        if (s.tree && lf->tree_item) removeTreeViewElement(s.tree, static_cast<TREEVIEW_ITEM*>(lf->tree_item));
-        lf->tree_item = nullptr;
-    }
-    for (EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next) {
-        if (s.tree && e->tree_item) removeTreeViewElement(s.tree, static_cast<TREEVIEW_ITEM*>(e->tree_item));
-        e->tree_item = nullptr;
-    }
-    for (EINW_IMPERF* im = Einw_Model.imperfektionen.first; im; im = im->next) {
-        if (s.tree && im->tree_item) removeTreeViewElement(s.tree, static_cast<TREEVIEW_ITEM*>(im->tree_item));
-        im->tree_item = nullptr;
-    }
-    // Folder items went with their action's item.
-    Forget_Items(Einw_Model.ordner);
-    if (s.tree && s.imperf_folder) removeTreeViewElement(s.tree, s.imperf_folder);
+    // From the last item to the first: each is then the last of its siblings when it
+    // goes, and the tree takes it away at once (from the first on, every removal moved
+    // all the siblings after it: a thousand actions, or thousands of load cases under one
+    // folder, took the square of their number). Folder items go with their action's item.
+    const auto remove = [&s](EINW_TREE_ITEM& item) {
+        if (s.tree && item) removeTreeViewElement(s.tree, static_cast<TREEVIEW_ITEM*>(item));
+        item = nullptr;
+    };
+    for (EINW_LASTFALL* lf = Einw_Model.lastfaelle.last; lf; lf = lf->prev) remove(lf->tree_item);
+    for (EINW_IMPERF* im = Einw_Model.imperfektionen.last; im; im = im->prev) remove(im->tree_item);
     if (s.tree && s.ohne_folder) removeTreeViewElement(s.tree, s.ohne_folder);
+    if (s.tree && s.imperf_folder) removeTreeViewElement(s.tree, s.imperf_folder);
     s.imperf_folder = s.ohne_folder = nullptr;
+    for (EINW_DATA* e = Einw_Model.einwirkungen.last; e; e = e->prev) remove(e->tree_item);
+    Forget_Items(Einw_Model.ordner);
+    // Once the items are gone: the tree then shows its root alone, where clearing the
+    // selection first showed every item once more.
+    if (s.tree) clearTreeViewSelection(s.tree);
     if (redraw && s.tree) redrawTreeView(s.tree);
 }
 

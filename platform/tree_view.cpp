@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "colours.h"
 #include "platform_record.h"
@@ -16,7 +18,8 @@ struct TREEVIEW {
         std::vector<TREEVIEW_ITEM*> children;
     };
     std::vector<TREEVIEW_ITEM*> roots;
-    std::map<TREEVIEW_ITEM*, Node> nodes;
+    // Looked up by item for every item added, removed or shown: a tree of thousands.
+    std::unordered_map<TREEVIEW_ITEM*, Node> nodes;
     TREEVIEW_ITEM* selected = nullptr;
     TREEVIEW_ITEM* pending_item = nullptr;
     int pending_event = 0;
@@ -129,8 +132,10 @@ void deleteTreeView(TREEVIEW* tree) {
 }
 
 TREEVIEW_ITEM* addTreeViewItem(TREEVIEW* tree, TREEVIEW_ITEM* parent, TREEVIEW_ITEM* item) {
-    Record_Call("addTreeViewItem", {item ? Arg(item->text) : "(null)", item ? Arg(item->flags) : "0",
-                                    item ? Arg(item->kind) : "0"});
+    // Trees of thousands of items: the record's texts are made only where it is kept.
+    if (platform::Test_Mode())
+        Record_Call("addTreeViewItem", {item ? Arg(item->text) : "(null)", item ? Arg(item->flags) : "0",
+                                        item ? Arg(item->kind) : "0"});
     if (!tree || !item || tree->nodes.count(item)) return nullptr;
     if (parent && !tree->nodes.count(parent)) return nullptr;
     platform::Siblings(tree, parent).push_back(item);
@@ -139,10 +144,13 @@ TREEVIEW_ITEM* addTreeViewItem(TREEVIEW* tree, TREEVIEW_ITEM* parent, TREEVIEW_I
 }
 
 void removeTreeViewElement(TREEVIEW* tree, TREEVIEW_ITEM* item) {
-    Record_Call("removeTreeViewElement", {item ? Arg(item->text) : "(null)"});
+    if (platform::Test_Mode()) Record_Call("removeTreeViewElement", {item ? Arg(item->text) : "(null)"});
     if (!platform::Known(tree, item)) return;
+    // Looked for from the end: taking a tree down from its last item, every removal is
+    // then done at once (an item is among its siblings once).
     auto& siblings = platform::Siblings(tree, tree->nodes[item].parent);
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), item), siblings.end());
+    const auto at = std::find(siblings.rbegin(), siblings.rend(), item);
+    if (at != siblings.rend()) siblings.erase(std::next(at).base());
     platform::Free_Subtree(tree, item);
 }
 

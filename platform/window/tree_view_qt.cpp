@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTreeWidget>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "colours.h"
 #include "core_text_qt.h"
@@ -83,6 +85,9 @@ QTreeWidget* Widget_For(TREEVIEW* tree, Sheet_Dialog* dialog) {
     w->setObjectName(QStringLiteral("ps_tree"));
     w->setHeaderHidden(true);
     w->setColumnCount(1);
+    // One line of text beside a picture of one size: every row is as high as the first,
+    // and the widget need not lay out thousands of texts to know how far it scrolls.
+    w->setUniformRowHeights(true);
     QObject::connect(w, &QTreeWidget::itemClicked, w, [tree](QTreeWidgetItem* item, int) {
         Report(tree, item, TREEVIEW_EVENT_SELECT);
     });
@@ -95,6 +100,81 @@ QTreeWidget* Widget_For(TREEVIEW* tree, Sheet_Dialog* dialog) {
     return w;
 }
 
+// What the widget shows of a tree, row by row, as the last redraw made it.
+struct Shown_Row {
+    TREEVIEW_ITEM* item;
+    int depth;
+    bool has_children;
+    bool expanded;
+    std::string text;
+    const TREEVIEW_IMAGE* image;
+    QTreeWidgetItem* widget_item;
+};
+struct Shown_Tree {
+    QPointer<QTreeWidget> widget;
+    std::vector<Shown_Row> rows;
+};
+std::map<TREEVIEW*, Shown_Tree>& Shown() {
+    static std::map<TREEVIEW*, Shown_Tree> shown;
+    return shown;
+}
+
+std::vector<Shown_Row> Rows_Of(TREEVIEW* tree) {
+    std::vector<Shown_Row> out;
+    for (const platform::Tree_Row& row : platform::Tree_Rows(tree))
+        out.push_back({row.item, row.depth, row.has_children, (row.item->flags & TREEVIEW_ITEM_EXPANDED) != 0,
+                       row.item->text ? row.item->text : "", platform::Tree_Item_Image(tree, row.item), nullptr});
+    return out;
+}
+
+// The same items in the same places, each open or closed as before: only texts and
+// pictures may differ (a picture shows whether its item is selected).
+bool Same_Rows(const std::vector<Shown_Row>& a, const std::vector<Shown_Row>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].item != b[i].item || a[i].depth != b[i].depth || a[i].has_children != b[i].has_children ||
+            a[i].expanded != b[i].expanded)
+            return false;
+    return true;
+}
+
+// The widget's items made anew from the rows. They are put together before the widget
+// takes them: each item the widget takes in on its own is a change it follows.
+void Build_Items(QTreeWidget* w, std::vector<Shown_Row>& rows) {
+    w->clear();
+    QList<QTreeWidgetItem*> top;
+    std::vector<QTreeWidgetItem*> open; // the last item of each depth
+    // A tree shows a handful of pictures on thousands of rows: each is made once.
+    std::map<const TREEVIEW_IMAGE*, QIcon> icons;
+    for (Shown_Row& row : rows) {
+        auto* item = new QTreeWidgetItem(QStringList(Core_To_QString(row.text.c_str())));
+        item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(row.item)));
+        auto icon = icons.find(row.image);
+        if (icon == icons.end()) icon = icons.emplace(row.image, Icon_Of(row.image)).first;
+        item->setIcon(0, icon->second);
+        if (row.has_children) item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        open.resize(static_cast<size_t>(row.depth));
+        if (row.depth == 0) top.append(item);
+        else open.back()->addChild(item);
+        open.push_back(item);
+        row.widget_item = item;
+    }
+    w->addTopLevelItems(top);
+    for (const Shown_Row& row : rows)
+        if (row.expanded) row.widget_item->setExpanded(true);
+}
+
+// The rows' texts, pictures and branches where they changed, on the items the widget has.
+void Update_Items(std::vector<Shown_Row>& rows, const std::vector<Shown_Row>& before) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].widget_item = before[i].widget_item;
+        if (rows[i].text != before[i].text) rows[i].widget_item->setText(0, Core_To_QString(rows[i].text.c_str()));
+        if (rows[i].image != before[i].image) rows[i].widget_item->setIcon(0, Icon_Of(rows[i].image));
+        // A branch the person opened or closed that the tree's owner did not take.
+        if (rows[i].widget_item->isExpanded() != rows[i].expanded) rows[i].widget_item->setExpanded(rows[i].expanded);
+    }
+}
+
 void Redraw(TREEVIEW* tree) {
     Sheet_Dialog* dialog = Sheet_Dialog_Of(platform::Tree_Sheet(tree));
     if (!dialog) return;
@@ -103,38 +183,30 @@ void Redraw(TREEVIEW* tree) {
     const QPoint origin = dialog->Screen_Origin();
     w->setGeometry(QRect(QPoint(area.x1, area.y1) - origin, QPoint(area.x2, area.y2) - origin));
     const TREEVIEW_COLOURS colours = platform::Tree_Colours(tree);
-    w->setStyleSheet(QStringLiteral("QTreeWidget { background: %1; color: %2; } "
-                                    "QTreeWidget::item:selected { background: %3; color: %4; }")
-                         .arg(Css_Colour(colours.background), Css_Colour(colours.text), Css_Colour(colours.selection),
-                              Css_Colour(colours.selection_text)));
+    const QString style = QStringLiteral("QTreeWidget { background: %1; color: %2; } "
+                                         "QTreeWidget::item:selected { background: %3; color: %4; }")
+                              .arg(Css_Colour(colours.background), Css_Colour(colours.text),
+                                   Css_Colour(colours.selection), Css_Colour(colours.selection_text));
+    if (w->styleSheet() != style) w->setStyleSheet(style);
     w->blockSignals(true);
-    w->clear();
-    std::vector<QTreeWidgetItem*> open; // the last item of each depth
+    // Most calls change the selection only, or nothing: the items the widget has are
+    // kept then (making thousands of them anew for each was most of the work of opening
+    // and leaving the actions manager on a large file).
+    Shown_Tree& shown = Shown()[tree];
+    std::vector<Shown_Row> rows = Rows_Of(tree);
+    if (shown.widget == w && Same_Rows(rows, shown.rows)) Update_Items(rows, shown.rows);
+    else Build_Items(w, rows);
+    shown.widget = w;
+    shown.rows = std::move(rows);
     QTreeWidgetItem* selected = nullptr;
-    // A tree shows a handful of pictures on thousands of rows: each is made once.
-    std::map<const TREEVIEW_IMAGE*, QIcon> icons;
-    const auto rows = platform::Tree_Rows(tree);
-    for (const platform::Tree_Row& row : rows) {
-        auto* item = new QTreeWidgetItem(QStringList(Core_To_QString(row.item->text ? row.item->text : "")));
-        item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(row.item)));
-        const TREEVIEW_IMAGE* image = platform::Tree_Item_Image(tree, row.item);
-        auto icon = icons.find(image);
-        if (icon == icons.end()) icon = icons.emplace(image, Icon_Of(image)).first;
-        item->setIcon(0, icon->second);
-        if (row.has_children) item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-        open.resize(static_cast<size_t>(row.depth));
-        if (row.depth == 0) w->addTopLevelItem(item);
-        else open.back()->addChild(item);
-        open.push_back(item);
-        if (row.item == platform::Tree_Selection(tree)) selected = item;
-    }
-    for (QTreeWidgetItemIterator it(w); *it; ++it) {
-        const TREEVIEW_ITEM* item = Item_Of(*it);
-        if (item && (item->flags & TREEVIEW_ITEM_EXPANDED)) (*it)->setExpanded(true);
-    }
+    for (const Shown_Row& row : shown.rows)
+        if (row.item == platform::Tree_Selection(tree)) selected = row.widget_item;
     if (selected) {
         w->setCurrentItem(selected);
         w->scrollToItem(selected);
+    } else {
+        w->setCurrentItem(nullptr);
+        w->clearSelection();
     }
     w->blockSignals(false);
     const int activity = platform::Tree_Activity(tree);
@@ -148,6 +220,7 @@ void Tree_View_Qt_Install() {
     platform::Tree_Window_Handlers h;
     h.redraw = Redraw;
     h.deleted = [](TREEVIEW* tree) {
+        Shown().erase(tree);
         auto it = Widgets().find(tree);
         if (it == Widgets().end()) return;
         delete it->second.data();

@@ -668,3 +668,76 @@ TEST_F(EinwWindow, ARefusedNumberIsNamedAndTheFieldShowsTheOldOneAgain) {
     EXPECT_EQ(shown, QStringLiteral("2"));
     EXPECT_EQ(m.a2->number, 2);
 }
+
+namespace {
+
+int Rows_Shown(QTreeWidget* tree) {
+    int rows = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) ++rows;
+    return rows;
+}
+
+// The rows below and at the index, of the model as it is.
+int Rows_At(const QAbstractItemModel* model, const QModelIndex& index) {
+    int rows = 1;
+    for (int r = 0; r < model->rowCount(index); ++r) rows += Rows_At(model, model->index(r, 0, index));
+    return rows;
+}
+
+} // namespace
+
+// The tree's items are made when the manager shows its tree and then kept while the
+// selection moves, with the mouse or the keys, and when the manager ends; a deletion
+// makes them once more. Each selection, and the end, made every item anew: for 10,000
+// load cases a third of the work of opening and leaving the manager, and the removal
+// of the items took the square of their number.
+TEST_F(EinwWindow, TheTreeItemsAreMadeOnceAndKeptWhileTheSelectionMoves) {
+    EINW_DATA* a = Einw_Model_Fixture::Action("Verkehr", EINW_KIND_VERAENDERLICH, 1);
+    a->tree_state = 2;
+    constexpr int kCases = 300;
+    for (int i = 0; i < kCases; ++i) Einw_Model_Fixture::Case("Laststellung", a, nullptr);
+    int inserted = 0;  // rows the tree widget took in since it showed
+    int shown = 0, by_selecting = -1, by_deleting = -1, shown_after_deleting = 0;
+    When_Shown([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+        ASSERT_NE(tree, nullptr);
+        shown = Rows_Shown(tree);
+        // Rows taken in with the rows below them.
+        QAbstractItemModel* model = tree->model();
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, tree,
+                         [&inserted, model](const QModelIndex& parent, int first, int last) {
+                             for (int r = first; r <= last; ++r) inserted += Rows_At(model, model->index(r, 0, parent));
+                         });
+        QTreeWidgetItem* fifth = tree->topLevelItem(0)->child(0)->child(4);
+        ASSERT_EQ(fifth->text(0), QStringLiteral("5: Laststellung"));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(fifth).center());
+        When_Shown([&, dialog, tree] {
+            Press_Keys(tree, {Qt::Key_Down, Qt::Key_Down}, [&, dialog, tree] {
+                by_selecting = inserted;
+                QTimer::singleShot(0, dialog, [dialog] {
+                    QTest::mouseClick(Button_With_Tooltip(dialog, QString::fromUtf8("Objekt löschen")), Qt::LeftButton);
+                });
+                Until([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }, [&, dialog, tree] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    EXPECT_TRUE(box->text().startsWith(QStringLiteral("Lastfall 7: Laststellung"))) << box->text().toStdString();
+                    box->button(QMessageBox::Yes)->click();
+                    Until([dialog] { return QApplication::activeModalWidget() == dialog; }, [&, dialog, tree] {
+                        by_deleting = inserted - by_selecting;
+                        shown_after_deleting = Rows_Shown(tree);
+                        inserted = 0;
+                        QTest::mouseClick(Button_With_Tooltip(dialog, QStringLiteral("Bearbeitung\nbeenden")), Qt::LeftButton);
+                    });
+                });
+            });
+        });
+    });
+    EXPECT_EQ(Einwirkungen_Verwalten(), 1);
+    EXPECT_EQ(shown, kCases + 2);
+    EXPECT_EQ(by_selecting, 0);
+    // Once, after the root alone while the items were taken away.
+    EXPECT_EQ(shown_after_deleting, kCases + 1);
+    EXPECT_LE(by_deleting, shown_after_deleting + 1);
+    EXPECT_LE(inserted, 1);  // at the end: the root alone
+    EXPECT_EQ(Einw_Model.lastfaelle.count, kCases - 1);
+}
