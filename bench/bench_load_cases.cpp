@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
                   {"open+save/einw", Einw_Oeffnen_Speichern},
                   {"open+save/nachweise", Nchw_Oeffnen_Speichern}};
     for (const auto& l : laeufe)
-        benchmark::RegisterBenchmark(l.name, l.lauf)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(l.name, l.lauf)->Arg(2000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -39,6 +39,23 @@ timing_wait_for_window() {
   done
 }
 
+# Runs the command "${@:2}" (a program, or a function that execs one, so that the
+# process is the program's) until a window titled like $1 shows; prints the seconds from
+# the start and the processor seconds the program had used by then, and ends it.
+timing_to_window() {
+  local titel="$1" begin end pid cpu
+  shift
+  begin=$(date +%s.%N)
+  "$@" >/dev/null 2>&1 &
+  pid=$!
+  timing_wait_for_window "$pid" "$titel" || return 1
+  end=$(date +%s.%N)
+  cpu=$(timing_processor "$pid")
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "$(echo "$end - $begin" | bc -l) $cpu"
+}
+
 # The processor seconds the process $1 has used so far.
 timing_processor() { echo "$(awk '{print $14 + $15}' "/proc/$1/stat") / $(getconf CLK_TCK)" | bc -l; }
 

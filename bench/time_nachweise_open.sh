@@ -29,16 +29,7 @@ timing_folders
 # had used by then; the program is ended then.
 one_run() {
   cp "$file" "$rmx/work/Einwirkungen.dat"
-  local start end pid cpu
-  start=$(date +%s.%N)
-  "$program" "$rmx/work/Einwirkungen.dat" >/dev/null 2>&1 &
-  pid=$!
-  timing_wait_for_window "$pid" "Verwaltung der Nachweise" || return 1
-  end=$(date +%s.%N)
-  cpu=$(timing_processor "$pid")
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  echo "$(echo "$end - $start" | bc -l) $cpu"
+  timing_to_window "Verwaltung der Nachweise" "$program" "$rmx/work/Einwirkungen.dat"
 }
 
 for size in "${sizes[@]}"; do

@@ -49,16 +49,8 @@ titel_text="^Fenster mit Text$"
 # Seconds from the start until the window shows, and the processor seconds the program
 # had used by then; the program is ended then. $1: fugen, leer or text.
 one_run() {
-  local start end pid cpu titel="titel_$1"
-  start=$(date +%s.%N)
-  "start_$1" >/dev/null 2>&1 &
-  pid=$!
-  timing_wait_for_window "$pid" "${!titel}" || return 1
-  end=$(date +%s.%N)
-  cpu=$(timing_processor "$pid")
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  echo "$(echo "$end - $start" | bc -l) $cpu"
+  local titel="titel_$1"
+  timing_to_window "${!titel}" "start_$1"
 }
 
 # Instructions to the first window, counted by callgrind. $1: fugen, leer or text.
