@@ -56,6 +56,32 @@ timing_to_window() {
   echo "$(echo "$end - $begin" | bc -l) $cpu"
 }
 
+# Runs the command "${@:3}" under callgrind (valgrind goes in front of the program:
+# the command puts its own arguments after "$@") until a window titled like $2 shows;
+# callgrind writes to $1. Prints the instructions counted, and ends the program.
+timing_instructions_to_window() {
+  local out="$1" titel="$2" pid
+  shift 2
+  "$@" valgrind --tool=callgrind --callgrind-out-file="$out" >/dev/null 2>&1 &
+  pid=$!
+  timing_wait_for_window "$pid" "$titel" || return 1
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  timing_keep "$out"
+  timing_instructions "$out"
+}
+
+# With KEEP=FOLDER, a copy of callgrind's file $1 there (for callgrind_annotate).
+timing_keep() {
+  if [ -n "${KEEP:-}" ]; then
+    mkdir -p "$KEEP"
+    cp "$1" "$KEEP/"
+  fi
+}
+
+# The instructions callgrind counted in its file $1.
+timing_instructions() { awk '/^(summary|totals):/ {print $2; exit}' "$1"; }
+
 # The processor seconds the process $1 has used so far.
 timing_processor() { echo "$(awk '{print $14 + $15}' "/proc/$1/stat") / $(getconf CLK_TCK)" | bc -l; }
 

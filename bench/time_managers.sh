@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Times the two managers from their start until their window shows, beside an empty Qt
-# window timed the same way (bench_leeres_fenster), on a virtual screen (Xvfb with
-# openbox): one run of each not counted, then RUNS counted triples (default 7). Prints
-# per program the median and range of the time on the clock and of the processor time
-# it had used by then, and the ratio of the medians to the empty window's.
+# Times the two managers from their start until their window shows, beside the two
+# yardsticks of bench/time_start.sh timed the same way (an empty Qt window and a Qt
+# window with one line of text), on a virtual screen (Xvfb with openbox). All run with
+# Qt's X11 OpenGL integration off (QT_XCB_GL_INTEGRATION=none, as the programs set it for
+# themselves; a value set by the caller holds for all). One run of each not counted,
+# then RUNS counted rounds (default 7). Prints per program the median and range of the
+# time on the clock and of the processor time it had used by then, and each manager's
+# ratio of the medians to each yardstick.
 #
-#   bench/time_managers.sh J7_EINW J7_NACHWEISE EMPTY_WINDOW [WIDTHxHEIGHT]
+#   bench/time_managers.sh J7_EINW J7_NACHWEISE EMPTY_WINDOW TEXT_WINDOW [WIDTHxHEIGHT]
 #
 # The managers open FILE (default: the bundled sample, data/sample/Einwirkungen.dat),
 # copied afresh for each run. Default size 1280x800; DISPLAY_NO chooses the virtual
@@ -14,36 +17,41 @@
 # 40000" and BENCH=<a built bench_load_cases>, each manager also runs under callgrind on
 # a host file of that many load cases (bench_load_cases --host-file), is ended at once
 # with Ctrl+Return as a person ends it without a change (j7-nachweise first closes the
-# settings sheet it opens on a file without verifications), and the instructions of the
-# whole run are printed; the file must come back byte for byte. KEEP=FOLDER keeps
-# callgrind's files there for callgrind_annotate. Needs xvfb, openbox, xdotool and bc
-# (valgrind for CALLGRIND and LOAD_CASES).
+# settings sheet it opens on a file without verifications with Esc), and the
+# instructions of the whole run are printed; the file must come back byte for byte.
+# KEEP=FOLDER keeps callgrind's files there for callgrind_annotate. Needs xvfb, openbox,
+# xdotool and bc (valgrind for CALLGRIND and LOAD_CASES).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/bench/screen_timing.sh"
-if [[ $# -lt 3 ]]; then
-  sed -n '2,20p' "$0" >&2
+if [[ $# -lt 4 ]]; then
+  sed -n '2,23p' "$0" >&2
   exit 2
 fi
 einw="$(realpath "$1")"
 nachweise="$(realpath "$2")"
 leer="$(realpath "$3")"
-size="${4:-1280x800}"
+text="$(realpath "$4")"
+size="${5:-1280x800}"
 runs="${RUNS:-7}"
 file="$(realpath "${FILE:-$here/data/sample/Einwirkungen.dat}")"
 timing_folders
+export QT_XCB_GL_INTEGRATION="${QT_XCB_GL_INTEGRATION:-none}"
 
 titel_einw="Verwaltung der Einwirkungen"
 titel_nachweise="Verwaltung der Nachweise"
 titel_leer="^Leeres Fenster$"
+titel_text="^Fenster mit Text$"
 
-# Runs a program ($1: einw, nachweise or leer) by exec in a process of its own, so that
-# its number is the program's; the arguments after it go in front (valgrind).
+# Runs a program ($1: einw, nachweise, leer or text) by exec in a process of its own,
+# so that its number is the program's; the arguments after it go in front (valgrind).
+# The managers open a fresh copy of $file.
 start() {
   local was="$1"
   shift
   case "$was" in
   leer) exec "$@" "$leer" "Leeres Fenster" ;;
+  text) exec "$@" "$text" "Fenster mit Text" ;;
   *)
     cp "$file" "$rmx/work/Einwirkungen.dat"
     exec "$@" "${!was}" "$rmx/work/Einwirkungen.dat"
@@ -57,28 +65,14 @@ one_run() {
   timing_to_window "${!titel}" start "$1"
 }
 
-kept() {
-  if [ -n "${KEEP:-}" ]; then
-    mkdir -p "$KEEP"
-    cp "$1" "$KEEP/"
-  fi
-}
-
-instructions_of() { awk '/^(summary|totals):/ {print $2; exit}' "$1"; }
-
 # Instructions up to the first window.
 first_window() {
-  local pid titel="titel_$1" out="$rmx/callgrind.$1"
-  start "$1" valgrind --tool=callgrind --callgrind-out-file="$out" >/dev/null 2>&1 &
-  pid=$!
-  timing_wait_for_window "$pid" "${!titel}" || return 1
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  kept "$out"
-  instructions_of "$out"
+  local titel="titel_$1"
+  timing_instructions_to_window "$rmx/callgrind.$1" "${!titel}" start "$1"
 }
 
-# Instructions of a whole run on the host file $2, ended at once without a change.
+# Instructions of a whole run on the host file $2 of $3 load cases, ended at once
+# without a change.
 whole_run() {
   local pid titel="titel_$1" out="$rmx/callgrind.$1.$3" window settings
   file="$2"
@@ -98,44 +92,52 @@ whole_run() {
   xdotool key --window "$window" ctrl+Return
   wait "$pid" || { echo "the program ended with a failure" >&2; return 1; }
   cmp -s "$2" "$rmx/work/Einwirkungen.dat" || { echo "the file saved unchanged differs from the file opened" >&2; return 1; }
-  kept "$out"
-  instructions_of "$out"
+  timing_keep "$out"
+  timing_instructions "$out"
 }
 
 spanne() { sort -g | sed -n '1p;$p' | paste -sd' ' | awk '{printf "%.3f-%.3f", $1, $2}'; }
 million() { echo "$1 / 1000000" | bc -l; }
+median_of() { printf '%s\n' $1 | timing_median; }
 
 timing_screen_start "$size"
-for p in einw nachweise leer; do one_run "$p" >/dev/null; done
+programs=(einw nachweise leer text)
+for p in "${programs[@]}"; do one_run "$p" >/dev/null; done
 declare -A t c
 for ((i = 0; i < runs; i++)); do
-  for p in einw nachweise leer; do
+  for p in "${programs[@]}"; do
     read -r tt cc < <(one_run "$p")
     t[$p]+="$tt "
     c[$p]+="$cc "
   done
 done
-ml=$(printf '%s\n' ${t[leer]} | timing_median)
-printf '%s, %s, %d runs each\n' "$size" "$(basename "$file")" "$runs"
-for p in einw nachweise leer; do
-  m=$(printf '%s\n' ${t[$p]} | timing_median)
-  printf '  %-10s median %.3f s (%s), processor %.3f s (%s), ratio %.2f\n' "$p" "$m" \
-    "$(printf '%s\n' ${t[$p]} | spanne)" "$(printf '%s\n' ${c[$p]} | timing_median)" \
-    "$(printf '%s\n' ${c[$p]} | spanne)" "$(echo "$m / $ml" | bc -l)"
+printf '%s, %s, %d runs each, QT_XCB_GL_INTEGRATION=%s for all\n' "$size" "$(basename "$file")" "$runs" \
+  "$QT_XCB_GL_INTEGRATION"
+for p in "${programs[@]}"; do
+  printf '  %-10s median %.3f s (%s), processor %.3f s (%s)\n' "$p" "$(median_of "${t[$p]}")" \
+    "$(printf '%s\n' ${t[$p]} | spanne)" "$(median_of "${c[$p]}")" "$(printf '%s\n' ${c[$p]} | spanne)"
+done
+for p in einw nachweise; do
+  printf '  %-10s ratio of the medians to the empty window %.2f, to the text window %.2f\n' "$p" \
+    "$(echo "$(median_of "${t[$p]}") / $(median_of "${t[leer]}")" | bc -l)" \
+    "$(echo "$(median_of "${t[$p]}") / $(median_of "${t[text]}")" | bc -l)"
 done
 if [ "${CALLGRIND:-0}" = 1 ]; then
   il=$(first_window leer)
+  it=$(first_window text)
+  printf '  instructions to the first window: empty window %.1f million, text window %.1f million\n' \
+    "$(million "$il")" "$(million "$it")"
   for p in einw nachweise; do
     ip=$(first_window "$p")
-    printf '  instructions to the first window: %s %.1f million, empty window %.1f million, ratio %.2f\n' "$p" \
-      "$(million "$ip")" "$(million "$il")" "$(echo "$ip / $il" | bc -l)"
+    printf '  instructions to the first window: %s %.1f million (ratio %.2f to the empty, %.2f to the text window)\n' \
+      "$p" "$(million "$ip")" "$(echo "$ip / $il" | bc -l)" "$(echo "$ip / $it" | bc -l)"
   done
 fi
 if [ -n "${LOAD_CASES:-}" ]; then
   [ -n "${BENCH:-}" ] || { echo "LOAD_CASES needs BENCH=<bench_load_cases>" >&2; exit 2; }
   for n in $LOAD_CASES; do
     host="$rmx/temp/lastfaelle_$n.dat"
-    "$BENCH" --host-file="$n" "$host" >/dev/null
+    "$BENCH" --host-file="$n" "$host" >/dev/null 2>&1
     for p in einw nachweise; do
       printf '  %s, %d load cases, opened and ended without a change: %.1f million instructions\n' "$p" "$n" \
         "$(million "$(whole_run "$p" "$host" "$n")")"

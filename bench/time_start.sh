@@ -55,17 +55,8 @@ one_run() {
 
 # Instructions to the first window, counted by callgrind. $1: fugen, leer or text.
 instructions() {
-  local pid titel="titel_$1" out="$rmx/callgrind.$1"
-  "start_$1" valgrind --tool=callgrind --callgrind-out-file="$out" >/dev/null 2>&1 &
-  pid=$!
-  timing_wait_for_window "$pid" "${!titel}" || return 1
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  if [ -n "${KEEP:-}" ]; then
-    mkdir -p "$KEEP"
-    cp "$out" "$KEEP/"
-  fi
-  awk '/^(summary|totals):/ {print $2; exit}' "$out"
+  local titel="titel_$1"
+  timing_instructions_to_window "$rmx/callgrind.$1" "${!titel}" "start_$1"
 }
 
 spanne() { sort -g | sed -n '1p;$p' | paste -sd' ' | awk '{printf "%.3f-%.3f", $1, $2}'; }
