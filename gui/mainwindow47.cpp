@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -196,10 +197,12 @@ void MainWindow47::init_ergebnis_zeilen() {
     farbe_ok = QColor(188, 255, 207);
     farbe_fehler = QColor(255, 153, 153);
     const QFontMetrics fm(font());
+    // Made on the group their layout puts them in, in the layout's order: made apart and
+    // moved there, each widget's font, palette and style were worked out twice.
     for (int i = 0; i < ERGEBNIS_ZEILEN; ++i) {
-        lb_nachweis[i] = new QLabel(QStringLiteral(" "));
-        lb_ausnutzung[i] = new QLabel(QString::number(0.0, 'f', 0) + QStringLiteral(" %"));
-        prb_ausnutzung[i] = new QProgressBar();
+        lb_nachweis[i] = new QLabel(QStringLiteral(" "), gb_ergebnisse);
+        prb_ausnutzung[i] = new QProgressBar(gb_ergebnisse);
+        lb_ausnutzung[i] = new QLabel(QString::number(0.0, 'f', 0) + QStringLiteral(" %"), gb_ergebnisse);
         prb_ausnutzung[i]->setRange(0, 120);
         prb_ausnutzung[i]->setValue(0);
         prb_ausnutzung[i]->setTextVisible(false);
@@ -214,7 +217,7 @@ void MainWindow47::init_ergebnis_zeilen() {
         gl_ergebnisse->addWidget(prb_ausnutzung[i], i, 1);
         gl_ergebnisse->addWidget(lb_ausnutzung[i], i, 2);
     }
-    lb_ergebnis_fehler = new Phrasen_Label();
+    lb_ergebnis_fehler = new Phrasen_Label(gb_ergebnisse);
     lb_ergebnis_fehler->setObjectName(QStringLiteral("lb_ergebnis_fehler"));
     lb_ergebnis_fehler->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
     lb_ergebnis_fehler->hide();
@@ -345,12 +348,18 @@ void MainWindow47::setConnections() {
 void MainWindow47::connect_change_marking() {
     const QMetaMethod dirty = metaObject()->method(metaObject()->indexOfSlot("setDirty()"));
     const QList<QWidget*> widgets = findChildren<QWidget*>();
+    // Looked up once per class: the search walks every property of the class and its
+    // bases, and the window has hundreds of widgets of a few dozen classes.
+    QHash<const QMetaObject*, QMetaProperty> user_properties;
     for (QWidget* w : widgets) {
         // Scrolling is no input, although a scroll bar carries a user property.
         if (qobject_cast<QScrollBar*>(w)) continue;
         const QString name = w->objectName();
         if (name == QLatin1String("buttonBox") || name == QLatin1String("tree_vm")) continue;
-        const QMetaProperty user = w->metaObject()->userProperty();
+        const QMetaObject* klasse = w->metaObject();
+        auto it = user_properties.find(klasse);
+        if (it == user_properties.end()) it = user_properties.insert(klasse, klasse->userProperty());
+        const QMetaProperty& user = it.value();
         if (!user.isValid() || !user.isReadable() || !user.hasNotifySignal()) continue;
         connect(w, user.notifySignal(), this, dirty);
     }

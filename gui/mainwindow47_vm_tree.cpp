@@ -116,15 +116,18 @@ void Namen_Fuellen(QComboBox* box, const char* (*name)(int), int n) {
 } // namespace
 
 void MainWindow47::init_Verbindungsmittel() {
-    // The eight input panels, each hidden until its fastener kind is chosen.
-    vm_ben_nagel = new VM_BEN_NAGEL(this);
-    vm_ben_sondernagel = new VM_BEN_SONDERNAGEL(this);
-    vm_ben_assy = new VM_BEN_ASSY(this);
-    vm_ben_spax = new VM_BEN_SPAX(this);
-    vm_ben_klammer = new VM_BEN_KLAMMER(this);
-    vm_ben_schraube = new VM_BEN_SCHRAUBE(this);
-    vm_spax_assy = new VM_SPAX_ASSY(this);
-    vm_unterleg = new VM_UNTERLEG(this);
+    // The eight input panels, each hidden until its fastener kind is chosen. Made on the
+    // widget of the layout they stand in: made on the window and moved there, each
+    // panel's fonts and palette were worked out twice.
+    QWidget* const seite = vl_vm_sp1->parentWidget();
+    vm_ben_nagel = new VM_BEN_NAGEL(seite);
+    vm_ben_sondernagel = new VM_BEN_SONDERNAGEL(seite);
+    vm_ben_assy = new VM_BEN_ASSY(seite);
+    vm_ben_spax = new VM_BEN_SPAX(seite);
+    vm_ben_klammer = new VM_BEN_KLAMMER(seite);
+    vm_ben_schraube = new VM_BEN_SCHRAUBE(seite);
+    vm_spax_assy = new VM_SPAX_ASSY(seite);
+    vm_unterleg = new VM_UNTERLEG(seite);
 
     // 2.-4. The result boxes wait for a calculation; the error box goes to the end of
     // the right-hand column. User-defined ASSY and SPAX screws start at 6 mm.
@@ -198,9 +201,11 @@ void MainWindow47::fill_tree_vm() {
             art->setData(0, Qt::FontRole, schrift);
             art->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         }
+        // Every kind in sight: a current kind stands out without opening its group. Each
+        // group is marked open for the tree's next layout; expanding all would lay out
+        // the tree at once, although its page is not shown yet.
+        gruppe->setExpanded(true);
     }
-    // Every kind in sight: a current kind stands out without opening its group.
-    tree_vm->expandAll();
 }
 
 void MainWindow47::set_tree_vm_activity() {
