@@ -1,5 +1,6 @@
 #include "einw_delete.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -119,16 +120,58 @@ void Delete_Imperf(EINW_IMPERF* im) {
     Select_Einw_Current_Item();
 }
 
-void Delete_Without_Action() {
-    Clear_Einw_Tree();
-    for (EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf;) {
-        EINW_LASTFALL* next = lf->next;
-        if (!lf->action) Remove_Lastfall(lf);
-        lf = next;
+// The load cases the folder of load cases without action holds, in list order, but a
+// load case the host protects (it stays).
+std::vector<EINW_LASTFALL*> Without_Action() {
+    std::vector<EINW_LASTFALL*> out;
+    const int kept = Einw_Manager_Args().protected_lastfall_id;
+    for (EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next)
+        if (!lf->action && lf->id != kept) out.push_back(lf);
+    return out;
+}
+
+// The question before the folder of load cases without action is emptied: every load
+// case it holds (the first twelve by name), what goes with their load pictures.
+std::vector<std::string> Without_Action_Question(const std::vector<EINW_LASTFALL*>& cases) {
+    constexpr size_t kShown = 12;
+    const size_t n = cases.size();
+    std::vector<std::string> lines{n == 1 ? std::string("Den Lastfall ohne Nachweis löschen?"_ct)
+                                          : "Die " + std::to_string(n) + " Lastfälle ohne Nachweis löschen?"_ct};
+    for (size_t i = 0; i < n && i < kShown; ++i) lines.push_back(Object_Label("Lastfall", cases[i]));
+    if (n > kShown) lines.push_back("(und " + std::to_string(n - kShown) + " weitere Lastfälle)"_ct);
+    if (!Einw_Settings().check_callback) {
+        lines.insert(lines.end(), {" ", n == 1 ? "Wenn diesem Lastfall bereits" : "Wenn diesen Lastfällen bereits"_ct,
+                                   "Lastbilder zugeordnet sind,", "werden diese automatisch", "mitgelöscht!"_ct});
+        return lines;
     }
+    int pictures = 0;
+    for (const EINW_LASTFALL* lf : cases) pictures += std::max(lf->picture_count, 0);
+    if (pictures == 1) lines.insert(lines.end(), {" ", "Ein zugeordnetes Lastbild wird mitgelöscht!"_ct});
+    if (pictures > 1) lines.insert(lines.end(), {" ", std::to_string(pictures) + " zugeordnete Lastbilder werden mitgelöscht!"_ct});
+    return lines;
+}
+
+// One keystroke on the folder took every load case in it, also those a verification's
+// collective names: it asks as every other deletion does, Esc keeps them.
+void Delete_Without_Action() {
+    const std::vector<EINW_LASTFALL*> cases = Without_Action();
+    if (cases.empty()) return;
+    std::vector<NCHW_LOAD_OBJECT> deleted;
+    for (const EINW_LASTFALL* lf : cases) deleted.push_back({NCHW_LOAD_LASTFALL, lf->number});
+    if (!Ask(nullptr, true, Without_Action_Question(cases), Uses(deleted))) return;
+    Clear_Einw_Tree();
+    for (EINW_LASTFALL* lf : cases) Remove_Lastfall(lf);
     Rebuild();
-    Show_Empty_Page();
-    Einw_Manager_State().special_folder = 0;
+    // A load case the host protects stays in the folder, which then stays selected.
+    bool left = false;
+    for (const EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf && !left; lf = lf->next) left = !lf->action;
+    if (left) {
+        Show_Sonderordner_Page();
+        Einw_Manager_State().special_folder = 1;
+    } else {
+        Show_Empty_Page();
+        Einw_Manager_State().special_folder = 0;
+    }
     Select_Einw_Current_Item();
 }
 
@@ -166,6 +209,10 @@ int Picture_Warning(int pictures) {
 
 std::vector<std::string> Einw_Delete_Question() {
     const EINW_CURRENT& c = Einw_Current;
+    if (!c.einwirkung && !c.ordner && !c.lastfall && !c.imperf && Einw_Manager_State().special_folder) {
+        const std::vector<EINW_LASTFALL*> cases = Without_Action();
+        return cases.empty() ? std::vector<std::string>{} : Without_Action_Question(cases);
+    }
     if (c.einwirkung) return {Object_Label("Einwirkung", c.einwirkung) + " löschen?"_ct};
     if (c.ordner)
         return {std::string("Lastfallordner \"") + Trim_Copy(c.ordner->name) + "\" inklusive",

@@ -47,7 +47,9 @@ void Show_Empty_Page() {
 }
 
 void Show_Sonderordner_Page() {
-    Show_Without_Object(Einw_Page::Sonderordner, 1);
+    // Its trash deletes load cases: not where the host switched new load cases off, as
+    // on a load case's own page.
+    Show_Without_Object(Einw_Page::Sonderordner, Einw_Args_Flag(EINW_ARGS_NO_NEW_LASTFALL) ? 0 : 1);
     if (!Einw_Pages_Created()) return;
     Einw_Page_Icon(Prepare_Icon_Sonderordner(), 26, 36);
     const char* const about[] = {"Dieser Ordner enthält Lastfälle"_ct, "ohne Einwirkungszuordnung. Diese",

@@ -19,12 +19,14 @@
 #include <vector>
 
 #include "core_text_qt.h"
+#include "counted_alloc.h"
 #include "draw_target_qt.h"
 #include "drawn_fit.h"
 #include "einw_config.h"
 #include "einw_host_run.h"
 #include "einw_import_export.h"
 #include "einw_manager.h"
+#include "einw_manager_state.h"
 #include "einw_model_fixture.h"
 #include "einw_page_einwirkung.h"
 #include "einw_renumber.h"
@@ -740,4 +742,99 @@ TEST_F(EinwWindow, TheTreeItemsAreMadeOnceAndKeptWhileTheSelectionMoves) {
     EXPECT_LE(by_deleting, shown_after_deleting + 1);
     EXPECT_LE(inserted, 1);  // at the end: the root alone
     EXPECT_EQ(Einw_Model.lastfaelle.count, kCases - 1);
+}
+
+// The folder "Lastfälle ohne Nachweis", reached with a click or with Down, and Delete or
+// the trash: the question names each load case in it and the verification whose
+// collective names one of them, Esc keeps them all, "Ja" deletes them (the folder and
+// every load case went at once, without a word, also the load case the collective
+// names). The action's load case stays either way.
+TEST_F(EinwWindow, TheFolderOfLoadCasesWithoutActionIsEmptiedOnlyAfterAQuestionThatNamesThem) {
+    struct Case {
+        const char* what;
+        bool down;    // reached with Down from the action above it, else clicked
+        bool key;     // the Delete key, else the trash
+        bool yes;     // "Ja", else Esc
+    };
+    const Case cases[] = {
+        {"click, trash, Esc", false, false, false},
+        {"click, Delete, Ja", false, true, true},
+        {"Down, Delete, Esc", true, true, false},
+        {"Down, trash, Ja", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Free_All_Einwirkungen();
+        Free_All_Nachweise();
+        EINW_DATA* g = Einw_Model_Fixture::Action("Eigengewicht", EINW_KIND_STAENDIG, 0);
+        Einw_Model_Fixture::Case("Eigengewicht Decke", g, nullptr);
+        Einw_Model_Fixture::Case("Wind von rechts", nullptr, nullptr);
+        Einw_Model_Fixture::Case("frei", nullptr, nullptr);
+        // Verification 1 "Decke" with a collective of load cases 1 and 3.
+        NCHW_DATA* v = New_Nachweis();
+        v->number = 1;
+        Einw_Model_Fixture::Set_Name(v->name, NCHW_NAME_LEN, "Decke");
+        NCHW_LKOM* k = New_Lkom(v);
+        k->number = 1;
+        k->owner = v;
+        ++v->n_lkom;
+        k->n_rows = 2;
+        k->rows = static_cast<NCHW_LKOM_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "test", 2, sizeof(NCHW_LKOM_ROW)));
+        k->rows[0].number = 1;
+        k->rows[1].number = 3;
+
+        QString question;
+        bool folder_page = false;
+        When_Shown([&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+            ASSERT_NE(tree, nullptr);
+            QTreeWidgetItem* root = tree->topLevelItem(0);
+            ASSERT_EQ(root->childCount(), 2);
+            ASSERT_EQ(root->child(1)->text(0), QString::fromUtf8("Lastfälle ohne Nachweis"));
+            QTreeWidgetItem* first = c.down ? root->child(0) : root->child(1);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(first).center());
+            When_Shown([&, dialog, tree] {
+                Press_Keys(tree, c.down ? std::vector<Qt::Key>{Qt::Key_Down} : std::vector<Qt::Key>{}, [&, dialog, tree] {
+                    folder_page = Einw_Manager_State().special_folder == 1;
+                    QTimer::singleShot(0, dialog, [&, dialog, tree] {
+                        if (c.key) QTest::keyClick(tree, Qt::Key_Delete);
+                        else QTest::mouseClick(Button_With_Tooltip(dialog, QString::fromUtf8("Objekt löschen")), Qt::LeftButton);
+                    });
+                    Until([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+                          [&, dialog] {
+                              auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                              question = box->text();
+                              if (c.yes) box->button(QMessageBox::Yes)->click();
+                              else QTest::keyClick(box, Qt::Key_Escape);
+                              Until([dialog] { return QApplication::activeModalWidget() == dialog; }, [dialog] {
+                                  QTest::mouseClick(Button_With_Tooltip(dialog, QStringLiteral("Bearbeitung\nbeenden")),
+                                                    Qt::LeftButton);
+                              });
+                          });
+                });
+            });
+        });
+        EXPECT_EQ(Einwirkungen_Verwalten(), 1);
+        EXPECT_TRUE(folder_page);
+        EXPECT_EQ(question.toStdString(), "Die 2 Lastfälle ohne Nachweis löschen?\n"
+                                          "Lastfall 2: Wind von rechts\n"
+                                          "Lastfall 3: frei\n"
+                                          " \n"
+                                          "Wenn diesen Lastfällen bereits\n"
+                                          "Lastbilder zugeordnet sind,\n"
+                                          "werden diese automatisch\n"
+                                          "mitgelöscht!\n"
+                                          " \n"
+                                          "Die Tabellen dieser Nachweise nennen, was ihnen danach fehlt:\n"
+                                          "Nachweis 1: Decke (Lastfall 3)\n"
+                                          "Die Tabellen bleiben, wie sie sind.");
+        std::vector<std::string> left;
+        for (const EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next) left.push_back(Trim_Copy(lf->name));
+        const std::vector<std::string> kept =
+            c.yes ? std::vector<std::string>{"Eigengewicht Decke"}
+                  : std::vector<std::string>{"Eigengewicht Decke", "Wind von rechts", "frei"};
+        EXPECT_EQ(left, kept);
+        Free_All_Nachweise();
+    }
 }

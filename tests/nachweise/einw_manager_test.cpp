@@ -35,6 +35,18 @@ std::vector<std::string> Mgr_Area_Texts(int area) {
     return out;
 }
 
+// A click on the folder of load cases without action in the tree.
+void Click_Special_Folder() {
+    platform::Script_Sheet_Turn([] {
+        TREEVIEW_ITEM* special = nullptr;
+        for (const platform::Tree_Row& r : platform::Tree_Rows(Get_Einw_Tree()))
+            if (r.item->kind == EINW_TREE_SONDERORDNER) special = r.item;
+        EXPECT_NE(special, nullptr);
+        platform::Post_Tree_Event(Get_Einw_Tree(), special, TREEVIEW_EVENT_SELECT);
+        return EINW_MGR_TREE;
+    });
+}
+
 bool Mgr_Contains(const std::vector<std::string>& list, const std::string& text) {
     for (const std::string& s : list)
         if (s == text) return true;
@@ -408,15 +420,9 @@ TEST_F(EinwManager, DeletingFoldersLoadCasesImperfectionsAndTheSpecialFolder) {
     Click(&m.i1->tree_item);
     platform::Script_Answer("Answer_is_Yes", 1);
     Press(EINW_MGR_DELETE);
-    Turn([] {
-        // The special folder: everything without action goes, without a question.
-        TREEVIEW_ITEM* special = nullptr;
-        for (const platform::Tree_Row& r : platform::Tree_Rows(Get_Einw_Tree()))
-            if (r.item->kind == EINW_TREE_SONDERORDNER) special = r.item;
-        EXPECT_NE(special, nullptr);
-        platform::Post_Tree_Event(Get_Einw_Tree(), special, TREEVIEW_EVENT_SELECT);
-        return EINW_MGR_TREE;
-    });
+    // The special folder: everything without action goes, after its question.
+    Click_Special_Folder();
+    platform::Script_Answer("Answer_is_Yes", 1);
     Press(EINW_MGR_DELETE);
     Press(EINW_MGR_CANCEL);
     Einwirkungen_Verwalten();
@@ -426,7 +432,10 @@ TEST_F(EinwManager, DeletingFoldersLoadCasesImperfectionsAndTheSpecialFolder) {
     EXPECT_TRUE(Mgr_Contains(lines, "Lastfall 1: Eigengewicht löschen?"_ct));
     EXPECT_TRUE(Mgr_Contains(lines, "mitgelöscht!"_ct));
     EXPECT_TRUE(Mgr_Contains(lines, "Imperfektion 1: Vorkruemmung löschen?"_ct));
-    EXPECT_EQ(platform::Recorded_Calls_Of("Answer_is_Yes").size(), 4u);  // folder, F3, load case, imperfection
+    EXPECT_TRUE(Mgr_Contains(lines, "Den Lastfall ohne Nachweis löschen?"_ct));
+    EXPECT_TRUE(Mgr_Contains(lines, "Lastfall 7: frei"));
+    // Folder, F3, load case, imperfection, the special folder.
+    EXPECT_EQ(platform::Recorded_Calls_Of("Answer_is_Yes").size(), 5u);
     EXPECT_EQ(Einw_Model.imperfektionen.count, 1);
     for (const EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next) EXPECT_NE(lf->action, nullptr);
     EXPECT_EQ(Einw_Model.lastfaelle.count, 2);  // L5 and L8 stay
@@ -484,6 +493,15 @@ TEST_F(EinwManager, DeletingNothingTheHostProtects) {
         platform::Script_Key(339);  // not protected: asked and deleted
         return EINW_MGR_KEY;
     });
+    // The folder of load cases without action deletes load cases: not with new load
+    // cases switched off (it deleted them without a question).
+    Click_Special_Folder();
+    Turn([] {
+        EXPECT_EQ(Button_Activity(EINW_MGR_DELETE), -1);
+        platform::Script_Key(339);
+        return EINW_MGR_KEY;
+    });
+    Press(EINW_MGR_DELETE);
     Press(EINW_MGR_CANCEL);
     Einw_Manager_Sheet(&args);
     EXPECT_EQ(Einw_Model.lastfaelle.count, 8);
@@ -491,6 +509,31 @@ TEST_F(EinwManager, DeletingNothingTheHostProtects) {
     EXPECT_EQ(Einw_Model.imperfektionen.count, 1);
     EXPECT_EQ(Einw_Model.imperfektionen.first, m.i1);
     EXPECT_EQ(platform::Recorded_Calls_Of("Answer_is_Yes").size(), 1u);
+}
+
+// Emptied, the folder of load cases without action keeps the load case the host
+// protects, and stays selected with it; its question names only what goes.
+TEST_F(EinwManager, EmptyingTheFolderWithoutActionKeepsTheLoadCaseTheHostProtects) {
+    Einw_Model_Fixture m;
+    Einw_Model_Fixture::Case("zweiter", nullptr, nullptr);  // number 9
+    EINW_ARGS args = EINW_ARGS_DEFAULT;
+    args.flags = EINW_ARGS_LOCKED_IDS;
+    args.locked_lastfall_id = m.l[7]->id;
+    Click_Special_Folder();
+    platform::Script_Answer("Answer_is_Yes", 1);
+    Press(EINW_MGR_DELETE);
+    Turn([] {
+        EXPECT_EQ(Einw_Manager_State().special_folder, 1);
+        return EINW_MGR_CANCEL;
+    });
+    Einw_Manager_Sheet(&args);
+    EXPECT_EQ(Einw_Model.lastfaelle.count, 8);  // "zweiter" is gone, "frei" stays
+    for (const EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next) EXPECT_NE(lf->number, 9);
+    EXPECT_EQ(m.l[7]->action, nullptr);
+    const auto asked = platform::Recorded_Calls_Of("Answer_is_Yes");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(std::vector<std::string>(asked[0].args.begin() + 1, asked[0].args.begin() + 3),
+              (std::vector<std::string>{"Den Lastfall ohne Nachweis löschen?"_ct, "Lastfall 9: zweiter"}));
 }
 
 TEST_F(EinwManager, DeletingAnActionKeepsAnotherActionsLoadCaseInItsFolder) {
