@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <QGridLayout>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -128,9 +129,15 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     cb_geharzt->setEnabled(false);
 
     data2maske();
-    tv_schnittgroessen->setColumnWidth(0, 200);
-    for (int c = 1; c <= 4; ++c) tv_schnittgroessen->setColumnWidth(c, 110);
-    tv_schnittgroessen->setColumnWidth(5, 180);
+    {
+        // Told of a column's new width, the table would lay out its header as soon as
+        // the window waits for events, although its page is not shown yet; it is laid out
+        // with its columns when it first shows.
+        const QSignalBlocker kopf(tv_schnittgroessen->header());
+        tv_schnittgroessen->setColumnWidth(0, 200);
+        for (int c = 1; c <= 4; ++c) tv_schnittgroessen->setColumnWidth(c, 110);
+        tv_schnittgroessen->setColumnWidth(5, 180);
+    }
 
     // The result rows.
     init_ergebnis_zeilen();
