@@ -176,7 +176,8 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     typ_aktuell = get_verbindungstyp();
 
     // Last, so that marking the window modified runs after every other slot.
-    connect_change_marking();
+    connect_change_marking(this);
+    aenderungen_markiert = true;
 
     install_shortcuts();
     install_busy_window();
@@ -237,25 +238,14 @@ void MainWindow47::setConnections() {
     const auto index_changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
     const auto double_changed = QOverload<double>::of(&QDoubleSpinBox::valueChanged);
     const auto int_changed = QOverload<int>::of(&QSpinBox::valueChanged);
-    QGroupBox* const frei[] = {vm_ben_nagel->gb_frei, vm_ben_schraube->gb_frei, vm_ben_klammer->gb_frei,
-                               vm_ben_sondernagel->gb_frei};
 
-    // 1.-12. Fastener kind, lists and options.
-    for (QGroupBox* g : frei) connect(g, &QGroupBox::toggled, this, &W::check_vm_benutzerdefiniert);
+    // 1.-12. Fastener kind, lists and options (those of the panels' widgets: the
+    // panels' own connections, vm_panel_verbinden).
     connect(tree_vm, &QTreeWidget::currentItemChanged, this, &W::switch_method);
     connect(cob_vm_d, index_changed, this, &W::fill_cb_vm_l_check);
     connect(cob_vm_l, index_changed, this, &W::set_frei_l);
     connect(cob_vm_guete, index_changed, this, &W::set_fuk_guete);
-    connect(vm_ben_schraube->cb_frei_schraube_du_auto, &QAbstractButton::toggled, this, &W::set_auto_unterleg);
-    connect(vm_ben_schraube->sb_frei_schraube_d, double_changed, this, &W::set_auto_unterleg);
-    connect_all<QAbstractButton>(this,
-                                 {vm_unterleg->cb_du_auto, vm_spax_assy->cb_frei_du_auto, vm_ben_assy->cb_ben_du_auto,
-                                  vm_ben_assy->rb_u_gedreht},
-                                 &QAbstractButton::toggled, &W::set_auto_unterleg);
-    connect(vm_ben_assy->sb_ben_d, double_changed, this, &W::set_auto_unterleg);
-    connect_all<QComboBox>(this, {vm_ben_assy->cob_ben_kopf, cob_vm_d}, index_changed, &W::set_auto_unterleg);
-    connect(vm_ben_spax->cob_ben_gewinde, index_changed, this, &W::set_spax_benutzer);
-    connect(vm_ben_assy->cob_ben_gewinde, index_changed, this, &W::set_assy_benutzer);
+    connect(cob_vm_d, index_changed, this, &W::set_auto_unterleg);
     connect(cb_vorgebohrt, &QAbstractButton::toggled, this, &W::check_vorgebohrt);
     connect(cob_vm_d, index_changed, this, &W::check_vorgebohrt);
     connect(cb_vorgebohrt, &QAbstractButton::clicked, this, &W::uncheck_vorgebohrt);
@@ -299,19 +289,8 @@ void MainWindow47::setConnections() {
     // 29.-40. Fastener re-evaluation.
     connect(rbVmBeidseitig, &QAbstractButton::toggled, this, &W::check_allowed_screws);
     connect(cob_vm_d, index_changed, this, &W::check_allowed_screws);
-    for (QGroupBox* g : frei) connect(g, &QGroupBox::toggled, this, &W::connect_Verbindungsmittel);
     connect(tree_vm, &QTreeWidget::currentItemChanged, this, &W::connect_Verbindungsmittel);
     connect_all<QComboBox>(this, {cob_vm_l, cob_vm_guete}, index_changed, &W::connect_Verbindungsmittel);
-    connect(vm_ben_schraube->cb_frei_schraube_du_auto, &QAbstractButton::toggled, this,
-            &W::connect_Verbindungsmittel);
-    connect(vm_ben_schraube->sb_frei_schraube_d, double_changed, this, &W::connect_Verbindungsmittel);
-    connect_all<QAbstractButton>(this,
-                                 {vm_unterleg->cb_du_auto, vm_spax_assy->cb_frei_du_auto, vm_ben_assy->cb_ben_du_auto,
-                                  vm_ben_assy->rb_u_gedreht},
-                                 &QAbstractButton::toggled, &W::connect_Verbindungsmittel);
-    connect(vm_ben_assy->sb_ben_d, double_changed, this, &W::connect_Verbindungsmittel);
-    connect_all<QComboBox>(this, {vm_ben_assy->cob_ben_kopf, vm_ben_spax->cob_ben_gewinde, vm_ben_assy->cob_ben_gewinde},
-                           index_changed, &W::connect_Verbindungsmittel);
     connect(cb_vorgebohrt, &QAbstractButton::toggled, this, &W::connect_Verbindungsmittel);
     connect_all<QComboBox>(this,
                            {cob_vm_d, cob_hersteller_1, cob_hersteller_2, cob_hersteller_typ_1, cob_hersteller_typ_2},
@@ -324,10 +303,7 @@ void MainWindow47::setConnections() {
         this,
         {rbDeckSperrholz, rbDeckOSB, rbDeckNH, rbDeckStahl, rbDeckAlu, rb_deckbrett_para, rb_deckbrett_senk,
          rb_decklagen_para_1, rb_decklagen_senk_1, rb_decklagen_para_2, rb_decklagen_senk_2, rbDeckOben, rbDeckUnten,
-         rbDeckBeidseitg, rbVollgewinde, rbX_FIX_C45, rbX_FIX_C90, rbSLOT, rb_nkl1, rb_nkl2,
-         vm_ben_sondernagel->rb_TFKL1, vm_ben_sondernagel->rb_TFKL2, vm_ben_sondernagel->rb_TFKL3,
-         vm_ben_sondernagel->rb_TFKLA, vm_ben_sondernagel->rb_TFKLB, vm_ben_sondernagel->rb_TFKLC,
-         vm_ben_sondernagel->rb_TFKLD, vm_ben_sondernagel->rb_TFKLE, vm_ben_sondernagel->rb_TFKLF},
+         rbDeckBeidseitg, rbVollgewinde, rbX_FIX_C45, rbX_FIX_C90, rbSLOT, rb_nkl1, rb_nkl2},
         &QAbstractButton::clicked, &W::connect_Verbindungsmittel);
     connect(sb_deck_t, double_changed, this, &W::connect_Verbindungsmittel);
     // The board's grade is input of the fastener and of the board as the thickness is:
@@ -350,11 +326,70 @@ void MainWindow47::setConnections() {
     connect(cb_Vm_rand, &QAbstractButton::toggled, this, &W::set_VM_rand);
     connect(cb_kled_nutzlast_auto, &QAbstractButton::toggled, this, &W::set_kled_nutzlast_auto);
     connect(actionEinstellungen, &QAction::triggered, this, &W::Einstellungen);
+
+    // The panels built so far; one built later is connected when it is built.
+    for (int n = 0; n < VM_PANEL_ANZAHL; ++n)
+        if (vm_panels()[n]) vm_panel_verbinden(n);
+    vm_panels_verbunden = true;
 }
 
-void MainWindow47::connect_change_marking() {
+void MainWindow47::vm_panel_verbinden(int nummer) {
+    using W = MainWindow47;
+    const auto index_changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    const auto double_changed = QOverload<double>::of(&QDoubleSpinBox::valueChanged);
+    // Per signal in the order of the wiring table: the panel's own slot, then the
+    // fastener's evaluation (and, connected last of all, the change marking).
+    const auto frei = [this](QGroupBox* g) {
+        connect(g, &QGroupBox::toggled, this, &W::check_vm_benutzerdefiniert);
+        connect(g, &QGroupBox::toggled, this, &W::connect_Verbindungsmittel);
+    };
+    const auto scheibe = [this](QAbstractButton* b) {
+        connect(b, &QAbstractButton::toggled, this, &W::set_auto_unterleg);
+        connect(b, &QAbstractButton::toggled, this, &W::connect_Verbindungsmittel);
+    };
+    switch (nummer) {
+    case PANEL_NAGEL: frei(vm_ben_nagel->gb_frei); break;
+    case PANEL_SONDERNAGEL: {
+        VM_BEN_SONDERNAGEL* sn = vm_ben_sondernagel;
+        frei(sn->gb_frei);
+        connect_all<QAbstractButton>(this,
+                                     {sn->rb_TFKL1, sn->rb_TFKL2, sn->rb_TFKL3, sn->rb_TFKLA, sn->rb_TFKLB,
+                                      sn->rb_TFKLC, sn->rb_TFKLD, sn->rb_TFKLE, sn->rb_TFKLF},
+                                     &QAbstractButton::clicked, &W::connect_Verbindungsmittel);
+        break;
+    }
+    case PANEL_ASSY: {
+        VM_BEN_ASSY* a = vm_ben_assy;
+        scheibe(a->cb_ben_du_auto);
+        scheibe(a->rb_u_gedreht);
+        connect(a->sb_ben_d, double_changed, this, &W::set_auto_unterleg);
+        connect(a->sb_ben_d, double_changed, this, &W::connect_Verbindungsmittel);
+        connect(a->cob_ben_kopf, index_changed, this, &W::set_auto_unterleg);
+        connect(a->cob_ben_kopf, index_changed, this, &W::connect_Verbindungsmittel);
+        connect(a->cob_ben_gewinde, index_changed, this, &W::set_assy_benutzer);
+        connect(a->cob_ben_gewinde, index_changed, this, &W::connect_Verbindungsmittel);
+        break;
+    }
+    case PANEL_SPAX:
+        connect(vm_ben_spax->cob_ben_gewinde, index_changed, this, &W::set_spax_benutzer);
+        connect(vm_ben_spax->cob_ben_gewinde, index_changed, this, &W::connect_Verbindungsmittel);
+        break;
+    case PANEL_KLAMMER: frei(vm_ben_klammer->gb_frei); break;
+    case PANEL_SCHRAUBE:
+        frei(vm_ben_schraube->gb_frei);
+        scheibe(vm_ben_schraube->cb_frei_schraube_du_auto);
+        connect(vm_ben_schraube->sb_frei_schraube_d, double_changed, this, &W::set_auto_unterleg);
+        connect(vm_ben_schraube->sb_frei_schraube_d, double_changed, this, &W::connect_Verbindungsmittel);
+        break;
+    case PANEL_SPAX_ASSY: scheibe(vm_spax_assy->cb_frei_du_auto); break;
+    case PANEL_UNTERLEG: scheibe(vm_unterleg->cb_du_auto); break;
+    default: break;
+    }
+}
+
+void MainWindow47::connect_change_marking(QWidget* wurzel) {
     const QMetaMethod dirty = metaObject()->method(metaObject()->indexOfSlot("setDirty()"));
-    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    const QList<QWidget*> widgets = wurzel->findChildren<QWidget*>();
     // Looked up once per class: the search walks every property of the class and its
     // bases, and the window has hundreds of widgets of a few dozen classes.
     QHash<const QMetaObject*, QMetaProperty> user_properties;
@@ -402,6 +437,7 @@ NA_SelectDialog* MainWindow47::na_dialog() {
     if (!naDialog) {
         naDialog = new NA_SelectDialog();
         naDialog->setWindowFlags(Qt::Dialog);
+        wie_alle_widgets(naDialog);
         connect(naDialog, &NA_SelectDialog::naChanged, this, &MainWindow47::na_select_click);
     }
     return naDialog;

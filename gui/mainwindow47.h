@@ -17,6 +17,7 @@
 //   mainwindow47_catalogues.cpp fastener catalogue files that cannot be read
 //   mainwindow47_loadtable.cpp load table
 //   mainwindow47_vm_tree.cpp   fastener tree and fastener panels set-up
+//   mainwindow47_vm_panels.cpp fastener panels built when first needed
 //   mainwindow47_vm_switch.cpp fastener kind switch
 //   mainwindow47_vm_lists.cpp  fastener diameters and lengths
 //   mainwindow47_vm_options.cpp fastener options
@@ -36,6 +37,7 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "datei_stand.h"
@@ -51,6 +53,7 @@ class QLabel;
 class QProgressBar;
 class QStandardItem;
 class QStandardItemModel;
+class QTreeWidgetItem;
 class Bereich_Filter;
 class NA_SelectDialog;
 class Phrasen_Label;
@@ -99,6 +102,12 @@ public:
     // catalogue gave it; the page's own values are still copied.
     void vm_maske2data(VM_DATA* vm);
     void vm_katalog2data(VM_DATA* vm);
+
+    // ---- fastener panels (mainwindow47_vm_panels.cpp) ----
+    // The panels are built when first needed: at the start only the one of the position's
+    // fastener and those whose values differ from a new position's. This builds the
+    // others too, each as if it had been built at the start.
+    void vm_panels_bauen();
 
     // The slots are declared in one fixed order (their meta-object order); each run is
     // marked with the concern and the source file that holds it.
@@ -204,8 +213,9 @@ private:
     // ---- construction and wiring (mainwindow47.cpp) ----
     // The connections of the widgets to the slots, made once by the constructor.
     void setConnections();
-    // Connects the change signal of every input widget to setDirty (last step).
-    void connect_change_marking();
+    // Connects the change signal of every input widget below `wurzel` to setDirty (last
+    // step; for a panel built later, when it is built).
+    void connect_change_marking(QWidget* wurzel);
     // The result rows of the verification display.
     void init_ergebnis_zeilen();
     // Shows the text of an error that stopped the calculation in the result group, in
@@ -336,17 +346,88 @@ private:
     // ---- fastener tree and panels set-up (mainwindow47_vm_tree.cpp) ----
     void init_Verbindungsmittel();
     void fill_tree_vm();
+    // The tree item of the input file's fastener kind, which data2maske makes current;
+    // null when the tree has none (mainwindow47_exchange.cpp).
+    QTreeWidgetItem* vm_eintrag_der_datei() const;
     // The fastener kind of the current tree item (its role-256 code), KEINE_VM_ART when
     // no item is current. A negative kind (a group item, or none) is no fastener, and
     // the fastener rules leave everything as it is.
     int vm_art() const;
-    // The eight fastener input panels in their order below the tree.
+    // The eight fastener input panels in their order below the tree; null for a panel
+    // not built yet.
     std::array<QWidget*, 8> vm_panels() const;
     static constexpr int KEINE_VM_ART = -1;
     // Steel grade code of a freely entered f_u,k in cob_vm_guete.
     static constexpr int STAHLGUETE_FREI = -99;
     // "Vollgewinde" in the thread lists of both user-defined screws.
     static constexpr int GEWINDE_VOLLGEWINDE = 2;
+
+    // ---- fastener panels built when first needed (mainwindow47_vm_panels.cpp) ----
+    // Most sessions use one or two fastener kinds: a panel is built when it is first
+    // reached and then brought to the state it would have had if built with the window
+    // (set up, filled from the data object, connected, watched). A panel whose values
+    // differ from a new position's is built with the window, so that the window takes
+    // the file's values into its boxes (and names those out of range) as it always did.
+    enum Vm_Panel_Nummer : int {
+        PANEL_NAGEL,
+        PANEL_SONDERNAGEL,
+        PANEL_ASSY,
+        PANEL_SPAX,
+        PANEL_KLAMMER,
+        PANEL_SCHRAUBE,
+        PANEL_SPAX_ASSY,
+        PANEL_UNTERLEG,
+        VM_PANEL_ANZAHL
+    };
+    // A panel, built when reached through -> or its pointer; gebaut() and falls_gebaut()
+    // ask without building.
+    template <class P>
+    class Vm_Panel {
+    public:
+        Vm_Panel(MainWindow47* fenster, int nummer) : fenster_(fenster), nummer_(nummer) {}
+        Vm_Panel(const Vm_Panel&) = delete;
+        Vm_Panel& operator=(const Vm_Panel&) = delete;
+        P* get() const {
+            if (!panel_) fenster_->vm_panel_bauen(nummer_);
+            return panel_;
+        }
+        P* operator->() const { return get(); }
+        operator P*() const { return get(); }
+        bool gebaut() const { return panel_ != nullptr; }
+        P* falls_gebaut() const { return panel_; }
+
+    private:
+        friend class MainWindow47;
+        MainWindow47* fenster_;
+        int nummer_;
+        P* panel_ = nullptr;
+    };
+    void vm_panel_bauen(int nummer);
+    // What the window does to a panel once, when it is built (ranges, lists, classes,
+    // style).
+    void vm_panel_einrichten(int nummer);
+    // The panel's values from the data object (mainwindow47_exchange.cpp).
+    void vm_panel_fuellen(int nummer);
+    // The connections of the wiring table whose senders are widgets of the panel
+    // (mainwindow47.cpp).
+    void vm_panel_verbinden(int nummer);
+    // The panel's values in the data object are those of a new position, which the
+    // panel shows and gives back unchanged.
+    bool vm_panel_unberuehrt(int nummer) const;
+    // The panels the fastener kind's page shows or sets when it is chosen
+    // (mainwindow47_vm_switch.cpp).
+    static std::array<bool, VM_PANEL_ANZAHL> vm_panels_der_art(int art);
+    // The panels' first place in vl_vm_sp1.
+    int vm_panel_anfang = 0;
+    // Done for the panels built so far: filled from the data object, connected, marked
+    // for changes.
+    bool vm_panels_gefuellt = false;
+    bool vm_panels_verbunden = false;
+    bool aenderungen_markiert = false;
+    // The font updateAllWidgets gave every widget, for those built after it.
+    std::optional<QFont> alle_schrift;
+    // Gives a widget built later what the window gave all widgets before (their font).
+    void wie_alle_widgets(QWidget* neu) const;
 
     // ---- special-nail load-bearing classes (mainwindow47_vm_klassen.cpp) ----
     // The class buttons that are not offered (1, 2, A, B): disabled, and disabled again
@@ -405,6 +486,10 @@ private:
     bool vm_wechsel_laeuft = false;
 
     // ---- fastener options (mainwindow47_vm_options.cpp) ----
+    // The user-defined nail's least diameter, which check_vm_benutzerdefiniert sets
+    // whatever the kind: set once it has run (for a nail panel built later).
+    void nagel_d_minimum();
+    bool nagel_d_minimum_gesetzt = false;
     // Whether each predrilling box was checked after its last click.
     bool vorgebohrt_geklickt = false;
     bool vorgebohrt_12_8_1_8_geklickt = false;
@@ -509,14 +594,14 @@ private:
     // ---- members, in the order of the class description ----
     QStandardItemModel* ml_schnittgroessen = nullptr;
     QString myStyleSheet;
-    VM_BEN_NAGEL* vm_ben_nagel = nullptr;
-    VM_BEN_ASSY* vm_ben_assy = nullptr;
-    VM_BEN_SPAX* vm_ben_spax = nullptr;
-    VM_BEN_KLAMMER* vm_ben_klammer = nullptr;
-    VM_BEN_SCHRAUBE* vm_ben_schraube = nullptr;
-    VM_SPAX_ASSY* vm_spax_assy = nullptr;
-    VM_UNTERLEG* vm_unterleg = nullptr;
-    VM_BEN_SONDERNAGEL* vm_ben_sondernagel = nullptr;
+    Vm_Panel<VM_BEN_NAGEL> vm_ben_nagel{this, PANEL_NAGEL};
+    Vm_Panel<VM_BEN_ASSY> vm_ben_assy{this, PANEL_ASSY};
+    Vm_Panel<VM_BEN_SPAX> vm_ben_spax{this, PANEL_SPAX};
+    Vm_Panel<VM_BEN_KLAMMER> vm_ben_klammer{this, PANEL_KLAMMER};
+    Vm_Panel<VM_BEN_SCHRAUBE> vm_ben_schraube{this, PANEL_SCHRAUBE};
+    Vm_Panel<VM_SPAX_ASSY> vm_spax_assy{this, PANEL_SPAX_ASSY};
+    Vm_Panel<VM_UNTERLEG> vm_unterleg{this, PANEL_UNTERLEG};
+    Vm_Panel<VM_BEN_SONDERNAGEL> vm_ben_sondernagel{this, PANEL_SONDERNAGEL};
     NA_SelectDialog* naDialog = nullptr;  // no parent; built when first asked for (na_dialog)
     SpinBoxDelegate* spinDelegates[4] = {};
     QColor farbe_ok;

@@ -162,12 +162,8 @@ void MainWindow47::data2maske() {
         Feld_Setzen(felder, box, wert, name);
     };
 
-    // 1. The fastener kind: its family name where the tree shows a family.
-    {
-        const int g = Is_VM_Duebel_besonderer_Bauart(vm.typ) ? 0 : 1;
-        const QString name = QString::fromLatin1(VM_Typ_Name2(vm.typ, g));
-        if (QTreeWidgetItem* item = Baum_Eintrag(tree_vm, name)) tree_vm->setCurrentItem(item);
-    }
+    // 1. The fastener kind.
+    if (QTreeWidgetItem* item = vm_eintrag_der_datei()) tree_vm->setCurrentItem(item);
 
     // 2. Options of the fastener; the minimum-thickness box without its question.
     Box_Setzen(cb_vorgebohrt, vm.vorgebohrt);
@@ -190,52 +186,12 @@ void MainWindow47::data2maske() {
     Feld(sb_frei_fuk, vm.f_uk, "f_u,k");
     sb_frei_fuk->setEnabled(Als_Int_Exchange(cob_vm_guete->currentData()) == STAHLGUETE_FREI);
 
-    // 4. The user-defined ASSY and SPAX screws.
-    Schraube_Zeigen(vm_ben_assy, vm.assy, "ASSY", felder);
-    Knoepfe_Setzen(vm.assy.ints[BS_SCHEIBE_ART], {{vm_ben_assy->rb_u_gepresst, 1}, {vm_ben_assy->rb_u_gedreht, 2}});
-    Box_Setzen(vm_ben_assy->cb_AssyPlus, vm.assy.assy_plus);
-    Schraube_Zeigen(vm_ben_spax, vm.spax, "SPAX", felder);
-
-    // 5. The user-defined nail, special nail, staple and screw.
-    Box_Setzen(vm_ben_nagel->gb_frei, vm.nagel_frei);
-    Feld(vm_ben_nagel->sb_frei_nagel_d, vm.nagel_werte[0], "Nagel d");
-    Feld(vm_ben_nagel->sb_frei_nagel_l, vm.nagel_werte[1], "Nagel l");
-    Feld(vm_ben_nagel->sb_frei_nagel_dk, vm.nagel_werte[2], "Nagel d_k");
-    Box_Setzen(vm_ben_sondernagel->gb_frei, vm.sondernagel_frei);
-    Feld(vm_ben_sondernagel->sb_d, vm.sondernagel_werte[0], "Sondernagel d");
-    Feld(vm_ben_sondernagel->sb_l, vm.sondernagel_werte[1], "Sondernagel l");
-    Feld(vm_ben_sondernagel->sb_lef, vm.sondernagel_werte[2], "Sondernagel l_ef");
-    Feld(vm_ben_sondernagel->sb_dk, vm.sondernagel_werte[3], "Sondernagel d_k");
-    Box_Setzen(vm_ben_klammer->gb_frei, vm.klammer_frei);
-    Feld(vm_ben_klammer->sb_d, vm.klammer_werte[0], "Klammer d");
-    Feld(vm_ben_klammer->sb_lef, vm.klammer_werte[1], "Klammer l_ef");
-    Feld(vm_ben_klammer->sb_l, vm.klammer_werte[2], "Klammer l");
-    Feld(vm_ben_klammer->sb_br, vm.klammer_werte[3], "Klammer Rückenbreite");
-    Feld(vm_ben_klammer->sb_winkel_faser, vm.klammer_wert_5, "Klammer Winkel zur Faser");
-    Box_Setzen(vm_ben_schraube->gb_frei, vm.schraube_frei);
-    Feld(vm_ben_schraube->sb_frei_schraube_d, vm.schraube_werte[0], "Schraube d");
-    Feld(vm_ben_schraube->sb_frei_schraube_d1, vm.schraube_werte[1], "Schraube d_1");
-    Feld(vm_ben_schraube->sb_frei_schraube_l, vm.schraube_werte[2], "Schraube l");
-    Feld(vm_ben_schraube->sb_frei_schraube_lef, vm.schraube_werte[3], "Schraube l_ef");
-    Feld(vm_ben_schraube->sb_frei_schraube_dk, vm.schraube_werte[4], "Schraube d_k");
-    Box_Setzen(vm_ben_schraube->gb_unterlegscheibe, vm.schraube_int_1);
-    Feld(vm_ben_schraube->sb_frei_schraube_du, vm.schraube_wert_6, "Schraube Unterlegscheibe d");
-    Box_Setzen(vm_ben_schraube->cb_frei_schraube_du_auto, vm.schraube_int_2);
-
-    // 6. Washers of the catalogue SPAX/ASSY screws and of the bolt.
-    Box_Setzen(vm_spax_assy->gb_unterlegscheibe, vm.sa_unterleg);
-    Feld(vm_spax_assy->sb_frei_du, vm.sa_d_scheibe, "Unterlegscheibe d");
-    Box_Setzen(vm_spax_assy->cb_frei_du_auto, vm.sa_du_auto);
-    Knoepfe_Setzen(vm.sa_rostfrei, {{vm_spax_assy->rb_Kohlenstoffstahl, 0}, {vm_spax_assy->rb_rostfrei, 1}});
-    Feld(vm_unterleg->sb_du, vm.u_d_scheibe, "Bolzen Unterlegscheibe d");
-    Box_Setzen(vm_unterleg->cb_du_auto, vm.u_du_auto);
-
-    // 7. Classes of the special nail.
-    VM_BEN_SONDERNAGEL* sn = vm_ben_sondernagel;
-    Knoepfe_Setzen(vm.snagel_tfkl, {{sn->rb_TFKL1, 0}, {sn->rb_TFKL2, 1}, {sn->rb_TFKL3, 2}});
-    Knoepfe_Setzen(vm.snagel_klasse, {{sn->rb_TFKLA, 0}, {sn->rb_TFKLB, 1}, {sn->rb_TFKLC, 2},
-                                      {sn->rb_TFKLD, 3}, {sn->rb_TFKLE, 4}, {sn->rb_TFKLF, 5}});
-    sondernagel_klassen_aus_datei();
+    // 4.-7. The panels built so far; one built later is filled when it is built.
+    for (int n : {PANEL_ASSY, PANEL_SPAX, PANEL_NAGEL, PANEL_SONDERNAGEL, PANEL_KLAMMER, PANEL_SCHRAUBE,
+                  PANEL_SPAX_ASSY, PANEL_UNTERLEG})
+        if (vm_panels()[n]) vm_panel_fuellen(n);
+    vm_panels_gefuellt = true;
+    if (vm_ben_sondernagel.gebaut()) sondernagel_klassen_aus_datei();
 
     // 8. Connection type, geometry and the "min" boxes, then the rows.
     Knoepfe_Setzen(st.stosstyp, {{rbDeckOben, 0}, {rbDeckUnten, 1}, {rbDeckBeidseitg, 2}, {rbSLOT, 3},
@@ -343,6 +299,83 @@ void MainWindow47::data2maske() {
     Box_Setzen(cb_kled_nutzlast_auto, d.kled_nutzlast_auto);
     Eintrag_Setzen(cob_kled_nutzlast, d.kled_nutzlast);
     set_kled_nutzlast_auto();
+}
+
+QTreeWidgetItem* MainWindow47::vm_eintrag_der_datei() const {
+    // The kind's family name where the tree shows a family.
+    const int typ = Daten.vm.typ;
+    const int g = Is_VM_Duebel_besonderer_Bauart(typ) ? 0 : 1;
+    return Baum_Eintrag(tree_vm, QString::fromLatin1(VM_Typ_Name2(typ, g)));
+}
+
+void MainWindow47::vm_panel_fuellen(int nummer) {
+    const VM_DATA& vm = Daten.vm;
+    // While the window is built, the numbers are noted for the message on those its
+    // boxes could not take; later the panel shows what the window took then.
+    Datei_Felder spaeter;
+    Datei_Felder& felder = aufgebaut ? spaeter : datei_felder;
+    const auto Feld = [&felder](QAbstractSpinBox* box, double wert, const auto& name) {
+        Feld_Setzen(felder, box, wert, name);
+    };
+    switch (nummer) {
+    case PANEL_ASSY:
+        Schraube_Zeigen(vm_ben_assy.get(), vm.assy, "ASSY", felder);
+        Knoepfe_Setzen(vm.assy.ints[BS_SCHEIBE_ART],
+                       {{vm_ben_assy->rb_u_gepresst, 1}, {vm_ben_assy->rb_u_gedreht, 2}});
+        Box_Setzen(vm_ben_assy->cb_AssyPlus, vm.assy.assy_plus);
+        break;
+    case PANEL_SPAX: Schraube_Zeigen(vm_ben_spax.get(), vm.spax, "SPAX", felder); break;
+    case PANEL_NAGEL:
+        Box_Setzen(vm_ben_nagel->gb_frei, vm.nagel_frei);
+        Feld(vm_ben_nagel->sb_frei_nagel_d, vm.nagel_werte[0], "Nagel d");
+        Feld(vm_ben_nagel->sb_frei_nagel_l, vm.nagel_werte[1], "Nagel l");
+        Feld(vm_ben_nagel->sb_frei_nagel_dk, vm.nagel_werte[2], "Nagel d_k");
+        break;
+    case PANEL_SONDERNAGEL: {
+        VM_BEN_SONDERNAGEL* sn = vm_ben_sondernagel;
+        Box_Setzen(sn->gb_frei, vm.sondernagel_frei);
+        Feld(sn->sb_d, vm.sondernagel_werte[0], "Sondernagel d");
+        Feld(sn->sb_l, vm.sondernagel_werte[1], "Sondernagel l");
+        Feld(sn->sb_lef, vm.sondernagel_werte[2], "Sondernagel l_ef");
+        Feld(sn->sb_dk, vm.sondernagel_werte[3], "Sondernagel d_k");
+        // Its classes.
+        Knoepfe_Setzen(vm.snagel_tfkl, {{sn->rb_TFKL1, 0}, {sn->rb_TFKL2, 1}, {sn->rb_TFKL3, 2}});
+        Knoepfe_Setzen(vm.snagel_klasse, {{sn->rb_TFKLA, 0}, {sn->rb_TFKLB, 1}, {sn->rb_TFKLC, 2},
+                                          {sn->rb_TFKLD, 3}, {sn->rb_TFKLE, 4}, {sn->rb_TFKLF, 5}});
+        break;
+    }
+    case PANEL_KLAMMER:
+        Box_Setzen(vm_ben_klammer->gb_frei, vm.klammer_frei);
+        Feld(vm_ben_klammer->sb_d, vm.klammer_werte[0], "Klammer d");
+        Feld(vm_ben_klammer->sb_lef, vm.klammer_werte[1], "Klammer l_ef");
+        Feld(vm_ben_klammer->sb_l, vm.klammer_werte[2], "Klammer l");
+        Feld(vm_ben_klammer->sb_br, vm.klammer_werte[3], "Klammer Rückenbreite");
+        Feld(vm_ben_klammer->sb_winkel_faser, vm.klammer_wert_5, "Klammer Winkel zur Faser");
+        break;
+    case PANEL_SCHRAUBE:
+        Box_Setzen(vm_ben_schraube->gb_frei, vm.schraube_frei);
+        Feld(vm_ben_schraube->sb_frei_schraube_d, vm.schraube_werte[0], "Schraube d");
+        Feld(vm_ben_schraube->sb_frei_schraube_d1, vm.schraube_werte[1], "Schraube d_1");
+        Feld(vm_ben_schraube->sb_frei_schraube_l, vm.schraube_werte[2], "Schraube l");
+        Feld(vm_ben_schraube->sb_frei_schraube_lef, vm.schraube_werte[3], "Schraube l_ef");
+        Feld(vm_ben_schraube->sb_frei_schraube_dk, vm.schraube_werte[4], "Schraube d_k");
+        Box_Setzen(vm_ben_schraube->gb_unterlegscheibe, vm.schraube_int_1);
+        Feld(vm_ben_schraube->sb_frei_schraube_du, vm.schraube_wert_6, "Schraube Unterlegscheibe d");
+        Box_Setzen(vm_ben_schraube->cb_frei_schraube_du_auto, vm.schraube_int_2);
+        break;
+    // Washers of the catalogue SPAX/ASSY screws and of the bolt.
+    case PANEL_SPAX_ASSY:
+        Box_Setzen(vm_spax_assy->gb_unterlegscheibe, vm.sa_unterleg);
+        Feld(vm_spax_assy->sb_frei_du, vm.sa_d_scheibe, "Unterlegscheibe d");
+        Box_Setzen(vm_spax_assy->cb_frei_du_auto, vm.sa_du_auto);
+        Knoepfe_Setzen(vm.sa_rostfrei, {{vm_spax_assy->rb_Kohlenstoffstahl, 0}, {vm_spax_assy->rb_rostfrei, 1}});
+        break;
+    case PANEL_UNTERLEG:
+        Feld(vm_unterleg->sb_du, vm.u_d_scheibe, "Bolzen Unterlegscheibe d");
+        Box_Setzen(vm_unterleg->cb_du_auto, vm.u_du_auto);
+        break;
+    default: break;
+    }
 }
 
 void MainWindow47::maske2data() {

@@ -113,7 +113,8 @@ QString MainWindow47::getMyStyleSheet() {
 
 void MainWindow47::setMyStyleSheet(QString extraqss) {
     myStyleSheet = extraqss + getMyStyleSheet();
-    vm_ben_assy->gb_gewinde->setStyleSheet(QStringLiteral("QGroupBox {  background-color: rgb(225,225,225); } "));
+    // The user-defined ASSY screw's thread group has a style of its own, which its panel
+    // gets when it is built (vm_panel_einrichten).
     setStyleSheet(myStyleSheet);
 }
 
@@ -122,6 +123,8 @@ void MainWindow47::setMyStyleSheet() { setMyStyleSheet(QString()); }
 void MainWindow47::refreshMyStyleSheet() { setStyleSheet(myStyleSheet); }
 
 void MainWindow47::updateAllWidgets(QFont font) {
+    // Widgets the window builds later (a fastener panel, the annex dialog) get it then.
+    alle_schrift = font;
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget* w : widgets) {
         if (qobject_cast<QTableView*>(w) || w->objectName() == QLatin1String("pb_font_default")) continue;

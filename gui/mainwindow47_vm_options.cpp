@@ -177,9 +177,12 @@ void MainWindow47::check_vm_benutzerdefiniert() {
     const int art = vm_art();
     if (art < 0) return;
     const double t = sb_deck_t->value();
-    const double l_alt = vm_ben_nagel->sb_frei_nagel_l->value();
+    const double l_alt = art == VM_NAGEL ? vm_ben_nagel->sb_frei_nagel_l->value() : 0.0;
     const double lmin = std::min(sb_d_Platte1->value(), sb_d_Platte2->value());
-    vm_ben_nagel->sb_frei_nagel_d->setMinimum(D_MIN_NAGEL);
+    // The user-defined nail's least diameter, for whichever kind; a nail panel not
+    // built yet gets it when it is built.
+    nagel_d_minimum_gesetzt = true;
+    if (vm_ben_nagel.gebaut()) nagel_d_minimum();
 
     // The user-defined values of the kind's panel: its switch, diameter and length.
     QGroupBox* frei = nullptr;
@@ -224,10 +227,14 @@ void MainWindow47::check_vm_benutzerdefiniert() {
     if (art == VM_NAGEL) l_box->setValue(l_alt);
 }
 
+void MainWindow47::nagel_d_minimum() {
+    vm_ben_nagel->sb_frei_nagel_d->setMinimum(D_MIN_NAGEL);
+}
+
 void MainWindow47::set_spax_benutzer() {
-    Kopfgewinde(vm_ben_spax);
+    Kopfgewinde(vm_ben_spax.get());
 }
 
 void MainWindow47::set_assy_benutzer() {
-    Kopfgewinde(vm_ben_assy);
+    Kopfgewinde(vm_ben_assy.get());
 }

@@ -33,8 +33,9 @@ int Flag(const QGroupBox* g) { return g->isChecked() ? 1 : 0; }
 double Winkel(const QAbstractButton* vollgewinde) { return vollgewinde->isChecked() ? 45.0 : 90.0; }
 
 // A user-defined screw from its panel; the name as core text, at most 99 characters.
+// The screw-in angle is no value of the panel.
 template <class P>
-void Schraube_Lesen(const P* p, BEN_SCHRAUBE_DATA* s, double winkel) {
+void Schraube_Lesen(const P* p, BEN_SCHRAUBE_DATA* s) {
     Copy_String_Bounded(s->name, Typed_Text_Bytes(p->le_ben_name->text(), Text_Field::Token).c_str(), sizeof s->name);
     s->ints[BS_KOPF] = p->cob_ben_kopf->currentIndex();
     s->ints[BS_GEWINDE] = p->cob_ben_gewinde->currentIndex();
@@ -46,7 +47,6 @@ void Schraube_Lesen(const P* p, BEN_SCHRAUBE_DATA* s, double winkel) {
     s->werte[BS_LEF_K] = p->sb_ben_lef_k->value();
     s->werte[BS_LEF_S] = p->sb_ben_lef_s->value();
     s->werte[BS_DU] = p->sb_ben_du->value();
-    s->werte[BS_WINKEL] = winkel;
     s->ints[BS_ROSTFREI] = p->rb_mat_c_stahl->isChecked() ? 0 : 1;
     s->ints[BS_SCHEIBE] = Flag(p->gb_unterleg);
     s->ints[BS_SCHEIBE_AUTO] = Flag(p->cb_ben_du_auto);
@@ -104,46 +104,64 @@ void MainWindow47::vm_maske2data(VM_DATA* vm) {
         vm->l = cob_vm_l->currentData().toDouble();
     }
 
-    // The user-defined values of the panels.
-    vm->nagel_frei = Flag(vm_ben_nagel->gb_frei);
-    vm->nagel_werte[0] = vm_ben_nagel->sb_frei_nagel_d->value();
-    vm->nagel_werte[1] = vm_ben_nagel->sb_frei_nagel_l->value();
-    vm->nagel_werte[2] = vm_ben_nagel->sb_frei_nagel_dk->value();
-    vm->sondernagel_frei = Flag(vm_ben_sondernagel->gb_frei);
-    vm->sondernagel_werte[0] = vm_ben_sondernagel->sb_d->value();
-    vm->sondernagel_werte[1] = vm_ben_sondernagel->sb_l->value();
-    vm->sondernagel_werte[2] = vm_ben_sondernagel->sb_lef->value();
-    vm->sondernagel_werte[3] = vm_ben_sondernagel->sb_dk->value();
-    vm->klammer_frei = Flag(vm_ben_klammer->gb_frei);
-    vm->klammer_werte[0] = vm_ben_klammer->sb_d->value();
-    vm->klammer_werte[1] = vm_ben_klammer->sb_lef->value();
-    vm->klammer_werte[2] = vm_ben_klammer->sb_l->value();
-    vm->klammer_werte[3] = vm_ben_klammer->sb_br->value();
-    vm->klammer_wert_5 = vm_ben_klammer->sb_winkel_faser->value();
-    vm->schraube_frei = Flag(vm_ben_schraube->gb_frei);
-    vm->schraube_werte[0] = vm_ben_schraube->sb_frei_schraube_d->value();
-    vm->schraube_werte[1] = vm_ben_schraube->sb_frei_schraube_d1->value();
-    vm->schraube_werte[2] = vm_ben_schraube->sb_frei_schraube_l->value();
-    vm->schraube_werte[3] = vm_ben_schraube->sb_frei_schraube_lef->value();
-    vm->schraube_werte[4] = vm_ben_schraube->sb_frei_schraube_dk->value();
-    vm->schraube_int_1 = Flag(vm_ben_schraube->gb_unterlegscheibe);
-    vm->schraube_wert_6 = vm_ben_schraube->sb_frei_schraube_du->value();
-    vm->schraube_int_2 = Flag(vm_ben_schraube->cb_frei_schraube_du_auto);
+    // The user-defined values of the panels. A panel not built yet would give back the
+    // record's own values, those of a new position (vm_panel_unberuehrt): they stay.
+    if (const VM_BEN_NAGEL* p = vm_ben_nagel.falls_gebaut()) {
+        vm->nagel_frei = Flag(p->gb_frei);
+        vm->nagel_werte[0] = p->sb_frei_nagel_d->value();
+        vm->nagel_werte[1] = p->sb_frei_nagel_l->value();
+        vm->nagel_werte[2] = p->sb_frei_nagel_dk->value();
+    }
+    if (const VM_BEN_SONDERNAGEL* p = vm_ben_sondernagel.falls_gebaut()) {
+        vm->sondernagel_frei = Flag(p->gb_frei);
+        vm->sondernagel_werte[0] = p->sb_d->value();
+        vm->sondernagel_werte[1] = p->sb_l->value();
+        vm->sondernagel_werte[2] = p->sb_lef->value();
+        vm->sondernagel_werte[3] = p->sb_dk->value();
+    }
+    if (const VM_BEN_KLAMMER* p = vm_ben_klammer.falls_gebaut()) {
+        vm->klammer_frei = Flag(p->gb_frei);
+        vm->klammer_werte[0] = p->sb_d->value();
+        vm->klammer_werte[1] = p->sb_lef->value();
+        vm->klammer_werte[2] = p->sb_l->value();
+        vm->klammer_werte[3] = p->sb_br->value();
+        vm->klammer_wert_5 = p->sb_winkel_faser->value();
+    }
+    if (const VM_BEN_SCHRAUBE* p = vm_ben_schraube.falls_gebaut()) {
+        vm->schraube_frei = Flag(p->gb_frei);
+        vm->schraube_werte[0] = p->sb_frei_schraube_d->value();
+        vm->schraube_werte[1] = p->sb_frei_schraube_d1->value();
+        vm->schraube_werte[2] = p->sb_frei_schraube_l->value();
+        vm->schraube_werte[3] = p->sb_frei_schraube_lef->value();
+        vm->schraube_werte[4] = p->sb_frei_schraube_dk->value();
+        vm->schraube_int_1 = Flag(p->gb_unterlegscheibe);
+        vm->schraube_wert_6 = p->sb_frei_schraube_du->value();
+        vm->schraube_int_2 = Flag(p->cb_frei_schraube_du_auto);
+    }
 
     // Washers of the catalogue screws and of the bolt.
-    vm->sa_unterleg = Flag(vm_spax_assy->gb_unterlegscheibe);
-    vm->sa_d_scheibe = vm_spax_assy->sb_frei_du->value();
-    vm->sa_du_auto = Flag(vm_spax_assy->cb_frei_du_auto);
+    if (const VM_SPAX_ASSY* p = vm_spax_assy.falls_gebaut()) {
+        vm->sa_unterleg = Flag(p->gb_unterlegscheibe);
+        vm->sa_d_scheibe = p->sb_frei_du->value();
+        vm->sa_du_auto = Flag(p->cb_frei_du_auto);
+        vm->sa_rostfrei = Flag(p->rb_rostfrei);
+    }
     vm->sa_winkel = Winkel(rbVollgewinde);
-    vm->sa_rostfrei = Flag(vm_spax_assy->rb_rostfrei);
-    vm->u_d_scheibe = vm_unterleg->sb_du->value();
-    vm->u_du_auto = Flag(vm_unterleg->cb_du_auto);
+    if (const VM_UNTERLEG* p = vm_unterleg.falls_gebaut()) {
+        vm->u_d_scheibe = p->sb_du->value();
+        vm->u_du_auto = Flag(p->cb_du_auto);
+    }
 
-    // The user-defined screws; the SPAX record has no washer kind and no ASSY plus.
-    Schraube_Lesen(vm_ben_assy, &vm->assy, Winkel(rbVollgewinde));
-    vm->assy.ints[BS_SCHEIBE_ART] = vm_ben_assy->rb_u_gedreht->isChecked() ? 2 : 1;
-    vm->assy.assy_plus = Flag(vm_ben_assy->cb_AssyPlus);
-    Schraube_Lesen(vm_ben_spax, &vm->spax, Winkel(rbVollgewinde));
+    // The user-defined screws; the SPAX record has no washer kind and no ASSY plus. The
+    // screw-in angle follows the connection type.
+    if (const VM_BEN_ASSY* p = vm_ben_assy.falls_gebaut()) {
+        Schraube_Lesen(p, &vm->assy);
+        vm->assy.ints[BS_SCHEIBE_ART] = p->rb_u_gedreht->isChecked() ? 2 : 1;
+        vm->assy.assy_plus = Flag(p->cb_AssyPlus);
+    }
+    vm->assy.werte[BS_WINKEL] = Winkel(rbVollgewinde);
+    if (const VM_BEN_SPAX* p = vm_ben_spax.falls_gebaut()) Schraube_Lesen(p, &vm->spax);
+    vm->spax.werte[BS_WINKEL] = Winkel(rbVollgewinde);
 
     // Options.
     vm->vorgebohrt = Flag(cb_vorgebohrt);
@@ -157,13 +175,11 @@ void MainWindow47::vm_maske2data(VM_DATA* vm) {
     vm->f_uk = sb_frei_fuk->value();
 
     // The special nail's classes give its kind; the wood-screw item stands for 5.
-    vm->snagel_tfkl = Gewaehlt({vm_ben_sondernagel->rb_TFKL1, vm_ben_sondernagel->rb_TFKL2,
-                                vm_ben_sondernagel->rb_TFKL3},
-                               vm->snagel_tfkl);
-    vm->snagel_klasse = Gewaehlt({vm_ben_sondernagel->rb_TFKLA, vm_ben_sondernagel->rb_TFKLB,
-                                  vm_ben_sondernagel->rb_TFKLC, vm_ben_sondernagel->rb_TFKLD,
-                                  vm_ben_sondernagel->rb_TFKLE, vm_ben_sondernagel->rb_TFKLF},
-                                 vm->snagel_klasse);
+    if (const VM_BEN_SONDERNAGEL* p = vm_ben_sondernagel.falls_gebaut()) {
+        vm->snagel_tfkl = Gewaehlt({p->rb_TFKL1, p->rb_TFKL2, p->rb_TFKL3}, vm->snagel_tfkl);
+        vm->snagel_klasse =
+            Gewaehlt({p->rb_TFKLA, p->rb_TFKLB, p->rb_TFKLC, p->rb_TFKLD, p->rb_TFKLE, p->rb_TFKLF}, vm->snagel_klasse);
+    }
     if (vm->typ == VM_SONDERNAGEL_1A) vm->typ = Sondernagel_Art(vm->snagel_tfkl, vm->snagel_klasse);
     else if (vm->typ == VM_SCHRAUBE_1A) vm->typ = 5;
 
@@ -295,9 +311,9 @@ void MainWindow47::vm_katalog2data(VM_DATA* vm) {
         vm->d_scheibe = vm->d_k = vm_unterleg->sb_du->value();
         vm->du_auto = Flag(vm_unterleg->cb_du_auto);
     } else if (art == VM_ASSY_BENUTZER) {
-        Benutzer_Schraube(vm_ben_assy, vm);
+        Benutzer_Schraube(vm_ben_assy.get(), vm);
     } else if (art == VM_SPAX_BENUTZER) {
-        Benutzer_Schraube(vm_ben_spax, vm);
+        Benutzer_Schraube(vm_ben_spax.get(), vm);
     }
 
     // Every kind: the steel grade (dowels from their own list, without washer and head)

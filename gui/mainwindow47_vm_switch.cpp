@@ -39,9 +39,26 @@ constexpr int GUETE_STANDARD = 23;
 
 } // namespace
 
+std::array<bool, MainWindow47::VM_PANEL_ANZAHL> MainWindow47::vm_panels_der_art(int art) {
+    // The panel switch_method shows for the kind; the kinds whose user-defined values
+    // check_vm_benutzerdefiniert checks also set the user-defined nail's least diameter.
+    std::array<bool, VM_PANEL_ANZAHL> panels = {};
+    if (art == VM_NAGEL) panels[PANEL_NAGEL] = true;
+    else if (Is_VM_Sondernagel_Gruppe(art)) panels[PANEL_SONDERNAGEL] = panels[PANEL_NAGEL] = true;
+    else if (art == VM_KLAMMER) panels[PANEL_KLAMMER] = panels[PANEL_NAGEL] = true;
+    else if (Is_VM_Holzschraube(art)) panels[PANEL_SCHRAUBE] = panels[PANEL_NAGEL] = true;
+    else if (art >= VM_SPAX_SENKKOPF_TG && art <= VM_ASSY_VG_SENKKOPF) panels[PANEL_SPAX_ASSY] = true;
+    else if (art == VM_ASSY_BENUTZER) panels[PANEL_ASSY] = true;
+    else if (art == VM_SPAX_BENUTZER) panels[PANEL_SPAX] = true;
+    else if (art == VM_BOLZEN) panels[PANEL_UNTERLEG] = true;
+    return panels;
+}
+
 void MainWindow47::vm_seite_zuruecksetzen() {
-    for (QWidget* p : vm_panels()) p->hide();
-    Verbergen({vm_spax_assy->rb_u_gedreht, vm_spax_assy->rb_u_gepresst});
+    // A panel not built yet is hidden, and built so (vm_panel_einrichten).
+    for (QWidget* p : vm_panels())
+        if (p) p->hide();
+    if (VM_SPAX_ASSY* sa = vm_spax_assy.falls_gebaut()) Verbergen({sa->rb_u_gedreht, sa->rb_u_gepresst});
 
     cob_vm_d->clear();
     cob_vm_l->clear();
@@ -207,7 +224,7 @@ void MainWindow47::switch_method() {
         check_vorgebohrt();
     } else if (art == VM_ASSY_BENUTZER || art == VM_SPAX_BENUTZER) {
         Verbergen({cob_vm_d, cob_vm_l, lbl_vm_d, lbl_vm_l});
-        (art == VM_ASSY_BENUTZER ? static_cast<QWidget*>(vm_ben_assy) : vm_ben_spax)->show();
+        (art == VM_ASSY_BENUTZER ? static_cast<QWidget*>(vm_ben_assy.get()) : vm_ben_spax.get())->show();
         schrauben_optionen();  // F4: nothing more of the lists
         // The panel as its head and thread ask, as the record will be built from it:
         // its values may have come in while the window's slots were not connected.

@@ -108,57 +108,20 @@ void Guete_Anfuegen(QComboBox* box, int code) {
     box->addItem(CText_to_QString(StGuete_Name(code)), code);
 }
 
-// A list filled from a name function, index 0 .. n - 1.
-void Namen_Fuellen(QComboBox* box, const char* (*name)(int), int n) {
-    for (int i = 0; i < n; ++i) box->addItem(CText_to_QString(name(i)));
-}
-
 } // namespace
 
 void MainWindow47::init_Verbindungsmittel() {
-    // The eight input panels, each hidden until its fastener kind is chosen. Made on the
-    // widget of the layout they stand in: made on the window and moved there, each
-    // panel's fonts and palette were worked out twice.
-    QWidget* const seite = vl_vm_sp1->parentWidget();
-    vm_ben_nagel = new VM_BEN_NAGEL(seite);
-    vm_ben_sondernagel = new VM_BEN_SONDERNAGEL(seite);
-    vm_ben_assy = new VM_BEN_ASSY(seite);
-    vm_ben_spax = new VM_BEN_SPAX(seite);
-    vm_ben_klammer = new VM_BEN_KLAMMER(seite);
-    vm_ben_schraube = new VM_BEN_SCHRAUBE(seite);
-    vm_spax_assy = new VM_SPAX_ASSY(seite);
-    vm_unterleg = new VM_UNTERLEG(seite);
-
     // 2.-4. The result boxes wait for a calculation; the error box goes to the end of
-    // the right-hand column. User-defined ASSY and SPAX screws start at 6 mm.
+    // the right-hand column.
     vm_erg_widerstand->hide();
     vm_erg_fehler->hide();
-    vm_ben_assy->sb_ben_d->setMinimum(6.0);
-    vm_ben_spax->sb_ben_d->setMinimum(6.0);
     verticalLayout_10->addWidget(vm_erg_fehler);
 
-    // The panels below the tree, the visible one at the top.
-    for (QWidget* p : vm_panels()) vl_vm_sp1->addWidget(p);
+    // The eight input panels stand below the tree, the visible one at the top, in their
+    // order before the stretch; each is hidden until its fastener kind is chosen and
+    // built when it is first needed (vm_panel_bauen).
+    vm_panel_anfang = vl_vm_sp1->count();
     vl_vm_sp1->addStretch(1);
-
-    // Special nails of the load-bearing classes 1, 2, A and B are not offered.
-    init_sondernagel_klassen();
-
-    // Head, thread and tip names of the user-defined screws; the list index is what
-    // the screw's record keeps.
-    Namen_Fuellen(vm_ben_assy->cob_ben_kopf, Assy_Kopf_Name, 11);
-    Namen_Fuellen(vm_ben_assy->cob_ben_gewinde, Assy_Gewinde_Name, 4);
-    Namen_Fuellen(vm_ben_assy->cob_ben_spitze, Assy_Spitze_Name, 4);
-    Namen_Fuellen(vm_ben_spax->cob_ben_kopf, Spax_Kopf_Name, 7);
-    Namen_Fuellen(vm_ben_spax->cob_ben_gewinde, Spax_Gewinde_Name, 3);
-    Namen_Fuellen(vm_ben_spax->cob_ben_spitze, Spax_Spitze_Name, 3);
-
-    // The screw's record holds a name of 99 characters, which the input file keeps as a
-    // blank-free token.
-    for (QLineEdit* name : {vm_ben_assy->le_ben_name, vm_ben_spax->le_ben_name}) {
-        name->setMaxLength(BEN_SCHRAUBE_NAME_LAENGE - 1);
-        Watch_Typed_Text(name, Text_Field::Token);
-    }
 
     fill_tree_vm();
     Act_NAD_EC5 = NAD_Get_EC5();
@@ -180,6 +143,14 @@ void MainWindow47::init_Verbindungsmittel() {
     }
     cob_vm_guete->addItem(QStringLiteral("fuk frei"), STAHLGUETE_FREI);
     for (int code : SD_GUETEN) Guete_Anfuegen(cob_sd_guete, code);
+
+    // Built with the window: the panels that the position's fastener kind shows or sets,
+    // and those whose values are not a new position's, which the window takes into its
+    // boxes as the file gives them.
+    const QTreeWidgetItem* datei_art = vm_eintrag_der_datei();
+    const auto der_art = vm_panels_der_art(datei_art ? datei_art->data(0, Qt::UserRole).toInt() : KEINE_VM_ART);
+    for (int n = 0; n < VM_PANEL_ANZAHL; ++n)
+        if (der_art[n] || !vm_panel_unberuehrt(n)) vm_panel_bauen(n);
 
     // No kind is chosen yet: until one is, the page shows the tree and no kind's lists,
     // grades or options (a position whose kind the tree does not offer opens so).
@@ -220,11 +191,14 @@ void MainWindow47::set_tree_vm_activity() {
     for (int code : {VM_SCHRAUBE_1A, VM_SPAX_TELLERKOPF_TG, VM_SPAX_SENKKOPF_TG, VM_BOLZEN})
         Aktiv(tree_vm, Art_Text(code), !vollgewinde);
 
-    // Screws at 45 degrees are fully threaded.
-    for (QComboBox* gewinde : {vm_ben_assy->cob_ben_gewinde, vm_ben_spax->cob_ben_gewinde}) {
+    // Screws at 45 degrees are fully threaded. A user-defined screw's panel not built yet
+    // is built for them; otherwise it is built with its thread list as this leaves it.
+    const auto gewinde_setzen = [vollgewinde](QComboBox* gewinde) {
         if (vollgewinde) gewinde->setCurrentIndex(GEWINDE_VOLLGEWINDE);
         gewinde->setEnabled(!vollgewinde);
-    }
+    };
+    if (vollgewinde || vm_ben_assy.gebaut()) gewinde_setzen(vm_ben_assy->cob_ben_gewinde);
+    if (vollgewinde || vm_ben_spax.gebaut()) gewinde_setzen(vm_ben_spax->cob_ben_gewinde);
 
     // A kind that is no longer allowed gives way to the fully threaded SPAX screw.
     const QTreeWidgetItem* aktuell = tree_vm->currentItem();
@@ -243,6 +217,7 @@ int MainWindow47::vm_art() const {
 }
 
 std::array<QWidget*, 8> MainWindow47::vm_panels() const {
-    return {vm_ben_nagel, vm_ben_sondernagel, vm_ben_assy, vm_ben_spax,
-            vm_ben_klammer, vm_ben_schraube, vm_spax_assy, vm_unterleg};
+    return {vm_ben_nagel.falls_gebaut(),   vm_ben_sondernagel.falls_gebaut(), vm_ben_assy.falls_gebaut(),
+            vm_ben_spax.falls_gebaut(),    vm_ben_klammer.falls_gebaut(),     vm_ben_schraube.falls_gebaut(),
+            vm_spax_assy.falls_gebaut(),   vm_unterleg.falls_gebaut()};
 }

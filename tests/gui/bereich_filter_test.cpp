@@ -20,6 +20,7 @@
 #include "mainwindow47.h"
 #include "rmx_position.h"
 #include "vm_ben_assy.h"
+#include "vm_seite.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(BereichFilterTest, NumbersOutsideTheRangeAreRefusedWithTheRange) {
     const auto a1 = [](MainWindow47& w) -> QAbstractSpinBox* { return w.sb_Vm_a1; };
     const auto dicke = [](MainWindow47& w) -> QAbstractSpinBox* { return w.sb_deck_t; };
     const auto assy_d = [](MainWindow47& w) -> QAbstractSpinBox* {
-        return w.findChild<VM_BEN_ASSY*>()->sb_ben_d;
+        return j7test::Panel<VM_BEN_ASSY>(w)->sb_ben_d;
     };
     const auto rand = [](MainWindow47& w) -> QAbstractSpinBox* { return w.sb_VM_rand; };
     // The sample: a1 on its computed minimum of 26 mm (released below), board 27 mm of
@@ -153,7 +154,7 @@ TEST_F(BereichFilterTest, ATextThatIsNoNumberIsRefusedWithTheRange) {
     const auto a1 = [](MainWindow47& w) -> QAbstractSpinBox* { return w.sb_Vm_a1; };
     const auto dicke = [](MainWindow47& w) -> QAbstractSpinBox* { return w.sb_deck_t; };
     const auto assy_d = [](MainWindow47& w) -> QAbstractSpinBox* {
-        return w.findChild<VM_BEN_ASSY*>()->sb_ben_d;
+        return j7test::Panel<VM_BEN_ASSY>(w)->sb_ben_d;
     };
     // The sample: board 27 mm (3.00 to 120.00), a1 released at 26 mm (26 to 9999), the
     // ASSY screw's d = 8.0 (6.0 to 999.0).

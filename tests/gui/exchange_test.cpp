@@ -39,6 +39,8 @@ bool Aufrufen(MainWindow47& w, const char* slot) { return QMetaObject::invokeMet
 // Everything a user can set in the window, by object name: check states, list entries,
 // spin-box texts, line edits, and the cells of the load table.
 QMap<QString, QString> Formular(MainWindow47& w) {
+    // Every panel, also those the window has not needed yet.
+    w.vm_panels_bauen();
     QMap<QString, QString> out;
     const auto schluessel = [](const QObject* o) {
         // Panels share widget names; the panel's name tells them apart.

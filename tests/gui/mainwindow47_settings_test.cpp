@@ -22,6 +22,7 @@
 #include "platform_record.h"
 #include "rmx_position.h"
 #include "vm_ben_assy.h"
+#include "vm_seite.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST_F(SettingsTest, StyleFilesMakeTheWindowsStyleSheet) {
         QString direkt;
         QMetaObject::invokeMethod(&w, "getMyStyleSheet", Q_RETURN_ARG(QString, direkt));
         EXPECT_EQ(direkt, f.erwartet);
-        EXPECT_EQ(w.findChild<VM_BEN_ASSY*>()->gb_gewinde->styleSheet(),
+        EXPECT_EQ(j7test::Panel<VM_BEN_ASSY>(w)->gb_gewinde->styleSheet(),
                   QStringLiteral("QGroupBox {  background-color: rgb(225,225,225); } "));
     }
 }

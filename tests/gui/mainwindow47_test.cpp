@@ -28,6 +28,7 @@
 #include "platform_record.h"
 #include "rmx_position.h"
 #include "vm_ben_assy.h"
+#include "vm_seite.h"
 #include "vm_ben_nagel.h"
 
 namespace {
@@ -238,9 +239,9 @@ TEST_F(MainWindowTest, EveryKindOfInputMarksTheJointChanged) {
         {"combo box", [&] { w.cob_reihig->setCurrentIndex(w.cob_reihig->currentIndex() == 2 ? 3 : 2); }},
         {"spin box", [&] { w.sb_tgap->setValue(w.sb_tgap->value() + 1); }},
         {"decimal spin box", [&] { w.sb_deck_t->setValue(w.sb_deck_t->value() + 1.0); }},
-        {"panel's spin box", [&] { w.findChild<VM_BEN_NAGEL*>()->sb_frei_nagel_d->setValue(5.5); }},
-        {"panel's line edit", [&] { w.findChild<VM_BEN_ASSY*>()->le_ben_name->setText(QStringLiteral("x")); }},
-        {"panel's group box", [&] { w.findChild<VM_BEN_NAGEL*>()->gb_frei->setChecked(!w.findChild<VM_BEN_NAGEL*>()->gb_frei->isChecked()); }},
+        {"panel's spin box", [&] { j7test::Panel<VM_BEN_NAGEL>(w)->sb_frei_nagel_d->setValue(5.5); }},
+        {"panel's line edit", [&] { j7test::Panel<VM_BEN_ASSY>(w)->le_ben_name->setText(QStringLiteral("x")); }},
+        {"panel's group box", [&] { j7test::Panel<VM_BEN_NAGEL>(w)->gb_frei->setChecked(!j7test::Panel<VM_BEN_NAGEL>(w)->gb_frei->isChecked()); }},
         {"load-table cell", [&] { modell->item(0, 1)->setText(QStringLiteral("2.500")); }},
     };
     for (const Fall& f : faelle) {

@@ -188,6 +188,8 @@ TEST(MainWindowWiring, EverySenderReachesItsSlots) {
     j7test::RmxPosition pos;
     Nacktes_Formular nackt;
     MainWindow47 w;
+    // The panels the window has not needed yet, connected as they are built.
+    w.vm_panels_bauen();
     // The data object's data_saved (row 15) and the load-table model (row 41, three
     // slots) have no counterpart in the bare form.
     int tabelle = Empfaenger(&Daten, SIGNAL(data_saved())) + Empfaenger(w.tv_schnittgroessen->model(),

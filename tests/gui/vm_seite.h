@@ -15,9 +15,11 @@
 
 namespace j7test {
 
-// The panel of class P below the fastener tree.
+// The panel of class P below the fastener tree, every panel built (the window builds
+// a panel when it first needs it).
 template <class P>
 P* Panel(MainWindow47& w) {
+    w.vm_panels_bauen();
     return w.findChild<P*>();
 }
 
