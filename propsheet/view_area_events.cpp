@@ -7,6 +7,8 @@
 #include <string>
 
 #include "choice_popup.h"
+#include "mouse_keys.h"
+#include "prop_sheet.h"
 #include "screen_text.h"
 #include "short_edit.h"
 #include "text_box.h"
@@ -121,6 +123,23 @@ void Bring_Into_View(SCROLLABLE_VIEW_AREA& a, const SVA_ELEMENT* e) {
     if (sx != o.scroll_x || sy != o.scroll_y) Store_Scroll(a, sx, sy);
 }
 
+// An edit ended by a press in the area that is to act as the next click (M_LEFT,
+// M_XPOS and M_YPOS hold it).
+constexpr int kClickAgain = -2;
+
+// Whether the screen point lies in the area's view.
+bool In_View(const SCROLLABLE_VIEW_AREA& a, const Origin& o, int x, int y) {
+    return In(x, o.x, o.x + (a.x2 - a.x1)) && In(y, o.y, o.y + (a.y2 - a.y1));
+}
+
+// The press that ended an edit (the editor ends at a press elsewhere, which the window
+// side queued meanwhile): taken into M_LEFT, M_XPOS and M_YPOS; false when none came.
+bool Take_Ending_Press() {
+    while (platform::Queued_Mouse_Events() > 0)
+        if (Get_Mouse_Event()) return true;
+    return false;
+}
+
 int Field_Editing(SCROLLABLE_VIEW_AREA& a, SVA_ELEMENT* e) {
     Wait_For_Release();
     while (hitkey() != -1) getkey();
@@ -137,18 +156,20 @@ int Field_Editing(SCROLLABLE_VIEW_AREA& a, SVA_ELEMENT* e) {
         r = Edit_Field(a, e);
     }
     Repaint(a);
+    // The press that ended the edit is the person's next click: it acts where it is made
+    // (a field, a toggle or a box of the area clicked while a field was open took a
+    // second click, the first only closed the editor).
+    const bool short_editor = e->kind == SVA_FLOAT_FIELD || e->kind == SVA_TEXT_FIELD;
+    if (r == 0 && short_editor && LAST_SHEET_EDIT_KEY == 0 && Take_Ending_Press()) {
+        if (In_View(a, Origin_Of(a), M_XPOS, M_YPOS)) return kClickAgain;
+        Wait_For_Release();  // a press outside the area only ended the edit
+    }
     return 1;
 }
 
-int Click_Handling(SCROLLABLE_VIEW_AREA& a);
-
-// Whether the screen point lies in the area's view.
-bool In_View(const SCROLLABLE_VIEW_AREA& a, const Origin& o, int x, int y) {
-    return In(x, o.x, o.x + (a.x2 - a.x1)) && In(y, o.y, o.y + (a.y2 - a.y1));
-}
-
 // The element acts on the click (1: the handler returns 1), or passes it on (-1), or
-// ends the handler with 0 (the text box, left by a click outside the area).
+// ends the handler with 0 (the text box, left by a click outside the area); kClickAgain
+// where the edit it started ended with a press in the area.
 int Click(SCROLLABLE_VIEW_AREA& a, SVA_ELEMENT* e, const Origin& o) {
     const int mx = M_XPOS, my = M_YPOS;
     const Place p = Place_Of(o, e->x1, e->y1);
@@ -221,7 +242,7 @@ int Click(SCROLLABLE_VIEW_AREA& a, SVA_ELEMENT* e, const Origin& o) {
         Run_Text_Box_Editor(&a, e);
         // The click that ended the edit is the person's next click: on a button of the
         // area it is that button's (a button clicked after typing took a second click).
-        if (M_LEFT && In_View(a, o, M_XPOS, M_YPOS)) return Click_Handling(a);
+        if (M_LEFT && In_View(a, o, M_XPOS, M_YPOS)) return kClickAgain;
         return 0;
     }
     default:
@@ -229,7 +250,8 @@ int Click(SCROLLABLE_VIEW_AREA& a, SVA_ELEMENT* e, const Origin& o) {
     }
 }
 
-int Click_Handling(SCROLLABLE_VIEW_AREA& a) {
+// One click on the area's elements: the handler's result, or kClickAgain.
+int One_Click(SCROLLABLE_VIEW_AREA& a) {
     const Origin o = Origin_Of(a);
     bool cleared = false;
     for (SVA_ELEMENT* e = a.first; e; e = e->next) {
@@ -239,7 +261,7 @@ int Click_Handling(SCROLLABLE_VIEW_AREA& a) {
     }
     for (SVA_ELEMENT* e = a.first; e; e = e->next) {
         const int r = Click(a, e, o);
-        if (r >= 0) return r;
+        if (r != -1) return r;
     }
     Wait_For_Release();
     if (cleared) {
@@ -247,6 +269,13 @@ int Click_Handling(SCROLLABLE_VIEW_AREA& a) {
         return 1;
     }
     return 0;
+}
+
+int Click_Handling(SCROLLABLE_VIEW_AREA& a) {
+    for (;;) {
+        const int r = One_Click(a);
+        if (r != kClickAgain) return r;
+    }
 }
 
 // The short keys: Esc, Enter and the help key bound to a target of the area.

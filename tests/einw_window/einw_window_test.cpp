@@ -73,19 +73,6 @@ protected:
     EINW_CONFIG saved_{};
 };
 
-// Runs act once ready() holds, looked at as the event loop turns.
-void Until(std::function<bool()> ready, std::function<void()> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, ready, act] {
-        if (!ready()) return;
-        timer->stop();
-        timer->deleteLater();
-        act();
-    });
-    timer->start();
-}
-
 // The item's text and its children's, indented two blanks a level.
 void Texts(QTreeWidgetItem* item, const std::string& indent, std::vector<std::string>& out) {
     out.push_back(indent + item->text(0).toStdString());

@@ -43,16 +43,18 @@ protected:
     }
     // The least the manager needs to open on: the permanent action 1 "Eigengewicht" with
     // its load case 1 "Eigenlast" (the caller frees them with Free_All_Einwirkungen).
-    static void One_Permanent_Load_Case() {
-        EINW_DATA* g = New_Einwirkung();
-        g->number = 1;
-        g->kind = EINW_KIND_STAENDIG;
-        Copy_String_Bounded(g->name, "Eigengewicht", sizeof g->name);
+    static void One_Permanent_Load_Case() { Action_With_Load_Case(1, EINW_KIND_STAENDIG, "Eigengewicht", "Eigenlast"); }
+    // An action with one load case of the same number.
+    static void Action_With_Load_Case(int number, int kind, const char* name, const char* case_name) {
+        EINW_DATA* a = New_Einwirkung();
+        a->number = number;
+        a->kind = kind;
+        Copy_String_Bounded(a->name, name, sizeof a->name);
         EINW_LASTFALL* lf = New_Lastfall();
-        lf->number = 1;
-        lf->action = g;
+        lf->number = number;
+        lf->action = a;
         lf->type = 1;
-        Copy_String_Bounded(lf->name, "Eigenlast", sizeof lf->name);
+        Copy_String_Bounded(lf->name, case_name, sizeof lf->name);
     }
     // The canvas of the sheet shown, and a press at a point of it (sheet coordinates).
     static QWidget* Canvas() {

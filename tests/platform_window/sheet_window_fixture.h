@@ -42,6 +42,19 @@ inline void When_Shown(std::function<void()> act) {
     timer->start();
 }
 
+// Runs act once ready() holds, looked at as the event loop turns.
+inline void Until(std::function<bool()> ready, std::function<void()> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, ready, act] {
+        if (!ready()) return;
+        timer->stop();
+        timer->deleteLater();
+        act();
+    });
+    timer->start();
+}
+
 // Whether nothing is drawn on the screen canvas (outside every sheet).
 inline bool Screen_Canvas_Empty() {
     const QImage& image = The_Screen_Canvas().Image();

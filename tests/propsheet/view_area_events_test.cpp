@@ -141,6 +141,53 @@ TEST_F(ViewAreaEvents, KeyThatMovesOnOpensTheNextActiveFieldAndScrollsItIntoView
     EXPECT_EQ(edits[2].args[1], std::to_string(20 + 400 - 205 - 14));
 }
 
+// The press that ends an editor (the window side queues it while the editor runs) is the
+// person's next click and acts where it is made: on another field, which opens at once,
+// on a toggle, or on a check box; a press outside the view ends the edit and nothing
+// more. The first click after Tab (or after typing) only closed the editor, and what
+// was typed next went nowhere.
+TEST_F(ViewAreaEvents, ThePressThatEndsAnEditActsWhereItIsMade) {
+    struct Case {
+        const char* what;
+        int x, y;           // the press that ends the second field's edit
+        double c;           // the third field afterwards
+        int choice, check;  // the toggle and the check box afterwards
+    };
+    const Case cases[] = {
+        {"the third field", 52, 108, 0.9, 1, 0},
+        {"the toggle", 48, 137, 3, 2, 0},
+        {"the check box", 48, 167, 3, 1, 1},
+        {"outside the view", 300, 100, 3, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Free_All_Scrollable_View_Areas();
+        area = Create_Scrollable_View_Area(10, 20, 310, 220, 0, 1);
+        platform::Reset_Editors();
+        double a = 1, b = 2, third = 3;
+        int choice = 1, check = 0, active = 1;
+        Add_Float_Field_to_Scrollable_View_Area(area, 40, 30, &a, "%5.1f", 4096, 0, nullptr);
+        Add_Float_Field_to_Scrollable_View_Area(area, 40, 60, &b, "%5.1f", 4096, 0, nullptr);
+        Add_Float_Field_to_Scrollable_View_Area(area, 40, 90, &third, "%5.1f", 4096, 0, nullptr);
+        Add_Toggle_to_Scrollable_View_Area(area, 40, 120, "Lastfaelle", 4096, 0, 2, &choice, &active);
+        Add_Button_to_Scrollable_View_Area(area, 40, 150, "standard", 4096, 0, &check, &active);
+        Show_Scrollable_View_Area(area);
+        platform::Script_Short_Edit("0.6", 9);  // Tab opens the second field
+        platform::Script_Short_Edit("0.5", 0);  // ended by the press
+        platform::Script_Short_Edit("0.9", 0);  // typed after the press
+        Click_At(52, 48);
+        platform::Script_Mouse_Event(c.x, c.y, 1);  // while the second field's editor runs
+        platform::Script_Mouse_Event(c.x, c.y, 0);
+        EXPECT_EQ(Handle_Scrollable_View_Area_Event(area), 1);
+        EXPECT_DOUBLE_EQ(a, 0.6);
+        EXPECT_DOUBLE_EQ(b, 0.5);
+        EXPECT_DOUBLE_EQ(third, c.c);
+        EXPECT_EQ(choice, c.choice);
+        EXPECT_EQ(check, c.check);
+        EXPECT_EQ(M_LEFT, 0);
+    }
+}
+
 TEST_F(ViewAreaEvents, ChoicePopupClosedWithEnterGoesOnClosedWithAClickEnds) {
     static CHOICE_ITEM items[3] = {{0, "C24"}, {0, "GL24h"}, {0, "GL28h"}};
     int sel = 0;
