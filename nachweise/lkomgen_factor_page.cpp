@@ -1,10 +1,12 @@
 #include "lkomgen_factor_page.h"
 
+#include <cstdio>
+#include <string>
+
 #include "core_charset.h"
 #include "lastauswahl.h"
 #include "lkomgen.h"
 #include "lkomgen_factor_range.h"
-#include "message_window.h"
 #include "nchw_data.h"
 #include "screen_text.h"
 #include "textfile_trim.h"
@@ -69,16 +71,11 @@ bool Check_Typed_Factor(double* number, double old, bool typed_number) {
         return true;
     const Lkom_Factor_Kind kind = Lkom_Factor_Kind_Of(f.column, f.imperfection);
     if (typed_number && Lkom_Factor_In_Range(kind, *number)) return true;
-    Init_Message();
-    Set_Message_Title("Warnung");
-    Set_Message_Symbol(2, 0, 0, 0);
-    Fill_Message("%s %s, %s:", f.entry, f.row->name, Lkom_Factor_Name(f.column, f.imperfection, s.rule_index).c_str());
-    if (typed_number)
-        Fill_Message("Der Wert %g liegt außerhalb des zulässigen Bereichs (%s)."_ct, *number, Lkom_Factor_Range_Text(kind));
-    else
-        Fill_Message("Die Eingabe ist keine Zahl (zulässig: %s)."_ct, Lkom_Factor_Range_Text(kind));
-    Fill_Message("Der bisherige Wert %.2f bleibt erhalten.", old);
-    Draw_Message();
+    char kept[32];
+    std::snprintf(kept, sizeof kept, "%.2f", old);
+    const std::string factor =
+        std::string(f.entry) + " " + f.row->name + ", " + Lkom_Factor_Name(f.column, f.imperfection, s.rule_index);
+    Tell_Factor_Refused(factor, kind, typed_number, *number, kept);
     return false;
 }
 

@@ -399,7 +399,8 @@ bool Key(FILE* f, const char* key) {
 
 // The general settings behind the verifications. Files of the current version hold all
 // five lines; a line that is there but cannot be taken (a missing number, a factor that
-// is not finite or below zero) is damage and leaves its settings as they were.
+// is not finite) is damage and leaves its settings as they were. A factor outside its
+// range is the check's finding, not damage.
 void Read_Settings(FILE* f, int version) {
     NCHW_GLOBALS& g = Nchw_Globals;
     const bool complete = version >= NACHWEISE_2003_VERSION;

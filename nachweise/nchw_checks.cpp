@@ -17,6 +17,7 @@
 #include "nchw_data.h"
 #include "nchw_objekte.h"
 #include "nchw_sheet_place.h"
+#include "nchw_table_factors.h"
 #include "nchw_verwaltung.h"
 #include "object_numbers.h"
 #include "screen_text.h"
@@ -169,16 +170,59 @@ void Rule_Factor_Findings(Writer& w, const NCHW_DATA* v, const NCHW_LKOMGEN* g) 
             for (int c = first; c <= last; ++c) {
                 const Lkom_Factor_Kind kind = Lkom_Factor_Kind_Of(c, t.imperfection);
                 if (Lkom_Factor_In_Range(kind, values[c])) continue;
-                const std::string name = Lkom_Factor_Name(c, t.imperfection, g->rule_index);
-                if (!std::isfinite(values[c]))
-                    w.Finding(true, "Nachweis %d - Generierungsvorschrift %d: %s %s %d ist keine Zahl.", v->number,
-                              g->number, name.c_str(), t.entry, r.number);
-                else
-                    w.Finding(true, "Nachweis %d - Generierungsvorschrift %d: %s %s %d ist %g (zulässig %s)."_ct,
-                              v->number, g->number, name.c_str(), t.entry, r.number, values[c],
-                              Lkom_Factor_Range_Text(kind));
+                const std::string whose = std::string(t.entry) + " " + std::to_string(r.number);
+                w.Finding(true, "Nachweis %d - Generierungsvorschrift %d: %s", v->number, g->number,
+                          Factor_Finding_Text(Lkom_Factor_Name(c, t.imperfection, g->rule_index), whose, kind, values[c]).c_str());
             }
         }
+    }
+}
+
+// The factors of a user-defined rule outside their ranges (a rule written elsewhere:
+// the page refuses them where they are typed). The calculation run would take them.
+void Extr_Factor_Findings(Writer& w, const NCHW_DATA* v, const NCHW_EXTR* e) {
+    if (e->standard != 2) return;
+    const std::string whose_kind = e->basis == 1 ? "des Lastfalls " : "der Einwirkung ";
+    for (int i = 0; e->rows && i < e->n_rows; ++i) {
+        const NCHW_EXTR_ROW& r = e->rows[i];
+        const double values[4] = {r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf};
+        // The characteristic rule takes no ψ.
+        for (int c = e->rule == NCHW_RULE_CHARACTERISTIC ? 2 : 0; c < 4; ++c) {
+            const Lkom_Factor_Kind kind = Lkom_Factor_Kind_Of(c, false);
+            if (Lkom_Factor_In_Range(kind, values[c])) continue;
+            w.Finding(true, "Nachweis %d - Extremierung %d: %s", v->number, e->number,
+                      Factor_Finding_Text(Extr_Factor_Name(e, c), whose_kind + std::to_string(r.number), kind, values[c])
+                          .c_str());
+        }
+    }
+}
+
+// The factors of a collective's rows outside their ranges.
+void Lkom_Factor_Findings(Writer& w, const NCHW_DATA* v, const NCHW_LKOM* k) {
+    for (int i = 0; k->rows && i < k->n_rows; ++i) {
+        const NCHW_LKOM_ROW& r = k->rows[i];
+        const std::string whose = r.number < 0 ? "der Imperfektion " + std::to_string(-r.number)
+                                               : "des Lastfalls " + std::to_string(r.number);
+        const struct {
+            double value;
+            const char* name;
+            bool psi;
+        } factors[2] = {{r.psi, CT_BYTE_PSI_AS_CAPITAL ""_ct, true}, {r.gamma, "γ"_ct, false}};
+        for (const auto& f : factors) {
+            const Lkom_Factor_Kind kind = Lkom_Row_Kind(r.number, f.psi);
+            if (Lkom_Factor_In_Range(kind, f.value)) continue;
+            w.Finding(true, "Nachweis %d - Lastkollektiv %d: %s", v->number, k->number,
+                      Factor_Finding_Text(f.name, whose, kind, f.value).c_str());
+        }
+    }
+}
+
+// The general settings' factors outside their ranges, of the sections the host shows.
+void Settings_Factor_Findings(Writer& w) {
+    NCHW_GLOBALS g = Nchw_Globals;
+    for (const NCHW_SETTINGS_FACTOR& f : Nchw_Settings_Factors(g)) {
+        if (!(Nchw_Globals.settings_word & f.section_bit) || Lkom_Factor_In_Range(f.kind, *f.value)) continue;
+        w.Finding(true, "Allgemeine Nachweiseinstellungen: %s", Factor_Finding_Text(f.name, "", f.kind, *f.value).c_str());
     }
 }
 
@@ -193,6 +237,7 @@ namespace {
 
 int State_Findings(Writer& w) {
     Shared_Load_Numbers(w);
+    Settings_Factor_Findings(w);
     Shared_List_Numbers(w, "", static_cast<const NCHW_DATA*>(Nchw_Liste.first), "Nachweise");
     for (const NCHW_DATA* v = Nchw_Liste.first; v; v = v->next) {
         if (!(v->active & 1)) {
@@ -242,6 +287,7 @@ int Rule_Findings(Writer& w) {
                               e->number, n);
             }
             if (e->standard != 2) continue;
+            Extr_Factor_Findings(w, v, e);
             for (int i = 0; i < e->n_rows; ++i) {
                 const int n = e->rows[i].number;
                 if (e->basis == 1 && !Find_Lastfall_SelEntry(n))
@@ -327,6 +373,7 @@ int Collective_Findings(Writer& w) {
             if (imperfections > 1)
                 w.Finding(false, "Nachweis %d - Lastkollektiv %d:  Es sind mehrere Imperfektionen aufgeführt."_ct, v->number,
                           k->number);
+            Lkom_Factor_Findings(w, v, k);
         }
         for (const NCHW_LKOMGEN* g = v->lkomgen_first; g; g = g->next) Rule_Factor_Findings(w, v, g);
     }

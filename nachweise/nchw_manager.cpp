@@ -34,6 +34,7 @@
 #include "nchw_settings_sheet.h"
 #include "nchw_sheet_place.h"
 #include "nchw_sort.h"
+#include "nchw_table_factors.h"
 #include "nchw_tree.h"
 #include "nchw_udef_extr_sheet.h"
 #include "nchw_update.h"
@@ -234,7 +235,8 @@ void Take_Name(char* field, int width, const char* typed) {
     Pad_To_Length(field, width);
 }
 
-// The rows of the rule page's table back into the rule.
+// The rows of the rule page's table back into the rule; a factor typed outside its
+// range is refused with a warning and the rule keeps its own.
 void Read_Extr_Table(NCHW_EXTR* e) {
     const int table = Nchw_Pages().e_extr_table;
     const int n = Inquire_Tabel_Length(table);
@@ -251,19 +253,21 @@ void Read_Extr_Table(NCHW_EXTR* e) {
         e->rows = rows;
         e->n_rows = n;
     }
+    bool refused = false;
     for (int i = 0; i < n; ++i) {
         NCHW_EXTR_ROW& r = e->rows[i];
         const size_t k = static_cast<size_t>(i);
         r.number = Typed_Number(col[0][k], r.number);
-        r.psi_dom = col[1][k];
-        r.psi_sub = col[2][k];
-        r.gamma_sup = col[3][k];
-        r.gamma_inf = col[4][k];
+        const double typed[4] = {col[1][k], col[2][k], col[3][k], col[4][k]};
+        if (!Take_Extr_Row_Factors(e, r, typed)) refused = true;
     }
+    // A refused factor shows its old value again.
+    if (refused) Fill_Extr_Page_Table(e);
 }
 
 // The rows of the collective page's table back into the collective, completed by the
-// edit state: the factor from ψ and γ, or ψ or γ from the factor.
+// edit state: the factor from ψ and γ, or ψ or γ from the factor. A factor that would
+// leave its range is refused with a warning, and the row keeps its own.
 void Read_Lkom_Table(NCHW_LKOM* k) {
     const int table = Nchw_Pages().e_lkom_table;
     const int n = Inquire_Tabel_Length(table);
@@ -285,18 +289,7 @@ void Read_Lkom_Table(NCHW_LKOM* k) {
         NCHW_LKOM_ROW& r = k->rows[i];
         const size_t j = static_cast<size_t>(i);
         r.number = Typed_Number(col[0][j], r.number);
-        r.psi = col[1][j];
-        r.gamma = col[2][j];
-        r.factor = col[3][j];
-        if (state == 2) {
-            if (r.gamma == 0) r.gamma = 1;
-            r.psi = r.factor / r.gamma;
-        } else if (state == 3) {
-            if (r.psi == 0) r.psi = 1;
-            r.gamma = r.factor / r.psi;
-        } else if (state == 1) {
-            r.factor = r.psi * r.gamma;
-        }
+        Take_Lkom_Row_Factors(k, r, col[1][j], col[2][j], col[3][j], state);
     }
     Fill_Lkom_Page_Table(k);
 }

@@ -1,5 +1,6 @@
 #include "nchw_settings_sheet.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core_charset.h"
@@ -8,6 +9,7 @@
 #include "nchw_data.h"
 #include "nchw_globals.h"
 #include "nchw_pages.h"
+#include "nchw_table_factors.h"
 #include "nchw_verwaltung.h"
 #include "screen_text.h"
 #include "view_area.h"
@@ -29,6 +31,8 @@ const char* const kSectionHeading[kSections] = {
 struct Settings_Sheet_State {
     // Open at the first opening: Eurocode, height, timber.
     int expanded[kSections] = {1, 1, 1, 0, 0, 0, 0};
+    // The settings the open sheet edits, for the check of its number fields.
+    NCHW_GLOBALS* edited = nullptr;
 };
 Settings_Sheet_State& Settings_State() { return Module_State<Settings_Sheet_State>(); }
 
@@ -46,6 +50,23 @@ struct Settings_Copy {
 };
 
 const CHOICE_ITEM kClassItems[] = {{BLACK_CI, "1"}, {BLACK_CI, "2"}, {BLACK_CI, "3"}};
+
+NCHW_GLOBALS*& Sheet_Settings() { return Settings_State().edited; }
+
+// A factor typed into the sheet: kept within its range; otherwise the warning names it,
+// its range and the value it keeps, and the field keeps that value.
+bool Check_Typed_Setting(double* number, double old, bool typed_number) {
+    if (!Sheet_Settings()) return true;
+    for (const NCHW_SETTINGS_FACTOR& f : Nchw_Settings_Factors(*Sheet_Settings())) {
+        if (f.value != number) continue;
+        if (typed_number && Lkom_Factor_In_Range(f.kind, *number)) return true;
+        char kept[32];
+        std::snprintf(kept, sizeof kept, f.format, old);
+        Tell_Factor_Refused(f.name, f.kind, typed_number, *number, kept);
+        return false;
+    }
+    return true;
+}
 
 // The values a ticked "standard" box forces.
 void Apply_Standards(Settings_Copy& c) {
@@ -105,6 +126,7 @@ struct Section_Writer {
     void Field(int x, const char* label, int field_x, double* value, const char* format, int* active) {
         Add_Text_to_Scrollable_View_Area(area, x, y, label, kSetNormal, BLACK_CI, 0);
         Add_Float_Field_to_Scrollable_View_Area(area, field_x, y, value, format, kSetNormal, BLACK_CI, active);
+        Set_Number_Check_of_Last_Float_Field(area, Check_Typed_Setting);
         y += kSetLine + 2;
     }
 };
@@ -208,6 +230,7 @@ void Draw_Sections(int area, Settings_Copy& c) {
             for (int i = 0; i < 4; ++i) {
                 Add_Float_Field_to_Scrollable_View_Area(area, 255, w.y, &g.gamma_s[index[i]], "%5.2f", kSetNormal,
                                                         BLACK_CI, &c.concrete_active);
+                Set_Number_Check_of_Last_Float_Field(area, Check_Typed_Setting);
                 w.Field(25, rows[i], 195, &g.gamma_c[index[i]], "%5.2f", &c.concrete_active);
             }
             break;
@@ -260,6 +283,7 @@ void Nachweis_Settings_Sheet() {
     Add_Help_to_PS((x1 + x2) / 2 - 15, y2 - 40, 1, 0, nullptr, Nchw_Settings().help_key);
     Add_Single_Button_to_PS(x2 - 45, y2 - 40, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
     Activate_Prop_Sheet();
+    Sheet_Settings() = &c.g;
     int code = 0;
     for (;;) {
         Draw_Sections(area, c);
@@ -273,6 +297,7 @@ void Nachweis_Settings_Sheet() {
             *expanded = *expanded ? 0 : 1;
         }
     }
+    Sheet_Settings() = nullptr;
     Free_Scrollable_View_Area(area);
     Undefine_Prop_Sheet();
     if (code != 1) return;

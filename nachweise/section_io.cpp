@@ -52,7 +52,7 @@ bool Read_Padded_Name(FILE* f, char* field, int width) {
     return true;
 }
 
-bool Factor_Ok(double v) { return std::isfinite(v) && v >= 0.0; }
+bool Factor_Ok(double v) { return std::isfinite(v); }
 
 bool Read_Factors(FILE* f, double* v, int n) {
     for (int i = 0; i < n; ++i)

@@ -17,7 +17,8 @@ bool Read_End_Mark(FILE* f);
 bool Read_Quoted_Field(FILE* f, char* field, int max);
 // The same, blank-padded to exactly width characters.
 bool Read_Padded_Name(FILE* f, char* field, int width);
-// A factor as a file may hold it: a finite number not below zero.
+// A factor as a file may hold it: a finite number. One outside its range (a negative γ,
+// a ψ above 1 written elsewhere) is read as it stands; the check names it.
 bool Factor_Ok(double v);
 // Reads n factors; false when one is missing or no factor (Factor_Ok).
 bool Read_Factors(FILE* f, double* v, int n);

@@ -1,5 +1,6 @@
 // The elements of the sheets: adders, activity, buttons and string lists.
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,7 +67,7 @@ bool Read_Typed_Number(const std::string& text, double* value) {
     char* end = nullptr;
     errno = 0;
     const double v = std::strtod(begin, &end);
-    if (end == begin || errno == ERANGE) return false;
+    if (end == begin || errno == ERANGE || !std::isfinite(v)) return false;
     while (*end == ' ' || *end == '\t') ++end;
     if (*end) return false;
     *value = v;

@@ -127,7 +127,8 @@ Element& New_Element(Element_Kind kind, int x1, int y1, int x2, int y2, int code
 // The string list of a number, made (without sheet) when there is none yet.
 Element& Stringlist_Of(int list);
 // Reads a number typed into a field: a decimal point or comma, blanks around it;
-// false (and *value unchanged) for anything else.
+// false (and *value unchanged) for anything else, also for "inf" or "nan", which no
+// field of the program can take (the data files would not read them back).
 bool Read_Typed_Number(const std::string& text, double* value);
 // A number as a field shows it: the printf format applied (at most 511 characters).
 std::string Format_Field_Number(const std::string& format, double value);

@@ -435,8 +435,8 @@ TEST_F(NachweiseSections, DamageIsNotedWhereTheItemNotTakenBegins) {
         {"a rule's third row", Q(" 2 500 1 1 0 0 0 0 0 «V»\n") + lists,
          Q("     1 3 2 2 2 0 0 1 1 1 1 0 0 «R»\n          1 1.0 1.0 1.35 1.0\n          2 1.0 0.7 1.5 0.0\n"
            "          3 1.0 x 1.5 0.0\n")},
-        {"a collective's row factor below zero", Q(" 2 500 1 0 1 0 0 0 0 «V»\n") + lists,
-         Q("     1 2 2 2 0 0 1 1 1 1 0 0 «K»\n          1 0 1.0 1.35\n          2 0 -0.7 1.5\n")},
+        {"a collective's row factor not a number", Q(" 2 500 1 0 1 0 0 0 0 «V»\n") + lists,
+         Q("     1 2 2 2 0 0 1 1 1 1 0 0 «K»\n          1 0 1.0 1.35\n          2 0 nan 1.5\n")},
         {"a generation rule's factor block", Q(" 2 500 1 0 0 1 0 0 0 «V»\n") + lists,
          Q("     1 5 1 1 0 0 0 0 1 1 0 «G»\n          2 1 1 0\n-1 0 1 0 0\n")},
         {"a verification's object list", "", Q(" 2 500 1 0 0 0 2 0 0 «V»\n     3 1 2\n     x\n")},

@@ -46,6 +46,19 @@ protected:
         for (size_t i = 0; i < numbers.size(); ++i) k->rows[i] = {numbers[i], 1, 1.0, 1.0, 1.0};
         return k->rows;
     }
+    // A generation rule 1 of the verification with user factors per action (Eurocode).
+    static NCHW_LKOMGEN* User_Factor_Rule(NCHW_DATA* v, const std::vector<NCHW_FACTOR_ROW>& rows) {
+        NCHW_LKOMGEN* g = New_LkomGen(v);
+        g->number = 1;
+        g->standard_factors = 0;
+        g->factor_mode = 1;  // per action
+        g->rule_index = 1;
+        g->n_action_factors = static_cast<int>(rows.size());
+        g->action_factors =
+            static_cast<NCHW_FACTOR_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", rows.size(), sizeof(NCHW_FACTOR_ROW)));
+        std::copy(rows.begin(), rows.end(), g->action_factors);
+        return g;
+    }
     int area = -1;
     const int black = BLACK_CI;
     const int status = Nearest_Color_Index(0, 120, 0);
@@ -159,18 +172,11 @@ TEST_F(NchwChecks, FactorsOfAStoredRuleOutsideTheirRangesAreNamed) {
     Action("Wind", EINW_KIND_VERAENDERLICH, 8);
     Tables();
     NCHW_DATA* v = Nachweis(1, 500);
-    NCHW_LKOMGEN* g = New_LkomGen(v);
-    g->number = 1;
-    g->standard_factors = 0;
-    g->factor_mode = 1;  // per action
-    g->rule_index = 1;
-    g->n_action_factors = 5;
-    g->action_factors = static_cast<NCHW_FACTOR_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", 5, sizeof(NCHW_FACTOR_ROW)));
-    g->action_factors[0] = {1, 1, 1.0, 1.0, 1.35, 1.0};
-    g->action_factors[1] = {2, 1, 1.0, 5.0, 1.5, 0.0};
-    g->action_factors[2] = {3, 1, 1.0, 0.6, -1.0, 0.0};
-    g->action_factors[3] = {4, 1, 9.0, 9.0, -9.0, -9.0};  // no such action
-    g->action_factors[4] = {3, 0, 9.0, 9.0, -9.0, -9.0};  // no factors
+    NCHW_LKOMGEN* g = User_Factor_Rule(v, {{1, 1, 1.0, 1.0, 1.35, 1.0},
+                                           {2, 1, 1.0, 5.0, 1.5, 0.0},
+                                           {3, 1, 1.0, 0.6, -1.0, 0.0},
+                                           {4, 1, 9.0, 9.0, -9.0, -9.0},    // no such action
+                                           {3, 0, 9.0, 9.0, -9.0, -9.0}});  // no factors
     int y = 0;
     Check_Nchw_Lkom(area, &y);
     EXPECT_EQ(Lines(), (std::vector<Check_Line>{
@@ -193,6 +199,53 @@ TEST_F(NchwChecks, FactorsOfAStoredRuleOutsideTheirRangesAreNamed) {
     // Standard factors: the rule's tables are not taken.
     g->standard_factors = 1;
     EXPECT_TRUE(rule_findings().empty());
+}
+
+// A file written elsewhere with factors outside their ranges (the fields refuse them where
+// they are typed): the ψsub 5 and γsup -1 of a user-defined rule, the γ -2 and ψ 5 of a
+// collective and the general settings' γM -1 and kmod 5 are named in bold, each with its
+// range. A standard rule's rows (the library makes them anew), an imperfection's
+// factors (any number turns it) and the settings of a section the host does not show
+// are not.
+TEST_F(NchwChecks, StoredFactorsOutsideTheirRangesAreNamed) {
+    Case("g", Action("G", EINW_KIND_STAENDIG));
+    Case("q", Action("Q", EINW_KIND_VERAENDERLICH));
+    Case("w", Action("W", EINW_KIND_VERAENDERLICH, 8));
+    Imperf("i");
+    Tables();
+    NCHW_DATA* v = Nachweis(1, 500);
+    auto rule = [v](int number, int standard) {
+        Extr_Rows(Rule(v, number, "R", standard),
+                  {{1, 1.0, 1.0, 1.35, 1.0}, {2, 1.0, 5.0, 1.5, 0.0}, {3, 1.0, 0.6, -1.0, 0.0}});
+    };
+    rule(1, 2);
+    rule(2, 1);
+    NCHW_LKOM* k = Lkom(v, 1, "K");
+    Rows(k, {1, 2, 3, -1});
+    k->rows[1].gamma = -2;
+    k->rows[2].psi = 5;
+    k->rows[3].psi = -1;  // the imperfection turned
+    Nchw_Globals.gamma_m[0] = -1;
+    Nchw_Globals.kmod[0] = 5;
+    auto range_findings = [] {
+        std::vector<std::string> out;
+        for (const std::string& t : Nchw_Check_Findings())
+            if (t.find("zulässig"_ct) != std::string::npos) out.push_back(t);
+        return out;
+    };
+    const std::vector<std::string> settings = {
+        "Allgemeine Nachweiseinstellungen: γM ständig u. vorübergehend ist -1 (zulässig über 0)."_ct,
+        "Allgemeine Nachweiseinstellungen: kmod ständig ist 5 (zulässig über 0 bis 1.1)."_ct};
+    const std::vector<std::string> tables = {
+        "Nachweis 1 - Extremierung 1: " CT_BYTE_PSI_AS_CAPITAL "sub der Einwirkung 2 ist 5 (zulässig von 0 bis 1)."_ct,
+        "Nachweis 1 - Extremierung 1: γsup der Einwirkung 3 ist -1 (zulässig ab 0)."_ct,
+        "Nachweis 1 - Lastkollektiv 1: γ des Lastfalls 2 ist -2 (zulässig ab 0)."_ct,
+        "Nachweis 1 - Lastkollektiv 1: " CT_BYTE_PSI_AS_CAPITAL " des Lastfalls 3 ist 5 (zulässig von 0 bis 1)."_ct};
+    std::vector<std::string> all = settings;
+    all.insert(all.end(), tables.begin(), tables.end());
+    EXPECT_EQ(range_findings(), all);
+    Nchw_Globals.settings_word &= ~NCHW_SETTINGS_TIMBER;
+    EXPECT_EQ(range_findings(), tables);
 }
 
 // A file written elsewhere with numbers that several objects carry: two actions 1, two

@@ -20,6 +20,7 @@
 #include "lastauswahl.h"
 #include "nachweise_2003.h"
 #include "nachweise_state_args.h"
+#include "nchw_checks.h"
 #include "nchw_host.h"
 #include "nchw_sheet_fixture.h"
 #include "section_files.h"
@@ -110,6 +111,29 @@ protected:
         for (const platform::Recorded_Call& call : platform::Recorded_Calls_Of("pxText"))
             if (call.args.size() > 2 && call.args[2].find("werden die Lastkollektive generiert") != std::string::npos) ++n;
         return n;
+    }
+
+    // The blank-separated token of the line at `at` (its first byte) replaced by `by`;
+    // false when the line has no such token.
+    static bool Replace_Token(std::string& bytes, size_t at, int token, const std::string& by) {
+        const size_t end = std::min(bytes.find('\n', at), bytes.size());
+        int t = 0;
+        for (size_t i = at; i < end;) {
+            while (i < end && bytes[i] == ' ') ++i;
+            const size_t begin = i;
+            while (i < end && bytes[i] != ' ') ++i;
+            if (i == begin) break;
+            if (t++ == token) {
+                bytes.replace(begin, i - begin, by);
+                return true;
+            }
+        }
+        return false;
+    }
+    // The first byte of the first line from `from` on that begins with start; npos none.
+    static size_t Line_Beginning(const std::string& bytes, size_t from, const std::string& start) {
+        const size_t found = bytes.find("\n" + start, from);
+        return found == std::string::npos ? found : found + 1;
     }
 
     static int Line_At(const std::string& bytes, size_t offset) {
@@ -276,7 +300,7 @@ TEST_F(NchwHostFile, AnOwnSectionCutAfterOpeningIsNamedAndLeavesNoRemnant) {
     EXPECT_EQ(j7test::Read_File(file + ".bak"), other);
 }
 
-// Factors that no rule can take (not finite, below zero) and a line of rubbish are read
+// Factors that are no numbers (not finite) and a line of rubbish are read
 // errors named with the line from which the model lacks what the file holds (a rule
 // with a damaged row is not taken: from its head line on); declined, the file stays
 // byte for byte and nothing is generated or written.
@@ -290,10 +314,10 @@ TEST_F(NchwHostFile, DamageAndBadFactorsAreReadErrors) {
     };
     const Bad table[] = {
         {"psi of an extremisation row not a number", "          1 ", 1, "nan", 1},
-        {"gamma of an extremisation row below zero", "          1 ", 3, "-1.350000", 1},
+        {"gamma of an extremisation row infinite", "          1 ", 3, "-inf", 1},
         {"gamma_M infinite", "Holz:", 5, "inf", 0},
         {"gamma_c not a number", "Para:", 3, "nan", 0},
-        {"a deflection limit below zero", "more:", 2, "-300", 0},
+        {"a deflection limit not a number", "more:", 2, "nan", 0},
         {"rubbish for the snow switch", "Snow:", 1, "#", 0},
     };
     for (const Bad& b : table) {
@@ -302,19 +326,9 @@ TEST_F(NchwHostFile, DamageAndBadFactorsAreReadErrors) {
         platform::Clear_Scripted_Answers();
         std::string content = kForeignHead + sound;
         const size_t nachweise = content.find("NACHWEISE-2003");
-        const size_t at = content.find(std::string("\n") + b.line_start, nachweise) + 1;
-        ASSERT_GT(at, nachweise);
-        const size_t end = content.find('\n', at);
-        // Blank-separated tokens of the line.
-        std::vector<std::pair<size_t, size_t>> tokens;
-        for (size_t i = at; i < end;) {
-            while (i < end && content[i] == ' ') ++i;
-            const size_t from = i;
-            while (i < end && content[i] != ' ') ++i;
-            if (i > from) tokens.emplace_back(from, i - from);
-        }
-        ASSERT_GT(tokens.size(), static_cast<size_t>(b.token));
-        content.replace(tokens[static_cast<size_t>(b.token)].first, tokens[static_cast<size_t>(b.token)].second, b.by);
+        const size_t at = Line_Beginning(content, nachweise, b.line_start);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_TRUE(Replace_Token(content, at, b.token, b.by));
         ASSERT_TRUE(j7test::Write_File(file, content));
         platform::Script_Answer("Answer_is_Yes", 0);
         EXPECT_EQ(Nchw_Host_Run(file.c_str()), 1);
@@ -326,6 +340,56 @@ TEST_F(NchwHostFile, DamageAndBadFactorsAreReadErrors) {
                                             " beschädigt; was danach steht, fehlt."_ct);
         EXPECT_EQ(questions[0].args[4], "(Abschnitt NACHWEISE-2003)");
     }
+}
+
+// Factors outside their ranges that a file written elsewhere holds (the fields refuse
+// them where they are typed): a user-defined rule's ψsub 5 and γsup -1.35, the general
+// settings' γM -1 and kmod 5. They are no damage: the file opens without a question,
+// the check names each, leaving without a change writes nothing, and a save writes them
+// back as they stand (the next opening said "ist ab Zeile … beschädigt" and dropped the
+// rule and the settings after it).
+TEST_F(NchwHostFile, FactorsOutsideTheirRangesAreReadAsTheyStandAndNamed) {
+    std::string content = kForeignHead + sound + kForeignTail;
+    const size_t section = content.find("NACHWEISE-2003");
+    // The rule's head line (its name) and its first row, action 1; the timber settings.
+    const size_t head = content.rfind('\n', content.find("\xAEStandardkombination")) + 1;
+    const size_t row = Line_Beginning(content, head, "          1 ");
+    const size_t timber = Line_Beginning(content, section, "Holz:");
+    ASSERT_NE(row, std::string::npos);
+    ASSERT_NE(timber, std::string::npos);
+    // Later lines first: a replacement moves what follows it.
+    ASSERT_TRUE(Replace_Token(content, timber, 9, "5.00"));        // kmod, permanent
+    ASSERT_TRUE(Replace_Token(content, timber, 5, "-1.00"));       // γM, persistent
+    ASSERT_TRUE(Replace_Token(content, row, 3, "-1.350000"));      // γsup
+    ASSERT_TRUE(Replace_Token(content, row, 2, "5.000000"));       // ψsub
+    ASSERT_TRUE(Replace_Token(content, head, 2, "2"));             // the rule is user-defined
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    std::vector<std::string> findings;
+    platform::Script_Sheet_Turn([&findings] {
+        for (const std::string& t : Nchw_Check_Findings())
+            if (t.find("zulässig"_ct) != std::string::npos) findings.push_back(t);
+        return 8;
+    });
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
+    EXPECT_EQ(j7test::Read_File(file), content);
+    EXPECT_EQ(findings, (std::vector<std::string>{
+                            "Allgemeine Nachweiseinstellungen: γM ständig u. vorübergehend ist -1 (zulässig über 0)."_ct,
+                            "Allgemeine Nachweiseinstellungen: kmod ständig ist 5 (zulässig über 0 bis 1.1)."_ct,
+                            "Nachweis 1 - Extremierung 1: " CT_BYTE_PSI_AS_CAPITAL
+                            "sub der Einwirkung 1 ist 5 (zulässig von 0 bis 1)."_ct,
+                            "Nachweis 1 - Extremierung 1: γsup der Einwirkung 1 ist -1.35 (zulässig ab 0)."_ct}));
+
+    Free_All_Nachweise();
+    Free_All_Einwirkungen();
+    Nchw_Globals = Nchw_Globals_Defaults();
+    Rename();
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    std::string expected = content;
+    const std::string name = "\xAETragf\x84higkeit";
+    expected.replace(expected.find(name), std::string("\xAETragwerk     ").size(), "\xAETragwerk     ");
+    EXPECT_EQ(j7test::Read_File(file), expected);
+    EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
 }
 
 // A verification whose type the type file lacks is left out by the reader (the next ones

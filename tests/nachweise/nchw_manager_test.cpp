@@ -325,9 +325,9 @@ TEST_F(NchwManager, EditModesOfTheCollectiveTable) {
         };
     };
     NCHW_MANAGER_ARGS args = Select(1, -1, 1);
-    Run({Code(40), table(1, 7, 0, 1.2), [k] {
+    Run({Code(40), table(1, 7, 0, 0.8), [k] {
              EXPECT_EQ(k->rows[0].gamma, 1.0);
-             EXPECT_DOUBLE_EQ(k->rows[0].psi, 1.2);
+             EXPECT_DOUBLE_EQ(k->rows[0].psi, 0.8);
              return 41;
          },
          table(1, 0, 9, 1.5), [k] {
@@ -342,6 +342,111 @@ TEST_F(NchwManager, EditModesOfTheCollectiveTable) {
              return 8;
          }},
         &args);
+}
+
+// Factors typed into the table of a user-defined rule: ψsub 5 and γsup -1 of action 2
+// are refused where they are typed, each with a warning that names the factor, its range
+// and the value it keeps; the table shows the rule's factors again. ψsub 0.5 is taken.
+TEST_F(NchwManager, TheRuleTableRefusesFactorsOutsideTheirRanges) {
+    NCHW_DATA* v = Nachweis(1, 500);
+    NCHW_EXTR* e = Rule(v, 1, "R");
+    Extr_Rows(e, {{1, 1.0, 1.0, 1.35, 1.0}, {2, 1.0, 0.7, 1.5, 0.0}});
+    auto typed = [](double psi_sub, double gamma_sup) {
+        return [=] {
+            platform::Element* t = platform::Find_Element(Element_Of(30));
+            t->columns[2].values[1] = psi_sub;
+            t->columns[3].values[1] = gamma_sup;
+            return 30;
+        };
+    };
+    std::vector<std::string> told;
+    std::vector<double> shown;
+    NCHW_MANAGER_ARGS args = Select(1, 1);
+    Run({[&typed] {
+             platform::Clear_Recorded_Calls();
+             return typed(5, -1)();
+         },
+         [&] {
+             told = Message_Lines();
+             const platform::Element* t = platform::Find_Element(Element_Of(30));
+             shown = {t->columns[2].values[1], t->columns[3].values[1]};
+             return typed(0.5, 1.5)();
+         },
+         Code(8)},
+        &args);
+    const std::string psi_sub = CT_BYTE_PSI_AS_CAPITAL "sub"_ct;
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "Extremierung 1, Einwirkung 2, " + psi_sub + ":",
+                        "Der Wert 5 liegt außerhalb des zulässigen Bereichs (von 0 bis 1)."_ct,
+                        "Der bisherige Wert 0.70 bleibt erhalten.", "Extremierung 1, Einwirkung 2, γsup:"_ct,
+                        "Der Wert -1 liegt außerhalb des zulässigen Bereichs (ab 0)."_ct,
+                        "Der bisherige Wert 1.50 bleibt erhalten."}));
+    EXPECT_EQ(shown, (std::vector<double>{0.7, 1.5}));
+    EXPECT_EQ(e->rows[1].psi_sub, 0.5);
+    EXPECT_EQ(e->rows[1].gamma_sup, 1.5);
+    EXPECT_EQ(e->rows[0].gamma_sup, 1.35);
+}
+
+// Factors typed into the collective table, row load case 2 with ψ 0.7 · γ 1.5 = 1.05,
+// in each edit state: a ψ outside 0 to 1 or a negative γ, typed or following from the
+// factor typed (F 6 / γ 1.5 gives ψ 4; F -1 / ψ 0.7 gives γ -1.42857), is refused with
+// the warning and the row keeps its factors; F 0.9 / γ 1.5 = ψ 0.6 is taken. A row of
+// an imperfection (-1) takes any factor: its sign turns the imperfection.
+TEST_F(NchwManager, TheCollectiveTableRefusesFactorsOutsideTheirRanges) {
+    const std::string psi = CT_BYTE_PSI_AS_CAPITAL ""_ct;
+    struct Case {
+        const char* what;
+        int state_button;
+        int number;
+        double psi, gamma, factor;        // as typed (the table's other columns unchanged)
+        std::vector<std::string> told;
+        NCHW_LKOM_ROW row;                // afterwards
+    };
+    const std::string kept_factor = "Der bisherige Wert F = 1.050 bleibt erhalten.";
+    const Case cases[] = {
+        {"gamma -2", 39, 2, 0.7, -2, 1.05,
+         {"Lastkollektiv 1, Lastfall 2, γ:"_ct, "Der Wert -2 liegt außerhalb des zulässigen Bereichs (ab 0)."_ct,
+          "Der bisherige Wert 1.500 bleibt erhalten."},
+         {2, 1, 0.7, 1.5, 1.05}},
+        {"psi 5", 39, 2, 5, 1.5, 1.05,
+         {"Lastkollektiv 1, Lastfall 2, " + psi + ":",
+          "Der Wert 5 liegt außerhalb des zulässigen Bereichs (von 0 bis 1)."_ct, "Der bisherige Wert 0.700 bleibt erhalten."},
+         {2, 1, 0.7, 1.5, 1.05}},
+        {"F 6 gives psi 4", 40, 2, 0.7, 1.5, 6,
+         {"Lastkollektiv 1, Lastfall 2, " + psi + " = F / γ:"_ct,
+          "Der Wert 4 liegt außerhalb des zulässigen Bereichs (von 0 bis 1)."_ct, kept_factor},
+         {2, 1, 0.7, 1.5, 1.05}},
+        {"F -1 gives gamma below 0", 41, 2, 0.7, 1.5, -1,
+         {"Lastkollektiv 1, Lastfall 2, γ = F / "_ct + psi + ":",
+          "Der Wert -1.42857 liegt außerhalb des zulässigen Bereichs (ab 0)."_ct, kept_factor},
+         {2, 1, 0.7, 1.5, 1.05}},
+        {"F 0.9 gives psi 0.6", 40, 2, 0.7, 1.5, 0.9, {}, {2, 1, 0.6, 1.5, 0.9}},
+        {"an imperfection turned", 39, -1, -1, 1.5, 1.05, {}, {-1, 1, -1, 1.5, -1.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Free_All_Nachweise();
+        platform::Clear_Recorded_Calls();
+        NCHW_DATA* v = Nachweis(1, 500);
+        NCHW_LKOM* k = Lkom(v, 1, "LK");
+        Rows(k, {{c.number, 1, 0.7, 1.5, 1.05}});
+        NCHW_MANAGER_ARGS args = Select(1, -1, 1);
+        Run({Code(c.state_button),
+             [&c] {
+                 platform::Clear_Recorded_Calls();  // what the manager said at opening
+                 platform::Element* t = platform::Find_Element(Element_Of(42));
+                 t->columns[1].values[0] = c.psi;
+                 t->columns[2].values[0] = c.gamma;
+                 t->columns[3].values[0] = c.factor;
+                 return 42;
+             },
+             Code(8)},
+            &args);
+        EXPECT_EQ(Message_Lines(), c.told);
+        EXPECT_DOUBLE_EQ(k->rows[0].psi, c.row.psi);
+        EXPECT_DOUBLE_EQ(k->rows[0].gamma, c.row.gamma);
+        EXPECT_DOUBLE_EQ(k->rows[0].factor, c.row.factor);
+    }
 }
 
 // Deleting the current collective opens the next one; the last one, its verification.

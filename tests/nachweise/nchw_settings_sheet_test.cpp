@@ -4,6 +4,7 @@
 
 #include "core_charset.h"
 #include "nchw_sheet_fixture.h"
+#include "short_edit.h"
 
 namespace {
 
@@ -124,6 +125,86 @@ TEST_F(NchwSettingsSheet, SteelRuleAndSectionsThatStayOpen) {
         return 2;
     });
     Nachweis_Settings_Sheet();
+}
+
+// Factors typed into the timber section: a material factor γM below or at 0, a kmod
+// above 1.1 or letters, and a deflection limit of 0 are refused where they are typed,
+// with a warning that names the factor, its range and the value it keeps; OK stores the
+// value kept. kmod 1.1 (the largest of the load-duration tables) is taken.
+TEST_F(NchwSettingsSheet, FactorsOutsideTheirRangesAreRefusedWhereTyped) {
+    struct Case {
+        const char* label;  // the field's label, in the field's row
+        const char* typed;
+        std::vector<std::string> told;
+        double (*stored)();  // the setting after OK
+        double expected;
+    };
+    auto gamma_m = [] { return Nchw_Globals.gamma_m[0]; };
+    auto kmod_permanent = [] { return Nchw_Globals.kmod[0]; };
+    auto kmod_very_short = [] { return Nchw_Globals.kmod[4]; };
+    auto deflection = [] { return Nchw_Globals.deflection_limit[0]; };
+    const Case cases[] = {
+        {"ständig u. vorübergehend"_ct, "-1",
+         {"γM ständig u. vorübergehend:"_ct, "Der Wert -1 liegt außerhalb des zulässigen Bereichs (über 0)."_ct,
+          "Der bisherige Wert 1.30 bleibt erhalten."},
+         gamma_m, 1.3},
+        {"ständig"_ct, "5",
+         {"kmod ständig:"_ct, "Der Wert 5 liegt außerhalb des zulässigen Bereichs (über 0 bis 1.1)."_ct,
+          "Der bisherige Wert 0.60 bleibt erhalten."},
+         kmod_permanent, 0.6},
+        {"sehr kurz", "abc",
+         {"kmod sehr kurz:", "Die Eingabe ist keine Zahl (zulässig: über 0 bis 1.1)."_ct,
+          "Der bisherige Wert 1.10 bleibt erhalten."},
+         kmod_very_short, 1.1},
+        {"ständig"_ct, "1.1", {}, kmod_permanent, 1.1},
+        {"w_Q,inst " CT_BYTE_LE_DECODE " l /"_ct, "0",
+         {"l / n für w_Q,inst:"_ct, "Der Wert 0 liegt außerhalb des zulässigen Bereichs (über 0)."_ct,
+          "Der bisherige Wert 300 bleibt erhalten."},
+         deflection, 300},
+    };
+    // The timber section opened once stays open.
+    platform::Script_Sheet_Turn(Press(SVA_TEXT, "DIN 1052:2008 (Holzbau)", 2, -3));
+    platform::Script_Sheet_Turn([] { return 2; });
+    Nachweis_Settings_Sheet();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + c.typed);
+        Nchw_Globals = Nchw_Globals_Defaults();
+        Nchw_Globals.gamma_m_standard = Nchw_Globals.kmod_standard = Nchw_Globals.deflection_standard = 0;
+        platform::Script_Sheet_Turn([&c] {
+            platform::Clear_Recorded_Calls();
+            platform::Script_Short_Edit(c.typed, 0);
+            int index = 0;
+            SCROLLABLE_VIEW_AREA* a = Area(&index);
+            int ox = 0, oy = 0;
+            Get_Screen_Origin_of_Scrollable_View_Area(index, &ox, &oy);
+            const SVA_ELEMENT* label = nullptr;
+            for (SVA_ELEMENT* e = a->first; e && !label; e = e->next)
+                if (e->kind == SVA_TEXT && e->text && std::string(e->text) == c.label) label = e;
+            const SVA_ELEMENT* field = nullptr;
+            for (SVA_ELEMENT* e = a->first; label && e && !field; e = e->next)
+                if (e->kind == SVA_FLOAT_FIELD && e->y1 == label->y1) field = e;
+            EXPECT_NE(field, nullptr);
+            if (!field) return 2;
+            // Scrolled to the field, 100 pixels below the view's top (as far as the area goes).
+            int sx = 0, sy = 0;
+            Inquire_Scroll_of_Scrollable_View_Area(index, &sx, &sy);
+            int dx = 0, dy = field->y1 - 100 - sy;
+            Scroll_Scrollable_View_Area_By(index, &dx, &dy);
+            Set_Scrollable_Area_PS(a->handle, a->scroll_x, a->scroll_y);
+            M_LEFT = 1;
+            M_XPOS = ox + field->x1 - a->scroll_x + 4;
+            M_YPOS = oy + field->y1 - a->scroll_y - 4;
+            return 3;
+        });
+        std::vector<std::string> told;
+        platform::Script_Sheet_Turn([&told] {
+            told = Message_Lines();
+            return 1;
+        });
+        Nachweis_Settings_Sheet();
+        EXPECT_EQ(told, c.told);
+        EXPECT_DOUBLE_EQ(c.stored(), c.expected);
+    }
 }
 
 // Cancel stores nothing.

@@ -6,9 +6,11 @@
 // mode where every character is 7 pixels wide. Small models are built with Model().
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "counted_alloc.h"
 #include "einw_model_fixture.h"
 #include "lastauswahl.h"
 #include "nachweis_val.h"
@@ -97,6 +99,12 @@ protected:
         e->kind = e->kind_default = NCHW_KIND_ULTIMATE;
         ++v->n_extr;
         return e;
+    }
+    // The rule's rows, allocated as the reader allocates them.
+    static void Extr_Rows(NCHW_EXTR* e, const std::vector<NCHW_EXTR_ROW>& rows) {
+        e->n_rows = static_cast<int>(rows.size());
+        e->rows = static_cast<NCHW_EXTR_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", rows.size(), sizeof(NCHW_EXTR_ROW)));
+        std::copy(rows.begin(), rows.end(), e->rows);
     }
     static NCHW_LKOM* Lkom(NCHW_DATA* v, int number, const char* name) {
         NCHW_LKOM* k = New_Lkom(v);

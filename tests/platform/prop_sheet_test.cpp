@@ -89,6 +89,9 @@ TEST_F(PropSheet, EditsThatDoNotFitChangeNothing) {
     const Case edits[] = {
         {s.field, "12.5x"},  // not a number
         {s.field, ""},
+        {s.field, "inf"},    // no number a data file reads back
+        {s.field, "-nan"},
+        {s.field, "1e999"},  // beyond the doubles
         {s.logical, "2"},    // neither 0 nor 1
         {s.alt2, "0"},       // only "1" picks an alternative
         {s.list, "3"},       // past the last entry
