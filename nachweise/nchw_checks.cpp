@@ -15,6 +15,7 @@
 #include "lkomgen_factor_range.h"
 #include "module_state.h"
 #include "nchw_data.h"
+#include "nchw_description.h"
 #include "nchw_objekte.h"
 #include "nchw_sheet_place.h"
 #include "nchw_table_factors.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr int kCheckNormal = RFONT_NORMAL;
 constexpr int kCheckBold = RFONT_NORMAL | 0x10000;
 constexpr int kCheckLine = 15;
+constexpr int kCheckIndent = 20;  // the lines a finding goes on in
 // The tick of the status lines: the symbol font's character 6.
 constexpr char kTick = 6;
 
@@ -46,10 +48,25 @@ struct Writer {
     std::vector<std::string>* texts = nullptr;
     int found = 0;
 
+    // A line wider than the area's view goes on in indented lines below it: the view's
+    // edge would cut it.
     void Line(const char* text, int font, int colour) {
         if (texts) return;
-        Add_Text_to_Scrollable_View_Area(area, 10, *y, text, font, colour, 0);
-        *y += kCheckLine;
+        int view = 0;
+        Get_View_Size_of_Scrollable_View_Area(area, &view, nullptr);
+        std::vector<std::string> lines = Nchw_Broken_Lines(text, font, view - 20);
+        if (lines.size() > 1) {
+            std::string rest = lines[1];
+            for (size_t i = 2; i < lines.size(); ++i) rest += " " + lines[i];
+            lines.resize(1);
+            for (std::string& more : Nchw_Broken_Lines(rest.c_str(), font, view - 20 - kCheckIndent))
+                lines.push_back(std::move(more));
+        }
+        for (size_t i = 0; i < lines.size(); ++i) {
+            Add_Text_to_Scrollable_View_Area(area, i ? 10 + kCheckIndent : 10, *y, lines[i].c_str(), font, colour, 0);
+            *y += kCheckLine;
+        }
+        if (lines.empty()) *y += kCheckLine;
     }
     template <class... A>
     void Finding(bool bold, const char* format, A... args) {

@@ -32,27 +32,11 @@ void Value(int x, int y, const char* text) {
     Push_RFont();
 }
 
-// A value of the type file that may be longer than the panel: broken at blanks into lines
-// ending before right (a word longer than a line stands alone). Returns the y of the
-// last line.
+// A value of the type file that may be longer than the panel: broken into lines ending
+// before right. Returns the y of the last line.
 int Wrapped_Value(int x, int y, int right, const char* text) {
-    Pop_RFont(RFONT_NORMAL);
-    std::string rest = text ? text : "";
-    rest.erase(rest.find_last_not_of(' ') + 1);  // the file pads its texts with blanks
-    int extent[4];
-    for (;;) {
-        size_t end = rest.size();
-        while (pxQTxX(rest.c_str(), static_cast<int>(end), extent) > right - x) {
-            const size_t blank = rest.rfind(' ', end - 1);
-            if (blank == std::string::npos || blank == 0) break;
-            end = blank;
-        }
-        pxText(x, y, rest.substr(0, end).c_str(), -1);
-        rest.erase(0, rest.find_first_not_of(' ', end));
-        if (rest.empty()) break;
-        y += kLine;
-    }
-    Push_RFont();
+    const std::vector<std::string> lines = Nchw_Broken_Lines(text, RFONT_NORMAL, right - x);
+    for (size_t i = 0; i < lines.size(); ++i) Value(x, i ? y += kLine : y, lines[i].c_str());
     return y;
 }
 
@@ -95,6 +79,27 @@ void Draw_Panel(int left, int top, int right, int bottom, const NCHW_TYP* t, con
 bool Known_Material(int m) { return (m >= 1 && m <= 8) || m == 16 || m == 32; }
 
 } // namespace
+
+std::vector<std::string> Nchw_Broken_Lines(const char* text, int font, int width) {
+    std::vector<std::string> lines;
+    Pop_RFont(font);
+    std::string rest = text ? text : "";
+    rest.erase(rest.find_last_not_of(' ') + 1);  // the files pad their texts with blanks
+    int extent[4];
+    while (!rest.empty()) {
+        size_t end = rest.size();
+        while (pxQTxX(rest.c_str(), static_cast<int>(end), extent) > width) {
+            const size_t blank = rest.rfind(' ', end - 1);
+            if (blank == std::string::npos || blank == 0) break;
+            end = blank;
+        }
+        lines.push_back(rest.substr(0, end));
+        const size_t next = rest.find_first_not_of(' ', end);
+        rest.erase(0, next == std::string::npos ? rest.size() : next);
+    }
+    Push_RFont();
+    return lines;
+}
 
 NCHW_TYP* Nchw_Shown_Typ(int n) {
     if (n < 0) return nullptr;

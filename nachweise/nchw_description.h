@@ -2,6 +2,9 @@
 // Descriptions of a verification type on a sheet: the panel of the sheet that adds a
 // verification (the n-th type of the list the host's type filter lets through) and the
 // right half of the type-selection sheet. Labels in bold, the values beside them.
+#include <string>
+#include <vector>
+
 #include "nchw_typ.h"
 
 // Draws the n-th type (from 0; beyond the end the first) into the rectangle: "BEZEICHNUNG:",
@@ -16,3 +19,6 @@ void Draw_Nchw_Typ_Panel(int left, int top, int right, int bottom, const NCHW_TY
 NCHW_TYP* Nchw_Shown_Typ(int n);
 // Number of such types.
 int Nchw_Shown_Typ_Count();
+// A text broken at blanks into lines no wider than width pixels in the font (a word
+// longer than a line stands alone); trailing blanks dropped. An empty text gives none.
+std::vector<std::string> Nchw_Broken_Lines(const char* text, int font, int width);

@@ -25,8 +25,10 @@ protected:
     void SetUp() override {
         NchwSheetFresh::SetUp();
         Use_Shipped_Types();
-        Define_Prop_Sheet(0, 0, 600, 400, 1, 0, "Test", 10, 1);
-        area = Create_Scrollable_View_Area(10, 10, 590, 390, 0, 1);
+        // Wide enough for every finding on one line (the lines going on below a long one
+        // are tested on their own).
+        Define_Prop_Sheet(0, 0, 1100, 400, 1, 0, "Test", 10, 1);
+        area = Create_Scrollable_View_Area(10, 10, 1090, 390, 0, 1);
         Init_Nchw_Object_Table(0, 2);
         Add_Nchw_Object(0, 1, "Stütze"_ct);
     }
@@ -345,6 +347,46 @@ TEST_F(NchwChecks, ObjectsThatNoLongerExist) {
 
 // The sheet: its title and rectangle on the 1280 x 1024 screen, the legend, and with
 // nothing found the closing line 10 pixels below the last status line.
+// A finding longer than the sheet's view goes on in an indented line below it: the line
+// of a generation rule's factor was cut at the view's edge. Every character is 7 pixels
+// wide here; the first line ends before the view's edge less its 10-pixel margin.
+TEST_F(NchwChecks, ALongFindingGoesOnInALineBelow) {
+    Undefine_Prop_Sheet();
+    Action("G", EINW_KIND_STAENDIG);
+    Action("Schnee", EINW_KIND_VERAENDERLICH, 7);
+    Tables();
+    User_Factor_Rule(Nachweis(1, 500), {{2, 1, 1.0, 5.0, 1.5, 0.0}});
+    const std::string finding =
+        "Nachweis 1 - Generierungsvorschrift 1: " CT_BYTE_PSI_AS_CAPITAL "sub der Einwirkung 2 ist 5 (zulässig von 0 bis 1)."_ct;
+    struct Drawn_Line {
+        std::string text;
+        int x, y;
+    };
+    std::vector<Drawn_Line> lines;
+    int view = 0;
+    platform::Script_Sheet_Turn([&lines, &view] {
+        for (int a = 0; a < SCROLLABLE_VIEW_AREA_COUNT; ++a)
+            if (SCROLLABLE_VIEW_AREA* slot = Scrollable_View_Area_Slot(a); slot && slot->handle >= 0 && slot->active) {
+                Get_View_Size_of_Scrollable_View_Area(a, &view, nullptr);
+                for (SVA_ELEMENT* e = slot->first; e; e = e->next)
+                    if (e->kind == SVA_TEXT) lines.push_back({e->text, e->x1, e->y1});
+            }
+        return 1;
+    });
+    Check_Nachweise_Sheet();
+    auto first = std::find_if(lines.begin(), lines.end(),
+                              [](const Drawn_Line& l) { return l.text.rfind("Nachweis 1 - Generierungsvorschrift 1:", 0) == 0; });
+    ASSERT_NE(first, lines.end());
+    ASSERT_NE(first + 1, lines.end());
+    const Drawn_Line& next = *(first + 1);
+    EXPECT_EQ(first->text + " " + next.text, finding);
+    EXPECT_EQ(first->x, 10);
+    EXPECT_EQ(next.x, 30);
+    EXPECT_EQ(next.y, first->y + 15);
+    EXPECT_LE(first->x + 7 * static_cast<int>(first->text.size()), view - 10);
+    EXPECT_LE(next.x + 7 * static_cast<int>(next.text.size()), view - 10);
+}
+
 TEST_F(NchwChecks, CheckSheet) {
     Undefine_Prop_Sheet();
     platform::Script_Sheet_Turn([] {

@@ -5,7 +5,10 @@
 
 #include "../platform_window/view_area_fit.h"
 #include "einw_checks.h"
+#include "counted_alloc.h"
 #include "einwirkungen.h"
+#include "lastauswahl.h"
+#include "nchw_globals.h"
 #include "nchw_checks.h"
 #include "nchw_qt_fixture.h"
 
@@ -37,6 +40,35 @@ protected:
 TEST_F(CheckSheetFit, VerificationCheckSheetShowsItsTextsWhole) {
     ASSERT_EQ(Read_Nachweis_Def(), 1);
     EXPECT_EQ(Misfits_Of(Check_Nachweise_Sheet), std::vector<std::string>{});
+}
+
+// The findings of stored factors outside their ranges are the longest lines the check
+// writes: a generation rule's factor (its line ended at 618 pixels in a view of 526, cut
+// at the view's edge), a user rule's and the general settings'. Each is read whole,
+// going on in a line below where it is longer than the view.
+TEST_F(CheckSheetFit, FactorFindingsAreReadWhole) {
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    One_Permanent_Load_Case();
+    Action_With_Load_Case(2, EINW_KIND_VERAENDERLICH, "Nutzlast", "Nutzlast");
+    Build_Lastauswahl_Tables(0);
+    NCHW_DATA* v = New_Nachweis();
+    v->number = 1;
+    v->typ = Find_Nachweis_Typ(500);
+    v->active = 1;
+    NCHW_LKOMGEN* g = New_LkomGen(v);
+    g->owner = v;
+    g->number = 1;
+    ++v->n_lkomgen;
+    g->standard_factors = 2;
+    g->factor_mode = 1;
+    g->rule_index = 1;
+    g->n_action_factors = 2;
+    g->action_factors = static_cast<NCHW_FACTOR_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", 2, sizeof(NCHW_FACTOR_ROW)));
+    g->action_factors[0] = {1, 1, 1.0, 1.0, -1.35, 1.0};
+    g->action_factors[1] = {2, 1, 1.0, 5.0, 1.5, 0.0};
+    Nchw_Globals.gamma_m[0] = -1;
+    EXPECT_EQ(Misfits_Of(Check_Nachweise_Sheet), std::vector<std::string>{});
+    Nchw_Globals = Nchw_Globals_Defaults();
 }
 
 // The actions' sheet is 10 pixels narrower (a view of 517 pixels); its bold line ended at 592.
