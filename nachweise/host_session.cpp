@@ -233,7 +233,10 @@ Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, OWN_T
         return Taken::declined;
     if (run.findings) {
         const std::vector<std::string> unfit = New_Lines(findings_before, run.findings());
-        if (!unfit.empty() && !Ask_Save_Not_Fitting_Changed_Host_File(now, unfit)) return Taken::back;
+        if (!unfit.empty() && !Ask_Save_Not_Fitting_Changed_Host_File(now, unfit)) {
+            if (run.told) run.told(unfit);
+            return Taken::back;
+        }
     }
     h = now;
     return Taken::yes;

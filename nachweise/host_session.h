@@ -66,6 +66,9 @@ struct HOST_RUN {
     // they were read, is named before writing; "no" returns to the manager with the
     // edits. Empty: nothing is checked.
     std::function<std::vector<std::string>()> findings;
+    // Given those findings when the user chose "no" to them: the manager, opened again at
+    // once, need not name them once more. Empty: nothing is told.
+    std::function<void(const std::vector<std::string>& findings)> told;
 };
 
 // 0 when the file was written or nothing needed writing; 1 when the run ended without

@@ -119,5 +119,6 @@ int Nchw_Host_Run(const char* file) {
     run.notes_opened = true;
     // What of the verifications no longer fits the actions and load cases.
     run.findings = Nchw_Check_Findings;
+    run.told = Set_Nchw_Manager_Told_Findings;
     return Run_Host_File(path, run);
 }

@@ -126,8 +126,21 @@ void Manager_Message(std::initializer_list<const char*> lines) {
 // Numbers that several actions, load cases or imperfections carry (a file written
 // elsewhere): the rules and collectives that name them cannot say which they mean. Told
 // when the manager opens, before any of them is taken for one of its objects.
+// What the person was told just before the manager opens again (its host's question).
+struct Told_Findings {
+    std::vector<std::string> lines;
+};
+Told_Findings& Told() { return Module_State<Told_Findings>(); }
+
+// The lines without those the person was just told.
+std::vector<std::string> Not_Told(std::vector<std::string> lines) {
+    const std::vector<std::string>& told = Told().lines;
+    std::erase_if(lines, [&told](const std::string& l) { return std::find(told.begin(), told.end(), l) != told.end(); });
+    return lines;
+}
+
 void Tell_Shared_Load_Numbers() {
-    const std::vector<std::string> shared = Nchw_Shared_Load_Numbers();
+    const std::vector<std::string> shared = Not_Told(Nchw_Shared_Load_Numbers());
     if (shared.empty()) return;
     Init_Message();
     Set_Message_Title("Warnung");
@@ -144,8 +157,9 @@ void Tell_Shared_Load_Numbers() {
 // Rows that name actions, load cases or imperfections the file does not hold (deleted
 // or renumbered in the actions manager): what they meant is gone, or another object
 // carries the number now. Told when the manager opens, in the check sheet's words.
-void Tell_Missing_Load_Objects(const std::vector<std::string>& missing) {
+void Tell_Missing_Load_Objects(const std::vector<std::string>& all) {
     constexpr size_t kShown = 12;
+    const std::vector<std::string> missing = Not_Told(all);
     if (missing.empty()) return;
     Init_Message();
     Set_Message_Title("Warnung");
@@ -631,6 +645,8 @@ std::function<void()>& Opened_Hook() {
 
 void Set_Nchw_Manager_Opened_Hook(std::function<void()> hook) { Opened_Hook() = std::move(hook); }
 
+void Set_Nchw_Manager_Told_Findings(const std::vector<std::string>& findings) { Told().lines = findings; }
+
 int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     if (!Read_Nachweis_Def()) return 0;
     NCHW_MANAGER_STATE& m = Nchw_Manager();
@@ -706,6 +722,7 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     if (Opened_Hook()) Opened_Hook()();
     if (!left_selection) Tell_Shared_Load_Numbers();
     Tell_Missing_Load_Objects(not_there);
+    Told().lines.clear();
     if (missing) {
         Manager_Message({"Es sind aktuell", "(noch) keine", missing, "definiert!"});
     } else {

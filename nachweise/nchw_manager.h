@@ -12,6 +12,8 @@
 // for the OK short key; the tree's events come with codes from 51 on. The pages'
 // codes are those of nchw_pages.h.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "nchw_config.h"
 #include "tree_view.h"
@@ -31,5 +33,9 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args);
 // takes the models as they then stand for the state the manager was opened in. Empty:
 // none.
 void Set_Nchw_Manager_Opened_Hook(std::function<void()> hook);
+// Findings the person was just told (the check's words): at its next opening the manager
+// does not name them again among the rows that name what is not there or numbers that
+// several objects carry. Used once.
+void Set_Nchw_Manager_Told_Findings(const std::vector<std::string>& findings);
 // The manager with the default arguments.
 int Nachweise_Verwalten();

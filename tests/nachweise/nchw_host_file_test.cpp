@@ -855,6 +855,28 @@ TEST_F(NchwHostFileActions, WhatNoLongerFitsTheOtherProgramsActionsIsNamedBefore
     EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
 }
 
+// "No" to saving verifications that no longer fit: the manager opens again with the edit
+// and does not name at once, as it opens, the rows the question has just named (the same
+// list came back as an opening warning). Cancelled then, the changes are thrown away.
+TEST_F(NchwHostFileActions, AfterNoTheManagerDoesNotNameAgainWhatItWasJustTold) {
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    Rename(Saving(file, other));
+    platform::Script_Answer("Answer_is_Yes", 0);
+    bool opened_again = false;
+    platform::Script_Sheet_Turn([&opened_again] {
+        opened_again = true;
+        return 8;
+    });
+    platform::Script_Answer("Answer_is_Yes", 1);  // throw the changes away
+    EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
+    EXPECT_TRUE(opened_again);
+    const std::string row = "Nachweis 1 - Lastkollektiv 1: Der Lastfall 3 existiert nicht.";
+    const std::vector<std::string> lines = Message_Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), row), 1);  // in the question only
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Die Tabellen der Nachweise nennen, was es nicht gibt:"), 0);
+    EXPECT_EQ(j7test::Read_File(file), other);
+}
+
 // Only what the other program's save brought counts: a collective that named a load case
 // the file lacked already is no news. Here the file as opened is the one without load case
 // 3, and the actions manager renamed an action: nothing is asked.
