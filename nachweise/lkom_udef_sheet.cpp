@@ -62,8 +62,8 @@ void Lkom_Marks(const NCHW_TYP* type, const NCHW_LKOM* k) {
 
 } // namespace
 
-void Edit_Udef_Lkom_Sheet(const NCHW_TYP* type, NCHW_LKOM* k) {
-    if (!k) return;
+bool Edit_Udef_Lkom_Sheet(const NCHW_TYP* type, NCHW_LKOM* k) {
+    if (!k) return false;
     const int rule_allowed = type ? type->rule_allowed : 0xFF;
     const int kind_allowed = type ? type->kind_allowed : 3;
     const int comb_allowed = type ? type->comb_allowed : 7;
@@ -129,7 +129,7 @@ void Edit_Udef_Lkom_Sheet(const NCHW_TYP* type, NCHW_LKOM* k) {
         if (code == 30 || code == 32) {
             Nchw_Keep_Sheet_Place(place, x1, y1, x2, y2, dx, dy);
             Undefine_Prop_Sheet();
-            if (code == 30) return;
+            if (code == 30) return false;
             break;
         }
         if (code == 31) {
@@ -176,4 +176,5 @@ void Edit_Udef_Lkom_Sheet(const NCHW_TYP* type, NCHW_LKOM* k) {
     k->rows = Build_Udef_Lkom_Table(type, &n, k->rule, k->basis, k->kind, k->combination, k->gamma_set);
     k->n_rows = k->rows ? n : 0;
     Set_Udef_Lkom_Nachweis(previous);
+    return true;
 }

@@ -9,4 +9,5 @@
 // window's close button), "Hilfe" 31, create 32.
 #include "nchw_data.h"
 
-void Edit_Udef_Lkom_Sheet(const NCHW_TYP* type, NCHW_LKOM* lkom);
+// False when it was left with "abbrechen" (the collective stays as it was).
+bool Edit_Udef_Lkom_Sheet(const NCHW_TYP* type, NCHW_LKOM* lkom);

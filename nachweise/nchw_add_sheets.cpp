@@ -312,8 +312,12 @@ void New_Lkom_Page() {
     // DIN 18800 with fewer than two leading candidates can only form secondary combinations.
     k->basis = k->basis_default = t->rule_preset == NCHW_RULE_DIN18800 && Lastauswahl.einw_code_count < 2 ? 1 : 0;
     k->tree_item = 0;
-    Edit_Udef_Lkom_Sheet(t, k);
     ++v->n_lkom;
+    // Cancelled, the sheet that fills the new collective leaves no collective behind.
+    if (!Edit_Udef_Lkom_Sheet(t, k)) {
+        Free_Lkom(k);
+        return;
+    }
     Sort_Lkom_List(v);
     Set_Current_Lkom(k);
     Build_Nchw_Tree(0);

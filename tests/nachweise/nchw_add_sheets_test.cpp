@@ -245,25 +245,34 @@ TEST_F(NchwAddSheets, NewExtremisationRule) {
 }
 
 // New collective: the type's presets; DIN 18800 with fewer than two actions of code
-// above 1 is a secondary combination; cancel adds nothing.
+// above 1 is a secondary combination. "abbrechen" in the assisted sheet that fills it
+// leaves no collective (an empty one stayed behind), and cancelling the first sheet
+// adds nothing either.
 TEST_F(NchwAddSheets, NewCollective) {
     Use_Shipped_Types();
     Model();  // one action of code 2
     NCHW_DATA* v = Nachweis(1, 410);
     Nchw_Globals.gamma_g_set = 3;
-    platform::Script_Sheet_Turn([] {
-        EXPECT_STREQ(platform::Find_Element(Element_Of(6))->buffer, "Lastkollektiv 1               ");
-        return 1;
-    });
-    // The assisted sheet follows: DIN 18800 offers the main/secondary choice, set to the
-    // secondary combination; cancelled, the collective keeps no rows.
-    platform::Script_Sheet_Turn([] {
-        EXPECT_EQ(Activity_Of(6), 1);
-        EXPECT_EQ(*platform::Find_Element(Element_Of(6))->value, 1);
-        return 30;
-    });
-    New_Lkom_Page();
-    EXPECT_EQ(v->lkom_first->n_rows, 0);
+    for (const int assisted : {30, 32}) {
+        SCOPED_TRACE(assisted);
+        platform::Script_Sheet_Turn([] {
+            EXPECT_STREQ(platform::Find_Element(Element_Of(6))->buffer, "Lastkollektiv 1               ");
+            return 1;
+        });
+        // The assisted sheet follows: DIN 18800 offers the main/secondary choice, set to the
+        // secondary combination.
+        platform::Script_Sheet_Turn([assisted] {
+            EXPECT_EQ(Activity_Of(6), 1);
+            EXPECT_EQ(*platform::Find_Element(Element_Of(6))->value, 1);
+            return assisted;
+        });
+        New_Lkom_Page();
+        if (assisted == 30) {
+            EXPECT_EQ(v->n_lkom, 0);
+            EXPECT_EQ(v->lkom_first, nullptr);
+            EXPECT_EQ(Nchw_Current.lkom, nullptr);
+        }
+    }
     ASSERT_EQ(v->n_lkom, 1);
     const NCHW_LKOM* k = v->lkom_first;
     EXPECT_EQ(k->rule, NCHW_RULE_DIN18800);
