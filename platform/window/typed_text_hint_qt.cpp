@@ -1,6 +1,9 @@
 #include "typed_text_hint_qt.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -96,7 +99,21 @@ protected:
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) Show(QString());
+        if (event->type() == QEvent::KeyPress) Tell_If_Full(static_cast<QKeyEvent*>(event));
         return false;
+    }
+
+    // A character typed or pasted into a line edit that is full goes nowhere: the note
+    // says how many characters the field takes (it stopped without a word).
+    void Tell_If_Full(const QKeyEvent* key) {
+        auto* edit = qobject_cast<QLineEdit*>(edit_);
+        if (!edit || edit->isReadOnly() || edit->maxLength() >= 32767) return;
+        qsizetype adding = 0;
+        if (key->matches(QKeySequence::Paste)) adding = QApplication::clipboard()->text().size();
+        else if (!key->text().isEmpty() && key->text()[0].isPrint() && !(key->modifiers() & Qt::ControlModifier))
+            adding = key->text().size();
+        if (adding == 0 || edit->text().size() - edit->selectedText().size() + adding <= edit->maxLength()) return;
+        Show(QStringLiteral("Das Feld nimmt höchstens %1 Zeichen auf.").arg(edit->maxLength()));
     }
 
 private:

@@ -4,6 +4,8 @@
 // ("Nicht speicherbare Zeichen werden ersetzt: »→"  –→-"), in the status bar of a main
 // window that has one, else under the field (a label that the mouse passes through). The note stays until the field loses the
 // focus or keeps all it holds; what the field shows after the edit is what is stored.
+// A line edit that is full says so as well when one more character is typed or pasted
+// ("Das Feld nimmt höchstens 24 Zeichen auf.").
 #include <QStyledItemDelegate>
 
 #include "../../foundation/typed_text.h"

@@ -106,6 +106,35 @@ TEST_F(SheetWindowQt, ANameFieldSaysThatAnApostropheBecomesABackquote) {
     EXPECT_STREQ(name, "Wind `A`");
 }
 
+// A name field that is full says so when one more character is typed (it stopped at 24
+// characters without a word); the character is not taken, and the note goes once a
+// character is deleted.
+TEST_F(SheetWindowQt, AFullFieldSaysHowManyCharactersItTakes) {
+    char name[25] = "";
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Name", 5, 1);
+    const int text = Add_Text_to_PS(120, 160, 24, 24, name, 5);
+    Set_Text_Field_Holds_Name(text);
+    Activate_Prop_Sheet();
+    QString at_the_limit, one_more, after_delete;
+    When_Shown([&] {
+        auto* t = Widget<QLineEdit>(text);
+        t->setFocus();
+        j7test::Type_Text(t, QStringLiteral("Eigengewicht der Decke 1"));
+        at_the_limit = Typed_Text_Note_Shown(t);
+        j7test::Type_Text(t, QStringLiteral("2"));
+        one_more = Typed_Text_Note_Shown(t);
+        QTest::keyClick(t, Qt::Key_Backspace);
+        after_delete = Typed_Text_Note_Shown(t);
+        j7test::Type_Text(t, QStringLiteral("1"));
+        QTest::keyClick(t, Qt::Key_Return);
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    EXPECT_EQ(at_the_limit, QString());
+    EXPECT_EQ(one_more, QStringLiteral("Das Feld nimmt höchstens 24 Zeichen auf."));
+    EXPECT_EQ(after_delete, QString());
+    EXPECT_STREQ(name, "Eigengewicht der Decke 1");
+}
+
 // A name padded with blanks to its field's length shows without the padding, so that
 // typed characters have room (a field full of blanks took none), and is written back
 // padded as it was.
