@@ -32,6 +32,21 @@ struct NACHWEIS_ERGEBNIS {
     int flag = 0;             // 0 when the entry is made
 };
 
+// Bearing of a fastener in the hole of a steel or aluminium plate (EN 1993-1-8 Table
+// 3.4, EN 1999-1-1 Table 8.5) with k1 and α_b at the plate's minimum spacings; all 0
+// where no plate bears.
+struct BLECH_LOCHLEIBUNG {
+    int mat = 0;          // MAT_TYP of the plate (steel or aluminium sheet), 0: no plate
+    int loecher = 0;      // holes of one fastener: 2 for the legs of a staple, else 1
+    double f_u_k = 0.0;   // ultimate strength of the plate's grade
+    double d = 0.0;       // diameter that bears on the hole
+    double d_0 = 0.0;     // the hole
+    double t = 0.0;       // plate thickness
+    double k_1 = 0.0;
+    double alpha_b = 0.0;
+    double F_b_Rk = 0.0;  // loecher · k1 · α_b · f_u,k · d · t, N
+};
+
 // Characteristic values of one dowel-type fastener; the head of the three fastener blocks.
 struct VM_KENNWERTE {
     int code_1 = 0;            // message code of the embedment strength, side 1 (plate or board)
@@ -49,6 +64,8 @@ struct VM_KENNWERTE {
     double F_b_Rk_alu = 0.0;   // bearing capacity in an aluminium plate
     double k_1_alu = 0.0;      // k1 of that bearing capacity (at most 2.5)
     double alpha_b_alu = 0.0;  // alpha_b of that bearing capacity
+    BLECH_LOCHLEIBUNG blech{}; // bearing in a steel or aluminium plate (the aluminium
+                               // fields above repeat it for an aluminium plate)
     double F_v_Rk = 0.0;       // lateral capacity per shear plane (smaller panel run)
     double F_ax_Rk_1 = 0.0;    // withdrawal capacity in panel 1, capped by R_tu_k
     double F_ax_Rk_2 = 0.0;    // withdrawal capacity in panel 2, capped by R_tu_k
@@ -216,6 +233,12 @@ struct ERGEBNIS_VM_ZEILE {
     double u_kom = 0.0;      // u_Fax² + u_Fv²
     double u_Fax = 0.0;      // |Z_d| / F_ax,Rd
     double u_Fv = 0.0;
+    // A metal plate: F_v_Rd is the smaller of the timber's lateral capacity and the
+    // plate's bearing, each as its own design value; both are kept so that the report
+    // shows which governs. A timber or panel board: F_v_Rd_holz = F_v_Rd, the others 0.
+    double F_v_Rd_holz = 0.0;  // k_mod · F_v,Rk / γM
+    double F_b_Rd = 0.0;       // F_b,Rk / γM2 of the plate's part (EC3 or EC9)
+    double gamma_M2_b = 0.0;   // that γM2
 };
 struct ERGEBNIS_VM_EINSEITIG : ERGEBNIS_VM_EINSEITIG_KOPF {
     ERGEBNIS_VM_ZEILE zeile[KOMBI_GRUPPEN][KOMBI_SLOTS];

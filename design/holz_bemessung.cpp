@@ -47,7 +47,14 @@ double Zug_Abminderung(int vm_typ, int flag) {
     return 1.0 / 1.5;
 }
 
-double Lochdurchmesser(double d, int passbolzen) { return passbolzen ? d : d + 1.0; }
+// Clearance of a hole in a steel or aluminium plate, the largest the hole may have, so
+// that the spacings, the bearing and the net section are never counted for a tighter
+// hole than the plate may get: a bolt's up to max(2 mm, 0.1 d) (EN 1995-1-1
+// 10.4.3(2)); a nail's, a screw's or a staple leg's 1 mm, as plates punched for nails
+// have them.
+constexpr double kBlechLochspielMin = 2.0;
+constexpr double kBlechLochspielAnteil = 0.1;
+constexpr double kBlechLochspielStift = 1.0;
 
 } // namespace
 
@@ -239,39 +246,44 @@ double Brand_Abbrandtiefe(double beta, double t, double t_f, double t_ch, double
     return k0d0 + vor_versagen + (25.0 - k2 * vor_versagen) / k3;
 }
 
-void Stahlblech_Mindestabstaende(double d, int passbolzen, double* p1, double* e1, double* e2,
+double Blech_Lochdurchmesser(int vm_typ, int passbolzen, double d) {
+    if (vm_typ == kStabduebel) return d;
+    if (vm_typ == kBolzen) return passbolzen != 0 ? d : d + std::max(kBlechLochspielMin, kBlechLochspielAnteil * d);
+    return d + kBlechLochspielStift;
+}
+
+void Stahlblech_Mindestabstaende(int vm_typ, double d, int passbolzen, double* p1, double* e1, double* e2,
                                  double* p2) {
-    const double d0 = Lochdurchmesser(d, passbolzen);
+    const double d0 = Blech_Lochdurchmesser(vm_typ, passbolzen, d);
     if (p1) *p1 = 2.2 * d0;
     if (e1) *e1 = 1.2 * d0;
     if (e2) *e2 = 1.2 * d0;
     if (p2) *p2 = 2.4 * d0;
 }
 
-double Stahlblech_Alpha_b(double d, int passbolzen) {
+double Stahlblech_Alpha_b(int vm_typ, double d, int passbolzen) {
     double p1 = 0.0, e1 = 0.0;
-    Stahlblech_Mindestabstaende(d, passbolzen, &p1, &e1, nullptr, nullptr);
-    const double d0 = Lochdurchmesser(d, passbolzen);
+    Stahlblech_Mindestabstaende(vm_typ, d, passbolzen, &p1, &e1, nullptr, nullptr);
+    const double d0 = Blech_Lochdurchmesser(vm_typ, passbolzen, d);
     return std::min(p1 / (3.0 * d0) - 0.25, e1 / (3.0 * d0));
 }
 
-double Stahlblech_K1(double d, int passbolzen) {
+double Stahlblech_K1(int vm_typ, double d, int passbolzen) {
     double e2 = 0.0, p2 = 0.0;
-    Stahlblech_Mindestabstaende(d, passbolzen, nullptr, nullptr, &e2, &p2);
-    const double d0 = Lochdurchmesser(d, passbolzen);
+    Stahlblech_Mindestabstaende(vm_typ, d, passbolzen, nullptr, nullptr, &e2, &p2);
+    const double d0 = Blech_Lochdurchmesser(vm_typ, passbolzen, d);
     return std::min({p2 * 1.4 / d0 - 1.7, e2 * 2.8 / d0 - 1.7, 2.5});
 }
 
-double Stahlblech_Lochleibung_Kraft(double d, int passbolzen, double F, double* k1,
-                                    double* alpha_b) {
-    const double k = Stahlblech_K1(d, passbolzen);
-    const double a = Stahlblech_Alpha_b(d, passbolzen);
+double Stahlblech_Lochleibung_Kraft(int vm_typ, double d, int passbolzen, double F, double* k1, double* alpha_b) {
+    const double k = Stahlblech_K1(vm_typ, d, passbolzen);
+    const double a = Stahlblech_Alpha_b(vm_typ, d, passbolzen);
     if (k1) *k1 = k;
     if (alpha_b) *alpha_b = a;
     return F * k * a;
 }
 
-double Stahlblech_Lochleibung(double d, double f_u, int passbolzen, double t, double,
-                              double* k1, double* alpha_b) {
-    return Stahlblech_Lochleibung_Kraft(d, passbolzen, f_u * d * t, k1, alpha_b);
+double Stahlblech_Lochleibung(int vm_typ, double d, double f_u, int passbolzen, double t, double, double* k1,
+                              double* alpha_b) {
+    return Stahlblech_Lochleibung_Kraft(vm_typ, d, passbolzen, f_u * d * t, k1, alpha_b);
 }

@@ -79,20 +79,28 @@ double Brand_Restquerschnitt_Faktor(int typ, double a, double b, double c);
 // starting at t_ch (≤ 0.01: unprotected) and the factors k2, k3 of a protected surface.
 double Brand_Abbrandtiefe(double beta, double t, double t_f, double t_ch, double k2, double k3);
 
-// ---- bolt holes in a steel plate; hole d0 = d + 1 mm, d for a fitted bolt ----
+// ---- holes in a steel or aluminium plate ----
+// One hole d0 serves the spacings, the bearing and the plate's net section, the largest
+// the fastener may get: a bolt that is not a fitted bolt d + max(2 mm, 0.1 d) (EN
+// 1995-1-1 10.4.3(2)); a fitted bolt and a dowel sit tight in d; every other fastener
+// (nails, screws, staples) gets d + 1 mm.
 
-// Minimum spacings p1 = 2.2·d0, end distance e1 = 1.2·d0, edge distance e2 = 1.2·d0,
-// p2 = 2.4·d0 in this order; every output may be null.
-void Stahlblech_Mindestabstaende(double d, int passbolzen, double* p1, double* e1, double* e2,
+// The hole d0 of fastener kind vm_typ of nominal diameter d in a metal plate.
+double Blech_Lochdurchmesser(int vm_typ, int passbolzen, double d);
+// Minimum spacings in the plate (EN 1993-1-8 Table 3.3, EN 1999-1-1 Table 8.2)
+// p1 = 2.2·d0, end distance e1 = 1.2·d0, edge distance e2 = 1.2·d0, p2 = 2.4·d0 in
+// this order; every output may be null.
+void Stahlblech_Mindestabstaende(int vm_typ, double d, int passbolzen, double* p1, double* e1, double* e2,
                                  double* p2);
 // α_b = min(p1/(3·d0) − 1/4, e1/(3·d0)) with the minimum spacings: 0.4.
-double Stahlblech_Alpha_b(double d, int passbolzen);
+double Stahlblech_Alpha_b(int vm_typ, double d, int passbolzen);
 // k1 = min(1.4·p2/d0 − 1.7, 2.8·e2/d0 − 1.7, 2.5) with the minimum spacings: 1.66.
-double Stahlblech_K1(double d, int passbolzen);
+double Stahlblech_K1(int vm_typ, double d, int passbolzen);
 // F·k1·α_b; k1 and α_b are written when their pointers are not null.
-double Stahlblech_Lochleibung_Kraft(double d, int passbolzen, double F, double* k1,
-                                    double* alpha_b);
-// Characteristic bearing capacity k1·α_b·f_u·d·t in N (no partial factor); f_u in
-// N/mm², plate thickness t in mm. The fifth argument is not used.
-double Stahlblech_Lochleibung(double d, double f_u, int passbolzen, double t, double unbenutzt,
+double Stahlblech_Lochleibung_Kraft(int vm_typ, double d, int passbolzen, double F, double* k1, double* alpha_b);
+// Characteristic bearing capacity k1·α_b·f_u·d·t in N (EN 1993-1-8 Table 3.4, EN
+// 1999-1-1 Table 8.5) at the minimum spacings, where d0 cancels: the least the plate
+// bears wherever the fasteners keep those spacings; no partial factor. f_u in N/mm²,
+// plate thickness t in mm. The sixth argument is not used.
+double Stahlblech_Lochleibung(int vm_typ, double d, double f_u, int passbolzen, double t, double unbenutzt,
                               double* k1, double* alpha_b);

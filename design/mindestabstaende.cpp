@@ -35,6 +35,7 @@ struct Lage {
     double c = 0.0;         // |cos α|
     double s = 0.0;         // |sin α|
     double sin_a = 0.0;     // sin α, signed
+    int vm = 0;             // fastener kind
     bool nad = false;       // an EC5 part of a national annex is current
     bool metall = false;
     bool lvl = false;
@@ -72,6 +73,7 @@ Lage Lage_Von(MAT_TYP M, MAT_GUETE grade, double t, VM_TYP V, double d, double a
     L.c = std::fabs(Abstand_Cos_Grad(alpha));
     L.s = std::fabs(Abstand_Sin_Grad(alpha));
     L.sin_a = Abstand_Sin_Grad(alpha);
+    L.vm = V;
     L.nad = Act_NAD_EC5 != nullptr;
     L.metall = Is_Mat_Metallblech(M) != 0;
     L.lvl = M == MAT_KERTO_S || M == MAT_KERTO_Q;
@@ -104,14 +106,14 @@ bool Ist_Assy_Ohne_Vorbohren(const Lage& L, int V, double t, int predrilled, int
     return Is_VM_Assy(V) && !Stift_Vorgebohrt(L, V, t, predrilled, assy_plus);
 }
 
-// The steel-plate spacings (hole d + 1, or d for a fitted bolt).
+// The spacings in a steel or aluminium plate, in its hole d0 (Blech_Lochdurchmesser).
 struct Blechwerte {
     double e1, e2, e3, e4;  // 2.2·d0, 1.2·d0, 1.2·d0, 2.4·d0
 };
 
 Blechwerte Blech(const Lage& L, int fitted) {
     Blechwerte b{};
-    Stahlblech_Mindestabstaende(L.d, fitted, &b.e1, &b.e2, &b.e3, &b.e4);
+    Stahlblech_Mindestabstaende(L.vm, L.d, fitted, &b.e1, &b.e2, &b.e3, &b.e4);
     return b;
 }
 

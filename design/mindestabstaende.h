@@ -19,7 +19,8 @@
 //   V          VM_TYP of the fastener         d       nominal diameter
 //   theta      angle between a staple's crown and the grain (staples only)
 //   predrilled the fastener's pre-drilled option
-//   fitted     the bolt is a fitted bolt (also: hole = d instead of d + 1 in a metal sheet)
+//   fitted     the bolt is a fitted bolt (also: its hole in a metal sheet is d, not
+//              d + max(2 mm, 0.1 d); the sheet's hole: Blech_Lochdurchmesser)
 //   douglas    the member is Douglas fir (×1.5 along the grain for ASSY without pre-drilling)
 //   reduced    reduced minimum timber thickness: edge distances of nails without
 //              pre-drilling become 10d (ρk ≤ 420) or 14d (ρk > 420)

@@ -12,6 +12,7 @@
 #include "catalogues/stguete.h"
 #include "catalogues/vm_typ.h"
 #include "design/ec5_anhang.h"
+#include "design/holz_bemessung.h"
 #include "design/nachweis_gemeinsam.h"
 #include "design/vm_praedikate.h"
 #include "nad/nad_ec3.h"
@@ -44,12 +45,10 @@ constexpr double kNadelholzZug = 0.6;
 // Rolling shear strength of softwood as a multiple of f_t,90,k.
 constexpr double kRollschub = 2.0;
 
-// Clearance of a bolt hole that is not a fitted bolt's, mm: in timber at most 1 mm
-// (EN 1995-1-1 10.4.3(1)); in a steel plate up to max(2 mm, 0.1 d) (10.4.3(2)), taken
-// for aluminium plates alike.
+// Clearance of a bolt hole that is not a fitted bolt's in timber, mm: at most 1 mm
+// (EN 1995-1-1 10.4.3(1)). A metal plate's hole is the one its spacings and bearing
+// take (Blech_Lochdurchmesser).
 constexpr double kLochspielHolz = 1.0;
-constexpr double kLochspielBlechMin = 2.0;
-constexpr double kLochspielBlechAnteil = 0.1;
 
 // Shear stresses of a rectangular section: 1.5 × V / A, with V in kN and A in mm².
 constexpr double kSchub = 1500.0;
@@ -238,8 +237,8 @@ BRETT_FESTIGKEITEN Stossbrett_Festigkeiten(int mat_typ, int guete, int nkl, doub
 }
 
 double Stossbrett_Lochdurchmesser(int vm_typ, int passbolzen, double d, int brett_mat_typ) {
+    if (Is_Mat_Metallblech(brett_mat_typ)) return Blech_Lochdurchmesser(vm_typ, passbolzen, d);
     if (vm_typ != VM_BOLZEN || passbolzen != 0) return d;
-    if (Is_Mat_Metallblech(brett_mat_typ)) return d + std::max(kLochspielBlechMin, kLochspielBlechAnteil * d);
     return d + kLochspielHolz;
 }
 

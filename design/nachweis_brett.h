@@ -67,11 +67,12 @@ struct BRETT_FESTIGKEITEN {
 // aluminium) gives 0.
 BRETT_FESTIGKEITEN Stossbrett_Festigkeiten(int mat_typ, int guete, int nkl, double t, double b, int quer);
 
-// Diameter (mm) of the holes that the board's net section loses: the fastener's d; for
-// a bolt that is not a fitted bolt the largest hole that may be drilled for it, d + 1
-// mm in a timber or wood-based board, d + max(2 mm, 0.1 d) in a steel or aluminium
-// plate, since the section must hold whichever hole the fabricator drills. Fitted bolts
-// and dowels sit tight.
+// Diameter (mm) of the holes that the board's net section loses, the largest hole that
+// may be drilled for the fastener, since the section must hold whichever hole the
+// fabricator drills. In a timber or wood-based board the fastener's d, d + 1 mm for a
+// bolt that is not a fitted bolt. In a steel or aluminium plate the hole of its spacings
+// and its bearing (Blech_Lochdurchmesser): d + max(2 mm, 0.1 d) for such a bolt, d for
+// a fitted bolt and a dowel, d + 1 mm for every other fastener.
 double Stossbrett_Lochdurchmesser(int vm_typ, int passbolzen, double d, int brett_mat_typ);
 
 // Writes the strengths and both net sections of the joint's board into a setup record

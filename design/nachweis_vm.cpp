@@ -24,6 +24,9 @@ constexpr double kLaengenToleranz = 0.5;
 
 constexpr double kGammaM2OhneAnhang = 1.25;
 constexpr double kGammaMAluOhneAnhang = 1.1;
+// γM2 of aluminium without an EC9 part: the recommended value of EN 1999-1-1 6.1.3, as
+// the plate's net section takes it.
+constexpr double kGammaM2AluOhneAnhang = 1.25;
 
 // Thread type of the user-defined ASSY screw whose tension follows the full-thread
 // column of the ASSY table.
@@ -139,6 +142,12 @@ int VM_Meldung_Folgt(int bisher, int neu) {
 double Gamma_M2_Stahl(int aussergewoehnlich) {
     if (Act_NAD_EC3 == nullptr) return kGammaM2OhneAnhang;
     return aussergewoehnlich != 0 ? Act_NAD_EC3->ec3_1.gamma_M2_acc : Act_NAD_EC3->ec3_1.gamma_M2;
+}
+
+double Gamma_M2_Lochleibung(int mat, int aussergewoehnlich) {
+    if (mat != MAT_ALUMINIUMBLECH) return Gamma_M2_Stahl(aussergewoehnlich);
+    // The aluminium part has no factor of its own for accidental situations.
+    return Act_NAD_EC9 != nullptr ? Act_NAD_EC9->gamma_M2 : kGammaM2AluOhneAnhang;
 }
 
 double Gamma_M1_Aluminium(int aussergewoehnlich) {

@@ -87,6 +87,12 @@ inline constexpr int VM_HINWEIS_LAENGER_ALS_STOSS = 1023;
 // seismic) combinations its γM2 of accidental situations; 1.25 without an EC3 part.
 double Gamma_M2_Stahl(int aussergewoehnlich);
 
+// γM2 of a fastener's bearing in the hole of a steel or aluminium plate (mat) in a
+// combination: a steel plate's is that of the fastener steel (Gamma_M2_Stahl); an
+// aluminium plate's the EC9 part's γM2 in every combination, since the part has none of
+// its own for accidental situations; 1.25 without an EC9 part.
+double Gamma_M2_Lochleibung(int mat, int aussergewoehnlich);
+
 // γM1 of aluminium in a combination: the EC9 part's γM1, in accidental combinations the
 // EC5 part's factor of accidental situations (1.0 without an EC5 part); 1.1 without an
 // EC9 part.

@@ -279,7 +279,18 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
 
     z->R_tu_d = Stahl_Bemessungswert(kw.R_tu_k, z->gamma_M2);
     z->F_head_Rd = Bemessungswert(e.F_head_Rk, kA, kB, z->gamma_M);
-    z->F_v_Rd = Bemessungswert(kw.F_v_Rk, kA, kB, z->gamma_M);
+    // Through a metal plate the fastener carries no more than the plate's hole bears:
+    // the timber's design value with k_mod and γM, the plate's with γM2 alone.
+    z->F_v_Rd_holz = Bemessungswert(kw.F_v_Rk, kA, kB, z->gamma_M);
+    z->F_v_Rd = z->F_v_Rd_holz;
+    if (Is_Mat_Metallblech(brett.mat)) {
+        z->gamma_M2_b = Gamma_M2_Lochleibung(brett.mat, k.aussergewoehnlich);
+        z->F_b_Rd = kw.blech.F_b_Rk / z->gamma_M2_b;
+        z->F_v_Rd = std::min(z->F_v_Rd_holz, z->F_b_Rd);
+    } else {
+        z->gamma_M2_b = 0.0;
+        z->F_b_Rd = 0.0;
+    }
     z->F_ax_Rd_1 = Bemessungswert(kw.F_ax_Rk_1, kA, kB, z->gamma_M);
     z->F_ax_Rd_2 = Bemessungswert(kw.F_ax_Rk_2, kA, kB, z->gamma_M);
     z->F_ki_Rd = Bemessungswert(kw.F_ki_Rk, kA, kB, z->gamma_M);

@@ -1,6 +1,6 @@
 // Lateral capacity per shear plane: embedment strengths of both sides, yield moment by
 // fastener kind, the yield modes by joint case, the rope effect, the staple factors and
-// the bearing limit of an aluminium plate.
+// the bearing of a steel or aluminium plate.
 #include "tragfaehigkeit_abscheren.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include "alguete.h"
 #include "design/bsp_lagen.h"
+#include "design/ec5_anhang.h"
 #include "design/fliessmoment.h"
 #include "design/holz_bemessung.h"
 #include "design/lochleibung.h"
@@ -257,18 +258,31 @@ double Wert_des_Falls(const Werte& w, Fall fall) {
     return 0.0;
 }
 
-// Bearing of the fastener in an aluminium plate of grade guete and thickness t.
-double Aluminium_Lochleibung(const VM_VERBINDUNG& v, int guete, double t, VM_KENNWERTE* kw) {
-    const double f_u = AlGuete_Fu(guete);
-    double k1 = 0.0, alpha_b = 0.0;
-    const double F_b = Stahlblech_Lochleibung(v.d, f_u, v.passbolzen, t, 1.0, &k1, &alpha_b);
-    if (kw) {
-        kw->f_u_k_alu = f_u;
-        kw->F_b_Rk_alu = F_b;
-        kw->k_1_alu = k1;
-        kw->alpha_b_alu = alpha_b;
+// Bearing of the fastener in the hole of a steel or aluminium plate (material mat, grade
+// guete, thickness t). It is a resistance of the plate, not of the timber: it takes no
+// k_mod and its own partial factor, so the verification compares it as a design value
+// with the timber's and it does not limit F_v,Rk here. f_u of a steel plate from the
+// grade's Eurocode set while an EC5 part is current, as its yield strength. The
+// fastener bears with its nominal d (EN 1993-1-8 Table 3.4), also where a wood screw's
+// thread carries in the timber with a smaller one.
+void Blech_Lochleibung(const VM_VERBINDUNG& v, int mat, int guete, double t, double d_nenn, VM_KENNWERTE* kw) {
+    if (!kw) return;
+    BLECH_LOCHLEIBUNG& b = kw->blech;
+    b = BLECH_LOCHLEIBUNG{};
+    b.mat = mat;
+    b.f_u_k = mat == MAT_ALUMINIUMBLECH ? AlGuete_Fu(guete) : StGuete_Record(Stahlblech_Guete_Code(guete))->f_u;
+    b.d = d_nenn;
+    b.d_0 = Blech_Lochdurchmesser(v.vm_typ, v.passbolzen, d_nenn);
+    b.t = t;
+    // A staple bears with both legs, as its lateral capacity counts both.
+    b.loecher = v.vm_typ == VM_KLAMMER ? 2 : 1;
+    b.F_b_Rk = b.loecher * Stahlblech_Lochleibung(v.vm_typ, d_nenn, b.f_u_k, v.passbolzen, t, 1.0, &b.k_1, &b.alpha_b);
+    if (mat == MAT_ALUMINIUMBLECH) {
+        kw->f_u_k_alu = b.f_u_k;
+        kw->F_b_Rk_alu = b.F_b_Rk;
+        kw->k_1_alu = b.k_1;
+        kw->alpha_b_alu = b.alpha_b;
     }
-    return F_b;
 }
 
 double Tragfaehigkeit(const VM_VERBINDUNG* pv, VM_KENNWERTE* kw, bool zweischnittig) {
@@ -312,8 +326,10 @@ double Tragfaehigkeit(const VM_VERBINDUNG* pv, VM_KENNWERTE* kw, bool zweischnit
         if (v.theta < 30.0) R *= 0.7;
     }
 
-    if (zweischnittig && v.mat_2 == MAT_ALUMINIUMBLECH) R = std::min(R, Aluminium_Lochleibung(v, v.guete_2, v.t_2, kw));
-    if (v.mat_1 == MAT_ALUMINIUMBLECH) R = std::min(R, Aluminium_Lochleibung(v, v.guete_1, v.t_1, kw));
+    // The plate's own bearing (a plate in the middle of a double-shear joint first, the
+    // outer plates after it).
+    if (zweischnittig && blech_2) Blech_Lochleibung(v, v.mat_2, v.guete_2, v.t_2, pv->d, kw);
+    if (blech_1) Blech_Lochleibung(v, v.mat_1, v.guete_1, v.t_1, pv->d, kw);
 
     if (kw) {
         kw->code_1 = code_1;

@@ -8,8 +8,12 @@
 // The rules read one connection record (side 1 the head-side member, or in double shear
 // the two outer members; side 2 the other member, or the middle member) and never
 // change it. When an output record is given they write the embedment strengths of both
-// sides with their message codes, the yield moment and, for aluminium plates, the
-// bearing values of the plate.
+// sides with their message codes, the yield moment and, for a steel or aluminium plate,
+// the bearing of the fastener in the plate's hole (VM_KENNWERTE::blech; for aluminium
+// also its own fields). That bearing is the plate's resistance: it has its own partial
+// factor and no k_mod, so it does not limit F_v,Rk; the verification compares the two
+// design values. The bearing is that of one hole: a plate in the middle of a
+// double-shear joint carries both shear planes on it.
 //
 // Only screws, the staple, the nail-like kinds, the dowel and the bolt have a lateral
 // capacity; any other kind, a diameter of 0 or less, a missing embedment strength or a

@@ -137,7 +137,7 @@ void Stift_Einfach(const STIFT_INPUT& e, const Geometrie& g, STIFT_RESULT* r) {
 void Alu_Lochleibung(const STIFT_INPUT& e, double d, int guete, double t, STIFT_RESULT* r) {
     r->gammaM_alu = Act_NAD_EC9 != nullptr ? Act_NAD_EC9->gamma_M2 : 1.1;
     r->fu_alu = AlGuete_Fu(guete);
-    r->FbRk_alu = Stahlblech_Lochleibung(d, r->fu_alu, e.passbolzen, t, 1.0, &r->k1_alu, &r->alphab_alu);
+    r->FbRk_alu = Stahlblech_Lochleibung(e.vm_typ, d, r->fu_alu, e.passbolzen, t, 1.0, &r->k1_alu, &r->alphab_alu);
     r->FbRd_alu = r->FbRk_alu / r->gammaM_alu;
     if (r->FbRk_alu < r->FvRk + r->dFvRk_seil) {
         r->FvRk = r->FbRk_alu;

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/fram52_data.h"
+#include "catalogues/mat_typ.h"
 #include "catalogues/stguete.h"
 #include "catalogues/vm_benutzer.h"
 #include "catalogues/vm_katalog.h"
@@ -194,6 +196,42 @@ void Seileffekt_Zeile(FILE* f, const VM_DATA& vm) {
                       "8.2.2(2)");
 }
 
+// A length or strength of a formula line with as many decimals as it has, up to two
+// (20, 1.53, 2.5), so that the line can be re-computed to the digit.
+std::string Zahl_Kurz(double x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2lf", x);
+    std::string s = text;
+    if (s.find('.') == std::string::npos) return s;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+// The bearing of the fastener in the hole of a metal plate, with its factors, so that
+// the engineer can re-check it; the verification compares it over γM2 with the
+// timber's lateral capacity.
+void Blech_Lochleibung_Zeilen(FILE* f, const BLECH_LOCHLEIBUNG& b) {
+    if (b.mat == 0) return;
+    const bool stahl = b.mat == MAT_STAHLBLECH;
+    const bool zwei = b.loecher == 2;
+    Lqt_Paragraph(f,
+                  "Lochleibung im %s (DIN %s): F" LQT_IC_SUBSCRIPT "b,Rk" LQT_IC_REGULAR " = %sk" LQT_IC_SUBSCRIPT
+                  "1" LQT_IC_REGULAR " α" LQT_IC_SUBSCRIPT "b" LQT_IC_REGULAR " f" LQT_IC_SUBSCRIPT "u,k"
+                  LQT_IC_REGULAR " d t = %s%.2lf * %.2lf * %s * %s * %s = %.0lf N%s"_ct,
+                  stahl ? "Stahlblech" : "Aluminiumblech", stahl ? "EN 1993-1-8, Tab. 3.4" : "EN 1999-1-1, 8.5.5",
+                  zwei ? "2 " : "", zwei ? "2 * " : "", b.k_1, b.alpha_b, Zahl_Kurz(b.f_u_k).c_str(),
+                  Zahl_Kurz(b.d).c_str(), Zahl_Kurz(b.t).c_str(), b.F_b_Rk, zwei ? " (zwei Schenkel)" : "");
+    Lqt_Paragraph(f,
+                  "k" LQT_IC_SUBSCRIPT "1" LQT_IC_REGULAR " und α" LQT_IC_SUBSCRIPT "b" LQT_IC_REGULAR
+                  " bei den Mindestabständen im Blech (e" LQT_IC_SUBSCRIPT "1" LQT_IC_REGULAR " = e" LQT_IC_SUBSCRIPT
+                  "2" LQT_IC_REGULAR " = 1.2 d" LQT_IC_SUBSCRIPT "0" LQT_IC_REGULAR ", p" LQT_IC_SUBSCRIPT "1"
+                  LQT_IC_REGULAR " = 2.2 d" LQT_IC_SUBSCRIPT "0" LQT_IC_REGULAR ", p" LQT_IC_SUBSCRIPT "2" LQT_IC_REGULAR
+                  " = 2.4 d" LQT_IC_SUBSCRIPT "0" LQT_IC_REGULAR ") mit dem Lochdurchmesser d" LQT_IC_SUBSCRIPT "0"
+                  LQT_IC_REGULAR " = %s mm"_ct,
+                  Zahl_Kurz(b.d_0).c_str());
+}
+
 void Tragfaehigkeiten(FILE* f, const FRAM52_DATA& d) {
     const int typ = d.stoss.stosstyp;
     const VM_KENNWERTE* k = VM_Kennwerte_des_Stosses(d);
@@ -214,6 +252,7 @@ void Tragfaehigkeiten(FILE* f, const FRAM52_DATA& d) {
                   " = %.0lf N, F" LQT_IC_SUBSCRIPT "head,k" LQT_IC_REGULAR " = %.0lf N, F" LQT_IC_SUBSCRIPT
                   "ax,k" LQT_IC_REGULAR " = %.0lf N, F" LQT_IC_SUBSCRIPT "vR,k" LQT_IC_REGULAR " = %.0lf N"_ct,
                   k->M_y_Rk, k->R_tu_k, k->F_head_Rk_p, F_ax_k, k->F_v_Rk);
+    Blech_Lochleibung_Zeilen(f, k->blech);
 }
 
 void X_Fix(FILE* f, const FRAM52_DATA& d, const char* name) {

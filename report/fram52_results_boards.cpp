@@ -224,9 +224,11 @@ void Lochabzug(FILE* f, const FRAM52_DATA& d, double b_net) {
     const VM_DATA& vm = d.vm;
     const double loch = Stossbrett_Lochdurchmesser(vm.typ, vm.passbolzen, vm.d, d.stoss.brett_mat_typ);
     const char* regel = "d"_ct;
-    if (vm.typ == VM_BOLZEN && vm.passbolzen == 0)
-        regel = Is_Mat_Metallblech(d.stoss.brett_mat_typ) ? "d + max(2 mm, 0.1 d), größtes Bolzenloch im Blech"_ct
-                                                          : "d + 1 mm, Bolzenloch im Holz"_ct;
+    if (loch > vm.d) {
+        if (!Is_Mat_Metallblech(d.stoss.brett_mat_typ)) regel = "d + 1 mm, Bolzenloch im Holz"_ct;
+        else if (vm.typ == VM_BOLZEN) regel = "d + max(2 mm, 0.1 d), größtes Bolzenloch im Blech"_ct;
+        else regel = "d + 1 mm, größtes Loch im Blech"_ct;
+    }
     Lqt_Paragraph(f,
                   "Lochdurchmesser d" LQT_IC_SUBSCRIPT "L" LQT_IC_REGULAR " = %s mm (%s), b" LQT_IC_SUBSCRIPT "n"
                   LQT_IC_REGULAR " = 1000 - d" LQT_IC_SUBSCRIPT "L" LQT_IC_REGULAR " 1000 / e" LQT_IC_SUBSCRIPT "x"

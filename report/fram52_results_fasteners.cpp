@@ -5,7 +5,9 @@
 #include <iterator>
 
 #include "app/fram52_data.h"
+#include "design/vm_praedikate.h"
 #include "design/berechnung.h"
+#include "ergebnis_zahl.h"
 #include "fram52_results.h"
 #include "fram52_sketch_force_transfer.h"
 #include "lqt_codes.h"
@@ -24,36 +26,86 @@ const ERGEBNIS_VM_ZEILE& Z(const FRAM52_DATA& d, int g, int s) {
     return Ergebnis_Block<Block>(d).zeile[g][s];
 }
 
-template <class Block>
-constexpr ERGEBNIS_SPALTE VM_SPALTEN[] = {
-    {"k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR ""_ct, "-", 5, 2, LQT_MARK_NONE,
-     [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).k_mod; }},
-    {"n" LQT_IC_SUBSCRIPT "yym,d" LQT_IC_REGULAR ""_ct, "kN/m", 7, 4, LQT_MARK_NONE,
-     [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).n_yym_d; }},
-    {"n" LQT_IC_SUBSCRIPT "xym,d" LQT_IC_REGULAR ""_ct, "kN/m", 7, 4, LQT_MARK_NONE,
-     [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).n_xy_d; }},
-    {"Z" LQT_IC_SUBSCRIPT "d" LQT_IC_REGULAR ""_ct, "N", 5, 0, LQT_MARK_NONE,
-     [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).Z_d; }},
-    {"F" LQT_IC_SUBSCRIPT "v,d" LQT_IC_REGULAR ""_ct, "N", 5, 0, LQT_MARK_NONE,
-     [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).F_v_d; }},
-    {"F" LQT_IC_SUBSCRIPT "vR,d" LQT_IC_REGULAR ""_ct, "N", 5, 0, LQT_MARK_NONE,
-     [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).F_v_Rd; }},
-    {"F" LQT_IC_SUBSCRIPT "axR,d" LQT_IC_REGULAR ""_ct, "N", 5, 0, LQT_MARK_NONE,
-     [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).F_ax_Rd; }},
-    {"U" LQT_IC_SUBSCRIPT "Fv" LQT_IC_REGULAR ""_ct, "-", 5, 2, LQT_MARK_LARGEST,
-     [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).u_Fv; }},
-    {"U" LQT_IC_SUBSCRIPT "Fax" LQT_IC_REGULAR ""_ct, "-", 5, 2, LQT_MARK_LARGEST,
-     [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).u_Fax; }},
-    {"U" LQT_IC_SUBSCRIPT "kom" LQT_IC_REGULAR ""_ct, "-", 5, 2, LQT_MARK_LARGEST,
-     [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).u_kom; }},
-    {"U", "-", 5, 2, LQT_MARK_LARGEST, [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).u; }},
+// A column of the fastener table; the two design values of which F_vR,d is the smaller
+// appear for a metal plate only.
+struct VM_SPALTE {
+    ERGEBNIS_SPALTE spalte;
+    bool nur_blech;
 };
+
+template <class Block>
+constexpr VM_SPALTE VM_SPALTEN[] = {
+    {{"k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR ""_ct, "-", 5, 2, LQT_MARK_NONE,
+      [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).k_mod; }}, false},
+    {{"n" LQT_IC_SUBSCRIPT "yym,d" LQT_IC_REGULAR ""_ct, "kN/m", 7, 4, LQT_MARK_NONE,
+      [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).n_yym_d; }}, false},
+    {{"n" LQT_IC_SUBSCRIPT "xym,d" LQT_IC_REGULAR ""_ct, "kN/m", 7, 4, LQT_MARK_NONE,
+      [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).n_xy_d; }}, false},
+    {{"Z" LQT_IC_SUBSCRIPT "d" LQT_IC_REGULAR ""_ct, "N", 5, 0, LQT_MARK_NONE,
+      [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).Z_d; }}, false},
+    {{"F" LQT_IC_SUBSCRIPT "v,d" LQT_IC_REGULAR ""_ct, "N", 5, 0, LQT_MARK_NONE,
+      [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).F_v_d; }}, false},
+    {{"F" LQT_IC_SUBSCRIPT "vR,d,Holz" LQT_IC_REGULAR ""_ct, "N", 5, 0, LQT_MARK_NONE,
+      [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).F_v_Rd_holz; }}, true},
+    {{"F" LQT_IC_SUBSCRIPT "b,Rd" LQT_IC_REGULAR ""_ct, "N", 5, 0, LQT_MARK_NONE,
+      [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).F_b_Rd; }}, true},
+    {{"F" LQT_IC_SUBSCRIPT "vR,d" LQT_IC_REGULAR ""_ct, "N", 5, 0, LQT_MARK_NONE,
+      [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).F_v_Rd; }}, false},
+    {{"F" LQT_IC_SUBSCRIPT "axR,d" LQT_IC_REGULAR ""_ct, "N", 5, 0, LQT_MARK_NONE,
+      [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).F_ax_Rd; }}, false},
+    {{"U" LQT_IC_SUBSCRIPT "Fv" LQT_IC_REGULAR ""_ct, "-", 5, 2, LQT_MARK_LARGEST,
+      [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).u_Fv; }}, false},
+    {{"U" LQT_IC_SUBSCRIPT "Fax" LQT_IC_REGULAR ""_ct, "-", 5, 2, LQT_MARK_LARGEST,
+      [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).u_Fax; }}, false},
+    {{"U" LQT_IC_SUBSCRIPT "kom" LQT_IC_REGULAR ""_ct, "-", 5, 2, LQT_MARK_LARGEST,
+      [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).u_kom; }}, false},
+    {{"U", "-", 5, 2, LQT_MARK_LARGEST, [](const FRAM52_DATA& d, int g, int s) { return Z<Block>(d, g, s).u; }},
+     false},
+};
+
+// Above the table of a metal plate: F_vR,d is the smaller of the timber's design value
+// and the plate's bearing over γM2 (each row's; an accidental combination may take
+// another γM2).
+template <class Block>
+void Blech_Erklaerung(FILE* f, const FRAM52_DATA& d) {
+    const Block& b = Ergebnis_Block<Block>(d);
+    double gamma_grund = 0.0, gamma_auss = 0.0;
+    for (int g = 0; g < KOMBI_GRUPPEN; ++g) {
+        if (d.kombinationen.gruppe[g].aktiv == 0) continue;
+        for (int s = 0; s < KOMBI_SLOTS; ++s) {
+            const LAST_KOMBI& k = d.kombinationen.gruppe[g].kombi[s];
+            if (k.aktiv == 0) continue;
+            (k.aussergewoehnlich != 0 ? gamma_auss : gamma_grund) = b.zeile[g][s].gamma_M2_b;
+        }
+    }
+    char gammas[96] = "";
+    if (gamma_grund > 0.0 && gamma_auss > 0.0 && gamma_grund != gamma_auss)
+        std::snprintf(gammas, sizeof gammas, "%s, außergewöhnlich %s"_ct, Ergebnis_Zahl(gamma_grund, 2).c_str(),
+                      Ergebnis_Zahl(gamma_auss, 2).c_str());
+    else
+        std::snprintf(gammas, sizeof gammas, "%s", Ergebnis_Zahl(gamma_grund > 0.0 ? gamma_grund : gamma_auss, 2).c_str());
+    Lqt_Paragraph(f,
+                  "F" LQT_IC_SUBSCRIPT "vR,d" LQT_IC_REGULAR " = min(F" LQT_IC_SUBSCRIPT "vR,d,Holz" LQT_IC_REGULAR
+                  "; F" LQT_IC_SUBSCRIPT "b,Rd" LQT_IC_REGULAR ") mit F" LQT_IC_SUBSCRIPT "vR,d,Holz" LQT_IC_REGULAR
+                  " = k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " F" LQT_IC_SUBSCRIPT "vR,k" LQT_IC_REGULAR " / γ"
+                  LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " (Holz) und F" LQT_IC_SUBSCRIPT "b,Rd" LQT_IC_REGULAR " = F"
+                  LQT_IC_SUBSCRIPT "b,Rk" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR
+                  " (Lochleibung im Blech) mit F" LQT_IC_SUBSCRIPT "b,Rk" LQT_IC_REGULAR " = %s N, γ" LQT_IC_SUBSCRIPT
+                  "M2" LQT_IC_REGULAR " = %s"_ct,
+                  Ergebnis_Zahl(b.kennwerte.blech.F_b_Rk, 0).c_str(), gammas);
+}
 
 template <class Block>
 void VM_Tabelle(FILE* f, const FRAM52_DATA& d) {
     const Block& b = Ergebnis_Block<Block>(d);
     const ERGEBNIS_ZEILEN zeilen = Ergebnis_Zeilen(d, b.max_group, b.max_slot);
-    Ergebnis_Tabelle(f, d, zeilen, VM_SPALTEN<Block>, static_cast<int>(std::size(VM_SPALTEN<Block>)), VM_RECORDS);
+    const bool blech = Is_Mat_Metallblech(d.stoss.brett_mat_typ) != 0;
+    if (blech) Blech_Erklaerung<Block>(f, d);
+    ERGEBNIS_SPALTE spalten[std::size(VM_SPALTEN<Block>)];
+    int n = 0;
+    for (const VM_SPALTE& s : VM_SPALTEN<Block>)
+        if (blech || !s.nur_blech) spalten[n++] = s.spalte;
+    Ergebnis_Tabelle(f, d, zeilen, spalten, n, VM_RECORDS);
     Ergebnis_Urteil(f, GEGENSTAND_VERBINDUNGSMITTEL, b.u_max);
 }
 

@@ -88,24 +88,24 @@ TEST(Aufrufformen, GemeinsameFunktionen) {
 
 TEST(Aufrufformen, Mindestabstaende) {
     AnhangZustand anhang(Anhang::Mit);
-    // Bolt (30), d = 12, in a steel sheet (12): d0 = 13; a1 = 2.2·13 = 28.6, a2 = 2.4·13 = 31.2,
-    // the end and edge distances 1.2·13 = 15.6.
-    EXPECT_NEAR(Mindestabstand_a1(12, 0, 10.0, 30, 12.0, 0.0, 0, 0, 0, 0, 0.0), 28.6, 1e-9);
-    EXPECT_NEAR(Mindestabstand_a2(12, 0, 10.0, 30, 12.0, 0.0, 0, 0, 0, 0.0), 31.2, 1e-9);
-    EXPECT_NEAR(Mindestabstand_a3c(12, 0, 10.0, 30, 12.0, 0, 0, 0, 0, 0.0), 15.6, 1e-9);
-    EXPECT_NEAR(Mindestabstand_a3t(12, 0, 10.0, 30, 12.0, 0, 0, 0, 0, 0.0), 15.6, 1e-9);
-    EXPECT_NEAR(Mindestabstand_a4c(12, 0, 10.0, 30, 12.0, 0.0, 0, 0, 0, 0, 0.0), 15.6, 1e-9);
-    EXPECT_NEAR(Mindestabstand_a4t(12, 0, 10.0, 30, 12.0, 0, 0, 0, 0, 0.0), 15.6, 1e-9);
+    // Bolt (30), d = 12, in a steel sheet (12): d0 = 14; a1 = 2.2·14 = 30.8, a2 = 2.4·14 = 33.6,
+    // the end and edge distances 1.2·14 = 16.8.
+    EXPECT_NEAR(Mindestabstand_a1(12, 0, 10.0, 30, 12.0, 0.0, 0, 0, 0, 0, 0.0), 30.8, 1e-9);
+    EXPECT_NEAR(Mindestabstand_a2(12, 0, 10.0, 30, 12.0, 0.0, 0, 0, 0, 0.0), 33.6, 1e-9);
+    EXPECT_NEAR(Mindestabstand_a3c(12, 0, 10.0, 30, 12.0, 0, 0, 0, 0, 0.0), 16.8, 1e-9);
+    EXPECT_NEAR(Mindestabstand_a3t(12, 0, 10.0, 30, 12.0, 0, 0, 0, 0, 0.0), 16.8, 1e-9);
+    EXPECT_NEAR(Mindestabstand_a4c(12, 0, 10.0, 30, 12.0, 0.0, 0, 0, 0, 0, 0.0), 16.8, 1e-9);
+    EXPECT_NEAR(Mindestabstand_a4t(12, 0, 10.0, 30, 12.0, 0, 0, 0, 0, 0.0), 16.8, 1e-9);
     MINDESTABSTAENDE m{};
     Mindestabstaende(12, 0, 10.0, 30, 12.0, 0.0, 0, 0, 0, 0, 0, &m);
-    EXPECT_NEAR(m.a1_0, 28.6, 1e-9);
-    EXPECT_NEAR(m.a4_c_90, 15.6, 1e-9);
+    EXPECT_NEAR(m.a1_0, 30.8, 1e-9);
+    EXPECT_NEAR(m.a4_c_90, 16.8, 1e-9);
 
     double p1 = 0, e1 = 0, e2 = 0, p2 = 0;
-    Stahlblech_Mindestabstaende(12, 0, &p1, &e1, &e2, &p2);
-    EXPECT_NEAR(p1, 28.6, 1e-9);
-    EXPECT_NEAR(p2, 31.2, 1e-9);
-    Stahlblech_Mindestabstaende(12, 0, nullptr, nullptr, nullptr, nullptr);
+    Stahlblech_Mindestabstaende(30, 12, 0, &p1, &e1, &e2, &p2);
+    EXPECT_NEAR(p1, 30.8, 1e-9);
+    EXPECT_NEAR(p2, 33.6, 1e-9);
+    Stahlblech_Mindestabstaende(30, 12, 0, nullptr, nullptr, nullptr, nullptr);
 
     // The side face of cross-laminated timber: the record holds what the single rules give.
     const CLT_LAYUP lay = Drei_Lagen();
@@ -324,8 +324,9 @@ TEST(Aufrufformen, HolzFormelnUndFaktoren) {
     (void)Ftd_Anschluss(0, 0, 0, 5, 6, 100, 100, 0.8, 1.3, nullptr);
     (void)Brand_Restquerschnitt_Faktor(0, 30, 50, 200);
     (void)Brand_Abbrandtiefe(0.65, 30, 60, 0, 1, 1);
-    (void)Stahlblech_Alpha_b(12, 0);
-    (void)Stahlblech_K1(12, 0);
-    (void)Stahlblech_Lochleibung_Kraft(12, 0, 1000, nullptr, nullptr);
-    EXPECT_NEAR(Stahlblech_Lochleibung(12, 360, 0, 10, 1.0, nullptr, nullptr), 28684.8, 1e-6);
+    (void)Stahlblech_Alpha_b(30, 12, 0);
+    (void)Stahlblech_K1(30, 12, 0);
+    (void)Stahlblech_Lochleibung_Kraft(30, 12, 0, 1000, nullptr, nullptr);
+    EXPECT_NEAR(Stahlblech_Lochleibung(30, 12, 360, 0, 10, 1.0, nullptr, nullptr), 28684.8, 1e-6);
+    EXPECT_NEAR(Blech_Lochdurchmesser(30, 0, 12), 14.0, 1e-12);
 }

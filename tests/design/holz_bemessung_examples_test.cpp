@@ -45,13 +45,13 @@ TEST(HolzBemessungBeispiele, BrandRestquerschnittDurchgebrannt) {
 }
 
 TEST(HolzBemessungBeispiele, StahlblechMindestabstaende) {
-    // d0 = 13: 2.2 · 13, 1.2 · 13, 1.2 · 13, 2.4 · 13.
+    // Bolt M12, d0 = 12 + max(2, 1.2) = 14: 2.2 · 14, 1.2 · 14, 1.2 · 14, 2.4 · 14.
     double p1 = 0, e1 = 0, e2 = 0, p2 = 0;
-    Stahlblech_Mindestabstaende(12.0, 0, &p1, &e1, &e2, &p2);
-    EXPECT_NEAR(p1, 28.6, 1e-12);
-    EXPECT_NEAR(e1, 15.6, 1e-12);
-    EXPECT_NEAR(e2, 15.6, 1e-12);
-    EXPECT_NEAR(p2, 31.2, 1e-12);
+    Stahlblech_Mindestabstaende(VM_BOLZEN, 12.0, 0, &p1, &e1, &e2, &p2);
+    EXPECT_NEAR(p1, 30.8, 1e-12);
+    EXPECT_NEAR(e1, 16.8, 1e-12);
+    EXPECT_NEAR(e2, 16.8, 1e-12);
+    EXPECT_NEAR(p2, 33.6, 1e-12);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "holz_gueten.h"
 #include "mat_typ.h"
+#include "vm_typ.h"
 #include "ec5_zustand.h"
 
 namespace {
@@ -260,31 +261,51 @@ TEST(HolzBemessung, Abbrandtiefe) {
     EXPECT_NEAR(Brand_Abbrandtiefe(0.65, 30.0, 50.0, 40.0, 1.0, 2.0), 21.0, 1e-12);
 }
 
-// EN 1993-1-8 Table 3.3 minima with d0 = d + 1 (d for a fitted bolt).
-TEST(HolzBemessung, StahlblechLochleibung) {
-    double p1 = 0, e1 = 0, e2 = 0, p2 = 0;
-    Stahlblech_Mindestabstaende(12.0, 0, &p1, &e1, &e2, &p2);   // d0 = 13
-    EXPECT_NEAR(p1, 28.6, 1e-12);
-    EXPECT_NEAR(e1, 15.6, 1e-12);
-    EXPECT_NEAR(e2, 15.6, 1e-12);
-    EXPECT_NEAR(p2, 31.2, 1e-12);
-    Stahlblech_Mindestabstaende(12.0, 1, &p1, nullptr, nullptr, &p2);   // d0 = 12
-    EXPECT_NEAR(p1, 26.4, 1e-12);
-    EXPECT_NEAR(p2, 28.8, 1e-12);
-    Stahlblech_Mindestabstaende(12.0, 1, nullptr, nullptr, nullptr, nullptr);
-
-    // α = min(2.2/3 − 0.25, 1.2/3) = 0.4; k1 = min(2.4·1.4 − 1.7, 1.2·2.8 − 1.7, 2.5) = 1.66
-    for (double d : {8.0, 12.0, 30.0}) {
-        EXPECT_NEAR(Stahlblech_Alpha_b(d, 0), 0.4, 1e-12) << d;
-        EXPECT_NEAR(Stahlblech_K1(d, 1), 1.66, 1e-12) << d;
+// One hole in a metal plate for its spacings, its bearing and its net section, the
+// largest it may get: a bolt that is not a fitted bolt d0 = d + max(2 mm, 0.1 d) (EN
+// 1995-1-1 10.4.3(2)); fitted bolts and dowels tight in d; nails and screws d + 1. EN
+// 1993-1-8 Table 3.3 minima p1 = 2.2 d0, e1 = e2 = 1.2 d0, p2 = 2.4 d0.
+TEST(HolzBemessung, StahlblechLochUndMindestabstaende) {
+    struct Fall {
+        const char* was;
+        int vm;
+        double d;
+        int passbolzen;
+        double d0;
+    } const faelle[] = {
+        {"M12", VM_BOLZEN, 12.0, 0, 14.0},       // 12 + max(2, 1.2); was 13
+        {"M16", VM_BOLZEN, 16.0, 0, 18.0},       // 16 + max(2, 1.6); was 17
+        {"M20", VM_BOLZEN, 20.0, 0, 22.0},       // 20 + max(2, 2.0); was 21
+        {"M30", VM_BOLZEN, 30.0, 0, 33.0},       // 30 + max(2, 3.0); was 31
+        {"fitted M20", VM_BOLZEN, 20.0, 1, 20.0},
+        {"dowel 20", VM_STABDUEBEL, 20.0, 0, 20.0},  // was 21
+        {"nail 4", VM_NAGEL, 4.0, 0, 5.0},           // the net section took 4
+        {"screw 6", VM_SCHRAUBE_1A, 6.0, 0, 7.0},    // the net section took 6
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_NEAR(Blech_Lochdurchmesser(f.vm, f.passbolzen, f.d), f.d0, 1e-12) << f.was;
+        double p1 = 0, e1 = 0, e2 = 0, p2 = 0;
+        Stahlblech_Mindestabstaende(f.vm, f.d, f.passbolzen, &p1, &e1, &e2, &p2);
+        EXPECT_NEAR(p1, 2.2 * f.d0, 1e-12) << f.was;
+        EXPECT_NEAR(e1, 1.2 * f.d0, 1e-12) << f.was;
+        EXPECT_NEAR(e2, 1.2 * f.d0, 1e-12) << f.was;
+        EXPECT_NEAR(p2, 2.4 * f.d0, 1e-12) << f.was;
+        // At these minima d0 cancels (Table 3.4): α_b = min(2.2/3 − 0.25, 1.2/3) = 0.4;
+        // k1 = min(2.4·1.4 − 1.7, 1.2·2.8 − 1.7, 2.5) = 1.66, whatever the hole.
+        EXPECT_NEAR(Stahlblech_Alpha_b(f.vm, f.d, f.passbolzen), 0.4, 1e-12) << f.was;
+        EXPECT_NEAR(Stahlblech_K1(f.vm, f.d, f.passbolzen), 1.66, 1e-12) << f.was;
     }
+    Stahlblech_Mindestabstaende(VM_BOLZEN, 12.0, 1, nullptr, nullptr, nullptr, nullptr);
+
     double k1 = 0, alpha = 0;
-    EXPECT_NEAR(Stahlblech_Lochleibung_Kraft(12.0, 0, 1000.0, &k1, &alpha), 664.0, 1e-9);
+    EXPECT_NEAR(Stahlblech_Lochleibung_Kraft(VM_BOLZEN, 12.0, 0, 1000.0, &k1, &alpha), 664.0, 1e-9);
     EXPECT_NEAR(k1, 1.66, 1e-12);
     EXPECT_NEAR(alpha, 0.4, 1e-12);
     // F_b,Rk = 1.66 · 0.4 · 360 · 12 · 10 = 28684.8 N
     k1 = alpha = 0;
-    EXPECT_NEAR(Stahlblech_Lochleibung(12.0, 360.0, 0, 10.0, 1.0, &k1, &alpha), 28684.8, 1e-6);
+    EXPECT_NEAR(Stahlblech_Lochleibung(VM_BOLZEN, 12.0, 360.0, 0, 10.0, 1.0, &k1, &alpha), 28684.8, 1e-6);
     EXPECT_NEAR(k1, 1.66, 1e-12);
-    EXPECT_NEAR(Stahlblech_Lochleibung(12.0, 360.0, 1, 10.0, 1.0, nullptr, nullptr), 28684.8, 1e-6);
+    EXPECT_NEAR(Stahlblech_Lochleibung(VM_BOLZEN, 12.0, 360.0, 1, 10.0, 1.0, nullptr, nullptr), 28684.8, 1e-6);
+    // S235 plate of 1 mm, M20: 1.66 · 0.4 · 360 · 20 · 1 = 4780.8 N.
+    EXPECT_NEAR(Stahlblech_Lochleibung(VM_BOLZEN, 20.0, 360.0, 0, 1.0, 1.0, nullptr, nullptr), 4780.8, 1e-6);
 }

@@ -62,10 +62,10 @@ TEST(MindestabstaendeBeispiele, NagelInOsb) {
 
 TEST(MindestabstaendeBeispiele, BolzenImStahlblech) {
     AnhangZustand anhang(Anhang::Mit);
-    // d0 = 13 (not fitted): a1 2.2·d0 = 28.6, a2 2.4·d0 = 31.2, ends and edges 1.2·d0 = 15.6;
-    // fitted d0 = 12: 26.4, 28.8, 14.4. The same at both angles.
+    // d0 = 12 + max(2, 1.2) = 14 (not fitted): a1 2.2·d0 = 30.8, a2 2.4·d0 = 33.6, ends
+    // and edges 1.2·d0 = 16.8; fitted d0 = 12: 26.4, 28.8, 14.4. The same at both angles.
     Erwarte(Satz(MAT_STAHLBLECH, 0, 8, VM_BOLZEN, 12),
-            {28.6, 31.2, 15.6, 15.6, 15.6, 15.6, 28.6, 31.2, 15.6, 15.6, 15.6, 15.6}, "bolt");
+            {30.8, 33.6, 16.8, 16.8, 16.8, 16.8, 30.8, 33.6, 16.8, 16.8, 16.8, 16.8}, "bolt");
     Optionen_MindestabstaendeExamples pass;
     pass.fitted = 1;
     Erwarte(Satz(MAT_STAHLBLECH, 0, 8, VM_BOLZEN, 12, pass),

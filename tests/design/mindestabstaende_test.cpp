@@ -248,16 +248,22 @@ const Fall_Mindestabstaende kFaelle_Mindestabstaende[] = {
      {41, 20.5, 41, 61.5, 20.5, 20.5}, {20.5, 20.5, 41, 41, 28.7, 20.5}},
 
     // ---------------------------------------------------------------- metal sheets
-    // Steel, bolt d = 12, hole d0 = 13: a1 2.2·d0 28.6; a2 2.4·d0 31.2; ends and edges
-    // 1.2·d0 15.6; the same at both angles and for any fastener kind or option.
+    // Steel, bolt d = 12 that is not a fitted bolt: its hole d0 = 12 + max(2, 1.2) = 14,
+    // the one the plate's net section loses too (the spacings had 13): a1 2.2·d0 30.8; a2 2.4·d0
+    // 33.6; ends and edges 1.2·d0 16.8; the same at both angles and with every option.
     {"BolzenStahlblech", Anhang::Mit, MAT_STAHLBLECH, 0, 10, BOLZEN, 12, 0, 0, 0, 0, 0, 0,
-     {28.6, 31.2, 15.6, 15.6, 15.6, 15.6}, {28.6, 31.2, 15.6, 15.6, 15.6, 15.6}},
+     {30.8, 33.6, 16.8, 16.8, 16.8, 16.8}, {30.8, 33.6, 16.8, 16.8, 16.8, 16.8}},
     {"BolzenStahlblechOhneAnhang", Anhang::Ohne, MAT_STAHLBLECH, 0, 10, BOLZEN, 12, 0, 1, 0, 1, 1, 1,
-     {28.6, 31.2, 15.6, 15.6, 15.6, 15.6}, {28.6, 31.2, 15.6, 15.6, 15.6, 15.6}},
-    // Fitted bolt, d0 = d = 12: 26.4, 28.8, 14.4.
+     {30.8, 33.6, 16.8, 16.8, 16.8, 16.8}, {30.8, 33.6, 16.8, 16.8, 16.8, 16.8}},
+    // M30: d0 = 30 + 3 = 33: 72.6, 79.2, 39.6.
+    {"M30Stahlblech", Anhang::Mit, MAT_STAHLBLECH, 0, 15, BOLZEN, 30, 0, 0, 0, 0, 0, 0,
+     {72.6, 79.2, 39.6, 39.6, 39.6, 39.6}, {72.6, 79.2, 39.6, 39.6, 39.6, 39.6}},
+    // Fitted bolt and dowel sit tight, d0 = d = 12: 26.4, 28.8, 14.4 (the dowel had 13).
     {"PassbolzenStahlblech", Anhang::Mit, MAT_STAHLBLECH, 0, 10, BOLZEN, 12, 0, 0, 1, 0, 0, 0,
      {26.4, 28.8, 14.4, 14.4, 14.4, 14.4}, {26.4, 28.8, 14.4, 14.4, 14.4, 14.4}},
-    // Aluminium, nail d = 4, d0 = 5: 11, 12, 6.
+    {"StabduebelAluminiumblech", Anhang::Mit, MAT_ALUMINIUMBLECH, 0, 10, STABDUEBEL, 12, 0, 0, 0, 0, 0, 0,
+     {26.4, 28.8, 14.4, 14.4, 14.4, 14.4}, {26.4, 28.8, 14.4, 14.4, 14.4, 14.4}},
+    // Aluminium, nail d = 4 in its hole of d + 1 = 5: 11, 12, 6.
     {"NagelAluminiumblech", Anhang::Mit, MAT_ALUMINIUMBLECH, 0, 5, NAGEL, 4, 0, 0, 0, 0, 0, 0,
      {11, 12, 6, 6, 6, 6}, {11, 12, 6, 6, 6, 6}},
     // Simpson CSA 4.5 in steel is a 4 mm nail too: d0 = 5.

@@ -330,29 +330,64 @@ TEST(TragfaehigkeitAbscheren, BlecheAlsSeitenholzZweischnittig) {
     EXPECT_NEAR(kw.M_y_Rk, 18987.411214261, 1e-6);
 }
 
-TEST(TragfaehigkeitAbscheren, AluminiumblechBegrenztDurchLochleibung) {
+// The bearing of a fastener in a steel or aluminium plate is the plate's resistance, with
+// its own γM2 and no k_mod: the rule writes it beside the timber's F_v,Rk and does not
+// cut F_v,Rk with it (the verification compares the design values).
+TEST(TragfaehigkeitAbscheren, BlechLochleibungNebenDemHolzwert) {
     AnhangZustand anhang(Anhang::Mit);
-    // Aluminium 3004 H14 (grade 0, f_u,k 220), dowel d = 12, t = 3: thin (3 < 0.5·12·∛3).
-    // Timber value min(0.4·25.256·80·12 = 9698.30, 1.15·√(2·M·25.256·12) = 7843.54)
-    // = 7843.54; bearing in the plate k1·α_b·f_u·d·t = 1.66·0.4·220·12·3 = 5258.88.
-    VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, MAT_ALUMINIUMBLECH, 0, 3.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 80.0);
+    struct Fall {
+        const char* was;
+        int mat_1;
+        double t_1;
+        int mat_2;
+        double t_2;
+        bool zweischnittig;
+        double F_v_Rk, f_u, t_b, F_b_Rk;
+    } const faelle[] = {
+        // Dowel d = 12 through a 3 mm plate into C24 of 80 mm, thin in both metals
+        // (3 ≤ 0.5·12): timber min(0.4·25.256·80·12 = 9698.30, 1.15·√(2·M·25.256·12)) =
+        // 7843.54 (was cut to the aluminium's bearing, 5258.88).
+        // Aluminium 3004 H14 (grade 0, f_u,k 220): 1.66·0.4·220·12·3 = 5258.88.
+        {"aluminium", MAT_ALUMINIUMBLECH, 3.0, MAT_NADELHOLZ, 80.0, false, 7843.5377037645731, 220.0, 3.0, 5258.88},
+        // S235 (grade 0 of the Eurocode set, f_u 360): 1.66·0.4·360·12·3 = 8605.44 (had none).
+        {"steel", MAT_STAHLBLECH, 3.0, MAT_NADELHOLZ, 80.0, false, 7843.5377037645731, 360.0, 3.0, 8605.44},
+        // A middle plate of 4 mm, C24 outer members of 40 mm: timber 7548.57 (one hinge);
+        // the hole bears 1.66·0.4·220·12·4 = 7011.84 in aluminium (was the capacity),
+        // 1.66·0.4·360·12·4 = 11473.92 in steel.
+        {"aluminium middle", MAT_NADELHOLZ, 40.0, MAT_ALUMINIUMBLECH, 4.0, true, 7548.571261, 220.0, 4.0, 7011.84},
+        {"steel middle", MAT_NADELHOLZ, 40.0, MAT_STAHLBLECH, 4.0, true, 7548.571261, 360.0, 4.0, 11473.92},
+    };
+    for (const Fall& f : faelle) {
+        const int g1 = f.mat_1 == MAT_NADELHOLZ ? C24_TragfaehigkeitAbscheren : 0;
+        const int g2 = f.mat_2 == MAT_NADELHOLZ ? C24_TragfaehigkeitAbscheren : 0;
+        const VM_VERBINDUNG v = Verbindung(VM_STABDUEBEL, 12.0, f.mat_1, g1, f.t_1, f.mat_2, g2, f.t_2);
+        VM_KENNWERTE kw;
+        const double R = f.zweischnittig ? Tragfaehigkeit_VM_zweischnittig(&v, &kw) : Tragfaehigkeit_VM_einschnittig(&v, &kw);
+        EXPECT_NEAR(R, f.F_v_Rk, 1e-5) << f.was;
+        EXPECT_NEAR(f.zweischnittig ? Zweischnittig(v) : Einschnittig(v), f.F_v_Rk, 1e-5) << f.was;
+        const int blech = f.zweischnittig ? f.mat_2 : f.mat_1;
+        EXPECT_EQ(kw.blech.mat, blech) << f.was;
+        EXPECT_EQ(kw.blech.f_u_k, f.f_u) << f.was;
+        EXPECT_EQ(kw.blech.d, 12.0) << f.was;
+        EXPECT_EQ(kw.blech.d_0, 12.0) << f.was;  // a dowel sits tight
+        EXPECT_EQ(kw.blech.t, f.t_b) << f.was;
+        EXPECT_NEAR(kw.blech.k_1, 1.66, 1e-12) << f.was;
+        EXPECT_NEAR(kw.blech.alpha_b, 0.4, 1e-12) << f.was;
+        EXPECT_NEAR(kw.blech.F_b_Rk, f.F_b_Rk, 1e-6) << f.was;
+        // The aluminium fields repeat an aluminium plate's bearing and stay 0 for steel.
+        const bool alu = blech == MAT_ALUMINIUMBLECH;
+        EXPECT_EQ(kw.f_u_k_alu, alu ? f.f_u : 0.0) << f.was;
+        EXPECT_NEAR(kw.F_b_Rk_alu, alu ? f.F_b_Rk : 0.0, 1e-6) << f.was;
+        EXPECT_NEAR(kw.k_1_alu, alu ? 1.66 : 0.0, 1e-12) << f.was;
+        EXPECT_NEAR(kw.alpha_b_alu, alu ? 0.4 : 0.0, 1e-12) << f.was;
+    }
+    // Timber on both sides: no plate bears.
+    const VM_VERBINDUNG h = Verbindung(VM_STABDUEBEL, 12.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 40.0,
+                                       MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 80.0);
     VM_KENNWERTE kw;
-    EXPECT_NEAR(Tragfaehigkeit_VM_einschnittig(&v, &kw), 5258.88, 1e-6);
-    EXPECT_EQ(kw.f_u_k_alu, 220.0);
-    EXPECT_NEAR(kw.F_b_Rk_alu, 5258.88, 1e-6);
-    EXPECT_NEAR(kw.k_1_alu, 1.66, 1e-12);
-    EXPECT_NEAR(kw.alpha_b_alu, 0.4, 1e-12);
-    // The limit holds without an output record too.
-    EXPECT_NEAR(Einschnittig(v), 5258.88, 1e-6);
-    // Double shear with an aluminium middle plate of 4 mm: timber 7548.57 (one hinge,
-    // t1 = 40), plate 1.66·0.4·220·12·4 = 7011.84.
-    v = Verbindung(VM_STABDUEBEL, 12.0, MAT_NADELHOLZ, C24_TragfaehigkeitAbscheren, 40.0, MAT_ALUMINIUMBLECH, 0, 4.0);
-    VM_KENNWERTE kw2;
-    EXPECT_NEAR(Tragfaehigkeit_VM_zweischnittig(&v, &kw2), 7011.84, 1e-6);
-    EXPECT_NEAR(kw2.F_b_Rk_alu, 7011.84, 1e-6);
-    // A steel plate has no such limit.
-    v.mat_2 = MAT_STAHLBLECH;
-    EXPECT_NEAR(Zweischnittig(v), 7548.571261, 1e-5);
+    Tragfaehigkeit_VM_einschnittig(&h, &kw);
+    EXPECT_EQ(kw.blech.mat, 0);
+    EXPECT_EQ(kw.blech.F_b_Rk, 0.0);
 }
 
 TEST(TragfaehigkeitAbscheren, KlammerZweiSchenkelWinkelUndGipsfaserplatte) {

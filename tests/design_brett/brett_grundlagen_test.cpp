@@ -245,13 +245,14 @@ TEST(BrettTragfaehigkeit, EinBrettFuelltDenKopf) {
     EXPECT_EQ(e.u_max, 0.7);
     EXPECT_EQ(e.max_group, 2);
 
-    // A steel plate clears the timber strengths of the earlier board.
+    // A steel plate clears the timber strengths of the earlier board; the screws' holes
+    // in it are d + 1 = 7 mm: A = 10 · (1000 − 7 · 1000 / 100) = 9300 mm².
     Metallblech(*d, MAT_STAHLBLECH, S235, 10.0);
     d->Tragfaehigkeit_DecklageEinseitig();
     EXPECT_EQ(e.f_m_k, 0.0);
     EXPECT_EQ(e.f_v_xy_k, 0.0);
     EXPECT_NEAR(e.e_M, 2.0 / 3.0 * 110.0, TOL);
-    EXPECT_EQ(e.A_x, 9400.0);
+    EXPECT_EQ(e.A_x, 9300.0);
 }
 
 TEST(BrettTragfaehigkeit, BeideSeitenFuelltDenKopf) {

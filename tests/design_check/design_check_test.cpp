@@ -20,6 +20,7 @@
 #include <string>
 
 #include "app/fram52_data.h"
+#include "catalogues/mat_typ.h"
 #include "catalogues/vm_typ.h"
 #include "johansen.h"
 #include "nachrechnung.h"
@@ -101,6 +102,22 @@ void Zeige_Zeilen(const FRAM52_DATA& d, const VERGLEICH& v) {
     }
 }
 
+// Whether a metal plate's bearing is the smaller design value of some combination of
+// the joint's fasteners (the check re-computes that bearing; this counts that it did).
+bool Lochleibung_Massgebend(const FRAM52_DATA& d) {
+    if (d.stoss.brett_mat_typ != MAT_STAHLBLECH && d.stoss.brett_mat_typ != MAT_ALUMINIUMBLECH) return false;
+    const bool beidseitig = d.stoss.stosstyp == 2;
+    for (int g = 0; g < KOMBI_GRUPPEN; ++g) {
+        if (d.kombinationen.gruppe[g].aktiv == 0) continue;
+        for (int s = 0; s < KOMBI_SLOTS; ++s) {
+            if (d.kombinationen.gruppe[g].kombi[s].aktiv == 0) continue;
+            const ERGEBNIS_VM_ZEILE& z = beidseitig ? d.erg_vm_beidseitig.zeile[g][s] : d.erg_vm_einseitig.zeile[g][s];
+            if (z.F_b_Rd < z.F_v_Rd_holz) return true;
+        }
+    }
+    return false;
+}
+
 TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
     const auto start = std::chrono::steady_clock::now();
     Anhang anhang;
@@ -111,6 +128,7 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
     std::map<unsigned, int> offen_alt;  // pending mends whose older form the program still shows
     int sicher_wirksam = 0;
     int johansen_gerechnet = 0;
+    int blech_lochleibung = 0;  // joints whose fasteners' capacity is the plate's bearing in some combination
     std::map<std::string, int> johansen_regeln;  // by equation family
     std::vector<std::string> fehler;
     for (int i = 0; i < kVersuche; ++i) {
@@ -131,6 +149,7 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
             bretter.insert(d->stoss.brett_mat_typ);
         }
         nkl.insert(d->platte1.nkl);
+        if (typ <= 2 && d->code_verbindung == 0 && Lochleibung_Massgebend(*d)) ++blech_lochleibung;
         // The lateral capacity by EN 1995-1-1 8.2 where the check covers the fastener.
         const JOHANSEN j = EN_Johansen(*d);
         if (std::isfinite(j.F_v_Rk) && d->code_verbindung == 0) {
@@ -180,8 +199,9 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
         }
     }
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("independent check: %d of %d joints accepted, %.2f s; F_v,Rk re-computed for %d\n", angenommen,
-                kVersuche, sekunden, johansen_gerechnet);
+    std::printf("independent check: %d of %d joints accepted, %.2f s; F_v,Rk re-computed for %d; the plate's bearing "
+                "governs the fasteners of %d\n",
+                angenommen, kVersuche, sekunden, johansen_gerechnet, blech_lochleibung);
     for (const auto& [regel, n] : johansen_regeln) std::printf("  F_v,Rk by EN 1995-1-1 %s: %d\n", regel.c_str(), n);
     for (const auto& [mask, n] : offen_alt) {
         std::printf("  %d verifications in the older form of:", n);
@@ -201,6 +221,8 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
     EXPECT_EQ(bretter.size(), 5u);
     EXPECT_GE(arten.size(), 18u);  // nails, staples, screws, special nails, dowels, bolts, Simpson
     EXPECT_GT(johansen_gerechnet, 20);
+    // The check re-computes the bearing in steel and aluminium plates where it governs.
+    EXPECT_GT(blech_lochleibung, 5);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "en1995.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,6 +33,13 @@ double EN_Kmod(KMOD_ZEILE zeile, int nkl, int kled) {
 }
 
 double EN_Verbindung_Rd(double R_k, double k1, double k2, double gamma_M) { return R_k * std::sqrt(k1 * k2) / gamma_M; }
+
+double EN_Lochleibung(double d, double d0, double t, double f_u, double f_ub, double e1, double p1, double e2,
+                      double p2) {
+    const double alpha_b = std::min({e1 / (3.0 * d0), p1 / (3.0 * d0) - 0.25, f_ub / f_u, 1.0});
+    const double k1 = std::min({2.8 * e2 / d0 - 1.7, 1.4 * p2 / d0 - 1.7, 2.5});
+    return k1 * alpha_b * f_u * d * t;
+}
 
 double EN_Bolzen_Zug(double d, double f_ub) {
     for (const SPANNUNGSQUERSCHNITT& s : kAs)

@@ -29,6 +29,14 @@ inline constexpr double kGammaM2Alu = 1.25;
 // R_k · √(k1 · k2) / γM (EN 1995-1-1 2.4.1, equation 2.6 for k_mod).
 double EN_Verbindung_Rd(double R_k, double k1, double k2, double gamma_M);
 
+// Bearing resistance of one fastener of diameter d in the hole d0 of a plate of thickness
+// t and ultimate strength f_u, EN 1993-1-8 Table 3.4 (EN 1999-1-1 Table 8.5 alike):
+// k1 · α_b · f_u · d · t with α_b = min(e1/(3 d0), p1/(3 d0) − 1/4, f_ub/f_u, 1) and
+// k1 = min(2.8 e2/d0 − 1.7, 1.4 p2/d0 − 1.7, 2.5), for the end and edge distances e1, e2
+// and the spacings p1, p2 (characteristic, before γM2).
+double EN_Lochleibung(double d, double d0, double t, double f_u, double f_ub, double e1, double p1, double e2,
+                      double p2);
+
 // Tensile resistance of a bolt, EN 1993-1-8 Table 3.4: k2 · f_ub · A_s with k2 = 0.9 and
 // the stress area A_s of ISO 898-1 (characteristic, before γM2). 0 for a size the table
 // does not hold.

@@ -89,18 +89,23 @@ double Gamma_Brett(const FRAM52_DATA& d, const EN_KOMBI& k) {
     return d.stoss.brett_mat_typ == MAT_NADELHOLZ ? kGammaMVollholz : kGammaMPlatten;
 }
 
-// Net section of the board per metre of joint: holes of d at the spacing e_x; a bolt
-// that is not a fitted bolt d + 1 in timber, d + max(2, 0.1 d) in a metal plate, the
-// largest holes EN 1995-1-1 10.4.3 allows.
+// The fastener's hole, the largest it may get: a bolt that is not a fitted bolt d + 1 in
+// timber, d + max(2, 0.1 d) in a metal plate (EN 1995-1-1 10.4.3); a fitted bolt or a
+// dowel d; in a metal plate a nail, screw or staple d + 1 (plates punched for nails),
+// in timber d.
+double Loch(const FRAM52_DATA& d) {
+    const bool metall = Ist_Metall(d.stoss.brett_mat_typ);
+    if (d.vm.typ == VM_BOLZEN) return d.vm.passbolzen != 0 ? d.vm.d : d.vm.d + (metall ? std::max(2.0, 0.1 * d.vm.d) : 1.0);
+    if (d.vm.typ == VM_STABDUEBEL || !metall) return d.vm.d;
+    return d.vm.d + 1.0;
+}
+
+// Net section of the board per metre of joint: holes at the spacing e_x.
 struct NETTO {
     double A, W;
 };
 NETTO Netto(const FRAM52_DATA& d) {
-    double loch = d.vm.d;
-    if (d.vm.typ == VM_BOLZEN && d.vm.passbolzen == 0) {
-        loch += Ist_Metall(d.stoss.brett_mat_typ) ? std::max(2.0, 0.1 * d.vm.d) : 1.0;
-    }
-    const double b = 1000.0 - loch * 1000.0 / d.stoss.a1;
+    const double b = 1000.0 - Loch(d) * 1000.0 / d.stoss.a1;
     const double t = d.stoss.brett_dicke;
     return NETTO{t * b, t * t * b / 6.0};
 }
@@ -160,6 +165,27 @@ struct REGELN {
     unsigned offen = 0;      // pending mends in their older form
     bool ohne_sicher = false;  // plain clauses instead of the safe-side rules
 };
+
+// Design bearing of one fastener in the hole of a metal plate, per shear plane (each
+// plate takes one): EN 1993-1-8 Table 3.4 (steel) or EN 1999-1-1 Table 8.5 (aluminium)
+// over γM2, which neither part changes for accidental combinations. The plate's grade
+// gives f_u (the catalogues' values, as the plate's f_o); the fastener's steel f_ub. The
+// program takes k1 and α_b at the minimum spacings of Table 3.3 / 8.2 in the hole d0
+// (e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2 = 2.4 d0): the least Table 3.4 gives for spacings
+// that keep them, a named safe-side rule; by the plain clause the joint's own spacings
+// give at most k1 = 2.5, α_b = 1. A staple bears with both legs.
+double Blech_Lochleibung_Rd(const FRAM52_DATA& d, const REGELN& r) {
+    const int mat = d.stoss.brett_mat_typ;
+    const int g = d.stoss.brett_mat_guete;
+    const double f_u = mat == MAT_STAHLBLECH ? StGuete_Record(g | ST_GUETE_SATZ_EC)->f_u : AlGuete_Fu(g);
+    const bool stahlguete = d.vm.typ == VM_BOLZEN || d.vm.typ == VM_STABDUEBEL;
+    const double f_ub = stahlguete ? StGuete_Record(d.vm.guete)->f_u : d.vm.f_uk;
+    const double dm = d.vm.d, t = d.stoss.brett_dicke, d0 = Loch(d);
+    const double F_b = r.ohne_sicher ? EN_Lochleibung(dm, d0, t, f_u, f_ub, INFINITY, INFINITY, INFINITY, INFINITY)
+                                     : EN_Lochleibung(dm, d0, t, f_u, f_ub, 1.2 * d0, 2.2 * d0, 1.2 * d0, 2.4 * d0);
+    const double schenkel = d.vm.typ == VM_KLAMMER ? 2.0 : 1.0;
+    return schenkel * F_b / (mat == MAT_STAHLBLECH ? kGammaM2 : kGammaM2Alu);
+}
 
 double U_Slot(const FRAM52_DATA& d, const EN_KOMBI& k, const REGELN&) {
     const double k1 = Kmod_Holz(d.platte1.nkl, k.kled), k2 = Kmod_Holz(d.platte2.nkl, k.kled);
@@ -232,7 +258,9 @@ double U_Brett_VM(const FRAM52_DATA& d, const EN_KOMBI& k, const REGELN& r) {
     const double ax_b = EN_Verbindung_Rd(e.F_ax_Rk_b, kA, kA, g);
     const double ax1 = EN_Verbindung_Rd(kw.F_ax_Rk_1, kA, kB, g);
     const double ax2 = EN_Verbindung_Rd(kw.F_ax_Rk_2, kA, kB, g);
-    const double F_v_Rd = EN_Verbindung_Rd(kw.F_v_Rk, kA, kB, g);
+    // Through a metal plate the fastener carries no more than the plate's hole bears.
+    double F_v_Rd = EN_Verbindung_Rd(kw.F_v_Rk, kA, kB, g);
+    if (Ist_Metall(d.stoss.brett_mat_typ)) F_v_Rd = std::min(F_v_Rd, Blech_Lochleibung_Rd(d, r));
     const double F_ax_Rd =
         d.vm.typ == VM_BOLZEN ? std::min(R_tu, head) : std::min({R_tu, std::max(ax_b, head), ax1, ax2});
 
@@ -350,6 +378,8 @@ const char* Sicher_Name(unsigned regel) {
         "bolts: embedment strength at d + 1 mm (the hole, EN 1995-1-1 10.4.3), lower than at d",
         "screw cross: one axial capacity, the least of withdrawal, buckling and tension, for both screws",
         "aluminium plate: fracture of the net section with 0.9 f_u for the bending share too (EN 1999-1-1 6.2.5: f_u)",
+        "metal plate: bearing with k1 and alpha_b at the minimum spacings in d0 (EN 1993-1-8 Table 3.4 with Table 3.3; "
+        "the joint's own spacings give at most k1 2.5, alpha_b 1)",
     };
     return regel < SICHER_ANZAHL ? namen[regel] : "?";
 }

@@ -36,7 +36,7 @@ struct Rechenbild {
 
 void Kennwerte(const VM_KENNWERTE& k, double F_head_Rk, std::vector<double>& out) {
     out = {k.f_h_1_k, k.f_h_2_k, k.M_y_Rk,    k.f_ax_k_1, k.f_ax_k_2, k.f_ax_k_b, k.F_v_Rk,
-           k.F_ax_Rk_1, k.F_ax_Rk_2, k.F_ki_Rk, k.R_tu_k,  k.f_head_k, F_head_Rk};
+           k.F_ax_Rk_1, k.F_ax_Rk_2, k.F_ki_Rk, k.R_tu_k,  k.f_head_k, F_head_Rk, k.blech.F_b_Rk};
 }
 
 Rechenbild Bild(const FRAM52_DATA& d) {

@@ -340,26 +340,29 @@ TEST(NachweisVmBrett, BolzenscheibeAufBrettUndPlatten) {
 
 // Type 0, aluminium plate 5 mm (grade 5005 O/H111: f_u 100) on top, dowels 8 × 120 mm
 // (steel FK 4.6 for the yield moment, f_u,k 600 for the tension); EC9 part with γM1
-// 1.2. Self weight n_yy 3, n_xy 4, m_yy −1; wind n_xy 6 (short-term).
+// 1.2 and γM2 1.25. Self weight n_yy 3, n_xy 4, m_yy −1; wind n_xy 6 (short-term).
 //
 // Geometry: t_rest = 145 = t2 (a dowel is no pin); e_M = 2/3 · 145 = 96.667 mm.
 // Characteristic values: dowels have no withdrawal, so F_ax = 0 and no rope effect;
 // R_tu = 0.9 · 600 · π · 8²/4 = 27143.36 N.
 //   Embedment in the panel: 0.082 · 0.92 · 350 / (1.35 + 0.12) = 17.9619 N/mm²;
 //   M_y = 0.3 · 400 · 8^2.6 = 26743.31 Nmm; the plate is thin (5 ≤ ½ · 8 · ∛3):
-//   min(0.4 · f_h · 145 · 8, 1.15 √(2 M f_h d)) = 3188.17 N;
-//   bearing in the aluminium plate: k1 = 1.66, α_b = 0.4 (hole 9 mm): 100 · 8 · 5 ·
-//   0.664 = 2656 N governs.
+//   F_v,Rk = min(0.4 · f_h · 145 · 8, 1.15 √(2 M f_h d)) = 3188.17 N;
+//   bearing in the aluminium plate (hole 8, the dowel sits tight): k1 = 1.66, α_b = 0.4:
+//   F_b,Rk = 100 · 8 · 5 · 0.664 = 2656 N, F_b,Rd = 2656 / 1.25 = 2124.8 N in every row.
 // Per combination (metal plate: both k_mod those of the panels): the negative moment
 // opens the joint on top: n_yym = n_yy + |m|/96.667 · 1000.
 //   1.35 G: 4.05 + 13.966 = 18.0155 kN/m, F_n = 1080.93, F_xy = 324 N, F_v,d = 564.22 N;
-//   F_v,Rd = 2656 · 0.6/1.3 = 1225.85 N: u = 0.46027.
-//   1.35 G + 1.5 W: F_xy = 864, F_v,d = 691.90 N, F_v,Rd = 2656 · 0.9/1.3: u = 0.37628.
+//   F_v,Rd = min(3188.17 · 0.6/1.3 = 1471.46, 2124.8): the timber, u = 0.38344 (the
+//   bearing with the timber's k_mod, 2656 · 0.6/1.3 = 1225.85, gave 0.46027).
+//   1.35 G + 1.5 W: F_xy = 864, F_v,d = 691.90 N, F_v,Rd = min(3188.17 · 0.9/1.3 =
+//   2207.20, 2124.8): the plate, u = 0.32563.
 TEST(NachweisVmBrett, StabduebelInAluminiumblech) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(false);
     Ec9Teil ec9(true);
     ec9.teil().gamma_M1 = 1.2;
+    ec9.teil().gamma_M2 = 1.25;
     auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_ALUMINIUMBLECH, 12, 5.0, 200.0);
     Verbindungsmittel(*d, VM_STABDUEBEL, 8.0, 120.0, 80.0, 0.0, 600.0);
     d->vm.d_scheibe = 0.0;
@@ -376,28 +379,32 @@ TEST(NachweisVmBrett, StabduebelInAluminiumblech) {
     Gleich(k.F_b_Rk_alu, 2656.0, "bearing");
     Gleich(k.k_1_alu, 1.66, "k1");
     Gleich(k.alpha_b_alu, 0.4, "alpha_b");
-    Gleich(k.F_v_Rk, 2656.0, "F_v");
+    Gleich(k.F_v_Rk, 3188.17118641643, "F_v");
     Gleich(k.R_tu_k, 27143.360527015811, "R_tu");
     Gleich(e.F_head_Rk, 27143.360527015811, "F_head");
     EXPECT_EQ(e.F_ax_Rk_res, 0.0);
     Gleich(e.e_M, 96.66666666666667, "e_M");
 
     Erwarte_Zeilen(e.zeile, {
-        {0, 0, 18.015517241379314, 0.0, 564.2224519876818, 0.0, 1225.8461538461538, 0.0, 0.4602718295582244,
-         0.4602718295582244},
-        {0, 1, 13.344827586206899, 0.0, 417.94255702791236, 0.0, 1225.8461538461538, 0.0, 0.340942095969055,
-         0.340942095969055},
-        {1, 0, 18.015517241379314, 0.0, 691.9009866498182, 0.0, 1838.7692307692307, 0.0, 0.3762848404638402,
-         0.3762848404638402},
-        {1, 1, 13.344827586206899, 0.0, 558.9060573790821, 0.0, 1838.7692307692307, 0.0, 0.3039566075103777,
-         0.3039566075103777},
+        {0, 0, 18.015517241379314, 0.0, 564.2224519876818, 0.0, 1471.4636244998908, 0.0, 0.3834430172743449,
+         0.3834430172743449},
+        {0, 1, 13.344827586206899, 0.0, 417.94255702791236, 0.0, 1471.4636244998908, 0.0, 0.28403186464766284,
+         0.28403186464766284},
+        {1, 0, 18.015517241379314, 0.0, 691.9009866498182, 0.0, 2124.8, 0.0, 0.32563111193986166,
+         0.32563111193986166},
+        {1, 1, 13.344827586206899, 0.0, 558.9060573790821, 0.0, 2124.8, 0.0, 0.26303937188398063,
+         0.26303937188398063},
     });
     EXPECT_EQ(d->kombinationen.gruppe[1].kled, 3);
     EXPECT_EQ(e.zeile[1][0].k_mod_A, 0.9);
     EXPECT_EQ(e.zeile[1][0].k_mod_B, 0.9);
     EXPECT_EQ(e.zeile[0][0].gamma_M_alu, 1.2);
-    Gleich(e.u_max, 0.4602718295582244, "u_max");
-    Gleich(Eintrag_Verbindungsmittel(*d), 0.4602718295582244, "entry");
+    Gleich(e.zeile[0][0].F_v_Rd_holz, 1471.4636244998908, "timber, permanent");
+    Gleich(e.zeile[1][0].F_v_Rd_holz, 2207.195436749836, "timber, short-term");
+    Gleich(e.zeile[0][0].F_b_Rd, 2124.8, "plate, permanent");
+    EXPECT_EQ(e.zeile[1][0].gamma_M2_b, 1.25);
+    Gleich(e.u_max, 0.3834430172743449, "u_max");
+    Gleich(Eintrag_Verbindungsmittel(*d), 0.3834430172743449, "entry");
 }
 
 // The joint of the ASSY tests: type 2, C24 boards 30 × 200 mm, user-defined ASSY screws

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
+#include "catalogues/mat_typ.h"
 #include "catalogues/stguete.h"
 #include "catalogues/vm_typ.h"
 #include "core_charset.h"
@@ -394,6 +396,50 @@ TEST(Fram52Fastener, TheSmallerAxialCapacityOfTheBlockInUse) {
     d->erg_vm_beidseitig.kennwerte.F_ax_Rk_1 = 1.0;    // another block: not read
     const std::vector<std::string> zeilen = Beschreibung(*d);
     EXPECT_NE(zeilen[zeilen.size() - 2].find("F\xCE\\" "ax,k\xCEr = 1500 N"), std::string::npos);
+}
+
+// Through a metal plate the capacities are followed by the fastener's bearing in the
+// plate's hole, with its factors and its hole, so that it can be re-checked:
+//   S235, 1 mm, M20 (hole 22): 1.66 · 0.40 · 360 · 20 · 1 = 4780.8 → 4781 N;
+//   3103 H16, 4 mm, M20:        1.66 · 0.40 · 160 · 20 · 4 = 8499.2 → 8499 N;
+//   a staple 1.53 on steel, 2 mm, both legs: 2 · 1.66 · 0.40 · 800 · 1.53 · 2 = 3251.4 N.
+// Lengths and strengths with the decimals they have (up to two).
+TEST(Fram52Fastener, BearingInAMetalPlateAfterTheCapacities) {
+    struct Fall {
+        int typ;  // connection type
+        BLECH_LOCHLEIBUNG blech;
+        std::string zeile;
+        const char* loch;
+    } const faelle[] = {
+        {0, {MAT_STAHLBLECH, 1, 360.0, 20.0, 22.0, 1.0, 1.66, 0.4, 4780.8},
+         "Lochleibung im Stahlblech (DIN EN 1993-1-8, Tab. 3.4): F\xCE\\b,Rk\xCEr = k\xCE\\1\xCEr \xBA\xCE\\b\xCEr "
+         "f\xCE\\u,k\xCEr d t = 1.66 * 0.40 * 360 * 20 * 1 = 4781 N", "22"},
+        {2, {MAT_ALUMINIUMBLECH, 1, 160.0, 20.0, 22.0, 4.0, 1.66, 0.4, 8499.2},
+         "Lochleibung im Aluminiumblech (DIN EN 1999-1-1, 8.5.5): F\xCE\\b,Rk\xCEr = k\xCE\\1\xCEr \xBA\xCE\\b\xCEr "
+         "f\xCE\\u,k\xCEr d t = 1.66 * 0.40 * 160 * 20 * 4 = 8499 N", "22"},
+        {1, {MAT_STAHLBLECH, 2, 800.0, 1.53, 2.53, 2.0, 1.66, 0.4, 3251.3664},
+         "Lochleibung im Stahlblech (DIN EN 1993-1-8, Tab. 3.4): F\xCE\\b,Rk\xCEr = 2 k\xCE\\1\xCEr \xBA\xCE\\b\xCEr "
+         "f\xCE\\u,k\xCEr d t = 2 * 1.66 * 0.40 * 800 * 1.53 * 2 = 3251 N (zwei Schenkel)", "2.53"},
+    };
+    for (const Fall& f : faelle) {
+        auto d = Stoss(f.typ);
+        d->stoss.reihen = 1;
+        (f.typ == 2 ? d->erg_vm_beidseitig.kennwerte : d->erg_vm_einseitig.kennwerte).blech = f.blech;
+        const std::vector<std::string> zeilen = Beschreibung(*d);
+        ASSERT_GE(zeilen.size(), 4u);
+        EXPECT_EQ(zeilen[zeilen.size() - 4].find("M\xCE\\y,k"), 0u) << f.typ;
+        EXPECT_EQ(zeilen[zeilen.size() - 3], f.zeile) << f.typ;
+        char loch[300];
+        std::snprintf(loch, sizeof loch,
+                      "k\xCE\\1\xCEr und \xBA\xCE\\b\xCEr bei den Mindestabst\x84nden im Blech (e\xCE\\1\xCEr = "
+                      "e\xCE\\2\xCEr = 1.2 d\xCE\\0\xCEr, p\xCE\\1\xCEr = 2.2 d\xCE\\0\xCEr, p\xCE\\2\xCEr = 2.4 "
+                      "d\xCE\\0\xCEr) mit dem Lochdurchmesser d\xCE\\0\xCEr = %s mm",
+                      f.loch);
+        EXPECT_EQ(zeilen[zeilen.size() - 2], loch) << f.typ;
+    }
+    // A timber board: no bearing lines.
+    auto d = Stoss(0);
+    for (const std::string& z : Beschreibung(*d)) EXPECT_EQ(z.find("Lochleibung"), std::string::npos) << z;
 }
 
 TEST(Fram52Fastener, AnUnknownConnectionTypeHasNoCapacityLine) {

@@ -91,15 +91,15 @@ TEST(Fram52ResultsBoards, TimberBoardsHaveFifteenColumnsSteelElevenAluminiumFour
 // An aluminium sheet (3004 H14, f_o 180, f_u 220 N/mm²; the fixture's factors γM0 1.00,
 // γM2 1.25) shows the fracture of its net section beside the yield check, and below the
 // table both design strengths and the check that governs in the governing combination,
-// with its values. Boards on both faces, 8 mm, holes of 8 mm at 80 mm: b_net = 900 mm,
-// A = 7200 mm²/m, W = 8² · 900 / 6 = 9600 mm³/m per board. Combination 2 governs:
-// m_yy,d = −2.025 kNm/m makes a couple over z_M = 100 − 16 = 84 mm: N = 2025 / 84 +
-// 36.975 / 2 = 24.1071 + 18.4875 = 42.595 kN per board, M = 36.975 · 8 / 2 / 1000 =
-// 0.1479 kNm (the fixture's own lever rule); σ = 42595 / 7200 + 147900 / 9600 = 5.9160 +
-// 15.4063 = 21.3222 N/mm², all of it tension; τ = 1.5 · 2.025 · 1000 / 7200 = 0.4219,
-// σ_sv = √(21.3222² + 3 · 0.4219²) = 21.3347. f_y,d = 180 / 1.00 = 180.00, f_u,d =
-// 0.9 · 220 / 1.25 = 158.40; U_σsv = 21.3347 / 180 = 0.12, U_u = 21.3222 / 158.4 =
-// 0.1346: the fracture governs.
+// with its values. Boards on both faces, 8 mm, the screws' holes in the sheet d + 1 = 9
+// mm at 80 mm: b_net = 1000 − 9 · 1000 / 80 = 887.5 mm, A = 7100 mm²/m, W = 8² · 887.5 /
+// 6 = 9466.67 mm³/m per board. Combination 2 governs: m_yy,d = −2.025 kNm/m makes a
+// couple over z_M = 100 − 16 = 84 mm: N = 2025 / 84 + 36.975 / 2 = 24.1071 + 18.4875 =
+// 42.595 kN per board, M = 36.975 · 8 / 2 / 1000 = 0.1479 kNm (the fixture's own lever
+// rule); σ = 42595 / 7100 + 147900 / 9466.67 = 5.9993 + 15.6232 = 21.6225 N/mm², all of
+// it tension; τ = 1.5 · 2.025 · 1000 / 7100 = 0.4278, σ_sv = √(21.6225² + 3 · 0.4278²) =
+// 21.6352. f_y,d = 180 / 1.00 = 180.00, f_u,d = 0.9 · 220 / 1.25 = 158.40; U_σsv =
+// 21.6352 / 180 = 0.12, U_u = 21.6225 / 158.4 = 0.1365: the fracture governs.
 TEST(Fram52ResultsBoards, AnAluminiumSheetNamesItsGoverningCheckWithItsValues) {
     auto d = Ergebnis_Stoss(2, r4test::Variante::aluminiumblech);
     d->druck.flags &= ~DRUCK_ALLE_KOMBIS;
@@ -112,12 +112,12 @@ TEST(Fram52ResultsBoards, AnAluminiumSheetNamesItsGoverningCheckWithItsValues) {
     EXPECT_EQ(z[i + 1], "Bruch des Nettoquerschnitts: f\xCE\\u,d\xCEr = 0.9 f\xCE\\u\xCEr / \xC0\xCE\\M2\xCEr = "
                         "0.9 * 220.00 / 1.25 = 158.40 N/mm\xCE/2\xCEr");
     EXPECT_EQ(z[i + 2], "Ma\xE1gebend (Nr 2): Bruch des Nettoquerschnitts, U\xCE\\u\xCEr = \xCC\xCE\\t,d\xCEr / "
-                        "f\xCE\\u,d\xCEr = 21.32 / 158.40 = 0.13");
+                        "f\xCE\\u,d\xCEr = 21.62 / 158.40 = 0.14");
     const Brett_Tabelle t = Brett_Tabelle_von(text);
     ASSERT_GE(t.zeilen.size(), 1u);
     // Nr, n, m, f_y,d, f_v,d, f_u,d, σ_y,d, τ_v,d, σ_sv,d, σ_t,d, U_σsv, U_u, U_σ, U_τ.
     EXPECT_EQ(Zellen(t.zeilen[0]), (std::vector<std::string>{"2", "42.595", "0.148", "180.00", "103.92", "158.40",
-                                                             "21.32", "0.42", "21.33", "21.32", "0.12", "0.13",
+                                                             "21.62", "0.43", "21.64", "21.62", "0.12", "0.14",
                                                              "0.12", "0.00"}));
 
     // In compression nothing fractures: the yield check governs and is named.
@@ -126,7 +126,7 @@ TEST(Fram52ResultsBoards, AnAluminiumSheetNamesItsGoverningCheckWithItsValues) {
     zeile.u_u = 0.0;
     const std::vector<std::string> druck = Zeilen(Beidseitig(*d));
     EXPECT_EQ(druck[Zeile_Mit(druck, "Ma\xE1gebend")],
-              "Ma\xE1gebend (Nr 2): Flie\xE1" "en, U\xCE\\\xCCsv\xCEr = \xCC\xCE\\sv,d\xCEr / f\xCE\\y,d\xCEr = 21.33 / "
+              "Ma\xE1gebend (Nr 2): Flie\xE1" "en, U\xCE\\\xCCsv\xCEr = \xCC\xCE\\sv,d\xCEr / f\xCE\\y,d\xCEr = 21.64 / "
               "180.00 = 0.12");
 }
 

@@ -91,7 +91,14 @@ double VM_Zeile(ERGEBNIS_VM_ZEILE& z, const LAST_KOMBI& k, double kmod, double n
     z.gamma_M2 = GAMMA_M2;
     z.R_tu_d = kw.R_tu_k * kmod / GAMMA_M2;
     z.F_head_Rd = kopf.F_head_Rk * kmod / GAMMA_M_VM;
-    z.F_v_Rd = kw.F_v_Rk * kmod / GAMMA_M_VM;
+    z.F_v_Rd_holz = kw.F_v_Rk * kmod / GAMMA_M_VM;
+    z.F_v_Rd = z.F_v_Rd_holz;
+    if (kw.blech.mat != 0) {
+        // Through a metal plate: its bearing over γM2 when that is smaller.
+        z.gamma_M2_b = GAMMA_M2;
+        z.F_b_Rd = kw.blech.F_b_Rk / GAMMA_M2;
+        z.F_v_Rd = std::min(z.F_v_Rd_holz, z.F_b_Rd);
+    }
     z.F_ax_Rd_1 = kw.F_ax_Rk_1 * kmod / GAMMA_M_VM;
     z.F_ax_Rd_2 = kw.F_ax_Rk_2 * kmod / GAMMA_M_VM;
     z.F_ax_Rd = geo.bolzen ? std::min(z.R_tu_d, z.F_head_Rd)
@@ -216,6 +223,13 @@ void Typ_0(FRAM52_DATA& d, bool stahl) {
     Kombination(d, 3, {2, 2, 4, 6.75, 12.75, 3.0, 0.25, {0, 1, 4}, {1.0, 1.0, Q}, {1, 1, 1}});
 
     ERGEBNIS_VM_EINSEITIG& vm = d.erg_vm_einseitig;
+    if (stahl) {
+        d.stoss.brett_mat_typ = MAT_STAHLBLECH;
+        d.stoss.brett_dicke = 6.0;
+        // The screws' bearing in the plate (hole d + 1 = 7): 1.66 · 0.4 · 360 · 6 · 6 =
+        // 8605.44 N.
+        vm.kennwerte.blech = {MAT_STAHLBLECH, 1, 360.0, 6.0, 7.0, 6.0, 1.66, 0.4, 8605.44};
+    }
     vm.e_Z = 40.0;
     vm.e_D = 80.0;
     vm.e_M = 82.0;
@@ -227,11 +241,8 @@ void Typ_0(FRAM52_DATA& d, bool stahl) {
                    }));
 
     ERGEBNIS_BRETT_EINSEITIG& b = d.erg_brett_einseitig;
-    if (stahl) {
-        d.stoss.brett_mat_typ = MAT_STAHLBLECH;
-        d.stoss.brett_dicke = 6.0;
-    }
-    const Querschnitt qs = Netto(d.stoss.a1, d.vm.d, d.stoss.brett_dicke);
+    // A screw's hole in a steel plate: d + 1.
+    const Querschnitt qs = Netto(d.stoss.a1, stahl ? d.vm.d + 1.0 : d.vm.d, d.stoss.brett_dicke);
     Brett_Kopf(b, 1, 40.0, 82.0, qs);
     Maximum_Setzen(b, Zeilen_Fuellen(d, [&](const LAST_KOMBI& k, double kmod, int g, int s) {
                        const double M = k.m_yy_d + k.q_y_d * b.e_Z / 1000.0;
@@ -298,6 +309,9 @@ void Typ_2(FRAM52_DATA& d, bool alu) {
     vm.e_D = 35.0 + (90.0 - 35.0) * 2.0 / 3.0;
     vm.z_M = z_M;
     vm.e_x_eff = 2.0 * d.stoss.a1;
+    // The screws' bearing in an aluminium sheet (hole 9): 1.66 · 0.4 · 220 · 8 · 8 =
+    // 9349.12 N.
+    if (alu) vm.kennwerte.blech = {MAT_ALUMINIUMBLECH, 1, 220.0, 8.0, 9.0, 8.0, 1.66, 0.4, 9349.12};
     vm.F_head_Rk = vm.kennwerte.F_head_Rk_p;
     vm.F_ax_Rk_res = vm.F_head_Rk;
     const VM_Geometrie geo{vm.e_x_eff, d.stoss.reihen, vm.e_D, vm.e_Z, false};
@@ -307,7 +321,8 @@ void Typ_2(FRAM52_DATA& d, bool alu) {
                    }));
 
     ERGEBNIS_BRETT_BEIDSEITIG& b = d.erg_brett_beidseitig;
-    const Querschnitt qs = Netto(d.stoss.a1, 8.0, t);
+    // A screw's hole: d, in an aluminium sheet d + 1.
+    const Querschnitt qs = Netto(d.stoss.a1, alu ? 9.0 : 8.0, t);
     b.z_M = z_M;
     b.e_Z = 35.0;
     Netto_Setzen(b, qs);

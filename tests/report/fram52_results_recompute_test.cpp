@@ -168,6 +168,7 @@ struct Bericht {
     Tabelle kombis;
     int typ = 0;
     bool aluminium = false;  // an aluminium plate prints its two checks
+    bool blech = false;      // a steel or aluminium plate: the fasteners' bearing in it
 
     // The line that holds `teil` (from `ab`), marked as checked; -1 without one.
     int zeile(const std::string& teil, int ab = 0) {
@@ -226,6 +227,18 @@ void Verbindungsmittel_Pruefen(Bericht& b) {
         }
     }
 
+    // A metal plate: the plate's bearing F_b,Rk and its γM2 (a second one for accidental
+    // combinations where the part has one).
+    const int blech = b.zeile("FvR,d = min(FvR,d,Holz; Fb,Rd) mit", kapitel);
+    Zahl F_b_Rk{NAN, 0.0}, gamma_M2{NAN, 0.0}, gamma_M2_auss{0.0, 0.0};
+    if (blech >= 0) {
+        F_b_Rk = b.nach(blech, "Fb,Rk = ");
+        gamma_M2 = b.nach(blech, "γM2 = "_ct);
+        if (b.text[blech].find("außergewöhnlich "_ct) != std::string::npos)
+            gamma_M2_auss = b.nach(blech, "außergewöhnlich "_ct);
+    }
+    EXPECT_EQ(blech >= 0, b.blech) << "the plate's bearing note";
+
     const Tabelle t = Tabelle_Ab(b.roh, kapitel);
     ASSERT_FALSE(t.zeilen.empty());
     for (const auto& [nr, zeile] : t.zeilen) {
@@ -257,6 +270,17 @@ void Verbindungsmittel_Pruefen(Bericht& b) {
             << "Z_d";
         EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return std::fabs(x[0]) / x[1]; },
                          {t.wert(nr, "Fv,d"), t.wert(nr, "FvR,d")}, t.wert(nr, "UFv")));
+        if (blech < 0) continue;
+        // Through a metal plate: the smaller of the timber's design value and the plate's
+        // bearing over the row's γM2.
+        EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return std::min(x[0], x[1]); },
+                         {t.wert(nr, "FvR,d,Holz"), t.wert(nr, "Fb,Rd")}, t.wert(nr, "FvR,d")))
+            << "F_vR,d";
+        const auto teilen = [](const std::vector<double>& x) { return x[0] / x[1]; };
+        const Zahl F_b_Rd = t.wert(nr, "Fb,Rd");
+        EXPECT_TRUE(Gibt(teilen, {F_b_Rk, gamma_M2}, F_b_Rd) ||
+                    (gamma_M2_auss.wert > 0.0 && Gibt(teilen, {F_b_Rk, gamma_M2_auss}, F_b_Rd)))
+            << "F_b,Rd";
     }
 }
 
@@ -456,6 +480,17 @@ void Momente_Beider_Vorzeichen(FRAM52_DATA& d) {
     d.lastfaelle[2].m_yy = 1.0;
 }
 
+// The bolts of the joint of type 1, no longer fitted, in a metal plate of this material,
+// grade and thickness.
+std::function<void(FRAM52_DATA&)> Bolzen_Im_Blech(int mat, int guete, double t) {
+    return [mat, guete, t](FRAM52_DATA& d) {
+        d.vm.passbolzen = 0;
+        d.stoss.brett_mat_typ = mat;
+        d.stoss.brett_mat_guete = guete;
+        d.stoss.brett_dicke = t;
+    };
+}
+
 class FormelnNachgerechnet : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(FormelnNachgerechnet, EveryFormulaLineGivesThePrintedNumbers) {
@@ -467,6 +502,7 @@ TEST_P(FormelnNachgerechnet, EveryFormulaLineGivesThePrintedNumbers) {
     Bericht b;
     b.typ = d->stoss.stosstyp;
     b.aluminium = d->stoss.brett_mat_typ == MAT_ALUMINIUMBLECH && b.typ <= 2;
+    b.blech = (d->stoss.brett_mat_typ == MAT_ALUMINIUMBLECH || d->stoss.brett_mat_typ == MAT_STAHLBLECH) && b.typ <= 2;
     b.roh = r4test::Zeilen(liste);
     for (const std::string& z : b.roh) b.text.push_back(Ohne_Codes(z));
     b.kombis = Tabelle_Ab(b.roh, b.zeile("Lastfallkombinationen"));
@@ -494,21 +530,12 @@ const Fall FAELLE[] = {
     {"type 0, two rows, a moment that bends the board", 0, nullptr},
     {"type 0 with couples, an edge distance", 0, Momente_Beider_Vorzeichen},
     {"type 1, a fitted bolt", 1, nullptr},
-    {"type 1, bolts in a steel plate", 1,
-     [](FRAM52_DATA& d) {
-         d.vm.passbolzen = 0;
-         d.stoss.brett_mat_typ = MAT_STAHLBLECH;
-         d.stoss.brett_mat_guete = 5;
-         d.stoss.brett_dicke = 8.0;
-     }},
+    {"type 1, bolts in a steel plate", 1, Bolzen_Im_Blech(MAT_STAHLBLECH, 5, 8.0)},
+    // A plate of 1 mm bears 0.664 · 360 · 12 · 1 = 2868 N: the bearing governs.
+    {"type 1, bolts in a thin steel plate", 1, Bolzen_Im_Blech(MAT_STAHLBLECH, 5, 1.0)},
     {"type 1, a moment as a couple", 1, [](FRAM52_DATA& d) { d.lastfaelle[0].m_yy = 0.6; }},
-    {"type 1, bolts in an aluminium plate", 1,
-     [](FRAM52_DATA& d) {
-         d.vm.passbolzen = 0;
-         d.stoss.brett_mat_typ = MAT_ALUMINIUMBLECH;
-         d.stoss.brett_mat_guete = 42;  // 6082 T6/T651 up to 6 mm
-         d.stoss.brett_dicke = 6.0;
-     }},
+    // 6082 T6/T651 up to 6 mm.
+    {"type 1, bolts in an aluminium plate", 1, Bolzen_Im_Blech(MAT_ALUMINIUMBLECH, 42, 6.0)},
     {"type 2, softwood boards, three rows alternating", 2, nullptr},
     {"type 2, plywood boards, one row, a moment and a transverse force", 2,
      [](FRAM52_DATA& d) {

@@ -1,0 +1,186 @@
+// A fastener through a steel or aluminium splice plate carries no more than the plate's
+// hole bears. The bearing F_b,Rk = k1 α_b f_u d t (EN 1993-1-8 Table 3.4, EN 1999-1-1
+// Table 8.5, k1 = 1.66 and α_b = 0.4 at the plate's minimum spacings) is a resistance of
+// the plate: it takes γM2 of the plate's part and no k_mod, so each combination compares
+// design values, F_v,Rd = min(k_mod F_v,Rk / γM, F_b,Rk / γM2). The plate's spacings,
+// bearing and net section take one hole d0.
+//
+// The joints: one plate on top (type 0), 320 mm wide, two rows of M20 bolts (FK 4.6) at
+// e_x = 60 mm, 60 mm apart, the row 40 mm from the joint; panels of five 30 mm C24 layers
+// in service class 1. Wind n_xy,k 10 kN/m (short-term, k_mod 0.9, γM 1.3) and a seismic
+// n_xy,k 10 kN/m (accidental: k_mod 1.1, γM 1.0).
+#include <algorithm>
+#include <string>
+
+#include "catalogues/stguete.h"
+#include "design/holz_bemessung.h"
+#include "design/nachweis_brett.h"
+#include "vm_fuge.h"
+
+// Its own namespace: the unity build puts several test files into one unit.
+namespace blech_lochleibung {
+namespace {
+
+constexpr int k3103_H16 = 10;  // aluminium 3103 H16: f_u 160 N/mm², sheets up to 4 mm
+
+std::unique_ptr<FRAM52_DATA> Blech_Fuge(int mat, int guete, double t) {
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, mat, guete, t, 320.0);
+    d->stoss.a2 = 60.0;
+    Verbindungsmittel(*d, VM_BOLZEN, 20.0, 160.0, 0.0, 0.0, 400.0);
+    d->vm.d_scheibe = 60.0;
+    Lastfall(*d, 4, 0.0, 10.0);
+    Lastfall(*d, 5, 0.0, 10.0);
+    return d;
+}
+
+// The rows of the calculated joint: every active one compared as the verification must
+// compare it; returns how many fundamental and accidental rows there were.
+struct Zaehler {
+    int grund = 0, aussergewoehnlich = 0;
+};
+Zaehler Zeilen_Pruefen(const FRAM52_DATA& d, double F_b_Rd_grund, double F_b_Rd_auss, const std::string& was) {
+    Zaehler n;
+    const ERGEBNIS_VM_EINSEITIG& e = d.erg_vm_einseitig;
+    for (int g = 0; g < KOMBI_GRUPPEN; ++g) {
+        if (d.kombinationen.gruppe[g].aktiv == 0) continue;
+        for (int s = 0; s < KOMBI_SLOTS; ++s) {
+            const LAST_KOMBI& k = d.kombinationen.gruppe[g].kombi[s];
+            if (k.aktiv == 0) continue;
+            const ERGEBNIS_VM_ZEILE& z = e.zeile[g][s];
+            const std::string w = was + " row " + std::to_string(g) + "/" + std::to_string(s);
+            const bool acc = k.aussergewoehnlich != 0;
+            (acc ? n.aussergewoehnlich : n.grund)++;
+            Gleich(z.F_v_Rd_holz, e.kennwerte.F_v_Rk * z.k_mod / z.gamma_M, w + " timber");
+            Gleich(z.F_b_Rd, acc ? F_b_Rd_auss : F_b_Rd_grund, w + " plate");
+            Gleich(z.F_v_Rd, std::min(z.F_v_Rd_holz, z.F_b_Rd), w + " governing");
+            Gleich(z.u_Fv, z.F_v_d / z.F_v_Rd, w + " u_Fv");
+        }
+    }
+    return n;
+}
+
+// S235 plate of 1 mm: f_u = 360, F_b,Rk = 1.66 · 0.4 · 360 · 20 · 1 = 4780.8 N.
+//   wind rows:    F_b,Rd = 4780.8 / 1.25 = 3824.64 N governs; the timber's
+//                 0.9 F_v,Rk / 1.3 = 11238 N was the capacity (194 % above it);
+//   seismic rows: F_b,Rd = 4780.8 / 1.15 = 4157.2174 N (the EC3 part's accidental γM2)
+//                 against 1.1 F_v,Rk / 1.0 = 17855 N.
+// A plate of 20 mm bears 1.66 · 0.4 · 360 · 20 · 20 = 95616 N: F_b,Rd 76492.8 and
+// 83144.35 N; the timber governs and its capacity stays what it was.
+TEST(BlechLochleibung, StahlblechDuennBegrenztDickNicht) {
+    Ec5Teil ec5(true);
+    Ec3Teil ec3(true);
+    ec3.teil().ec3_1.gamma_M2 = 1.25;
+    ec3.teil().ec3_1.gamma_M2_acc = 1.15;
+    Ec9Teil ec9(false);
+    struct Fall {
+        double t, F_b_Rk;
+        bool blech_massgebend;
+    } const faelle[] = {{1.0, 4780.8, true}, {20.0, 95616.0, false}};
+    for (const Fall& f : faelle) {
+        const std::string w = "t " + std::to_string(f.t);
+        auto d = Blech_Fuge(MAT_STAHLBLECH, ST_GUETE_S235, f.t);
+        d->calculate();
+        ASSERT_EQ(d->code_verbindung, 0) << w;
+        const VM_KENNWERTE& k = d->erg_vm_einseitig.kennwerte;
+        EXPECT_EQ(k.blech.mat, MAT_STAHLBLECH) << w;
+        Gleich(k.blech.f_u_k, 360.0, w + " f_u");
+        Gleich(k.blech.d, 20.0, w + " d");
+        Gleich(k.blech.d_0, 22.0, w + " d0");  // 20 + max(2, 2.0)
+        Gleich(k.blech.t, f.t, w + " t");
+        Gleich(k.blech.k_1, 1.66, w + " k1");
+        Gleich(k.blech.alpha_b, 0.4, w + " alpha_b");
+        Gleich(k.blech.F_b_Rk, f.F_b_Rk, w + " F_b,Rk");
+        EXPECT_EQ(k.F_b_Rk_alu, 0.0) << w;  // the aluminium fields stay empty
+        const Zaehler n = Zeilen_Pruefen(*d, f.F_b_Rk / 1.25, f.F_b_Rk / 1.15, w);
+        EXPECT_GT(n.grund, 0) << w;
+        EXPECT_GT(n.aussergewoehnlich, 0) << w;
+        const ERGEBNIS_VM_ZEILE& wind = d->erg_vm_einseitig.zeile[0][0];
+        if (f.blech_massgebend) {
+            // The figures of the timber side: 11,238 N (wind), 17,855 N (seismic).
+            EXPECT_NEAR(k.F_v_Rk * 0.9 / 1.3, 11238.0, 1.0) << w;
+            EXPECT_NEAR(k.F_v_Rk * 1.1 / 1.0, 17855.0, 1.0) << w;
+            Gleich(wind.F_v_Rd, 3824.64, w + " wind");
+        } else {
+            Gleich(wind.F_v_Rd, wind.F_v_Rd_holz, w + " wind");
+        }
+    }
+}
+
+// Aluminium 3103 H16, 4 mm: F_b,Rk = 1.66 · 0.4 · 160 · 20 · 4 = 8499.2 N, with the EC9
+// part's γM2 = 1.25 in every combination (it has no accidental value):
+// F_b,Rd = 6799.36 N. The seismic rows took 1.1 · 8499.2 / 1.0 = 9349.12 N, the bearing
+// with the timber's k_mod and γM; the wind rows 0.9 · 8499.2 / 1.3 = 5884.06 N, below
+// what the plate bears by EN.
+TEST(BlechLochleibung, AluminiumblechOhneKmod) {
+    Ec5Teil ec5(true);
+    Ec3Teil ec3(false);
+    Ec9Teil ec9(true);
+    ec9.teil().gamma_M2 = 1.25;
+    auto d = Blech_Fuge(MAT_ALUMINIUMBLECH, k3103_H16, 4.0);
+    d->calculate();
+    ASSERT_EQ(d->code_verbindung, 0);
+    const VM_KENNWERTE& k = d->erg_vm_einseitig.kennwerte;
+    EXPECT_EQ(k.blech.mat, MAT_ALUMINIUMBLECH);
+    Gleich(k.blech.f_u_k, 160.0, "f_u");
+    Gleich(k.blech.F_b_Rk, 8499.2, "F_b,Rk");
+    Gleich(k.F_b_Rk_alu, 8499.2, "F_b,Rk aluminium field");
+    // F_v,Rk is the timber's own value, no longer cut to the bearing.
+    EXPECT_GT(k.F_v_Rk, 8499.2 * 1.3 / 0.9);
+    const Zaehler n = Zeilen_Pruefen(*d, 6799.36, 6799.36, "aluminium");
+    EXPECT_GT(n.grund, 0);
+    EXPECT_GT(n.aussergewoehnlich, 0);
+    for (int g = 0; g < KOMBI_GRUPPEN; ++g) {
+        if (d->kombinationen.gruppe[g].aktiv == 0) continue;
+        const ERGEBNIS_VM_ZEILE& z = d->erg_vm_einseitig.zeile[g][0];
+        Gleich(z.F_v_Rd, 6799.36, "group " + std::to_string(g));
+        Gleich(z.gamma_M2_b, 1.25, "group " + std::to_string(g));
+    }
+}
+
+// One hole for the plate's spacings, its bearing and its net section, in a steel plate
+// of 6 mm (F_b,Rk = 1.66 · 0.4 · 360 · d · 6 whatever the hole), the largest hole the
+// fastener may get:
+//   bolt M16:        d0 = 16 + max(2, 1.6) = 18: a4 1.2 · 18 = 21.6 mm (the spacings had
+//                    17: 20.4), a1 2.2 · 18 = 39.6, a2 2.4 · 18 = 43.2; the net section
+//                    1000 − 18 · 1000 / 60 = 700 mm/m;
+//   fitted bolt M16: d0 = 16: 19.2, 35.2, 38.4; 733.33 mm/m;
+//   dowel 16:        d0 = 16, as the fitted bolt (the spacings had 17);
+//   nail 4:          d0 = 5: 6, 11, 12; 916.67 mm/m (the net section had 4).
+TEST(BlechLochleibung, EinLochFuerAbstaendeLochleibungUndNettoquerschnitt) {
+    Ec5Teil ec5(true);
+    Ec3Teil ec3(true);
+    Ec9Teil ec9(false);
+    struct Fall {
+        const char* was;
+        int vm, passbolzen;
+        double d, l, d_k, f_u, d0;
+    } const faelle[] = {
+        {"bolt", VM_BOLZEN, 0, 16.0, 160.0, 0.0, 400.0, 18.0},
+        {"fitted bolt", VM_BOLZEN, 1, 16.0, 160.0, 0.0, 400.0, 16.0},
+        {"dowel", VM_STABDUEBEL, 0, 16.0, 160.0, 0.0, 400.0, 16.0},
+        {"nail", VM_NAGEL, 0, 4.0, 100.0, 8.0, 600.0, 5.0},
+    };
+    for (const Fall& f : faelle) {
+        const std::string w = f.was;
+        auto d = Blech_Fuge(MAT_STAHLBLECH, ST_GUETE_S235, 6.0);
+        Verbindungsmittel(*d, f.vm, f.d, f.l, f.l, f.d_k, f.f_u);
+        d->vm.passbolzen = f.passbolzen;
+        d->vm.d_scheibe = 3.0 * f.d;
+        EXPECT_EQ(d->Tragfaehigkeit_vmDecklageEinseitig(90.0), 0) << w;
+        const VM_KENNWERTE& k = d->erg_vm_einseitig.kennwerte;
+        Gleich(k.blech.d_0, f.d0, w + " bearing's hole");
+        Gleich(Stossbrett_Lochdurchmesser(f.vm, f.passbolzen, f.d, MAT_STAHLBLECH), f.d0, w + " net section's hole");
+        const MINDESTABSTAENDE& a = k.abst_b;
+        for (const double e : {a.a3_c_0, a.a3_t_0, a.a4_t_0, a.a4_c_0, a.a3_c_90, a.a4_t_90})
+            Gleich(e, 1.2 * f.d0, w + " end and edge distances");
+        Gleich(a.a1_0, 2.2 * f.d0, w + " a1");
+        Gleich(a.a2_90, 2.4 * f.d0, w + " a2");
+        double b_net = 0.0;
+        d->Stossbrett_Nettoquerschnitt(1, &b_net, nullptr, nullptr, nullptr);
+        Gleich(b_net, 1000.0 - f.d0 * 1000.0 / 60.0, w + " net width");
+        Gleich(k.blech.F_b_Rk, 0.664 * 360.0 * f.d * 6.0, w + " F_b,Rk");
+    }
+}
+
+}  // namespace
+}  // namespace blech_lochleibung
