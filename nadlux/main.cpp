@@ -2,22 +2,21 @@
 // name of the current annex. It makes that annex current in its own process and shows
 // the sheet "Nationalen Anhang bearbeiten" until it is closed.
 #include <QApplication>
-#include <QLocale>
 #include <QTimer>
-#include <clocale>
+#include <QTranslator>
 #include <string>
 
 #include "command_line_text.h"
 #include "nad_list.h"
 #include "nadlux_sheet.h"
+#include "nadlux_start.h"
 #include "platform_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("NAD-Lux"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    // Annex files are written with a decimal point whatever the user's language.
-    std::setlocale(LC_NUMERIC, "C");
+    QTranslator qt_translator;
+    QTranslator qtbase_translator;
+    NAD_Lux_Start(app, qt_translator, qtbase_translator);
     Platform_Window_Install();
     // The name comes in the system's encoding (typed in a shell, or handed on by the
     // timber program's annex dialog); the annexes are named in core text.

@@ -2,13 +2,18 @@
 // of the EC 5 page and "Speichern" write the user annex.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,11 +22,14 @@
 #include "core_text_qt.h"
 #include "draw_target_qt.h"
 #include "modal_driver.h"
+#include "nadlux_preview.h"
+#include "nadlux_start.h"
 #include "nadlux_window_fixture.h"
 #include "platform_window.h"
 #include "typed_text_hint_qt.h"
 #include "typing.h"
 #include "prop_sheet_model.h"
+#include "test_support.h"
 #include "view_area.h"
 #include "view_area_fit.h"
 
@@ -260,6 +268,88 @@ TEST_F(NadLuxWindow, TheWarningOfAMissingAnnexShowsItsLinesWhole) {
     NAD_Set_Current_By_Name("Nicht vorhanden");
     EXPECT_EQ(misfits, std::vector<std::string>{});
     EXPECT_STREQ(NAD_Current_Name(), "Deutschland");
+}
+
+// The words a dialog shows a person: its buttons' and labels' texts, without the '&' of
+// their shortcuts.
+QStringList Words_Of(QWidget* dialog) {
+    QStringList words;
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+        if (b->isVisible() && !b->text().isEmpty()) words << b->text().remove(QLatin1Char('&'));
+    for (QLabel* l : dialog->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty()) words << l->text().remove(QLatin1Char('&'));
+    return words;
+}
+
+// The preview of the annex, started as NAD-Lux starts: "Drucken…" and "Als PDF
+// speichern…" open Qt's print and file dialogs, which speak German as in the joint
+// program's preview (they spoke English: the program loaded no German catalogue).
+TEST_F(NadLuxWindow, ThePreviewsPrintAndPdfDialogsSpeakGerman) {
+    j7test::ScopedEnv no_plugins("QT_PLUGIN_PATH", "");
+    const QString name = QCoreApplication::applicationName();
+    QTranslator qt, qtbase;
+    NAD_Lux_Start(*QCoreApplication::instance(), qt, qtbase);
+    NAD_Set_Current_By_Name("Deutschland");
+    QStringList print_words, pdf_words;
+    int step = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer steps;
+    steps.setInterval(10);
+    // A person's clicks, one at a time, each once the window it needs is the active one;
+    // a button that opens a dialog is clicked from the event loop, not from here.
+    const auto click_later = [](QWidget* preview, const QString& text) {
+        QTimer::singleShot(0, preview, [preview, text] {
+            for (QPushButton* b : preview->findChildren<QPushButton*>())
+                if (b->text() == text) return b->click();
+            ADD_FAILURE() << "no button " << text.toStdString();
+        });
+    };
+    QObject::connect(&steps, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (clock.elapsed() > 20000) {
+            ADD_FAILURE() << "the preview did not get past step " << step;
+            steps.stop();
+            if (modal) j7test::ModalDriver::Close_Unanswered(modal);
+            return;
+        }
+        if (!modal) return;
+        auto* print = qobject_cast<QPrintDialog*>(modal);
+        auto* file = qobject_cast<QFileDialog*>(modal);
+        const bool preview = !print && !file && modal->windowTitle() == QStringLiteral("Druckliste NAD-Lux");
+        if (step == 0 && preview) {
+            click_later(modal, QString::fromUtf8("Drucken…"));
+            step = 1;
+        } else if (step == 1 && print) {
+            print_words = Words_Of(print);
+            print->reject();
+            step = 2;
+        } else if (step == 2 && preview) {
+            click_later(modal, QString::fromUtf8("Als PDF speichern…"));
+            step = 3;
+        } else if (step == 3 && file) {
+            pdf_words = Words_Of(file);
+            file->reject();
+            step = 4;
+        } else if (step == 4 && preview) {
+            modal->close();
+            steps.stop();
+        }
+    });
+    steps.start();
+    EXPECT_EQ(NAD_Lux_Preview(), 0);
+    QCoreApplication::removeTranslator(&qt);
+    QCoreApplication::removeTranslator(&qtbase);
+    QCoreApplication::setApplicationName(name);
+    EXPECT_EQ(step, 4);
+    for (const char* german : {"Drucken", "Abbrechen", "Eigenschaften"})
+        EXPECT_TRUE(print_words.contains(QString::fromUtf8(german))) << german << ": " << print_words.join('|').toStdString();
+    for (const char* english : {"Print", "Cancel", "Properties", "Options >>"})
+        EXPECT_FALSE(print_words.contains(QString::fromUtf8(english))) << english;
+    for (const char* german : {"Speichern", "Abbrechen", "Dateiname:"})
+        EXPECT_TRUE(pdf_words.contains(QString::fromUtf8(german))) << german << ": " << pdf_words.join('|').toStdString();
+    for (const char* english : {"Save", "Cancel", "File name:", "Look in:"})
+        EXPECT_FALSE(pdf_words.contains(QString::fromUtf8(english))) << english;
 }
 
 } // namespace
