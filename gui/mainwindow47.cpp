@@ -192,6 +192,15 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
 }
 
 MainWindow47::~MainWindow47() {
+    // The window may go at any moment, shown or not, whatever has the focus. Its base
+    // class first hides it, which takes the focus from the box being typed into: the box
+    // enters its number and says so, and a cell editor hands its value back. The
+    // window's rules must not run then on a window whose members are already gone: its
+    // watcher of typed numbers goes first, and nothing of its widgets reaches it any more.
+    delete bereich_filter;
+    bereich_filter = nullptr;
+    for (QObject* teil : findChildren<QObject*>()) disconnect(teil, nullptr, this, nullptr);
+    disconnect(&Daten, nullptr, this, nullptr);
     // The annex dialog has no parent; it goes with the window, which lives until the
     // event loop has ended.
     delete naDialog;

@@ -2,6 +2,7 @@
 // sample position laid out as the program finds it.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,8 +13,10 @@
 #include <QWheelEvent>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -370,4 +373,57 @@ TEST_F(MainWindowTest, AFastenerWarningWrapsInsideTheWindowsWidth) {
     QApplication::processEvents();
     ASSERT_FALSE(w.vm_erg_fehler->isHidden());
     EXPECT_EQ(w.width(), breite);
+}
+
+// The window can go at any moment, shown or not, whatever has the focus: also while a
+// number typed into a box that the rules watch is not yet entered. Hiding the window
+// (the first thing its base class does when it goes) moves the focus out of that box,
+// which enters the number; its rules and the note they had waited for then ran on a
+// window already half gone (a freed connection and freed members were read). Nothing is
+// saved on the way: the input file stays as it was.
+TEST_F(MainWindowTest, TheWindowCanGoWhileANumberIsBeingTyped) {
+    const struct {
+        const char* was;
+        bool zeigen;
+        std::function<QWidget*(MainWindow47&)> feld;
+        const char* getippt;
+    } faelle[] = {
+        {"row spacing", true, [](MainWindow47& w) { return w.sb_Vm_a2; }, "25"},
+        {"rows' distance from the joint edge", true, [](MainWindow47& w) { return w.sb_VM_rand; }, "5"},
+        {"board width", true, [](MainWindow47& w) { return w.sb_deck_b; }, "70"},
+        {"board thickness", true, [](MainWindow47& w) { return w.sb_deck_t; }, "3"},
+        // Beyond the box's range: refused (and said) when entered.
+        {"a number the box refuses", true, [](MainWindow47& w) { return w.sb_Vm_a2; }, "99999"},
+        {"a force of the load table", true,
+         [](MainWindow47& w) {
+             w.tabWidget->setCurrentIndex(2);
+             const QModelIndex zelle = w.tv_schnittgroessen->model()->index(4, 3);
+             w.tv_schnittgroessen->setCurrentIndex(zelle);
+             w.tv_schnittgroessen->edit(zelle);
+             return w.tv_schnittgroessen->indexWidget(zelle);
+         },
+         "12"},
+        {"the window not shown", false, [](MainWindow47& w) { return w.sb_Vm_a2; }, "25"},
+    };
+    const std::string eingabe = j7test::Read_File(pos.inp());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        j7test::Daten_Zuruecksetzen();
+        auto w = std::make_unique<MainWindow47>();
+        if (f.zeigen) {
+            w->show();
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        }
+        QWidget* feld = f.feld(*w);
+        ASSERT_NE(feld, nullptr);
+        feld->setFocus();
+        if (auto* box = qobject_cast<QAbstractSpinBox*>(feld)) box->selectAll();
+        QTest::keyClicks(feld, QString::fromLatin1(f.getippt));
+        QApplication::processEvents();
+        w.reset();
+        // What the window had left to do later goes with it.
+        QApplication::processEvents();
+        EXPECT_EQ(j7test::Read_File(pos.inp()), eingabe);
+    }
 }
