@@ -106,6 +106,7 @@ Bereich_Filter::~Bereich_Filter() = default;
 
 void Bereich_Filter::Ueberwachen(QWidget* fenster) {
     for (QAbstractSpinBox* box : fenster->findChildren<QAbstractSpinBox*>()) {
+        box->setKeyboardTracking(false);
         box->installEventFilter(this);
         // The key only: the box is no spin box any more while it is destroyed.
         connect(box, &QObject::destroyed, this, [this, box] { vorher.remove(box); });

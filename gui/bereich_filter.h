@@ -8,6 +8,11 @@
 // spacing or thickness would quietly become another one. A range limit that the
 // program computes (a Eurocode minimum) counts like any other.
 //
+// A number is the box's value once it is entered (Return or Enter, or the focus leaves
+// the box), not with every key: the window's rules derive values from it (the board's
+// least width from the row spacing), and a digit typed and taken back must not leave
+// its trace in them.
+//
 // The one filter of a window watches every spin box of it: a typed number is checked
 // when the user presses Return or Enter and when the box loses the focus; a key that
 // the box would drop because the number would exceed the maximum is reported too. A key
@@ -26,7 +31,8 @@ public:
     explicit Bereich_Filter(QObject* parent = nullptr);
     ~Bereich_Filter() override;
 
-    // Watches every spin box among the children of `fenster` (panels included).
+    // Watches every spin box among the children of `fenster` (panels included), and
+    // makes each take a number only once it is entered.
     void Ueberwachen(QWidget* fenster);
 
     bool eventFilter(QObject* object, QEvent* event) override;

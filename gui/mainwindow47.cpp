@@ -1,6 +1,7 @@
 // Construction of the main window, its wiring, the modified state and the annex choice.
 #include "mainwindow47.h"
 
+#include <QAbstractSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -188,6 +189,7 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     // A refused number of a page no longer shown would be taken for one of the page now
     // shown.
     connect(tabWidget, &QTabWidget::currentChanged, this, [this] { Eingabe_Bereich_Zuruecknehmen(this); });
+    brett_zu_schmal_gesagt = !brett_zu_schmal_text().isEmpty();
     aufgebaut = true;
 }
 
@@ -405,6 +407,9 @@ void MainWindow47::connect_change_marking(QWidget* wurzel) {
     for (QWidget* w : widgets) {
         // Scrolling is no input, although a scroll bar carries a user property.
         if (qobject_cast<QScrollBar*>(w)) continue;
+        // A spin box's own line edit changes with every key; the box's number is the
+        // input, once it is entered.
+        if (qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
         const QString name = w->objectName();
         if (name == QLatin1String("buttonBox") || name == QLatin1String("tree_vm")) continue;
         const QMetaObject* klasse = w->metaObject();

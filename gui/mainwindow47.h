@@ -316,9 +316,17 @@ public:
     // The least board width; the board and the panel edge distance it used go where
     // pointers are given.
     double get_min_DeckB(double* brett_rand = nullptr, double* platten_rand = nullptr);
+    // Why the calculation refuses the joint while its rows need a wider board than the
+    // width box and the input file take; empty while they fit (and for a type without
+    // a board).
+    QString brett_zu_schmal_text();
 private:
-    // The least value of sb_deck_b from get_min_DeckB, rounded up.
+    // The least value of sb_deck_b from get_min_DeckB, rounded up, at most the box's
+    // maximum.
     void set_min_DeckB_minimum();
+    // The row spacing and the rows' distance from the joint edge go up to where the rows
+    // still fit the widest board the width box takes; a value beyond stays as it is.
+    void brett_abstaende_begrenzen();
 
     // ---- typed numbers outside their range (bereich_filter.cpp) ----
     // Refuses them in every spin box of the window and its panels (made last by the
@@ -556,8 +564,9 @@ private:
     // the board's width, the fastener's size, b_in) is named in one message once the
     // user's step is done: field, before and after, as the type switch names what a
     // connection type requires. A field on its "min" follows its minimum by the user's
-    // choice and is not named. `ursache` names what the user changed, where known; a
-    // number typed into a spin box is a step until it is entered.
+    // choice and is not named. `ursache` names what the user changed, where known. A
+    // number typed into a box is a step once it is entered (Return, or the focus leaves
+    // the box): the boxes take no number before (bereich_filter.h).
     class Regel_Lauf {
     public:
         Regel_Lauf(MainWindow47* w, const QString& ursache);
@@ -566,7 +575,6 @@ private:
         Regel_Lauf(const Regel_Lauf&) = delete;
         Regel_Lauf& operator=(const Regel_Lauf&) = delete;
     private:
-        Regel_Lauf(MainWindow47* w, const QString& ursache, const QObject* feld);
         MainWindow47* w_;
     };
     struct Regel_Feld {
@@ -578,18 +586,17 @@ private:
     std::vector<Typ_Wert> regel_vorher;
     QString regel_ursache;
     int regel_tiefe = 0;
-    // The spin box the user is typing into when the step began. Its rules run with every
-    // digit; the message waits until the number is entered (Return, or the focus leaves
-    // the box), so that it takes neither the next digit nor the Return that enters it,
-    // and it leaves out the typed number itself.
-    QPointer<const QAbstractSpinBox> regel_tippfeld;
-    QMetaObject::Connection regel_tipp_ende;
-    bool regel_tipp_eingegeben = false;
+    // The rows need a wider board than the width takes, and the user has been told (or
+    // it was so when the window opened).
+    bool brett_zu_schmal_gesagt = false;
     // "field: before → after" of each field the rules changed since the step began,
     // leaving out the fields in `ohne`; what is taken counts as named.
     QStringList regel_aenderungen_nehmen(const QList<const QWidget*>& ohne);
     // The message of the step, once its rules have all run.
     void regel_aenderungen_nennen();
+    // A number typed into a box or a load-table cell and not yet entered is entered (as
+    // Return enters it) before an action reads the form.
+    void eingabe_uebernehmen();
 
     // ---- members, in the order of the class description ----
     QStandardItemModel* ml_schnittgroessen = nullptr;

@@ -116,6 +116,7 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
     set_min_DeckB();
     set_min_DeckT();
     set_VM_rand();
+    brett_abstaende_begrenzen();
 
     for (QLabel* l : {lb_FxRk0, lb_FxRk, lb_FyRk0, lb_FyRk}) l->hide();
     actionCalculation->setEnabled(m == VM_MELDUNG_KEINE);
@@ -261,12 +262,22 @@ void MainWindow47::show_ergebnis_fehler(const QString& text) {
 
 void MainWindow47::startCalculation() {
     QObject* const ausloeser = sender();
+    eingabe_uebernehmen();
 
     // A fastener without its catalogue is not calculated; an older report goes, so that
     // neither preview nor print shows results that do not belong to the input.
     if (fehlender_katalog()) {
         // The evaluation shows why, on the fastener page and in the result group.
         show_Verbindungsmittel(0);
+        std::remove(Lqt_Datei);
+        return;
+    }
+
+    // Rows that need a wider board than the width takes would be calculated on a board
+    // narrower than their edge distances: the joint is refused, with the reason where the
+    // results stand, and an older report goes.
+    if (const QString zu_schmal = brett_zu_schmal_text(); !zu_schmal.isEmpty()) {
+        ergebnis_abgelehnt(zu_schmal);
         std::remove(Lqt_Datei);
         return;
     }

@@ -262,6 +262,7 @@ void MainWindow47::setActivitys() {
     set_min_a1();
     set_min_a2();
     set_VM_rand();
+    brett_abstaende_begrenzen();
     cob_reihig->setEnabled(brett);
     reihen_widgets();
 }

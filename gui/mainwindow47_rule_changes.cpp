@@ -6,9 +6,12 @@
 // names what a type requires.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
@@ -50,40 +53,34 @@ std::vector<MainWindow47::Regel_Feld> MainWindow47::regel_felder() const {
     };
 }
 
-MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QString& ursache) : Regel_Lauf(w, ursache, nullptr) {}
-
-MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QString& ursache, const QObject* feld) : w_(w) {
+MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QString& ursache) : w_(w) {
     // While the form is built it takes the file's values: nothing is replaced then.
     if (!w_->aufgebaut) {
         w_ = nullptr;
         return;
     }
     // The first rule of a step notes the fields as the user left them; the rules of
-    // the same step that run after it add to what the step changes.
+    // the same step that run after it add to what the step changes. A number the user
+    // typed is in its box by then (a box takes it once it is entered), so the rules
+    // name only what they change themselves.
     if (w_->regel_tiefe++ == 0 && w_->regel_vorher.empty()) {
         for (const Regel_Feld& f : w_->regel_felder()) w_->regel_vorher.push_back(f.feld.lesen());
         w_->regel_ursache = ursache;
-        const auto* box = qobject_cast<const QAbstractSpinBox*>(feld);
-        w_->regel_tippfeld = box && box->hasFocus() ? box : nullptr;
     }
 }
 
 MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QObject* ursache)
-    : Regel_Lauf(w,
-                 [w, ursache] {
-                     // What the user changed, named as the form names it, where the
-                     // window knows it.
-                     if (!ursache || w->regel_tiefe > 0 || !w->regel_vorher.empty()) return QString();
-                     for (const Regel_Feld& f : w->regel_felder())
-                         if (f.feld.widget == ursache) return f.feld.name;
-                     if (const auto* b = qobject_cast<const QAbstractButton*>(ursache))
-                         return button_name(Geklickter_Knopf(b));
-                     if (ursache == w->tree_vm && w->tree_vm->currentItem()) return w->tree_vm->currentItem()->text(0);
-                     if (ursache == w->cob_reihig) return w->cob_reihig->currentText();
-                     if (ursache == w->sb_deck_t) return Label_Text(w->lb_deck_t);
-                     return QString();
-                 }(),
-                 ursache) {}
+    : Regel_Lauf(w, [w, ursache] {
+          // What the user changed, named as the form names it, where the window knows it.
+          if (!ursache || w->regel_tiefe > 0 || !w->regel_vorher.empty()) return QString();
+          for (const Regel_Feld& f : w->regel_felder())
+              if (f.feld.widget == ursache) return f.feld.name;
+          if (const auto* b = qobject_cast<const QAbstractButton*>(ursache)) return button_name(Geklickter_Knopf(b));
+          if (ursache == w->tree_vm && w->tree_vm->currentItem()) return w->tree_vm->currentItem()->text(0);
+          if (ursache == w->cob_reihig) return w->cob_reihig->currentText();
+          if (ursache == w->sb_deck_t) return Label_Text(w->lb_deck_t);
+          return QString();
+      }()) {}
 
 MainWindow47::Regel_Lauf::~Regel_Lauf() {
     if (!w_ || --w_->regel_tiefe > 0) return;
@@ -115,30 +112,33 @@ QStringList MainWindow47::regel_aenderungen_nehmen(const QList<const QWidget*>& 
 void MainWindow47::regel_aenderungen_nennen() {
     // A rule still at work (a message of its own is open) ends the step later.
     if (regel_tiefe > 0 || regel_vorher.empty()) return;
-    // A number still being typed: the message names what the whole number changed,
-    // once it is entered.
-    if (regel_tippfeld && regel_tippfeld->hasFocus() && !regel_tipp_eingegeben) {
-        if (!regel_tipp_ende)
-            regel_tipp_ende = connect(regel_tippfeld.data(), &QAbstractSpinBox::editingFinished, this, [this] {
-                disconnect(regel_tipp_ende);
-                regel_tipp_ende = {};
-                regel_tipp_eingegeben = true;
-                QTimer::singleShot(0, this, [this] { regel_aenderungen_nennen(); });
-            });
-        return;
-    }
-    if (regel_tipp_ende) disconnect(regel_tipp_ende);
-    regel_tipp_ende = {};
-    QList<const QWidget*> getippt;
-    if (regel_tippfeld) getippt << regel_tippfeld.data();
-    regel_tippfeld.clear();
-    regel_tipp_eingegeben = false;
-    const QStringList zeilen = regel_aenderungen_nehmen(getippt);
+    QStringList zeilen = regel_aenderungen_nehmen({});
     const QString ursache = regel_ursache;
     regel_vorher.clear();
     regel_ursache.clear();
+    // Rows that now need a wider board than the width takes: said with the step that
+    // made them so, not only when the calculation refuses the joint.
+    const QString zu_schmal = brett_zu_schmal_text();
+    if (!zu_schmal.isEmpty() && !brett_zu_schmal_gesagt) zeilen << zu_schmal;
+    brett_zu_schmal_gesagt = !zu_schmal.isEmpty();
     if (zeilen.isEmpty()) return;
     const QString kopf = ursache.isEmpty() ? QStringLiteral("Die Eingabe erfordert diese Änderungen:\n")
                                            : QStringLiteral("Die Eingabe \"%1\" erfordert diese Änderungen:\n").arg(ursache);
     Show_Message_Box(MB_INFORMATION, QStringLiteral("Hinweis"), kopf + zeilen.join(QLatin1Char('\n')));
+}
+
+void MainWindow47::eingabe_uebernehmen() {
+    // The tool bar takes no focus and a key leaves it where it is: a number typed into
+    // a box (or a load-table cell) and not yet entered would otherwise be left out of
+    // what the action calculates or saves. It is entered as Return enters it, through
+    // the range check and the rules.
+    QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || fokus->window() != this) return;
+    // A spin box's own line edit counts as the box, whose Return enters the number.
+    QWidget* feld = qobject_cast<QLineEdit*>(fokus);
+    for (QWidget* w = fokus; w && w != this; w = w->parentWidget())
+        if (qobject_cast<QAbstractSpinBox*>(w)) feld = w;
+    if (!feld) return;
+    QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(feld, &eingabe);
 }

@@ -93,6 +93,7 @@ bool MainWindow47::fremde_aenderung_sichern(bool* gefragt) {
 }
 
 bool MainWindow47::fileSave() {
+    eingabe_uebernehmen();
     saveSettings();
     maske2data();
     // The capacity values of the fastener line are those of the form as it stands now:
@@ -127,6 +128,8 @@ void MainWindow47::ExitClicked() {
 }
 
 bool MainWindow47::ask_beenden() {
+    // A number typed and not yet entered counts as input: the question is asked for it.
+    eingabe_uebernehmen();
     if (!isWindowModified()) return true;
     QMessageBox frage(QMessageBox::Warning, QStringLiteral("Achtung"),
                       QStringLiteral("Programm beenden\nohne vorherhige\nDatensicherung ?"),

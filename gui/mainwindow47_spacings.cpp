@@ -185,27 +185,102 @@ double MainWindow47::get_min_rand() {
     return Stoss_Minimum(*this, rbVollgewinde->isChecked(), ist_brett_typ(), Platte_Rand_belastet, Brett_Rand);
 }
 
-double MainWindow47::get_min_DeckB(double* brett_rand, double* platten_rand) {
-    const Lage l = Lage_Lesen(*this);
-    const double B = Brett_Rand(l);
-    // Loads across the joint load the panels' edges.
-    const double R = check_last_myy_nyy() ? Beide_Platten(l, Platte_Rand_belastet)
-                                          : Beide_Platten(l, Platte_Rand_unbelastet);
+namespace {
+
+// The parts of the least board width as the form stands: n rows on each side of the
+// joint, the first at `rand` from the joint edge, the others `a2` apart, and the board's
+// own edge distance `B` beyond the outer row; `R` is the panels' edge distance.
+struct Brett_Teile {
+    double B = 0.0;
+    double R = 0.0;
+    double rand = 0.0;
+    double a2 = 0.0;
+    int n = 1;
+    // The width for n rows: on each side of the joint the rows' distance, the spacings
+    // between the rows and the board's edge distance, and 1 mm.
+    double breite(int reihen) const { return 2.0 * (rand + (reihen - 1) * a2 + B) + 1.0; }
+};
+
+// `belastet`: loads across the joint, which load the panels' edges.
+Brett_Teile Brett_Teile_Lesen(MainWindow47& w, bool belastet) {
+    const Lage l = Lage_Lesen(w);
+    Brett_Teile t;
+    t.B = Brett_Rand(l);
+    t.R = belastet ? Beide_Platten(l, Platte_Rand_belastet) : Beide_Platten(l, Platte_Rand_unbelastet);
     // The rows stand where the form puts them: at the rows' distance from the joint and
     // at the spacing between them as entered, or on their rules' minima while "min"
-    // holds them there. The board must reach past the outer row by its own edge
-    // distance on each side of the joint, and 1 mm. A rows' distance below the panels'
-    // edge distance is raised to it for the calculation and the file, so the width
-    // counts from the raised one too.
-    const bool alles_min = cbDeckbrett_min->isChecked();
-    const double eingegeben = sb_VM_rand->value();
-    const double rand = alles_min || cb_Vm_rand->isChecked() ? R : std::max(R, eingegeben);
-    const double a2 = alles_min || cb_Vm_a2->isChecked() ? get_min_a2() : sb_Vm_a2->value();
-    const int n = cob_reihig->currentData().toInt();
-    const double breite = 2.0 * (rand + (n - 1) * a2 + B) + 1.0;
-    if (brett_rand) *brett_rand = B;
-    if (platten_rand) *platten_rand = R;
-    return breite;
+    // holds them there. A rows' distance below the panels' edge distance is raised to
+    // it for the calculation and the file, so the width counts from the raised one too.
+    const bool alles_min = w.cbDeckbrett_min->isChecked();
+    t.rand = alles_min || w.cb_Vm_rand->isChecked() ? t.R : std::max(t.R, double(w.sb_VM_rand->value()));
+    t.a2 = alles_min || w.cb_Vm_a2->isChecked() ? w.get_min_a2() : w.sb_Vm_a2->value();
+    t.n = w.cob_reihig->currentData().toInt();
+    return t;
+}
+
+// A limit of an integer box as a whole number below the computed value; the noise of a
+// product that is a whole number does not take it one lower.
+int Abrunden(double grenze) {
+    if (std::isnan(grenze)) return INT_MIN;
+    const double unten = std::floor(grenze + RUNDUNG);
+    if (unten >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (unten <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(unten);
+}
+
+// The maximum the form gave a box, kept before the first change of it.
+int Form_Maximum(QSpinBox* box) {
+    constexpr const char* FORM_MAXIMUM = "j7_form_maximum";
+    if (!box->property(FORM_MAXIMUM).isValid()) box->setProperty(FORM_MAXIMUM, box->maximum());
+    return box->property(FORM_MAXIMUM).toInt();
+}
+
+// Sets a box's maximum to `grenze`, within the form's maximum, never below the box's
+// value or minimum: a value beyond the limit is not cut, and the user can still lower it.
+void Maximum_Setzen(QSpinBox* box, int grenze) {
+    box->setMaximum(std::min(Form_Maximum(box), std::max({grenze, box->value(), box->minimum()})));
+}
+
+// The tool tip of a row count: why it cannot be chosen, or none. A tool tip is no input:
+// the list says nothing of it (its current entry would count as changed).
+void Reihen_Tipp(QComboBox* reihen, int i, const QString& warum) {
+    if (reihen->itemData(i, Qt::ToolTipRole).toString() == warum) return;
+    const QSignalBlocker still(reihen);
+    reihen->setItemData(i, warum.isEmpty() ? QVariant() : QVariant(warum), Qt::ToolTipRole);
+}
+
+} // namespace
+
+double MainWindow47::get_min_DeckB(double* brett_rand, double* platten_rand) {
+    const Brett_Teile t = Brett_Teile_Lesen(*this, check_last_myy_nyy());
+    if (brett_rand) *brett_rand = t.B;
+    if (platten_rand) *platten_rand = t.R;
+    return t.breite(t.n);
+}
+
+QString MainWindow47::brett_zu_schmal_text() {
+    if (!ist_brett_typ()) return QString();
+    const int noetig = Aufrunden(get_min_DeckB());
+    if (noetig <= sb_deck_b->maximum()) return QString();
+    return QStringLiteral("Das Stossbrett müsste für die Reihen mindestens %1 mm breit sein; die Breite fasst "
+                          "höchstens %2 mm. Weniger Reihen oder kleinere Abstände wählen.")
+        .arg(noetig)
+        .arg(sb_deck_b->maximum());
+}
+
+void MainWindow47::brett_abstaende_begrenzen() {
+    if (!ist_brett_typ()) {
+        Maximum_Setzen(sb_Vm_a2, INT_MAX);
+        Maximum_Setzen(sb_VM_rand, INT_MAX);
+        return;
+    }
+    // The widest board the width box and the input file take, on each side of the joint
+    // less the 1 mm: the rows' distance, the spacings between the rows and the board's
+    // edge distance must fit into it.
+    const Brett_Teile t = Brett_Teile_Lesen(*this, check_last_myy_nyy());
+    const double seite = (sb_deck_b->maximum() - 1.0) / 2.0;
+    Maximum_Setzen(sb_Vm_a2, t.n > 1 ? Abrunden((seite - t.rand - t.B) / (t.n - 1)) : INT_MAX);
+    Maximum_Setzen(sb_VM_rand, Abrunden(seite - (t.n - 1) * t.a2 - t.B));
 }
 
 void MainWindow47::set_min_a1() {
@@ -232,7 +307,13 @@ void MainWindow47::set_VM_rand() {
     sb_VM_rand->setEnabled(!cb_Vm_rand->isChecked() && ist_brett_typ());
 }
 
-void MainWindow47::set_min_DeckB_minimum() { sb_deck_b->setMinimum(Aufrunden(get_min_DeckB())); }
+void MainWindow47::set_min_DeckB_minimum() {
+    // The box and the input file take no wider board than the box's maximum: the least
+    // width stops there (a larger minimum would raise the maximum with it, and the next
+    // opening of the saved position would cut the width). Rows that need more are
+    // refused by the calculation and said (brett_zu_schmal_text).
+    sb_deck_b->setMinimum(std::min(Aufrunden(get_min_DeckB()), sb_deck_b->maximum()));
+}
 
 void MainWindow47::set_min_DeckB() {
     // A type without a board keeps the board as it was: its least width belongs to the
@@ -256,12 +337,36 @@ void MainWindow47::set_max_VM_reihig() {
     const double a2 = get_min_a2();
     // Without a spacing (no fastener, an empty catalogue) every row count fits.
     if (!(a2 > 0.0)) {
-        for (int i = 0; i < cob_reihig->count(); ++i) set_cb_item_enabled(cob_reihig, i, true);
+        for (int i = 0; i < cob_reihig->count(); ++i) {
+            set_cb_item_enabled(cob_reihig, i, true);
+            Reihen_Tipp(cob_reihig, i, QString());
+        }
         return;
     }
     const double R = get_min_rand();
     const double b = sb_deck_b->value();
     const double n_max = std::trunc((b - 2.0 * R) / a2 + 1.0);
-    for (int i = 0; i < cob_reihig->count(); ++i)
-        set_cb_item_enabled(cob_reihig, i, cob_reihig->itemData(i).toInt() <= n_max);
+    // A row count that needs a wider board than the width box takes, with the spacings
+    // as they stand, cannot be chosen either.
+    const Brett_Teile t = Brett_Teile_Lesen(*this, check_last_myy_nyy());
+    const int breite_max = sb_deck_b->maximum();
+    // A greyed row count says why, in its tool tip.
+    for (int i = 0; i < cob_reihig->count(); ++i) {
+        const int n = cob_reihig->itemData(i).toInt();
+        QString warum;
+        if (n > n_max) {
+            warum = QStringLiteral("Das Stossbrett ist mit %1 mm zu schmal für %2 Reihen: sie brauchen mindestens %3 mm.")
+                        .arg(sb_deck_b->value())
+                        .arg(n)
+                        .arg(Aufrunden(2.0 * R + (n - 1) * a2));
+        } else if (const int noetig = Aufrunden(t.breite(n)); noetig > breite_max) {
+            warum = QStringLiteral("%1 Reihen brauchen ein Stossbrett von mindestens %2 mm Breite; die Breite fasst "
+                                   "höchstens %3 mm.")
+                        .arg(n)
+                        .arg(noetig)
+                        .arg(breite_max);
+        }
+        set_cb_item_enabled(cob_reihig, i, warum.isEmpty());
+        Reihen_Tipp(cob_reihig, i, warum);
+    }
 }

@@ -72,7 +72,10 @@ TEST_F(BereichFilterTest, NumbersOutsideTheRangeAreRefusedWithTheRange) {
     // plywood (3.00 to 150 - 30 = 120.00 with two decimals, as the fastener evaluation
     // at the end of construction sets the range), the ASSY screw's d = 8.0 (6.0 to 999.0),
     // the rows 40 mm from the joint edge: the SPAX screw of 6 mm with loads across the
-    // joint needs a4,t = 6d = 36 mm in the CLT side face (the calculation takes no less).
+    // joint needs a4,t = 6d = 36 mm in the CLT side face (the calculation takes no less),
+    // and the two rows 60 mm apart with the board's edge distance B = 42 mm must fit the
+    // widest board the width box takes, 999 mm: 2 (rand + 60 + 42) + 1 <= 999 gives
+    // rand <= 397 mm.
     const Fall faelle[] = {
         {"a1 below its computed minimum", a1, "20", true, 26, "26 bis 9999"},
         {"a1 inside", a1, "300", true, 300, ""},
@@ -84,8 +87,9 @@ TEST_F(BereichFilterTest, NumbersOutsideTheRangeAreRefusedWithTheRange) {
         {"board thickness left by the focus", dicke, "0,05", false, 22.75, "3.00 bis 120.00"},
         {"panel field below", assy_d, "4,5", true, 8.0, "6.0 bis 999.0"},
         {"panel field inside", assy_d, "10", true, 10.0, ""},
-        {"edge distance below the panels' minimum", rand, "5", true, 40, "36 bis 400"},
-        {"edge distance 0", rand, "0", false, 40, "36 bis 400"},
+        {"edge distance below the panels' minimum", rand, "5", true, 40, "36 bis 397"},
+        {"edge distance 0", rand, "0", false, 40, "36 bis 397"},
+        {"edge distance on the widest board", rand, "397", true, 397, ""},
         {"edge distance at the minimum", rand, "36", true, 36, ""},
     };
     MainWindow47 w;
@@ -103,8 +107,9 @@ TEST_F(BereichFilterTest, NumbersOutsideTheRangeAreRefusedWithTheRange) {
 
 TEST_F(BereichFilterTest, ARefusedNumberKeepsTheValueFromBeforeTheTyping) {
     MainWindow47 w;
-    // The decimal box follows the typing (keyboard tracking) and would stand on its
-    // limit; the refusal puts back the value from before.
+    // The box takes no number before it is entered; the refused one leaves the value
+    // from before, in the box and in its text (without the check the box would put the
+    // number on its limit).
     QDoubleSpinBox* t = w.sb_deck_t;
     Fokus(t, QEvent::FocusIn);
     t->selectAll();

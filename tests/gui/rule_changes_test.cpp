@@ -10,18 +10,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFocusEvent>
+#include <QMessageBox>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/fram52_data.h"
+#include "catalogues/vm_typ.h"
 #include "mainwindow47.h"
+#include "modal_driver.h"
 #include "platform_record.h"
 #include "rmx_position.h"
+#include "vm_seite.h"
 
 namespace {
 
@@ -175,14 +181,13 @@ TEST_F(RuleChangesTest, AConnectionTypeNamesTheSpacingInItsOwnMessage) {
 }
 
 
-// A number is typed digit by digit, and the window's rules run with every digit that
-// makes a number of the box: the note waits until the number is entered, with Return or
-// by leaving the box, and names what the whole number changed. Shown while the user
-// types, it would take the next digit ("1000" became 100) or be closed by the Return
-// that enters the number, unread. Row spacing 250 mm: the board must hold both rows,
-// 2 (40 + 250 + 42) + 1 = 665 mm; on the way, "25" is a spacing of its own (the least
-// is the plywood board's a2 = 20.4 mm), which the 300 mm board holds:
-// 2 (40 + 25 + 42) + 1 = 215 mm.
+// A number is typed digit by digit; the box takes it, and the window's rules run, once it
+// is entered, with Return or by leaving the box: the note names what the whole number
+// changed. Shown while the user types, it would take the next digit ("1000" became 100)
+// or be closed by the Return that enters the number, unread; and a rule run on the way
+// would leave the trace of a digit the user may still take back. Row spacing 250 mm:
+// the board must hold both rows, 2 (40 + 250 + 42) + 1 = 665 mm; while "2", "25" and
+// "250" are typed, the spacing stays 60 mm and the board 300 mm.
 TEST_F(RuleChangesTest, ATypedNumberIsNamedOnceItIsEntered) {
     const struct {
         const char* was;
@@ -207,14 +212,239 @@ TEST_F(RuleChangesTest, ATypedNumberIsNamedOnceItIsEntered) {
         for (const char* ziffer : {"2", "5", "0"}) {
             QTest::keyClicks(w.sb_Vm_a2, QString::fromLatin1(ziffer));
             EXPECT_TRUE(Hinweise().empty()) << "after the key " << ziffer;
+            EXPECT_EQ(w.sb_Vm_a2->value(), 60) << "after the key " << ziffer;
+            EXPECT_EQ(w.sb_deck_b->value(), 300) << "after the key " << ziffer;
         }
+        EXPECT_FALSE(w.isWindowModified());
+        ende.eingeben(w);
         EXPECT_EQ(w.sb_Vm_a2->value(), 250);
         EXPECT_EQ(w.sb_deck_b->value(), 665);
-        ende.eingeben(w);
         const std::vector<std::string> hinweise = Hinweise();
         ASSERT_EQ(hinweise.size(), 1u);
         EXPECT_EQ(hinweise[0],
                   "Die Eingabe \"Abstand der Reihen\" erfordert diese Änderungen:\n"
                   "Breite des Stossbretts: 300 mm → 665 mm");
+    }
+}
+
+namespace {
+
+// The joint of the reproduction: plywood board on top (the sample's), M20 bolts in two
+// rows 80 mm apart, 60 mm from the joint edge, the board 441 mm wide, every "min" off.
+// The board's edge distance for a bolt across the grain is a4,t = 4d = 80 mm, so the
+// least width is 2 (60 + 80 + 80) + 1 = 441 mm: the board stands on its least width.
+// The widest board the width box and the input file take is 999 mm: the row spacing
+// may grow to (999 - 1) / 2 - 60 - 80 = 359 mm.
+void M20_Zwei_Reihen(MainWindow47& w) {
+    for (QAbstractButton* min : {w.cb_Vm_a1, w.cb_Vm_a2, w.cb_Vm_rand, w.cbDeckbrett_min})
+        if (min->isChecked()) Klicken(min);
+    j7test::Waehlen(w, VM_BOLZEN);
+    w.cob_vm_d->setCurrentIndex(w.cob_vm_d->findText(QStringLiteral("20.00 mm")));
+    ASSERT_EQ(w.cob_vm_d->currentText(), QStringLiteral("20.00 mm"));
+    ASSERT_EQ(w.cob_reihig->currentText(), QStringLiteral("2-reihig"));
+    Eintippen(w.sb_Vm_a2, "80");
+    Eintippen(w.sb_VM_rand, "60");
+    Eintippen(w.sb_deck_b, "441");
+    ASSERT_EQ(w.sb_Vm_a2->value(), 80);
+    ASSERT_EQ(w.sb_VM_rand->value(), 60);
+    ASSERT_EQ(w.sb_deck_b->value(), 441);
+    ASSERT_EQ(w.sb_deck_b->minimum(), 441);
+}
+
+// The keys of a list, pressed at the box that has the focus.
+void Tasten(QWidget* box, std::initializer_list<const char*> tasten) {
+    for (const char* t : tasten) {
+        const QString taste = QString::fromLatin1(t);
+        if (taste == QLatin1String("BackSpace")) QTest::keyClick(box, Qt::Key_Backspace);
+        else if (taste == QLatin1String("Return")) QTest::keyClick(box, Qt::Key_Return);
+        else if (taste == QLatin1String("Up")) QTest::keyClick(box, Qt::Key_Up);
+        else QTest::keyClicks(box, taste);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+// A value the window derives follows the number entered, from the value its field then
+// holds, and stays within what its field and the input file take. Typed into "Abstand"
+// of the joint above (select all first, as a double click does); the focus then leaves
+// the box with Tab. (The width followed every key: "400" made it 1081 mm, which stayed
+// after the 400 was taken back, with a note for the unchanged 80; the width box refused
+// 1081 itself and the saved position opened with 999 mm.)
+TEST_F(RuleChangesTest, ADerivedValueFollowsTheNumberEnteredAndStaysWithinItsField) {
+    const struct {
+        const char* was;
+        std::initializer_list<const char*> tasten;
+        int a2;
+        int breite;
+        const char* hinweis;  // "" none
+        const char* status;   // the status bar's range message, "" none
+    } faelle[] = {
+        // The last "0" of 400 would need a board of 2 (60 + 400 + 80) + 1 = 1081 mm: the
+        // box takes no more than 359 and says so at the key; then the keys taken back
+        // and the old 80 typed again: nothing changed, nothing to say.
+        {"400 taken back, 80 typed again", {"400", "BackSpace", "BackSpace", "BackSpace", "80"}, 80, 441, "",
+         "Eingabe außerhalb des zulässigen Bereichs von 80 bis 359"},
+        {"a digit taken back", {"9", "BackSpace", "80"}, 80, 441, "", ""},
+        // The widest spacing the widest board holds: 2 (60 + 359 + 80) + 1 = 999 mm.
+        {"the widest spacing", {"359"}, 359, 999,
+         "Die Eingabe \"Abstand der Reihen\" erfordert diese Änderungen:\nBreite des Stossbretts: 441 mm → 999 mm",
+         ""},
+        // 100 mm: 2 (60 + 100 + 80) + 1 = 481 mm.
+        {"a wider spacing", {"100"}, 100, 481,
+         "Die Eingabe \"Abstand der Reihen\" erfordert diese Änderungen:\nBreite des Stossbretts: 441 mm → 481 mm",
+         ""},
+        // "36" of 360 is below the bolts' least a2 = 4d = 80 mm: refused when entered.
+        {"one digit too many", {"360"}, 80, 441, "", "Eingabe außerhalb des zulässigen Bereichs von 80 bis 359"},
+        // The arrow keys step no further than the widest board allows (the first step
+        // enters the typed 358 and adds one).
+        {"stepped up", {"358", "Up", "Up"}, 359, 999,
+         "Die Eingabe \"Abstand der Reihen\" erfordert diese Änderungen:\nBreite des Stossbretts: 441 mm → 999 mm",
+         ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        j7test::Daten_Zuruecksetzen();
+        MainWindow47 w;
+        Zeigen(w);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        M20_Zwei_Reihen(w);
+        Hinweise();
+        platform::Clear_Recorded_Calls();
+        w.setClean();
+        w.statusBar()->clearMessage();
+
+        w.sb_Vm_a2->setFocus();
+        w.sb_Vm_a2->selectAll();
+        Tasten(w.sb_Vm_a2, f.tasten);
+        QTest::keyClick(w.sb_Vm_a2, Qt::Key_Tab);
+        const std::vector<std::string> hinweise = Hinweise();
+
+        EXPECT_EQ(w.sb_Vm_a2->value(), f.a2);
+        EXPECT_EQ(w.sb_deck_b->value(), f.breite);
+        EXPECT_EQ(w.sb_deck_b->maximum(), 999);
+        if (*f.hinweis) {
+            ASSERT_EQ(hinweise.size(), 1u);
+            EXPECT_EQ(hinweise[0], f.hinweis);
+        } else {
+            EXPECT_TRUE(hinweise.empty()) << hinweise.front();
+        }
+        EXPECT_EQ(w.statusBar()->currentMessage(), QString::fromUtf8(f.status));
+        // An unchanged number is no edit.
+        EXPECT_EQ(w.isWindowModified(), f.a2 != 80);
+    }
+}
+
+// The rows 359 mm apart on the widest board (999 mm) of the joint above; then M24 bolts:
+// the board's edge distance becomes 4d = 96 mm and the rows' distance from the joint edge
+// the panels' a4,t = 3d = 72 mm (wind loads the joint edge), so the rows would need
+// 2 (72 + 359 + 96) + 1 = 1055 mm. The width stays at what its box and the input file
+// take, the note says why, and the calculation refuses the joint instead of calculating
+// it on a board narrower than its edge distances. Saved and opened again, the position
+// shows what was saved, without a number the boxes could not take.
+TEST_F(RuleChangesTest, RowsTheWidestBoardCannotHoldAreRefusedAndTheSavedPositionOpensAsSaved) {
+    const char* const zu_schmal =
+        "Das Stossbrett müsste für die Reihen mindestens 1055 mm breit sein; die Breite fasst höchstens 999 mm. "
+        "Weniger Reihen oder kleinere Abstände wählen.";
+    {
+        MainWindow47 w;
+        Zeigen(w);
+        M20_Zwei_Reihen(w);
+        Eintippen(w.sb_Vm_a2, "359");
+        ASSERT_EQ(w.sb_deck_b->value(), 999);
+        Hinweise();
+        platform::Clear_Recorded_Calls();
+
+        w.cob_vm_d->setCurrentIndex(w.cob_vm_d->findText(QStringLiteral("24.00 mm")));
+        ASSERT_EQ(w.cob_vm_d->currentText(), QStringLiteral("24.00 mm"));
+        const std::vector<std::string> hinweise = Hinweise();
+        EXPECT_EQ(w.sb_VM_rand->value(), 72);
+        EXPECT_EQ(w.sb_deck_b->value(), 999);
+        EXPECT_EQ(w.sb_deck_b->maximum(), 999);
+        ASSERT_EQ(hinweise.size(), 1u);
+        EXPECT_NE(hinweise[0].find(std::string("\n") + zu_schmal), std::string::npos) << hinweise[0];
+
+        w.tabWidget->setCurrentIndex(2);
+        w.actionCalculation->trigger();
+        EXPECT_FALSE(Daten.berechnet);
+        EXPECT_TRUE(Daten.ergebnisse.isEmpty());
+        const auto* grund = w.findChild<QWidget*>(QStringLiteral("lb_ergebnis_fehler"));
+        ASSERT_NE(grund, nullptr);
+        EXPECT_FALSE(grund->isHidden());
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pos.lqt())));
+        // Said once: the next step that leaves the rows as they are says nothing of it.
+        platform::Clear_Recorded_Calls();
+        Eintippen(w.sb_Vm_a1, "300");
+        const std::vector<std::string> danach = Hinweise();
+        EXPECT_TRUE(danach.empty()) << danach.front();
+
+        bool gesichert = false;
+        ASSERT_TRUE(QMetaObject::invokeMethod(&w, "fileSave", Q_RETURN_ARG(bool, gesichert)));
+        ASSERT_TRUE(gesichert);
+    }
+    j7test::Daten_Zuruecksetzen();
+    platform::Clear_Recorded_Calls();
+    MainWindow47 w;
+    EXPECT_EQ(w.cob_vm_d->currentText(), QStringLiteral("24.00 mm"));
+    EXPECT_EQ(w.sb_Vm_a2->value(), 359);
+    EXPECT_EQ(w.sb_VM_rand->value(), 72);
+    EXPECT_EQ(w.sb_deck_b->value(), 999);
+    EXPECT_FALSE(w.isWindowModified());
+    EXPECT_TRUE(platform::Recorded_Calls_Of("Message_Box").empty());
+}
+
+// A number typed and not yet entered counts for what the window does next: the tool
+// bar takes no focus and its keys leave the focus where it is, so calculating, saving
+// and closing first enter the number, as Return would (range check, rules and all).
+// Row spacing 100 mm on the sample: the board must hold 2 (40 + 100 + 42) + 1 = 365 mm.
+TEST_F(RuleChangesTest, ANumberNotYetEnteredCountsForCalculatingSavingAndClosing) {
+    const struct {
+        const char* was;
+        std::function<void(MainWindow47&)> tun;
+        std::function<void(MainWindow47&)> pruefen;
+    } faelle[] = {
+        {"calculate", [](MainWindow47& w) { w.actionCalculation->trigger(); },
+         [](MainWindow47&) {
+             EXPECT_DOUBLE_EQ(Daten.stoss.a2, 100.0);
+             EXPECT_DOUBLE_EQ(Daten.stoss.brett_breite, 365.0);
+             EXPECT_TRUE(Daten.berechnet);
+         }},
+        {"save", [](MainWindow47& w) { w.actionDaten_sichern->trigger(); },
+         [](MainWindow47& w) {
+             EXPECT_FALSE(w.isWindowModified());
+             j7test::Daten_Zuruecksetzen();
+             ASSERT_NE(Daten.read_data(), 0);
+             EXPECT_DOUBLE_EQ(Daten.stoss.a2, 100.0);
+             EXPECT_DOUBLE_EQ(Daten.stoss.brett_breite, 365.0);
+         }},
+        {"close: the question is asked", [](MainWindow47& w) {
+             j7test::ModalDriver modal;
+             modal.Answer(j7test::ModalDriver::Press_Standard(QMessageBox::No));
+             EXPECT_FALSE(w.close());
+             EXPECT_EQ(modal.Answered(), 1);
+         },
+         [](MainWindow47& w) {
+             EXPECT_TRUE(w.isVisible());
+             EXPECT_EQ(w.sb_Vm_a2->value(), 100);
+         }},
+    };
+    const std::string beispiel = j7test::Read_File(pos.inp());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_TRUE(j7test::Write_File(pos.inp(), beispiel));
+        j7test::Daten_Zuruecksetzen();
+        MainWindow47 w;
+        Zeigen(w);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.actionCalculation->trigger();
+        w.setClean();
+        w.sb_Vm_a2->setFocus();
+        w.sb_Vm_a2->selectAll();
+        QTest::keyClicks(w.sb_Vm_a2, QStringLiteral("100"));
+        ASSERT_EQ(w.sb_Vm_a2->value(), 60);
+        f.tun(w);
+        f.pruefen(w);
     }
 }

@@ -218,6 +218,51 @@ TEST_F(SpacingsTest, RowCountsThatFitIntoTheBoard) {
     EXPECT_EQ(w.cob_reihig->currentData().toInt(), 5);
 }
 
+// A greyed row count says why in its tool tip, which the list shows at the entry. The
+// steel sheet above (a2 = 16.8, R = 36 mm): at b = 120 mm four rows need
+// 2 · 36 + 3 · 16.8 = 122.4 → 123 mm, five 2 · 36 + 4 · 16.8 = 139.2 → 140 mm. With the
+// rows 200 mm apart (as entered, one row 40 mm from the joint edge, the sheet's edge
+// distance e2 = 8.4 mm) on the widest board, 999 mm, three rows need
+// 2 (40 + 2 · 200 + 8.4) + 1 = 897.8 mm, four 2 (40 + 3 · 200 + 8.4) + 1 = 1297.8 → 1298
+// and five 2 (40 + 4 · 200 + 8.4) + 1 = 1697.8 → 1698 mm: more than the width box and the
+// input file take, so they are greyed too.
+TEST_F(SpacingsTest, AGreyedRowCountSaysWhy) {
+    MainWindow47 w;
+    w.rbDeckStahl->click();
+    ASSERT_TRUE(Aufrufen(w, "maske2data"));
+    Reihen(w, 1);
+    w.cb_Vm_a2->setChecked(false);
+    w.sb_Vm_a2->setValue(200);
+    const auto tipps = [&w] {
+        QStringList out;
+        for (int i = 0; i < w.cob_reihig->count(); ++i) out << w.cob_reihig->itemData(i, Qt::ToolTipRole).toString();
+        return out;
+    };
+    w.sb_deck_b->setValue(120);
+    EXPECT_EQ(Reihen_Frei(w), QStringLiteral("11100"));
+    EXPECT_EQ(tipps(), (QStringList{
+                           {}, {}, {},
+                           QStringLiteral("Das Stossbrett ist mit 120 mm zu schmal für 4 Reihen: sie brauchen mindestens "
+                                          "123 mm."),
+                           QStringLiteral("Das Stossbrett ist mit 120 mm zu schmal für 5 Reihen: sie brauchen mindestens "
+                                          "140 mm."),
+                       }));
+    w.sb_deck_b->setValue(999);
+    EXPECT_EQ(Reihen_Frei(w), QStringLiteral("11100"));
+    EXPECT_EQ(tipps(),
+              (QStringList{
+                  {}, {}, {},
+                  QStringLiteral("4 Reihen brauchen ein Stossbrett von mindestens 1298 mm Breite; die Breite fasst "
+                                 "höchstens 999 mm."),
+                  QStringLiteral("5 Reihen brauchen ein Stossbrett von mindestens 1698 mm Breite; die Breite fasst "
+                                 "höchstens 999 mm."),
+              }));
+    // Rows that fit again say nothing.
+    w.sb_Vm_a2->setValue(60);
+    EXPECT_EQ(Reihen_Frei(w), QStringLiteral("11111"));
+    EXPECT_EQ(tipps(), (QStringList{{}, {}, {}, {}, {}}));
+}
+
 class SpacingsOhneKatalogTest : public SpacingsTest {
 protected:
     void SetUp() override { nagel_ = Ec5_Nagel_Katalog; }
