@@ -125,13 +125,18 @@ double Brett_Rand(const Lage& l) {
 
 // A minimum as an integer limit: rounded up, so that the least value a box accepts is
 // never below the rule. A whole number stays itself despite the noise of its product.
-int Aufrunden(double minimum) {
-    if (std::isnan(minimum)) return 0;
-    const double oben = std::ceil(minimum - RUNDUNG);
-    if (oben >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (oben <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(oben);
+// A whole number as an int, held to the range of an int.
+int Ganzzahl(double ganz) {
+    if (ganz >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (ganz <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(ganz);
 }
+
+int Aufrunden(double minimum) { return std::isnan(minimum) ? 0 : Ganzzahl(std::ceil(minimum - RUNDUNG)); }
+
+// A limit of an integer box as a whole number below the computed value; the noise of a
+// product that is a whole number does not take it one lower.
+int Abrunden(double grenze) { return std::isnan(grenze) ? INT_MIN : Ganzzahl(std::floor(grenze + RUNDUNG)); }
 
 // The situation as the form shows it now, with the fastener built from the form.
 Lage Lage_Lesen(MainWindow47& w) {
@@ -216,16 +221,6 @@ Brett_Teile Brett_Teile_Lesen(MainWindow47& w, bool belastet) {
     t.a2 = alles_min || w.cb_Vm_a2->isChecked() ? w.get_min_a2() : w.sb_Vm_a2->value();
     t.n = w.cob_reihig->currentData().toInt();
     return t;
-}
-
-// A limit of an integer box as a whole number below the computed value; the noise of a
-// product that is a whole number does not take it one lower.
-int Abrunden(double grenze) {
-    if (std::isnan(grenze)) return INT_MIN;
-    const double unten = std::floor(grenze + RUNDUNG);
-    if (unten >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (unten <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(unten);
 }
 
 // The maximum the form gave a box, kept before the first change of it.
