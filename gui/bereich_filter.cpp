@@ -163,8 +163,11 @@ bool Bereich_Filter::pruefen(QAbstractSpinBox* box) {
     if (!Getippt(box, &wert)) return true;
     const Bereich b = Bereich_Von(box);
     if (wert >= b.minimum && wert <= b.maximum) {
-        // A new valid number answers an earlier refusal.
-        if (wert != alt) Eingabe_Bereich_Zuruecknehmen(box);
+        // A valid number the user typed answers an earlier refusal, also one equal to
+        // the value before (a refused key, then the old number typed again); the value
+        // a refusal put back does not.
+        const QLineEdit* zeile = box->findChild<QLineEdit*>();
+        if (wert != alt || (zeile && zeile->isModified())) Eingabe_Bereich_Zuruecknehmen(box);
         return true;
     }
     Wert_Setzen(box, alt);

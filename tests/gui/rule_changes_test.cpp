@@ -282,9 +282,9 @@ TEST_F(RuleChangesTest, ADerivedValueFollowsTheNumberEnteredAndStaysWithinItsFie
     } faelle[] = {
         // The last "0" of 400 would need a board of 2 (60 + 400 + 80) + 1 = 1081 mm: the
         // box takes no more than 359 and says so at the key; then the keys taken back
-        // and the old 80 typed again: nothing changed, nothing to say.
-        {"400 taken back, 80 typed again", {"400", "BackSpace", "BackSpace", "BackSpace", "80"}, 80, 441, "",
-         "Eingabe außerhalb des zulässigen Bereichs von 80 bis 359"},
+        // and the old 80 typed again: nothing changed, nothing to say (the valid 80
+        // answers the refusal in the status bar).
+        {"400 taken back, 80 typed again", {"400", "BackSpace", "BackSpace", "BackSpace", "80"}, 80, 441, "", ""},
         {"a digit taken back", {"9", "BackSpace", "80"}, 80, 441, "", ""},
         // The widest spacing the widest board holds: 2 (60 + 359 + 80) + 1 = 999 mm.
         {"the widest spacing", {"359"}, 359, 999,
