@@ -125,6 +125,16 @@ bool Bereich_Filter::eventFilter(QObject* object, QEvent* event) {
         break;
     case QEvent::KeyPress: {
         const auto* taste = static_cast<QKeyEvent*>(event);
+        if (taste->key() == Qt::Key_Escape && taste->modifiers() == Qt::NoModifier) {
+            // The number typed and not entered goes; the box shows its value again. Where
+            // nothing was typed, Esc is the window's (a dialog closes).
+            const QString getippt = box->text();
+            Wert_Setzen(box, Wert(box));
+            if (box->text() == getippt) break;
+            box->selectAll();
+            Eingabe_Bereich_Zuruecknehmen(box);
+            return true;
+        }
         if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
             // A refused number must not reach the box, which would take its limit.
             if (!pruefen(box)) return true;

@@ -11,7 +11,7 @@
 // A number is the box's value once it is entered (Return or Enter, or the focus leaves
 // the box), not with every key: the window's rules derive values from it (the board's
 // least width from the row spacing), and a digit typed and taken back must not leave
-// its trace in them.
+// its trace in them. Esc while typing gives the box back its value.
 //
 // The one filter of a window watches every spin box of it: a typed number is checked
 // when the user presses Return or Enter and when the box loses the focus; a key that

@@ -465,11 +465,45 @@ void MainWindow47::na_select_click() {
 }
 
 void MainWindow47::install_shortcuts() {
-    // The form's actions carry no keys of their own.
-    auto* hilfe = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(hilfe, &QShortcut::activated, actionHilfe, &QAction::trigger);
-    auto* sichern = new QShortcut(QKeySequence(QKeySequence::Save), this);
-    connect(sichern, &QShortcut::activated, actionDaten_sichern, &QAction::trigger);
+    // The form's actions carry no keys of their own: the window gives each action of the
+    // tool bar its keys, and the action's tool tip names them. F5 and F9 both calculate,
+    // as they do in the programs an engineer knows.
+    const struct {
+        QAction* aktion;
+        QList<QKeySequence> tasten;
+    } tasten[] = {
+        {actionCalculation, {QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_F9)}},
+        {actionNationalerAnhang, {QKeySequence(QStringLiteral("Ctrl+Shift+N"))}},
+        {actionEinstellungen, {QKeySequence(QStringLiteral("Ctrl+Shift+E"))}},
+        {actionDruckvorschau, {QKeySequence(QStringLiteral("Ctrl+F2"))}},
+        {actionDrucken, {QKeySequence(QStringLiteral("Ctrl+P"))}},
+        {actionDaten_sichern, {QKeySequence(QStringLiteral("Ctrl+S"))}},
+        {actionHilfe, {QKeySequence(Qt::Key_F1)}},
+        {actionEnde, {QKeySequence(QStringLiteral("Ctrl+Q"))}},
+    };
+    for (const auto& t : tasten) {
+        QStringList namen;
+        for (const QKeySequence& taste : t.tasten) {
+            auto* kurz = new QShortcut(taste, this);
+            connect(kurz, &QShortcut::activated, t.aktion, &QAction::trigger);
+            namen << taste.toString(QKeySequence::NativeText);
+        }
+        t.aktion->setToolTip(QStringLiteral("%1 (%2)").arg(t.aktion->toolTip(), namen.join(QStringLiteral(", "))));
+    }
+    // Tab reaches the tool bar too (its buttons take no focus by themselves), in the
+    // order the buttons stand from left to right (the bar lays its actions out from the
+    // right); Space presses the button that has the focus, which shows a frame (the flat
+    // buttons show none of their own).
+    QWidget* voriger = nullptr;
+    const QList<QAction*> aktionen = toolBar->actions();
+    for (auto a = aktionen.rbegin(); a != aktionen.rend(); ++a) {
+        QWidget* knopf = toolBar->widgetForAction(*a);
+        if (!knopf) continue;
+        knopf->setFocusPolicy(Qt::TabFocus);
+        if (voriger) setTabOrder(voriger, knopf);
+        voriger = knopf;
+    }
+    toolBar->setStyleSheet(QStringLiteral("QToolButton:focus { border: 2px solid palette(highlight); border-radius: 3px; }"));
 }
 
 void MainWindow47::install_busy_window() {

@@ -246,7 +246,8 @@ private:
     void show_clean_state();
     // The national-annex dialog, built on the first call.
     NA_SelectDialog* na_dialog();
-    // F1 (help of the current page) and Ctrl+S (save).
+    // The keys of the tool bar's actions (F1 the help of the current page, F5 calculate,
+    // Ctrl+S save, ...), named in their tool tips; Tab reaches the tool bar.
     void install_shortcuts();
     // The window at its least size, whole on its screen (mainwindow47_settings.cpp): at
     // the place the settings or the centring chose where it fits there, else moved into

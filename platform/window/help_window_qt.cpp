@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -16,6 +17,23 @@ namespace {
 
 constexpr const char* DATEI_EIGENSCHAFT = "j7_hilfedatei";
 constexpr const char* THEMA_EIGENSCHAFT = "j7_thema";
+
+// Closes the window it watches when Esc is pressed in it. A key of the window, not a
+// shortcut: Esc meant for a dialog the help was opened from stays the dialog's.
+class Esc_Schliesst : public QObject {
+public:
+    explicit Esc_Schliesst(QWidget* fenster) : QObject(fenster), fenster_(fenster) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        if (taste->key() != Qt::Key_Escape || taste->modifiers() != Qt::NoModifier) return false;
+        fenster_->close();
+        return true;
+    }
+
+private:
+    QWidget* fenster_;
+};
 
 QPointer<QTextBrowser>& Fenster() {
     static QPointer<QTextBrowser> fenster;
@@ -76,6 +94,8 @@ QTextBrowser* Help_Window_Show(const std::string& file, const std::string& topic
         fenster->setWindowTitle(QStringLiteral("Hilfe"));
         fenster->setOpenExternalLinks(false);
         fenster->resize(640, 560);
+        // Esc closes the help, as it closes a dialog.
+        fenster->installEventFilter(new Esc_Schliesst(fenster));
     }
     const QString pfad = QFile::decodeName(file.c_str());
     // Read on every call: the position's private folder may hold a newer file.

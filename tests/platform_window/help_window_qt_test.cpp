@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -59,6 +60,20 @@ TEST_F(HelpWindowTest, ShowsTheTopicInOneNonModalWindow) {
     QTextBrowser* zweites = Help_Window_Show(HILFEDATEI, "Reg_schni");
     EXPECT_EQ(zweites, erstes);
     EXPECT_GT(zweites->verticalScrollBar()->value(), oben + 100);
+    EXPECT_EQ(Hilfefenster(), 1);
+}
+
+// Esc closes the help, as it closes a dialog; the next request opens it again.
+TEST_F(HelpWindowTest, EscClosesTheWindow) {
+    QPointer<QTextBrowser> b = Help_Window_Show(HILFEDATEI, "Reg_schni");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+    QTest::keyClick(b, Qt::Key_Escape);
+    EXPECT_EQ(Hilfefenster(), 0);
+    // Closed, the window goes (as the event loop deletes it).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(b.isNull());
+    QTextBrowser* neu = Help_Window_Show(HILFEDATEI, "Reg_schni");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(neu));
     EXPECT_EQ(Hilfefenster(), 1);
 }
 
