@@ -148,6 +148,9 @@ MatfreiBsphDialog::MatfreiBsphDialog(QWidget* parent, CLT_LAYUP* aufbau)
         [](FILE* f, void* o) { write_bsph_aufbau(f, &static_cast<MatfreiBsphDialog*>(o)->arbeit); });
     vorlagen->setWindowFlags(vorlagen->windowFlags() | Qt::Window);
     connect(ui->pb_bibliothek, &QPushButton::clicked, this, &MatfreiBsphDialog::storedata);
+    // The store proposes the layup's name to save it under.
+    connect(ui->pb_bibliothek, &QPushButton::clicked, this,
+            [this] { vorlagen->Namen_Vorschlagen(ui->name->text()); });
     connect(ui->pb_bibliothek, &QPushButton::clicked, vorlagen, &QWidget::show);
 
     QTableWidget* t = ui->table_schicht;

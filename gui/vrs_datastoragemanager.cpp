@@ -178,6 +178,13 @@ void VRS_DataStorageManager::Fill_Bezeichnung(int r) {
     vorlagen.gewaehlt = e;
 }
 
+void VRS_DataStorageManager::Namen_Vorschlagen(const QString& name) {
+    const QString vorschlag = name.trimmed();
+    if (vorlagen.gewaehlt || vorschlag.isEmpty()) return;
+    // The field keeps no more than the store does.
+    le_bezeichnung->setText(vorschlag);
+}
+
 void VRS_DataStorageManager::set_buttons_activity(int tab) {
     if (tab < 0 || tab > 2) return;
     pb_save->setEnabled(tab == 0);

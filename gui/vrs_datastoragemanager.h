@@ -50,6 +50,11 @@ public:
     // of a name in use: 1 once the store file has been written, else 0.
     int check_storob_name(const char* key, const char* name);
 
+    // The name the owner proposes for its object: it stands in the name field, ready to
+    // be saved under, unless an entry is chosen (the field shows that one's name) or the
+    // name is empty; cut to what the store keeps.
+    void Namen_Vorschlagen(const QString& name);
+
     // The entries as of the last scan with the pending changes (for the tests).
     const VRS_Bestand& bestand() const { return vorlagen; }
 

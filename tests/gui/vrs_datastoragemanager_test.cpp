@@ -386,6 +386,56 @@ TEST_F(StoreTest, TheStoreFileKeepsOlderEntriesAndWritesEveryValue) {
 
 // Renaming an entry to the name of another asks as saving does; "Nein" changes
 // nothing, "Ja" replaces the other entry when "Ok" writes the rename.
+// The library button of the layup dialog opens the store with the layup's name in the
+// name field, ready to save the layup under it (the field stood empty, and the user had
+// to type the name a second time). A name longer than the store keeps (48 characters)
+// is cut to it; an empty name proposes nothing.
+TEST_F(StoreTest, TheStoreProposesTheLayupsName) {
+    const QString lang = QStringLiteral("Decke über dem Erdgeschoss, Achsen A bis F, Variante 2");
+    ASSERT_GT(lang.size(), 48);
+    const struct {
+        QString name;
+        QString vorschlag;
+    } faelle[] = {
+        {QStringLiteral("Decke Süd 2"), QStringLiteral("Decke Süd 2")},
+        {QStringLiteral("  Wand 3  "), QStringLiteral("Wand 3")},
+        {lang, lang.left(48)},
+        {QString(), QString()},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name.toStdString());
+        MainWindow47 w;
+        Eigene_Aufbauten(w);
+        QString vorgeschlagen = QStringLiteral("(not shown)");
+        modal.Answer([&f](QWidget* d) {
+            Kind<QLineEdit>(d, "name")->setText(f.name);
+            Kind<QPushButton>(d, "pb_bibliothek")->click();
+        });
+        modal.Answer([&vorgeschlagen](QWidget* s) {
+            auto* store = qobject_cast<VRS_DataStorageManager*>(s);
+            ASSERT_NE(store, nullptr);
+            EXPECT_EQ(store->tabWidget->currentIndex(), 0);
+            vorgeschlagen = store->le_bezeichnung->text();
+            Spaeter(store->pb_abbruch, [](QWidget* b) { static_cast<QPushButton*>(b)->click(); });
+        });
+        modal.Answer(ModalDriver::Press_Standard(QDialogButtonBox::Cancel));
+        w.pb_hersteller_benutzerdef_1->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(vorgeschlagen, f.vorschlag);
+    }
+}
+
+// An entry chosen in a list keeps its name in the field: the proposal does not replace it.
+TEST_F(StoreDialogTest, AChosenEntryKeepsItsNameAgainstTheProposal) {
+    schreibe(Eintrag(BSPH_VORLAGEN_KEY, "Alt", "1700000000", Rumpf_2("Alt")));
+    Oeffnen();
+    dialog->Namen_Vorschlagen(QStringLiteral("Neu"));
+    EXPECT_EQ(dialog->le_bezeichnung->text(), QStringLiteral("Neu"));
+    Waehle(2, 0);
+    dialog->Namen_Vorschlagen(QStringLiteral("Neu 2"));
+    EXPECT_EQ(dialog->le_bezeichnung->text(), QStringLiteral("Alt"));
+}
+
 TEST_F(StoreDialogTest, RenamingToTheNameOfAnotherAsksFirst) {
     const std::string eins = Eintrag("BRETTSPERRHOLZ", "Eins", "1700000100", Rumpf("Eins"));
     const std::string zwei = Eintrag("BRETTSPERRHOLZ", "Zwei", "1700000300", Rumpf_2("Zwei"));
