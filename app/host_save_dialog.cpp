@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include "host_session.h"
@@ -43,6 +46,13 @@ std::string Ask_Host_Save_Name(const std::string& proposed_path, const std::stri
     if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty()) return {};
     return std::string(QFile::encodeName(ask.selectedFiles().first()).constData());
 }
+
+QString Manager_Windows_Name(const std::string& path) {
+    const QFileInfo file(QFile::decodeName(path.c_str()));
+    return file.fileName() + QStringLiteral(" (") + QDir::toNativeSeparators(file.absolutePath()) + QLatin1Char(')');
+}
+
+void Name_Manager_Windows(const std::string& path) { QGuiApplication::setApplicationDisplayName(Manager_Windows_Name(path)); }
 
 void Install_Manager_Dialogs(QApplication& app, QTranslator& qt, QTranslator& qtbase) {
     Startup_Install_Translators(app, qt, qtbase);

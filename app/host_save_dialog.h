@@ -8,11 +8,18 @@
 #include <string>
 
 class QApplication;
+class QString;
 class QTranslator;
 
 // Installs all of them. The translators are the caller's and live as long as the
 // application.
 void Install_Manager_Dialogs(QApplication& app, QTranslator& qt, QTranslator& qtbase);
+
+// Every window of the program names the file it works on: the application's display
+// name, which the window system's title bars show behind each window's own title
+// ("Verwaltung der Einwirkungen — Einwirkungen.dat (/home/statik/Projekt Ü)").
+void Name_Manager_Windows(const std::string& path);
+QString Manager_Windows_Name(const std::string& path);
 
 // The file dialog for another name, opened on the name proposed (host_session.h): the
 // name chosen, empty when the user chose none. Qt's question before replacing a file

@@ -40,5 +40,7 @@ int main(int argc, char** argv) {
     QTranslator qt_translator;
     QTranslator qtbase_translator;
     Install_Manager_Dialogs(app, qt_translator, qtbase_translator);
-    return Einw_Host_Run(argc > 1 ? argv[1] : EINW_HOST_FILE);
+    const char* file = argc > 1 ? argv[1] : EINW_HOST_FILE;
+    Name_Manager_Windows(file);
+    return Einw_Host_Run(file);
 }

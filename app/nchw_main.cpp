@@ -20,5 +20,7 @@ int main(int argc, char** argv) {
     QTranslator qt_translator;
     QTranslator qtbase_translator;
     Install_Manager_Dialogs(app, qt_translator, qtbase_translator);
-    return Nchw_Host_Run(argc > 1 ? argv[1] : "Einwirkungen.dat");
+    const char* file = argc > 1 ? argv[1] : "Einwirkungen.dat";
+    Name_Manager_Windows(file);
+    return Nchw_Host_Run(file);
 }

@@ -44,3 +44,25 @@ std::string System_Error_Text(int error) {
         if (t.error == error) return t.text;
     return "Systemfehler " + std::to_string(error);
 }
+
+std::string System_Path_Text(const std::string& path) {
+    std::string out;
+    for (size_t i = 0; i < path.size();) {
+        const auto c0 = static_cast<unsigned char>(path[i]);
+        const size_t len = c0 < 0x80 ? 1 : (c0 & 0xE0) == 0xC0 ? 2 : (c0 & 0xF0) == 0xE0 ? 3 : (c0 & 0xF8) == 0xF0 ? 4 : 0;
+        char32_t cp = len == 1 ? c0 : len == 2 ? (c0 & 0x1F) : len == 3 ? (c0 & 0x0F) : (c0 & 0x07);
+        bool valid = len > 0 && i + len <= path.size();
+        for (size_t k = 1; valid && k < len; ++k) {
+            const auto ck = static_cast<unsigned char>(path[i + k]);
+            valid = (ck & 0xC0) == 0x80;
+            cp = (cp << 6) | (ck & 0x3F);
+        }
+        // Overlong forms and surrogates are no characters.
+        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && cp >= least[len] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        const char byte = valid && core_charset::Has_Exact_Byte(cp) ? static_cast<char>(core_charset::Encode_Char(cp)) : '?';
+        out.push_back(Control_Byte(byte) ? '?' : byte);
+        i += valid ? len : 1;
+    }
+    return out;
+}

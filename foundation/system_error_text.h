@@ -7,3 +7,8 @@
 // The reason for the error number in German, in core bytes; an error number the table
 // does not know is named by its number ("Systemfehler 1234").
 std::string System_Error_Text(int error);
+
+// A file's name as the system gives it (UTF-8 on this system), in core bytes for a
+// message that names it: "Projekt Ü" shows as typed. A character the core lacks, a
+// control character and a byte that is no UTF-8 are each one '?'.
+std::string System_Path_Text(const std::string& path);

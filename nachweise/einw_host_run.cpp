@@ -1,16 +1,22 @@
 #include "einw_host_run.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "einw_config.h"
 #include "einw_manager.h"
+#include "einw_nchw_uses.h"
 #include "host_session.h"
 #include "einwirk_2003.h"
 #include "einwirk_state_args.h"
 #include "einwirkungen.h"
+#include "core_charset.h"
+#include "host_messages.h"
 #include "host_objects.h"
+#include "object_numbers.h"
 #include "host_read_state.h"
 #include "lastschema.h"
 #include "nachweise_2003.h"
@@ -60,6 +66,26 @@ int Write_Einwirk_2003_Without_View(FILE* f) {
 
 } // namespace
 
+int Einwirk_Section_Version(const HOST_FILE& file) {
+    const HOST_SECTION_PLACE& p = file.place[HOST_EINWIRK_2003];
+    if (!p.present) return 0;
+    const std::string line = file.bytes.substr(p.begin, file.bytes.find('\n', p.begin) - p.begin);
+    if (line.rfind("EINWIRK-2001", 0) == 0) return 1;
+    int version = 2;
+    std::sscanf(line.c_str() + std::strlen("EINWIRK-2003"), "%d", &version);
+    return version;
+}
+
+void Tell_Assumed_Classes_Of(const std::string& path, int version) {
+    if (version < 1 || version > 4 || !Einw_Model.einwirkungen.first) return;
+    static const char* const kClasses[] = {"ständig"_ct, "lang", "mittel", "kurz", "sehr kurz"};
+    std::vector<std::string> actions;
+    for (const EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next)
+        actions.push_back(Object_Label("Einwirkung", e) + " - " +
+                          (e->kled >= 0 && e->kled < 5 ? kClasses[e->kled] : "?"));
+    Tell_Assumed_Load_Duration_Classes(path, version, actions);
+}
+
 void Set_Einw_Host_Settings() {
     int flags[LASTSCHEMA_SLOTS] = {1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
     Set_Lastschema_Flags(flags, 0, LASTSCHEMA_SLOTS);
@@ -93,9 +119,11 @@ int Einw_Host_Run(const char* file) {
     HOST_RUN run;
     // Each reading starts from the state the program started with (host_read_state.h).
     const HOST_READ_STATE start = Host_Read_State();
+    int layout = -1;  // the actions' section's version as first read
     run.read = [&](HOST_FILE& f) {
         Restore_Host_Read_State(start);
         Read_Einw_Host_File(f, h);
+        if (layout < 0) layout = Einwirk_Section_Version(f);
     };
     Set_Einw_Host_Writers(run.writers, &h.args);
     // The tree's open and closed branches and the selection only show the model: on their
@@ -107,19 +135,33 @@ int Einw_Host_Run(const char* file) {
         return Write_Einwirk_Args(f, &args);
     };
     run.objects = Einw_Host_Objects;
+    // The verifications another program saved name load objects by their numbers, as
+    // the actions stood in the file it saved: the rows whose objects the user's actions
+    // take away or give to others are named before writing.
+    run.findings = [](const HOST_FILE& on_disk) {
+        HOST_FILE copy = on_disk;
+        std::vector<EINW_LOAD_ITEM> written_against;
+        Read_Host_Section(copy, HOST_EINWIRK_2003, [&](FILE* f) { written_against = Scan_Einwirk_2003(f); });
+        return Einw_Nchw_Load_Changes(written_against, Einw_Load_Items());
+    };
+    run.ask_findings = [](const HOST_FILE& now, const std::vector<std::string>& changes) {
+        return Ask_Save_Changing_Rows_Of_Changed_Host_File(now, Einw_Nchw_Load_Change_Lines(changes));
+    };
     // A stored selection the manager corrects when it opens is no change of the user's.
     // Opened again after a save that did not happen, the manager stands where the user
     // left it, also where the file was read again in between (another program's save
     // brought its own selection).
     bool ended = false;
     EINW_ARGS left = EINW_ARGS_DEFAULT;
-    run.manager = [&](const std::function<void()>& opened) {
+    bool shown = false;
+    run.manager = [&](const std::function<void()>& opened_hook) {
+        if (!std::exchange(shown, true)) Tell_Assumed_Classes_Of(file, layout);
         if (ended) {
             h.args.cur_action_id = left.cur_action_id;
             h.args.cur_lastfall_id = left.cur_lastfall_id;
             h.args.cur_imperf_id = left.cur_imperf_id;
         }
-        Set_Einw_Manager_Opened_Hook(opened);
+        Set_Einw_Manager_Opened_Hook(opened_hook);
         const int code = Einw_Manager_Sheet(&h.args);
         Set_Einw_Manager_Opened_Hook(nullptr);
         ended = code == 1;

@@ -34,3 +34,11 @@ struct EINW_HOST_SECTIONS {
 void Read_Einw_Host_File(HOST_FILE& file, EINW_HOST_SECTIONS& h);
 // The writers of the three sections the program owns, with the arguments given.
 void Set_Einw_Host_Writers(HOST_WRITER (&writers)[HOST_SECTION_COUNT], const EINW_ARGS* args);
+
+// The version of the file's actions' section as its keyword line gives it (1 for
+// "EINWIRK-2001", 2 where no number follows "EINWIRK-2003"); 0 without the section.
+int Einwirk_Section_Version(const HOST_FILE& file);
+// Where that version holds no load-duration classes (1 to 4) and actions were read:
+// names the classes they took (Tell_Assumed_Load_Duration_Classes), as the model holds
+// them.
+void Tell_Assumed_Classes_Of(const std::string& path, int version);

@@ -2,11 +2,14 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core_charset.h"
+#include "einw_nchw_uses.h"
 #include "einw_pages.h"
 #include "einw_sheet_frame.h"
 #include "einw_tree.h"
+#include "einwirk_2003.h"
 #include "einwirk_def_store.h"
 #include "einwirkungen.h"
 #include "message_window.h"
@@ -199,14 +202,23 @@ bool On_Save(Store_Sheet& s) {
 
 bool On_Load(Store_Sheet& s) {
     if (Einw_Model.einwirkungen.count > 0 || Einw_Model.lastfaelle.count > 0) {
+        // The verifications name the load objects by number: the rows whose objects the
+        // stored definition takes away or replaces by others are named before it is
+        // loaded.
+        std::vector<EINW_LOAD_ITEM> stored;
+        Einwirk_Def_Read(s.load_sel, [&stored](FILE* f) { stored = Scan_Einwirk_2003(f); });
+        const std::vector<std::string> rows =
+            Einw_Nchw_Load_Change_Lines(Einw_Nchw_Load_Changes(Einw_Load_Items(), stored));
         Init_Message();
         Set_Message_Title("Warnung");
         Set_Message_Symbol(2, 1, 5, 5);
         for (const char* line : {"Es sind bereits Einwirkungen und/oder Lastfälle"_ct, "definiert! Das gespeicherte Belastungsschema",
                                  "wird die aktuellen Definitionen überschreiben!"_ct, " ",
-                                 "Wenn bereits Lastbilder definiert sind, werden", "diese entweder gelöscht oder falsch zugeordnet."_ct,
-                                 " ", "Wollen Sie das wirklich?"})
+                                 "Wenn bereits Lastbilder definiert sind, werden", "diese entweder gelöscht oder falsch zugeordnet."_ct})
             Fill_Message("%s", line);
+        for (const std::string& line : rows) Fill_Message("%s", line.c_str());
+        Fill_Message("%s", " ");
+        Fill_Message("%s", "Wollen Sie das wirklich?");
         if (!Answer_is_Yes(1)) return false;
     }
     if (!Einwirk_Def_Load(s.load_sel)) {

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "c_zahlenformat.h"
@@ -10,6 +15,7 @@
 #include "einw_lookup.h"
 #include "einwirkungen.h"
 #include "message_window.h"
+#include "object_numbers.h"
 #include "section_io.h"
 #include "textfile.h"
 #include "ttool_strings.h"
@@ -131,30 +137,133 @@ int Section_Version(FILE* f) {
     return 0;
 }
 
-// The reading stops at the first damage: what follows it is not taken, so that it is
-// not mistaken for what it is not (the rest of a damaged line for the next record).
+// What a line of a list is, from its first byte that is no blank: the list's end mark,
+// the line of an item (numbers, then its name), the line of an annotation (its object's
+// kind and position, then its text block), or neither (an imperfection's row, a chunk
+// of an annotation, rubbish).
+bool End_Mark_Line(std::string_view line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    return line == "-1";
+}
+
+bool Starts_With_Number(std::string_view line) {
+    const size_t digit = !line.empty() && line[0] == '-' ? 1 : 0;
+    return line.size() > digit && line[digit] >= '0' && line[digit] <= '9';
+}
+
+bool Item_Line(std::string_view line) {
+    return Starts_With_Number(line) && line.find(BYTE_QUOTE_OPEN) != std::string_view::npos;
+}
+
+bool Annotation_Line(std::string_view line) {
+    return Starts_With_Number(line) && line.find("TXB") != std::string_view::npos;
+}
+
+// The numbers before the name of an item's line and its name (up to its closing byte or
+// the line's end), as far as they can be read.
+struct Line_Fields {
+    std::vector<int> numbers;
+    std::string name;
+    bool named = false;
+};
+
+Line_Fields Fields_Of(std::string_view line) {
+    Line_Fields out;
+    const size_t quote = line.find(BYTE_QUOTE_OPEN);
+    std::string head(line.substr(0, quote));
+    std::istringstream in(head);
+    for (int n; in >> n;) out.numbers.push_back(n);
+    if (quote != std::string_view::npos) {
+        std::string_view name = line.substr(quote + 1);
+        name = name.substr(0, name.find(BYTE_QUOTE_CLOSE));
+        std::string shown(name);
+        for (char& c : shown) c = Quoted_Text_Byte(c);  // a control byte shows as '?'
+        out.name = Trim_Copy(shown.c_str());
+        out.named = true;
+    }
+    return out;
+}
+
+// How the person knows the item of a damaged line ("Lastfall 5: Schnee voll"): the kind,
+// the number in its field (-1: none) and the name, as far as they can be read.
+std::string Item_Words(std::string_view line, const char* kind, int number_field) {
+    const Line_Fields fields = Fields_Of(line);
+    std::string words = kind;
+    if (number_field >= 0 && static_cast<int>(fields.numbers.size()) > number_field)
+        words += ' ' + std::to_string(fields.numbers[static_cast<size_t>(number_field)]);
+    if (fields.named && !fields.name.empty()) words += (number_field >= 0 ? ": " : " \"") + fields.name +
+                                                       (number_field >= 0 ? "" : "\"");
+    return words;
+}
+
+// Reads the section's lists. An item whose line cannot be read is not taken; the
+// reading passes over its lines and goes on with the next item or the list's end mark,
+// so that what follows it is read and kept (an item's place in its list still counts:
+// the load cases name their actions and folders by it, the annotations their objects).
+// The lines passed over are noted with the item in the person's words. The reading
+// stops where the lines give out: at the end of the file, an empty line or a line that
+// begins a section.
 struct Reader {
+    Reader(FILE* file, int layout) : f(file), version(layout) {}
     FILE* f;
     int version;
+    // The items by their places in their lists, null where a damaged line stood.
     std::vector<EINW_DATA*> actions;
     std::vector<EINW_ORDNER*> folders;
-    bool damaged = false;
+    std::vector<EINW_LASTFALL*> lastfaelle;
+    std::vector<EINW_IMPERF*> imperfs;
+    bool reading_on = false;  // after damage: the lines say where a list ends
+    // The lines passed over, noted when the reading ends: an action's note says how many
+    // load cases lose it.
+    struct Skipped {
+        long from, resumed;
+        std::string what;
+        int action = -1;  // the place of a damaged action's line
+    };
+    std::vector<Skipped> skipped;
+    std::vector<int> lost_action;  // load cases per action place whose action was damaged
 
-    // Notes where the damage begins and tells the caller to stop.
-    bool Fault() {
-        Note_Section_Fault(f);
-        damaged = true;
+    ~Reader() {
+        for (const Skipped& s : skipped) {
+            std::string what = s.what;
+            const int lost = s.action >= 0 && s.action < static_cast<int>(lost_action.size())
+                                 ? lost_action[static_cast<size_t>(s.action)]
+                                 : 0;
+            if (lost == 1) what += " (ein Lastfall bleibt ohne Einwirkung)"_ct;
+            if (lost > 1) what += " (" + std::to_string(lost) + " Lastfälle bleiben ohne Einwirkung)"_ct;
+            Note_Section_Skipped(s.from, s.resumed, what);
+        }
+    }
+
+    // Passes over the damaged item that began at the offset up to the next line the
+    // reading goes on with; false when the lines give out.
+    bool Skip(long at, std::string what, const std::function<bool(std::string_view)>& goes_on, int action = -1) {
+        reading_on = true;
+        long resumed = at;
+        const bool going_on = Pass_Damaged_Lines(f, at, goes_on, &resumed);
+        skipped.push_back({at, resumed, std::move(what), action});
+        return going_on;
+    }
+
+    static bool Item_Or_End(std::string_view line) { return Item_Line(line) || End_Mark_Line(line); }
+
+    // The lines give out before a list's end (the file cut, an empty line, another
+    // section): the damage is where the section's text ends, and the reading stops.
+    bool End_Missing(long at) {
+        if (!stopped) skipped.push_back({at, at, std::string()});
+        stopped = true;
         return false;
     }
 
-    // The closing -1 of a list; anything else is damage.
-    bool End_Of_List() { return Read_End_Mark(f) || Fault(); }
-
     bool Counts() {
         int c[8] = {};
-        if (!Read_Decimals(f, c, 6)) return Fault();
-        if (version >= 2 && !Read_Decimals(f, &c[6], 1)) return Fault();
-        if (version >= 3 && !Read_Decimals(f, &c[7], 1)) return Fault();
+        const long at = Item_Start(f);
+        const int n = version >= 3 ? 8 : version == 2 ? 7 : 6;
+        if (!Read_Decimals(f, c, n)) {
+            // Without its counts nothing of the section can be placed.
+            Note_Section_Fault_At(at);
+            return false;
+        }
         Einw_Model.einw_id = c[1];
         Einw_Model.lastfall_id = c[3];
         Einw_Model.imperf_id = c[5];
@@ -166,18 +275,50 @@ struct Reader {
         return true;
     }
 
+    // Reads a list: as many items as stated, then its end mark; once the reading went on
+    // behind damage, or more lines of items follow than stated, the items its lines show
+    // up to the end mark. read_item reads one (true: taken; false: damaged, or null with
+    // no memory: the reading stops) and gives what names it; places counts the items
+    // by their places. False when the reading stops.
+    template <class T, class Read_Item>
+    bool List(int stated, std::vector<T*>& places, const char* kind, int number_field, Read_Item read_item,
+              bool* no_memory) {
+        for (;;) {
+            long at = 0;
+            const std::string line = Peek_Item_Line(f, &at);
+            if (stopped || line.empty()) return End_Missing(at);
+            if (End_Mark_Line(line)) return Read_End_Mark(f);
+            if (static_cast<int>(places.size()) >= stated) reading_on = true;
+            // A line that holds no item has no place in the list.
+            if (reading_on && !Item_Line(line)) {
+                if (!Skip(at, std::string(), Item_Or_End)) return false;
+                continue;
+            }
+            T* item = nullptr;
+            if (read_item(&item)) {
+                places.push_back(item);
+                continue;
+            }
+            if (*no_memory) return false;
+            const int place = static_cast<int>(places.size());
+            if (Item_Line(line)) places.push_back(nullptr);
+            if (!Skip(at, Item_Line(line) ? Item_Words(line, kind, number_field) : std::string(), Item_Or_End,
+                      std::is_same_v<T, EINW_DATA> && Item_Line(line) ? place : -1))
+                return false;
+        }
+    }
+
+    bool no_memory = false;
+
     bool Actions() {
         // id, number, kind, category, [fatigue], [kled], [kled_auto], tree_state
         const int n = version <= 3 ? 5 : version == 4 ? 6 : version == 5 ? 7 : 8;
-        for (int read = 0; read < stated_actions; ++read) {
+        const bool going_on = List(stated_actions, actions, "Einwirkung", 1, [&](EINW_DATA** out) {
             int v[8] = {};
             char name[EINW_NAME_LEN + 1];
-            if (!Read_Decimals(f, v, n) || !Read_Padded_Name(f, name, EINW_NAME_LEN)) {
-                Fault();
-                break;
-            }
+            if (!Read_Decimals(f, v, n) || !Read_Padded_Name(f, name, EINW_NAME_LEN)) return false;
             EINW_DATA* e = New_Einwirkung();  // kled 0 for the first action, else 2
-            if (!e) return false;
+            if (!e) return !(no_memory = true);
             e->id = v[0];
             e->number = v[1];
             e->kind = v[2];
@@ -192,40 +333,43 @@ struct Reader {
             e->tree_state = v[n - 1];
             e->tree_item = nullptr;
             Copy_String_Bounded(e->name, name, sizeof e->name);
-            actions.push_back(e);
-        }
+            *out = e;
+            return true;
+        }, &no_memory);
         Update_Auto_KLED();
-        return !damaged && End_Of_List();
+        lost_action.assign(actions.size(), 0);
+        return going_on;
     }
 
     bool Folders() {
         std::vector<int> parents;
-        for (int read = 0; read < stated_folders; ++read) {
+        const bool going_on = List(stated_folders, folders, "Lastfallordner", -1, [&](EINW_ORDNER** out) {
             int v[7] = {};
             char name[EINW_ORDNER_NAME_LEN + 1];
-            if (!Read_Decimals(f, v, 7) || !Read_Padded_Name(f, name, EINW_ORDNER_NAME_LEN)) {
-                Fault();
-                break;
-            }
+            if (!Read_Decimals(f, v, 7) || !Read_Padded_Name(f, name, EINW_ORDNER_NAME_LEN)) return false;
             EINW_ORDNER* o = New_Lastfallordner();
-            if (!o) return false;
+            if (!o) return !(no_memory = true);
             o->kind = v[0];
             o->subtype = v[1];
             o->action = At(actions, v[5]);
             o->tree_state = v[6];
             o->tree_item = nullptr;
             Copy_String_Bounded(o->name, name, sizeof o->name);
-            folders.push_back(o);
+            parents.resize(folders.size());
             parents.push_back(v[4]);
-        }
+            *out = o;
+            return true;
+        }, &no_memory);
+        parents.resize(folders.size());
         Link_Parents(parents);
-        return !damaged && End_Of_List();
+        return going_on;
     }
 
     // A stated parent that does not exist, is the folder itself or would close a loop
     // of parents leaves the folder directly under its action.
     void Link_Parents(const std::vector<int>& parents) {
         for (size_t i = 0; i < folders.size(); ++i) {
+            if (!folders[i]) continue;
             EINW_ORDNER* parent = parents[i] > 0 ? At(folders, parents[i] - 1) : nullptr;
             for (const EINW_ORDNER* p = parent; p; p = p->parent)
                 if (p == folders[i]) parent = nullptr;
@@ -235,36 +379,39 @@ struct Reader {
 
     bool Lastfaelle() {
         const int n = version >= 2 ? 6 : 5;
-        for (int read = 0; read < stated_lastfaelle; ++read) {
+        return List(stated_lastfaelle, lastfaelle, "Lastfall", 1, [&](EINW_LASTFALL** out) {
             int v[6] = {};
             char name[EINW_NAME_LEN + 1];
-            if (!Read_Decimals(f, v, n) || !Read_Padded_Name(f, name, EINW_NAME_LEN)) return Fault();
+            if (!Read_Decimals(f, v, n) || !Read_Padded_Name(f, name, EINW_NAME_LEN)) return false;
             EINW_LASTFALL* lf = New_Lastfall();
-            if (!lf) return false;
+            if (!lf) return !(no_memory = true);
             lf->id = v[0];
             lf->number = v[1];
             lf->type = v[2];
             // Groups from 11 on belong to the verification library's alternative folders.
             lf->group = v[3] >= 1 && v[3] <= EINW_GROUP_COUNT ? v[3] : 1;
             lf->action = At(actions, v[4]);
+            if (!lf->action && v[4] >= 0 && v[4] < static_cast<int>(actions.size()))
+                ++lost_action[static_cast<size_t>(v[4])];
             lf->folder = version >= 2 && v[5] > 0 ? At(folders, v[5] - 1) : nullptr;
             lf->tree_item = nullptr;
             Copy_String_Bounded(lf->name, name, sizeof lf->name);
-        }
-        return End_Of_List();
+            *out = lf;
+            return true;
+        }, &no_memory);
     }
 
     bool Imperfektionen() {
-        for (int read = 0; read < stated_imperfs; ++read) {
+        return List(stated_imperfs, imperfs, "Imperfektion", 1, [&](EINW_IMPERF** out) {
             int v[6] = {};
             double d[2] = {};
             char name[EINW_NAME_LEN + 1];
             if (!Read_Decimals(f, v, 6) || std::fscanf(f, "%lf%lf", &d[0], &d[1]) != 2 ||
                 !std::isfinite(d[0]) || !std::isfinite(d[1]) || !Read_Padded_Name(f, name, EINW_NAME_LEN))
-                return Fault();
-            if (v[3] < 0) return Fault();  // a negative row count is no imperfection line
+                return false;
+            if (v[3] < 0) return false;  // a negative row count is no imperfection line
             EINW_IMPERF* im = New_Imperfektion();
-            if (!im) return false;
+            if (!im) return !(no_memory = true);
             im->id = v[0];
             im->number = v[1];
             im->type = v[2];
@@ -274,19 +421,24 @@ struct Reader {
             im->creep = d[1];
             im->tree_item = nullptr;
             Copy_String_Bounded(im->name, name, sizeof im->name);
-            if (!Rows(im, v[3]) || damaged) return false;
-        }
-        return End_Of_List();
+            *out = im;
+            return Rows(im, v[3]) || !(no_memory = true);
+        }, &no_memory);
     }
 
     // Rows are kept as they come; the stated count only bounds them. A row that cannot
-    // be read ends them (the imperfection keeps those before it) and the reading.
+    // be read ends them: the imperfection keeps those before it, and the lines from the
+    // damaged row on are passed over.
     bool Rows(EINW_IMPERF* im, int stated) {
         std::vector<EINW_IMPERF_ROW> rows;
         for (int i = 0; i < stated; ++i) {
+            const long at = Item_Start(f);
             EINW_IMPERF_ROW row{};
             if (std::fscanf(f, "%d%lf", &row.number, &row.factor) != 2 || !std::isfinite(row.factor)) {
-                Fault();
+                if (!Skip(at, "Lastkollektiv der " + Object_Label("Imperfektion", im) + ", ab seiner Zeile " +
+                                  std::to_string(i + 1),
+                          Item_Or_End))
+                    stopped = true;
                 break;
             }
             rows.push_back(row);
@@ -302,87 +454,105 @@ struct Reader {
         return true;
     }
 
+    bool stopped = false;  // the lines gave out behind a damaged imperfection's rows
+
     void Group_Names() {
         for (;;) {
+            long at = 0;
+            const std::string line = Peek_Item_Line(f, &at);
+            if (line.empty()) {
+                End_Missing(at);
+                return;
+            }
             int index = -1;
             char name[QUOTED_TOKEN_MAX + 1];
-            if (!Read_Decimals(f, &index, 1)) {
-                Fault();
-                return;
+            if (!Item_Or_End(line) || !Read_Decimals(f, &index, 1)) {
+                if (!Skip(at, std::string(), Item_Or_End)) return;
+                continue;
             }
             if (index < 0 || index >= EINW_GROUP_COUNT) return;
             if (!Read_Quoted_Field(f, name, QUOTED_TOKEN_MAX)) {
-                Fault();
-                return;
+                const char letter[2] = {static_cast<char>('A' + index), '\0'};
+                if (!Skip(at, std::string("Name der alternativen Lastfallgruppe ") + letter, Item_Or_End)) return;
+                continue;
             }
             Set_Altgroup_Text(index, name);
         }
     }
 
+    static bool Annotation_Or_End(std::string_view line) { return Annotation_Line(line) || End_Mark_Line(line); }
+
     void Annotations() {
         for (;;) {
-            int kind = -1, position = -1;
-            if (!Read_Decimals(f, &kind, 1)) {
-                Fault();
+            long at = 0;
+            const std::string line = Peek_Item_Line(f, &at);
+            if (line.empty()) {
+                End_Missing(at);
                 return;
+            }
+            int kind = -1, position = -1;
+            if (!Annotation_Or_End(line) || !Read_Decimals(f, &kind, 1)) {
+                if (!Skip(at, std::string(), Annotation_Or_End)) return;
+                continue;
             }
             if (kind < 0) return;
             if (!Read_Decimals(f, &position, 1)) {
-                Fault();
-                return;
+                if (!Skip(at, std::string(), Annotation_Or_End)) return;
+                continue;
             }
-            char** slot = Annotation_Slot(kind, position);
-            if (!slot) continue;
+            std::string object;
+            char** slot = Annotation_Slot(kind, position, &object);
+            if (!slot) {
+                // An annotation of no object of the lists: its block is none of theirs.
+                if (!Skip(at, "eine Anmerkung ohne ihr Objekt", Annotation_Or_End)) return;
+                continue;
+            }
             bool damaged = false;
             char* text = Read_TXB_String_In_Lines(f, &damaged);
             Dbg_Free(__FILE__, __LINE__, "null", *slot);
             *slot = text;
-            if (damaged) {
-                Fault();
+            if (!damaged) continue;
+            // The text read before the damage stays; the rest is passed over (without any
+            // text, the whole annotation from its line on).
+            const long damage_at = text ? Item_Start(f) : at;
+            if (!Skip(damage_at, (text ? "der Rest der Anmerkung zu " : "die Anmerkung zu ") + object,
+                      Annotation_Or_End))
                 return;
-            }
         }
     }
 
-    char** Annotation_Slot(int kind, int position) {
+    char** Annotation_Slot(int kind, int position, std::string* object) {
+        const auto slot = [&](auto* record, const char* words) -> char** {
+            if (!record) return nullptr;
+            *object = Object_Label(words, record);
+            return &record->annotation;
+        };
         switch (kind) {
-        case kAnnotAction: return Slot_In(Einw_Model.einwirkungen, position, action_cursor);
-        case kAnnotFolder: return Slot_In(Einw_Model.ordner, position, folder_cursor);
-        case kAnnotLastfall: return Slot_In(Einw_Model.lastfaelle, position, lastfall_cursor);
-        case kAnnotImperf: return Slot_In(Einw_Model.imperfektionen, position, imperf_cursor);
+        case kAnnotAction: return slot(At(actions, position), "Einwirkung");
+        case kAnnotFolder: {
+            EINW_ORDNER* o = At(folders, position);
+            if (!o) return nullptr;
+            *object = std::string("Lastfallordner \"") + Trim_Copy(o->name) + '"';
+            return &o->annotation;
+        }
+        case kAnnotLastfall: return slot(At(lastfaelle, position), "Lastfall");
+        case kAnnotImperf: return slot(At(imperfs, position), "Imperfektion");
         default: return nullptr;
         }
     }
-
-    // Where the last annotation of a kind was found. The annotations of a kind come in
-    // list order, so each is looked for from the last one on, and the list is walked
-    // once; a position before it starts again from the head.
-    template <class T>
-    struct Cursor {
-        T* record = nullptr;
-        int position = -1;
-    };
-
-    template <class T>
-    static char** Slot_In(const EINW_LIST<T>& list, int position, Cursor<T>& c) {
-        if (position < 0) return nullptr;
-        if (c.position < 0 || position < c.position) c = {list.first, 0};
-        while (c.record && c.position < position) {
-            c.record = c.record->next;
-            ++c.position;
-        }
-        return c.record ? &c.record->annotation : nullptr;
-    }
-
-    Cursor<EINW_DATA> action_cursor{};
-    Cursor<EINW_ORDNER> folder_cursor{};
-    Cursor<EINW_LASTFALL> lastfall_cursor{};
-    Cursor<EINW_IMPERF> imperf_cursor{};
 
     int stated_actions = 0;
     int stated_lastfaelle = 0;
     int stated_imperfs = 0;
     int stated_folders = 0;
+
+    void Read() {
+        if (!Counts() || !Actions()) return;
+        if (version >= 2 && !Folders()) return;
+        if (!Lastfaelle() || !Imperfektionen() || stopped) return;
+        Group_Names();
+        if (version >= 7) Annotations();
+    }
 };
 
 } // namespace
@@ -397,10 +567,68 @@ void Read_Einwirk_2003(FILE* f) {
         Warn_Newer_Version();
         version = EINWIRK_2003_VERSION;
     }
-    Reader r{f, version, {}, {}};
-    if (!r.Counts() || !r.Actions()) return;
-    if (version >= 2 && !r.Folders()) return;
-    if (!r.Lastfaelle() || !r.Imperfektionen()) return;
-    r.Group_Names();
-    if (version >= 7 && !r.damaged) r.Annotations();
+    Reader r(f, version);
+    r.Read();
+}
+
+namespace {
+
+// One line of a list: n integers and a name; false at the list's end mark or a line that
+// cannot be read.
+bool Scan_Line(FILE* f, int* v, int n, std::string* name) {
+    char text[QUOTED_TOKEN_MAX + 1];
+    if (End_Mark_Line(Peek_Item_Line(f)) || !Read_Decimals(f, v, n) || !Read_Quoted_Field(f, text, QUOTED_TOKEN_MAX))
+        return false;
+    *name = Trim_Copy(text);
+    return true;
+}
+
+} // namespace
+
+std::vector<EINW_LOAD_ITEM> Scan_Einwirk_2003(FILE* f) {
+    std::vector<EINW_LOAD_ITEM> out;
+    if (!f) return out;
+    const C_Zahlenformat c_format;
+    int version = g_embedded ? g_embedded_version : 0;
+    if (!g_embedded) {
+        version = 2;
+        if (!Find_Keyword_Line("EINWIRK-2003", f, &version)) {
+            if (!Find_Keyword_Line("EINWIRK-2001", f, nullptr)) return out;
+            version = 1;
+        }
+    }
+    version = std::clamp(version, 1, EINWIRK_2003_VERSION);
+    int counts[8];
+    if (!Read_Decimals(f, counts, version >= 3 ? 8 : version == 2 ? 7 : 6)) return out;
+    int v[8];
+    std::string name;
+    std::vector<std::string> actions;
+    const int action_fields = version <= 3 ? 5 : version == 4 ? 6 : version == 5 ? 7 : 8;
+    while (Scan_Line(f, v, action_fields, &name)) {
+        out.push_back({1, v[1], name, std::string()});
+        actions.push_back(name);
+    }
+    if (!Read_End_Mark(f)) return out;
+    if (version >= 2) {
+        while (Scan_Line(f, v, 7, &name)) {}
+        if (!Read_End_Mark(f)) return out;
+    }
+    while (Scan_Line(f, v, version >= 2 ? 6 : 5, &name)) {
+        const bool placed = v[4] >= 0 && v[4] < static_cast<int>(actions.size());
+        out.push_back({2, v[1], name, placed ? actions[static_cast<size_t>(v[4])] : std::string()});
+    }
+    if (!Read_End_Mark(f)) return out;
+    for (;;) {
+        double d[2];
+        char text[QUOTED_TOKEN_MAX + 1];
+        if (End_Mark_Line(Peek_Item_Line(f)) || !Read_Decimals(f, v, 6) || std::fscanf(f, "%lf%lf", &d[0], &d[1]) != 2 ||
+            !Read_Quoted_Field(f, text, QUOTED_TOKEN_MAX))
+            break;
+        out.push_back({3, v[1], Trim_Copy(text), std::string()});
+        for (int i = 0; i < v[3]; ++i) {
+            int number = 0;
+            if (std::fscanf(f, "%d%lf", &number, &d[0]) != 2) return out;
+        }
+    }
+    return out;
 }

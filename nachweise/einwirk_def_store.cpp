@@ -236,7 +236,7 @@ int Einwirk_Def_Save(const char* name) {
     return ok ? 1 : 0;
 }
 
-int Einwirk_Def_Load(int index) {
+int Einwirk_Def_Read(int index, const std::function<void(FILE*)>& read) {
     if (!Valid_Index(index) || Store_Folder().empty()) return 0;
     FILE* f = std::fopen(In_Store(EINW_DEF_FILE).c_str(), "rb");
     if (!f) return 0;
@@ -247,10 +247,18 @@ int Einwirk_Def_Load(int index) {
         return 0;
     }
     Skip_Line(f);
-    // The group names belong to the definition: none of the model loaded before stays.
-    Clear_Group_Names();
-    Embedded(entry.version, [&] { Read_Einwirk_2003(f); });
+    Embedded(entry.version, [&] { read(f); });
     std::fclose(f);
+    return 1;
+}
+
+int Einwirk_Def_Load(int index) {
+    const int read = Einwirk_Def_Read(index, [](FILE* f) {
+        // The group names belong to the definition: none of the model loaded before stays.
+        Clear_Group_Names();
+        Read_Einwirk_2003(f);
+    });
+    if (!read) return 0;
     Remove_Imperfections_Not_Offered();
     Sort_Einwirkungen();
     return 1;

@@ -11,6 +11,8 @@
 // missing, a failed write); a save into a full index returns EINW_DEF_FULL. The store is rewritten through "Einwirk.de#" beside it,
 // which replaces it only when every byte was written; otherwise the store stays as it
 // was.
+#include <cstdio>
+#include <functional>
 
 inline constexpr int EINW_DEF_INDEX_MAX = 33;
 // A save refused because the index already lists EINW_DEF_INDEX_MAX entries: an entry
@@ -43,6 +45,9 @@ int Einwirk_Def_Save(const char* name);
 // imperfections of types the configuration does not offer are removed and the actions
 // sorted by number.
 int Einwirk_Def_Load(int index);
+// Runs read on the entry's body (the file standing behind its header line, the
+// embedded mode set with the entry's version); 0 when the entry cannot be reached.
+int Einwirk_Def_Read(int index, const std::function<void(FILE*)>& read);
 // Gives the entry a new name (28 characters); the header is overwritten in place when
 // it keeps its length, else the store is rewritten.
 int Einwirk_Def_Rename(int index, const char* name);

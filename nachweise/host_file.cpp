@@ -67,17 +67,25 @@ void Find_Sections(HOST_FILE& h) {
 }
 
 // The end of the damaged rest of a section that begins at from: the first empty line (LF
-// or CR LF) from there on, or the end. The writers put no empty line inside a section,
-// and a section of another program begins after one: what follows it is not the
-// section's.
+// or CR LF) from there on, or the first line that begins a section (the damaged line
+// itself too), or the end. The writers put no empty line inside a section, and a section of another program
+// begins after one, or at its keyword line: what follows is not the section's.
 size_t Damaged_Rest_End(const std::string& bytes, size_t from, size_t end) {
     for (size_t line = from; line < end;) {
         const size_t feed = bytes.find('\n', line);
-        if (feed == std::string::npos || feed >= end) return end;
-        if (feed == line || (feed == line + 1 && bytes[line] == '\r')) return line;
+        const size_t line_end = feed == std::string::npos || feed >= end ? end : feed;
+        if (line_end == line || (line_end == line + 1 && bytes[line] == '\r')) return line;
+        if (Begins_Section(std::string_view(bytes).substr(line, line_end - line))) return line;
+        if (line_end == end) return end;
         line = feed + 1;
     }
     return end;
+}
+
+// The first byte of the line the offset lies on.
+size_t Line_Begin(const std::string& bytes, size_t begin, size_t at) {
+    while (at > begin && bytes[at - 1] != '\n') --at;
+    return at;
 }
 
 int Lines_Before(const std::string& bytes, size_t begin, size_t offset) {
@@ -168,38 +176,65 @@ void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*
     Clear_Section_Fault();
     read(f);
     const long fault = in_file(Section_Fault_Offset());
+    const long stopped_at_damage = in_file(Section_Stop_Offset());
     const long left_out = in_file(Section_Left_Out_Offset());
     const long stop = in_file(std::ftell(f));
+    std::vector<SECTION_SKIP> skips = Section_Skips();
+    for (SECTION_SKIP& s : skips) {
+        s.from = in_file(s.from);
+        s.resumed = in_file(s.resumed);
+    }
     std::fclose(f);
     Clear_Section_Fault();
     if (!p.present) return;
+    const auto line_of = [&](size_t offset) { return p.line + Lines_Before(h.bytes, p.begin, offset); };
     if (left_out >= 0 && p.left_out_line == 0) {
-        p.left_out_line = p.line + Lines_Before(h.bytes, p.begin, static_cast<size_t>(left_out));
+        p.left_out_line = line_of(static_cast<size_t>(left_out));
         if (h.left_out_section < 0 || p.left_out_line < h.left_out_line) {
             h.left_out_section = section;
             h.left_out_line = p.left_out_line;
         }
     }
-    if (fault >= 0) {
-        p.fault_line = p.line + Lines_Before(h.bytes, p.begin, static_cast<size_t>(fault));
-        if (h.fault_section < 0 || p.fault_line < h.fault_line) {
-            h.fault_section = section;
-            h.fault_line = p.fault_line;
+    // A section read to its end ends with the line where its reader stopped.
+    size_t end = p.begin + std::min(static_cast<size_t>(std::max(stop, 0L)), size);
+    while (end < p.chunk_end && end > p.begin && h.bytes[end - 1] != '\n') ++end;
+    p.end = std::min(end, p.chunk_end);
+    if (fault < 0) return;
+    p.fault_line = line_of(static_cast<size_t>(fault));
+    p.rest_begin = Line_Begin(h.bytes, p.begin, p.begin + std::min(static_cast<size_t>(fault), size));
+    if (h.fault_section < 0 || p.fault_line < h.fault_line) {
+        h.fault_section = section;
+        h.fault_line = p.fault_line;
+    }
+    // Each item passed over is dropped when the section is written anew: its lines, up
+    // to the line the reading went on with.
+    for (const SECTION_SKIP& s : skips) {
+        if (s.resumed <= s.from) {
+            // Nothing of the file is passed over; what is missing and named is written
+            // anew with its defaults.
+            if (!s.what.empty()) {
+                const int at = line_of(std::min(static_cast<size_t>(s.from), size));
+                p.dropped.push_back({at, at, s.what});
+            }
+            continue;
         }
+        const size_t from = Line_Begin(h.bytes, p.begin, p.begin + std::min(static_cast<size_t>(s.from), size));
+        const size_t to = p.begin + std::min(static_cast<size_t>(s.resumed), size);
+        if (to <= from) continue;
+        p.dropped.push_back({line_of(from - p.begin), line_of(to - 1 - p.begin), s.what});
+    }
+    if (stopped_at_damage >= 0) {
         // The damaged rest, from the line of the damage on, goes with the section: written
         // anew, the section takes its place, and no remnant of it is left to be taken
         // for data later.
-        size_t from = p.begin + std::min(static_cast<size_t>(fault), size);
-        while (from > p.begin && h.bytes[from - 1] != '\n') --from;
-        p.rest_begin = from;
+        const size_t from =
+            Line_Begin(h.bytes, p.begin, p.begin + std::min(static_cast<size_t>(stopped_at_damage), size));
         p.end = Damaged_Rest_End(h.bytes, from, p.chunk_end);
-        p.rest_last_line = p.end > from ? p.line + Lines_Before(h.bytes, p.begin, p.end - 1 - p.begin) : 0;
-        return;
+        p.rest_last_line = p.end > from ? line_of(p.end - 1 - p.begin) : 0;
+        if (p.rest_last_line > 0) p.dropped.push_back({line_of(from - p.begin), p.rest_last_line, std::string(), true});
     }
-    // The section ends with the line where its reader stopped.
-    size_t end = p.begin + static_cast<size_t>(std::max(stop, 0L));
-    while (end < p.chunk_end && h.bytes[end - 1] != '\n') ++end;
-    p.end = std::min(end, p.chunk_end);
+    std::sort(p.dropped.begin(), p.dropped.end(),
+              [](const HOST_DROPPED& a, const HOST_DROPPED& b) { return a.first_line < b.first_line; });
 }
 
 std::vector<int> Host_Damaged_Sections(const HOST_FILE& h) {

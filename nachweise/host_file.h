@@ -29,19 +29,33 @@ enum HOST_SECTION {
 // The keyword the section is written with.
 const char* Host_Section_Keyword(int section);
 
+// Lines of a damaged section that its next writing drops (the file kept as it was in
+// "<file>.bak" holds them): an item the reader could not take whole and read on behind,
+// or the damaged rest where it stopped.
+struct HOST_DROPPED {
+    int first_line = 0;
+    int last_line = 0;
+    std::string what;  // the item as the person knows it (core bytes); empty: lines of
+                       // which nothing could be read
+    bool rest = false;  // the damaged rest where the reader stopped
+};
+
 struct HOST_SECTION_PLACE {
     bool present = false;
     size_t begin = 0;      // first byte of the keyword line
     size_t end = 0;        // behind the line where the section's reader stopped, or, for a
-                           // damaged section, behind its damaged rest (the lines from
-                           // fault_line up to an empty line or the next section)
+                           // section damaged where it stopped, behind its damaged rest
+                           // (the lines from there up to an empty line, a line that
+                           // begins a section, or the next section of the six)
     size_t chunk_end = 0;  // the next section's keyword line, or the end of the file
     int line = 0;          // line number of the keyword line (1 = first)
     int fault_line = 0;    // the first line of what the reader did not take (the damage, or
                            // the head of an item it could not read whole), 0: none
     size_t rest_begin = 0;   // the first byte of the line fault_line (a damaged section)
-    int rest_last_line = 0;  // the last line of the damaged rest, 0: none (the damage is
-                             // at the end of the file)
+    int rest_last_line = 0;  // the last line of the damaged rest where the reader stopped,
+                             // 0: none (it read on to its end, or the damage is at the
+                             // end of the file)
+    std::vector<HOST_DROPPED> dropped;  // in file order
     int left_out_line = 0; // the line of the first item the reader left out, 0: none
 };
 
@@ -76,14 +90,15 @@ void Take_Host_File_Bytes(HOST_FILE& h, std::string bytes);
 
 // Runs the reader on the section alone, as a file of its own that holds the bytes from
 // its keyword line to the next section's (each CR LF as LF), read from memory; a
-// section the file lacks is read from an empty file. Where the reader notes damage
-// (Note_Section_Fault), the section keeps the line from which the model lacks what
-// the file holds, and the damaged rest from there on up to the first empty line (a
-// section holds none; another program's begins after one) belongs to the section:
-// writing it anew replaces the rest too (the file kept as it was in "<file>.bak" holds
-// it). When
-// the bytes cannot be read at all (no memory for the stream), nothing is read and
-// read_error gets the system's error number.
+// section the file lacks is read from an empty file. Where the reader notes damage, the
+// section keeps the line from which the model lacks what the file holds, and the lines
+// its writing anew drops (the file kept as it was in "<file>.bak" holds them): each
+// item the reader passed over and read on behind (Note_Section_Skipped), and where it
+// stopped (Note_Section_Fault) the damaged rest from there up to the first empty line or
+// line that begins a section (a section holds neither; another program's begins there):
+// the rest belongs to the section, and writing it anew replaces it too. When the bytes
+// cannot be read at all (no memory for the stream), nothing is read and read_error gets
+// the system's error number.
 void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*)>& read);
 
 // The sections whose readers met damage, in file order.

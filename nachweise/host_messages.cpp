@@ -5,10 +5,12 @@
 #include "core_charset.h"
 #include "host_objects.h"
 #include "message_window.h"
+#include "system_error_text.h"
 
 namespace {
 
 constexpr int kSymbolQuestion = 0;
+constexpr int kSymbolInformation = 1;
 constexpr int kSymbolWarning = 2;
 
 void Start(const char* title, int symbol) {
@@ -19,7 +21,7 @@ void Start(const char* title, int symbol) {
 
 void Name_File(const std::string& path) {
     Fill_Message("%s", "Die Datei");
-    Fill_Message("%s", path.c_str());
+    Fill_Message("%s", System_Path_Text(path).c_str());
 }
 
 // The first twelve lines, and how many more there are: a box stays on the screen.
@@ -37,32 +39,35 @@ void Fill_Shown(const std::vector<std::string>& lines, const char* more = nullpt
 bool Ask_Open_Damaged_Host_File(const HOST_FILE& h, const HOST_WRITER (&owned)[HOST_SECTION_COUNT]) {
     Start("Lesefehler", kSymbolWarning);
     Name_File(h.path);
-    const std::string where = "ist ab Zeile " + std::to_string(h.fault_line) + " beschädigt; was danach steht, fehlt."_ct;
+    const std::string where = "ist ab Zeile " + std::to_string(h.fault_line) + " beschädigt."_ct;
     Fill_Message("%s", where.c_str());
     Fill_Message("(Abschnitt %s)", Host_Section_Keyword(h.fault_section));
     // Each further damaged section, in file order.
     for (int s : Host_Damaged_Sections(h))
         if (s != h.fault_section)
             Fill_Message("ebenso ab Zeile %d (Abschnitt %s)", h.place[s].fault_line, Host_Section_Keyword(s));
-    // The damaged rests of the program's own sections: a save writes the sections whole
-    // in their places, so that nothing of a rest is taken for data at the next opening.
-    std::vector<std::string> rests;
+    // What a save drops of the program's own sections: it writes them whole in their
+    // places, so that nothing of a damaged item or rest is taken for data at the next
+    // opening.
+    std::vector<std::string> dropped;
     for (int s : Host_Damaged_Sections(h)) {
-        const HOST_SECTION_PLACE& p = h.place[s];
-        if (!owned[s] || p.rest_last_line < p.fault_line) continue;
-        rests.push_back(p.rest_last_line == p.fault_line ? std::to_string(p.fault_line)
-                                                         : std::to_string(p.fault_line) + " bis " +
-                                                               std::to_string(p.rest_last_line));
-    }
-    if (!rests.empty()) {
-        std::string lines = rests.size() == 1 && rests[0].find(' ') == std::string::npos ? "die Zeile " : "die Zeilen ";
-        for (size_t i = 0; i < rests.size(); ++i) {
-            if (i > 0) lines += i + 1 == rests.size() ? " und " : ", ";
-            lines += rests[i];
+        if (!owned[s]) continue;
+        for (const HOST_DROPPED& d : h.place[s].dropped) {
+            std::string text = d.first_line == d.last_line
+                                   ? "Zeile " + std::to_string(d.first_line)
+                                   : "Zeilen " + std::to_string(d.first_line) + " bis " + std::to_string(d.last_line);
+            text += ": ";
+            if (d.rest) text += std::string(Host_Section_Words(s)) + " von dort an";
+            else if (d.what.empty()) text += "nicht lesbar";
+            else text += d.what;
+            dropped.push_back(text);
         }
-        Fill_Message("Beim Speichern entfallen %s;", lines.c_str());
-        const std::string backup = std::filesystem::path(h.path).filename().string() + ".bak";
-        Fill_Message("die Kopie %s behält sie."_ct, backup.c_str());
+    }
+    if (!dropped.empty()) {
+        Fill_Message("%s", "Beim Speichern entfallen:");
+        Fill_Shown(dropped);
+        const std::string backup = System_Path_Text(std::filesystem::path(h.path).filename().string() + ".bak");
+        Fill_Message("Die Kopie %s behält sie."_ct, backup.c_str());
     }
     Fill_Message("%s", "Trotzdem öffnen?"_ct);
     return Answer_is_Yes(0) != 0;
@@ -99,6 +104,19 @@ bool Ask_Save_Not_Fitting_Changed_Host_File(const HOST_FILE& now, const std::vec
     return Answer_is_Yes(0) != 0;
 }
 
+bool Ask_Save_Changing_Rows_Of_Changed_Host_File(const HOST_FILE& now, const std::vector<std::string>& lines) {
+    Start("Warnung", kSymbolWarning);
+    Name_File(now.path);
+    Fill_Message("%s", "wurde nach dem Öffnen von einem anderen Programm geändert."_ct);
+    Fill_Message("%s", "Seine Nachweise nennen Nummern von Objekten, die Ihre Änderungen"_ct);
+    Fill_Message("%s", "löschen oder anderen Objekten geben:"_ct);
+    for (const std::string& line : lines) Fill_Message("%s", line.c_str());
+    Fill_Message("%s", " ");
+    Fill_Message("%s", "Die Einwirkungen trotzdem so speichern?");
+    Fill_Message("%s", "(Nein: zurück zur Verwaltung der Einwirkungen)"_ct);
+    return Answer_is_Yes(0) != 0;
+}
+
 bool Ask_Open_Host_File_With_Left_Out(const HOST_FILE& h) {
     Start("Lesefehler", kSymbolWarning);
     Name_File(h.path);
@@ -108,6 +126,40 @@ bool Ask_Open_Host_File_With_Left_Out(const HOST_FILE& h) {
     Fill_Message("(Abschnitt %s)", Host_Section_Keyword(h.left_out_section));
     Fill_Message("%s", "Trotzdem öffnen?"_ct);
     return Answer_is_Yes(0) != 0;
+}
+
+bool Ask_Save_Vanished_Host_File(const std::string& path) {
+    Start("Warnung", kSymbolWarning);
+    Name_File(path);
+    Fill_Message("%s", "gibt es nicht mehr: sie wurde nach dem Öffnen verschoben,"_ct);
+    Fill_Message("%s", "umbenannt oder gelöscht."_ct);
+    Fill_Message("%s", "Soll sie wieder angelegt werden, ganz, wie sie geöffnet wurde,");
+    Fill_Message("%s", "mit Ihren Änderungen?"_ct);
+    Fill_Message("%s", "(Nein: unter einem anderen Namen speichern)");
+    return Answer_is_Yes(0) != 0;
+}
+
+bool Ask_Open_Foreign_Host_File(const HOST_FILE& h) {
+    Start("Warnung", kSymbolWarning);
+    Name_File(h.path);
+    Fill_Message("enthält %zu Bytes, aber weder Einwirkungen noch Nachweise:", h.bytes.size());
+    Fill_Message("%s", "sie ist wohl keine Datei dieser Programme.");
+    Fill_Message("%s", "Beim Speichern kommen sie vor ihren Inhalt, der bleibt, wie er ist;");
+    const std::string backup = System_Path_Text(std::filesystem::path(h.path).filename().string() + ".bak");
+    Fill_Message("die Kopie %s behält die Datei, wie sie jetzt ist."_ct, backup.c_str());
+    Fill_Message("%s", "Trotzdem öffnen?"_ct);
+    return Answer_is_Yes(0) != 0;
+}
+
+void Tell_Assumed_Load_Duration_Classes(const std::string& path, int version, const std::vector<std::string>& actions) {
+    Start("Hinweis", kSymbolInformation);
+    Name_File(path);
+    Fill_Message("hält die Einwirkungen in der älteren Fassung %d, ohne Klassen der"_ct, version);
+    Fill_Message("%s", "Lasteinwirkungsdauer. Sie sind nach Art und Kategorie gesetzt:");
+    Fill_Shown(actions, "Einwirkungen");
+    Fill_Message("%s", "Bitte prüfen Sie sie in der Verwaltung der Einwirkungen;"_ct);
+    Fill_Message("%s", "dort gespeichert, stehen sie in der Datei.");
+    Draw_Message();
 }
 
 void Tell_Host_File_Read_Only(const std::string& path, const std::string& reason) {
@@ -136,7 +188,7 @@ void Tell_Host_File_Missing(const std::string& path) {
 void Tell_Host_Folder_Missing(const std::string& path) {
     Start("Fehler", kSymbolWarning);
     Fill_Message("%s", "Den Ordner der Datei");
-    Fill_Message("%s", path.c_str());
+    Fill_Message("%s", System_Path_Text(path).c_str());
     Fill_Message("%s", "gibt es nicht.");
     Draw_Message();
 }

@@ -66,6 +66,14 @@ int Save(const HOST_FILE& h, const std::string& path, const std::string& content
     return Replace_Host_File(path, content);
 }
 
+// Whether the file holds something, but none of the managers' sections (blanks and line
+// ends are nothing).
+bool Foreign_Host_File(const HOST_FILE& h) {
+    for (const HOST_SECTION_PLACE& p : h.place)
+        if (p.present) return false;
+    return h.bytes.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
 // Where damage or a left-out item of an own section means that writing it loses what
 // the reader did not take (the user agreed at opening; "<file>.bak" keeps it).
 bool Loses_Items(const HOST_FILE& h, const HOST_RUN& run) {
@@ -180,7 +188,7 @@ Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, OWN_T
     HOST_FILE merged;
     if (run.findings) {
         if (!Read_With_Own(h, as_left, run, &merged, error)) return Taken::failed;
-        findings_before = run.findings();
+        findings_before = run.findings(h);
     }
     // The own sections as the file held them when it was read, and as it holds them now.
     OWN_READING before, after;
@@ -232,8 +240,10 @@ Taken Take_Changed_File(HOST_FILE& h, HOST_FILE& now, const HOST_RUN& run, OWN_T
     if ((!overwritten.empty() || !damaged.empty()) && !Ask_Save_Into_Changed_Host_File(now, overwritten, damaged))
         return Taken::declined;
     if (run.findings) {
-        const std::vector<std::string> unfit = New_Lines(findings_before, run.findings());
-        if (!unfit.empty() && !Ask_Save_Not_Fitting_Changed_Host_File(now, unfit)) {
+        const std::vector<std::string> unfit = New_Lines(findings_before, run.findings(now));
+        const bool write = unfit.empty() || (run.ask_findings ? run.ask_findings(now, unfit)
+                                                              : Ask_Save_Not_Fitting_Changed_Host_File(now, unfit));
+        if (!write) {
             if (run.told) run.told(unfit);
             return Taken::back;
         }
@@ -246,8 +256,9 @@ constexpr int kDeclined = -1;  // not written into a file another program change
 constexpr int kBack = -2;      // not written: back to the manager
 
 // Writes the models into the file at h.path: the file as it is on disk now, with the
-// program's own sections written anew. 0 when written, kDeclined when the user chose
-// not to write into a file another program changed (seen is then that file, which a
+// program's own sections written anew; a file that is no longer there, as it was opened,
+// once the user agrees. 0 when written, kDeclined when the user chose not to write into
+// a file another program changed or into one no longer there (seen is then the file a
 // copy under another name is made from), kBack when he chose to go back to the manager,
 // else the system's error number.
 int Save_Into_File(HOST_FILE& h, const HOST_RUN& run, OWN_TEXTS& edited_from, bool* keep_backup, HOST_FILE* seen) {
@@ -255,9 +266,20 @@ int Save_Into_File(HOST_FILE& h, const HOST_RUN& run, OWN_TEXTS& edited_from, bo
     HOST_FILE now;
     int error = 0;
     switch (Open_Host_File(h.path.c_str(), now, &error)) {
-    case HOST_OPEN_NO_FOLDER: return ENOENT;
+    case HOST_OPEN_NO_FOLDER:
+        if (!h.exists) return ENOENT;
+        break;  // gone with its folder
     case HOST_OPEN_UNREADABLE: return error ? error : EIO;
     case HOST_OPEN_OK: break;
+    }
+    if (h.exists && !now.exists) {
+        // The file was moved or deleted while the manager had it open: it is written
+        // whole, as it was opened with the user's edits, never only the program's own
+        // sections; "no" offers another name for it.
+        if (!Ask_Save_Vanished_Host_File(h.path)) return kDeclined;
+        std::string content;
+        if (!Compose_Host_File(h, run.writers, &content)) return ENOMEM;
+        return Save(h, h.path, content, *keep_backup);
     }
     if (now.exists != h.exists || now.bytes != h.bytes) {
         switch (Take_Changed_File(h, now, run, edited_from, &error)) {
@@ -291,7 +313,11 @@ int Run_Host_File(const char* path, const HOST_RUN& run) {
     // Items of an own section the model could not take are lost by its next writing.
     const bool left_out = !damaged && Loses_Items(h, run);
     if (left_out && !Ask_Open_Host_File_With_Left_Out(h)) return 1;
-    bool keep_backup = damaged || left_out;
+    // A file that holds none of the managers' sections may be any file under the name
+    // (a report saved over it): the user decides before anything is written into it.
+    const bool foreign = Foreign_Host_File(h);
+    if (foreign && !Ask_Open_Foreign_Host_File(h)) return 1;
+    bool keep_backup = damaged || left_out || foreign;
     const std::string read_only = Host_File_Read_Only_Reason(h.path);
     if (!read_only.empty()) Tell_Host_File_Read_Only(h.path, read_only);
     // The sections as the user found them: a section changed since is his change.
@@ -331,10 +357,12 @@ int Run_Host_File(const char* path, const HOST_RUN& run) {
                 failed = true;
                 Tell_Host_File_Not_Written(h.path, read_only.empty() ? System_Error_Text(error) : read_only);
             }
-            // After "no" the file holds the other program's save: the name proposed is
-            // another one.
+            // After "no" the file holds the other program's save, or is no longer there;
+            // a file that cannot be replaced cannot take the save under its own name:
+            // the name proposed is another one.
+            const bool other_name = error == kDeclined || !read_only.empty() || !Host_File_Read_Only_Reason(h.path).empty();
             const std::string other =
-                Asker() ? Asker()(error == kDeclined ? Host_Copy_Name(h.path) : h.path, h.path) : std::string();
+                Asker() ? Asker()(other_name ? Host_Copy_Name(h.path) : h.path, h.path) : std::string();
             if (other.empty()) break;
             if (Same_Host_File(other, h.path)) continue;
             std::string content;

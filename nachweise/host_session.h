@@ -60,12 +60,17 @@ struct HOST_RUN {
     // changed nothing): the sections are noted as the user found them only then, not
     // once more before the manager runs. Writing them is the costly part of the check.
     bool notes_opened = false;
-    // What of the program's own data no longer fits the sections of the others (the
-    // checks' findings, for the models as they stand). Where another program saved the
-    // file meanwhile, what does not fit its sections as they now are, and did fit them as
-    // they were read, is named before writing; "no" returns to the manager with the
+    // What of the program's own data no longer fits the sections of the others, for the
+    // models as they stand: the own sections as the user left them, the others' as the
+    // file holds them (on_disk: the file as it is on disk, as the other program wrote
+    // it; j7-nachweise names its verifications' findings, j7-einw the rows of the
+    // verifications that its actions take away or change). Where another program saved
+    // the file meanwhile, what does not fit its sections as they now are, and did fit
+    // them as they were read, is named before writing (ask_findings; empty: as
+    // Ask_Save_Not_Fitting_Changed_Host_File does); "no" returns to the manager with the
     // edits. Empty: nothing is checked.
-    std::function<std::vector<std::string>()> findings;
+    std::function<std::vector<std::string>(const HOST_FILE& on_disk)> findings;
+    std::function<bool(const HOST_FILE& now, const std::vector<std::string>& findings)> ask_findings;
     // Given those findings when the user chose "no" to them: the manager, opened again at
     // once, need not name them once more. Empty: nothing is told.
     std::function<void(const std::vector<std::string>& findings)> told;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "c_zahlenformat.h"
@@ -12,6 +14,7 @@
 #include "message_window.h"
 #include "nchw_data.h"
 #include "nchw_globals.h"
+#include "object_numbers.h"
 #include "section_io.h"
 #include "textfile.h"
 #include "ttool_strings.h"
@@ -159,22 +162,66 @@ void Type_Values_For_Negative(R* r, const NCHW_TYP* t) {
     if (r->combination_default < 0) r->combination_default = t->comb_preset;
 }
 
-// Reads the verifications one after another; each step returns false when the whole
-// reading has to stop. The reading stops at the first damage; an item that is not read
-// whole (a verification's object lists or options, a rule, a collective, a generation
-// rule with its rows and factors) is not taken, and the damage is noted where the item
-// begins: what the model lacks begins there.
+// What a line of the section is, by its look (from its first byte that is no blank):
+// the head line of a verification, an extremisation rule, a collective or a generation
+// rule (the integers before the name tell them apart), a comment's length line, a line
+// of the general settings, or something else (a row, a factor block, a chunk).
+enum class Line_Kind { nachweis, extr, lkom, lkomgen, comment, settings, other };
+
+constexpr const char* kSettingKeys[] = {"Snow:", "Para:", "Holz:", "more:", "rest:"};
+
+int Integers_Before_Name(std::string_view line) {
+    const size_t quote = line.find(BYTE_QUOTE_OPEN);
+    if (quote == std::string_view::npos) return -1;
+    int n = 0;
+    for (size_t i = 0; i < quote;) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        size_t j = i + (line[i] == '-' ? 1 : 0);
+        const size_t digits = j;
+        while (j < quote && line[j] >= '0' && line[j] <= '9') ++j;
+        if (j == digits || (j < quote && line[j] != ' ' && line[j] != '\t')) return -1;
+        ++n;
+        i = j;
+    }
+    return n;
+}
+
+Line_Kind Kind_Of(std::string_view line, int version) {
+    if (line.size() > 3 && line.substr(0, 3) == "TXB" && line[3] >= '0' && line[3] <= '9') return Line_Kind::comment;
+    for (const char* key : kSettingKeys)
+        if (line.substr(0, 5) == key) return Line_Kind::settings;
+    const int n = Integers_Before_Name(line);
+    if (n == (version >= 2 ? 9 : 8)) return Line_Kind::nachweis;
+    if (n == 13) return Line_Kind::extr;
+    if (n == 12) return Line_Kind::lkom;
+    if (version >= 2 && n == (version >= 4 ? 11 : 10)) return Line_Kind::lkomgen;
+    return Line_Kind::other;
+}
+
+// An item read: taken, damaged (not taken, nothing else changed), or no memory for it
+// (the reading stops).
+enum class Item { taken, damaged, no_memory };
+
+// Reads the verifications one after another. An item that is not read whole (a
+// verification's head, object lists or options, a rule, a collective, a generation rule
+// with its rows and factors, a comment, a line of the settings) is not taken; the
+// reading passes over its lines and goes on with the next item its lines show (another
+// rule of the verification, the next verification, the settings), so that what follows
+// it is read and kept. What it passed over is noted with the item in the person's words.
 struct Nachweise_Reader {
     FILE* f;
     int version;
     NCHW_DATA* v = nullptr;
+    // After a damaged item the items are taken as their lines show them (the counts of
+    // the head lines no longer say where they stand).
+    bool reading_on = false;
 
-    // Notes that the item that began at the offset is not taken; false, for the caller
-    // to stop.
-    static bool Fault_At(long at) {
-        Note_Section_Fault_At(at);
-        return false;
-    }
+    Line_Kind Next() const { return Kind_Of(Peek_Item_Line(f), version); }
+
+    std::string Owner() const { return v ? " zum Nachweis " + std::to_string(v->number) : std::string(); }
 
     bool Object_Lists() {
         for (int k = 0; k < NCHW_OBJECT_KINDS_MAX; ++k) {
@@ -204,10 +251,9 @@ struct Nachweise_Reader {
     }
 
     // Reads n_rows rows with read_row into the record's rows; a missing row (or a
-    // negative count) removes the record (which began at the offset) and stops the
-    // reading.
+    // negative count) removes the record.
     template <class Rec, class Row, class Read_Row, class Free_Rec>
-    bool Rows(Rec* r, long at, Row** rows, Read_Row read_row, Free_Rec free_record) {
+    Item Rows(Rec* r, Row** rows, Read_Row read_row, Free_Rec free_record) {
         std::vector<Row> read;
         bool ok = r->n_rows >= 0;
         for (int i = 0; ok && i < r->n_rows; ++i) {
@@ -215,22 +261,24 @@ struct Nachweise_Reader {
             ok = read_row(row);
             if (ok) read.push_back(row);
         }
-        if (ok) ok = Rows_Array(read, rows);
-        if (!ok) {
-            Fault_At(at);
-            r->n_rows = 0;
-            free_record(r);
-        }
-        return ok;
+        if (ok && !Rows_Array(read, rows)) ok = false;
+        if (ok) return Item::taken;
+        r->n_rows = 0;
+        free_record(r);
+        return Item::damaged;
     }
 
-    bool Extr() {
-        const long at = Item_Start(f);
+    Item Extr(std::string* what) {
         int h[13];
         NCHW_EXTR tmp{};
-        if (!Read_Decimals(f, h, 13) || !Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) return Fault_At(at);
+        *what = "eine Extremalbildungsvorschrift" + Owner();
+        if (!Read_Decimals(f, h, 13)) return Item::damaged;
+        tmp.number = h[0];
+        *what = "Extremalbildungsvorschrift " + std::to_string(h[0]) + Owner();
+        if (!Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) return Item::damaged;
+        *what = Object_Label("Extremalbildungsvorschrift", &tmp) + Owner();
         NCHW_EXTR* e = New_Extr(v);
-        if (!e) return false;
+        if (!e) return Item::no_memory;
         ++v->n_extr;
         std::memcpy(e->name, tmp.name, sizeof e->name);
         e->number = h[0];
@@ -247,7 +295,7 @@ struct Nachweise_Reader {
         e->gamma_set = h[11];
         e->gamma_set_default = h[12];
         Type_Values_For_Negative(e, v->typ);
-        return Rows(e, at, &e->rows,
+        return Rows(e, &e->rows,
                     [&](NCHW_EXTR_ROW& r) {
                         double d[4];
                         if (!Read_Decimal(f, &r.number) || !Read_Factors(f, d, 4)) return false;
@@ -260,13 +308,17 @@ struct Nachweise_Reader {
                     Free_Extr);
     }
 
-    bool Lkom() {
-        const long at = Item_Start(f);
+    Item Lkom(std::string* what) {
         int h[12];
         NCHW_LKOM tmp{};
-        if (!Read_Decimals(f, h, 12) || !Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) return Fault_At(at);
+        *what = "ein Lastkollektiv" + Owner();
+        if (!Read_Decimals(f, h, 12)) return Item::damaged;
+        tmp.number = h[0];
+        *what = "Lastkollektiv " + std::to_string(h[0]) + Owner();
+        if (!Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) return Item::damaged;
+        *what = Object_Label("Lastkollektiv", &tmp) + Owner();
         NCHW_LKOM* l = New_Lkom(v);
-        if (!l) return false;
+        if (!l) return Item::no_memory;
         l->owner = v;
         ++v->n_lkom;
         std::memcpy(l->name, tmp.name, sizeof l->name);
@@ -283,7 +335,7 @@ struct Nachweise_Reader {
         l->gamma_set = h[10];
         l->gamma_set_default = h[11];
         Type_Values_For_Negative(l, v->typ);
-        return Rows(l, at, &l->rows,
+        return Rows(l, &l->rows,
                     [&](NCHW_LKOM_ROW& r) {
                         double d[2];
                         if (!Read_Decimal(f, &r.number) || !Read_Decimal(f, &r.marker) || !Read_Factors(f, d, 2))
@@ -296,14 +348,18 @@ struct Nachweise_Reader {
                     Free_Lkom);
     }
 
-    bool LkomGen() {
-        const long at = Item_Start(f);
+    Item LkomGen(std::string* what) {
         int h[11] = {};
         NCHW_LKOMGEN tmp{};
         const int n = version >= 4 ? 11 : 10;
-        if (!Read_Decimals(f, h, n) || !Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) return Fault_At(at);
+        *what = "eine Lastkollektiv-Generierungsvorschrift" + Owner();
+        if (!Read_Decimals(f, h, n)) return Item::damaged;
+        tmp.number = h[0];
+        *what = "Lastkollektiv-Generierungsvorschrift " + std::to_string(h[0]) + Owner();
+        if (!Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) return Item::damaged;
+        *what = Object_Label("Lastkollektiv-Generierungsvorschrift", &tmp) + Owner();
         NCHW_LKOMGEN* g = New_LkomGen(v);
-        if (!g) return false;
+        if (!g) return Item::no_memory;
         g->owner = v;
         ++v->n_lkomgen;
         std::memcpy(g->name, tmp.name, sizeof g->name);
@@ -318,44 +374,74 @@ struct Nachweise_Reader {
         g->opt_leading_unfav = h[8];
         g->opt_main_comb = h[9];
         g->opt_imperf_pm = h[10];
-        if (!Rows(g, at, &g->rows,
-                  [&](NCHW_LKOMGEN_ROW& r) {
-                      return std::fscanf(f, "%d%d%d%d", &r.entry_kind, &r.number, &r.state, &r.group) == 4;
-                  },
-                  Free_LkomGen))
-            return false;
+        const Item rows = Rows(g, &g->rows,
+                               [&](NCHW_LKOMGEN_ROW& r) {
+                                   return std::fscanf(f, "%d%d%d%d", &r.entry_kind, &r.number, &r.state, &r.group) == 4;
+                               },
+                               Free_LkomGen);
+        if (rows != Item::taken) return rows;
         if (version >= 3 && !Read_LkomGen_Factors(f, g)) {
             Free_LkomGen(g);
-            return Fault_At(at);
+            return Item::damaged;
+        }
+        return Item::taken;
+    }
+
+    // The rules, collectives and generation rules of the verification: as many as its
+    // head says, or, once the reading goes on behind damage, as its lines show them.
+    // False when the reading stops.
+    bool Items(const int (&stated)[3]) {
+        constexpr Line_Kind kinds[3] = {Line_Kind::extr, Line_Kind::lkom, Line_Kind::lkomgen};
+        const int stages = version >= 2 ? 3 : 2;
+        for (int stage = 0; stage < stages; ++stage) {
+            for (int i = 0; reading_on ? Next() == kinds[stage] : i < stated[stage]; ++i) {
+                const long at = Item_Start(f);
+                std::string what;
+                const Item item = stage == 0 ? Extr(&what) : stage == 1 ? Lkom(&what) : LkomGen(&what);
+                if (item == Item::no_memory) return false;
+                if (item == Item::taken) continue;
+                // The reading goes on with the next item of this kind or a later one, the
+                // comment, the next verification or the settings.
+                std::vector<Line_Kind> goes_on(kinds + stage, kinds + stages);
+                goes_on.insert(goes_on.end(), {Line_Kind::comment, Line_Kind::nachweis, Line_Kind::settings});
+                if (!Skip(at, what, goes_on, kinds[stage])) return false;
+            }
         }
         return true;
     }
 
-    template <class Step>
-    bool Each(int stated, Step step) {
-        for (int i = 0; i < stated; ++i)
-            if (!(this->*step)()) return false;
-        return true;
+    // Passes over the damaged item that began at the offset, up to a line of a kind that
+    // the reading goes on with; false when there is none (the reading ends there).
+    // Where the item's own line is the head of another kind of item (a count that said
+    // more items than there are), the reading goes on with it.
+    bool Skip(long at, const std::string& what, const std::vector<Line_Kind>& goes_on, Line_Kind expected) {
+        reading_on = true;
+        const auto takes = [&](std::string_view line) {
+            return std::find(goes_on.begin(), goes_on.end(), Kind_Of(line, version)) != goes_on.end();
+        };
+        std::fseek(f, at, SEEK_SET);
+        const std::string own = Peek_Item_Line(f);
+        if (Kind_Of(own, version) != expected && takes(own)) return true;
+        return Skip_Damaged_Item(f, at, what, takes);
     }
 
-    // One verification; false when the reading stops (or no name follows: *named).
-    bool Nachweis(bool* named) {
+    // One verification; false when the reading stops.
+    bool Nachweis() {
         // Where the verification's line begins, for the note when it is left out.
         const long at = Item_Start(f);
+        const std::vector<Line_Kind> next = {Line_Kind::nachweis, Line_Kind::settings};
         int h[9] = {};
         const int n = version >= 2 ? 9 : 8;
-        if (!Read_Decimals(f, h, n)) return Fault_At(at);
+        if (!Read_Decimals(f, h, n)) return Skip(at, "ein Nachweis", next, Line_Kind::nachweis);
         int head[9];  // number, type, active, n_extr, n_lkom, n_lkomgen, three modes
         std::copy(h, h + 5, head);
         head[5] = version >= 2 ? h[5] : 0;
         std::copy(h + n - 3, h + n, head + 6);
         char name[NCHW_NAME_LEN + 1];
-        if (!Read_Padded_Name(f, name, NCHW_NAME_LEN)) {
-            Note_Section_Fault(f);
-            *named = false;
-            return true;
-        }
-        if (head[3] < 0 || head[4] < 0 || head[5] < 0) return Fault_At(at);
+        const std::string number = "Nachweis " + std::to_string(head[0]);
+        if (!Read_Padded_Name(f, name, NCHW_NAME_LEN)) return Skip(at, number, next, Line_Kind::nachweis);
+        const std::string label = number + ": " + Trim_Copy(name);
+        if (head[3] < 0 || head[4] < 0 || head[5] < 0) return Skip(at, label, next, Line_Kind::nachweis);
         v = New_Nachweis();
         if (!v) return false;
         v->number = head[0];
@@ -370,20 +456,26 @@ struct Nachweise_Reader {
         if (!Object_Lists() || !Options()) {
             Free_Nachweis(v);
             v = nullptr;
-            return Fault_At(at);
+            return Skip(at, label, next, Line_Kind::nachweis);
         }
-        const bool ok = Each(head[3], &Nachweise_Reader::Extr) && Each(head[4], &Nachweise_Reader::Lkom) &&
-                        (version < 2 || Each(head[5], &Nachweise_Reader::LkomGen));
-        bool comment_damaged = false;
-        if (ok && version >= 5) v->comment = Read_TXB_String_In_Lines(f, &comment_damaged);
-        if (comment_damaged) Note_Section_Fault(f);
+        bool going_on = Items({head[3], head[4], head[5]});
+        if (going_on && version >= 5 && (!reading_on || Next() == Line_Kind::comment)) {
+            const long comment_at = Item_Start(f);
+            bool damaged = false;
+            v->comment = Read_TXB_String_In_Lines(f, &damaged);
+            if (damaged) {
+                Dbg_Free(__FILE__, __LINE__, "null", v->comment);
+                v->comment = nullptr;
+                going_on = Skip(comment_at, "Anmerkung zum " + label, next, Line_Kind::comment);
+            }
+        }
         // A verification needs its type.
         if (!v->typ) {
             Free_Nachweis(v);
             Note_Section_Left_Out(at);
         }
         v = nullptr;
-        return ok && !comment_damaged;
+        return going_on;
     }
 };
 
@@ -397,85 +489,111 @@ bool Key(FILE* f, const char* key) {
     return false;
 }
 
-// The general settings behind the verifications. Files of the current version hold all
-// five lines; a line that is there but cannot be taken (a missing number, a factor that
-// is not finite) is damage and leaves its settings as they were. A factor outside its
-// range is the check's finding, not damage.
-void Read_Settings(FILE* f, int version) {
-    NCHW_GLOBALS& g = Nchw_Globals;
-    const bool complete = version >= NACHWEISE_2003_VERSION;
-    auto fault = [f] { Note_Section_Fault(f); };
-    auto key = [&](const char* k) {
-        if (Key(f, k)) return true;
-        if (complete) fault();
-        return false;
-    };
-    int snow = 0;
-    if (key("Snow:") && (!Read_Decimal(f, &snow) || snow < 0)) {
-        fault();
-        snow = 0;
-    }
-    g.snow_above_1000 = snow;
+// Whether the line goes on behind the current position with more than blanks.
+bool Line_Goes_On(FILE* f) {
+    const long at = std::ftell(f);
+    int c = std::fgetc(f);
+    while (c == ' ' || c == '\t' || c == '\r') c = std::fgetc(f);
+    std::fseek(f, at, SEEK_SET);
+    return c != EOF && c != '\n';
+}
 
-    if (key("Para:")) {
+// One line of the general settings behind its key; false when it cannot be taken (a
+// missing number, a factor that is not finite): its settings stay as they were. A factor
+// outside its range is the check's finding, not damage.
+bool Read_Setting(FILE* f, int key) {
+    NCHW_GLOBALS& g = Nchw_Globals;
+    switch (key) {
+    case 0: {
+        int snow = 0;
+        if (!Read_Decimal(f, &snow) || snow < 0) return false;
+        g.snow_above_1000 = snow;
+        return true;
+    }
+    case 1: {
         int ints[2];
         double d[6];
-        if (Read_Decimals(f, ints, 2) && Read_Factors(f, d, 6)) {
-            g.steel_rule = ints[0];
-            g.gamma_g_set = ints[1];
-            for (int s = 0; s < 3; ++s) {
-                g.gamma_c[s] = d[2 * s];
-                g.gamma_s[s] = d[2 * s + 1];
-            }
-            // Older files end the line before the two factors of the seismic situation.
-            double quake[2] = {1.5, 1.15};
-            if (std::fscanf(f, "%lf", &quake[0]) == 1 && (!Factor_Ok(quake[0]) || !Read_Factors(f, &quake[1], 1))) {
-                fault();
-                quake[0] = 1.5;
-                quake[1] = 1.15;
-            }
-            g.gamma_c[3] = quake[0];
-            g.gamma_s[3] = quake[1];
-        } else {
-            fault();
+        if (!Read_Decimals(f, ints, 2) || !Read_Factors(f, d, 6)) return false;
+        // Older files end the line before the two factors of the seismic situation.
+        double quake[2] = {1.5, 1.15};
+        if (Line_Goes_On(f) && (!Read_Factors(f, &quake[0], 1) || !Read_Factors(f, &quake[1], 1))) return false;
+        g.steel_rule = ints[0];
+        g.gamma_g_set = ints[1];
+        for (int s = 0; s < 3; ++s) {
+            g.gamma_c[s] = d[2 * s];
+            g.gamma_s[s] = d[2 * s + 1];
         }
+        g.gamma_c[3] = quake[0];
+        g.gamma_s[3] = quake[1];
+        return true;
     }
-    if (key("Holz:")) {
+    case 2: {
         int ints[4];
         double d[9];
-        if (Read_Decimals(f, ints, 4) && Read_Factors(f, d, 9)) {
-            g.service_class = ints[0];
-            g.gamma_m_standard = ints[1];
-            g.kmod_standard = ints[2];
-            g.timber_switch4 = ints[3];
-            g.gamma_m[0] = d[0];
-            g.gamma_m[2] = d[1];
-            g.gamma_m[1] = d[2];
-            g.kdef = d[3];
-            std::copy(d + 4, d + 9, g.kmod);
-        } else {
-            fault();
-        }
+        if (!Read_Decimals(f, ints, 4) || !Read_Factors(f, d, 9)) return false;
+        g.service_class = ints[0];
+        g.gamma_m_standard = ints[1];
+        g.kmod_standard = ints[2];
+        g.timber_switch4 = ints[3];
+        g.gamma_m[0] = d[0];
+        g.gamma_m[2] = d[1];
+        g.gamma_m[1] = d[2];
+        g.kdef = d[3];
+        std::copy(d + 4, d + 9, g.kmod);
+        return true;
     }
-    if (key("more:")) {
+    case 3: {
         double d[6];
         int standard = 0;
-        if (Read_Decimal(f, &standard) && Read_Factors(f, d, 6)) {
-            g.deflection_standard = standard;
-            std::copy(d, d + 6, g.deflection_limit);
-        } else {
-            fault();
-        }
+        if (!Read_Decimal(f, &standard) || !Read_Factors(f, d, 6)) return false;
+        g.deflection_standard = standard;
+        std::copy(d, d + 6, g.deflection_limit);
+        return true;
     }
-    int auto_extr = 0;
-    double dropped = 0;
-    if (key("rest:")) {
-        if (!Read_Decimal(f, &auto_extr) || std::fscanf(f, "%lf", &dropped) != 1) {
-            fault();
-            auto_extr = 0;
-        }
+    default: {
+        int auto_extr = 0;
+        double dropped = 0;
+        if (!Read_Decimal(f, &auto_extr) || std::fscanf(f, "%lf", &dropped) != 1) return false;
+        g.auto_extr = auto_extr;
+        return true;
     }
-    g.auto_extr = auto_extr;
+    }
+}
+
+// The general settings behind the verifications, line by line, each behind its key.
+// Files of the current version hold all five lines (a missing one is damage, though
+// nothing of the file is lost); a line that is there but cannot be taken is passed over
+// and leaves its settings as they were (the snow flag and the automatic extremisation
+// 0, as where their lines are missing).
+void Read_Settings(FILE* f, int version) {
+    NCHW_GLOBALS& g = Nchw_Globals;
+    g.snow_above_1000 = 0;
+    g.auto_extr = 0;
+    const auto key_of = [](std::string_view line) {
+        for (int k = 0; k < 5; ++k)
+            if (line.substr(0, 5) == kSettingKeys[k]) return k;
+        return -1;
+    };
+    bool seen[5] = {};
+    for (int key; (key = key_of(Peek_Item_Line(f))) >= 0;) {
+        const long at = Item_Start(f);
+        seen[key] = true;
+        if (Key(f, kSettingKeys[key]) && Read_Setting(f, key)) continue;
+        const std::string what = std::string("allgemeine Nachweiseinstellungen \"") + kSettingKeys[key] + '"';
+        if (!Skip_Damaged_Item(f, at, what, [&](std::string_view line) { return key_of(line) >= 0; })) return;
+    }
+    if (version < NACHWEISE_2003_VERSION) return;
+    std::string missing;
+    int found = 0;
+    for (int k = 0; k < 5; ++k) {
+        if (!seen[k]) missing += std::string(" \"") + kSettingKeys[k] + '"';
+        found += seen[k] ? 1 : 0;
+    }
+    if (found == 5) return;
+    if (found == 0) missing.clear();  // all of them
+    long end = 0;
+    Peek_Item_Line(f, &end);
+    Note_Section_Skipped(end, end, "allgemeine Nachweiseinstellungen" + missing + " (nicht gefunden: es gelten die Vorgaben)");
 }
 
 } // namespace
@@ -503,8 +621,9 @@ void Read_Nachweise_2003(FILE* f) {
         return;
     }
     Nachweise_Reader r{f, std::min(version, NACHWEISE_2003_VERSION)};
-    bool named = true;
-    for (int i = 0; named && i < count; ++i)
-        if (!r.Nachweis(&named)) return;
+    // Where the verifications' lines give out, the settings are looked for all the same:
+    // without them a save writes the defaults, which the question names.
+    for (int i = 0; r.reading_on ? r.Next() == Line_Kind::nachweis : i < count; ++i)
+        if (!r.Nachweis()) break;
     Read_Settings(f, r.version);
 }

@@ -1,8 +1,10 @@
 #include "nchw_host.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "einw_config.h"
+#include "einw_host_run.h"
 #include "einwirk_2003.h"
 #include "einwirk_state_args.h"
 #include "einwirkungen.h"
@@ -82,9 +84,11 @@ int Nchw_Host_Run(const char* file) {
     run.missing_is_new = false;
     // Each reading starts from the state the program started with (host_read_state.h).
     const HOST_READ_STATE start = Host_Read_State();
+    int layout = -1;  // the actions' section's version as first read
     run.read = [&](HOST_FILE& f) {
         Restore_Host_Read_State(start);
         Read_Nchw_Host_File(f, &args);
+        if (layout < 0) layout = Einwirk_Section_Version(f);
     };
     Set_Nchw_Host_Writers(run.writers, &args);
     // Whether anything changed is seen without generating every rule once more.
@@ -102,7 +106,10 @@ int Nchw_Host_Run(const char* file) {
     // also where the file was read again in between.
     bool ended = false;
     NCHW_MANAGER_ARGS left = NCHW_MANAGER_ARGS_DEFAULT;
+    bool shown = false;
     run.manager = [&](const std::function<void()>& opened) {
+        // The load-duration classes count for the verifications (k_mod).
+        if (!std::exchange(shown, true)) Tell_Assumed_Classes_Of(path, layout);
         if (ended) {
             args.cur_nachweis = left.cur_nachweis;
             args.cur_extr = left.cur_extr;
@@ -118,7 +125,7 @@ int Nchw_Host_Run(const char* file) {
     // The manager notes the models once it shows them.
     run.notes_opened = true;
     // What of the verifications no longer fits the actions and load cases.
-    run.findings = Nchw_Check_Findings;
+    run.findings = [](const HOST_FILE&) { return Nchw_Check_Findings(); };
     run.told = Set_Nchw_Manager_Told_Findings;
     return Run_Host_File(path, run);
 }

@@ -3,6 +3,10 @@
 // verification library: decimal integers in free format (line breaks do not matter),
 // quoted names cut to their fields, quoted texts on lines of their own.
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // Reads n decimal integers; false when one is missing.
 bool Read_Decimals(FILE* f, int* v, int n);
@@ -27,9 +31,9 @@ void Copy_Cut(char* field, const char* text, int max);
 // "«text»" and a line feed; the text ends at a line feed or carriage return in it.
 void Write_Quoted_Line(FILE* f, const char* text);
 
-// The first place where a section reader met a line it cannot take: the readers keep
-// what they read before it, and the host that opened the file learns where its damage
-// begins. A null file notes nothing.
+// The place where a section reader met a line it cannot take and stopped: the readers
+// keep what they read before it, and the host that opened the file learns where its
+// damage begins. A null file notes nothing.
 void Note_Section_Fault(FILE* f);
 // The same where an item that began at the offset (a rule from its head line on) is
 // not taken whole: what the reader leaves out begins there.
@@ -45,9 +49,46 @@ inline int Fault_At(FILE* f) {
 // The first place of an item a reader left out while reading on (a verification whose
 // type the type file lacks): the model lacks it, so writing the section back loses it.
 void Note_Section_Left_Out(long offset);
-// Forgets the fault and the left-out item noted last.
+// An item a reader could not take whole and read on behind, so that what follows it is
+// read and kept: from its first byte (from) to the first byte of the line the reading
+// went on with, or stopped at (resumed), and how the person knows the item ("Lastfall
+// 5: Schnee voll", core bytes; empty where nothing of it could be read).
+struct SECTION_SKIP {
+    long from;
+    long resumed;
+    std::string what;
+};
+void Note_Section_Skipped(long from, long resumed, std::string what);
+// Reads on behind a damaged item that began at from (on its line): passes over that line
+// and every line after it up to one that goes_on takes (given the line from its first
+// byte that is no blank, without its line end), and stops at an empty line, at a line
+// that begins a section (another program's may follow without an empty line) or at the
+// end. The file then stands at the first byte of that line; the item is noted as skipped
+// up to there. An item beyond an empty line, or on a line that begins a section, is no
+// part of the section: nothing is passed over, and the damage is noted where the
+// section's text ends. True when the reading goes on (goes_on took the line).
+bool Skip_Damaged_Item(FILE* f, long from, std::string what, const std::function<bool(std::string_view)>& goes_on);
+// The same without the note: *resumed receives where the reading goes on or stopped.
+bool Pass_Damaged_Lines(FILE* f, long from, const std::function<bool(std::string_view)>& goes_on, long* resumed);
+// The line the next item begins on, from its first byte that is no blank or line end,
+// without its line end; the file stays where it was. Empty at the end of the file and
+// where an empty line comes first (what follows it is no part of the section). item_at
+// (may be null) receives the offset of the item's first byte, or of the empty line or
+// the end.
+std::string Peek_Item_Line(FILE* f, long* item_at = nullptr);
+// Whether the line (from its first byte) begins a section of a data file: a keyword of
+// at least three capital letters, digits, '-' or '_', beginning with a capital (a '#'
+// may stand before it), then a blank or the line's end: "EINWIRK-2003 7",
+// "HOLZBAU-DATEN «Dach»". A text block's length line ("TXB12") is none.
+bool Begins_Section(std::string_view line);
+// Forgets the faults, the skipped items and the left-out item noted last.
 void Clear_Section_Fault();
-// File offset of the first fault noted since the last Clear_Section_Fault; -1 for none.
+// File offset of the first damage noted since the last Clear_Section_Fault (a stop or a
+// skipped item); -1 for none.
 long Section_Fault_Offset();
+// File offset where the reader stopped at damage (Note_Section_Fault); -1 for none.
+long Section_Stop_Offset();
+// The items skipped since the last Clear_Section_Fault, in the order noted.
+const std::vector<SECTION_SKIP>& Section_Skips();
 // File offset of the first item left out since the last Clear_Section_Fault; -1 for none.
 long Section_Left_Out_Offset();

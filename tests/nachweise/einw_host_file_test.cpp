@@ -20,6 +20,7 @@
 #include "einw_page_einwirkung.h"
 #include "einwirk_2003.h"
 #include "einwirk_state_args.h"
+#include "host_damage_question.h"
 #include "host_file.h"
 #include "host_session.h"
 #include "lastschema_assistent.h"
@@ -93,35 +94,27 @@ protected:
         return file;
     }
 
-    // The question on content damaged in the actions' section from the line at the offset:
-    // the line, the section, and the lines a save drops, from there to the next section.
-    static std::vector<std::string> Damage_Question(const std::string& file, const std::string& content,
-                                                    size_t damaged) {
-        const int first = Line_At(content, damaged);
-        const int last = Line_At(content, content.find("\nEINWIRK-ARGS")) - 1;  // before the empty line
-        return {"Die Datei",
-                file,
-                "ist ab Zeile " + std::to_string(first) + " beschädigt; was danach steht, fehlt."_ct,
-                "(Abschnitt EINWIRK-2003)",
-                "Beim Speichern entfallen die Zeilen " + std::to_string(first) + " bis " + std::to_string(last) + ";",
-                "die Kopie Einwirkungen.dat.bak behält sie."_ct,
-                "Trotzdem öffnen?"_ct};
+    static std::vector<std::string> Damage_Question(const std::string& file, int first,
+                                                    const std::vector<std::string>& dropped) {
+        return Damage_Question_Lines(file, first, "EINWIRK-2003", dropped);
     }
 
     // The damaged content opened all the same, one action added and the manager left:
-    // the damage is named with its line (the offset lies on it) and the lines a save
-    // drops, "<file>.bak" keeps the content, and the file as written holds the actions'
-    // section as the model now stands in the place of the section and its damaged rest,
-    // then the next section: no remnant of the damaged section is left to be read as data
+    // the damage is named with its line (the offset lies on it) and what a save drops,
+    // "<file>.bak" keeps the content, and the file as written holds the actions' section
+    // as the model now stands in the place of the section with its damaged items, then
+    // the lines kept behind it up to the next section (another program's, where the
+    // damage ran into them): no remnant of the damaged section is left to be read as data
     // at the next opening. The other program's text at the end stays.
-    void Expect_Written_Whole(const std::string& content, size_t damaged) {
+    void Expect_Written_Whole(const std::string& content, size_t damaged, const std::vector<std::string>& dropped,
+                              const std::string& kept = std::string()) {
         const std::string file = Damaged_File_Saved_With_A_New_Action(content);
-        EXPECT_EQ(Question_Lines(), Damage_Question(file, content, damaged));
+        EXPECT_EQ(Question_Lines(), Damage_Question(file, Line_At(content, damaged), dropped));
         EXPECT_EQ(j7test::Read_File(file + ".bak"), content);
         const size_t begin = content.find("EINWIRK-2003");
         const std::string section = j7test::Written([](FILE* f) { Write_Einwirk_2003(f); });
         const std::string written = j7test::Read_File(file);
-        EXPECT_EQ(written.substr(0, written.find("\nEINWIRK-ARGS")), content.substr(0, begin) + section.substr(1));
+        EXPECT_EQ(written.substr(0, written.find("\nEINWIRK-ARGS")), content.substr(0, begin) + section.substr(1) + kept);
         ASSERT_GE(written.size(), kForeignTail.size());
         EXPECT_EQ(written.substr(written.size() - kForeignTail.size()), kForeignTail);
         std::remove((file + ".bak").c_str());
@@ -175,33 +168,39 @@ protected:
 };
 
 // A damaged file, as the table below makes it from the sound one: the line where the
-// damage begins.
+// damage begins, and what a save drops (given that line).
 struct Damage {
     const char* what;
     std::function<std::string(const std::string&, int*)> make;
+    std::function<std::vector<std::string>(int)> dropped;
 };
 
 const std::vector<Damage>& Damages() {
     static const std::vector<Damage> table = {
+        // The reading goes on behind it: the load cases after it are kept.
         {"a line of rubbish after the third load case",
          [](const std::string& sound, int* line) {
              const size_t at = sound.find('\n', sound.find("\xAELF 3")) + 1;
              *line = 1 + static_cast<int>(std::count(sound.begin(), sound.begin() + static_cast<long>(at), '\n'));
              return sound.substr(0, at) + "#### M\x81ll ### 17 x y z ???\n" + sound.substr(at);
-         }},
+         },
+         [](int line) { return std::vector<std::string>{"Zeile " + std::to_string(line) + ": nicht lesbar"}; }},
         {"the file cut in the middle of the load cases",
          [](const std::string& sound, int* line) {
              const size_t at = sound.find("\xAELF 5");
              // The reader stops at the cut name, on the last line.
              *line = 1 + static_cast<int>(std::count(sound.begin(), sound.begin() + static_cast<long>(at), '\n'));
              return sound.substr(0, at + 3);
-         }},
+         },
+         [](int line) { return std::vector<std::string>{"Zeile " + std::to_string(line) + ": Lastfall 5: LF"}; }},
+        // A file that ends where more was due has nothing to drop.
         {"a group name without its closing -1 and annotations",
          [](const std::string& sound, int* line) {
              const size_t at = sound.find("\xAESchnee\xAF") + 8;
              *line = 1 + static_cast<int>(std::count(sound.begin(), sound.begin() + static_cast<long>(at), '\n')) + 1;
              return sound.substr(0, at + 1);
-         }},
+         },
+         [](int) { return std::vector<std::string>{}; }},
     };
     return table;
 }
@@ -220,27 +219,14 @@ TEST_F(EinwHostFile, DamageIsNamedWithItsLineAndDeclinedLeavesTheFile) {
         EXPECT_EQ(Einw_Host_Run(file.c_str()), 1);
         EXPECT_EQ(j7test::Read_File(file), damaged);
         EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
-        const std::vector<std::string> asked = Question_Lines();
-        ASSERT_GE(asked.size(), 5u);
-        EXPECT_EQ(asked[2], "ist ab Zeile " + std::to_string(line) + " beschädigt; was danach steht, fehlt."_ct);
-        EXPECT_EQ(asked[3], "(Abschnitt EINWIRK-2003)");
-        // The damaged rest reaches the next section, or the end of the cut file; a file
-        // that ends where more was due has no rest to drop.
-        const size_t args = damaged.find("\nEINWIRK-ARGS");
-        const int last = args == std::string::npos ? Line_At(damaged, damaged.size() - 1) : Line_At(damaged, args) - 1;
-        std::vector<std::string> rest;
-        if (line == last) rest = {"Beim Speichern entfallen die Zeile " + std::to_string(line) + ";"};
-        if (line < last)
-            rest = {"Beim Speichern entfallen die Zeilen " + std::to_string(line) + " bis " + std::to_string(last) + ";"};
-        if (line <= last) rest.push_back("die Kopie Einwirkungen.dat.bak behält sie."_ct);
-        rest.push_back("Trotzdem öffnen?"_ct);
-        EXPECT_EQ(std::vector<std::string>(asked.begin() + 4, asked.end()), rest);
+        EXPECT_EQ(Question_Lines(), Damage_Question(file, line, d.dropped(line)));
     }
 }
 
-// Opened all the same: the manager shows what was read; a save keeps the file as it was
-// in "<file>.bak" and the other program's text in its place. The section is written
-// anew in the place of the section and its damaged rest, which the question named.
+// Opened all the same: the manager shows what was read, the load cases behind the damaged
+// line among them; a save keeps the file as it was in "<file>.bak" and the other program's
+// text in its place. The section is written anew in the place of the section with its
+// damaged line, which the question named.
 TEST_F(EinwHostFile, DamagedFileOpenedAllTheSameKeepsABackup) {
     int line = 0;
     const std::string damaged = Damages()[0].make(Host_Content(), &line);
@@ -248,12 +234,12 @@ TEST_F(EinwHostFile, DamagedFileOpenedAllTheSameKeepsABackup) {
     ASSERT_TRUE(j7test::Write_File(file, damaged));
     platform::Script_Answer("Answer_is_Yes", 1);
     Turn([] {
-        EXPECT_EQ(Einw_Model.lastfaelle.count, 3);
+        EXPECT_EQ(Einw_Model.lastfaelle.count, 7);
         return EINW_MGR_NEW_ACTION;
     });
     Press(EINW_MGR_END);
     EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
-    EXPECT_EQ(Question_Lines(), Damage_Question(file, damaged, damaged.find("#### M\x81ll")));
+    EXPECT_EQ(Question_Lines(), Damage_Question(file, line, Damages()[0].dropped(line)));
     EXPECT_EQ(j7test::Read_File(file + ".bak"), damaged);
     const std::string written = j7test::Read_File(file);
     EXPECT_EQ(written.substr(0, kForeignHead.size()), kForeignHead);
@@ -261,10 +247,10 @@ TEST_F(EinwHostFile, DamagedFileOpenedAllTheSameKeepsABackup) {
     const std::string section = written.substr(kForeignHead.size(), written.find("\nEINWIRK-ARGS") - kForeignHead.size());
     EXPECT_EQ(section.rfind("\nEINWIRK-2003 7\n 3 ", 0), 0u);
     EXPECT_NE(section.find("\xAELF 3"), std::string::npos);
-    EXPECT_EQ(section.find("\xAELF 4"), std::string::npos);
+    EXPECT_NE(section.find("\xAELF 7"), std::string::npos);
     EXPECT_NE(written.find("STATIK-ANDERS 1\n 1 2 3\n TXB 0\n\nENDE\n"), std::string::npos);
-    // Opened again: the file is sound, and nothing of the damaged rest is read.
-    Expect_Sound_With_Load_Cases(file, 3);
+    // Opened again: the file is sound.
+    Expect_Sound_With_Load_Cases(file, 7);
 }
 
 // The sections are read from memory: where no file of more than a few bytes can be
@@ -304,9 +290,9 @@ TEST_F(EinwHostFile, ASoundFileIsReadWholeWhereNoFileCanBeWritten) {
 }
 
 // A name whose closing byte is missing ends at its line: the other program's line behind
-// the section is not taken into it. The damage is named with the name's line and the
-// lines a save drops: from there up to the empty line before the other program's line,
-// which stays byte for byte; "<file>.bak" keeps the file.
+// the section is not taken into it. The damage is named with the name's line and what a
+// save drops: that line, the group's name; the reading goes on behind it, and the other
+// program's line stays byte for byte; "<file>.bak" keeps the file.
 TEST_F(EinwHostFile, AnUnclosedNameEndsAtItsLine) {
     const std::string foreign = "\nHOLZBAU-DATEN \xAE" "Dach\xAF -1 -1";
     std::string content = Host_Content();
@@ -332,13 +318,8 @@ TEST_F(EinwHostFile, AnUnclosedNameEndsAtItsLine) {
         EXPECT_EQ(Einw_Host_Run(file.c_str()), answer ? 0 : 1);
         const int first = Line_At(content, group);
         EXPECT_EQ(Question_Lines(),
-                  (std::vector<std::string>{"Die Datei", file,
-                                            "ist ab Zeile " + std::to_string(first) +
-                                                " beschädigt; was danach steht, fehlt."_ct,
-                                            "(Abschnitt EINWIRK-2003)",
-                                            "Beim Speichern entfallen die Zeilen " + std::to_string(first) + " bis " +
-                                                std::to_string(Line_At(content, empty_line) - 1) + ";",
-                                            "die Kopie Einwirkungen.dat.bak behält sie."_ct, "Trotzdem öffnen?"_ct}));
+                  Damage_Question(file, first,
+                                  {"Zeile " + std::to_string(first) + ": Name der alternativen Lastfallgruppe B"}));
         const std::string written = j7test::Read_File(file);
         if (!answer) {
             EXPECT_EQ(written, content);
@@ -357,10 +338,12 @@ TEST_F(EinwHostFile, AnUnclosedNameEndsAtItsLine) {
     }
 }
 
-// Two damaged sections: the question names both, in file order, and the lines a save
-// drops of each (up to the next section, and up to the empty line before the other
-// program's section behind the state); the other program's lines after an empty line
-// stay. Opened again, the file is sound.
+// Two damaged sections: the question names both, in file order, and what a save drops of
+// each: the line of rubbish, and the state's rest up to the other program's section that
+// follows it without an empty line (it went with the rest). The reading of the actions
+// ends at the other program's line that follows the rubbish: that line and all behind it
+// up to the next section stay as they are, as another program's. Opened again, the file
+// is sound.
 TEST_F(EinwHostFile, EachDamagedSectionIsNamedAndWrittenWhole) {
     std::string content = Host_Content();
     const std::string rubbish_1 = "#### erster Schaden\nFREMD-A 1 2 3\n";
@@ -369,28 +352,27 @@ TEST_F(EinwHostFile, EachDamagedSectionIsNamedAndWrittenWhole) {
     const size_t key = content.find("\xAE", content.find("EINWIRK-STATE"));
     content.replace(content.find('\xAF', key), 1, "");
     const size_t state_end = content.find(kForeignTail);
-    content.insert(state_end, "FREMD-B \xAE" "bleibt\xAF\n");
+    const std::string other_b = "FREMD-B \xAE" "bleibt\xAF\n";
+    content.insert(state_end, other_b);
     const size_t damage_1 = content.find(rubbish_1);
     const std::string file = Damaged_File_Saved_With_A_New_Action(content);
-    // Each rest ends before an empty line.
-    const int first_1 = Line_At(content, damage_1), last_1 = Line_At(content, content.find("\nEINWIRK-ARGS")) - 1;
-    const int first_2 = Line_At(content, key), last_2 = Line_At(content, content.find(kForeignTail)) - 1;
+    const int first_1 = Line_At(content, damage_1);
+    const int first_2 = Line_At(content, key), last_2 = Line_At(content, content.find(other_b)) - 1;
     EXPECT_EQ(Question_Lines(),
-              (std::vector<std::string>{"Die Datei", file,
-                                        "ist ab Zeile " + std::to_string(first_1) +
-                                            " beschädigt; was danach steht, fehlt."_ct,
+              (std::vector<std::string>{"Die Datei", file, "ist ab Zeile " + std::to_string(first_1) + " beschädigt."_ct,
                                         "(Abschnitt EINWIRK-2003)",
                                         "ebenso ab Zeile " + std::to_string(first_2) + " (Abschnitt EINWIRK-STATE)",
-                                        "Beim Speichern entfallen die Zeilen " + std::to_string(first_1) + " bis " +
-                                            std::to_string(last_1) + " und " + std::to_string(first_2) + " bis " +
-                                            std::to_string(last_2) + ";",
-                                        "die Kopie Einwirkungen.dat.bak behält sie."_ct, "Trotzdem öffnen?"_ct}));
+                                        "Beim Speichern entfallen:", "Zeile " + std::to_string(first_1) + ": nicht lesbar",
+                                        "Zeilen " + std::to_string(first_2) + " bis " + std::to_string(last_2) +
+                                            ": die Einstellungen der Einwirkungen von dort an",
+                                        "Die Kopie Einwirkungen.dat.bak behält sie."_ct, "Trotzdem öffnen?"_ct}));
     EXPECT_EQ(j7test::Read_File(file + ".bak"), content);
     const std::string written = j7test::Read_File(file);
     EXPECT_EQ(written.substr(0, kForeignHead.size()), kForeignHead);
-    EXPECT_EQ(written.find("FREMD-"), std::string::npos);
-    ASSERT_GE(written.size(), kForeignTail.size());
-    EXPECT_EQ(written.substr(written.size() - kForeignTail.size()), kForeignTail);
+    EXPECT_EQ(written.find("erster Schaden"), std::string::npos);
+    EXPECT_NE(written.find("\nFREMD-A 1 2 3\n"), std::string::npos);
+    ASSERT_GE(written.size(), kForeignTail.size() + other_b.size());
+    EXPECT_EQ(written.substr(written.size() - kForeignTail.size() - other_b.size()), other_b + kForeignTail);
     Expect_Sound_With_Load_Cases(file, 3);
 }
 
@@ -676,8 +658,10 @@ TEST_F(EinwHostFile, AReadOnlyFileIsNeverReplaced) {
     ASSERT_TRUE(j7test::Write_File(file, content));
     ASSERT_EQ(chmod(file.c_str(), 0444), 0);
     const std::string other = dir.file("Kopie.dat");
-    Set_Host_Save_Name_Asker([other, file](const std::string& failed, const std::string& host) {
-        EXPECT_EQ(failed, file);
+    // The name proposed is a copy beside it: the file itself cannot take the save (it was
+    // proposed again).
+    Set_Host_Save_Name_Asker([this, other, file](const std::string& proposed, const std::string& host) {
+        EXPECT_EQ(proposed, dir.file("Einwirkungen (Kopie).dat"));
         EXPECT_EQ(host, file);
         return other;
     });
@@ -862,7 +846,7 @@ TEST_F(EinwHostFile, ANameNeverRunsOverTwoLines) {
     EXPECT_EQ(j7test::Read_File(file), content);
     const std::vector<std::string> question = Question_Lines();
     ASSERT_GE(question.size(), 4u);
-    EXPECT_EQ(question[2], "ist ab Zeile " + std::to_string(Line_At(content, at)) + " beschädigt; was danach steht, fehlt."_ct);
+    EXPECT_EQ(question[2], "ist ab Zeile " + std::to_string(Line_At(content, at)) + " beschädigt."_ct);
     EXPECT_EQ(question[3], "(Abschnitt EINWIRK-2003)");
 
     ASSERT_TRUE(j7test::Write_File(file, sound));
@@ -895,13 +879,18 @@ TEST_F(EinwHostFile, ANameNeverRunsOverTwoLines) {
 // An annotation whose quote is left open ends at its line, as a name does: the lines
 // behind it are not taken into its text (a save wrote the section anew without them,
 // with no question and no "<file>.bak"). The damage is named with the annotation's line,
-// and so are the lines a save drops with it; the action keeps no text.
+// and so is the annotation a save drops; the other program's section that follows it
+// without an empty line, and its line, stay as they are (they went with the damaged
+// rest); the action keeps no text.
 TEST_F(EinwHostFile, AnAnnotationWithItsQuoteLeftOpenEndsAtItsLine) {
     std::string content = Host_Content();
     const size_t args = content.find("\nEINWIRK-ARGS");
     ASSERT_EQ(content.compare(args - 8, 8, " -1\n -1\n"), 0);  // group names' and annotations' end marks
-    content.replace(args - 4, 4, " 1 1 TXB5\xAENotiz\nHOLZBAU-DATEN \xAE" "Dach\xAF -1 -1\n  2 4 6\n");
-    ASSERT_NO_FATAL_FAILURE(Expect_Written_Whole(content, args - 4));
+    const std::string other = "HOLZBAU-DATEN \xAE" "Dach\xAF -1 -1\n  2 4 6\n";
+    content.replace(args - 4, 4, " 1 1 TXB5\xAENotiz\n" + other);
+    const int line = Line_At(content, args - 4);
+    ASSERT_NO_FATAL_FAILURE(Expect_Written_Whole(
+        content, args - 4, {"Zeile " + std::to_string(line) + ": die Anmerkung zu Einwirkung 2: Nutzlast"}, other));
     EXPECT_EQ(Einw_Model.einwirkungen.first->next->annotation, nullptr);
 }
 
@@ -910,29 +899,35 @@ TEST_F(EinwHostFile, AnAnnotationWithItsQuoteLeftOpenEndsAtItsLine) {
 // whatever followed where its chunks were lost, and the line after it is another
 // program's, even when it holds one quoted token (it was read as the text's rest,
 // "NotizDach", and a save wrote it into the annotation and lost the line without a
-// word). The damage is named with the short chunk's line, and the lines a save drops;
-// the action keeps no text.
+// word). The damage is named with the annotation's line, and the annotation's lines a
+// save drops; the action keeps no text.
 TEST_F(EinwHostFile, AnAnnotationShorterThanItsLengthNeverTakesTheNextLine) {
     std::string content = Host_Content();
     const size_t args = content.find("\nEINWIRK-ARGS");
     ASSERT_EQ(content.compare(args - 8, 8, " -1\n -1\n"), 0);
     content.replace(args - 4, 4, " 1 1 TXB9\n\xAENotiz\xAF\n\xAE" "Dach\xAF\n -1\n");
-    ASSERT_NO_FATAL_FAILURE(Expect_Written_Whole(content, content.find("\xAE" "Notiz")));
+    const int line = Line_At(content, args - 4);
+    ASSERT_NO_FATAL_FAILURE(Expect_Written_Whole(content, args - 4,
+                                                 {"Zeilen " + std::to_string(line) + " bis " + std::to_string(line + 2) +
+                                                  ": die Anmerkung zu Einwirkung 2: Nutzlast"}));
     EXPECT_EQ(Einw_Model.einwirkungen.first->next->annotation, nullptr);
 }
 
 // An annotation whose last whole chunk holds exactly 100 bytes, the rest lost: the next
 // line holds one token of another program's section, which is shorter than the rest (it
 // was taken for the rest, and the annotation's damage named on the line after it). The
-// damage is named with that line, and the lines a save drops; the action keeps its 100
-// bytes.
+// damage is named with that line, and the rest of the annotation a save drops; the action
+// keeps its 100 bytes.
 TEST_F(EinwHostFile, AnAnnotationWhoseLastWholeChunkIsFullNeverTakesTheNextLine) {
     std::string content = Host_Content();
     const size_t args = content.find("\nEINWIRK-ARGS");
     ASSERT_EQ(content.compare(args - 8, 8, " -1\n -1\n"), 0);
     const std::string hundred(100, 'n');
     content.replace(args - 4, 4, " 1 1 TXB150\n\xAE" + hundred + "\xAF\n\xAEXEINW_GLOBAL\xAF\n -1\n");
-    ASSERT_NO_FATAL_FAILURE(Expect_Written_Whole(content, content.find("\xAEXEINW_GLOBAL")));
+    const size_t damaged = content.find("\xAEXEINW_GLOBAL");
+    ASSERT_NO_FATAL_FAILURE(Expect_Written_Whole(
+        content, damaged,
+        {"Zeile " + std::to_string(Line_At(content, damaged)) + ": der Rest der Anmerkung zu Einwirkung 2: Nutzlast"}));
     ASSERT_NE(Einw_Model.einwirkungen.first->next->annotation, nullptr);
     EXPECT_EQ(std::string(Einw_Model.einwirkungen.first->next->annotation), hundred);
 }
@@ -940,8 +935,10 @@ TEST_F(EinwHostFile, AnAnnotationWhoseLastWholeChunkIsFullNeverTakesTheNextLine)
 // A NUL byte in a line ends neither the line nor the reading: the keyword line with a
 // NUL byte is one line, and the line behind it is read as what it is (it was taken for
 // the keyword line's rest and skipped: the damage was named a line further down, and
-// that line went from the written file without a word). In a name a NUL byte is damage
-// on the name's line (the name ended there, and a save lost what followed it).
+// that line went from the written file without a word): a line that begins another
+// program's section, which stays with what follows it. In a name a NUL byte is damage on
+// the name's line (the name ended there, and a save lost what followed it): the load
+// case is dropped, the load cases behind it are read.
 TEST_F(EinwHostFile, ANulByteInALineNeverTakesTheNextLine) {
     const std::string sound = Host_Content();
     {
@@ -949,7 +946,9 @@ TEST_F(EinwHostFile, ANulByteInALineNeverTakesTheNextLine) {
         std::string content = sound;
         const size_t keyword_end = content.find('\n', content.find("EINWIRK-2003"));
         content.replace(keyword_end, 1, std::string("\0 x\nFREMD-1 a\nFREMD-2 b\n", 24));
-        ASSERT_NO_FATAL_FAILURE(Expect_Written_Whole(content, content.find("FREMD-1")));
+        const size_t other = content.find("FREMD-1");
+        ASSERT_NO_FATAL_FAILURE(
+            Expect_Written_Whole(content, other, {}, content.substr(other, content.find("\nEINWIRK-ARGS") - other)));
         EXPECT_EQ(Einw_Model.einwirkungen.count, 1);  // the one added: nothing was read
     }
     {
@@ -957,8 +956,9 @@ TEST_F(EinwHostFile, ANulByteInALineNeverTakesTheNextLine) {
         std::string content = sound;
         const size_t name = content.find("\xAELF 3");
         content.replace(name + 3, 1, std::string("\0", 1));
-        ASSERT_NO_FATAL_FAILURE(Expect_Written_Whole(content, name + 3));
-        EXPECT_EQ(Einw_Model.lastfaelle.count, 2);
+        ASSERT_NO_FATAL_FAILURE(Expect_Written_Whole(
+            content, name + 3, {"Zeile " + std::to_string(Line_At(content, name)) + ": Lastfall 3: LF?3"}));
+        EXPECT_EQ(Einw_Model.lastfaelle.count, 6);
     }
 }
 
@@ -1009,16 +1009,17 @@ TEST_F(EinwHostFile, AnOwnSectionDamagedAfterOpeningIsNamedAndLeavesNoRemnant) {
         Press(EINW_MGR_END);
         platform::Script_Answer("Answer_is_Yes", 1);
         EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
-        // The damaged copy holds the load cases 1 to 4.
-        EXPECT_EQ(Question_Lines(),
-                  (std::vector<std::string>{"Die Datei", file,
-                                            "wurde nach dem Öffnen von einem anderen Programm geändert."_ct,
-                                            "Speichern überschreibt seine Änderungen an:"_ct,
-                                            "Lastfall 5: LF 5 (gelöscht)"_ct, "Lastfall 6: LF 6 (gelöscht)"_ct,
-                                            "Lastfall 7: LF 7 (gelöscht)"_ct,
-                                            "Die Einwirkungen und Lastfälle sind jetzt ab Zeile "_ct +
-                                                std::to_string(Line_At(content, case_5)) + " beschädigt."_ct,
-                                            "Die Änderungen trotzdem speichern?"_ct}));
+        // The copy cut in a name holds the load cases 1 to 4; the spoilt one all but 5
+        // (the reading goes on behind the spoilt line).
+        std::vector<std::string> gone = {"Lastfall 5: LF 5 (gelöscht)"_ct};
+        if (c.expected != reference) gone.insert(gone.end(), {"Lastfall 6: LF 6 (gelöscht)"_ct, "Lastfall 7: LF 7 (gelöscht)"_ct});
+        std::vector<std::string> question = {"Die Datei", file, "wurde nach dem Öffnen von einem anderen Programm geändert."_ct,
+                                             "Speichern überschreibt seine Änderungen an:"_ct};
+        question.insert(question.end(), gone.begin(), gone.end());
+        question.push_back("Die Einwirkungen und Lastfälle sind jetzt ab Zeile "_ct + std::to_string(Line_At(content, case_5)) +
+                           " beschädigt."_ct);
+        question.push_back("Die Änderungen trotzdem speichern?"_ct);
+        EXPECT_EQ(Question_Lines(), question);
         EXPECT_EQ(j7test::Read_File(file), c.expected);
         EXPECT_EQ(j7test::Read_File(file + ".bak"), other);
     }

@@ -79,6 +79,7 @@ TEST_F(EinwHostRun, CancellingLeavesTheFileByteForByte) {
     ASSERT_TRUE(j7test::Write_File(file, content));
     Building_Then_A_Load_Case();
     Press(EINW_MGR_CANCEL);
+    platform::Script_Answer("Answer_is_Yes", 1);  // open the file that holds no section all the same
     platform::Script_Answer("Answer_is_Yes", 1);  // throw the changes away
     EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
     EXPECT_EQ(j7test::Read_File(file), content);

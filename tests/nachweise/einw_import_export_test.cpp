@@ -8,6 +8,8 @@
 #include "einw_manager_fixture.h"
 #include "einw_model_fixture.h"
 #include "einwirk_def_store.h"
+#include "counted_alloc.h"
+#include "nchw_data.h"
 #include "test_support.h"
 
 namespace {
@@ -98,6 +100,57 @@ TEST_F(EinwStoreSheet, LoadAsksBeforeItReplacesTheModel) {
     Einw_Import_Export_Sheet();
     EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
     EXPECT_EQ(Einw_Model.lastfaelle.count, 8);
+}
+
+// The verifications name load cases by number. Loading another stored definition names,
+// before it replaces the model, the collective's rows that lose their load case or whose
+// number then names another one (the question spoke only of load pictures, and the row
+// meant another action's load case afterwards without a word); a row whose load case is
+// the same in both, and "Nein", change nothing.
+TEST_F(EinwStoreSheet, LoadNamesTheRowsThatLoseOrChangeTheirLoadCase) {
+    j7test::ScopedEnv env("ZUDO", zudo.path().c_str());
+    Einw_Model_Fixture m;
+    Save("Bruecke");
+    // The definition as it now stands: load case 6 renamed, a load case 9 added.
+    Einw_Model_Fixture::Set_Name(m.l[6]->name, EINW_NAME_LEN, "Wind von links");
+    Einw_Model_Fixture::Case("Anprall", m.a1, nullptr);
+    NCHW_DATA* v = New_Nachweis();
+    v->number = 1;
+    Einw_Model_Fixture::Set_Name(v->name, NCHW_NAME_LEN, "Decke");
+    NCHW_LKOM* k = New_Lkom(v);
+    k->owner = v;
+    ++v->n_lkom;
+    k->number = 2;
+    k->n_rows = 3;
+    k->rows = static_cast<NCHW_LKOM_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "test", 3, sizeof(NCHW_LKOM_ROW)));
+    k->rows[0].number = 1;
+    k->rows[1].number = 6;
+    k->rows[2].number = 9;
+    Tab(2);
+    for (const int answer : {0, 1}) {
+        Turn([answer] {
+            platform::Script_Answer("Answer_is_Yes", answer);
+            return EINW_STORE_LOAD;
+        });
+    }
+    platform::Clear_Recorded_Calls();
+    Einw_Import_Export_Sheet();
+    const auto asked = platform::Recorded_Calls_Of("Answer_is_Yes");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(asked[0].args.begin() + 1, asked[0].args.end()),
+              (std::vector<std::string>{
+                  "Es sind bereits Einwirkungen und/oder Lastfälle"_ct, "definiert! Das gespeicherte Belastungsschema",
+                  "wird die aktuellen Definitionen überschreiben!"_ct, " ", "Wenn bereits Lastbilder definiert sind, werden",
+                  "diese entweder gelöscht oder falsch zugeordnet."_ct, " ", "Zeilen der Nachweise, die danach ihr Objekt verlieren",
+                  "oder ein anderes nennen:",
+                  "Nachweis 1 - Lastkollektiv 2: Lastfall 6 ist danach Senkung Achse 4 (Einwirkung Verkehr), vorher Wind "
+                  "von links (Einwirkung Verkehr).",
+                  "Nachweis 1 - Lastkollektiv 2: Lastfall 9 fehlt danach.", "Die Tabellen bleiben, wie sie sind.", " ",
+                  "Wollen Sie das wirklich?"}));
+    EXPECT_EQ(asked[1].args, asked[0].args);
+    EXPECT_EQ(Einw_Model.lastfaelle.count, 8);  // loaded after "Ja"
+    EXPECT_EQ(k->rows[2].number, 9);            // the tables stay as they are
+    Free_All_Nachweise();
 }
 
 TEST_F(EinwStoreSheet, RenameKeepsNumberAndVersionDeleteKeepsTheRest) {

@@ -10,6 +10,7 @@
 #include "counted_alloc.h"
 #include "einw_fresh.h"
 #include "einw_model_fixture.h"
+#include "einw_nchw_uses.h"
 #include "nchw_globals.h"
 #include "section_files.h"
 #include "section_io.h"
@@ -406,12 +407,13 @@ TEST_F(Einwirk2003, ImperfectionRows) {
          {1, 2}, false},
         // The stated count only bounds the rows; it never sizes an allocation.
         {"stated 2147483647", Q(" 1 1 1 2147483647 1 0 0.0 0.0 «I»\n     4 1.0\n     ?\n"), 1, {4}, false},
-        {"negative count", Q(" 1 1 1 -1 1 0 0.0 0.0 «I»\n -1\n 0 «A»\n -1\n"), 0, {}, false},
-        // The imperfection keeps the rows before a row it cannot take, and the reading
-        // ends there (it read on, and took the next imperfection after the damage).
+        // A line that is no imperfection's is passed over; what follows is read.
+        {"negative count", Q(" 1 1 1 -1 1 0 0.0 0.0 «I»\n -1\n 0 «A»\n -1\n"), 0, {}, true},
+        // The imperfection keeps the rows before a row it cannot take; the damaged rows are
+        // passed over, and the next imperfection is read.
         {"a row not finite before the next imperfection",
-         Q(" 1 1 1 2 1 0 0.0 0.0 «I»\n     1 1.0\n     2 nan\n 2 2 1 0 1 0 0.0 0.0 «J»\n -1\n 0 «A»\n -1\n"), 1,
-         {1}, false},
+         Q(" 1 1 1 2 1 0 0.0 0.0 «I»\n     1 1.0\n     2 nan\n 2 2 1 0 1 0 0.0 0.0 «J»\n -1\n 0 «A»\n -1\n"), 2,
+         {1}, true},
         {"complete", Q(" 1 1 1 1 1 0 0.0 0.0 «I»\n     7 1.5\n 2 2 1 0 1 0 0.0 0.0 «J»\n -1\n 0 «A»\n -1\n"),
          2, {7}, true},
     };
@@ -453,7 +455,49 @@ TEST_F(Einwirk2003, AnnotationsFindTheirObjectsInAnyOrder) {
     EXPECT_STREQ(Nth(Einw_Model.einwirkungen, 2)->annotation, "c2");
 }
 
-TEST_F(Einwirk2003, ReadingStopsAtTheFirstBadLineAndKeepsWhatItRead) {
+// The scan of the load objects (what verifications name by number) gives those the
+// reading gives, with each load case's action, and leaves the model as it is.
+TEST_F(Einwirk2003, TheScanGivesTheLoadObjectsOfTheSectionWithoutTheModel) {
+    F m;
+    const std::string section = Written([](FILE* f) { Write_Einwirk_2003(f); });
+    const std::vector<EINW_LOAD_ITEM> items = Einw_Load_Items();
+    ASSERT_EQ(items.size(), 2u + 8u + 2u);
+    EXPECT_EQ(items[2], (EINW_LOAD_ITEM{2, 1, "Eigengewicht", "Eigengewicht"}));
+    EXPECT_EQ(items[8], (EINW_LOAD_ITEM{2, 7, "frei", ""}));
+    Text_File file(section);
+    EXPECT_EQ(Scan_Einwirk_2003(file.f()), items);
+    EXPECT_EQ(Einw_Model.lastfaelle.count, 8);
+    Text_File none("\nANDERS 1\n");
+    EXPECT_TRUE(Scan_Einwirk_2003(none.f()).empty());
+}
+
+// A damaged action's line keeps its place: the load cases after it keep their actions,
+// a load case of the damaged action keeps none, and the note on the line says so, with
+// the action's number and name as far as they can be read.
+TEST_F(Einwirk2003, ADamagedActionsLoadCasesAreNamedWithIt) {
+    const std::string before = Q("\nEINWIRK-2003 7\n 3 3 3 3 0 0 0 0\n 1 1 1 0 1 0 1 0 «A»\n");
+    const std::string damaged = Q(" 2 2 x 0 1 0 1 0 «B»\n");
+    Clear_Section_Fault();
+    Read(before + damaged +
+         Q(" 3 3 1 0 1 0 1 0 «C»\n -1\n -1\n 1 1 1 1 0 0 «LA»\n 2 2 1 1 1 0 «LB»\n 3 3 1 1 2 0 «LC»\n"
+           " -1\n -1\n -1\n -1\n"));
+    ASSERT_EQ(Einw_Model.einwirkungen.count, 2);
+    ASSERT_EQ(Einw_Model.lastfaelle.count, 3);
+    EXPECT_STREQ(Nth(Einw_Model.lastfaelle, 0)->action->name, Nth(Einw_Model.einwirkungen, 0)->name);
+    EXPECT_EQ(Nth(Einw_Model.lastfaelle, 1)->action, nullptr);
+    EXPECT_STREQ(Nth(Einw_Model.lastfaelle, 2)->action->name, Nth(Einw_Model.einwirkungen, 1)->name);
+    ASSERT_EQ(Section_Skips().size(), 1u);
+    EXPECT_EQ(Section_Skips()[0].from, static_cast<long>(before.size() + 1));
+    EXPECT_EQ(Section_Skips()[0].resumed, static_cast<long>(before.size() + damaged.size()));
+    EXPECT_EQ(Section_Skips()[0].what, "Einwirkung 2: B (ein Lastfall bleibt ohne Einwirkung)");
+    Clear_Section_Fault();
+}
+
+// A line that cannot be read is left out and the reading goes on behind it, with the next
+// item or the list's end mark (an item's line keeps its place: the load cases name their
+// actions and folders by it); the reading ends where the lines give out, and keeps what
+// it read.
+TEST_F(Einwirk2003, ADamagedLineIsLeftOutAndTheReadingGoesOn) {
     struct Case {
         const char* name;
         std::string file;
@@ -467,18 +511,17 @@ TEST_F(Einwirk2003, ReadingStopsAtTheFirstBadLineAndKeepsWhatItRead) {
          Q("\nEINWIRK-2003 7\n 1 1 1 1 0 0 0 0\n 1 1 1 0 1 0 1 0 «A»\n -7\n -1\n 1 1 1 1 0 0 «L»\n -1\n"), 1, 0, 0},
         {"bad folder line",
          Q("\nEINWIRK-2003 7\n 0 0 1 1 0 0 2 0\n -1\n 0 0 0 0 0 -1 0 «F»\n 0 0 ? «G»\n -1\n 1 1 1 1 -1 1 «L»\n -1\n"),
-         0, 1, 0},
-        // A damaged line is the end of the reading, even where an end mark follows it:
-        // what comes after it is not taken (it was, and the section written anew up to the
-        // damaged line was followed by the damaged line and all it had read again).
+         0, 1, 1},
+        // What follows the damaged line is taken: the host writes the section anew in the
+        // place of the damaged line, so nothing is read twice.
         {"an action name left open before the end mark",
          Q("\nEINWIRK-2003 7\n 2 2 1 1 0 0 0 0\n 1 1 1 0 1 0 1 0 «A»\n 2 2 2 1 1 0 1 0 «B\n -1\n -1\n"
            " 1 1 1 1 0 0 «L»\n -1\n -1\n -1\n -1\n"),
-         1, 0, 0},
+         1, 0, 1},
         {"a folder name left open before the end mark",
          Q("\nEINWIRK-2003 7\n 1 1 1 1 0 0 1 0\n 1 1 1 0 1 0 1 0 «A»\n -1\n 0 0 0 0 0 0 0 «F\n -1\n"
            " 1 1 1 1 0 0 «L»\n -1\n -1\n -1\n -1\n"),
-         1, 0, 0},
+         1, 0, 1},
         {"annotation of an object that is not there",
          Q("\nEINWIRK-2003 7\n 1 1 0 0 0 0 0 0\n 1 1 1 0 1 0 1 0 «A»\n -1\n -1\n -1\n -1\n -1\n"
            " 1 5 TXB1\n«x»\n -1\n"),

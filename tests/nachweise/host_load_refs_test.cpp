@@ -46,6 +46,14 @@ protected:
     static void Press(int code) {
         platform::Script_Sheet_Turn([code] { return code; });
     }
+    // Load case 6 deleted in j7-einw ("Ja" to its question) and the file saved.
+    void Delete_Load_Case_6_And_Save() {
+        Select_Lastfall(6);
+        Press(EINW_MGR_DELETE);
+        platform::Script_Answer("Answer_is_Yes", 1);
+        Press(EINW_MGR_END);
+        ASSERT_EQ(Einw_Host_Run(file.c_str()), 0);
+    }
     // The lines of the n-th question (0-based).
     static std::vector<std::string> Question(size_t n) {
         const auto calls = platform::Recorded_Calls_Of("Answer_is_Yes");
@@ -91,16 +99,87 @@ TEST_F(HostLoadRefs, TheActionsManagerNamesTheVerificationBeforeDeletingAndRenum
     EXPECT_EQ(j7test::Read_File(file), content);
 }
 
+// A j7-einw deletes load case 6, which no verification names yet; meanwhile j7-nachweise
+// saves the collectives that name load cases 1, 2 and 6 (and 7). Before the actions are
+// written, the question names the collective's row that loses its load case (they were
+// written without a word, and the collective named a load case that is not there); "Nein"
+// goes back to the manager with the deletion, "Ja" writes the file as the deletion made on
+// the other program's file writes it.
+TEST_F(HostLoadRefs, RowsSavedMeanwhileThatTheActionsTakeAwayAreNamedBeforeWriting) {
+    Fresh();
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    ASSERT_NO_FATAL_FAILURE(Delete_Load_Case_6_And_Save());
+    const std::string expected = j7test::Read_File(file);
+
+    Fresh();
+    ASSERT_TRUE(j7test::Write_File(file, lf));
+    platform::Clear_Recorded_Calls();
+    Select_Lastfall(6);
+    Press(EINW_MGR_DELETE);
+    const std::string saved_meanwhile = content;
+    const std::string path = file;
+    platform::Script_Sheet_Turn([saved_meanwhile, path] {
+        EXPECT_TRUE(j7test::Write_File(path, saved_meanwhile));  // j7-nachweise saves
+        return static_cast<int>(EINW_MGR_END);
+    });
+    Press(EINW_MGR_END);
+    for (const int answer : {1, 0, 1}) platform::Script_Answer("Answer_is_Yes", answer);  // delete; save: no, yes
+    ASSERT_EQ(Einw_Host_Run(file.c_str()), 0);
+    const std::vector<std::string> question = {"Die Datei",
+                                               file,
+                                               "wurde nach dem Öffnen von einem anderen Programm geändert."_ct,
+                                               "Seine Nachweise nennen Nummern von Objekten, die Ihre Änderungen"_ct,
+                                               "löschen oder anderen Objekten geben:"_ct,
+                                               " ",
+                                               "Zeilen der Nachweise, die danach ihr Objekt verlieren",
+                                               "oder ein anderes nennen:",
+                                               "Nachweis 1 - Lastkollektiv 1: Lastfall 6 fehlt danach.",
+                                               "Die Tabellen bleiben, wie sie sind.",
+                                               " ",
+                                               "Die Einwirkungen trotzdem so speichern?",
+                                               "(Nein: zurück zur Verwaltung der Einwirkungen)"_ct};
+    EXPECT_EQ(Question(1), question);
+    EXPECT_EQ(Question(2), question);
+    EXPECT_EQ(platform::Recorded_Calls_Of("Answer_is_Yes").size(), 3u);
+    EXPECT_EQ(j7test::Read_File(file), expected);
+}
+
+// What replacing the load objects does to the rows that name them: a load case that is
+// not there afterwards, one whose number then names another load case (another name, or
+// another action), an imperfection renamed; rows whose object is the same afterwards,
+// and rows that named nothing before, are not named.
+TEST_F(HostLoadRefs, WhatReplacingTheLoadObjectsDoesToTheRows) {
+    Fresh();
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    std::string models;
+    ASSERT_EQ(Run(Programs()[1], content, &models, false), 0);  // the verifications stay read
+    NCHW_LKOM* wind = Nchw_Liste.first->lkom_first;
+    ASSERT_NE(wind, nullptr);
+    wind->rows[0].number = -1;  // imperfection 1
+    wind->rows[1].number = 9;   // no load case 9 in either
+    const std::vector<EINW_LOAD_ITEM> from = {{NCHW_LOAD_LASTFALL, 2, "Ausbaulast", "Eigengewicht"},
+                                              {NCHW_LOAD_LASTFALL, 6, "Wind von links", "Wind"},
+                                              {NCHW_LOAD_LASTFALL, 7, "Wind von rechts", "Wind"},
+                                              {NCHW_LOAD_IMPERF, 1, "Schiefstellung", ""}};
+    const std::vector<EINW_LOAD_ITEM> to = {{NCHW_LOAD_LASTFALL, 2, "Ausbaulast", "Eigengewicht"},
+                                            {NCHW_LOAD_LASTFALL, 7, "Wind von rechts", "Schnee"},
+                                            {NCHW_LOAD_IMPERF, 1, "Vorkr\x81mmung", ""}};
+    EXPECT_EQ(Einw_Nchw_Load_Changes(from, to),
+              (std::vector<std::string>{
+                  "Nachweis 1 - Lastkollektiv 1: Imperfektion 1 ist danach Vorkr\x81mmung, vorher Schiefstellung.",
+                  "Nachweis 1 - Lastkollektiv 1: Lastfall 6 fehlt danach.",
+                  "Nachweis 1 - Lastkollektiv 2: Lastfall 7 ist danach Wind von rechts (Einwirkung Schnee), vorher "
+                  "Wind von rechts (Einwirkung Wind)."}));
+    EXPECT_TRUE(Einw_Nchw_Load_Changes(from, from).empty());
+    EXPECT_TRUE(Einw_Nchw_Load_Change_Lines({}).empty());
+}
+
 // Deleted and saved: the verification manager names the row at opening (the check sheet
 // says the same); ended without a change, it writes nothing.
 TEST_F(HostLoadRefs, TheVerificationManagerNamesARowWhoseLoadCaseIsNotThere) {
     Fresh();
     ASSERT_TRUE(j7test::Write_File(file, content));
-    Select_Lastfall(6);
-    Press(EINW_MGR_DELETE);
-    platform::Script_Answer("Answer_is_Yes", 1);
-    Press(EINW_MGR_END);
-    ASSERT_EQ(Einw_Host_Run(file.c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(Delete_Load_Case_6_And_Save());
     const std::string saved = j7test::Read_File(file);
     ASSERT_EQ(saved.find("Wind von links          "), std::string::npos);
 

@@ -374,35 +374,38 @@ TEST_F(NachweiseSections, SettingLinesThatAreMissing) {
     EXPECT_EQ(Nchw_Globals.auto_extr, 3);
 }
 
-TEST_F(NachweiseSections, ReadingStopsAtTheFirstBadLine) {
+// An item that cannot be read whole is left out, and the reading goes on with what its
+// lines show behind it: the settings are read wherever their line is one of its own (the
+// reading stopped at the first bad line, and the settings kept their defaults).
+TEST_F(NachweiseSections, ADamagedItemIsLeftOutAndTheReadingGoesOn) {
     const std::string ok = Q(" 1 500 1 0 0 0 0 0 0 «erster»\n     0\n     0\n     0\n     0\nTXB0\n");
     struct Case {
         const char* name;
         std::string verification;  // the second verification
         int kept;                  // verifications kept
         int extr;                  // rules of the last one kept
-        bool settings_read;
+        bool settings_read = true;
     };
     const std::vector<Case> cases = {
-        {"head cut short", " 2 500 1 x\n", 1, 0, false},
-        // The byte where the name should begin is used up; the settings follow.
-        {"name missing", " 2 500 1 0 0 0 0 0 0 X\n", 1, 0, true},
-        {"negative rule count", Q(" 2 500 1 -1 0 0 0 0 0 «V»\n     0\n     0\n     0\n     0\n"), 1, 0, false},
+        {"head cut short", " 2 500 1 x\n", 1, 0},
+        {"name missing", " 2 500 1 0 0 0 0 0 0 X\n", 1, 0},
+        {"negative rule count", Q(" 2 500 1 -1 0 0 0 0 0 «V»\n     0\n     0\n     0\n     0\n"), 1, 0},
         // A verification without its objects is not taken.
-        {"negative object count", Q(" 2 500 1 0 0 0 2 0 0 «V»\n    -2 1 2\n"), 1, 0, false},
+        {"negative object count", Q(" 2 500 1 0 0 0 2 0 0 «V»\n    -2 1 2\n"), 1, 0},
+        // The settings' key follows on the damaged line: it is no line of settings.
         {"object list cut short", Q(" 2 500 1 0 0 0 2 0 0 «V»\n     3 1 2\n«x»"), 1, 0, false},
         {"negative row count", Q(" 2 500 1 2 0 0 0 0 0 «V»\n     0\n     0\n     0\n     0\n"
                                  "     1 0 2 2 2 0 0 1 1 1 1 0 0 «R1»\n     2 -1 2 2 2 0 0 1 1 1 1 0 0 «R2»\n"),
-         2, 1, false},
+         2, 1},
         // Rows grow as they are read; the stated count sizes nothing.
         {"rows cut short", Q(" 2 500 1 1 0 0 0 0 0 «V»\n     0\n     0\n     0\n     0\n"
                              "     1 2147483647 2 2 2 0 0 1 1 1 1 0 0 «R»\n          1 1.0 1.0 1.35 1.0\n  x"),
          2, 0, false},
         {"rule line cut short", Q(" 2 500 1 2 0 0 0 0 0 «V»\n     0\n     0\n     0\n     0\n     1 0 2 «R»\nTXB0\n"),
-         2, 0, false},
+         2, 0},
         {"negative factor count",
          Q(" 2 500 1 0 0 1 0 0 0 «V»\n     0\n     0\n     0\n     0\n     1 5 0 1 0 0 0 0 1 1 0 «G»\n-1 0 1 0 0\n"), 2,
-         0, false},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -228,36 +228,40 @@ TEST_F(NchwHostFile, OwnSectionsChangedElsewhereAreReplacedOnlyWhenTheUserSaysSo
 // A verification's comment whose quote is left open ends at its line: it took the line
 // behind it and the general settings for its text, and the damage was named at the
 // section's end, where a save wrote the section anew over all of them. The damage is
-// named with the comment's line, and so are the lines a save drops (up to the next
-// section); accepted, the verification keeps no comment, and the section is written
-// anew in the place of those lines; "<file>.bak" keeps them.
+// named with the comment's line, and so is what a save drops: the comment, and the
+// general settings, which follow the line of another program's section (its lines are
+// its own, and stay as they are) and are written with their defaults. Accepted, the
+// verification keeps no comment, and the section is written anew in the place of the
+// comment; "<file>.bak" keeps the file.
 TEST_F(NchwHostFile, ACommentWithItsQuoteLeftOpenEndsAtItsLine) {
     std::string content = kForeignHead + sound + kForeignTail;
     const size_t section = content.find("NACHWEISE-2003");
     const size_t txb = content.find("\nTXB0\n", section) + 1;
     content.replace(txb, 5, "TXB5\n\xAENotiz\nFREMD-ZEILE 1 2 3\n");
-    const size_t damaged = txb + 5;  // the comment's line
+    const size_t other = content.find("FREMD-ZEILE");
     ASSERT_TRUE(j7test::Write_File(file, content));
     platform::Script_Answer("Answer_is_Yes", 1);
     Rename([] { EXPECT_EQ(Nchw_Liste.first->comment, nullptr); });
     EXPECT_EQ(Nchw_Host_Run(file.c_str()), 0);
     const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
     ASSERT_EQ(questions.size(), 1u);
-    const size_t args = content.find("\nNACHWEISE-ARGS");
+    const std::string comment = std::to_string(Line_At(content, txb));
     EXPECT_EQ(questions[0].args,
-              (std::vector<std::string>{"0", "Die Datei", file,
-                                        "ist ab Zeile " + std::to_string(Line_At(content, damaged)) +
-                                            " beschädigt; was danach steht, fehlt."_ct,
-                                        "(Abschnitt NACHWEISE-2003)",
-                                        "Beim Speichern entfallen die Zeilen " + std::to_string(Line_At(content, damaged)) +
-                                            " bis " + std::to_string(Line_At(content, args) - 1) + ";",
-                                        "die Kopie Einwirkungen.dat.bak behält sie."_ct, "Trotzdem öffnen?"_ct}));
+              (std::vector<std::string>{
+                  "0", "Die Datei", file, "ist ab Zeile " + comment + " beschädigt."_ct, "(Abschnitt NACHWEISE-2003)",
+                  "Beim Speichern entfallen:",
+                  "Zeilen " + comment + " bis " + std::to_string(Line_At(content, txb) + 1) +
+                      ": Anmerkung zum Nachweis 1: Tragf\x84higkeit",
+                  "Zeile " + std::to_string(Line_At(content, other)) +
+                      ": allgemeine Nachweiseinstellungen (nicht gefunden: es gelten die Vorgaben)",
+                  "Die Kopie Einwirkungen.dat.bak behält sie."_ct, "Trotzdem öffnen?"_ct}));
     EXPECT_EQ(j7test::Read_File(file + ".bak"), content);
     const std::string written = j7test::Read_File(file);
     const std::string now = nchwtest::Written([](FILE* f) { Write_Nachweise_2003_As_They_Stand(f); });
     ASSERT_NE(now.find("\xAETragwerk"), std::string::npos);
-    EXPECT_EQ(written.substr(0, written.find("\nNACHWEISE-ARGS")), content.substr(0, section) + now.substr(1));
-    EXPECT_EQ(written.find("FREMD-ZEILE"), std::string::npos);
+    const size_t args = content.find("\nNACHWEISE-ARGS");
+    EXPECT_EQ(written.substr(0, written.find("\nNACHWEISE-ARGS")),
+              content.substr(0, section) + now.substr(1) + content.substr(other, args - other));
     ASSERT_GE(written.size(), kForeignTail.size());
     EXPECT_EQ(written.substr(written.size() - kForeignTail.size()), kForeignTail);
 }
@@ -336,8 +340,8 @@ TEST_F(NchwHostFile, DamageAndBadFactorsAreReadErrors) {
         const auto questions = platform::Recorded_Calls_Of("Answer_is_Yes");
         ASSERT_EQ(questions.size(), 1u);
         ASSERT_GE(questions[0].args.size(), 5u);
-        EXPECT_EQ(questions[0].args[3], "ist ab Zeile " + std::to_string(Line_At(content, at) - b.lines_above) +
-                                            " beschädigt; was danach steht, fehlt."_ct);
+        EXPECT_EQ(questions[0].args[3],
+                  "ist ab Zeile " + std::to_string(Line_At(content, at) - b.lines_above) + " beschädigt."_ct);
         EXPECT_EQ(questions[0].args[4], "(Abschnitt NACHWEISE-2003)");
     }
 }

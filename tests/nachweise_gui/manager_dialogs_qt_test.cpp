@@ -3,6 +3,7 @@
 // dialog that offers another name speaks German as the joint program's dialogs do.
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -94,9 +95,10 @@ protected:
     QTranslator qt_, qtbase_;
 };
 
-// A save that fails (the file's folder went while the manager ran): the message, the
-// file dialog for another name and, after the manager was left once more without a
-// save, the question before the changes are thrown away: each over the picture of the
+// The file's folder goes while the manager runs: the question whether to write the file
+// again (it is no longer there), on "Nein" the file dialog for another name, which
+// proposes a copy beside it, and, after the manager was left once more without a save,
+// the question before the changes are thrown away: each over the picture of the
 // manager, where it stood.
 TEST_F(ManagerDialogs, TheQuestionsAfterLeavingStandOverTheManager) {
     j7test::TempDir dir;
@@ -110,10 +112,13 @@ TEST_F(ManagerDialogs, TheQuestionsAfterLeavingStandOverTheManager) {
     QStringList dialog_texts;
     QString dialog_title, dialog_file;
     auto picture_behind = [&behind] { behind.push_back(Sheet_Picture() ? Sheet_Picture()->geometry() : QRect()); };
+    QString gone;
     Answers answers({[&](QWidget* w) {
-                         EXPECT_NE(qobject_cast<QMessageBox*>(w), nullptr);
+                         auto* box = qobject_cast<QMessageBox*>(w);
+                         ASSERT_NE(box, nullptr);
                          picture_behind();
-                         w->close();
+                         gone = box->text();
+                         box->button(QMessageBox::No)->click();
                      },
                      [&](QWidget* w) {
                          auto* ask = qobject_cast<QFileDialog*>(w);
@@ -137,21 +142,44 @@ TEST_F(ManagerDialogs, TheQuestionsAfterLeavingStandOverTheManager) {
     run.writers[HOST_EINWIRK_2003] = [&runs](FILE* f) { return std::fprintf(f, "\nEINWIRK-2003 7\n %d\n", runs) > 0 ? 1 : 0; };
     run.manager = [&](const std::function<void()>&) {
         manager = Show_Manager();
-        if (++runs == 1) std::filesystem::remove_all(folder);  // the save fails
+        if (++runs == 1) std::filesystem::remove_all(folder);  // the file goes with its folder
         return runs == 1 ? 1 : 0;
     };
-    EXPECT_EQ(Run_Host_File(path.c_str(), run), 1);
+    EXPECT_EQ(Run_Host_File(path.c_str(), run), 0);  // no save failed: the changes thrown away
     EXPECT_EQ(runs, 2);
     ASSERT_EQ(answers.Answered(), 3u);
     EXPECT_EQ(behind, std::vector<QRect>(3, manager));
     EXPECT_FALSE(manager.isEmpty());
 
     EXPECT_EQ(dialog_title, "Unter anderem Namen speichern");
-    EXPECT_TRUE(dialog_file.endsWith("/Einwirkungen.dat")) << dialog_file.toStdString();
+    EXPECT_TRUE(gone.contains(QStringLiteral("gibt es nicht mehr"))) << gone.toStdString();
+    EXPECT_TRUE(dialog_file.endsWith("/Einwirkungen (Kopie).dat")) << dialog_file.toStdString();
     EXPECT_TRUE(dialog_texts.contains("S&peichern")) << dialog_texts.join('|').toStdString();
     EXPECT_TRUE(dialog_texts.contains("Abbrechen")) << dialog_texts.join('|').toStdString();
     EXPECT_FALSE(dialog_texts.contains("&Save"));
     EXPECT_FALSE(dialog_texts.contains("Cancel"));
+}
+
+// Every window of a manager names the file it works on: the application's display name,
+// which the window system's title bar shows behind the window's own title ("Verwaltung
+// der Einwirkungen — Einwirkungen.dat (/…/Projekt Ü)"); the folder's umlaut as typed (the
+// file's name came nowhere before).
+TEST_F(ManagerDialogs, TheWindowsNameTheOpenFile) {
+    j7test::TempDir dir;
+    const std::string folder = dir.file("Projekt \xC3\x9C");
+    std::filesystem::create_directory(folder);
+    const QString before = QGuiApplication::applicationDisplayName();
+    Name_Manager_Windows(folder + "/Einwirkungen.dat");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(),
+              QStringLiteral("Einwirkungen.dat (") + QString::fromUtf8(folder.c_str()) + QLatin1Char(')'));
+    // A relative name is taken from the working folder, where the managers open it.
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    Name_Manager_Windows("Einwirkungen.dat");
+    std::filesystem::current_path(here);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(),
+              QStringLiteral("Einwirkungen.dat (") + QString::fromUtf8(folder.c_str()) + QLatin1Char(')'));
+    QGuiApplication::setApplicationDisplayName(before);
 }
 
 // The picture lasts until the next sheet shows, and only the outermost sheet leaves one:
