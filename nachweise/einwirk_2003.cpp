@@ -551,7 +551,7 @@ struct Reader {
         if (version >= 2 && !Folders()) return;
         if (!Lastfaelle() || !Imperfektionen() || stopped) return;
         Group_Names();
-        if (version >= 7) Annotations();
+        if (version >= 7 && !stopped) Annotations();
     }
 };
 

@@ -219,7 +219,25 @@ struct Nachweise_Reader {
     // the head lines no longer say where they stand).
     bool reading_on = false;
 
-    Line_Kind Next() const { return Kind_Of(Peek_Item_Line(f), version); }
+    // The kind of the next line. Once the reading goes on behind damage, lines of no item
+    // between items (the rest of a damaged line, rubbish) are passed over where a line of
+    // an item follows them before an empty line or a line that begins a section; without
+    // one they stay as they are (another program's text may follow the section).
+    Line_Kind Next() {
+        long at = 0;
+        const std::string line = Peek_Item_Line(f, &at);
+        const Line_Kind kind = Kind_Of(line, version);
+        if (!reading_on || line.empty() || kind != Line_Kind::other) return kind;
+        const long pos = std::ftell(f);
+        long resumed = at;
+        if (!Pass_Damaged_Lines(f, at, [this](std::string_view l) { return Kind_Of(l, version) != Line_Kind::other; },
+                                &resumed)) {
+            std::fseek(f, pos, SEEK_SET);
+            return Line_Kind::other;
+        }
+        Note_Section_Skipped(at, resumed, std::string());
+        return Kind_Of(Peek_Item_Line(f), version);
+    }
 
     std::string Owner() const { return v ? " zum Nachweis " + std::to_string(v->number) : std::string(); }
 
@@ -560,6 +578,24 @@ bool Read_Setting(FILE* f, int key) {
     }
 }
 
+// The next line of the settings: lines of none between them (rubbish, the rest of a
+// damaged line) are passed over where a line of the settings follows them before an
+// empty line or a line that begins a section; else they stay as they are.
+template <class Key_Of>
+std::string Next_Setting_Line(FILE* f, Key_Of key_of) {
+    long at = 0;
+    std::string line = Peek_Item_Line(f, &at);
+    if (line.empty() || key_of(line) >= 0) return line;
+    const long pos = std::ftell(f);
+    long resumed = at;
+    if (!Pass_Damaged_Lines(f, at, [&](std::string_view l) { return key_of(l) >= 0; }, &resumed)) {
+        std::fseek(f, pos, SEEK_SET);
+        return line;
+    }
+    Note_Section_Skipped(at, resumed, std::string());
+    return Peek_Item_Line(f);
+}
+
 // The general settings behind the verifications, line by line, each behind its key.
 // Files of the current version hold all five lines (a missing one is damage, though
 // nothing of the file is lost); a line that is there but cannot be taken is passed over
@@ -575,10 +611,14 @@ void Read_Settings(FILE* f, int version) {
         return -1;
     };
     bool seen[5] = {};
-    for (int key; (key = key_of(Peek_Item_Line(f))) >= 0;) {
+    // "rest:" is the last line written: behind it the section ends.
+    for (int key; !seen[4] && (key = key_of(Next_Setting_Line(f, key_of))) >= 0;) {
         const long at = Item_Start(f);
         seen[key] = true;
-        if (Key(f, kSettingKeys[key]) && Read_Setting(f, key)) continue;
+        // A line with more on it than its values is no line of the settings either.
+        const NCHW_GLOBALS before = g;
+        if (Key(f, kSettingKeys[key]) && Read_Setting(f, key) && !Line_Goes_On(f)) continue;
+        g = before;
         const std::string what = std::string("allgemeine Nachweiseinstellungen \"") + kSettingKeys[key] + '"';
         if (!Skip_Damaged_Item(f, at, what, [&](std::string_view line) { return key_of(line) >= 0; })) return;
     }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core_charset.h"
 #include "textfile.h"
 #include "ttool_strings.h"
 
