@@ -18,6 +18,7 @@
 #include "ps_lists.h"
 #include "rmx_env.h"
 #include "screen_text.h"
+#include "system_error_text.h"
 #include "textfile_trim.h"
 #include "ttool_strings.h"
 
@@ -75,7 +76,7 @@ void Store_Error() {
         Fill_Message("%s", "der Benutzerordner (ZUDO) ist nicht gesetzt.");
     } else {
         Fill_Message("%s", "Der Speicher");
-        Fill_Message("%s", platform::Path_Join(zudo, EINW_DEF_FILE).c_str());
+        Fill_Message("%s", System_Path_Text(platform::Path_Join(zudo, EINW_DEF_FILE)).c_str());
         Fill_Message("%s", "kann nicht gelesen oder geschrieben werden.");
     }
     Draw_Message();

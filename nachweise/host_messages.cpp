@@ -108,7 +108,7 @@ bool Ask_Save_Changing_Rows_Of_Changed_Host_File(const HOST_FILE& now, const std
     Start("Warnung", kSymbolWarning);
     Name_File(now.path);
     Fill_Message("%s", "wurde nach dem Öffnen von einem anderen Programm geändert."_ct);
-    Fill_Message("%s", "Seine Nachweise nennen Nummern von Objekten, die Ihre Änderungen"_ct);
+    Fill_Message("%s", "Seine Nachweise nennen Nummern, die Ihre Änderungen"_ct);
     Fill_Message("%s", "löschen oder anderen Objekten geben:"_ct);
     for (const std::string& line : lines) Fill_Message("%s", line.c_str());
     Fill_Message("%s", " ");
@@ -133,7 +133,7 @@ bool Ask_Save_Vanished_Host_File(const std::string& path) {
     Name_File(path);
     Fill_Message("%s", "gibt es nicht mehr: sie wurde nach dem Öffnen verschoben,"_ct);
     Fill_Message("%s", "umbenannt oder gelöscht."_ct);
-    Fill_Message("%s", "Soll sie wieder angelegt werden, ganz, wie sie geöffnet wurde,");
+    Fill_Message("%s", "Soll sie wieder angelegt werden, ganz, wie sie geöffnet wurde,"_ct);
     Fill_Message("%s", "mit Ihren Änderungen?"_ct);
     Fill_Message("%s", "(Nein: unter einem anderen Namen speichern)");
     return Answer_is_Yes(0) != 0;
@@ -142,7 +142,7 @@ bool Ask_Save_Vanished_Host_File(const std::string& path) {
 bool Ask_Open_Foreign_Host_File(const HOST_FILE& h) {
     Start("Warnung", kSymbolWarning);
     Name_File(h.path);
-    Fill_Message("enthält %zu Bytes, aber weder Einwirkungen noch Nachweise:", h.bytes.size());
+    Fill_Message("enthält %zu Bytes, aber weder Einwirkungen noch Nachweise:"_ct, h.bytes.size());
     Fill_Message("%s", "sie ist wohl keine Datei dieser Programme.");
     Fill_Message("%s", "Beim Speichern kommen sie vor ihren Inhalt, der bleibt, wie er ist;");
     const std::string backup = System_Path_Text(std::filesystem::path(h.path).filename().string() + ".bak");

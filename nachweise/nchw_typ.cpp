@@ -15,6 +15,7 @@
 #include "rmx_env.h"
 #include "screen_text.h"
 #include "section_io.h"
+#include "system_error_text.h"
 #include "textfile.h"
 #include "textfile_trim.h"
 #include "ttool_strings.h"
@@ -198,7 +199,7 @@ int Read_Nachweis_Def() {
     if (!f) {
         Init_Message();
         Fill_Message("%s", "Dateieröffungsfehler:"_ct);
-        Fill_Message("%s", path.c_str());
+        Fill_Message("%s", System_Path_Text(path).c_str());
         Draw_Message();
         return 0;
     }

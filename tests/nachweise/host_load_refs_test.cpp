@@ -128,7 +128,7 @@ TEST_F(HostLoadRefs, RowsSavedMeanwhileThatTheActionsTakeAwayAreNamedBeforeWriti
     const std::vector<std::string> question = {"Die Datei",
                                                file,
                                                "wurde nach dem Öffnen von einem anderen Programm geändert."_ct,
-                                               "Seine Nachweise nennen Nummern von Objekten, die Ihre Änderungen"_ct,
+                                               "Seine Nachweise nennen Nummern, die Ihre Änderungen"_ct,
                                                "löschen oder anderen Objekten geben:"_ct,
                                                " ",
                                                "Zeilen der Nachweise, die danach ihr Objekt verlieren",

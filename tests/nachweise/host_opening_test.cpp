@@ -79,7 +79,7 @@ TEST_F(HostOpening, AFileMovedAwayIsWrittenWholeAsItWasOpened) {
             EXPECT_EQ(Asked(), (std::vector<std::string>{"Die Datei", file,
                                                          "gibt es nicht mehr: sie wurde nach dem Öffnen verschoben,"_ct,
                                                          "umbenannt oder gelöscht."_ct,
-                                                         "Soll sie wieder angelegt werden, ganz, wie sie geöffnet wurde,",
+                                                         "Soll sie wieder angelegt werden, ganz, wie sie geöffnet wurde,"_ct,
                                                          "mit Ihren Änderungen?"_ct,
                                                          "(Nein: unter einem anderen Namen speichern)"}));
             EXPECT_EQ(j7test::Read_File(moved), lf);
@@ -104,7 +104,7 @@ TEST_F(HostOpening, AFileWithoutTheManagersSectionsIsNamedBeforeAnythingIsWritte
     const std::vector<std::string> question = {
         "Die Datei",
         file,
-        "enthält " + std::to_string(pdf.size()) + " Bytes, aber weder Einwirkungen noch Nachweise:"_ct,
+        "enthält "_ct + std::to_string(pdf.size()) + " Bytes, aber weder Einwirkungen noch Nachweise:",
         "sie ist wohl keine Datei dieser Programme.",
         "Beim Speichern kommen sie vor ihren Inhalt, der bleibt, wie er ist;",
         "die Kopie Einwirkungen.dat.bak behält die Datei, wie sie jetzt ist."_ct,
