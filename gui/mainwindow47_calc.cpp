@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <cstdio>
 
@@ -28,8 +29,6 @@ constexpr int HINWEIS_BREITE = 59;
 constexpr int BALKEN_MAX = 120;
 constexpr double BALKEN_ROT_AB = 100.1;
 constexpr double GRUPPE_ROT_AB = 1.001;
-// Percentages above this are shown as "∞".
-constexpr double PROZENT_UNENDLICH = 99999.0;
 
 bool ist_fehler(int m) { return m > VM_MELDUNG_KEINE && m <= VM_FEHLER_MAX; }
 
@@ -63,8 +62,12 @@ int balken_wert(double p) {
     return p > 0.0 ? static_cast<int>(p) : 0;
 }
 
+// The percentage as the report prints the utilisation: every finite value with its
+// digits (the label widens for it), "∞" only for an infinite one, "---" for one that is
+// not a number.
 QString prozent_text(double p) {
-    if (!(p <= PROZENT_UNENDLICH)) return QStringLiteral("∞");
+    if (std::isnan(p)) return QStringLiteral("---");
+    if (std::isinf(p)) return p < 0.0 ? QStringLiteral("-∞") : QStringLiteral("∞");
     return QString::asprintf("%.0f %%", p);
 }
 

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <cmath>
+#include <iterator>
 #include <limits>
 
 #include <QStandardItemModel>
@@ -89,12 +91,15 @@ protected:
 };
 
 // Percent p = 100 · u; the bar is p cut toward zero up to 120, red above 100.1 %; the
-// text has no decimals, "∞" above 99999 %.
-//   0.876  → 87.6 %:   bar 87,  "88 %",  green
-//   1.0005 → 100.05 %: bar 100, "100 %", green (within 0.1 % of the limit)
-//   1.002  → 100.2 %:  bar 100, "100 %", red
-//   1.5    → 150 %:    bar 120, "150 %", red
-//   1500   → 150000 %: bar 120, "∞",     red
+// text has no decimals and says what the report says of the same utilisation: every
+// finite value with its digits, "∞" only for an infinite one, "---" for no number.
+//   0.876    → 87.6 %:     bar 87,  "88 %",      green
+//   1.0005   → 100.05 %:   bar 100, "100 %",     green (within 0.1 % of the limit)
+//   1.002    → 100.2 %:    bar 100, "100 %",     red
+//   1.5      → 150 %:      bar 120, "150 %",     red
+//   1500     → 150000 %:   bar 120, "150000 %",  red
+//   25189.40 → 2518940 %:  bar 120, "2518940 %", red (the report prints 25189.40)
+//   ∞        → bar 120, "∞", red;  NaN → bar 120, "---", red
 TEST_F(CalculationTest, ResultRowsShowBarColourAndPercentage) {
     MainWindow47 w;
     struct Fall {
@@ -105,13 +110,15 @@ TEST_F(CalculationTest, ResultRowsShowBarColourAndPercentage) {
     };
     const Fall faelle[] = {
         {0.876, 87, "88 %", false}, {1.0005, 100, "100 %", false}, {1.002, 100, "100 %", true},
-        {1.5, 120, "150 %", true},  {1500.0, 120, "∞", true},
+        {1.5, 120, "150 %", true},  {1500.0, 120, "150000 %", true}, {25189.40, 120, "2518940 %", true},
+        {INFINITY, 120, "∞", true}, {NAN, 120, "---", true},
     };
+    const int n = static_cast<int>(std::size(faelle));
     Daten.ergebnisse.clear();
     Daten.max_ausnutzung = 0.0;
     for (const Fall& f : faelle) Eintrag("Verbindungsmittel", f.u);
     Anzeigen(w);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < n; ++i) {
         const Fall& f = faelle[i];
         SCOPED_TRACE(f.u);
         const Ergebniszeile z = Zeile(w, i);
@@ -122,7 +129,7 @@ TEST_F(CalculationTest, ResultRowsShowBarColourAndPercentage) {
         EXPECT_EQ(Gruen(z.balken), !f.rot);
         EXPECT_FALSE(z.name->isHidden() || z.balken->isHidden() || z.prozent->isHidden());
     }
-    for (int i = 5; i < MainWindow47::ERGEBNIS_ZEILEN; ++i) {
+    for (int i = n; i < MainWindow47::ERGEBNIS_ZEILEN; ++i) {
         const Ergebniszeile z = Zeile(w, i);
         EXPECT_TRUE(z.name->isHidden() && z.balken->isHidden() && z.prozent->isHidden()) << i;
     }
