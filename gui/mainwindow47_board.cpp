@@ -13,6 +13,8 @@
 #include "catalogues/alguete.h"
 #include "catalogues/mat_typ.h"
 #include "catalogues/stguete.h"
+#include "catalogues/vm_typ.h"
+#include "design/berechnung.h"
 #include "design/stossbrett_tabelle_pruefen.h"
 #include "design/vm_praedikate.h"
 #include "bild_beim_zeigen.h"
@@ -168,9 +170,16 @@ void MainWindow47::setPicTyp() {
     static const char* const typ_worte[] = {"verb_oben", "verb_unten", "verb_oben_unten", "rothoblaas",
                                             "xfix45",    "xfix90",     "vschraube"};
     const int typ = get_verbindungstyp();
+    // A splice board shows what it is made of and how it is fastened: the plain name is
+    // a timber board with screws or nails; a metal plate and bolts add their words.
+    QString brett;
+    if (typ >= STOSSTYP_BRETT_OBEN && typ <= STOSSTYP_BRETT_BEIDSEITIG) {
+        if (Is_Mat_Metallblech(brett_material())) brett += QStringLiteral("_blech");
+        if (aktuelle_vm_art() == VM_BOLZEN) brett += QStringLiteral("_bolzen");
+    }
     const QString fuge = (typ >= 0 ? QString::fromLatin1(typ_worte[typ]) : QString()) + QLatin1Char('_') +
                          platten_wort(cob_hersteller_1, rb_decklagen_para_1) + QLatin1Char('_') +
-                         platten_wort(cob_hersteller_2, rb_decklagen_para_2) + QStringLiteral(".png");
+                         platten_wort(cob_hersteller_2, rb_decklagen_para_2) + brett + QStringLiteral(".png");
     // A file that does not exist gives an empty picture.
     Bild_Beim_Zeigen(lb_pic_fugentyp, Daten_Ordner + QLatin1Char('/') + fuge);
     const QString lasten = QStringLiteral("snidef_") + richtungs_wort(rb_decklagen_para_1) + QLatin1Char('_') +

@@ -9,7 +9,11 @@
 // Joint sketches "<type>_<panel 1>_<panel 2>.png", 480 x 240 px: type one of verb_oben,
 // verb_unten, verb_oben_unten, rothoblaas, xfix45, xfix90, vschraube; a panel "parallel"
 // or "senkrecht" (CLT with the cover layers parallel or perpendicular to the joint) or
-// "nh" (solid timber). Load sketches "snidef_<panel 1>_<panel 2>.png", 900 x 220 px.
+// "nh" (solid timber). The splice boards (the first three types) are drawn as timber
+// boards with pin fasteners (screws, nails); a steel or aluminium plate and bolts add
+// their words to the name: "_blech", then "_bolzen", as in
+// verb_oben_parallel_nh_blech_bolzen.png.
+// Load sketches "snidef_<panel 1>_<panel 2>.png", 900 x 220 px.
 // The output is committed; a rerun writes the same bytes.
 #include <QDir>
 #include <QFont>
@@ -33,6 +37,7 @@ const QColor kHolz(236, 205, 150);       // boards cut along the grain
 const QColor kHirnholz(205, 160, 100);   // boards cut across the grain
 const QColor kVollholz(222, 184, 124);   // solid timber
 const QColor kBrett(250, 226, 120);      // splice board
+const QColor kBlech(100, 201, 255);      // splice plate of steel or aluminium
 const QColor kStahl(150, 155, 165);      // connectors and fasteners
 const QColor kLinie(40, 40, 40);
 const QColor kLast(190, 20, 20);
@@ -151,9 +156,31 @@ void stift(QPainter& p, double x, double y0, double y1) {
     p.drawPolygon(schaft);
 }
 
-// The splice board recessed into the top (oben) or bottom face, a fastener row each side.
-void stossbrett(QPainter& p, bool oben) {
-    const double t = 27 * S;
+// A bolt through from y0 to y1 (y0 above y1): washers and a hexagon head at the top, a
+// washer and a nut at the bottom.
+void bolzen(QPainter& p, double x, double y0, double y1) {
+    p.setPen(QPen(kLinie, 1.0));
+    p.setBrush(kStahl);
+    p.drawRect(QRectF(x - 4, y0 - 6, 8, y1 - y0 + 12));
+    for (const double y : {y0, y1}) {
+        const double aussen = y == y0 ? -1 : 1;
+        p.drawRect(QRectF(x - 10, y == y0 ? y - 2.5 : y, 20, 2.5));                         // washer
+        p.drawRect(QRectF(x - 7.5, y == y0 ? y - 2.5 - 6 : y + 2.5, 15, 6));                // head or nut
+        p.drawLine(QPointF(x - 2.5, y + aussen * 2.5), QPointF(x - 2.5, y + aussen * 8.5));  // its edges
+        p.drawLine(QPointF(x + 2.5, y + aussen * 2.5), QPointF(x + 2.5, y + aussen * 8.5));
+    }
+}
+
+// What a splice board is made of and how it is fastened.
+struct Brettart {
+    bool blech = false;    // a steel or aluminium plate instead of a timber board
+    bool bolzen = false;   // bolts instead of screws or nails
+};
+
+// The splice board recessed into the top (oben) or bottom face, a fastener row each side:
+// a timber board 27 mm thick with its grain, or a metal plate of 10 mm.
+void stossbrett(QPainter& p, bool oben, const Brettart& art) {
+    const double t = (art.blech ? 10 : 27) * S;
     const double halb = 100 * S;
     const double mitte = (FUGE_L + FUGE_R) / 2;
     const QRectF r(mitte - halb, oben ? OBEN : UNTEN - t, 2 * halb, t);
@@ -161,15 +188,22 @@ void stossbrett(QPainter& p, bool oben) {
     p.setBrush(Qt::white);
     p.drawRect(r.adjusted(-1, oben ? -1 : 0, 1, oben ? 0 : 1));
     p.setPen(QPen(kLinie, 1.2));
-    p.setBrush(kBrett);
+    p.setBrush(art.blech ? kBlech : kBrett);
     p.drawRect(r);
-    p.setPen(QPen(QColor(170, 130, 40), 0.7));
-    for (double y = r.top() + t / 4; y < r.bottom() - 1; y += t / 4)
-        p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
+    if (!art.blech) {
+        p.setPen(QPen(QColor(170, 130, 40), 0.7));
+        for (double y = r.top() + t / 4; y < r.bottom() - 1; y += t / 4)
+            p.drawLine(QPointF(r.left() + 2, y), QPointF(r.right() - 2, y));
+    }
     const double tiefe = 80 * S;
     for (double x : {mitte - 60 * S, mitte + 60 * S}) {
-        if (oben) stift(p, x, OBEN, OBEN + t + tiefe);
-        else stift(p, x, UNTEN, UNTEN - t - tiefe);
+        if (art.bolzen) {
+            // Through the panel; a board on the other face is drawn over its end.
+            bolzen(p, x, OBEN, UNTEN);
+        } else {
+            if (oben) stift(p, x, OBEN, OBEN + t + tiefe);
+            else stift(p, x, UNTEN, UNTEN - t - tiefe);
+        }
     }
 }
 
@@ -239,11 +273,11 @@ void schrauben_45(QPainter& p) {
     }
 }
 
-void fugenskizze(QPainter& p, const QString& typ, const QString& p1, const QString& p2) {
+void fugenskizze(QPainter& p, const QString& typ, const QString& p1, const QString& p2, const Brettart& art) {
     platte(p, LINKS, FUGE_L, p1);
     platte(p, FUGE_R, RECHTS, p2);
-    if (typ == QLatin1String("verb_oben") || typ == QLatin1String("verb_oben_unten")) stossbrett(p, true);
-    if (typ == QLatin1String("verb_unten") || typ == QLatin1String("verb_oben_unten")) stossbrett(p, false);
+    if (typ == QLatin1String("verb_oben") || typ == QLatin1String("verb_oben_unten")) stossbrett(p, true, art);
+    if (typ == QLatin1String("verb_unten") || typ == QLatin1String("verb_oben_unten")) stossbrett(p, false, art);
     if (typ == QLatin1String("rothoblaas")) slot(p);
     if (typ == QLatin1String("xfix45")) xfix(p, 45);
     if (typ == QLatin1String("xfix90")) xfix(p, 90);
@@ -375,14 +409,23 @@ int main(int argc, char** argv) {
                                  "xfix45",    "xfix90",     "vschraube"};
     const char* const platten[] = {"parallel", "senkrecht", "nh"};
     int anzahl = 0;
-    for (const char* typ : typen)
-        for (const char* p1 : platten)
-            for (const char* p2 : platten) {
-                const QString name = QStringLiteral("%1_%2_%3.png").arg(typ, p1, p2);
-                const auto zeichnen = [&](QPainter& p) { fugenskizze(p, typ, p1, p2); };
-                if (!schreiben(480, 240, zeichnen, ordner + QLatin1Char('/') + name)) return 1;
-                ++anzahl;
+    for (const char* typ : typen) {
+        // The boards of the first three types as timber and as metal, with pins and with bolts.
+        const bool brett = QByteArray(typ).startsWith("verb_");
+        for (const bool blech : {false, true})
+            for (const bool bolzen : {false, true}) {
+                if (!brett && (blech || bolzen)) continue;
+                const QString zusatz = QLatin1String(blech ? "_blech" : "") + QLatin1String(bolzen ? "_bolzen" : "");
+                const Brettart art{blech, bolzen};
+                for (const char* p1 : platten)
+                    for (const char* p2 : platten) {
+                        const QString name = QStringLiteral("%1_%2_%3%4.png").arg(typ, p1, p2, zusatz);
+                        const auto zeichnen = [&](QPainter& p) { fugenskizze(p, typ, p1, p2, art); };
+                        if (!schreiben(480, 240, zeichnen, ordner + QLatin1Char('/') + name)) return 1;
+                        ++anzahl;
+                    }
             }
+    }
     for (bool a : {true, false})
         for (bool b : {true, false}) {
             const QString name = QStringLiteral("snidef_%1_%2.png")

@@ -22,6 +22,7 @@
 #include "app/startup.h"
 #include "catalogues/alguete.h"
 #include "catalogues/mat_typ.h"
+#include "catalogues/vm_typ.h"
 #include "design/stossbrett_tabelle.h"
 #include "design/vm_meldungen.h"
 #include "guete_listen.h"
@@ -382,16 +383,22 @@ namespace {
     return j7test::Shows_Picture(bild.toImage(), erwartet) << " (" << datei.toStdString() << ")";
 }
 
-} // namespace
-
-TEST_F(BoardTest, SketchesFollowEveryChoiceAtOnce) {
-    MainWindow47 w;
+// The window shown with two CLT panels of one product, cover layers parallel to the
+// joint.
+void Zwei_Parallele_Platten(MainWindow47& w) {
     w.show();
     j7test::Zwei_Platten(w);
     j7test::Waehle_Eintrag(w.cob_hersteller_1, LENO);
     j7test::Waehle_Eintrag(w.cob_hersteller_2, LENO);
     w.rb_decklagen_para_1->click();
     w.rb_decklagen_para_2->click();
+}
+
+} // namespace
+
+TEST_F(BoardTest, SketchesFollowEveryChoiceAtOnce) {
+    MainWindow47 w;
+    Zwei_Parallele_Platten(w);
 
     w.rbX_FIX_C90->click();
     EXPECT_TRUE(Zeigt(w, w.lb_pic_fugentyp, QStringLiteral("xfix90_parallel_parallel.png")));
@@ -421,6 +428,46 @@ TEST_F(BoardTest, SketchesFollowEveryChoiceAtOnce) {
     EXPECT_TRUE(Zeigt(w, w.lb_pic_fugentyp, QString()));
 }
 
+// The sketch of a splice board shows the board and the fasteners chosen: a steel or
+// aluminium plate is no timber board, a bolt (through the panel, head and nut) is no
+// screw. The plain name stays the timber board with screws or nails; a plate and bolts
+// add their words.
+TEST_F(BoardTest, TheBoardSketchShowsTheChosenPlateAndFastener) {
+    MainWindow47 w;
+    Zwei_Parallele_Platten(w);
+    w.rbDeckOben->click();
+    struct Fall {
+        QRadioButton* MainWindow47::*brett;
+        int vm;
+        const char* datei;
+    };
+    const Fall faelle[] = {
+        {&MainWindow47::rbDeckSperrholz, VM_SPAX_SENKKOPF_VG, "verb_oben_parallel_parallel.png"},
+        {&MainWindow47::rbDeckStahl, VM_SPAX_SENKKOPF_VG, "verb_oben_parallel_parallel_blech.png"},
+        {&MainWindow47::rbDeckStahl, VM_BOLZEN, "verb_oben_parallel_parallel_blech_bolzen.png"},
+        {&MainWindow47::rbDeckAlu, VM_SPAX_SENKKOPF_VG, "verb_oben_parallel_parallel_blech.png"},
+        {&MainWindow47::rbDeckNH, VM_BOLZEN, "verb_oben_parallel_parallel_bolzen.png"},
+        {&MainWindow47::rbDeckOSB, VM_NAGEL, "verb_oben_parallel_parallel.png"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        (w.*f.brett)->click();
+        ASSERT_NE(j7test::Baum_Item(w, f.vm), nullptr);
+        j7test::Waehlen(w, f.vm);
+        EXPECT_TRUE(Zeigt(w, w.lb_pic_fugentyp, QString::fromLatin1(f.datei)));
+    }
+    // The plate and its fastener also below the panels and on both faces; the other
+    // connection types have no board.
+    w.rbDeckStahl->click();
+    j7test::Waehlen(w, VM_BOLZEN);
+    w.rbDeckUnten->click();
+    EXPECT_TRUE(Zeigt(w, w.lb_pic_fugentyp, QStringLiteral("verb_unten_parallel_parallel_blech_bolzen.png")));
+    w.rbDeckBeidseitg->click();
+    EXPECT_TRUE(Zeigt(w, w.lb_pic_fugentyp, QStringLiteral("verb_oben_unten_parallel_parallel_blech_bolzen.png")));
+    w.rbX_FIX_C45->click();
+    EXPECT_TRUE(Zeigt(w, w.lb_pic_fugentyp, QStringLiteral("xfix45_parallel_parallel.png")));
+}
+
 TEST(Skizzen, EveryFileIsThereInItsSizeDrawnAndUnlikeTheOthers) {
     const QDir ordner(QStringLiteral(J7_SOURCE_DIR "/data/program/data"));
     QStringList namen;
@@ -429,9 +476,15 @@ TEST(Skizzen, EveryFileIsThereInItsSizeDrawnAndUnlikeTheOthers) {
         for (const char* p1 : {"parallel", "senkrecht", "nh"})
             for (const char* p2 : {"parallel", "senkrecht", "nh"})
                 namen << QStringLiteral("%1_%2_%3.png").arg(typ, p1, p2);
+    // The splice boards as metal plates and with bolts.
+    for (const char* typ : {"verb_oben", "verb_unten", "verb_oben_unten"})
+        for (const char* p1 : {"parallel", "senkrecht", "nh"})
+            for (const char* p2 : {"parallel", "senkrecht", "nh"})
+                for (const char* zusatz : {"_blech", "_bolzen", "_blech_bolzen"})
+                    namen << QStringLiteral("%1_%2_%3%4.png").arg(typ, p1, p2, zusatz);
     for (const char* p1 : {"parallel", "senkrecht"})
         for (const char* p2 : {"parallel", "senkrecht"}) namen << QStringLiteral("snidef_%1_%2.png").arg(p1, p2);
-    ASSERT_EQ(namen.size(), 67);
+    ASSERT_EQ(namen.size(), 67 + 81);
 
     QSet<QByteArray> gesehen;
     for (const QString& name : namen) {
@@ -451,5 +504,5 @@ TEST(Skizzen, EveryFileIsThereInItsSizeDrawnAndUnlikeTheOthers) {
         EXPECT_FALSE(gesehen.contains(QCryptographicHash::hash(pixel, QCryptographicHash::Sha1)));
         gesehen.insert(QCryptographicHash::hash(pixel, QCryptographicHash::Sha1));
     }
-    EXPECT_EQ(ordner.entryList({QStringLiteral("*.png")}).size(), 67);
+    EXPECT_EQ(ordner.entryList({QStringLiteral("*.png")}).size(), 67 + 81);
 }
