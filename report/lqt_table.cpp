@@ -58,6 +58,7 @@ struct Work_Column {
     const void* cell_values = nullptr;
     std::string unit;
     int min_width = 0;
+    int value_width = 0;  // the widest printed cell text of the column
     int width = 0;
     std::pair<int, int> mark_a{-1, -1};
     std::pair<int, int> mark_b{-1, -1};
@@ -196,6 +197,32 @@ void Measure(Work_Column& c, int nrows, unsigned flags, const std::vector<int>& 
     }
 }
 
+// The widest text a printed cell of a numeric or running-number column holds: a number
+// is never cut or split, so its column takes it whole, whatever width the caller
+// expected (fixed widths included).
+int Value_Width(const Work_Column& c, int nrows, const std::vector<int>& printed) {
+    int widest = 0;
+    if (c.kind == Lqt_Column_Kind::running_number) {
+        const int first = c.rec.decimals <= 0 ? 1 : c.rec.decimals;
+        for (int r = nrows - 1; r >= 0; --r)
+            if (printed[static_cast<size_t>(r)])
+                return MT_String_Length(Number(r + first, 0, 0).c_str());
+        return 0;
+    }
+    if (!c.numeric) return 0;
+    for (int r = 0; r < nrows; ++r) {
+        if (!printed[static_cast<size_t>(r)]) continue;
+        const double v = c.numbers[static_cast<size_t>(r)];
+        const char* sentinel = Lqt_Sentinel_Text(v);
+        const std::string text = sentinel ? std::string(sentinel) : Number(v * c.rec.factor, 0, c.rec.decimals);
+        widest = std::max(widest, MT_String_Length(text.c_str()));
+    }
+    // The sum row's number stands in the same field.
+    if (c.rec.sum && c.sum != LQT_VALUE_NOT_DETERMINED)
+        widest = std::max(widest, MT_String_Length(Number(c.sum, 0, c.rec.decimals).c_str()));
+    return widest;
+}
+
 void Set_Widths(std::vector<Work_Column>& cols, unsigned flags) {
     const bool footnotes = Lqt_Table_Footnote_Count() > 0;
     for (size_t i = 0; i < cols.size(); ++i) {
@@ -206,7 +233,7 @@ void Set_Widths(std::vector<Work_Column>& cols, unsigned flags) {
             const int unit = c.unit.empty() ? 1 : Lqt_Display_Width(c.unit.c_str()) + 1;
             w = std::max({w, title, unit});
         }
-        w = std::max(w, c.min_width);
+        w = std::max({w, c.min_width, c.value_width});
         if (c.rec.footnote_keys && footnotes) w += Lqt_Footnote_Widest_Mark();
         c.width = w;
     }
@@ -457,8 +484,10 @@ void LqtTabelle(FILE* f, int ncols, int nrows, const LQT_COLUMN* columns, const 
     }
 
     const std::vector<int> printed = Printed_Rows(cols, nrows, flags, row_enable);
-    for (Work_Column& c : cols)
+    for (Work_Column& c : cols) {
         if (c.numeric) Measure(c, nrows, flags, printed);
+        c.value_width = Value_Width(c, nrows, printed);
+    }
     Set_Widths(cols, flags);
 
     const bool group = Has_Group_Line(cols);

@@ -261,7 +261,16 @@ void Writer::record(const Layout_Record& r) {
         if (code == 17) {
             outline_depth_ = std::max(0, outline_depth_ - 1);
         } else if (code == 16 || code == 0 || code == 1) {
-            pages_.outline.push_back(Outline_Entry{outline_depth_, Plain_Text(r.text).trimmed(), pos_.page});
+            const QString title = Plain_Text(r.text).trimmed();
+            // A chapter's name (code 1) right after the numbered heading that already
+            // names it, on its page, is that heading's entry once more.
+            if (code == 1 && !pages_.outline.empty()) {
+                const Outline_Entry& last = pages_.outline.back();
+                if (last.page == pos_.page && last.level == outline_depth_ && !title.isEmpty() &&
+                    last.title.contains(title))
+                    break;
+            }
+            pages_.outline.push_back(Outline_Entry{outline_depth_, title, pos_.page});
             pending_bookmarks_.push_back(pages_.outline.size() - 1);
             if (code == 16) ++outline_depth_;
         }
@@ -307,6 +316,24 @@ void Writer::paragraphs(const Paragraph_Block& block) {
     }
 }
 
+namespace {
+
+// The position title as the header line holds it: a title wider than the text column
+// is cut at a word where it can be and ends with "…", so that the cut shows.
+QString Header_Title(const QString& title, double em) {
+    const auto fits = [em](const QString& t) { return Text_Advance_Em(t, false) * em <= TEXT_WIDTH + 1e-9; };
+    if (fits(title)) return title;
+    const QString ellipsis = QStringLiteral("\u2026");
+    int n = static_cast<int>(title.size());
+    while (n > 0 && !fits(title.left(n).trimmed() + ellipsis)) --n;
+    const int blank = title.left(n + 1).lastIndexOf(QLatin1Char(' '));
+    // At a blank when that keeps most of the line; a title without one is cut anywhere.
+    if (blank > n * 2 / 3) n = blank;
+    return title.left(n).trimmed() + ellipsis;
+}
+
+} // namespace
+
 Pages Writer::finish() {
     const int count = static_cast<int>(pages_.pages.size());
     const double em = Style_Em(TABLE_STYLE);
@@ -314,7 +341,7 @@ Pages Writer::finish() {
         std::vector<Page_Op>& ops = pages_.pages[i].ops;
         Text_Op head;
         head.pos = QPointF(MARGIN_LEFT, HEADER_BASELINE);
-        head.text = pages_.title;
+        head.text = Header_Title(pages_.title, em);
         head.em = em;
         ops.push_back(head);
         Line_Op rule;

@@ -7,7 +7,8 @@
 // number stand-ins "n.e.", "auto", "---" and the infinity sign) end where their last
 // character ends on the grid, column titles and units are centred over the characters
 // they take, every other text starts where its first character starts. A piece wider
-// than what is left of its column is narrowed into it. Tables without tab positions
+// than what is left of its column is narrowed into it; a table wider than the text
+// column is narrowed as a whole. Tables without tab positions
 // (text lists, the older paragraph forms) are text lines of the table style.
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,10 @@ void Writer::table(const Table& t) {
         widest = std::max(widest, n);
     }
     const double table_width = std::min(widest * unit, column_width());
+    // A table wider than the column is drawn narrower as a whole, so that every column
+    // keeps its characters and its place on the grid.
+    const double fit = widest * unit > column_width() && widest > 0 ? column_width() / (widest * unit) : 1.0;
+    const double cell = unit * fit;  // one character of the grid on the page
     const int header_lines = t.title_lines + t.unit_lines;
 
     for (std::size_t li = 0; li < decoded.size(); ++li) {
@@ -129,18 +134,19 @@ void Writer::table(const Table& t) {
             }
             double width = 0.0;
             std::vector<Run> runs = Runs_Of(chars, 0.0, em, false, &width);
+            width *= fit;
             const int first_index = piece.front().index;
             const int last_index = piece.back().index;
-            const double column_end = c < tabs.size() ? tabs[c] * unit : column_width();
+            const double column_end = c < tabs.size() ? tabs[c] * cell : column_width();
             double x;
-            if (header) x = (first_index + last_index + 1) * unit / 2.0 - width / 2.0;
-            else if (Is_Number(piece)) x = (last_index + 1) * unit - width;
-            else x = first_index * unit;
-            const double column_start = c > 0 ? tabs[c - 1] * unit : 0.0;
-            x = std::max(x, std::min(column_start, first_index * unit));
-            double scale = 1.0;
+            if (header) x = (first_index + last_index + 1) * cell / 2.0 - width / 2.0;
+            else if (Is_Number(piece)) x = (last_index + 1) * cell - width;
+            else x = first_index * cell;
+            const double column_start = c > 0 ? tabs[c - 1] * cell : 0.0;
+            x = std::max(x, std::min(column_start, first_index * cell));
+            double scale = fit;
             if (width > 0.0 && x + width > column_end + 1e-9 && column_end > x)
-                scale = std::max(MIN_NARROWING, (column_end - x) / width);
+                scale = fit * std::max(MIN_NARROWING, (column_end - x) / width);
             Emit_Runs(*this, runs, column_left() + x, baseline, em, false, scale);
         }
         advance(pitch);

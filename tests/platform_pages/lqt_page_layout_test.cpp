@@ -252,23 +252,49 @@ TEST(LqtPages, OutlineLevelsFollowTheBookmarkCodes) {
 
 TEST(LqtPages, OutlineEntriesPointToThePagesOfTheirHeadings) {
     // The sample report names its chapters with code 1 and its sections with code 0,
-    // all on the outer level; the summary opens a level with code 16.
+    // all on the outer level; the summary opens a level with code 16. A chapter's name
+    // that follows the numbered heading naming it ("1.1. Brettsperrholzplatten, ..."
+    // and then "Brettsperrholzplatten") is one entry, not two: every chapter is listed
+    // once.
     const lqt::Pages pages = p2test::Pages_Of(Data("sample_report.lqt"));
     struct Expected {
         const char* title;
         int page;
     } const table[] = {{"Eingabedaten", 0},
+                       {"1.1. Brettsperrholzplatten, Nutzungsklasse 1", 0},
+                       {"1.2. Verbindungsmittel", 0},
+                       {"Mindestabstände", 0},
+                       {"1.4. Charakteristische Schnittgrößen", 0},
+                       {"Ergebnisse", 0},
                        {"2.1. Lastfallkombinationen", 0},
                        {"2.2. Nachweis der Verbindungsmittel", 1},
+                       {"2.3. Nachweis des eingelassenen Stoßbretts", 1},
                        {"3. Zusammenfassung", 1}};
-    for (const Expected& e : table) {
-        const auto it = std::find_if(pages.outline.begin(), pages.outline.end(),
-                                     [&e](const auto& o) { return o.title == QString::fromUtf8(e.title); });
-        ASSERT_NE(it, pages.outline.end()) << e.title;
-        EXPECT_EQ(it->page, e.page) << e.title;
-        EXPECT_EQ(it->level, 0) << e.title;
+    ASSERT_EQ(pages.outline.size(), std::size(table));
+    for (std::size_t i = 0; i < std::size(table); ++i) {
+        EXPECT_EQ(pages.outline[i].title, QString::fromUtf8(table[i].title)) << i;
+        EXPECT_EQ(pages.outline[i].page, table[i].page) << table[i].title;
+        EXPECT_EQ(pages.outline[i].level, 0) << table[i].title;
     }
-    EXPECT_EQ(pages.outline.size(), 13u);
+}
+
+TEST(LqtPages, AChapterNameIsItsOwnEntryWhereNoHeadingNamesIt) {
+    // The same name after a heading of another name, or on a later page than the
+    // heading that names it, is a place of its own.
+    const std::string absatz = "#SHOWPARA\n0x0\n7\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n";
+    const std::string list = "#SETBOOKMARK\n0 \xAE" "1.1. Platten\xAF\n" + absatz +
+                             "#SETBOOKMARK\n1 \xAE" "Verbindungsmittel\xAF\n" + absatz +
+                             "#SETBOOKMARK\n0 \xAE" "1.2. Verbindungsmittel\xAF\n" + absatz +
+                             "#SETYPOSITION\n1 30\n"
+                             "#SETBOOKMARK\n1 \xAE" "Verbindungsmittel\xAF\n" + absatz;
+    const lqt::Pages pages = p2test::Pages_Of_Bytes(list);
+    std::vector<std::pair<QString, int>> outline;
+    for (const lqt::Outline_Entry& e : pages.outline) outline.emplace_back(e.title, e.page);
+    const std::vector<std::pair<QString, int>> expected = {{QStringLiteral("1.1. Platten"), 0},
+                                                           {QStringLiteral("Verbindungsmittel"), 0},
+                                                           {QStringLiteral("1.2. Verbindungsmittel"), 0},
+                                                           {QStringLiteral("Verbindungsmittel"), 1}};
+    EXPECT_EQ(outline, expected);
 }
 
 TEST(LqtPages, MovesStoredPositionsAndSideBySideBlocks) {
@@ -373,3 +399,94 @@ TEST(LqtPages, TableColumnsSitOnTheCharacterGrid) {
 }
 
 } // namespace
+
+namespace {
+
+// A list file of one table: two columns of numbers, the second starting at tab
+// position `tab`, with the given row.
+std::string Table_List(int tab, const std::string& row) {
+    return "#CONTENTS\n Breite Tabelle \n\n#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n " + std::to_string(tab) +
+           ".000000\n \xCEr  Nr \xCEr    Wert\n" + row + "\n#END_OF_TEXT\n";
+}
+
+std::vector<lqt::Text_Op> Body_Texts(const lqt::Page& page) {
+    std::vector<lqt::Text_Op> out;
+    for (const lqt::Page_Op& op : page.ops)
+        if (const auto* t = std::get_if<lqt::Text_Op>(&op))
+            if (t->pos.y() > 2.8) out.push_back(*t);  // below the header
+    return out;
+}
+
+} // namespace
+
+TEST(LqtPages, ATableWiderThanTheColumnIsNarrowedAsAWhole) {
+    // 106 characters of the table style fill the 17 cm column. A row of 140 characters
+    // (a number column widened for its values) is drawn at 106/140 of its size: every
+    // piece keeps its place on the narrowed grid, so that nothing stands beyond the
+    // column's right edge (19 cm) and the second column still starts after the first.
+    const std::string wert(130, '9');
+    const std::string row = "    1 " + wert;  // 6 + 130 = 136 characters after the line's blank
+    const lqt::Pages pages = p2test::Pages_Of_Bytes(Table_List(5, " " + row));
+    ASSERT_EQ(pages.pages.size(), 1u);
+    const std::vector<lqt::Text_Op> texts = Body_Texts(pages.pages[0]);
+    const auto number = std::find_if(texts.begin(), texts.end(), [&](const lqt::Text_Op& t) { return t.text == QString::fromStdString(wert); });
+    ASSERT_NE(number, texts.end());
+    const double end = number->pos.x() + lqt::Text_Advance_Em(number->text, number->bold) * number->em * number->x_scale;
+    EXPECT_NEAR(end, 19.0, 1e-6);
+    EXPECT_NEAR(number->x_scale, 106.0 / 136.0, 1e-9);
+    // Its column starts at tab 5 of the narrowed grid.
+    EXPECT_NEAR(number->pos.x(), 2.0 + 6 * 17.0 / 136.0, 1e-6);
+    // A table that fits keeps its size.
+    const lqt::Pages schmal = p2test::Pages_Of_Bytes(Table_List(5, "    1    12.5"));
+    for (const lqt::Text_Op& t : Body_Texts(schmal.pages[0])) EXPECT_EQ(t.x_scale, 1.0) << t.text.toStdString();
+}
+
+TEST(LqtPages, ALongPositionTitleEndsWithAnEllipsisInsideTheHeader) {
+    // The header line holds what fits the 17 cm column; a longer title is cut at a word
+    // and ends with "…", on every page, so that the reader sees that it goes on.
+    struct Case {
+        const char* title;
+        bool cut;
+    } const cases[] = {
+        {"Position 7: Deckenstoß Achse B", false},
+        {"Position 7: Deckenstoß Achse B zwischen den Wohnungen im dritten Obergeschoss, Bauteil Nord mit den "
+         "Aussparungen für die Lüftung und die Leitungen der Haustechnik bis zur Achse 14",
+         true},
+        {"Position 7: "
+         "DeckenstossAchseBzwischendenWohnungenimdrittenObergeschossBauteilNordmitdenAussparungenfuerdieLueftungund"
+         "dieLeitungenderHaustechnik",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString title = QString::fromUtf8(c.title);
+        const QByteArray bytes = title.toLatin1();
+        const std::string list = "#CONTENTS\n " + bytes.toStdString() +
+                                 " \n\n#SHOWPARA\n0x0\n7\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n#SETYPOSITION\n1 30\n"
+                                 "#SHOWPARA\n0x0\n7\n-1\n Seite zwei\n#END_OF_TEXT\n0x0\n-1\n";
+        // The contents line is code page 850 text: ß 0xE1, ü 0x81.
+        std::string cp850 = list;
+        for (char& ch : cp850) {
+            if (ch == '\xDF') ch = '\xE1';
+            else if (ch == '\xFC') ch = '\x81';
+        }
+        const lqt::Pages pages = p2test::Pages_Of_Bytes(cp850);
+        ASSERT_EQ(pages.pages.size(), 2u);
+        for (const lqt::Page& page : pages.pages) {
+            const auto head = std::find_if(page.ops.begin(), page.ops.end(), [](const lqt::Page_Op& op) {
+                const auto* t = std::get_if<lqt::Text_Op>(&op);
+                return t && t->pos.y() < 2.8;
+            });
+            ASSERT_NE(head, page.ops.end());
+            const lqt::Text_Op& t = std::get<lqt::Text_Op>(*head);
+            EXPECT_LE(t.pos.x() + lqt::Text_Advance_Em(t.text, t.bold) * t.em, 19.0 + 1e-9) << t.text.toStdString();
+            if (c.cut) {
+                EXPECT_TRUE(t.text.endsWith(QChar(0x2026))) << t.text.toStdString();
+                EXPECT_TRUE(title.startsWith(t.text.chopped(1))) << t.text.toStdString();
+                EXPECT_GT(t.text.size(), 60);
+            } else {
+                EXPECT_EQ(t.text, title);
+            }
+        }
+    }
+}

@@ -86,7 +86,8 @@ TEST_F(LqtPreview, NavigationStaysWithinThePages) {
 TEST_F(LqtPreview, OutlineEntryShowsItsPage) {
     auto d = Open();
     QTreeWidget* outline = d->outline();
-    ASSERT_EQ(outline->topLevelItemCount(), 13);
+    // Every chapter once (lqt_page_layout_test lists them).
+    ASSERT_EQ(outline->topLevelItemCount(), 10);
     const auto found = outline->findItems(QStringLiteral("2.2. Nachweis der Verbindungsmittel"), Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     emit outline->itemClicked(found[0], 0);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -616,4 +617,114 @@ TEST(LqtTable, AllocatingColumns) {
     EXPECT_EQ(Lqt_Alloc_Columns(0, &c), nullptr);
     EXPECT_EQ(c, nullptr);
     EXPECT_EQ(Lqt_Allocated_Columns(), 0);
+}
+
+namespace {
+
+// The rows of a written table as the page lays them out on its character grid: each
+// row line without its leading blank and without inline codes (a code and its brace
+// text take no place on the grid), and the tab positions.
+struct Grid {
+    std::vector<int> tabs;
+    std::vector<std::string> rows;
+};
+
+Grid Grid_Of(const std::string& list) {
+    Grid g;
+    size_t at = list.find("#SHOWTABLE\n");
+    // "#SHOWTABLE", the counts and the column line.
+    for (int i = 0; i < 3 && at != std::string::npos; ++i) at = list.find('\n', at) + 1;
+    const size_t tab_end = list.find('\n', at);
+    std::istringstream tabs(list.substr(at, tab_end - at));
+    for (double t; tabs >> t;) g.tabs.push_back(static_cast<int>(std::lround(t)));
+    at = tab_end + 1;
+    for (int i = 0; i < 2; ++i) at = list.find('\n', at) + 1;  // title and unit line
+    for (;;) {
+        const size_t end = list.find('\n', at);
+        if (end == std::string::npos || list.compare(at, 1, "#") == 0) break;
+        std::string row;
+        for (size_t i = at + 1; i < end; ++i) {
+            if (list[i] != '\xCE') {
+                row += list[i];
+                continue;
+            }
+            if (i + 1 < end && list[i + 1] == '{') {
+                // A frame code stands after a blank of its own.
+                if (!row.empty() && row.back() == ' ') row.pop_back();
+                i = list.find('}', i);
+            } else {
+                ++i;
+            }
+        }
+        g.rows.push_back(row);
+        at = end + 1;
+    }
+    return g;
+}
+
+} // namespace
+
+// A number never runs across the border of its column, whatever width the caller gave
+// it: the column widens to the widest printed cell, so that every cell still begins
+// with its blank at its column's tab position (a number across the border would be cut
+// into two pieces on the page, "856 7" for 8567, and push the next columns off their
+// places). Each case: the middle column's width field, decimals and values, the flags,
+// and the width the column must get (its title "F" and unit "N" ask for 2 only); a
+// column "x" of one digit follows it.
+TEST(LqtTable, ANumberIsNeverWiderThanItsColumn) {
+    struct Fall {
+        const char* name;
+        int breite;
+        int nachkomma;
+        std::vector<double> werte;
+        unsigned flags;
+        bool summe;
+        int spalte;
+    };
+    const Fall faelle[] = {
+        {"fits its field", 5, 0, {8567, 120}, 0, false, 5},
+        {"a force of six digits", 5, 0, {8567, 158710}, 0, false, 6},
+        {"a utilisation of ten characters", 5, 2, {158.71, 3493357.59}, 0, false, 10},
+        {"negative with decimals", 6, 4, {-52494.75}, 0, false, 11},
+        {"fixed widths", 3, 0, {12345}, LQT_TABLE_FIXED_WIDTHS, false, 5},
+        {"a sentinel in a narrow field", 2, 0, {2e100}, LQT_TABLE_FIXED_WIDTHS, false, 5},
+        {"a sum wider than its rows", 4, 0, {9999, 9999, 9999}, 0, true, 5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Columns cols(3);
+        Numeric(cols[1], "F", "N", f.breite, f.nachkomma, f.werte.data());
+        cols[1].sum = f.summe ? 1 : 0;
+        const int n = static_cast<int>(f.werte.size());
+        const std::vector<double> eins(f.werte.size(), 1.0);
+        Numeric(cols[2], "x", "m", 3, 0, eins.data());
+        const std::string got = Written_List(
+            [&](FILE* fl) { LqtTabelle(fl, 3, n, cols.c, nullptr, nullptr, 0, f.flags, nullptr, nullptr, 0, nullptr); });
+        const Grid g = Grid_Of(got);
+        // The running number is 4 wide ("Nr" keeps its width field 4): the middle column
+        // starts at 5, the last one after the middle column's width and its blank.
+        EXPECT_EQ(g.tabs, (std::vector<int>{5, 5 + f.spalte + 1})) << got;
+        EXPECT_EQ(static_cast<int>(g.rows.size()), n + (f.summe ? 1 : 0)) << got;
+        if (g.tabs.size() != 2) continue;
+        for (const std::string& row : g.rows) {
+            for (int t : g.tabs) EXPECT_EQ(row[static_cast<size_t>(t - 1)], ' ') << "a number across a border: " << row;
+            EXPECT_EQ(static_cast<int>(row.size()), g.tabs[1] + 3) << row;
+        }
+    }
+}
+
+// Running numbers wider than the column's width field: the 100th row needs three.
+TEST(LqtTable, RunningNumbersWidenTheirColumn) {
+    Columns cols(2);
+    std::vector<double> v(120, 1.0);
+    cols[0].width = 2;
+    Numeric(cols[1], "x", "m", 4, 1, v.data());
+    const std::string got = Written_List(
+        [&](FILE* f) { LqtTabelle(f, 2, 120, cols.c, nullptr, nullptr, 0, LQT_TABLE_FIXED_WIDTHS, nullptr, nullptr, 0, nullptr); });
+    const Grid g = Grid_Of(got);
+    ASSERT_EQ(g.tabs.size(), 1u);
+    EXPECT_EQ(g.tabs[0], 4);  // 3 digits and the blank
+    ASSERT_EQ(g.rows.size(), 120u);
+    EXPECT_EQ(g.rows[0], "  1  1.0");
+    EXPECT_EQ(g.rows[119], "120  1.0");
 }
