@@ -17,6 +17,7 @@
 #include <QString>
 
 #include "design/mindestabstaende.h"
+#include "design/schafttragfaehigkeit.h"
 
 // Groups and places of the combination table; every row table has this shape. A group
 // holds the most combinations one class can get: three variable actions of that class,
@@ -152,6 +153,7 @@ struct ERGEBNIS_VGS_KOPF {
     double a_req = 0.0;    // required end or edge distance, mm
     double l_2 = 0.0;      // 2 l_ef − l, mm
     double l_ef_45 = 0.0;  // min(l, √2 · thickness of panel 1), mm
+    KNICK_TEILE knick;     // the parts of kennwerte.F_ki_Rk (before the cap by R_tu_k)
     int max_group = 0;
     int max_slot = 0;
 };

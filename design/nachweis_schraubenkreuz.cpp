@@ -35,6 +35,7 @@ int FRAM52_DATA::Tragfaehigkeit_Vollgewindeschrauben(double winkel) {
     VM_KENNWERTE& kw = e.kennwerte;
     // A routine that stops at an error leaves zeros after the step it reached.
     kw = VM_KENNWERTE{};
+    e.knick = KNICK_TEILE{};
     e.a_req = 0.0;
     e.l_2 = 0.0;
     e.l_ef_45 = 0.0;
@@ -97,7 +98,10 @@ int FRAM52_DATA::Tragfaehigkeit_Vollgewindeschrauben(double winkel) {
     kw.F_ax_Rk_2 =
         VM_Auszug(vm, b2, L, v.l_g, L - l / 2.0, L + l_ef - l, kSchraubenwinkel, &kw.f_ax_k_2, &kw.l_ef_2, &c);
     code = VM_Meldung_Folgt(code, c);
-    kw.F_ki_Rk = VM_Knicken(vm, b1, L / 2.0, l_ef - l / 2.0, kSchraubenwinkel);
+    // The pushed screw buckles in panel 1, bedded down to half the length it acts
+    // over, with its thread beyond the screw's half.
+    e.knick = VM_Knicken_Teile(vm, b1, L / 2.0, l_ef - l / 2.0, kSchraubenwinkel);
+    kw.F_ki_Rk = e.knick.F_ki;
     kw.F_ax_Rk_1 = std::min(kw.F_ax_Rk_1, kw.R_tu_k);
     kw.F_ax_Rk_2 = std::min(kw.F_ax_Rk_2, kw.R_tu_k);
     kw.F_ki_Rk = std::min(kw.F_ki_Rk, kw.R_tu_k);

@@ -117,8 +117,13 @@ double VM_Auszug(const VM_DATA& vm, const VM_GLIED& g, double l_tot, double l_g,
 }
 
 double VM_Knicken(const VM_DATA& vm, const VM_GLIED& g, double tiefe, double l_ef, double epsilon) {
-    if (g.mat == MAT_BSP) return Knicktragfaehigkeit_BSP(g.lay, vm.typ, vm.rostfrei, vm.d, vm.d_1, tiefe, l_ef, epsilon);
-    return Knicktragfaehigkeit_VM(g.mat, g.guete, vm.typ, vm.rostfrei, vm.d, vm.d_1, tiefe, l_ef, epsilon);
+    return VM_Knicken_Teile(vm, g, tiefe, l_ef, epsilon).F_ki;
+}
+
+KNICK_TEILE VM_Knicken_Teile(const VM_DATA& vm, const VM_GLIED& g, double tiefe, double l_ef, double epsilon) {
+    if (g.mat == MAT_BSP)
+        return Knicktragfaehigkeit_BSP_Teile(g.lay, vm.typ, vm.rostfrei, vm.d, vm.d_1, tiefe, l_ef, epsilon);
+    return Knicktragfaehigkeit_VM_Teile(g.mat, g.guete, vm.typ, vm.rostfrei, vm.d, vm.d_1, tiefe, l_ef, epsilon);
 }
 
 void VM_Abstaende(const VM_DATA& vm, const VM_GLIED& g, double t, MINDESTABSTAENDE* a) {

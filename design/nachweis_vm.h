@@ -9,6 +9,7 @@
 // Lengths in mm, forces in N, angles in degrees.
 #include "app/fram52_data.h"
 #include "design/mindestabstaende.h"
+#include "design/schafttragfaehigkeit.h"
 #include "design/vm_verbindung.h"
 
 // One member on a side of the joint (a panel or the splice board).
@@ -64,6 +65,8 @@ double VM_Auszug(const VM_DATA& vm, const VM_GLIED& g, double l_tot, double l_g,
 // g: a cross-laminated member with its mean density from the face down to tiefe, any
 // other member with its density at thickness tiefe.
 double VM_Knicken(const VM_DATA& vm, const VM_GLIED& g, double tiefe, double l_ef, double epsilon);
+// The same with the parts of the capacity.
+KNICK_TEILE VM_Knicken_Teile(const VM_DATA& vm, const VM_GLIED& g, double tiefe, double l_ef, double epsilon);
 
 // Minimum spacings of the chosen fastener in member g: the side-face rules of
 // cross-laminated timber, else the rules of timber, panels and metal sheets with the

@@ -28,27 +28,33 @@ constexpr double kK2 = 0.9;
 // Buckling of a screw bedded in timber of density rho: N_pl of the core, the elastic
 // bedding c_h of the thread, the reduction κ of the slenderness λ = √(N_pl / N_ki); at
 // most the withdrawal of the thread.
-double Knicken(int vm_typ, int rostfrei, double d, double d1, double rho, double l_ef, double epsilon) {
+KNICK_TEILE Knicken(int vm_typ, int rostfrei, double d, double d1, double rho, double l_ef, double epsilon) {
+    KNICK_TEILE t;
     const bool assy = Is_VM_Assy(vm_typ) != 0;
-    if (!assy && !Is_VM_Spax(vm_typ)) return 0.0;
-    const double N_pl = Kreisflaeche(d1) * (rostfrei ? 500.0 : 1000.0);
-    double F_ax;
+    if (!assy && !Is_VM_Spax(vm_typ)) return t;
+    t.N_pl = Kreisflaeche(d1) * (rostfrei ? 500.0 : 1000.0);
     if (assy) {
-        F_ax = d * Ausziehparameter_Assy(d) * l_ef;
+        t.F_ax = d * Ausziehparameter_Assy(d) * l_ef;
     } else {
         const double s = std::sin(epsilon * kGradSchaft), c = std::cos(epsilon * kGradSchaft);
-        F_ax = Ausziehparameter_Spax(d) * d * l_ef * std::pow(rho / 350.0, 0.8) / (1.2 * c * c + s * s);
+        t.F_ax = Ausziehparameter_Spax(d) * d * l_ef * std::pow(rho / 350.0, 0.8);
+        t.winkel_faktor = 1.2 * c * c + s * s;
     }
     const double c_h = (0.19 + 0.12 * d) * rho * (epsilon + 90.0) / 180.0;
     const double EI = 210000.0 * kPiSchaft * std::pow(d1, 4) / 64.0;
     const double N_ki = std::sqrt(c_h * EI);
     // Without bedding (no density, no core) the screw cannot carry compression.
-    if (!(N_ki > 0.0)) return 0.0;
-    const double lambda = std::sqrt(N_pl / N_ki);
-    if (lambda <= 0.2) return std::min(N_pl, F_ax);
-    const double k = 0.5 * (1.0 + 0.49 * (lambda - 0.2) + lambda * lambda);
-    const double kappa = 1.0 / (k + std::sqrt(k * k - lambda * lambda));
-    return std::min(kappa * N_pl, F_ax);
+    if (!(N_ki > 0.0)) {
+        t.kappa = 0.0;
+        return t;
+    }
+    const double lambda = std::sqrt(t.N_pl / N_ki);
+    if (lambda > 0.2) {
+        const double k = 0.5 * (1.0 + 0.49 * (lambda - 0.2) + lambda * lambda);
+        t.kappa = 1.0 / (k + std::sqrt(k * k - lambda * lambda));
+    }
+    t.F_ki = std::min(t.kappa * t.N_pl, t.F_ax / t.winkel_faktor);
+    return t;
 }
 
 } // namespace
@@ -78,6 +84,11 @@ double Zugtragfaehigkeit_VM(int vm_typ, int assy_variante, double d, int rostfre
 
 double Knicktragfaehigkeit_VM(int mat_typ, int guete, int vm_typ, int rostfrei, double d, double d1, double t,
                               double l_ef, double epsilon) {
+    return Knicktragfaehigkeit_VM_Teile(mat_typ, guete, vm_typ, rostfrei, d, d1, t, l_ef, epsilon).F_ki;
+}
+
+KNICK_TEILE Knicktragfaehigkeit_VM_Teile(int mat_typ, int guete, int vm_typ, int rostfrei, double d, double d1,
+                                         double t, double l_ef, double epsilon) {
     double rho = 0.0;
     Mat_Rhok(mat_typ, guete, t, &rho, nullptr);
     return Knicken(vm_typ, rostfrei, d, d1, rho, l_ef, epsilon);
@@ -85,6 +96,11 @@ double Knicktragfaehigkeit_VM(int mat_typ, int guete, int vm_typ, int rostfrei, 
 
 double Knicktragfaehigkeit_BSP(const CLT_LAYUP* lay, int vm_typ, int rostfrei, double d, double d1, double tiefe,
                                double l_ef, double epsilon) {
-    if (!lay) return 0.0;
+    return Knicktragfaehigkeit_BSP_Teile(lay, vm_typ, rostfrei, d, d1, tiefe, l_ef, epsilon).F_ki;
+}
+
+KNICK_TEILE Knicktragfaehigkeit_BSP_Teile(const CLT_LAYUP* lay, int vm_typ, int rostfrei, double d, double d1,
+                                          double tiefe, double l_ef, double epsilon) {
+    if (!lay) return KNICK_TEILE{};
     return Knicken(vm_typ, rostfrei, d, d1, Rhok_Mittel_BSP(lay, 0.0, tiefe), l_ef, epsilon);
 }

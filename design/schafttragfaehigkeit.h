@@ -17,6 +17,20 @@
 double Zugtragfaehigkeit_VM(int vm_typ, int assy_variante, double d, int rostfrei, int st_guete, double f_u_k,
                            double d_kern = 0.0);
 
+// The parts of the buckling capacity of a SPAX or ASSY screw, so that a report can show
+// how it comes about: F_ki = min(κ N_pl, F_ax / winkel_faktor), all in N. N_pl is the
+// plastic normal force of the core, κ its reduction for the slenderness under the
+// bedding of the thread (1 when not slender, 0 without bedding), F_ax the withdrawal of
+// the thread over its length before the angle rule, winkel_faktor 1.2 cos²ε + sin²ε
+// for a SPAX screw (1.1 at 45°) and 1 for an ASSY screw. Every part 0 for another kind.
+struct KNICK_TEILE {
+    double N_pl = 0.0;
+    double kappa = 1.0;
+    double F_ax = 0.0;
+    double winkel_faktor = 1.0;
+    double F_ki = 0.0;
+};
+
 // Buckling capacity of a SPAX or ASSY screw (core diameter d1, thread length l_ef) in a
 // member of material type mat_typ and grade guete; t is the thickness for the density
 // lookup. Any other kind gives 0.
@@ -27,3 +41,9 @@ double Knicktragfaehigkeit_VM(int mat_typ, int guete, int vm_typ, int rostfrei, 
 // face down to tiefe.
 double Knicktragfaehigkeit_BSP(const CLT_LAYUP* lay, int vm_typ, int rostfrei, double d, double d1, double tiefe,
                                double l_ef, double epsilon);
+
+// The same capacities with their parts.
+KNICK_TEILE Knicktragfaehigkeit_VM_Teile(int mat_typ, int guete, int vm_typ, int rostfrei, double d, double d1,
+                                         double t, double l_ef, double epsilon);
+KNICK_TEILE Knicktragfaehigkeit_BSP_Teile(const CLT_LAYUP* lay, int vm_typ, int rostfrei, double d, double d1,
+                                          double tiefe, double l_ef, double epsilon);

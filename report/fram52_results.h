@@ -129,6 +129,3 @@ void Ergebnis_Fugenlaenge(FILE* f);
 void Ergebnis_Abstand(FILE* f, double abstand, const char* was, int reihen = 1, bool je_brett = false);
 void Ergebnis_Kraeftepaar(FILE* f, const FRAM52_DATA& d, bool brettmoment);
 
-// A picture of the program's pictures as a graphic block of its own: extents in cm,
-// the picture record naming "<name>.ocm" in the font folder. Nothing without a file.
-void Ergebnis_Skizze(FILE* f, const char* name, double breite, double hoehe);

@@ -3,9 +3,11 @@
 // of the boards on both faces (type 2).
 //
 // A timber or wood-based board shows its design strengths and stresses (15 columns), a
-// steel sheet its yield strength and equivalent stress (11 columns), an aluminium sheet
-// besides these the fracture of its net section (14 columns), and below the table which
-// of its two checks governs, with its values.
+// steel sheet the forces of its shear, its yield strength and equivalent stress (13
+// columns), an aluminium sheet besides these the fracture of its net section (16
+// columns), and below the table which of its two checks governs, with its values.
+// Formula lines above the table give every stress and utilisation from the section
+// values and the forces, and say how boards on both faces share the forces.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -13,8 +15,10 @@
 #include "app/fram52_data.h"
 #include "catalogues/alguete.h"
 #include "catalogues/mat_typ.h"
+#include "catalogues/stguete.h"
 #include "catalogues/vm_typ.h"
 #include "design/berechnung.h"
+#include "design/ec5_anhang.h"
 #include "design/nachweis_brett.h"
 #include "design/vm_praedikate.h"
 #include "ergebnis_zahl.h"
@@ -77,6 +81,9 @@ struct Brett_Spalten {
     static double f_u(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).f_u_d; }
     static double sigma_zug(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).sigma_t_pl; }
     static double u_u(const FRAM52_DATA& d, int g, int s) { return Z(d, g, s).u_u; }
+    // The combination's transverse force and in-plane shear, whole.
+    static double q_y(const FRAM52_DATA& d, int g, int s) { return d.kombinationen.gruppe[g].kombi[s].q_y_d; }
+    static double n_xy(const FRAM52_DATA& d, int g, int s) { return d.kombinationen.gruppe[g].kombi[s].n_xy_d; }
 };
 
 // The board's material for its table: timber or wood-based, steel, aluminium.
@@ -105,6 +112,9 @@ int Brett_Tabelle(Brett_Art art, bool beidseitig, ERGEBNIS_SPALTE* sp) {
         sp[c++] = {"m" LQT_IC_SUBSCRIPT "yyn,d" LQT_IC_REGULAR ""_ct, "kNm/m", 7, 3, 0, S::m_yy};
     }
     if (metall) {
+        // The shear of a metal plate comes from both forces: they stand beside it.
+        sp[c++] = {"q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR ""_ct, "kN/m", 7, 3, LQT_MARK_NONE, S::q_y};
+        sp[c++] = {"n" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR ""_ct, "kN/m", 7, 3, LQT_MARK_NONE, S::n_xy};
         sp[c++] = {"f" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 6, 2, LQT_MARK_NONE, S::f_y};
         sp[c++] = {"f" LQT_IC_SUBSCRIPT "v,d" LQT_IC_REGULAR ""_ct, N_MM2 ""_ct, 6, 2, LQT_MARK_NONE, S::f_v};
         if (aluminium)
@@ -207,6 +217,77 @@ void Aluminium_Nachweise(FILE* f, int guete, int nummer, const Zeile& z) {
                       Ergebnis_Zahl(z.u_v, 2).c_str());
 }
 
+// Under the table of a steel plate: its design yield strength from the grade's yield
+// strength at the plate's thickness, with the values of the governing combination.
+template <class Zeile>
+void Stahl_Fliessgrenze(FILE* f, const FRAM52_DATA& d, const Zeile& z) {
+    const ST_GUETE_CODE code = Stahlblech_Guete_Code(d.stoss.brett_mat_guete);
+    Lqt_Paragraph(f,
+                  "Stahl %s, Fließen: f" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " = f" LQT_IC_SUBSCRIPT "y" LQT_IC_REGULAR
+                  " / γ" LQT_IC_SUBSCRIPT "M0" LQT_IC_REGULAR " = %s / %s = %s " N_MM2 ""_ct,
+                  StGuete_Name(code), Ergebnis_Zahl(StGuete_Fy(code, d.stoss.brett_dicke), 2).c_str(),
+                  Ergebnis_Zahl(z.gamma_M0, 2).c_str(), Ergebnis_Zahl(z.f_y_d, 2).c_str());
+}
+
+// The stresses and the utilisations of the table's columns from the section values
+// above them and the forces (the combination's in the combinations table); `beidseitig`
+// for one of the boards on both faces, which says how the boards share the forces.
+// Each line stays within the length of one formatted text.
+void Spannungen_Formeln(FILE* f, bool metall, bool beidseitig) {
+    const char* m = beidseitig ? "m" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR ""_ct
+                               : "m" LQT_IC_SUBSCRIPT "yyn,d" LQT_IC_REGULAR ""_ct;
+    if (metall) {
+        Lqt_Paragraph(f,
+                      SIGMA LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " = |n" LQT_IC_SUBSCRIPT "yym,d" LQT_IC_REGULAR
+                            "| / A" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR " + |%s| / W" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR
+                            ", " TAU LQT_IC_SUBSCRIPT "v,d" LQT_IC_REGULAR " = 1.5 sqrt(q" LQT_IC_SUBSCRIPT "y,d"
+                            LQT_IC_REGULAR "² + n" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR "²) / A" LQT_IC_SUBSCRIPT "n"
+                            LQT_IC_REGULAR ""_ct,
+                      m);
+        // A plate on each face is given the whole shear, as its fasteners are.
+        if (beidseitig)
+            Lqt_Paragraph(f, "Je Stoßblech das ganze q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " und n" LQT_IC_SUBSCRIPT
+                             "xy,d" LQT_IC_REGULAR ", auf der sicheren Seite (so auch die Verbindungsmittel)"_ct);
+        Lqt_Paragraph(f,
+                      SIGMA LQT_IC_SUBSCRIPT "sv,d" LQT_IC_REGULAR " = sqrt(" SIGMA LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR
+                            "² + 3 " TAU LQT_IC_SUBSCRIPT "v,d" LQT_IC_REGULAR "²), f" LQT_IC_SUBSCRIPT "v,d"
+                            LQT_IC_REGULAR " = f" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " / sqrt(3)"_ct);
+        Lqt_Paragraph(f,
+                      "U" LQT_IC_SUBSCRIPT SIGMA LQT_IC_REGULAR " = " SIGMA LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR
+                      " / f" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR ", U" LQT_IC_SUBSCRIPT TAU LQT_IC_REGULAR " = " TAU
+                      LQT_IC_SUBSCRIPT "v,d" LQT_IC_REGULAR " / f" LQT_IC_SUBSCRIPT "v,d" LQT_IC_REGULAR ", U"
+                      LQT_IC_SUBSCRIPT SIGMA "sv" LQT_IC_REGULAR " = " SIGMA LQT_IC_SUBSCRIPT "sv,d" LQT_IC_REGULAR
+                      " / f" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR ""_ct);
+        return;
+    }
+    // A timber board: each of two boards takes half the transverse force and half the
+    // in-plane shear.
+    const char* q = beidseitig ? "(q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR "/2)"_ct : "q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR ""_ct;
+    const char* n = beidseitig ? "(n" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR "/2)"_ct : "n" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR ""_ct;
+    Lqt_Paragraph(f,
+                  SIGMA LQT_IC_SUBSCRIPT "t,d" LQT_IC_REGULAR " = n" LQT_IC_SUBSCRIPT "yym,d" LQT_IC_REGULAR " / A"
+                        LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR ", " SIGMA LQT_IC_SUBSCRIPT "m,d" LQT_IC_REGULAR
+                        " = |%s| / W" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR ", " TAU LQT_IC_SUBSCRIPT SENKRECHT ",d"
+                        LQT_IC_REGULAR " = 1.5 %s / A" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR ", " TAU LQT_IC_SUBSCRIPT
+                        PARALLEL ",d" LQT_IC_REGULAR " = 1.5 %s / A" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR ""_ct,
+                  m, q, n);
+    if (beidseitig)
+        Lqt_Paragraph(f, "Je Stoßbrett die Hälfte von q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " und n" LQT_IC_SUBSCRIPT
+                         "xy,d" LQT_IC_REGULAR "; die Verbindungsmittel rechnen je Stoßbrett mit dem ganzen n"
+                         LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR " (auf der sicheren Seite)"_ct);
+    Lqt_Paragraph(f,
+                  "U" LQT_IC_SUBSCRIPT SIGMA LQT_IC_REGULAR " = |" SIGMA LQT_IC_SUBSCRIPT "t,d" LQT_IC_REGULAR "| / f"
+                  LQT_IC_SUBSCRIPT "t,d" LQT_IC_REGULAR " + " SIGMA LQT_IC_SUBSCRIPT "m,d" LQT_IC_REGULAR " / f"
+                  LQT_IC_SUBSCRIPT "m,d" LQT_IC_REGULAR " bei Zug, (" SIGMA LQT_IC_SUBSCRIPT "t,d" LQT_IC_REGULAR " / f"
+                  LQT_IC_SUBSCRIPT "c,d" LQT_IC_REGULAR ")² + " SIGMA LQT_IC_SUBSCRIPT "m,d" LQT_IC_REGULAR " / f"
+                  LQT_IC_SUBSCRIPT "m,d" LQT_IC_REGULAR " bei Druck mit Biegung, |" SIGMA LQT_IC_SUBSCRIPT "t,d"
+                  LQT_IC_REGULAR "| / f" LQT_IC_SUBSCRIPT "c,d" LQT_IC_REGULAR " ohne Biegung"_ct);
+    Lqt_Paragraph(f,
+                  "U" LQT_IC_SUBSCRIPT TAU LQT_IC_REGULAR " = max(|" TAU LQT_IC_SUBSCRIPT SENKRECHT ",d" LQT_IC_REGULAR
+                  "| / f" LQT_IC_SUBSCRIPT "v" SENKRECHT ",d" LQT_IC_REGULAR "; |" TAU LQT_IC_SUBSCRIPT PARALLEL ",d"
+                  LQT_IC_REGULAR "| / f" LQT_IC_SUBSCRIPT "v" PARALLEL ",d" LQT_IC_REGULAR ")"_ct);
+}
+
 // A board too thick for its section to be a number prints ∞ here (its verification
 // then fails).
 void Querschnittswerte(FILE* f, double A, double W, double I, const char* zusatz) {
@@ -259,8 +340,10 @@ void FRAM52_DATA::Print_Ergebnisse_DecklageEinseitig(FILE* f_lqt) {
         Lqt_Paragraph(f, LQT_IC_UNDERSCORE "Beanspruchung in x-Richtung (Fugenrichtung)"_ct);
     Querschnittswerte(f, e.A_x, e.W_x, e.I_x, "");
     Lochabzug(f, *this, e.b_net_x);
+    Spannungen_Formeln(f, art != Brett_Art::holz, false);
     Ergebnis_Tabelle(f, *this, zeilen, spalten, c, BRETT_SPALTEN);
     Nadelholz_Festigkeiten(f, *this, e, zeilen);
+    if (art == Brett_Art::stahl && zeilen.anzahl > 0) Stahl_Fliessgrenze(f, *this, e.zeile[e.max_group][e.max_slot]);
     if (art == Brett_Art::aluminium && zeilen.anzahl > 0)
         Aluminium_Nachweise(f, stoss.brett_mat_guete, kombinationen.gruppe[e.max_group].kombi[e.max_slot].nummer,
                             e.zeile[e.max_group][e.max_slot]);
@@ -290,8 +373,10 @@ void FRAM52_DATA::Print_Ergebnisse_DecklageBeidseitig(FILE* f_lqt) {
     const Brett_Art art = Art_des_Bretts(stoss.brett_mat_typ);
     ERGEBNIS_SPALTE spalten[BRETT_SPALTEN];
     const int c = Brett_Tabelle<ERGEBNIS_BRETT_BEIDSEITIG>(art, true, spalten);
+    Spannungen_Formeln(f, art != Brett_Art::holz, true);
     Ergebnis_Tabelle(f, *this, zeilen, spalten, c, BRETT_SPALTEN);
     Nadelholz_Festigkeiten(f, *this, e, zeilen);
+    if (art == Brett_Art::stahl && zeilen.anzahl > 0) Stahl_Fliessgrenze(f, *this, e.zeile[e.max_group][e.max_slot]);
     if (art == Brett_Art::aluminium && zeilen.anzahl > 0)
         Aluminium_Nachweise(f, stoss.brett_mat_guete, kombinationen.gruppe[e.max_group].kombi[e.max_slot].nummer,
                             e.zeile[e.max_group][e.max_slot]);

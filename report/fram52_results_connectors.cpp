@@ -5,10 +5,14 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "app/fram52_data.h"
 #include "design/berechnung.h"
+#include "ergebnis_zahl.h"
 #include "fram52_results.h"
+#include "fram52_sketch_force_transfer.h"
+#include "fram52_sketch_parts.h"
 #include "lqt_codes.h"
 #include "lqt_heading.h"
 #include "lqt_table.h"
@@ -98,12 +102,88 @@ constexpr ERGEBNIS_SPALTE XFIX_SPALTEN[] = {
     {"U", "-", 5, 2, LQT_MARK_LARGEST, [](const FRAM52_DATA& d, int g, int s) { return X(d, g, s).u; }},
 };
 
+// The partial factors of a screw-cross table's rows: those of its governing row, and
+// those of an accidental row where they differ.
+struct TEILBEIWERTE {
+    std::string gamma_M, gamma_M2;
+};
+TEILBEIWERTE Teilbeiwerte(const FRAM52_DATA& d, const ERGEBNIS_ZEILEN& zeilen) {
+    const ERGEBNIS_VGS_ZEILE& m = V(d, d.erg_vgs.max_group, d.erg_vgs.max_slot);
+    TEILBEIWERTE t{Ergebnis_Zahl(m.gamma_M, 2), Ergebnis_Zahl(m.gamma_M2, 2)};
+    for (int r = 0; r < zeilen.anzahl; ++r) {
+        const ERGEBNIS_VGS_ZEILE& z = V(d, zeilen.gruppe[r], zeilen.slot[r]);
+        const std::string g = Ergebnis_Zahl(z.gamma_M, 2), g2 = Ergebnis_Zahl(z.gamma_M2, 2);
+        if (g != Ergebnis_Zahl(m.gamma_M, 2) || g2 != Ergebnis_Zahl(m.gamma_M2, 2)) {
+            t.gamma_M += " (" + g + ")";
+            t.gamma_M2 += " (" + g2 + ")";
+            break;
+        }
+    }
+    return t;
+}
+
+// How the design capacities of the screws come about from the characteristic values
+// of the fastener description: the lateral and the axial capacity of one screw, its
+// buckling with the angle rule of the withdrawal at 45°, and the moment capacity of the
+// pair.
+void Schraubenkreuz_Widerstaende(FILE* f, const FRAM52_DATA& d, const ERGEBNIS_ZEILEN& zeilen, bool moment) {
+    const VM_KENNWERTE& k = d.erg_vgs.kennwerte;
+    const TEILBEIWERTE g = Teilbeiwerte(d, zeilen);
+    const char* ausser = g.gamma_M.find('(') != std::string::npos ? ", in Klammern in außergewöhnlichen Kombinationen"_ct : "";
+    Lqt_Paragraph(f,
+                  "F" LQT_IC_SUBSCRIPT "v,Rd" LQT_IC_REGULAR " = k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " F"
+                  LQT_IC_SUBSCRIPT "vR,k" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR
+                  " mit F" LQT_IC_SUBSCRIPT "vR,k" LQT_IC_REGULAR " = %s N, γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR
+                  " = %s%s (je Schraube)"_ct,
+                  Ergebnis_Zahl(k.F_v_Rk, 0).c_str(), g.gamma_M.c_str(), ausser);
+    Lqt_Paragraph(f,
+                  "F" LQT_IC_SUBSCRIPT "ax,Rd" LQT_IC_REGULAR " = min(k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " F"
+                  LQT_IC_SUBSCRIPT "ax,k" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR "; k" LQT_IC_SUBSCRIPT
+                  "mod" LQT_IC_REGULAR " F" LQT_IC_SUBSCRIPT "ki,k" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M"
+                  LQT_IC_REGULAR "; R" LQT_IC_SUBSCRIPT "tu,k" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR
+                  ") mit F" LQT_IC_SUBSCRIPT "ax,k" LQT_IC_REGULAR " = %s N, F" LQT_IC_SUBSCRIPT "ki,k" LQT_IC_REGULAR
+                  " = %s N, R" LQT_IC_SUBSCRIPT "tu,k" LQT_IC_REGULAR " = %s N, γ" LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR
+                  " = %s (je Schraube)"_ct,
+                  Ergebnis_Zahl(std::min(k.F_ax_Rk_1, k.F_ax_Rk_2), 0).c_str(), Ergebnis_Zahl(k.F_ki_Rk, 0).c_str(),
+                  Ergebnis_Zahl(k.R_tu_k, 0).c_str(), g.gamma_M2.c_str());
+    // Buckling of the pushed screw: the core's plastic force reduced for its
+    // slenderness, at most the withdrawal of its thread, which at 45° to the grain is
+    // that of a screw across the grain divided by 1.2 cos²α + sin²α = 1.1.
+    const KNICK_TEILE& kn = d.erg_vgs.knick;
+    Lqt_Paragraph(f,
+                  "F" LQT_IC_SUBSCRIPT "ki,k" LQT_IC_REGULAR " = min(κ" LQT_IC_SUBSCRIPT "c" LQT_IC_REGULAR " N"
+                  LQT_IC_SUBSCRIPT "pl,k" LQT_IC_REGULAR "; F" LQT_IC_SUBSCRIPT "ax,α,k" LQT_IC_REGULAR "; R"
+                  LQT_IC_SUBSCRIPT "tu,k" LQT_IC_REGULAR ") = min(%s * %s N; %s N%s; %s N) = %s N (Knicken des Kerns)"_ct,
+                  Ergebnis_Zahl(kn.kappa, 3).c_str(), Ergebnis_Zahl(kn.N_pl, 0).c_str(), Ergebnis_Zahl(kn.F_ax, 0).c_str(),
+                  kn.winkel_faktor != 1.0 ? (std::string(" / ") + Ergebnis_Zahl(kn.winkel_faktor, 1)).c_str() : "",
+                  Ergebnis_Zahl(k.R_tu_k, 0).c_str(), Ergebnis_Zahl(k.F_ki_Rk, 0).c_str());
+    if (kn.winkel_faktor != 1.0)
+        Lqt_Paragraph(f,
+                      "F" LQT_IC_SUBSCRIPT "ax,α,k" LQT_IC_REGULAR " = F" LQT_IC_SUBSCRIPT "ax,90,k" LQT_IC_REGULAR
+                      " / (1.2 cos" LQT_IC_SUPERSCRIPT "2" LQT_IC_REGULAR "α + sin" LQT_IC_SUPERSCRIPT "2" LQT_IC_REGULAR
+                      "α) mit α = 45°: 1 / %s (Herausziehen des Gewindes schräg zur Faser)"_ct,
+                      Ergebnis_Zahl(kn.winkel_faktor, 1).c_str());
+    if (moment)
+        Lqt_Paragraph(f,
+                      "M" LQT_IC_SUBSCRIPT "yR,d" LQT_IC_REGULAR " = 2 M" LQT_IC_SUBSCRIPT "y,k" LQT_IC_REGULAR " / γ"
+                      LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR " mit M" LQT_IC_SUBSCRIPT "y,k" LQT_IC_REGULAR
+                      " = %s Nmm, γ" LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR
+                      " = %s (die zwei Schrauben biegen gemeinsam; Stahl, ohne k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR
+                      ")"_ct,
+                      Ergebnis_Zahl(k.M_y_Rk, 2).c_str(), g.gamma_M2.c_str());
+}
+
 } // namespace
 
 void FRAM52_DATA::Print_Ergebnisse_Vollgewindeschrauben(FILE* f_lqt) {
     FILE* f = f_lqt;
     Lqt_Heading(f, 2, "%s", "Nachweis der Kräfte im Schraubenkreuz"_ct);
     if (Nachweis_Nicht_Gefuehrt(f, *this, KAPITEL_VGS)) return;
+    const ERGEBNIS_ZEILEN zeilen = Ergebnis_Zeilen(*this, erg_vgs.max_group, erg_vgs.max_slot);
+    bool moment = false;
+    for (int r = 0; r < zeilen.anzahl; ++r)
+        if (std::fabs(erg_vgs.zeile[zeilen.gruppe[r]][zeilen.slot[r]].u_M) > MOMENT_AUSNUTZUNG_GRENZE) moment = true;
+
     Lqt_Paragraph(f, "Die Ergebnisse beziehen sich auf auf je ein Schraubenkreuz (2 Schrauben)");
     Ergebnis_Abstand(f, stoss.a1, "Verbindungsmittelpaare");
     Lqt_Paragraph(f,
@@ -113,6 +193,7 @@ void FRAM52_DATA::Print_Ergebnisse_Vollgewindeschrauben(FILE* f_lqt) {
                   LQT_IC_REGULAR " = q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " e" LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR
                   ", M" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " = m" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR " e"
                   LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR " (je Schraubenkreuz)"_ct);
+    Schraubenkreuz_Widerstaende(f, *this, zeilen, moment);
     Lqt_Paragraph(f, "U" LQT_IC_SUBSCRIPT "Fv" LQT_IC_REGULAR "  = |F" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR
                      "| / (2 F" LQT_IC_SUBSCRIPT "v,Rd" LQT_IC_REGULAR ")"_ct);
     // The more loaded screw of the cross governs whatever the signs of the two forces:
@@ -123,12 +204,15 @@ void FRAM52_DATA::Print_Ergebnisse_Vollgewindeschrauben(FILE* f_lqt) {
     Lqt_Paragraph(f, "U" LQT_IC_SUBSCRIPT "kom" LQT_IC_REGULAR " = U" LQT_IC_SUBSCRIPT "Fv" LQT_IC_REGULAR
                      LQT_IC_SUPERSCRIPT "2" LQT_IC_REGULAR " + U" LQT_IC_SUBSCRIPT "Fax" LQT_IC_REGULAR
                      LQT_IC_SUPERSCRIPT "2" LQT_IC_REGULAR ""_ct);
-    Ergebnis_Skizze(f, "bspv_wirkg_fgkr", 5.75, 2.85);
+    // The pair bends either way: the moment counts by its magnitude.
+    if (moment)
+        Lqt_Paragraph(f, "U" LQT_IC_SUBSCRIPT "My" LQT_IC_REGULAR "  = |M" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR
+                         "| / M" LQT_IC_SUBSCRIPT "yR,d" LQT_IC_REGULAR ""_ct);
+    CLT_LAYUP* aufbau = nullptr;  // the figure draws the panels plain
+    const double t1 = Skizze_Plattendicke(platte1_art, platte1, platte1_dicke, &aufbau);
+    const double t2 = Skizze_Plattendicke(platte2_art, platte2, platte2_dicke, &aufbau);
+    Print_Schraubenkreuz_Skizze(f, t1, t2, vm.l, vm.d, vm.d_k, moment);
 
-    const ERGEBNIS_ZEILEN zeilen = Ergebnis_Zeilen(*this, erg_vgs.max_group, erg_vgs.max_slot);
-    bool moment = false;
-    for (int r = 0; r < zeilen.anzahl; ++r)
-        if (std::fabs(erg_vgs.zeile[zeilen.gruppe[r]][zeilen.slot[r]].u_M) > MOMENT_AUSNUTZUNG_GRENZE) moment = true;
     ERGEBNIS_SPALTE spalten[std::size(VGS_SPALTEN)];
     int c = 0;
     for (const VGS_SPALTE& v : VGS_SPALTEN)

@@ -1,6 +1,6 @@
 // The results chapter: its heading, the table of the design combinations, the chapters
 // of the connection type, and the frame that every result chapter shares (rows, table,
-// verdict line, sketch block).
+// verdict line).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,7 +18,6 @@
 #include "lqt_table.h"
 #include "lqt_text.h"
 #include "report_table_columns.h"
-#include "ttool_output.h"
 
 namespace {
 
@@ -189,15 +188,6 @@ void Ergebnis_Kraeftepaar(FILE* f, const FRAM52_DATA& d, bool brettmoment) {
                   "n" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR " wird erhöht um: m" LQT_IC_SUBSCRIPT "yy,d" LQT_IC_REGULAR
                   " / e" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " mit e" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " = %s mm"_ct,
                   Ergebnis_Laenge(d.erg_brett_einseitig.e_M).c_str());
-}
-
-void Ergebnis_Skizze(FILE* f, const char* name, double breite, double hoehe) {
-    if (!f) return;
-    Fprintf_If_Open(f, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
-    Fprintf_If_Open(f, "-1\n");
-    Fprintf_If_Open(f, "0 %lf 0 %lf\n", breite, hoehe);
-    Fprintf_If_Open(f, "27 0 %lf %%FONT%%\\%s.ocm\n", hoehe, name);
-    Fprintf_If_Open(f, "-1\n");
 }
 
 int FRAM52_DATA::Anzahl_Kombinationen() const { return ::Anzahl_Kombinationen(kombinationen); }

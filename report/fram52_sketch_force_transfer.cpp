@@ -119,3 +119,84 @@ void Print_Kraftuebertragung_Skizze(FILE* f, double b, double t, double e_Z, dou
     Bemassung(h, oben + 3.0 * zeile, r, "b/2", h);
     Lqt_Grafic_Rec_End();
 }
+
+void Print_Schraubenkreuz_Skizze(FILE* f, double t1, double t2, double l, double d, double d_k, bool moment) {
+    const double T = std::max(t1, t2);
+    const double duenn = std::min(t1, t2);
+    if (!f || !(duenn > 0.0) || !(l > 0.0) || !std::isfinite(T) || !std::isfinite(l)) return;
+    // Drawing units mm; the joint line is x = 0, panel 1 on the left, the top faces at
+    // y = 0. The cross sits in the middle of the thinner panel, each screw reaching
+    // a = l / (2 sqrt 2) to either side of the joint.
+    const double a = l / (2.0 * std::sqrt(2.0));
+    const double yc = -duenn / 2.0;
+    const double W = std::max(1.2 * T, 1.6 * a);
+    const double pfeil = 0.4 * T;
+    const double zeile = 0.16 * T;  // a line of the legend below the panels
+    const double x1 = -W - 0.05 * W, x2 = W + 1.6 * pfeil;
+    const double y1 = -T - 3.2 * zeile, y2 = pfeil + 0.1 * T;
+    const double r = Skizzen_Massstab(FIGUR_BREITE, FIGUR_HOEHE * 0.75, x2 - x1, y2 - y1);
+    if (r <= 0.0) return;
+    LQT_reserveSpaceCM(f, static_cast<float>((y2 - y1) * r + 0.5));
+    Lqt_Grafic_Begin_Uniform(f, x1, y1, x2, y2, r, 0.0, static_cast<const LQT_GRAFIC_CAPTION*>(nullptr));
+    Lqt_Grafic_Rec_Value(LQT_GC_LINE_WIDTH, 0.03);
+
+    // The two panels and the joint line.
+    Skizze_Farbe(SKIZZE_LAENGS);
+    Skizze_Rechteck(-W, -t1, 0.0, 0.0, true);
+    Skizze_Rechteck(0.0, -t2, W, 0.0, true);
+    Skizze_Schwarz();
+    Lqt_Grafic_Group_Begin();
+    Lqt_Grafic_Rec_Value(LQT_GC_LINE_WIDTH, 0.018);
+    Lqt_Grafic_Dash(3);
+    Lqt_Grafic_Line(0.0, -T - 0.1 * T, 0.0, y2 - 0.02 * T);
+    Lqt_Grafic_Group_End();
+    Lqt_Grafic_Dash(0);
+    Lqt_Grafic_Rec_Value(LQT_GC_LINE_WIDTH, 0.03);
+
+    // The screws, heads up: screw 1 from panel 1 into panel 2, screw 2 the other way.
+    Lqt_Grafic_Fill(FUELLUNG_VOLL);
+    const double schaft = std::max(d, 0.015 * W);
+    Skizze_Stift(-a, yc + a, a, yc - a, schaft, std::max(d_k, schaft), 0.0);
+    Skizze_Stift(a, yc + a, -a, yc - a, schaft, std::max(d_k, schaft), 0.0);
+    Lqt_Grafic_Rec_Value(LQT_GC_TEXT_HEIGHT, TEXT_HOEHE);
+    // The numbers beside the heads, clear of them.
+    const double neben = 0.04 * T + std::max(d_k, schaft);
+    Lqt_Grafic_Aligned_Printf(-a - neben, yc + a, 4, 1, "1");
+    Lqt_Grafic_Aligned_Printf(a + neben, yc + a, 4, 3, "2");
+
+    // The angle of the screws with the panel's plane (arcs take degrees).
+    const double bogen = 0.8 * a;
+    Lqt_Grafic_Line(0.0, yc, 0.6 * bogen, yc);
+    Lqt_Grafic_Arc(0.0, yc, bogen, -45.0, 45.0);
+    Lqt_Grafic_Aligned_Printf(0.5 * a, yc - 0.25 * a, 4, 3, "45°"_ct);
+
+    // The forces of one cross on panel 2: transverse on its face, across the joint at
+    // its end, the moment about its middle, and along the joint towards the viewer.
+    const double kopf = 0.07 * T, breit = 0.045 * T;
+    const double xq = 0.7 * W;
+    Lqt_Arrow(xq, 0.0, -PI_FIGUR / 2.0, pfeil, kopf, breit, PFEIL_OFFEN);
+    Lqt_Grafic_Aligned_Printf(xq + 0.05 * T, 0.6 * pfeil, 4, 3, "F" LQT_IC_SUBSCRIPT "z,d" LQT_IC_REGULAR ""_ct);
+    const double yy = -0.8 * t2;
+    Lqt_Arrow(W + pfeil, yy, 0.0, pfeil, kopf, breit, PFEIL_OFFEN);
+    Lqt_Grafic_Aligned_Printf(W + 0.5 * pfeil, yy + 0.04 * T, 2, 4, "F" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR ""_ct);
+    if (moment)
+        Lqt_Moment_Arrow(W, -0.3 * t2, 0.22 * t2, -PI_FIGUR / 2.5, PI_FIGUR / 2.5, kopf, breit, PFEIL_OFFEN, TEXT_HOEHE,
+                         "M" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR ""_ct);
+    const double xs = 0.55 * W, ys = -0.55 * t2, kreis = 0.12 * T;
+    Lqt_Grafic_Fill_Color(255, 255, 255);
+    Lqt_Grafic_Fill_Circle(xs, ys, kreis);
+    Lqt_Grafic_Arc(xs, ys, kreis, 0.0, 360.0);
+    Skizze_Schwarz();
+    Lqt_Grafic_Fill_Circle(xs, ys, 0.3 * kreis);
+    Lqt_Grafic_Aligned_Printf(xs + 0.7 * kreis, ys, 4, 3, "F" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR ""_ct);
+
+    // What each screw carries, below the panels.
+    Lqt_Grafic_Aligned_Printf(-W, -T - zeile, 4, 3,
+                              "Schraube 1: (F" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " + F" LQT_IC_SUBSCRIPT "z,d"
+                              LQT_IC_REGULAR ") / sqrt(2), Schraube 2: (F" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " - F"
+                              LQT_IC_SUBSCRIPT "z,d" LQT_IC_REGULAR ") / sqrt(2) in Achsrichtung (Zug positiv)"_ct);
+    Lqt_Grafic_Aligned_Printf(-W, -T - 2.2 * zeile, 4, 3,
+                              "F" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR " längs der Fuge: F" LQT_IC_SUBSCRIPT
+                              "xy,d" LQT_IC_REGULAR "/2 je Schraube auf Abscheren"_ct);
+    Lqt_Grafic_Rec_End();
+}

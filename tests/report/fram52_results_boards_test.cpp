@@ -60,14 +60,17 @@ int Spalten(const std::string& titel) {
 const std::string K_MOD = "\xCErk\xCE\\mod\xCEr";
 const std::string X_RICHTUNG = "\xCE_Beanspruchung in x-Richtung (Fugenrichtung)";
 
-TEST(Fram52ResultsBoards, TimberBoardsHaveFifteenColumnsSteelElevenAluminiumFourteen) {
+// A metal sheet's table shows the transverse force and the in-plane shear of the
+// combination beside its shear stress, which comes from both (2 columns more than the
+// sheet tables had).
+TEST(Fram52ResultsBoards, TimberBoardsHaveFifteenColumnsSteelThirteenAluminiumSixteen) {
     struct Fall {
         int material;
         bool metall;
         int spalten;
     };
     for (const Fall& c : {Fall{MAT_NADELHOLZ, false, 15}, Fall{MAT_OSB, false, 15}, Fall{MAT_SPERRHOLZ, false, 15},
-                          Fall{MAT_STAHLBLECH, true, 11}, Fall{MAT_ALUMINIUMBLECH, true, 14}}) {
+                          Fall{MAT_STAHLBLECH, true, 13}, Fall{MAT_ALUMINIUMBLECH, true, 16}}) {
         for (int typ : {0, 2}) {
             auto d = Ergebnis_Stoss(typ);
             d->stoss.brett_mat_typ = c.material;
@@ -78,6 +81,8 @@ TEST(Fram52ResultsBoards, TimberBoardsHaveFifteenColumnsSteelElevenAluminiumFour
             EXPECT_EQ(t.titel.find("  " + K_MOD) == 4, !c.metall) << t.titel;
             EXPECT_EQ(t.titel.find("\xCErf\xCE\\y,d\xCEr") != std::string::npos, c.metall);
             EXPECT_EQ(t.titel.find("\xCErU\xCE\\\xCCsv\xCEr") != std::string::npos, c.metall);
+            EXPECT_EQ(t.titel.find("\xCErq\xCE\\y,d\xCEr") != std::string::npos, c.metall) << t.titel;
+            EXPECT_EQ(t.titel.find("\xCErn\xCE\\xy,d\xCEr") != std::string::npos, c.metall) << t.titel;
             EXPECT_EQ(r4test::Hat_Zeile(text, X_RICHTUNG), !c.metall && typ == 0);
             // The fracture columns and the note of the governing check: aluminium only.
             const bool alu = c.material == MAT_ALUMINIUMBLECH;
@@ -97,9 +102,11 @@ TEST(Fram52ResultsBoards, TimberBoardsHaveFifteenColumnsSteelElevenAluminiumFour
 // couple over z_M = 100 − 16 = 84 mm: N = 2025 / 84 + 36.975 / 2 = 24.1071 + 18.4875 =
 // 42.595 kN per board, M = 36.975 · 8 / 2 / 1000 = 0.1479 kNm (the fixture's own lever
 // rule); σ = 42595 / 7100 + 147900 / 9466.67 = 5.9993 + 15.6232 = 21.6225 N/mm², all of
-// it tension; τ = 1.5 · 2.025 · 1000 / 7100 = 0.4278, σ_sv = √(21.6225² + 3 · 0.4278²) =
-// 21.6352. f_y,d = 180 / 1.00 = 180.00, f_u,d = 0.9 · 220 / 1.25 = 158.40; U_σsv =
-// 21.6352 / 180 = 0.12, U_u = 21.6225 / 158.4 = 0.1365: the fracture governs.
+// it tension; each plate takes the whole shear n_xy,d = 4.05 kN/m (q_y,d = 0): τ = 1.5 ·
+// 4.05 · 1000 / 7100 = 0.8556, σ_sv = √(21.6225² + 3 · 0.8556²) = √(467.533 + 2.196) =
+// 21.6732. f_y,d = 180 / 1.00 = 180.00, f_v,d = 180 / √3 = 103.92, f_u,d = 0.9 · 220 /
+// 1.25 = 158.40; U_σsv = 21.6732 / 180 = 0.12, U_τ = 0.8556 / 103.92 = 0.01, U_u =
+// 21.6225 / 158.4 = 0.1365: the fracture governs.
 TEST(Fram52ResultsBoards, AnAluminiumSheetNamesItsGoverningCheckWithItsValues) {
     auto d = Ergebnis_Stoss(2, r4test::Variante::aluminiumblech);
     d->druck.flags &= ~DRUCK_ALLE_KOMBIS;
@@ -115,10 +122,11 @@ TEST(Fram52ResultsBoards, AnAluminiumSheetNamesItsGoverningCheckWithItsValues) {
                         "f\xCE\\u,d\xCEr = 21.62 / 158.40 = 0.14");
     const Brett_Tabelle t = Brett_Tabelle_von(text);
     ASSERT_GE(t.zeilen.size(), 1u);
-    // Nr, n, m, f_y,d, f_v,d, f_u,d, σ_y,d, τ_v,d, σ_sv,d, σ_t,d, U_σsv, U_u, U_σ, U_τ.
-    EXPECT_EQ(Zellen(t.zeilen[0]), (std::vector<std::string>{"2", "42.595", "0.148", "180.00", "103.92", "158.40",
-                                                             "21.62", "0.43", "21.64", "21.62", "0.12", "0.14",
-                                                             "0.12", "0.00"}));
+    // Nr, n, m, q_y,d, n_xy,d, f_y,d, f_v,d, f_u,d, σ_y,d, τ_v,d, σ_sv,d, σ_t,d, U_σsv, U_u,
+    // U_σ, U_τ.
+    EXPECT_EQ(Zellen(t.zeilen[0]), (std::vector<std::string>{"2", "42.595", "0.148", "0.000", "4.050", "180.00",
+                                                             "103.92", "158.40", "21.62", "0.86", "21.67", "21.62",
+                                                             "0.12", "0.14", "0.12", "0.01"}));
 
     // In compression nothing fractures: the yield check governs and is named.
     auto& zeile = d->erg_brett_beidseitig.zeile[d->erg_brett_beidseitig.max_group][d->erg_brett_beidseitig.max_slot];
@@ -126,7 +134,7 @@ TEST(Fram52ResultsBoards, AnAluminiumSheetNamesItsGoverningCheckWithItsValues) {
     zeile.u_u = 0.0;
     const std::vector<std::string> druck = Zeilen(Beidseitig(*d));
     EXPECT_EQ(druck[Zeile_Mit(druck, "Ma\xE1gebend")],
-              "Ma\xE1gebend (Nr 2): Flie\xE1" "en, U\xCE\\\xCCsv\xCEr = \xCC\xCE\\sv,d\xCEr / f\xCE\\y,d\xCEr = 21.64 / "
+              "Ma\xE1gebend (Nr 2): Flie\xE1" "en, U\xCE\\\xCCsv\xCEr = \xCC\xCE\\sv,d\xCEr / f\xCE\\y,d\xCEr = 21.67 / "
               "180.00 = 0.12");
 }
 

@@ -29,6 +29,11 @@ const std::string U_MY = "\xCErU\xCE\\My\xCEr";
 
 TEST(Fram52ResultsScrewCross, NotesSketchAndElevenColumnsWithoutAMoment) {
     auto d = Ergebnis_Stoss(6);
+    // The buckling parts as the calculation keeps them, set by hand: a core of 4 mm
+    // yields at N_pl,k = pi 4²/4 · 1000 = 12566 N, κ_c = 0.689 leaves 8658 N; the
+    // withdrawal 1764 N over 1.2 cos²45° + sin²45° = 1.1 gives 1604 N, which governs.
+    d->erg_vgs.knick = KNICK_TEILE{12566.0, 0.689, 1764.4, 1.1, 1604.0};
+    d->erg_vgs.kennwerte.F_ki_Rk = 1604.0;
     const std::string t = Schrauben(*d);
     const std::vector<std::string> z = Zeilen(t);
     const std::vector<std::string> soll = {
@@ -39,20 +44,52 @@ TEST(Fram52ResultsScrewCross, NotesSketchAndElevenColumnsWithoutAMoment) {
         // the ratios take magnitudes, as the calculation does.
         "F\xCE\\xy,d\xCEr = n\xCE\\xy,d\xCEr e\xCE\\x\xCEr, F\xCE\\y,d\xCEr = n\xCE\\yy,d\xCEr e\xCE\\x\xCEr, F\xCE\\z,d\xCEr = "
         "q\xCE\\y,d\xCEr e\xCE\\x\xCEr, M\xCE\\y,d\xCEr = m\xCE\\yy,d\xCEr e\xCE\\x\xCEr (je Schraubenkreuz)",
+        // The design capacities from the characteristic values of the fastener
+        // description, with the partial factors of the governing row.
+        "F\xCE\\v,Rd\xCEr = k\xCE\\mod\xCEr F\xCE\\vR,k\xCEr / \xC0\xCE\\M\xCEr mit F\xCE\\vR,k\xCEr = 2202 N, \xC0\xCE\\M\xCEr = 1.30 "
+        "(je Schraube)",
+        "F\xCE\\" "ax,Rd\xCEr = min(k\xCE\\mod\xCEr F\xCE\\" "ax,k\xCEr / \xC0\xCE\\M\xCEr; k\xCE\\mod\xCEr F\xCE\\ki,k\xCEr / "
+        "\xC0\xCE\\M\xCEr; R\xCE\\tu,k\xCEr / \xC0\xCE\\M2\xCEr) mit F\xCE\\" "ax,k\xCEr = 3512 N, F\xCE\\ki,k\xCEr = 1604 N, "
+        "R\xCE\\tu,k\xCEr = 11000 N, \xC0\xCE\\M2\xCEr = 0.00 (je Schraube)",
+        "F\xCE\\ki,k\xCEr = min(\xD5\xCE\\" "c\xCEr N\xCE\\pl,k\xCEr; F\xCE\\" "ax,\xBA,k\xCEr; R\xCE\\tu,k\xCEr) = min(0.689 * 12566 N; "
+        "1764 N / 1.1; 11000 N) = 1604 N (Knicken des Kerns)",
+        "F\xCE\\" "ax,\xBA,k\xCEr = F\xCE\\" "ax,90,k\xCEr / (1.2 cos\xCE/2\xCEr\xBA + sin\xCE/2\xCEr\xBA) mit \xBA = 45\xF8: 1 / 1.1 "
+        "(Herausziehen des Gewindes schr\x84g zur Faser)",
         "U\xCE\\" "Fv\xCEr  = |F\xCE\\xy,d\xCEr| / (2 F\xCE\\v,Rd\xCEr)",
         "U\xCE\\" "Fax\xCEr = (|F\xCE\\y,d\xCEr| + |F\xCE\\z,d\xCEr|) / (sqrt(2) F\xCE\\" "ax,Rd\xCEr)",
         "U\xCE\\kom\xCEr = U\xCE\\" "Fv\xCEr\xCE/2\xCEr + U\xCE\\" "Fax\xCEr\xCE/2\xCEr",
     };
     ASSERT_GE(z.size(), soll.size());
     EXPECT_EQ(std::vector<std::string>(z.begin(), z.begin() + soll.size()), soll);
-    const size_t skizze =
-        t.find("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5.750000 0 2.850000\n27 0 2.850000 %FONT%\\bspv_wirkg_fgkr.ocm\n-1\n");
+    // Without a moment no moment capacity and no U_My line.
+    EXPECT_EQ(t.find("M\xCE\\yR,d\xCEr = 2"), std::string::npos);
+    EXPECT_EQ(t.find("U\xCE\\My\xCEr  ="), std::string::npos);
+    // The figure is drawn, between the notes and the table: no picture record of a file
+    // that no one has, but the screws and what each carries.
+    EXPECT_EQ(t.find("bspv_wirkg_fgkr"), std::string::npos);
+    EXPECT_EQ(t.find("\n27 "), std::string::npos);
+    const size_t skizze = t.find("#SHOWGRAFIC");
     ASSERT_NE(skizze, std::string::npos);
+    EXPECT_GT(skizze, t.find("U\xCE\\kom\xCEr = "));
     EXPECT_LT(skizze, t.find("#SHOWTABLE"));
+    EXPECT_LT(skizze, t.find("Schraube 1: (F\xCE\\y,d\xCEr + F\xCE\\z,d\xCEr) / sqrt(2)"));
+    EXPECT_LT(t.find("Schraube 1: "), t.find("#SHOWTABLE"));
     EXPECT_EQ(Titel(t),
               "\xCErNr  \xCErk\xCE\\mod\xCEr  \xCErF\xCE\\xy,d\xCEr  \xCErF\xCE\\y,d\xCEr  \xCErF\xCE\\z,d\xCEr  "
               "\xCErF\xCE\\v,Rd\xCEr  \xCErF\xCE\\" "ax,Rd\xCEr  \xCErU\xCE\\" "Fv\xCEr   \xCErU\xCE\\" "Fax\xCEr  "
               "\xCErU\xCE\\kom\xCEr   \xCErU   ");
+}
+
+// With a moment: its capacity from M_y,k of the pair and γ_M2, and U_My's formula.
+TEST(Fram52ResultsScrewCross, AMomentBringsItsCapacityAndItsRatio) {
+    auto m = Ergebnis_Stoss(6, Variante::moment);
+    for (int g = 0; g < KOMBI_GRUPPEN; ++g)
+        for (int s = 0; s < KOMBI_SLOTS; ++s) m->erg_vgs.zeile[g][s].gamma_M2 = 1.25;
+    const std::string t = Schrauben(*m);
+    // M_yR,d = 2 · 9495.51 Nmm / 1.25 = 15192.8 Nmm = 15.19 Nm.
+    EXPECT_TRUE(Hat_Zeile(t, "M\xCE\\yR,d\xCEr = 2 M\xCE\\y,k\xCEr / \xC0\xCE\\M2\xCEr mit M\xCE\\y,k\xCEr = 9495.51 Nmm, "
+                             "\xC0\xCE\\M2\xCEr = 1.25 (die zwei Schrauben biegen gemeinsam; Stahl, ohne k\xCE\\mod\xCEr)"));
+    EXPECT_TRUE(Hat_Zeile(t, "U\xCE\\My\xCEr  = |M\xCE\\y,d\xCEr| / M\xCE\\yR,d\xCEr"));
 }
 
 // The moment columns come with the first printed row whose |U_My| exceeds 1e-6.

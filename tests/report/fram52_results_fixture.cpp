@@ -214,7 +214,9 @@ double Aluminium_Brett_Zeile(Zeile& z, double kmod, double f_o, double f_u, doub
 // rows, e_Z = 40 mm: e_D = e_Z + (b/2 − e_Z) 2/3 = 80 mm; panels 150 mm thick: t_rest =
 // 150 − 27 = 123 mm, e_M = 2/3 t_rest = 82 mm. The positive moments go into the board
 // directly (moment mode 1): M = m_yy,d + q_y,d e_Z. With the steel variant the board is
-// a 6 mm steel sheet S235.
+// a 6 mm steel sheet S235J0 (the grade of the joint), whose yield strength without an
+// annex part is that of the second set, f_y = 240 N/mm² up to 40 mm, as the calculation
+// and the report's yield line take it.
 void Typ_0(FRAM52_DATA& d, bool stahl) {
     const double G = 1.35, Q = 1.5;
     Kombination(d, 0, {0, 0, 1, 0.0, 0.0, 4.05, 0.3375, {0, 1}, {G, G}, {1, 1}});
@@ -249,7 +251,7 @@ void Typ_0(FRAM52_DATA& d, bool stahl) {
                        auto& z = b.zeile[g][s];
                        z.q_y_d = k.q_y_d;
                        z.n_xy_d = z.n_xy_d_2 = k.n_xy_d;
-                       return stahl ? Metall_Brett_Zeile(z, kmod, 235.0, k.n_yy_d, M, k.q_y_d, k.n_xy_d, qs)
+                       return stahl ? Metall_Brett_Zeile(z, kmod, 240.0, k.n_yy_d, M, k.q_y_d, k.n_xy_d, qs)
                                     : Holz_Brett_Zeile(z, kmod, k.n_yy_d, M, k.q_y_d, k.n_xy_d, qs);
                    }));
     Eintrag(d, "Verbindungsmittel", vm.u_max);
@@ -331,8 +333,8 @@ void Typ_2(FRAM52_DATA& d, bool alu) {
                        const double M = 0.5 * k.q_y_d * b.e_Z / 1000.0 + k.n_yy_d * t / 2.0 / 1000.0;
                        z.q_y_d_2 = 0.5 * k.q_y_d;
                        z.n_xy_d_2 = 0.5 * k.n_xy_d;
-                       return alu ? Aluminium_Brett_Zeile(z, kmod, 180.0, 220.0, n_brett(k), M, z.q_y_d_2,
-                                                          z.n_xy_d_2, qs)
+                       // A metal plate takes the whole shear, as the calculation has it.
+                       return alu ? Aluminium_Brett_Zeile(z, kmod, 180.0, 220.0, n_brett(k), M, k.q_y_d, k.n_xy_d, qs)
                                   : Holz_Brett_Zeile(z, kmod, n_brett(k), M, z.q_y_d_2, z.n_xy_d_2, qs);
                    }));
     Eintrag(d, "Verbindungsmittel", vm.u_max);

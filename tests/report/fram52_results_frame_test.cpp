@@ -11,6 +11,7 @@
 #include "fram52_report.h"
 #include "fram52_results.h"
 #include "fram52_results_fixture.h"
+#include "fram52_sketch_force_transfer.h"
 #include "fram52_summary.h"
 
 namespace {
@@ -193,7 +194,7 @@ TEST(Fram52ResultsChapter, ANullFileWritesNothingAndDoesNotFail) {
         d->Print_Ergebnisse(nullptr);
         Print_Zusammenfassung(nullptr, *d);
     }
-    Ergebnis_Skizze(nullptr, "bspv_wirkg_fgkr", 5.75, 2.85);
+    Print_Schraubenkreuz_Skizze(nullptr, 200.0, 200.0, 240.0, 8.0, 10.0, true);
     Ergebnis_Urteil(nullptr, GEGENSTAND_VERBINDUNG, 2.0);
 }
 
@@ -399,11 +400,6 @@ TEST(Fram52ResultsSpacing, PerMetreOrDashesForASpacingThatIsNotPositive) {
     EXPECT_STREQ(Anzahl_pro_Meter(1000.0), "1.000");
     for (double a : {0.0, -50.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
         EXPECT_STREQ(Anzahl_pro_Meter(a), "---") << a;
-}
-
-TEST(Fram52ResultsSketch, PictureBlockByteForByte) {
-    const std::string t = Liste([](FILE* f) { Ergebnis_Skizze(f, "bspv_wirkg_fgkr", 5.75, 2.85); });
-    EXPECT_EQ(t, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5.750000 0 2.850000\n27 0 2.850000 %FONT%\\bspv_wirkg_fgkr.ocm\n-1\n");
 }
 
 } // namespace

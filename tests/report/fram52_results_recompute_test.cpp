@@ -117,6 +117,34 @@ std::pair<double, double> Bereich(const Formel& f, const std::vector<Zahl>& ein)
     return ::testing::AssertionFailure() << "recomputed " << lo << " .. " << hi << ", printed " << aus.wert;
 }
 
+// The values of a partial factor after `vor`: the first, and a second one in brackets
+// when the line gives one for accidental combinations ("γM = 1.30 (1.00)").
+std::vector<Zahl> Beiwerte_Nach(const std::string& zeile, const std::string& vor) {
+    std::vector<Zahl> out;
+    Zahl z;
+    if (!Zahl_Nach(zeile, vor, &z)) return out;
+    out.push_back(z);
+    const size_t p = zeile.find(vor);
+    size_t a = p + vor.size();
+    while (a < zeile.size() && (std::isdigit(static_cast<unsigned char>(zeile[a])) || zeile[a] == '.')) ++a;
+    if (zeile.compare(a, 2, " (") == 0 && Zahl_Nach(zeile.substr(a), " (", &z)) out.push_back(z);
+    return out;
+}
+
+// Whether the printed result comes out of the formula with one of the partial factors
+// (the last input of the formula).
+::testing::AssertionResult Gibt_Mit_Einem(const Formel& f, std::vector<Zahl> ein, const std::vector<Zahl>& beiwerte,
+                                          Zahl aus) {
+    ::testing::AssertionResult r = ::testing::AssertionFailure() << "no partial factor";
+    for (const Zahl& g : beiwerte) {
+        ein.push_back(g);
+        r = Gibt(f, ein, aus);
+        ein.pop_back();
+        if (r) return r;
+    }
+    return r;
+}
+
 // A table of the report: its column titles (codes removed) and its rows by "Nr".
 struct Tabelle {
     std::vector<std::string> kopf;
@@ -169,6 +197,7 @@ struct Bericht {
     int typ = 0;
     bool aluminium = false;  // an aluminium plate prints its two checks
     bool blech = false;      // a steel or aluminium plate: the fasteners' bearing in it
+    bool stahl = false;      // a steel plate prints its yield strength
 
     // The line that holds `teil` (from `ab`), marked as checked; -1 without one.
     int zeile(const std::string& teil, int ab = 0) {
@@ -331,11 +360,28 @@ void Brett_Pruefen(Bericht& b) {
         b.zeile("Faktor 0.6:", kapitel);
     }
 
-    // An aluminium plate's two checks and the governing one state their arithmetic:
-    // "... = a / b = c" or "... = 0.9 * a / b = c".
-    for (const char* teil : {"Aluminium ", "Bruch des Nettoquerschnitts: fu,d", "Ma\xE1gebend (Nr "}) {
+    // The stresses and utilisations of the table's columns.
+    const bool metall = b.aluminium || b.stahl;
+    const int spannungen = b.zeile(metall ? "\xCCy,d = |nyym,d| / An + |" : "\xCCt,d = nyym,d / An, \xCCm,d = |", kapitel);
+    ASSERT_GE(spannungen, 0);
+    // How boards on both faces share the forces is said beside them.
+    EXPECT_EQ(Zeile_Mit(b.roh, metall ? "Je Sto\xE1" "blech das ganze qy,d und nxy,d" : "Je Sto\xE1" "brett die H\x84lfte von qy,d und nxy,d", kapitel) >= 0,
+              beidseitig);
+    if (metall) {
+        EXPECT_GE(b.zeile("\xCCsv,d = sqrt(\xCCy,d2 + 3 \xD6v,d2), fv,d = fy,d / sqrt(3)", kapitel), 0);
+        EXPECT_GE(b.zeile("U\xCC = \xCCy,d / fy,d, U\xD6 = \xD6v,d / fv,d, U\xCCsv = \xCCsv,d / fy,d", kapitel), 0);
+    } else {
+        EXPECT_GE(b.zeile("U\xCC = |\xCCt,d| / ft,d + \xCCm,d / fm,d bei Zug, (\xCCt,d / fc,d)2 + \xCCm,d / fm,d bei Druck mit Biegung, "
+                          "|\xCCt,d| / fc,d ohne Biegung", kapitel), 0);
+        EXPECT_GE(b.zeile("U\xD6 = max(|\xD6\x87,d| / fv\x87,d; |\xD6\x86,d| / fv\x86,d)", kapitel), 0);
+    }
+
+    // A plate's strengths state their arithmetic: "... = a / b = c" or
+    // "... = 0.9 * a / b = c"; an aluminium plate gives its two checks and the
+    // governing one.
+    for (const char* teil : {"Stahl ", "Aluminium ", "Bruch des Nettoquerschnitts: fu,d", "Ma\xE1gebend (Nr "}) {
         const int i = b.zeile(teil, kapitel);
-        EXPECT_EQ(i >= 0, b.aluminium) << teil;
+        EXPECT_EQ(i >= 0, std::string(teil) == "Stahl " ? b.stahl : b.aluminium) << teil;
         if (i < 0) continue;
         const std::string& z = b.text[i];
         const size_t letztes = z.rfind(" = ");
@@ -357,10 +403,66 @@ void Brett_Pruefen(Bericht& b) {
 
     const Tabelle t_brett = Tabelle_Ab(b.roh, kapitel);
     ASSERT_FALSE(t_brett.zeilen.empty());
+    const Zahl A_n = b.nach(an, "An = "), W_n = b.nach(an, "Wn = ");
     for (const auto& [nr, zeile] : t_brett.zeilen) {
         SCOPED_TRACE(::testing::Message() << "board, row " << nr);
         const Zahl n_yy = b.kraft(nr, "nyy,d"), m_yy = b.kraft(nr, "myy,d"), q_y = b.kraft(nr, "qy,d");
+        const Zahl n_xy = b.kraft(nr, "nxy,d");
         const Zahl N = t_brett.wert(nr, "nyym,d");
+        const Zahl M = t_brett.wert(nr, beidseitig ? "myy,d" : "myyn,d");
+        const auto quote = [](const std::vector<double>& x) { return std::fabs(x[0]) / x[1]; };
+        if (metall) {
+            // sigma = |N| / A + |M| / W; tau = 1.5 sqrt(q² + n_xy²) / A, whole per plate
+            // on both faces; kN/m over mm²/m gives 1000 N/mm², kNm/m over mm³/m 1e6.
+            const Zahl q_t = t_brett.wert(nr, "qy,d"), n_t = t_brett.wert(nr, "nxy,d");
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0]; }, {q_y}, q_t)) << "q_y,d";
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0]; }, {n_xy}, n_t)) << "n_xy,d";
+            const Zahl sigma = t_brett.wert(nr, "\xCCy,d"), tau = t_brett.wert(nr, "\xD6v,d");
+            const Zahl sv = t_brett.wert(nr, "\xCCsv,d"), f_y = t_brett.wert(nr, "fy,d"), f_v = t_brett.wert(nr, "fv,d");
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return std::fabs(x[0]) * 1000.0 / x[2] + std::fabs(x[1]) * 1e6 / x[3]; },
+                             {N, M, A_n, W_n}, sigma))
+                << "sigma_y,d";
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return 1.5 * std::hypot(x[0], x[1]) * 1000.0 / x[2]; },
+                             {q_t, n_t, A_n}, tau))
+                << "tau_v,d";
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return std::sqrt(x[0] * x[0] + 3.0 * x[1] * x[1]); },
+                             {sigma, tau}, sv))
+                << "sigma_sv,d";
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0] / std::sqrt(3.0); }, {f_y}, f_v)) << "f_v,d";
+            EXPECT_TRUE(Gibt(quote, {sigma, f_y}, t_brett.wert(nr, "U\xCC"))) << "U_sigma";
+            EXPECT_TRUE(Gibt(quote, {tau, f_v}, t_brett.wert(nr, "U\xD6"))) << "U_tau";
+            EXPECT_TRUE(Gibt(quote, {sv, f_y}, t_brett.wert(nr, "U\xCCsv"))) << "U_sigma_sv";
+        } else {
+            // A timber board: each of two boards takes half of q_y,d and n_xy,d.
+            const double teil = beidseitig ? 0.5 : 1.0;
+            const Zahl s_t = t_brett.wert(nr, "\xCCt,d"), s_m = t_brett.wert(nr, "\xCCm,d");
+            const Zahl t_q = t_brett.wert(nr, "\xD6\x87,d"), t_xy = t_brett.wert(nr, "\xD6\x86,d");
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0] * 1000.0 / x[1]; }, {N, A_n}, s_t)) << "sigma_t,d";
+            if (std::fabs(M.wert) > 0.0001 + M.halb) {
+                EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return std::fabs(x[0]) * 1e6 / x[1]; }, {M, W_n}, s_m))
+                    << "sigma_m,d";
+            }
+            const auto schub = [teil](const std::vector<double>& x) { return 1.5 * teil * x[0] * 1000.0 / x[1]; };
+            EXPECT_TRUE(Gibt(schub, {q_y, A_n}, t_q)) << "tau_perp,d";
+            EXPECT_TRUE(Gibt(schub, {n_xy, A_n}, t_xy)) << "tau_par,d";
+            // U_sigma: tension |s_t|/f_t + s_m/f_m; compression with bending (|s_t|/f_c)² +
+            // s_m/f_m, without bending |s_t|/f_c.
+            const Zahl f_t = t_brett.wert(nr, "ft,d"), f_c = t_brett.wert(nr, "fc,d"), f_m = t_brett.wert(nr, "fm,d");
+            const bool zug = N.wert > 0.0;
+            const bool biegung = s_m.wert != 0.0;
+            EXPECT_TRUE(Gibt(
+                [zug, biegung](const std::vector<double>& x) {
+                    const double u_n = std::fabs(x[0]) / (zug ? x[2] : x[3]);
+                    if (!biegung) return u_n;
+                    return (zug ? u_n : u_n * u_n) + x[1] / x[4];
+                },
+                {s_t, s_m, f_t, f_c, f_m}, t_brett.wert(nr, "U\xCC")))
+                << "U_sigma";
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return std::max(std::fabs(x[0]) / x[2], std::fabs(x[1]) / x[3]); },
+                             {t_q, t_xy, t_brett.wert(nr, "fv\x87,d"), t_brett.wert(nr, "fv\x86,d")},
+                             t_brett.wert(nr, "U\xD6")))
+                << "U_tau";
+        }
         if (beidseitig) {
             // The row holds one of the two boards, the couple raising or easing it.
             const auto zug = Bereich([](const std::vector<double>& x) { return x[0] / 2.0 + std::fabs(x[1]) / x[2] * 1000.0; },
@@ -424,8 +526,78 @@ void Verbinder_Pruefen(Bericht& b) {
         b.zeile("UFv  = |Fxy,d| / (2 Fv,Rd)", kapitel);
         b.zeile("UFax = (|Fy,d| + |Fz,d|) / (sqrt(2) Fax,Rd)", kapitel);
         b.zeile("Ukom = UFv2 + UFax2", kapitel);
+        // The design capacities of a screw from the characteristic values they name.
+        const int fv = b.zeile("Fv,Rd = kmod FvR,k / \xC0M mit FvR,k = ", kapitel);
+        const int fax = b.zeile("Fax,Rd = min(kmod Fax,k / \xC0M; kmod Fki,k / \xC0M; Rtu,k / \xC0M2) mit ", kapitel);
+        const int fki = b.zeile("Fki,k = min(", kapitel);
+        ASSERT_TRUE(fv >= 0 && fax >= 0 && fki >= 0);
+        const Zahl F_vk = b.nach(fv, "FvR,k = ");
+        const std::vector<Zahl> gamma_M = Beiwerte_Nach(b.text[fv], "\xC0M = ");
+        const Zahl F_axk = b.nach(fax, "Fax,k = "), F_kik = b.nach(fax, "Fki,k = "), R_tuk = b.nach(fax, "Rtu,k = ");
+        const std::vector<Zahl> gamma_M2 = Beiwerte_Nach(b.text[fax], "\xC0M2 = ");
+        // F_ki,k = min(kappa * N_pl; F_ax,alpha / 1.1; R_tu,k): the numbers between
+        // "= min(" and ") = " and the result after it, which the line above takes.
+        {
+            const std::string& z = b.text[fki];
+            const size_t a = z.find("= min(", z.find(")") + 1) + 6, e = z.find(") = ", a);
+            ASSERT_NE(e, std::string::npos) << z;
+            std::vector<Zahl> ein;
+            for (std::string w : Woerter(z.substr(a, e - a))) {
+                if (!w.empty() && w.back() == ';') w.pop_back();
+                Zahl x;
+                if (Als_Zahl(w, &x)) ein.push_back(x);
+            }
+            const bool winkel = z.find(" / 1.1; ") != std::string::npos;
+            ASSERT_EQ(ein.size(), winkel ? 5u : 4u) << z;
+            Zahl ki{NAN, 0.0};
+            EXPECT_TRUE(Zahl_Nach(z.substr(e), ") = ", &ki)) << z;
+            EXPECT_TRUE(Gibt(
+                [winkel](const std::vector<double>& x) {
+                    return std::min({x[0] * x[1], winkel ? x[2] / x[3] : x[2], winkel ? x[4] : x[3]});
+                },
+                ein, ki))
+                << z;
+            EXPECT_EQ(ki.wert, F_kik.wert) << z;
+            // The angle rule the withdrawal takes: 1.2 cos²45° + sin²45° = 1.2 · 0.5 + 0.5 = 1.1.
+            const int regel = b.zeile("Fax,\xBA,k = Fax,90,k / (1.2 cos2\xBA + sin2\xBA) mit \xBA = 45\xF8: 1 / ", kapitel);
+            EXPECT_EQ(regel >= 0, winkel);
+            if (regel >= 0) {
+                const double c = std::cos(M_PI / 4.0), s = std::sin(M_PI / 4.0);
+                EXPECT_TRUE(Gibt([c, s](const std::vector<double>&) { return 1.2 * c * c + s * s; }, {},
+                                 b.nach(regel, "45\xF8: 1 / ")));
+                EXPECT_EQ(ein[3].wert, b.nach(regel, "45\xF8: 1 / ").wert);
+            }
+        }
+        const int myrd = b.zeile("MyR,d = 2 My,k / \xC0M2 mit My,k = ", kapitel);
+        const int umy = b.zeile("UMy  = |My,d| / MyR,d", kapitel);
+        EXPECT_EQ(myrd >= 0, t.hat("MyR,d"));
+        EXPECT_EQ(umy >= 0, t.hat("UMy"));
         for (const auto& [nr, zeile] : t.zeilen) {
             SCOPED_TRACE(::testing::Message() << "screw cross, row " << nr);
+            const Zahl k_mod = t.wert(nr, "kmod");
+            EXPECT_TRUE(Gibt_Mit_Einem([](const std::vector<double>& x) { return x[0] * x[1] / x[2]; }, {k_mod, F_vk},
+                                       gamma_M, t.wert(nr, "Fv,Rd")))
+                << "F_v,Rd";
+            // F_ax,Rd with gamma_M and gamma_M2 of the same kind of combination.
+            bool ax = false;
+            for (size_t g = 0; g < gamma_M.size() && g < gamma_M2.size(); ++g)
+                ax = ax || Gibt(
+                               [](const std::vector<double>& x) {
+                                   return std::min({x[0] * x[1] / x[4], x[0] * x[2] / x[4], x[3] / x[5]});
+                               },
+                               {k_mod, F_axk, F_kik, R_tuk, gamma_M[g], gamma_M2[g]}, t.wert(nr, "Fax,Rd"));
+            EXPECT_TRUE(ax) << "F_ax,Rd";
+            if (myrd >= 0) {
+                // Two screws, Nmm to Nm.
+                EXPECT_TRUE(Gibt_Mit_Einem([](const std::vector<double>& x) { return 2.0 * x[0] / x[1] / 1000.0; },
+                                           {b.nach(myrd, "My,k = ")}, Beiwerte_Nach(b.text[myrd], "\xC0M2 = "),
+                                           t.wert(nr, "MyR,d")))
+                    << "M_yR,d";
+                EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return std::fabs(x[0]) / x[1]; },
+                                 {t.wert(nr, "My,d"), t.wert(nr, "MyR,d")}, t.wert(nr, "UMy")))
+                    << "U_My";
+                EXPECT_TRUE(Gibt(je_abstand, {b.kraft(nr, "myy,d"), e_x}, t.wert(nr, "My,d"))) << "M_y,d";
+            }
             EXPECT_TRUE(Gibt(je_abstand, {b.kraft(nr, "nxy,d"), e_x}, t.wert(nr, "Fxy,d")));
             EXPECT_TRUE(Gibt(je_abstand, {b.kraft(nr, "nyy,d"), e_x}, t.wert(nr, "Fy,d")));
             EXPECT_TRUE(Gibt(je_abstand, {b.kraft(nr, "qy,d"), e_x}, t.wert(nr, "Fz,d")));
@@ -503,6 +675,7 @@ TEST_P(FormelnNachgerechnet, EveryFormulaLineGivesThePrintedNumbers) {
     b.typ = d->stoss.stosstyp;
     b.aluminium = d->stoss.brett_mat_typ == MAT_ALUMINIUMBLECH && b.typ <= 2;
     b.blech = (d->stoss.brett_mat_typ == MAT_ALUMINIUMBLECH || d->stoss.brett_mat_typ == MAT_STAHLBLECH) && b.typ <= 2;
+    b.stahl = d->stoss.brett_mat_typ == MAT_STAHLBLECH && b.typ <= 2;
     b.roh = r4test::Zeilen(liste);
     for (const std::string& z : b.roh) b.text.push_back(Ohne_Codes(z));
     b.kombis = Tabelle_Ab(b.roh, b.zeile("Lastfallkombinationen"));
@@ -513,6 +686,12 @@ TEST_P(FormelnNachgerechnet, EveryFormulaLineGivesThePrintedNumbers) {
     } else {
         Verbinder_Pruefen(b);
     }
+    // No formula or note line is cut at the length of one formatted text (254
+    // characters and the line feed).
+    for (size_t i = 0; i < b.roh.size(); ++i)
+        if (b.text[i].find(" = ") != std::string::npos || b.text[i].rfind("Je Sto", 0) == 0) {
+            EXPECT_LT(b.roh[i].size(), 254u) << b.text[i];
+        }
     // No formula or value line is left unchecked: every line of the chapters that states
     // a value ("=") was used above, but the verdicts and the summary.
     for (int i = 0; i < static_cast<int>(b.text.size()); ++i) {
@@ -546,10 +725,18 @@ const Fall FAELLE[] = {
          d.stoss.rand = 30.0;
          d.lastfaelle[1].q_y = 2.0;
      }},
+    {"type 2, steel plates, each with the whole shear", 2,
+     [](FRAM52_DATA& d) {
+         d.stoss.brett_mat_typ = MAT_STAHLBLECH;
+         d.stoss.brett_mat_guete = 5;
+         d.stoss.brett_dicke = 8.0;
+         d.lastfaelle[1].q_y = 2.0;
+     }},
     {"type 3", 3, nullptr},
     {"type 4", 4, nullptr},
     {"type 5", 5, nullptr},
     {"type 6", 6, nullptr},
+    {"type 6, a moment", 6, [](FRAM52_DATA& d) { d.lastfaelle[0].m_yy = 2.0; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fram52Results, FormelnNachgerechnet, ::testing::ValuesIn(FAELLE),
