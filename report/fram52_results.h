@@ -13,6 +13,7 @@
 // "Der Nachweis kann nicht geführt werden ==>" and the reason instead of its notes,
 // table and verdict, and the summary then does not say "ok.".
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -129,3 +130,10 @@ void Ergebnis_Fugenlaenge(FILE* f);
 void Ergebnis_Abstand(FILE* f, double abstand, const char* was, int reihen = 1, bool je_brett = false);
 void Ergebnis_Kraeftepaar(FILE* f, const FRAM52_DATA& d, bool brettmoment);
 
+
+// A partial factor of the printed rows as a formula line names it: that of the
+// governing row (max_group, max_slot), and ", außergewöhnlich" with the value of the
+// first printed accidental combination when that differs ("1.30, außergewöhnlich
+// 1.00"). `wert` gives a row's factor.
+std::string Ergebnis_Beiwert(const FRAM52_DATA& d, const ERGEBNIS_ZEILEN& zeilen, int max_group, int max_slot,
+                             const std::function<double(int gruppe, int slot)>& wert);

@@ -102,40 +102,23 @@ constexpr ERGEBNIS_SPALTE XFIX_SPALTEN[] = {
     {"U", "-", 5, 2, LQT_MARK_LARGEST, [](const FRAM52_DATA& d, int g, int s) { return X(d, g, s).u; }},
 };
 
-// The partial factors of a screw-cross table's rows: those of its governing row, and
-// those of an accidental row where they differ.
-struct TEILBEIWERTE {
-    std::string gamma_M, gamma_M2;
-};
-TEILBEIWERTE Teilbeiwerte(const FRAM52_DATA& d, const ERGEBNIS_ZEILEN& zeilen) {
-    const ERGEBNIS_VGS_ZEILE& m = V(d, d.erg_vgs.max_group, d.erg_vgs.max_slot);
-    TEILBEIWERTE t{Ergebnis_Zahl(m.gamma_M, 2), Ergebnis_Zahl(m.gamma_M2, 2)};
-    for (int r = 0; r < zeilen.anzahl; ++r) {
-        const ERGEBNIS_VGS_ZEILE& z = V(d, zeilen.gruppe[r], zeilen.slot[r]);
-        const std::string g = Ergebnis_Zahl(z.gamma_M, 2), g2 = Ergebnis_Zahl(z.gamma_M2, 2);
-        if (g != Ergebnis_Zahl(m.gamma_M, 2) || g2 != Ergebnis_Zahl(m.gamma_M2, 2)) {
-            t.gamma_M += " (" + g + ")";
-            t.gamma_M2 += " (" + g2 + ")";
-            break;
-        }
-    }
-    return t;
-}
-
 // How the design capacities of the screws come about from the characteristic values
 // of the fastener description: the lateral and the axial capacity of one screw, its
 // buckling with the angle rule of the withdrawal at 45°, and the moment capacity of the
 // pair.
 void Schraubenkreuz_Widerstaende(FILE* f, const FRAM52_DATA& d, const ERGEBNIS_ZEILEN& zeilen, bool moment) {
     const VM_KENNWERTE& k = d.erg_vgs.kennwerte;
-    const TEILBEIWERTE g = Teilbeiwerte(d, zeilen);
-    const char* ausser = g.gamma_M.find('(') != std::string::npos ? ", in Klammern in außergewöhnlichen Kombinationen"_ct : "";
+    const int mg = d.erg_vgs.max_group, ms = d.erg_vgs.max_slot;
+    const std::string gamma_M =
+        Ergebnis_Beiwert(d, zeilen, mg, ms, [&d](int g, int s) { return V(d, g, s).gamma_M; });
+    const std::string gamma_M2 =
+        Ergebnis_Beiwert(d, zeilen, mg, ms, [&d](int g, int s) { return V(d, g, s).gamma_M2; });
     Lqt_Paragraph(f,
                   "F" LQT_IC_SUBSCRIPT "v,Rd" LQT_IC_REGULAR " = k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " F"
                   LQT_IC_SUBSCRIPT "vR,k" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR
                   " mit F" LQT_IC_SUBSCRIPT "vR,k" LQT_IC_REGULAR " = %s N, γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR
-                  " = %s%s (je Schraube)"_ct,
-                  Ergebnis_Zahl(k.F_v_Rk, 0).c_str(), g.gamma_M.c_str(), ausser);
+                  " = %s (je Schraube)"_ct,
+                  Ergebnis_Zahl(k.F_v_Rk, 0).c_str(), gamma_M.c_str());
     Lqt_Paragraph(f,
                   "F" LQT_IC_SUBSCRIPT "ax,Rd" LQT_IC_REGULAR " = min(k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " F"
                   LQT_IC_SUBSCRIPT "ax,k" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR "; k" LQT_IC_SUBSCRIPT
@@ -145,7 +128,7 @@ void Schraubenkreuz_Widerstaende(FILE* f, const FRAM52_DATA& d, const ERGEBNIS_Z
                   " = %s N, R" LQT_IC_SUBSCRIPT "tu,k" LQT_IC_REGULAR " = %s N, γ" LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR
                   " = %s (je Schraube)"_ct,
                   Ergebnis_Zahl(std::min(k.F_ax_Rk_1, k.F_ax_Rk_2), 0).c_str(), Ergebnis_Zahl(k.F_ki_Rk, 0).c_str(),
-                  Ergebnis_Zahl(k.R_tu_k, 0).c_str(), g.gamma_M2.c_str());
+                  Ergebnis_Zahl(k.R_tu_k, 0).c_str(), gamma_M2.c_str());
     // Buckling of the pushed screw: the core's plastic force reduced for its
     // slenderness, at most the withdrawal of its thread, which at 45° to the grain is
     // that of a screw across the grain divided by 1.2 cos²α + sin²α = 1.1.
@@ -170,7 +153,7 @@ void Schraubenkreuz_Widerstaende(FILE* f, const FRAM52_DATA& d, const ERGEBNIS_Z
                       " = %s Nmm, γ" LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR
                       " = %s (die zwei Schrauben biegen gemeinsam; Stahl, ohne k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR
                       ")"_ct,
-                      Ergebnis_Zahl(k.M_y_Rk, 2).c_str(), g.gamma_M2.c_str());
+                      Ergebnis_Zahl(k.M_y_Rk, 2).c_str(), gamma_M2.c_str());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // Result chapters of the fasteners that tie a recessed splice board to the panels: the
 // lateral and the axial force per fastener against their design capacities, per design
 // combination; one board (connection types 0, 1) or boards on both faces (type 2).
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "app/fram52_data.h"
 #include "design/vm_praedikate.h"
@@ -95,12 +97,66 @@ void Blech_Erklaerung(FILE* f, const FRAM52_DATA& d) {
                   Ergebnis_Zahl(b.kennwerte.blech.F_b_Rk, 0).c_str(), gammas);
 }
 
+// How the design capacities and the utilisations of the table come about from the
+// characteristic values of the fastener description, with the partial factors of the
+// printed rows: the timber's lateral capacity, the axial capacity (the fastener's
+// steel, the board side, where the thread in the board and the head count by the
+// larger, and the thread in the panels) and the ratios.
+template <class Block>
+void Widerstand_Formeln(FILE* f, const FRAM52_DATA& d, const ERGEBNIS_ZEILEN& zeilen, bool blech) {
+    const Block& b = Ergebnis_Block<Block>(d);
+    const VM_KENNWERTE& k = b.kennwerte;
+    const auto gamma = [&](double ERGEBNIS_VM_ZEILE::*feld) {
+        return Ergebnis_Beiwert(d, zeilen, b.max_group, b.max_slot,
+                                [&b, feld](int g, int s) { return b.zeile[g][s].*feld; });
+    };
+    const std::string gamma_M = gamma(&ERGEBNIS_VM_ZEILE::gamma_M);
+    const std::string gamma_M2 = gamma(&ERGEBNIS_VM_ZEILE::gamma_M2);
+    Lqt_Paragraph(f,
+                  "F" LQT_IC_SUBSCRIPT "%s" LQT_IC_REGULAR " = k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " F"
+                  LQT_IC_SUBSCRIPT "vR,k" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " mit F"
+                  LQT_IC_SUBSCRIPT "vR,k" LQT_IC_REGULAR " = %s N, γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " = %s"_ct,
+                  blech ? "vR,d,Holz" : "vR,d", Ergebnis_Zahl(k.F_v_Rk, 0).c_str(), gamma_M.c_str());
+    // A bolt holds by its head and nut; other fasteners also by their thread in the board
+    // and in the panels.
+    const char* kopf = "k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " F" LQT_IC_SUBSCRIPT "head,k" LQT_IC_REGULAR " / γ"
+                       LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR ")"_ct;
+    const char* gewinde = "max(k" LQT_IC_SUBSCRIPT "mod,B" LQT_IC_REGULAR " F" LQT_IC_SUBSCRIPT "ax,k,B" LQT_IC_REGULAR
+                          "; k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " F" LQT_IC_SUBSCRIPT "head,k" LQT_IC_REGULAR
+                          ") / γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR "; k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " F"
+                          LQT_IC_SUBSCRIPT "ax,k" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR "), k"
+                          LQT_IC_SUBSCRIPT "mod,B" LQT_IC_REGULAR " "_ct;
+    const char* brett_kmod = blech ? "= k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " (Blech)"_ct
+                                   : "des Stoßbretts allein (Gewinde im Brett)"_ct;
+    const bool bolzen = d.vm.typ == VM_BOLZEN;
+    Lqt_Paragraph(f,
+                  "F" LQT_IC_SUBSCRIPT "axR,d" LQT_IC_REGULAR " = min(R" LQT_IC_SUBSCRIPT "tu,k" LQT_IC_REGULAR " / γ"
+                  LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR "; %s%s"_ct,
+                  bolzen ? kopf : gewinde, bolzen ? "" : brett_kmod);
+    Lqt_Paragraph(f,
+                  "mit R" LQT_IC_SUBSCRIPT "tu,k" LQT_IC_REGULAR " = %s N, F" LQT_IC_SUBSCRIPT "ax,k,B" LQT_IC_REGULAR
+                  " = %s N, F" LQT_IC_SUBSCRIPT "head,k" LQT_IC_REGULAR " = %s N, F" LQT_IC_SUBSCRIPT "ax,k"
+                  LQT_IC_REGULAR " = %s N, γ" LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR " = %s"_ct,
+                  Ergebnis_Zahl(k.R_tu_k, 0).c_str(), Ergebnis_Zahl(b.F_ax_Rk_b, 0).c_str(),
+                  Ergebnis_Zahl(b.F_head_Rk, 0).c_str(), Ergebnis_Zahl(std::min(k.F_ax_Rk_1, k.F_ax_Rk_2), 0).c_str(),
+                  gamma_M2.c_str());
+    // The tie counts by its magnitude.
+    Lqt_Paragraph(f,
+                  "U" LQT_IC_SUBSCRIPT "Fv" LQT_IC_REGULAR " = F" LQT_IC_SUBSCRIPT "v,d" LQT_IC_REGULAR " / F"
+                  LQT_IC_SUBSCRIPT "vR,d" LQT_IC_REGULAR ", U" LQT_IC_SUBSCRIPT "Fax" LQT_IC_REGULAR " = |Z"
+                  LQT_IC_SUBSCRIPT "d" LQT_IC_REGULAR "| / F" LQT_IC_SUBSCRIPT "axR,d" LQT_IC_REGULAR ", U"
+                  LQT_IC_SUBSCRIPT "kom" LQT_IC_REGULAR " = U" LQT_IC_SUBSCRIPT "Fax" LQT_IC_REGULAR "² + U"
+                  LQT_IC_SUBSCRIPT "Fv" LQT_IC_REGULAR "², U = max(U" LQT_IC_SUBSCRIPT "Fv" LQT_IC_REGULAR "; U"
+                  LQT_IC_SUBSCRIPT "Fax" LQT_IC_REGULAR "; U" LQT_IC_SUBSCRIPT "kom" LQT_IC_REGULAR ")"_ct);
+}
+
 template <class Block>
 void VM_Tabelle(FILE* f, const FRAM52_DATA& d) {
     const Block& b = Ergebnis_Block<Block>(d);
     const ERGEBNIS_ZEILEN zeilen = Ergebnis_Zeilen(d, b.max_group, b.max_slot);
     const bool blech = Is_Mat_Metallblech(d.stoss.brett_mat_typ) != 0;
     if (blech) Blech_Erklaerung<Block>(f, d);
+    if (zeilen.anzahl > 0) Widerstand_Formeln<Block>(f, d, zeilen, blech);
     ERGEBNIS_SPALTE spalten[std::size(VM_SPALTEN<Block>)];
     int n = 0;
     for (const VM_SPALTE& s : VM_SPALTEN<Block>)
@@ -181,6 +237,14 @@ void FRAM52_DATA::Print_Ergebnisse_vmDecklageBeidseitig(FILE* f_lqt) {
     Querkraft_Formel(f, stoss.reihen,
                      "; n" LQT_IC_SUBSCRIPT "xym,d" LQT_IC_REGULAR " = n" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR
                      " ganz je Stoßbrett"_ct);
+    // Where the boards' own chapter shares the forces otherwise, it is said here too.
+    if (Is_Mat_Metallblech(stoss.brett_mat_typ))
+        Lqt_Paragraph(f, "Je Stoßblech das ganze n" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR
+                         ", auf der sicheren Seite, wie im Nachweis der Stoßbleche"_ct);
+    else
+        Lqt_Paragraph(f, "Je Stoßbrett das ganze n" LQT_IC_SUBSCRIPT "xy,d" LQT_IC_REGULAR
+                         ", auf der sicheren Seite; der Nachweis der Stoßbretter rechnet je Brett mit n" LQT_IC_SUBSCRIPT
+                         "xy,d" LQT_IC_REGULAR "/2 und q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR "/2"_ct);
     Lqt_Paragraph(f,
                   "Z" LQT_IC_SUBSCRIPT "d" LQT_IC_REGULAR "  = q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR "/2 e"
                   LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR " e" LQT_IC_SUBSCRIPT "D" LQT_IC_REGULAR " / (e" LQT_IC_SUBSCRIPT

@@ -190,6 +190,19 @@ void Ergebnis_Kraeftepaar(FILE* f, const FRAM52_DATA& d, bool brettmoment) {
                   Ergebnis_Laenge(d.erg_brett_einseitig.e_M).c_str());
 }
 
+std::string Ergebnis_Beiwert(const FRAM52_DATA& d, const ERGEBNIS_ZEILEN& zeilen, int max_group, int max_slot,
+                             const std::function<double(int gruppe, int slot)>& wert) {
+    const std::string massgebend = Ergebnis_Zahl(wert(max_group, max_slot), 2);
+    for (int r = 0; r < zeilen.anzahl; ++r) {
+        const int g = zeilen.gruppe[r], s = zeilen.slot[r];
+        if (d.kombinationen.gruppe[g].kombi[s].aussergewoehnlich == 0) continue;
+        const std::string a = Ergebnis_Zahl(wert(g, s), 2);
+        if (a != massgebend) return massgebend + ", außergewöhnlich "_ct + a;
+        break;
+    }
+    return massgebend;
+}
+
 int FRAM52_DATA::Anzahl_Kombinationen() const { return ::Anzahl_Kombinationen(kombinationen); }
 
 int FRAM52_DATA::Print_Ergebnisse_Kombinationen(FILE* f_lqt) {

@@ -143,6 +143,9 @@ TEST(Fram52ResultsFasteners, TwoBoardsNotesWithTheSpacingOfTheBlockAndNoSketch) 
         "je Sto\xE1" "brett)",
         "F\xCE\\v,d\xCEr  = sqrt (n\xCE\\yym,d\xCEr\xCE/2\xCEr + n\xCE\\xym,d\xCEr\xCE/2\xCEr) e\xCE\\x\xCEr / n mit n = 3 Reihen "
         "(je Verbindungsmittel; n\xCE\\xym,d\xCEr = n\xCE\\xy,d\xCEr ganz je Sto\xE1" "brett)",
+        // The boards' chapter shares the forces otherwise: that is said here too.
+        "Je Sto\xE1" "brett das ganze n\xCE\\xy,d\xCEr, auf der sicheren Seite; der Nachweis der Sto\xE1" "bretter rechnet "
+        "je Brett mit n\xCE\\xy,d\xCEr/2 und q\xCE\\y,d\xCEr/2",
         "Z\xCE\\" "d\xCEr  = q\xCE\\y,d\xCEr/2 e\xCE\\x\xCEr e\xCE\\" "D\xCEr / (e\xCE\\" "D\xCEr - e\xCE\\Z\xCEr) (je "
         "Verbindungsmittel der Reihe an der Fuge)",
     };

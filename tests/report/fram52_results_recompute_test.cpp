@@ -117,8 +117,8 @@ std::pair<double, double> Bereich(const Formel& f, const std::vector<Zahl>& ein)
     return ::testing::AssertionFailure() << "recomputed " << lo << " .. " << hi << ", printed " << aus.wert;
 }
 
-// The values of a partial factor after `vor`: the first, and a second one in brackets
-// when the line gives one for accidental combinations ("γM = 1.30 (1.00)").
+// The values of a partial factor after `vor`: the first, and a second one when the
+// line gives one for accidental combinations ("γM = 1.30, außergewöhnlich 1.00").
 std::vector<Zahl> Beiwerte_Nach(const std::string& zeile, const std::string& vor) {
     std::vector<Zahl> out;
     Zahl z;
@@ -127,7 +127,8 @@ std::vector<Zahl> Beiwerte_Nach(const std::string& zeile, const std::string& vor
     const size_t p = zeile.find(vor);
     size_t a = p + vor.size();
     while (a < zeile.size() && (std::isdigit(static_cast<unsigned char>(zeile[a])) || zeile[a] == '.')) ++a;
-    if (zeile.compare(a, 2, " (") == 0 && Zahl_Nach(zeile.substr(a), " (", &z)) out.push_back(z);
+    const std::string ausser = ", au\xE1" "ergew\x94hnlich ";
+    if (zeile.compare(a, ausser.size(), ausser) == 0 && Zahl_Nach(zeile.substr(a), ausser, &z)) out.push_back(z);
     return out;
 }
 
@@ -268,10 +269,61 @@ void Verbindungsmittel_Pruefen(Bericht& b) {
     }
     EXPECT_EQ(blech >= 0, b.blech) << "the plate's bearing note";
 
+    // The design capacities from the characteristic values, with the partial factors.
+    const int holz = b.zeile(b.blech ? "FvR,d,Holz = kmod FvR,k / \xC0M mit FvR,k = " : "FvR,d = kmod FvR,k / \xC0M mit FvR,k = ",
+                             kapitel);
+    ASSERT_GE(holz, 0);
+    const Zahl F_vRk = b.nach(holz, "FvR,k = ");
+    const std::vector<Zahl> gamma_M = Beiwerte_Nach(b.text[holz], "\xC0M = ");
+    const int ax = b.zeile("FaxR,d = min(Rtu,k / \xC0M2; ", kapitel);
+    ASSERT_GE(ax, 0);
+    const bool bolzen = b.text[ax].find("max(") == std::string::npos;
+    const int ax_werte = b.zeile("mit Rtu,k = ", ax);
+    ASSERT_EQ(ax_werte, ax + 1);
+    const Zahl R_tuk = b.nach(ax_werte, "Rtu,k = "), F_axkB = b.nach(ax_werte, "Fax,k,B = "),
+               F_headk = b.nach(ax_werte, "Fhead,k = "), F_axk = b.nach(ax_werte, "Fax,k = ");
+    const std::vector<Zahl> gamma_M2_vm = Beiwerte_Nach(b.text[ax_werte], "\xC0M2 = ");
+    b.zeile("UFv = Fv,d / FvR,d, UFax = |Zd| / FaxR,d, Ukom = UFax2 + UFv2, U = max(UFv; UFax; Ukom)", kapitel);
+    // How two boards share the shear, said here as in the boards' chapter.
+    if (beidseitig) {
+        EXPECT_GE(Zeile_Mit(b.roh, b.blech ? "Je Sto\xE1" "blech das ganze nxy,d, auf der sicheren Seite, wie im Nachweis"
+                                           : "Je Sto\xE1" "brett das ganze nxy,d, auf der sicheren Seite; der Nachweis der "
+                                             "Sto\xE1" "bretter rechnet je Brett mit nxy,d/2 und qy,d/2",
+                            kapitel),
+                  0);
+    }
+
     const Tabelle t = Tabelle_Ab(b.roh, kapitel);
     ASSERT_FALSE(t.zeilen.empty());
     for (const auto& [nr, zeile] : t.zeilen) {
         SCOPED_TRACE(::testing::Message() << "fasteners, row " << nr);
+        const Zahl k_mod = t.wert(nr, "kmod");
+        EXPECT_TRUE(Gibt_Mit_Einem([](const std::vector<double>& x) { return x[0] * x[1] / x[2]; }, {k_mod, F_vRk},
+                                   gamma_M, t.wert(nr, b.blech ? "FvR,d,Holz" : "FvR,d")))
+            << "F_vR,d (timber)";
+        // F_ax,R,d with γM and γM2 of the same kind of combination; the board's own k_mod
+        // is the row's in these joints (plywood, softwood and metal boards over CLT).
+        bool axial = false;
+        for (size_t g = 0; g < gamma_M.size() && g < gamma_M2_vm.size(); ++g)
+            axial = axial || Gibt(
+                                 [bolzen](const std::vector<double>& x) {
+                                     const double stahl = x[1] / x[6];
+                                     const double kopf = x[0] * x[3] / x[5];
+                                     if (bolzen) return std::min(stahl, kopf);
+                                     return std::min({stahl, std::max(x[0] * x[2] / x[5], kopf), x[0] * x[4] / x[5]});
+                                 },
+                                 {k_mod, R_tuk, F_axkB, F_headk, F_axk, gamma_M[g], gamma_M2_vm[g]},
+                                 t.wert(nr, "FaxR,d"));
+        EXPECT_TRUE(axial) << "F_axR,d";
+        const Zahl u_fv = t.wert(nr, "UFv"), u_fax = t.wert(nr, "UFax"), u_kom = t.wert(nr, "Ukom");
+        EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return std::fabs(x[0]) / x[1]; },
+                         {t.wert(nr, "Zd"), t.wert(nr, "FaxR,d")}, u_fax))
+            << "U_Fax";
+        EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0] * x[0] + x[1] * x[1]; }, {u_fax, u_fv}, u_kom))
+            << "U_kom";
+        EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return std::max({x[0], x[1], x[2]}); }, {u_fv, u_fax, u_kom},
+                         t.wert(nr, "U")))
+            << "U";
         const Zahl n_yy = b.kraft(nr, "nyy,d"), m_yy = b.kraft(nr, "myy,d"), q_y = b.kraft(nr, "qy,d");
         const Zahl n_yym = t.wert(nr, "nyym,d"), n_xym = t.wert(nr, "nxym,d");
         // n_yym,d: one board adds a couple's force, each of two boards half the force and
