@@ -96,7 +96,7 @@ TEST(BlechLochleibung, StahlblechDuennBegrenztDickNicht) {
         EXPECT_GT(n.aussergewoehnlich, 0) << w;
         const ERGEBNIS_VM_ZEILE& wind = d->erg_vm_einseitig.zeile[0][0];
         if (f.blech_massgebend) {
-            // The figures of the timber side: 11,238 N (wind), 17,855 N (seismic).
+            // The timber side's capacity before the plate's hole limits it: 11,238 N (wind), 17,855 N (seismic).
             EXPECT_NEAR(k.F_v_Rk * 0.9 / 1.3, 11238.0, 1.0) << w;
             EXPECT_NEAR(k.F_v_Rk * 1.1 / 1.0, 17855.0, 1.0) << w;
             Gleich(wind.F_v_Rd, 3824.64, w + " wind");

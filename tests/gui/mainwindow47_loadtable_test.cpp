@@ -414,8 +414,8 @@ TEST_F(LoadTableTest, ReadingTheTableWithTheKeyboardChangesNothing) {
         const char* was;
         std::vector<int> tasten;  // pressed one after the other at the focused widget
     } wege[] = {
-        // From the first cell down the first column and out of the table, as the issue's
-        // walk does (Ctrl+Tab to the page, then Tab).
+        // From the first cell down the first column and out of the table, as a user reading
+        // it with the keyboard does (Ctrl+Tab to the page, then Tab).
         {"Tab until the focus leaves", std::vector<int>(7, Qt::Key_Tab)},
         // Down the value columns, their editors opening and closing on the way.
         {"Tab through the value columns", [] {

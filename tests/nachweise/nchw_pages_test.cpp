@@ -236,7 +236,7 @@ TEST_F(NchwPages, GenerationRuleStoppedAtTheBoundOfStates) {
     g->states_bounded = 1;
     Edit_LkomGen_Page(g);
     const std::string ended = "Nach " + std::to_string(Lkom_Limits.state_limit) + " untersuchten Zuständen beendet;"_ct;
-    for (const std::string line : {std::string("Nicht vollständig generiert"_ct), ended, std::string("gefunden:"),
+    for (const std::string& line : {std::string("Nicht vollständig generiert"_ct), ended, std::string("gefunden:"),
                                    std::string("0 Lastkollektive"), std::string("es können Lastkollektive fehlen."_ct)})
         EXPECT_NE(Find_Text(Texts(), line.c_str()), nullptr) << line;
     EXPECT_EQ(Find_Text(Texts(), "ergeben sich"), nullptr);
