@@ -146,6 +146,23 @@ private:
     std::function<void()> moved_;
 };
 
+// A table whose cell takes the key typed on it. The view opens the cell's editor with
+// the key and hands the key on to it, yet leaves the event unaccepted, so that it went
+// on to the sheet as well: the sheet ended its edit for the key, and the values shown
+// again put the cell's old text back into the open editor (the key was lost and the
+// next one was added behind the old value: "1.50" and "-1" typed became "1.501").
+class Key_Table : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool editing = state() == QAbstractItemView::EditingState;
+        QTableWidget::keyPressEvent(event);
+        if (!editing && state() == QAbstractItemView::EditingState) event->accept();
+    }
+};
+
 } // namespace
 
 QWidget* Sheet_Dialog::Make_Widget(Element& e) {
@@ -234,7 +251,7 @@ QWidget* Sheet_Dialog::Make_Widget(Element& e) {
         }
         break;
     case Element_Kind::Table: {
-        auto* table = new QTableWidget(this);
+        auto* table = new Key_Table(this);
         table->verticalHeader()->setDefaultSectionSize(kRowHeight + 2);
         // The texts of the sheets' tables are names of the data files' quoted texts.
         table->setItemDelegate(new Typed_Text_Delegate(table, Text_Field::Quoted));

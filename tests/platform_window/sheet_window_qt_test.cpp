@@ -196,6 +196,36 @@ TEST_F(SheetWindowQt, ATableCellSaysAtOnceWhatItCannotKeepAndShowsWhatItStores) 
     EXPECT_EQ(Edit_Prop_Sheet(), 9);
 }
 
+// A number typed on a cell that was clicked replaces its value, from the first key on,
+// also on a sheet that takes keys (the managers' pages): the key that opens the cell's
+// editor is the editor's alone. It went on to the sheet as well, which ended its edit for
+// it; the old value came back into the open editor, the key was lost and the next one
+// was added behind the old value ("1.50" with "-1" typed became "1.501").
+TEST_F(SheetWindowQt, ANumberTypedOnAClickedCellReplacesItsValueFromTheFirstKey) {
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Faktoren", 5, 1);
+    Set_KeyboardBreakEvent_to_PS(16);
+    const int table = Add_Tabel_to_PS(110, 130, 400, 260, 6);
+    Add_Doub_Column_to_Tabel(table, "", 6, "%4.2f");
+    const double factors[] = {1.35, 1.50};
+    Fill_Doub_Column_of_Tabel(table, 0, factors, 2);
+    Activate_Prop_Sheet();
+    When_Shown([table] {
+        auto* w = Widget<QTableWidget>(table);
+        ASSERT_NE(w, nullptr);
+        const QPoint cell = w->visualItemRect(w->item(1, 0)).center();
+        QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, cell);
+        QTest::keyClick(w, '-');
+        QTest::keyClick(QApplication::focusWidget(), '1');
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(Edit_Prop_Sheet(), 6);
+    double values[2] = {};
+    Get_Doub_Column_of_Tabel(table, 0, values, 2);
+    EXPECT_DOUBLE_EQ(values[0], 1.35);
+    EXPECT_DOUBLE_EQ(values[1], -1.0);
+    EXPECT_EQ(hitkey(), -1);  // no key reached the sheet
+}
+
 TEST_F(SheetWindowQt, TypingANumberAndClickingAButtonEndTheEditWithBothStored) {
     double load = 1.5;
     char name[21] = "Decke";
