@@ -14,6 +14,7 @@
 
 #include "app/fram52_data.h"
 #include "catalogues/alguete.h"
+#include "catalogues/mat_names.h"
 #include "catalogues/mat_typ.h"
 #include "catalogues/stguete.h"
 #include "catalogues/vm_typ.h"
@@ -151,6 +152,18 @@ int Brett_Tabelle(Brett_Art art, bool beidseitig, ERGEBNIS_SPALTE* sp) {
     return c;
 }
 
+// The board's γM as the governing row has it, and the accidental combinations' one
+// where a printed row has another.
+template <class Block>
+std::string Brett_Gamma_M(const Block& e, const ERGEBNIS_ZEILEN& zeilen) {
+    const std::string gamma = Ergebnis_Zahl(e.zeile[e.max_group][e.max_slot].gamma_M, 2);
+    for (int r = 0; r < zeilen.anzahl; ++r) {
+        const std::string g = Ergebnis_Zahl(e.zeile[zeilen.gruppe[r]][zeilen.slot[r]].gamma_M, 2);
+        if (g != gamma) return gamma + ", in außergewöhnlichen Kombinationen "_ct + g;
+    }
+    return gamma;
+}
+
 // Under the table of a softwood board: its tension, bending and transverse-shear columns
 // hold strengths across the grain, each k_mod of its row · f_k / γM; the tensile
 // strength (and with it the bending strength) is 0.6 f_t,90,k, a factor that the
@@ -158,17 +171,10 @@ int Brett_Tabelle(Brett_Art art, bool beidseitig, ERGEBNIS_SPALTE* sp) {
 template <class Block>
 void Nadelholz_Festigkeiten(FILE* f, const FRAM52_DATA& d, const Block& e, const ERGEBNIS_ZEILEN& zeilen) {
     if (d.stoss.brett_mat_typ != MAT_NADELHOLZ || zeilen.anzahl <= 0) return;
-    const double gamma = e.zeile[e.max_group][e.max_slot].gamma_M;
-    std::string andere;
-    for (int r = 0; r < zeilen.anzahl && andere.empty(); ++r) {
-        const double g = e.zeile[zeilen.gruppe[r]][zeilen.slot[r]].gamma_M;
-        if (Ergebnis_Zahl(g, 2) != Ergebnis_Zahl(gamma, 2))
-            andere = ", in außergewöhnlichen Kombinationen "_ct + Ergebnis_Zahl(g, 2);
-    }
     Lqt_Paragraph(f,
                   "Stoßbrett aus Nadelholz, beansprucht quer zur Faser, mit k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR
-                  " der Zeile und γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " = %s%s:"_ct,
-                  Ergebnis_Zahl(gamma, 2).c_str(), andere.c_str());
+                  " der Zeile und γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " = %s:"_ct,
+                  Brett_Gamma_M(e, zeilen).c_str());
     Lqt_Paragraph(f,
                   "f" LQT_IC_SUBSCRIPT "t,d" LQT_IC_REGULAR " = f" LQT_IC_SUBSCRIPT "m,d" LQT_IC_REGULAR " = 0.6 k"
                   LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " f" LQT_IC_SUBSCRIPT "t,90,k" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT
@@ -184,6 +190,30 @@ void Nadelholz_Festigkeiten(FILE* f, const FRAM52_DATA& d, const Block& e, const
                   LQT_IC_REGULAR " = k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " 2 f" LQT_IC_SUBSCRIPT "t,90,k"
                   LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " (Rollschub)"_ct,
                   Ergebnis_Zahl(e.f_c_k, 2).c_str());
+}
+
+// Above the table of a plywood or OSB board: each strength column is k_mod of its row ·
+// f_k / γM with the characteristic values of the board's grade, which the engineer
+// would otherwise look up in the product standard: bending and the shear from the
+// transverse force of the board read as a plate, tension, compression and the in-plane
+// shear along the joint read as a panel.
+template <class Block>
+void Holzwerkstoff_Festigkeiten(FILE* f, const FRAM52_DATA& d, const Block& e, const ERGEBNIS_ZEILEN& zeilen) {
+    const int mat = d.stoss.brett_mat_typ;
+    if ((mat != MAT_SPERRHOLZ && mat != MAT_OSB) || zeilen.anzahl <= 0) return;
+    Lqt_Paragraph(f,
+                  "Stoßbrett aus %s mit k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " der Zeile und γ" LQT_IC_SUBSCRIPT "M"
+                  LQT_IC_REGULAR " = %s: f" LQT_IC_SUBSCRIPT "d" LQT_IC_REGULAR " = k" LQT_IC_SUBSCRIPT "mod"
+                  LQT_IC_REGULAR " f" LQT_IC_SUBSCRIPT "k" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR
+                  " mit"_ct,
+                  Mat_Name(mat, d.stoss.brett_mat_guete), Brett_Gamma_M(e, zeilen).c_str());
+    Lqt_Paragraph(f,
+                  "f" LQT_IC_SUBSCRIPT "m,k" LQT_IC_REGULAR " = %s, f" LQT_IC_SUBSCRIPT "v" SENKRECHT ",k" LQT_IC_REGULAR
+                  " = %s " N_MM2 " (als Platte), f" LQT_IC_SUBSCRIPT "t,k" LQT_IC_REGULAR " = %s, f" LQT_IC_SUBSCRIPT
+                  "c,k" LQT_IC_REGULAR " = %s, f" LQT_IC_SUBSCRIPT "v" PARALLEL ",k" LQT_IC_REGULAR " = %s " N_MM2
+                  " (als Scheibe)"_ct,
+                  Ergebnis_Zahl(e.f_m_k, 2).c_str(), Ergebnis_Zahl(e.f_v_k, 2).c_str(), Ergebnis_Zahl(e.f_t_k, 2).c_str(),
+                  Ergebnis_Zahl(e.f_c_k, 2).c_str(), Ergebnis_Zahl(e.f_v_xy_k, 2).c_str());
 }
 
 // Under the table of an aluminium sheet: its two checks with the design strengths of
@@ -341,6 +371,7 @@ void FRAM52_DATA::Print_Ergebnisse_DecklageEinseitig(FILE* f_lqt) {
     Querschnittswerte(f, e.A_x, e.W_x, e.I_x, "");
     Lochabzug(f, *this, e.b_net_x);
     Spannungen_Formeln(f, art != Brett_Art::holz, false);
+    Holzwerkstoff_Festigkeiten(f, *this, e, zeilen);
     Ergebnis_Tabelle(f, *this, zeilen, spalten, c, BRETT_SPALTEN);
     Nadelholz_Festigkeiten(f, *this, e, zeilen);
     if (art == Brett_Art::stahl && zeilen.anzahl > 0) Stahl_Fliessgrenze(f, *this, e.zeile[e.max_group][e.max_slot]);
@@ -374,6 +405,7 @@ void FRAM52_DATA::Print_Ergebnisse_DecklageBeidseitig(FILE* f_lqt) {
     ERGEBNIS_SPALTE spalten[BRETT_SPALTEN];
     const int c = Brett_Tabelle<ERGEBNIS_BRETT_BEIDSEITIG>(art, true, spalten);
     Spannungen_Formeln(f, art != Brett_Art::holz, true);
+    Holzwerkstoff_Festigkeiten(f, *this, e, zeilen);
     Ergebnis_Tabelle(f, *this, zeilen, spalten, c, BRETT_SPALTEN);
     Nadelholz_Festigkeiten(f, *this, e, zeilen);
     if (art == Brett_Art::stahl && zeilen.anzahl > 0) Stahl_Fliessgrenze(f, *this, e.zeile[e.max_group][e.max_slot]);

@@ -414,6 +414,20 @@ void Brett_Pruefen(Bericht& b) {
 
     // The stresses and utilisations of the table's columns.
     const bool metall = b.aluminium || b.stahl;
+    // A plywood or OSB board names the characteristic strengths of its grade, read as a
+    // plate and as a panel, that its strength columns take with the row's k_mod over γM.
+    int holzwerkstoff = -1;
+    std::vector<std::pair<Zahl, const char*>> f_k;
+    if (!metall && nadelholz < 0) {
+        holzwerkstoff = b.zeile(" der Zeile und \xC0M = ", kapitel);
+        ASSERT_GE(holzwerkstoff, 0) << "the strengths of a plywood or OSB board";
+        EXPECT_NE(b.text[holzwerkstoff].find("fd = kmod fk / \xC0M mit"), std::string::npos) << b.text[holzwerkstoff];
+        gamma = b.nach(holzwerkstoff, "\xC0M = ");
+        const int werte = b.zeile("fm,k = ", kapitel);
+        ASSERT_EQ(werte, holzwerkstoff + 1);
+        for (const char* name : {"fm,", "fv\x87,", "ft,", "fc,", "fv\x86,"})
+            f_k.emplace_back(b.nach(werte, std::string(name) + "k = "), name);
+    }
     const int spannungen = b.zeile(metall ? "\xCCy,d = |nyym,d| / An + |" : "\xCCt,d = nyym,d / An, \xCCm,d = |", kapitel);
     ASSERT_GE(spannungen, 0);
     // How boards on both faces share the forces is said beside them.
@@ -548,6 +562,10 @@ void Brett_Pruefen(Bericht& b) {
                 {t, m_yy, q_y, e_z, N}, t_brett.wert(nr, "myyn,d")))
                 << "m_yyn,d";
         }
+        for (const auto& [wert, name] : f_k)
+            EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0] * x[1] / x[2]; },
+                             {t_brett.wert(nr, "kmod"), wert, gamma}, t_brett.wert(nr, std::string(name) + "d")))
+                << name << "d";
         if (nadelholz >= 0) {
             const Zahl k_mod = t_brett.wert(nr, "kmod");
             const auto zug = [](const std::vector<double>& x) { return 0.6 * x[0] * x[1] / x[2]; };
@@ -767,6 +785,13 @@ const Fall FAELLE[] = {
     {"type 1, a moment as a couple", 1, [](FRAM52_DATA& d) { d.lastfaelle[0].m_yy = 0.6; }},
     // 6082 T6/T651 up to 6 mm.
     {"type 1, bolts in an aluminium plate", 1, Bolzen_Im_Blech(MAT_ALUMINIUMBLECH, 42, 6.0)},
+    // OSB's values go up to 25 mm.
+    {"type 0, an OSB 3 board", 0,
+     [](FRAM52_DATA& d) {
+         d.stoss.brett_mat_typ = MAT_OSB;
+         d.stoss.brett_mat_guete = 1;
+         d.stoss.brett_dicke = 22.0;
+     }},
     {"type 2, softwood boards, three rows alternating", 2, nullptr},
     {"type 2, plywood boards, one row, a moment and a transverse force", 2,
      [](FRAM52_DATA& d) {
