@@ -132,8 +132,10 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
         return;
     }
 
-    vm_erg_widerstand->show();
+    // Emptied before the box shows, which measures its lines: the form's empty lines are
+    // rich text, which would be read and laid out only to be replaced.
     for (QLabel* l : {lb_FvRk, lb_Faxk_t1, lb_Faxk_t2, lb_Faxk_c, lb_FheadRk}) l->setText(QString());
+    vm_erg_widerstand->show();
     auto vier_werte = [&](const VM_KENNWERTE& k) {
         lb_FvRk->setText(kraft(k.F_v_Rk));
         lb_Faxk_t1->setText(kraft(k.F_ax_Rk_1));
