@@ -82,6 +82,14 @@ timing_keep() {
 # The instructions callgrind counted in its file $1.
 timing_instructions() { awk '/^(summary|totals):/ {print $2; exit}' "$1"; }
 
+# Of those, the instructions of the event loop (QApplication::exec and what it called) in
+# callgrind's file $1: the program runs until its window is seen, so their number varies
+# from run to run with what the loop has done by then; the rest varies far less.
+timing_event_loop_instructions() {
+  callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null |
+    awk '/ [?]+:QApplication::exec\(\) / {gsub(",", "", $1); print $1; found = 1; exit} END {if (!found) print 0}'
+}
+
 # The processor seconds the process $1 has used so far.
 timing_processor() { echo "$(awk '{print $14 + $15}' "/proc/$1/stat") / $(getconf CLK_TCK)" | bc -l; }
 
