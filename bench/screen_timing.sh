@@ -1,6 +1,14 @@
 # What the scripts that time a program to its window share (sourced, not run): the
 # environment's folders as run.sh lays them out, a virtual screen with a window manager,
-# the wait for a window and medians. Needs xvfb, openbox and xdotool.
+# the wait for a window, medians and ranges, and the usage message. Needs xvfb, openbox
+# and xdotool.
+
+# Prints the script's usage, its heading comment (line 2 up to the first line that is no
+# comment), to standard error and ends the script with status 2.
+timing_usage() {
+  awk 'NR > 1 && !/^#/ {exit} NR > 1' "$0" >&2
+  exit 2
+}
 
 # Lays out the folders in a new temporary folder, named in $rmx and removed at the end,
 # and sets the environment values and DISPLAY (":${DISPLAY_NO:-99}") to them.
@@ -95,3 +103,6 @@ timing_processor() { echo "$(awk '{print $14 + $15}' "/proc/$1/stat") / $(getcon
 
 # The median of the numbers on standard input, one a line ($runs of them).
 timing_median() { sort -g | sed -n "$(((runs + 1) / 2))p"; }
+
+# The range "smallest-largest" of the numbers on standard input, one a line.
+timing_range() { sort -g | sed -n '1p;$p' | paste -sd' ' | awk '{printf "%.3f-%.3f", $1, $2}'; }

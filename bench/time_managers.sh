@@ -24,10 +24,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/bench/screen_timing.sh"
-if [[ $# -lt 4 ]]; then
-  sed -n '2,23p' "$0" >&2
-  exit 2
-fi
+[[ $# -ge 4 ]] || timing_usage
 einw="$(realpath "$1")"
 nachweise="$(realpath "$2")"
 leer="$(realpath "$3")"
@@ -96,7 +93,6 @@ whole_run() {
   timing_instructions "$out"
 }
 
-spanne() { sort -g | sed -n '1p;$p' | paste -sd' ' | awk '{printf "%.3f-%.3f", $1, $2}'; }
 million() { echo "$1 / 1000000" | bc -l; }
 median_of() { printf '%s\n' $1 | timing_median; }
 
@@ -115,7 +111,7 @@ printf '%s, %s, %d runs each, QT_XCB_GL_INTEGRATION=%s for all\n' "$size" "$(bas
   "$QT_XCB_GL_INTEGRATION"
 for p in "${programs[@]}"; do
   printf '  %-10s median %.3f s (%s), processor %.3f s (%s)\n' "$p" "$(median_of "${t[$p]}")" \
-    "$(printf '%s\n' ${t[$p]} | spanne)" "$(median_of "${c[$p]}")" "$(printf '%s\n' ${c[$p]} | spanne)"
+    "$(printf '%s\n' ${t[$p]} | timing_range)" "$(median_of "${c[$p]}")" "$(printf '%s\n' ${c[$p]} | timing_range)"
 done
 for p in einw nachweise; do
   printf '  %-10s ratio of the medians to the empty window %.2f, to the text window %.2f\n' "$p" \

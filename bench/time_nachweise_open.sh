@@ -13,10 +13,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/bench/screen_timing.sh"
-if [[ $# -lt 2 ]]; then
-  sed -n '2,12p' "$0" >&2
-  exit 2
-fi
+[[ $# -ge 2 ]] || timing_usage
 program="$(realpath "$1")"
 file="$(realpath "$2")"
 shift 2

@@ -24,10 +24,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$here/bench/screen_timing.sh"
-if [[ $# -lt 3 ]]; then
-  sed -n '2,23p' "$0" >&2
-  exit 2
-fi
+[[ $# -ge 3 ]] || timing_usage
 program="$(realpath "$1")"
 leer="$(realpath "$2")"
 text="$(realpath "$3")"
@@ -60,14 +57,12 @@ instructions() {
   timing_instructions_to_window "$rmx/callgrind.$1" "${!titel}" "start_$1"
 }
 
-spanne() { sort -g | sed -n '1p;$p' | paste -sd' ' | awk '{printf "%.3f-%.3f", $1, $2}'; }
-
 # "median s (range), processor median s (range)" of the times and processor times given.
 zeiten() {
   local -n t=$1 c=$2
   printf 'median %.3f s (%s), processor %.3f s (%s)' "$(printf '%s\n' "${t[@]}" | timing_median)" \
-    "$(printf '%s\n' "${t[@]}" | spanne)" "$(printf '%s\n' "${c[@]}" | timing_median)" \
-    "$(printf '%s\n' "${c[@]}" | spanne)"
+    "$(printf '%s\n' "${t[@]}" | timing_range)" "$(printf '%s\n' "${c[@]}" | timing_median)" \
+    "$(printf '%s\n' "${c[@]}" | timing_range)"
 }
 
 # "ratio of the medians, median of the rounds' ratios (range)" of the joint program's
@@ -78,7 +73,7 @@ verhaeltnis() {
   for ((i = 0; i < runs; i++)); do q+=("$(echo "${tf[i]} / ${y[i]}" | bc -l)"); done
   printf 'ratio of the medians %.2f, median of the rounds'"'"' ratios %.2f (%s)' \
     "$(echo "$(printf '%s\n' "${tf[@]}" | timing_median) / $(printf '%s\n' "${y[@]}" | timing_median)" | bc -l)" \
-    "$(printf '%s\n' "${q[@]}" | timing_median)" "$(printf '%s\n' "${q[@]}" | spanne)"
+    "$(printf '%s\n' "${q[@]}" | timing_median)" "$(printf '%s\n' "${q[@]}" | timing_range)"
 }
 
 for size in "${sizes[@]}"; do
