@@ -16,6 +16,7 @@
 #include "catalogues/vm_typ.h"
 #include "design/vm_praedikate.h"
 #include "lqt_codes.h"
+#include "lqt_number.h"
 #include "lqt_records.h"
 #include "lqt_text.h"
 #include "ttool_strings.h"
@@ -200,12 +201,8 @@ void Seileffekt_Zeile(FILE* f, const VM_DATA& vm) {
 // (20, 1.53, 2.5), so that the line can be re-computed to the digit.
 std::string Zahl_Kurz(double x) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.2lf", x);
-    std::string s = text;
-    if (s.find('.') == std::string::npos) return s;
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    return s;
+    formatNumber(x, LQT_FN_TRIM_ZEROS | LQT_FN_NO_PADDING, 0, 0, 2, text);
+    return text;
 }
 
 // The bearing of the fastener in the hole of a metal plate, with its factors, so that
