@@ -111,6 +111,12 @@ int Write_Einwirk_2003(FILE* f) {
 
 namespace {
 
+// The integers of the section's counts line, of an action's line and of a load case's
+// line before its name, by the section's version.
+int Count_Fields(int version) { return version >= 3 ? 8 : version == 2 ? 7 : 6; }
+int Action_Fields(int version) { return version <= 3 ? 5 : version == 4 ? 6 : version == 5 ? 7 : 8; }
+int Lastfall_Fields(int version) { return version >= 2 ? 6 : 5; }
+
 template <class T>
 T* At(const std::vector<T*>& list, int position) {
     return position >= 0 && position < static_cast<int>(list.size()) ? list[static_cast<size_t>(position)] : nullptr;
@@ -258,7 +264,7 @@ struct Reader {
     bool Counts() {
         int c[8] = {};
         const long at = Item_Start(f);
-        const int n = version >= 3 ? 8 : version == 2 ? 7 : 6;
+        const int n = Count_Fields(version);
         if (!Read_Decimals(f, c, n)) {
             // Without its counts nothing of the section can be placed.
             Note_Section_Fault_At(at);
@@ -312,7 +318,7 @@ struct Reader {
 
     bool Actions() {
         // id, number, kind, category, [fatigue], [kled], [kled_auto], tree_state
-        const int n = version <= 3 ? 5 : version == 4 ? 6 : version == 5 ? 7 : 8;
+        const int n = Action_Fields(version);
         const bool going_on = List(stated_actions, actions, "Einwirkung", 1, [&](EINW_DATA** out) {
             int v[8] = {};
             char name[EINW_NAME_LEN + 1];
@@ -378,7 +384,7 @@ struct Reader {
     }
 
     bool Lastfaelle() {
-        const int n = version >= 2 ? 6 : 5;
+        const int n = Lastfall_Fields(version);
         return List(stated_lastfaelle, lastfaelle, "Lastfall", 1, [&](EINW_LASTFALL** out) {
             int v[6] = {};
             char name[EINW_NAME_LEN + 1];
@@ -599,11 +605,11 @@ std::vector<EINW_LOAD_ITEM> Scan_Einwirk_2003(FILE* f) {
     }
     version = std::clamp(version, 1, EINWIRK_2003_VERSION);
     int counts[8];
-    if (!Read_Decimals(f, counts, version >= 3 ? 8 : version == 2 ? 7 : 6)) return out;
+    if (!Read_Decimals(f, counts, Count_Fields(version))) return out;
     int v[8];
     std::string name;
     std::vector<std::string> actions;
-    const int action_fields = version <= 3 ? 5 : version == 4 ? 6 : version == 5 ? 7 : 8;
+    const int action_fields = Action_Fields(version);
     while (Scan_Line(f, v, action_fields, &name)) {
         out.push_back({1, v[1], name, std::string()});
         actions.push_back(name);
@@ -613,7 +619,7 @@ std::vector<EINW_LOAD_ITEM> Scan_Einwirk_2003(FILE* f) {
         while (Scan_Line(f, v, 7, &name)) {}
         if (!Read_End_Mark(f)) return out;
     }
-    while (Scan_Line(f, v, version >= 2 ? 6 : 5, &name)) {
+    while (Scan_Line(f, v, Lastfall_Fields(version), &name)) {
         const bool placed = v[4] >= 0 && v[4] < static_cast<int>(actions.size());
         out.push_back({2, v[1], name, placed ? actions[static_cast<size_t>(v[4])] : std::string()});
     }
