@@ -123,9 +123,6 @@ void Manager_Message(std::initializer_list<const char*> lines) {
     Draw_Message();
 }
 
-// Numbers that several actions, load cases or imperfections carry (a file written
-// elsewhere): the rules and collectives that name them cannot say which they mean. Told
-// when the manager opens, before any of them is taken for one of its objects.
 // What the person was told just before the manager opens again (its host's question).
 struct Told_Findings {
     std::vector<std::string> lines;
@@ -139,6 +136,9 @@ std::vector<std::string> Not_Told(std::vector<std::string> lines) {
     return lines;
 }
 
+// Numbers that several actions, load cases or imperfections carry (a file written
+// elsewhere): the rules and collectives that name them cannot say which they mean. Told
+// when the manager opens, before any of them is taken for one of its objects.
 void Tell_Shared_Load_Numbers() {
     const std::vector<std::string> shared = Not_Told(Nchw_Shared_Load_Numbers());
     if (shared.empty()) return;
