@@ -435,7 +435,8 @@ private:
     bool aenderungen_markiert = false;
     // The font updateAllWidgets gave every widget, for those built after it.
     std::optional<QFont> alle_schrift;
-    // Gives a widget built later what the window gave all widgets before (their font).
+    // Gives a widget built later what the window gave all widgets before (their font;
+    // mainwindow47_settings.cpp, beside updateAllWidgets).
     void wie_alle_widgets(QWidget* neu) const;
 
     // ---- special-nail load-bearing classes (mainwindow47_vm_klassen.cpp) ----

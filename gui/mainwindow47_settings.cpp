@@ -25,6 +25,12 @@ const char* const STYLE_DATEIEN[] = {"\\kelm.css", "\\zobr.css"};
 
 QString Einstellungsdatei() { return QFile::decodeName(Ini_Datei); }
 
+// Whether the font chosen for all widgets reaches the widget: tables and the button
+// that restores the default font keep theirs.
+bool Nimmt_Alle_Schrift(const QWidget* w) {
+    return !qobject_cast<const QTableView*>(w) && w->objectName() != QLatin1String("pb_font_default");
+}
+
 // Every size the layouts below the widget have cached, forgotten without laying out
 // anything. Layouts keep the sizes they computed before the style sheet gave the
 // widgets their fonts: a widget's new size reaches the top layout of its parent, not a
@@ -127,10 +133,18 @@ void MainWindow47::updateAllWidgets(QFont font) {
     alle_schrift = font;
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget* w : widgets) {
-        if (qobject_cast<QTableView*>(w) || w->objectName() == QLatin1String("pb_font_default")) continue;
+        if (!Nimmt_Alle_Schrift(w)) continue;
         w->setFont(font);
         w->update();
     }
+}
+
+void MainWindow47::wie_alle_widgets(QWidget* neu) const {
+    if (!alle_schrift) return;
+    QList<QWidget*> widgets = neu->findChildren<QWidget*>();
+    widgets.prepend(neu);
+    for (QWidget* w : std::as_const(widgets))
+        if (Nimmt_Alle_Schrift(w)) w->setFont(*alle_schrift);
 }
 
 void MainWindow47::set_application_font() {

@@ -4,7 +4,6 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
@@ -168,14 +167,4 @@ bool MainWindow47::vm_panel_unberuehrt(int nummer) const {
 void MainWindow47::vm_panels_bauen() {
     for (int n = 0; n < VM_PANEL_ANZAHL; ++n)
         if (!vm_panels()[n]) vm_panel_bauen(n);
-}
-
-void MainWindow47::wie_alle_widgets(QWidget* neu) const {
-    if (!alle_schrift) return;
-    QList<QWidget*> widgets = neu->findChildren<QWidget*>();
-    widgets.prepend(neu);
-    for (QWidget* w : std::as_const(widgets)) {
-        if (qobject_cast<QTableView*>(w) || w->objectName() == QLatin1String("pb_font_default")) continue;
-        w->setFont(*alle_schrift);
-    }
 }
