@@ -16,7 +16,6 @@
 #include "helpview.h"
 #include "mainwindow47.h"
 #include "paths.h"
-#include "vm_ben_assy.h"
 #include "window_place_qt.h"
 
 namespace {
