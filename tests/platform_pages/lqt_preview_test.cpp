@@ -29,7 +29,11 @@
 namespace {
 
 // Calls answer with the next modal dialog of type T as soon as it is open; a dialog
-// that does not open within five seconds fails the test (and the open one is closed).
+// that does not open within a minute fails the test (and the open one is closed). The
+// limit only ends a broken run: a loaded machine building its font cache may take
+// seconds to show the first dialog.
+constexpr int kDialogLimitMs = 60000;
+
 template <typename T>
 void When_Modal(std::function<void(T*)> answer) {
     auto* poll = new QTimer(qApp);  // owned by the application until it has answered
@@ -41,7 +45,7 @@ void When_Modal(std::function<void(T*)> answer) {
             poll->stop();
             poll->deleteLater();
             answer(dialog);
-        } else if (clock.elapsed() > 5000) {
+        } else if (clock.elapsed() > kDialogLimitMs) {
             poll->stop();
             poll->deleteLater();
             ADD_FAILURE() << "no modal dialog opened";
@@ -128,7 +132,7 @@ TEST_F(LqtPreview, OpensFittedToTheWidthAndStaysFittedWhenResized) {
     lqt::Preview_Dialog d(p2test::Pages_Of(p2test::Data("sample_report.lqt")), QStringLiteral("Druckliste W12"),
                           QStringLiteral("W12_07.pdf"));
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, kDialogLimitMs));
     const auto* area = d.findChild<QScrollArea*>();
     ASSERT_NE(area, nullptr);
     const auto* zoom = d.findChild<QComboBox*>();
@@ -170,11 +174,11 @@ TEST_F(LqtPreview, OpensWholeOnTheScreenWithItsButtons) {
     QWidget haupt;
     haupt.setGeometry(150, 120, 500, 300);
     haupt.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&haupt));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&haupt, kDialogLimitMs));
     lqt::Preview_Dialog d(p2test::Pages_Of(p2test::Data("sample_report.lqt")), QStringLiteral("Druckliste W12"),
                           QStringLiteral("W12_07.pdf"), &haupt);
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, kDialogLimitMs));
     const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(frei, QRect(0, 0, 800, 600));
     EXPECT_EQ(d.size(), QSize(792, 564));
