@@ -15,11 +15,14 @@
 // verb_oben_parallel_nh_blech_bolzen.png.
 // Load sketches "snidef_<panel 1>_<panel 2>.png", 900 x 220 px.
 // The output is committed; a rerun writes the same bytes.
+// The files are written unfiltered (PNG filter type 0 on every row): the program decodes
+// the joint sketch before its window first shows, and a line drawing unfiltered is both
+// smaller and quicker to decode than with the filters a general encoder picks per row.
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
+#include <QFile>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -378,6 +381,56 @@ void lastskizze(QPainter& p, bool parallel_1, bool parallel_2) {
     text(p, QRectF(14, 142, 14, 16), QStringLiteral("x"), 13, true);
 }
 
+// CRC-32 of PNG chunks (ISO 3309, as zlib computes it).
+quint32 crc32(const QByteArray& daten) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : daten) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void zahl_anhaengen(QByteArray& ziel, quint32 zahl) {
+    for (int verschiebung = 24; verschiebung >= 0; verschiebung -= 8)
+        ziel.append(static_cast<char>((zahl >> verschiebung) & 0xFF));
+}
+
+void chunk_anhaengen(QByteArray& ziel, const char* typ, const QByteArray& inhalt) {
+    zahl_anhaengen(ziel, static_cast<quint32>(inhalt.size()));
+    const QByteArray typ_und_inhalt = QByteArray(typ, 4) + inhalt;
+    ziel.append(typ_und_inhalt);
+    zahl_anhaengen(ziel, crc32(typ_und_inhalt));
+}
+
+// The picture as an 8-bit RGBA PNG with every row unfiltered.
+QByteArray png_ungefiltert(const QImage& bild) {
+    const QImage rgba = bild.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray zeilen;
+    const int zeilenlaenge = rgba.width() * 4;
+    zeilen.reserve((zeilenlaenge + 1) * rgba.height());
+    for (int y = 0; y < rgba.height(); ++y) {
+        zeilen.append('\0');  // filter type None
+        zeilen.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), zeilenlaenge);
+    }
+    QByteArray kopf;
+    zahl_anhaengen(kopf, static_cast<quint32>(rgba.width()));
+    zahl_anhaengen(kopf, static_cast<quint32>(rgba.height()));
+    kopf.append("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, adaptive filtering, not interlaced
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    chunk_anhaengen(png, "IHDR", kopf);
+    // The resolution Qt's own writer gives the picture.
+    QByteArray aufloesung;
+    zahl_anhaengen(aufloesung, static_cast<quint32>(rgba.dotsPerMeterX()));
+    zahl_anhaengen(aufloesung, static_cast<quint32>(rgba.dotsPerMeterY()));
+    aufloesung.append('\x01');  // per metre
+    chunk_anhaengen(png, "pHYs", aufloesung);
+    // qCompress puts the length in front of the zlib stream that IDAT holds.
+    chunk_anhaengen(png, "IDAT", qCompress(zeilen, 9).mid(4));
+    chunk_anhaengen(png, "IEND", QByteArray());
+    return png;
+}
+
 // Draws a sketch of the size on a white ground and writes it as PNG.
 bool schreiben(int breite, int hoehe, const std::function<void(QPainter&)>& zeichnen, const QString& pfad) {
     QImage bild(breite, hoehe, QImage::Format_ARGB32);
@@ -388,9 +441,10 @@ bool schreiben(int breite, int hoehe, const std::function<void(QPainter&)>& zeic
         p.setRenderHint(QPainter::TextAntialiasing);
         zeichnen(p);
     }
-    QImageWriter writer(pfad, "png");
-    if (writer.write(bild)) return true;
-    std::fprintf(stderr, "gen_sketches: %s: %s\n", qPrintable(pfad), qPrintable(writer.errorString()));
+    QFile datei(pfad);
+    const QByteArray png = png_ungefiltert(bild);
+    if (datei.open(QIODevice::WriteOnly) && datei.write(png) == png.size() && datei.flush()) return true;
+    std::fprintf(stderr, "gen_sketches: %s: %s\n", qPrintable(pfad), qPrintable(datei.errorString()));
     return false;
 }
 
