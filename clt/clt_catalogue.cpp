@@ -153,7 +153,9 @@ void Produkt_Vervollstaendigen(const BSPH_LINIEN_DATEN& ld, CLT_LAYUP* a) {
 void Linie_Erstellen(int linie) {
     const BSPH_LINIEN_DATEN& ld = Bsph_Linien_Daten[linie];
     CLT_LINE* l = &g_linien[linie];
-    std::memset(static_cast<void*>(l), 0, sizeof *l);
+    // The records start zero (4 MB for the 24 lines, most of it products a line does not
+    // have): only a rebuild has to clear what the last build left.
+    if (g_erstellt) std::memset(static_cast<void*>(l), 0, sizeof *l);
     Copy_Name(l->name, ld.name);
     l->linie = linie;
     l->anzahl_typen = ld.anzahl_typen;
