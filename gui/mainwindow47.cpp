@@ -490,6 +490,17 @@ void MainWindow47::install_shortcuts() {
         }
         t.aktion->setToolTip(QStringLiteral("%1 (%2)").arg(t.aktion->toolTip(), namen.join(QStringLiteral(", "))));
     }
+    // Ctrl+Tab shows the next page and Ctrl+Shift+Tab the one before, as the tab widget
+    // does by itself, but from every field: a list box and the load table kept the key
+    // for themselves. (Ctrl+Shift+Tab comes as Backtab, which the shortcut also takes.)
+    const auto blaettern = [this](int schritt) {
+        const int n = tabWidget->count();
+        tabWidget->setCurrentIndex((tabWidget->currentIndex() + schritt + n) % n);
+    };
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Tab")), this), &QShortcut::activated, this,
+            [blaettern] { blaettern(1); });
+    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Tab")), this), &QShortcut::activated, this,
+            [blaettern] { blaettern(-1); });
     // Tab reaches the tool bar too (its buttons take no focus by themselves), in the
     // order the buttons stand from left to right (the bar lays its actions out from the
     // right); Space presses the button that has the focus, which shows a frame (the flat

@@ -158,3 +158,37 @@ TEST_F(KeyboardTest, EscInANumberFieldGivesBackItsNumber) {
         EXPECT_EQ(feld->text(), QString::fromLatin1(f.text));
     }
 }
+
+// Ctrl+Tab shows the next page and Ctrl+Shift+Tab the one before, from the last page to
+// the first and back, whatever has the focus: a list box took the key for its search by
+// typing, so that after choosing a maker the page stayed.
+TEST_F(KeyboardTest, CtrlTabChangesThePageWhateverHasTheFocus) {
+    MainWindow47 w;
+    Zeigen(w);
+    const struct {
+        int seite;
+        std::function<QWidget*(MainWindow47&)> feld;
+    } faelle[] = {
+        {0, [](MainWindow47& w) -> QWidget* { return w.cob_hersteller_1; }},
+        {0, [](MainWindow47& w) -> QWidget* { return w.sb_VM_rand; }},
+        {0, [](MainWindow47& w) -> QWidget* { return w.rbDeckOben; }},
+        {1, [](MainWindow47& w) -> QWidget* { return w.cob_vm_d; }},
+        {2, [](MainWindow47& w) -> QWidget* { return w.tv_schnittgroessen; }},
+        {2, [](MainWindow47& w) -> QWidget* { return w.cb_Schnee_gt_1000NN; }},
+    };
+    for (const auto& f : faelle) {
+        QWidget* feld = f.feld(w);
+        SCOPED_TRACE(feld->objectName().toStdString());
+        for (const bool zurueck : {false, true}) {
+            w.tabWidget->setCurrentIndex(f.seite);
+            feld->setFocus();
+            ASSERT_TRUE(feld->hasFocus());
+            if (zurueck)
+                QTest::keyClick(feld, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            else
+                QTest::keyClick(feld, Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_EQ(w.tabWidget->currentIndex(), (f.seite + (zurueck ? 2 : 1)) % 3) << (zurueck ? "back" : "on");
+        }
+    }
+    EXPECT_FALSE(w.isWindowModified());
+}

@@ -412,7 +412,7 @@ QString Zellen(MainWindow47& w) {
 TEST_F(LoadTableTest, ReadingTheTableWithTheKeyboardChangesNothing) {
     const struct {
         const char* was;
-        std::vector<int> tasten;  // pressed one after the other at the focused widget
+        std::vector<int> tasten;  // pressed one after the other at the focused widget, with their modifiers
     } wege[] = {
         // From the first cell down the first column and out of the table, as a user reading
         // it with the keyboard does (Ctrl+Tab to the page, then Tab).
@@ -428,6 +428,9 @@ TEST_F(LoadTableTest, ReadingTheTableWithTheKeyboardChangesNothing) {
         // F2 opens the editor, Return closes it without a typed key; Esc likewise.
         {"F2 and Return", {Qt::Key_Right, Qt::Key_F2, Qt::Key_Return, Qt::Key_Tab}},
         {"F2 and Esc", {Qt::Key_Right, Qt::Key_F2, Qt::Key_Escape, Qt::Key_Tab}},
+        // From an open editor to the next page and back.
+        {"F2 and Ctrl+Tab", {Qt::Key_Right, Qt::Key_F2, int(Qt::ControlModifier) | Qt::Key_Tab,
+                             int(Qt::ControlModifier | Qt::ShiftModifier) | Qt::Key_Backtab}},
     };
     for (const auto& weg : wege) {
         SCOPED_TRACE(weg.was);
@@ -450,7 +453,8 @@ TEST_F(LoadTableTest, ReadingTheTableWithTheKeyboardChangesNothing) {
         for (int taste : weg.tasten) {
             QWidget* fokus = QApplication::focusWidget();
             ASSERT_NE(fokus, nullptr);
-            QTest::keyClick(fokus, static_cast<Qt::Key>(taste));
+            QTest::keyClick(fokus, static_cast<Qt::Key>(taste & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(taste & Qt::KeyboardModifierMask));
             QApplication::processEvents();
         }
         // The focus leaves the table for good.
