@@ -16,6 +16,7 @@
 #include "catalogues/vm_typ.h"
 #include "clt/clt_layup.h"
 #include "design/vm_praedikate.h"
+#include "ganzzahl.h"
 #include "mainwindow47.h"
 #include "vm_ben_assy.h"
 #include "vm_ben_klammer.h"
@@ -34,15 +35,6 @@ constexpr int STAHLGUETE_FREI = -99;         // grade code of a freely entered f
 constexpr int LASTARTEN = 6;                 // load cases of a new position, one per category
 
 int Flag_Exchange(const QAbstractButton* b) { return b->isChecked() ? 1 : 0; }
-
-// A double as an integer spin box shows it: cut towards zero. Values beyond the int
-// range (a damaged file) end on its limits instead of overflowing.
-int Ganzzahl(double wert) {
-    if (std::isnan(wert)) return 0;
-    if (wert >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (wert <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(wert);
-}
 
 // A number of the file into its box, noted with the field's name.
 void Feld_Setzen(Datei_Felder& felder, QAbstractSpinBox* box, double wert, const QString& name) {

@@ -9,6 +9,7 @@
 #include "app/vm_data.h"
 #include "design/mindestabstaende.h"
 #include "design/mindestabstaende_bsp.h"
+#include "ganzzahl.h"
 #include "mainwindow47.h"
 #include "widget_hilfen.h"
 
@@ -125,13 +126,6 @@ double Brett_Rand(const Lage& l) {
 
 // A minimum as an integer limit: rounded up, so that the least value a box accepts is
 // never below the rule. A whole number stays itself despite the noise of its product.
-// A whole number as an int, held to the range of an int.
-int Ganzzahl(double ganz) {
-    if (ganz >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (ganz <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(ganz);
-}
-
 int Aufrunden(double minimum) { return std::isnan(minimum) ? 0 : Ganzzahl(std::ceil(minimum - RUNDUNG)); }
 
 // A limit of an integer box as a whole number below the computed value; the noise of a
