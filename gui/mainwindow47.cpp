@@ -26,6 +26,7 @@
 #include "bereich_filter.h"
 #include "busy_window.h"
 #include "eingabe_bereich.h"
+#include "liste_beim_oeffnen.h"
 #include "catalogues/mat_names.h"
 #include "catalogues/vm_katalog.h"
 #include "clt/clt_access.h"
@@ -90,7 +91,10 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
 
     // The form (with the compiled-in pictures it shows).
     initFormResources();
-    setupUi(this);
+    {
+        const Liste_Beim_Oeffnen listen_spaeter;
+        setupUi(this);
+    }
     init_deckbrett_gruppe();
 
     // Rows of fasteners and the load-duration classes of the imposed load.

@@ -157,6 +157,9 @@ void MainWindow47::init_Verbindungsmittel() {
 
 void MainWindow47::fill_tree_vm() {
     const QFont schrift(QStringLiteral("Arial"), 9);
+    // Every row is one line in the one font, so the first row's height is every row's:
+    // the tree need not measure all its rows before its page shows.
+    tree_vm->setUniformRowHeights(true);
     for (const Baum_Gruppe& g : GRUPPEN) {
         auto* gruppe = new QTreeWidgetItem(tree_vm);
         gruppe->setText(0, Gruppen_Text(g.code));
