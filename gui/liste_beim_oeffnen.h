@@ -5,6 +5,11 @@
 // the list unbuilt, so that a form's lists are built when they are first opened.
 #include <QObject>
 
+class QComboBox;
+
+// Whether Qt has built the drop-down list of the box (a child it makes on first need).
+bool Liste_Gebaut(const QComboBox* box);
+
 class Liste_Beim_Oeffnen : public QObject {
 public:
     Liste_Beim_Oeffnen();

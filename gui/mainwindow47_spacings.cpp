@@ -126,7 +126,7 @@ double Brett_Rand(const Lage& l) {
 
 // A minimum as an integer limit: rounded up, so that the least value a box accepts is
 // never below the rule. A whole number stays itself despite the noise of its product.
-int Aufrunden(double minimum) { return std::isnan(minimum) ? 0 : Ganzzahl(std::ceil(minimum - RUNDUNG)); }
+int Aufrunden(double minimum) { return Ganzzahl(std::ceil(minimum - RUNDUNG)); }
 
 // A limit of an integer box as a whole number below the computed value; the noise of a
 // product that is a whole number does not take it one lower.

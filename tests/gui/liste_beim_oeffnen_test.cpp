@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "liste_beim_oeffnen.h"
@@ -14,12 +15,6 @@
 #include "rmx_position.h"
 
 namespace {
-
-bool Liste_Gebaut(const QComboBox* box) {
-    for (const QObject* kind : box->children())
-        if (kind->inherits("QComboBoxPrivateContainer")) return true;
-    return false;
-}
 
 const QFont& Arial10() {
     static const QFont f(QStringLiteral("Arial"), 10);
@@ -35,14 +30,11 @@ struct Formular {
     QComboBox* box;
     explicit Formular(bool mit_filter) {
         auto* l = new QVBoxLayout(&fenster);
-        if (mit_filter) {
-            const Liste_Beim_Oeffnen spaeter;
-            box = new QComboBox(&fenster);
-            box->setFont(Arial10());
-        } else {
-            box = new QComboBox(&fenster);
-            box->setFont(Arial10());
-        }
+        std::optional<Liste_Beim_Oeffnen> spaeter;
+        if (mit_filter) spaeter.emplace();
+        box = new QComboBox(&fenster);
+        box->setFont(Arial10());
+        spaeter.reset();
         box->addItems({QStringLiteral("Derix X-Lam"), QStringLiteral("Binderholz BBS 2 XL")});
         l->addWidget(box);
     }
