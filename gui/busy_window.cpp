@@ -20,7 +20,17 @@ BUSY_WINDOW::BUSY_WINDOW(const QString& bild) : BUSY_WINDOW() {
     label->setPixmap(pixmap);
 }
 
-void BUSY_WINDOW::showEvent(QShowEvent*) {
+void BUSY_WINDOW::setVisible(bool sichtbar) {
+    if (sichtbar && !isVisible()) {
+        adjustSize();
+        Platz_Nehmen();
+    }
+    QWidget::setVisible(sichtbar);
+}
+
+void BUSY_WINDOW::showEvent(QShowEvent*) { Platz_Nehmen(); }
+
+void BUSY_WINDOW::Platz_Nehmen() {
     // Integer halves that truncate toward zero (an odd difference of -5 gives -2).
     if (const QWidget* aktiv = QApplication::activeWindow()) {
         move(aktiv->x() + (aktiv->width() - width()) / 2, aktiv->y() + (aktiv->height() - height()) / 2);

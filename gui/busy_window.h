@@ -17,8 +17,15 @@ public:
     static void Zeigen();
     static void Verbergen();
 
+    // Takes its place before it shows: a window manager places a window that asks for
+    // no place of its own when it first maps by its own rule (openbox: top left).
+    void setVisible(bool sichtbar) override;
+
 protected:
     // Centres the window over the active window (over the primary screen when no
     // window of the program is active).
     void showEvent(QShowEvent* event) override;
+
+private:
+    void Platz_Nehmen();
 };
