@@ -112,7 +112,11 @@ TEST(SpinBoxDelegateTest, InADialogARefusedNumberIsShownAsAToolTipAtTheCell) {
     table->setModel(&model);
     SpinBoxDelegate d(&dialog, 1, 4.0, 99.0, 1.0);
     table->setItemDelegateForColumn(0, &d);
+    // A user types into an active dialog; under a window manager an activation that
+    // comes after the key would take the tool tip away.
     dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
 
     struct Fall {
         const char* getippt;
