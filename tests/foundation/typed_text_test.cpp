@@ -152,7 +152,9 @@ TEST(TypedText, AReportTextSaysWhatTheReportPrintsInstead) {
         const std::string b = Typed_Text_Bytes(QString(QChar(static_cast<char16_t>(c))), Text_Field::Report);
         ASSERT_EQ(b.size(), 1u);
         EXPECT_NE(b[0], BYTE_INLINE_CODE) << static_cast<unsigned>(c);
-        if (c != '\n') EXPECT_EQ(Quoted_Text_Byte(b[0]), b[0]) << static_cast<unsigned>(c);
+        if (c != '\n') {
+            EXPECT_EQ(Quoted_Text_Byte(b[0]), b[0]) << static_cast<unsigned>(c);
+        }
     }
 }
 
