@@ -26,7 +26,11 @@ std::string Lf_Lines(std::string_view bytes) {
 size_t Offset_In_Bytes(std::string_view bytes, size_t lf_offset) {
     size_t i = 0;
     for (size_t taken = 0; i < bytes.size(); ++i) {
-        if (Cr_Of_Cr_Lf(bytes, i)) continue;
+        if (Cr_Of_Cr_Lf(bytes, i)) {
+            // The line feed of a CR LF is named by its carriage return: where its line ends.
+            if (taken == lf_offset) return i;
+            continue;
+        }
         if (taken++ == lf_offset) return i;
     }
     return i;

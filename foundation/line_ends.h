@@ -16,7 +16,9 @@ LINE_END Line_End_Of(std::string_view bytes, LINE_END without_any = LINE_END::lf
 std::string Lf_Lines(std::string_view bytes);
 
 // The offset in bytes of the place at lf_offset in Lf_Lines(bytes) (offsets past its end
-// go to the end of bytes).
+// go to the end of bytes). The line feed of a CR LF stands for both: its place is the
+// carriage return's, so that a line and the lines after it begin and end where they do
+// in Lf_Lines.
 size_t Offset_In_Bytes(std::string_view bytes, size_t lf_offset);
 
 // The text, whose lines end with LF, with every line feed written as the given line end.

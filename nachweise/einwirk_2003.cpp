@@ -202,13 +202,14 @@ std::string Item_Words(std::string_view line, const char* kind, int number_field
     return words;
 }
 
-// Reads the section's lists. An item whose line cannot be read is not taken; the
-// reading passes over its lines and goes on with the next item or the list's end mark,
-// so that what follows it is read and kept (an item's place in its list still counts:
-// the load cases name their actions and folders by it, the annotations their objects).
-// The lines passed over are noted with the item in the person's words. The reading
-// stops where the lines give out: at the end of the file, an empty line or a line that
-// begins a section.
+// Reads the section's lists, each item within its own lines: a line with more or fewer
+// fields than its kind writes is damage of its item. An item whose line cannot be read
+// is not taken; the reading passes over its lines and goes on with the next item or the
+// list's end mark, so that what follows it is read and kept (an item's place in its list
+// still counts: the load cases name their actions and folders by it, the annotations
+// their objects). The lines passed over are noted with the item in the person's words.
+// The reading stops where the lines give out: at the end of the file, an empty line or
+// a line that begins a section.
 struct Reader {
     Reader(FILE* file, int layout) : f(file), version(layout) {}
     FILE* f;
@@ -263,9 +264,10 @@ struct Reader {
 
     bool Counts() {
         int c[8] = {};
-        const long at = Item_Start(f);
+        long at = 0;
+        Peek_Item_Line(f, &at);
         const int n = Count_Fields(version);
-        if (!Read_Decimals(f, c, n)) {
+        if (!Read_Line_Decimals(f, c, n)) {
             // Without its counts nothing of the section can be placed.
             Note_Section_Fault_At(at);
             return false;
@@ -281,36 +283,69 @@ struct Reader {
         return true;
     }
 
+    // Damaged lines of no item (a line of blanks, rubbish) in a list read to its end
+    // mark: each may stand where an item's line stood. They take places where the list
+    // then holds no more places than it states, so that a line of blanks in place of an
+    // action's leaves the later actions at their places.
+    struct Gap {
+        size_t place;    // the place it would take
+        size_t skipped;  // its note
+    };
+
+    template <class T>
+    void Place_Gaps(int stated, std::vector<T*>& places, const std::vector<Gap>& gaps, const char* words) {
+        if (gaps.empty() || places.size() + gaps.size() > static_cast<size_t>(std::max(stated, 0))) return;
+        for (size_t i = gaps.size(); i-- > 0;) {
+            const Gap& g = gaps[i];
+            places.insert(places.begin() + static_cast<std::ptrdiff_t>(g.place), nullptr);
+            skipped[g.skipped].what = words;
+            if (std::is_same_v<T, EINW_DATA>) skipped[g.skipped].action = static_cast<int>(g.place + i);
+        }
+    }
+
     // Reads a list: as many items as stated, then its end mark; once the reading went on
     // behind damage, or more lines of items follow than stated, the items its lines show
-    // up to the end mark. read_item reads one (true: taken; false: damaged, or null with
-    // no memory: the reading stops) and gives what names it; places counts the items
-    // by their places. False when the reading stops.
+    // up to the end mark. read_item reads one from its line (true: taken; false: damaged,
+    // or null with no memory: the reading stops) and gives what names it; places counts
+    // the items by their places. False when the reading stops.
     template <class T, class Read_Item>
-    bool List(int stated, std::vector<T*>& places, const char* kind, int number_field, Read_Item read_item,
-              bool* no_memory) {
+    bool List(int stated, std::vector<T*>& places, const char* kind, const char* words, int number_field,
+              Read_Item read_item, bool* no_memory) {
+        std::vector<Gap> gaps;
+        // Where the lines give out before the list's end mark, the list's count says
+        // nothing about the lines that were there.
+        const auto ends = [&](bool going_on) {
+            if (going_on) Place_Gaps(stated, places, gaps, words);
+            return going_on;
+        };
         for (;;) {
             long at = 0;
             const std::string line = Peek_Item_Line(f, &at);
-            if (stopped || line.empty()) return End_Missing(at);
-            if (End_Mark_Line(line)) return Read_End_Mark(f);
+            if (stopped || line.empty()) return ends(End_Missing(at));
+            if (End_Mark_Line(line)) {
+                Take_Item_Line(f);
+                return ends(true);
+            }
             if (static_cast<int>(places.size()) >= stated) reading_on = true;
-            // A line that holds no item has no place in the list.
+            // A line that holds no item has no place of its own in the list.
             if (reading_on && !Item_Line(line)) {
-                if (!Skip(at, std::string(), Item_Or_End)) return false;
+                gaps.push_back({places.size(), skipped.size()});
+                if (!Skip(at, std::string(), Item_Or_End)) return ends(false);
                 continue;
             }
+            Take_Item_Line(f);
             T* item = nullptr;
-            if (read_item(&item)) {
+            if (read_item(SECTION_LINE(line), &item)) {
                 places.push_back(item);
                 continue;
             }
             if (*no_memory) return false;
             const int place = static_cast<int>(places.size());
             if (Item_Line(line)) places.push_back(nullptr);
+            else gaps.push_back({places.size(), skipped.size()});
             if (!Skip(at, Item_Line(line) ? Item_Words(line, kind, number_field) : std::string(), Item_Or_End,
                       std::is_same_v<T, EINW_DATA> && Item_Line(line) ? place : -1))
-                return false;
+                return ends(false);
         }
     }
 
@@ -319,10 +354,11 @@ struct Reader {
     bool Actions() {
         // id, number, kind, category, [fatigue], [kled], [kled_auto], tree_state
         const int n = Action_Fields(version);
-        const bool going_on = List(stated_actions, actions, "Einwirkung", 1, [&](EINW_DATA** out) {
+        const bool going_on = List(stated_actions, actions, "Einwirkung", "eine Einwirkung", 1,
+                                   [&](SECTION_LINE line, EINW_DATA** out) {
             int v[8] = {};
             char name[EINW_NAME_LEN + 1];
-            if (!Read_Decimals(f, v, n) || !Read_Padded_Name(f, name, EINW_NAME_LEN)) return false;
+            if (!line.Ints(v, n) || !line.Padded_Name(name, EINW_NAME_LEN) || !line.Ends()) return false;
             EINW_DATA* e = New_Einwirkung();  // kled 0 for the first action, else 2
             if (!e) return !(no_memory = true);
             e->id = v[0];
@@ -348,11 +384,13 @@ struct Reader {
     }
 
     bool Folders() {
-        std::vector<int> parents;
-        const bool going_on = List(stated_folders, folders, "Lastfallordner", -1, [&](EINW_ORDNER** out) {
+        std::vector<int> parents;  // by the folders' places
+        std::vector<EINW_ORDNER*> read;
+        const bool going_on = List(stated_folders, folders, "Lastfallordner", "ein Lastfallordner", -1,
+                                   [&](SECTION_LINE line, EINW_ORDNER** out) {
             int v[7] = {};
             char name[EINW_ORDNER_NAME_LEN + 1];
-            if (!Read_Decimals(f, v, 7) || !Read_Padded_Name(f, name, EINW_ORDNER_NAME_LEN)) return false;
+            if (!line.Ints(v, 7) || !line.Padded_Name(name, EINW_ORDNER_NAME_LEN) || !line.Ends()) return false;
             EINW_ORDNER* o = New_Lastfallordner();
             if (!o) return !(no_memory = true);
             o->kind = v[0];
@@ -361,34 +399,33 @@ struct Reader {
             o->tree_state = v[6];
             o->tree_item = nullptr;
             Copy_String_Bounded(o->name, name, sizeof o->name);
-            parents.resize(folders.size());
             parents.push_back(v[4]);
+            read.push_back(o);
             *out = o;
             return true;
         }, &no_memory);
-        parents.resize(folders.size());
-        Link_Parents(parents);
+        Link_Parents(read, parents);
         return going_on;
     }
 
     // A stated parent that does not exist, is the folder itself or would close a loop
     // of parents leaves the folder directly under its action.
-    void Link_Parents(const std::vector<int>& parents) {
-        for (size_t i = 0; i < folders.size(); ++i) {
-            if (!folders[i]) continue;
+    void Link_Parents(const std::vector<EINW_ORDNER*>& read, const std::vector<int>& parents) {
+        for (size_t i = 0; i < read.size(); ++i) {
             EINW_ORDNER* parent = parents[i] > 0 ? At(folders, parents[i] - 1) : nullptr;
             for (const EINW_ORDNER* p = parent; p; p = p->parent)
-                if (p == folders[i]) parent = nullptr;
-            folders[i]->parent = parent;
+                if (p == read[i]) parent = nullptr;
+            read[i]->parent = parent;
         }
     }
 
     bool Lastfaelle() {
         const int n = Lastfall_Fields(version);
-        return List(stated_lastfaelle, lastfaelle, "Lastfall", 1, [&](EINW_LASTFALL** out) {
+        return List(stated_lastfaelle, lastfaelle, "Lastfall", "ein Lastfall", 1,
+                    [&](SECTION_LINE line, EINW_LASTFALL** out) {
             int v[6] = {};
             char name[EINW_NAME_LEN + 1];
-            if (!Read_Decimals(f, v, n) || !Read_Padded_Name(f, name, EINW_NAME_LEN)) return false;
+            if (!line.Ints(v, n) || !line.Padded_Name(name, EINW_NAME_LEN) || !line.Ends()) return false;
             EINW_LASTFALL* lf = New_Lastfall();
             if (!lf) return !(no_memory = true);
             lf->id = v[0];
@@ -408,12 +445,12 @@ struct Reader {
     }
 
     bool Imperfektionen() {
-        return List(stated_imperfs, imperfs, "Imperfektion", 1, [&](EINW_IMPERF** out) {
+        return List(stated_imperfs, imperfs, "Imperfektion", "eine Imperfektion", 1,
+                    [&](SECTION_LINE line, EINW_IMPERF** out) {
             int v[6] = {};
             double d[2] = {};
             char name[EINW_NAME_LEN + 1];
-            if (!Read_Decimals(f, v, 6) || std::fscanf(f, "%lf%lf", &d[0], &d[1]) != 2 ||
-                !std::isfinite(d[0]) || !std::isfinite(d[1]) || !Read_Padded_Name(f, name, EINW_NAME_LEN))
+            if (!line.Ints(v, 6) || !line.Factors(d, 2) || !line.Padded_Name(name, EINW_NAME_LEN) || !line.Ends())
                 return false;
             if (v[3] < 0) return false;  // a negative row count is no imperfection line
             EINW_IMPERF* im = New_Imperfektion();
@@ -432,22 +469,35 @@ struct Reader {
         }, &no_memory);
     }
 
-    // Rows are kept as they come; the stated count only bounds them. A row that cannot
-    // be read ends them: the imperfection keeps those before it, and the lines from the
-    // damaged row on are passed over.
+    // Rows are kept as they come, each on its own line; the stated count only bounds
+    // them. A row that cannot be read ends them: the imperfection keeps those before it,
+    // and the lines from the damaged row on are passed over (a line of the next item,
+    // where the count said more rows than there are, is read as that item).
     bool Rows(EINW_IMPERF* im, int stated) {
         std::vector<EINW_IMPERF_ROW> rows;
         for (int i = 0; i < stated; ++i) {
-            const long at = Item_Start(f);
+            long at = 0;
+            const std::string line = Peek_Item_Line(f, &at);
+            SECTION_LINE fields(line);
             EINW_IMPERF_ROW row{};
-            if (std::fscanf(f, "%d%lf", &row.number, &row.factor) != 2 || !std::isfinite(row.factor)) {
-                if (!Skip(at, "Lastkollektiv der " + Object_Label("Imperfektion", im) + ", ab seiner Zeile " +
-                                  std::to_string(i + 1),
-                          Item_Or_End))
-                    stopped = true;
-                break;
+            double factor = 0;
+            if (fields.Int(&row.number) && fields.Factors(&factor, 1) && fields.Ends()) {
+                row.factor = factor;
+                rows.push_back(row);
+                Take_Item_Line(f);
+                continue;
             }
-            rows.push_back(row);
+            const std::string what =
+                "Lastkollektiv der " + Object_Label("Imperfektion", im) + ", ab seiner Zeile " + std::to_string(i + 1);
+            if (line.empty()) {
+                End_Missing(at);
+            } else if (Item_Or_End(line)) {
+                reading_on = true;
+                skipped.push_back({at, at, what});
+            } else if (!Skip(at, what, Item_Or_End)) {
+                stopped = true;
+            }
+            break;
         }
         im->row_count = 0;
         im->rows = nullptr;
@@ -470,18 +520,24 @@ struct Reader {
                 End_Missing(at);
                 return;
             }
+            SECTION_LINE fields(line);
             int index = -1;
-            char name[QUOTED_TOKEN_MAX + 1];
-            if (!Item_Or_End(line) || !Read_Decimals(f, &index, 1)) {
+            if (!Item_Or_End(line) || !fields.Int(&index)) {
                 if (!Skip(at, std::string(), Item_Or_End)) return;
                 continue;
             }
-            if (index < 0 || index >= EINW_GROUP_COUNT) return;
-            if (!Read_Quoted_Field(f, name, QUOTED_TOKEN_MAX)) {
+            if (index < 0 || index >= EINW_GROUP_COUNT) {
+                // The list's end mark (or an index of no group, which ends it as well).
+                Take_Item_Line(f);
+                return;
+            }
+            char name[QUOTED_TOKEN_MAX + 1];
+            if (!fields.Name(name, QUOTED_TOKEN_MAX) || !fields.Ends()) {
                 const char letter[2] = {static_cast<char>('A' + index), '\0'};
                 if (!Skip(at, std::string("Name der alternativen Lastfallgruppe ") + letter, Item_Or_End)) return;
                 continue;
             }
+            Take_Item_Line(f);
             Set_Altgroup_Text(index, name);
         }
     }
@@ -496,13 +552,19 @@ struct Reader {
                 End_Missing(at);
                 return;
             }
+            SECTION_LINE fields(line);
             int kind = -1, position = -1;
-            if (!Annotation_Or_End(line) || !Read_Decimals(f, &kind, 1)) {
+            if (!Annotation_Or_End(line) || !fields.Int(&kind)) {
                 if (!Skip(at, std::string(), Annotation_Or_End)) return;
                 continue;
             }
-            if (kind < 0) return;
-            if (!Read_Decimals(f, &position, 1)) {
+            if (kind < 0) {  // the list's end mark
+                Take_Item_Line(f);
+                return;
+            }
+            // The object's kind and place, then the text block's length line on the same
+            // line ("TXB12"), its chunks on the lines after it.
+            if (!fields.Int(&position) || fields.Rest().substr(0, 3) != "TXB") {
                 if (!Skip(at, std::string(), Annotation_Or_End)) return;
                 continue;
             }
@@ -513,6 +575,7 @@ struct Reader {
                 if (!Skip(at, "eine Anmerkung ohne ihr Objekt", Annotation_Or_End)) return;
                 continue;
             }
+            std::fseek(f, at + static_cast<long>(line.size() - fields.Rest().size()), SEEK_SET);
             bool damaged = false;
             char* text = Read_TXB_String_In_Lines(f, &damaged);
             Dbg_Free(__FILE__, __LINE__, "null", *slot);
@@ -520,10 +583,14 @@ struct Reader {
             if (!damaged) continue;
             // The text read before the damage stays; the rest is passed over (without any
             // text, the whole annotation from its line on).
-            const long damage_at = text ? Item_Start(f) : at;
-            if (!Skip(damage_at, (text ? "der Rest der Anmerkung zu " : "die Anmerkung zu ") + object,
-                      Annotation_Or_End))
+            const std::string what = (text ? "der Rest der Anmerkung zu " : "die Anmerkung zu ") + object;
+            long damage_at = at;
+            if (text && Peek_Item_Line(f, &damage_at).empty()) {
+                End_Missing(damage_at);
+                skipped.back().what = what;
                 return;
+            }
+            if (!Skip(damage_at, what, Annotation_Or_End)) return;
         }
     }
 
@@ -579,13 +646,26 @@ void Read_Einwirk_2003(FILE* f) {
 
 namespace {
 
-// One line of a list: n integers and a name; false at the list's end mark or a line that
-// cannot be read.
-bool Scan_Line(FILE* f, int* v, int n, std::string* name) {
+// One line of a list: n integers and a name, and nothing else; false at the list's end
+// mark or a line that cannot be read (the file then stays at it).
+bool Scan_Line(FILE* f, int* v, int n, std::string* name, double* d = nullptr, int n_d = 0) {
+    long at = 0;
+    const std::string line = Take_Item_Line(f, &at);
+    SECTION_LINE fields(line);
     char text[QUOTED_TOKEN_MAX + 1];
-    if (End_Mark_Line(Peek_Item_Line(f)) || !Read_Decimals(f, v, n) || !Read_Quoted_Field(f, text, QUOTED_TOKEN_MAX))
+    if (line.empty() || End_Mark_Line(line) || !fields.Ints(v, n) || (n_d > 0 && !fields.Factors(d, n_d)) ||
+        !fields.Name(text, QUOTED_TOKEN_MAX) || !fields.Ends()) {
+        std::fseek(f, at, SEEK_SET);
         return false;
+    }
     *name = Trim_Copy(text);
+    return true;
+}
+
+bool Scan_End_Mark(FILE* f) {
+    const std::string line = Peek_Item_Line(f);
+    if (!End_Mark_Line(line)) return false;
+    Take_Item_Line(f);
     return true;
 }
 
@@ -605,7 +685,7 @@ std::vector<EINW_LOAD_ITEM> Scan_Einwirk_2003(FILE* f) {
     }
     version = std::clamp(version, 1, EINWIRK_2003_VERSION);
     int counts[8];
-    if (!Read_Decimals(f, counts, Count_Fields(version))) return out;
+    if (!Read_Line_Decimals(f, counts, Count_Fields(version))) return out;
     int v[8];
     std::string name;
     std::vector<std::string> actions;
@@ -614,26 +694,26 @@ std::vector<EINW_LOAD_ITEM> Scan_Einwirk_2003(FILE* f) {
         out.push_back({1, v[1], name, std::string()});
         actions.push_back(name);
     }
-    if (!Read_End_Mark(f)) return out;
+    if (!Scan_End_Mark(f)) return out;
     if (version >= 2) {
         while (Scan_Line(f, v, 7, &name)) {}
-        if (!Read_End_Mark(f)) return out;
+        if (!Scan_End_Mark(f)) return out;
     }
     while (Scan_Line(f, v, Lastfall_Fields(version), &name)) {
         const bool placed = v[4] >= 0 && v[4] < static_cast<int>(actions.size());
         out.push_back({2, v[1], name, placed ? actions[static_cast<size_t>(v[4])] : std::string()});
     }
-    if (!Read_End_Mark(f)) return out;
-    for (;;) {
-        double d[2];
-        char text[QUOTED_TOKEN_MAX + 1];
-        if (End_Mark_Line(Peek_Item_Line(f)) || !Read_Decimals(f, v, 6) || std::fscanf(f, "%lf%lf", &d[0], &d[1]) != 2 ||
-            !Read_Quoted_Field(f, text, QUOTED_TOKEN_MAX))
-            break;
-        out.push_back({3, v[1], Trim_Copy(text), std::string()});
+    if (!Scan_End_Mark(f)) return out;
+    double d[2];
+    while (Scan_Line(f, v, 6, &name, d, 2)) {
+        out.push_back({3, v[1], name, std::string()});
+        // Its rows: a load case's number and a factor each.
         for (int i = 0; i < v[3]; ++i) {
+            const std::string line = Take_Item_Line(f);
+            SECTION_LINE row(line);
             int number = 0;
-            if (std::fscanf(f, "%d%lf", &number, &d[0]) != 2) return out;
+            double factor = 0;
+            if (!row.Int(&number) || !row.Factors(&factor, 1) || !row.Ends()) return out;
         }
     }
     return out;

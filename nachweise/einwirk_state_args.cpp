@@ -37,21 +37,32 @@ int Read_Einwirk_State(FILE* f, EINW_CONFIG* config) {
     if (!f || !config) return 0;
     const C_Zahlenformat c_format;
     if (!Find_Keyword_Line("EINWIRK-STATE", f, nullptr)) return 0;
-    if (!Read_Decimal(f, &config->view_standard) || !Read_Decimal(f, &config->imperf_flags)) return Fault_At(f);
-    if (!Read_Decimal(f, &config->scheme_current) || !Read_Decimal(f, &config->scheme_count)) return Fault_At(f);
-    if (config->scheme_count < 0) return Fault_At(f);
-    for (int i = 0; i < config->scheme_count; ++i) {
+    // Each line as written, with its numbers and nothing else: a number too few or too
+    // many never moves a value into the next field.
+    EINW_CONFIG& c = *config;
+    int pair[2];
+    if (!Read_Line_Decimals(f, pair, 2)) return Fault_At(f);
+    c.view_standard = pair[0];
+    c.imperf_flags = pair[1];
+    if (!Read_Line_Decimals(f, pair, 2)) return Fault_At(f);
+    c.scheme_current = pair[0];
+    c.scheme_count = pair[1];
+    if (c.scheme_count < 0) return Fault_At(f);
+    for (int i = 0; i < c.scheme_count; ++i) {
         int flag = 0;
-        if (!Read_Decimal(f, &flag)) return Fault_At(f);
-        if (i < EINW_SCHEME_FLAGS_MAX) config->scheme_flags[i] = flag;
+        if (!Read_Line_Decimals(f, &flag, 1)) return Fault_At(f);
+        if (i < EINW_SCHEME_FLAGS_MAX) c.scheme_flags[i] = flag;
     }
-    if (!Read_Decimal(f, &config->annot_action) || !Read_Decimal(f, &config->annot_folder) ||
-        !Read_Decimal(f, &config->annot_lastfall) || !Read_Decimal(f, &config->annot_imperf))
-        return Fault_At(f);
-    if (!Read_Decimal(f, &config->show_fatigue) || !Read_Decimal(f, &config->show_kled)) return Fault_At(f);
-    if (!Read_Quoted_Field(f, config->help_key, EINW_CONFIG_TEXT_MAX)) return Fault_At(f);
-    if (!Read_Decimal(f, &config->lastfall_limit)) return Fault_At(f);
-    if (!Read_Quoted_Field(f, config->program_name, EINW_CONFIG_TEXT_MAX)) return Fault_At(f);
+    int annot[4];
+    if (!Read_Line_Decimals(f, annot, 4)) return Fault_At(f);
+    c.annot_action = annot[0];
+    c.annot_folder = annot[1];
+    c.annot_lastfall = annot[2];
+    c.annot_imperf = annot[3];
+    if (!Read_Line_Decimals(f, &c.show_fatigue, 1) || !Read_Line_Decimals(f, &c.show_kled, 1)) return Fault_At(f);
+    if (!Read_Line_Name(f, c.help_key, EINW_CONFIG_TEXT_MAX)) return Fault_At(f);
+    if (!Read_Line_Decimals(f, &c.lastfall_limit, 1)) return Fault_At(f);
+    if (!Read_Line_Name(f, c.program_name, EINW_CONFIG_TEXT_MAX)) return Fault_At(f);
     return 1;
 }
 
@@ -78,20 +89,28 @@ EINW_ARGS* Read_Einwirk_Args(FILE* f) {
     const C_Zahlenformat c_format;
     if (!Einw_Embedded() && !Find_Keyword_Line("EINWIRK-ARGS", f, nullptr)) return nullptr;
     EINW_ARGS a = EINW_ARGS_DEFAULT;
-    if (!Read_Decimal(f, &a.norm_count) || !Read_Decimal(f, &a.lctype_count) || !Read_Decimal(f, &a.fkind_count))
-        return Fault_At(f), nullptr;
+    // Each line as written, with its numbers and nothing else.
+    int line[3];
+    if (!Read_Line_Decimals(f, line, 3)) return Fault_At(f), nullptr;
+    a.norm_count = line[0];
+    a.lctype_count = line[1];
+    a.fkind_count = line[2];
     if (a.norm_count < 0 || a.lctype_count < 0 || a.fkind_count < 0) return Fault_At(f), nullptr;
-    if (!Read_Decimal(f, &a.flags) || !Read_Decimal(f, &a.cur_action_id) || !Read_Decimal(f, &a.cur_lastfall_id) ||
-        !Read_Decimal(f, &a.cur_imperf_id) || !Read_Decimal(f, &a.locked_action_id) || !Read_Decimal(f, &a.locked_lastfall_id) ||
-        !Read_Decimal(f, &a.locked_imperf_id))
-        return Fault_At(f), nullptr;
+    if (!Read_Line_Decimals(f, &a.flags, 1) || !Read_Line_Decimals(f, line, 3)) return Fault_At(f), nullptr;
+    a.cur_action_id = line[0];
+    a.cur_lastfall_id = line[1];
+    a.cur_imperf_id = line[2];
+    if (!Read_Line_Decimals(f, line, 3)) return Fault_At(f), nullptr;
+    a.locked_action_id = line[0];
+    a.locked_lastfall_id = line[1];
+    a.locked_imperf_id = line[2];
     // The entries are read before the block is made, so a count the file does not hold
     // never sizes an allocation.
     std::vector<int> entries;
     const long long total = static_cast<long long>(a.norm_count) + a.lctype_count + a.fkind_count;
     for (long long i = 0; i < total; ++i) {
         int v = 0;
-        if (!Read_Decimal(f, &v)) return Fault_At(f), nullptr;
+        if (!Read_Line_Decimals(f, &v, 1)) return Fault_At(f), nullptr;
         entries.push_back(v);
     }
     void* block = Dbg_Malloc(__FILE__, __LINE__, "EINW_ARGS", sizeof(EINW_ARGS) + entries.size() * sizeof(int));

@@ -66,20 +66,12 @@ void Find_Sections(HOST_FILE& h) {
     }
 }
 
-// The end of the damaged rest of a section that begins at from: the first empty line (LF
-// or CR LF) from there on, or the first line that begins a section (the damaged line
-// itself too), or the end. The writers put no empty line inside a section, and a section of another program
-// begins after one, or at its keyword line: what follows is not the section's.
+// The end of the damaged rest of a section that begins at from: where the section's
+// text ends (Section_Text_End). The writers put no empty line and no line of blanks
+// inside a section, and a section of another program begins after one, or at its keyword
+// line: what follows is not the section's.
 size_t Damaged_Rest_End(const std::string& bytes, size_t from, size_t end) {
-    for (size_t line = from; line < end;) {
-        const size_t feed = bytes.find('\n', line);
-        const size_t line_end = feed == std::string::npos || feed >= end ? end : feed;
-        if (line_end == line || (line_end == line + 1 && bytes[line] == '\r')) return line;
-        if (Begins_Section(std::string_view(bytes).substr(line, line_end - line))) return line;
-        if (line_end == end) return end;
-        line = feed + 1;
-    }
-    return end;
+    return Section_Text_End(std::string_view(bytes).substr(0, end), from);
 }
 
 // The first byte of the line the offset lies on.

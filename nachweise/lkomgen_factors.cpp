@@ -1,6 +1,7 @@
 #include "lkomgen_factors.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "c_zahlenformat.h"
@@ -27,11 +28,15 @@ void Release_Tables(NCHW_LKOMGEN* rule) {
     rule->factor_mode = 1;
 }
 
+// Each row on its line: its number, its mode and four factors, and nothing else.
 bool Read_Rows(FILE* f, int n, std::vector<NCHW_FACTOR_ROW>& rows) {
     for (int i = 0; i < n; ++i) {
+        const std::string line = Take_Item_Line(f);
+        SECTION_LINE fields(line);
         NCHW_FACTOR_ROW r{};
         double factors[4];
-        if (!Read_Decimals(f, &r.number, 1) || !Read_Decimals(f, &r.mode, 1) || !Read_Factors(f, factors, 4))
+        if (line.empty() || !fields.Int(&r.number) || !fields.Int(&r.mode) || !fields.Factors(factors, 4) ||
+            !fields.Ends())
             return false;
         r.psi_dom = factors[0];
         r.psi_sub = factors[1];
@@ -73,7 +78,7 @@ int Read_LkomGen_Factors(FILE* f, NCHW_LKOMGEN* rule) {
     if (!f) return 0;
     const C_Zahlenformat c_format;
     int v[5] = {};
-    if (!Read_Decimals(f, v, 5)) return 0;
+    if (!Read_Line_Decimals(f, v, 5)) return 0;
     const int n_case = v[0], n_action = v[1], n_imperf = v[4];
     if (n_case < 0 || n_action < 0 || n_imperf < 0) return 0;
     std::vector<NCHW_FACTOR_ROW> actions, cases, imperfs;

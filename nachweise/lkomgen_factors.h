@@ -11,7 +11,8 @@
 
 // Writes the rule's factor block.
 void Write_LkomGen_Factors(FILE* f, const NCHW_LKOMGEN* rule);
-// Replaces the rule's tables with the block read: 1 when it was read whole. Otherwise
+// Replaces the rule's tables with the block read, each line of it within the line: 1
+// when it was read whole. Otherwise
 // 0 and the rule has standard factors (standard_factors and factor_mode 1) and no
 // tables; a negative count is no block. The tables grow with the rows read.
 int Read_LkomGen_Factors(FILE* f, NCHW_LKOMGEN* rule);

@@ -241,31 +241,44 @@ struct Nachweise_Reader {
 
     std::string Owner() const { return v ? " zum Nachweis " + std::to_string(v->number) : std::string(); }
 
+    // The three object lists, each on its lines: its count and its first numbers on the
+    // first line, thirty numbers to a line, the rest on the last.
     bool Object_Lists() {
         for (int k = 0; k < NCHW_OBJECT_KINDS_MAX; ++k) {
+            std::string line = Take_Item_Line(f);
+            SECTION_LINE fields(line);
             int count = 0;
-            if (!Read_Decimal(f, &count) || count < 0) return false;
-            if (count == 0) continue;
+            if (line.empty() || !fields.Int(&count) || count < 0) return false;
             std::vector<int> list{count};
             for (int i = 0; i < count; ++i) {
+                if (i > 0 && i % NCHW_OBJECTS_PER_LINE == 0) {
+                    if (!fields.Ends()) return false;
+                    line = Take_Item_Line(f);
+                    fields = SECTION_LINE(line);
+                    if (line.empty()) return false;
+                }
                 int number = 0;
-                if (!Read_Decimal(f, &number)) return false;
+                if (!fields.Int(&number)) return false;
                 list.push_back(number);
             }
-            if (!Rows_Array(list, &v->object_list[k])) return false;
+            if (!fields.Ends()) return false;
+            if (count > 0 && !Rows_Array(list, &v->object_list[k])) return false;
         }
         return true;
     }
 
+    // The options' line: their count and as many values.
     bool Options() {
+        const std::string line = Take_Item_Line(f);
+        SECTION_LINE fields(line);
         int count = 0;
-        if (!Read_Decimal(f, &count) || count < 0) return false;
+        if (line.empty() || !fields.Int(&count) || count < 0) return false;
         for (int i = 0; i < count; ++i) {
             int value = 0;
-            if (!Read_Decimal(f, &value)) return false;
+            if (!fields.Int(&value)) return false;
             if (i < NCHW_OPTION_VALUES) v->option_value[i] = value;
         }
-        return true;
+        return fields.Ends();
     }
 
     // Reads n_rows rows with read_row into the record's rows; a missing row (or a
@@ -275,8 +288,11 @@ struct Nachweise_Reader {
         std::vector<Row> read;
         bool ok = r->n_rows >= 0;
         for (int i = 0; ok && i < r->n_rows; ++i) {
+            // Each row on its own line, with its fields and nothing else.
+            const std::string line = Take_Item_Line(f);
+            SECTION_LINE fields(line);
             Row row{};
-            ok = read_row(row);
+            ok = !line.empty() && read_row(fields, row) && fields.Ends();
             if (ok) read.push_back(row);
         }
         if (ok && !Rows_Array(read, rows)) ok = false;
@@ -290,10 +306,12 @@ struct Nachweise_Reader {
         int h[13];
         NCHW_EXTR tmp{};
         *what = "eine Extremalbildungsvorschrift" + Owner();
-        if (!Read_Decimals(f, h, 13)) return Item::damaged;
+        const std::string line = Take_Item_Line(f);
+        SECTION_LINE head(line);
+        if (!head.Ints(h, 13)) return Item::damaged;
         tmp.number = h[0];
         *what = "Extremalbildungsvorschrift " + std::to_string(h[0]) + Owner();
-        if (!Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) return Item::damaged;
+        if (!head.Padded_Name(tmp.name, NCHW_RULE_NAME_LEN) || !head.Ends()) return Item::damaged;
         *what = Object_Label("Extremalbildungsvorschrift", &tmp) + Owner();
         NCHW_EXTR* e = New_Extr(v);
         if (!e) return Item::no_memory;
@@ -314,9 +332,9 @@ struct Nachweise_Reader {
         e->gamma_set_default = h[12];
         Type_Values_For_Negative(e, v->typ);
         return Rows(e, &e->rows,
-                    [&](NCHW_EXTR_ROW& r) {
+                    [&](SECTION_LINE& row, NCHW_EXTR_ROW& r) {
                         double d[4];
-                        if (!Read_Decimal(f, &r.number) || !Read_Factors(f, d, 4)) return false;
+                        if (!row.Int(&r.number) || !row.Factors(d, 4)) return false;
                         r.psi_dom = d[0];
                         r.psi_sub = d[1];
                         r.gamma_sup = d[2];
@@ -330,10 +348,12 @@ struct Nachweise_Reader {
         int h[12];
         NCHW_LKOM tmp{};
         *what = "ein Lastkollektiv" + Owner();
-        if (!Read_Decimals(f, h, 12)) return Item::damaged;
+        const std::string line = Take_Item_Line(f);
+        SECTION_LINE head(line);
+        if (!head.Ints(h, 12)) return Item::damaged;
         tmp.number = h[0];
         *what = "Lastkollektiv " + std::to_string(h[0]) + Owner();
-        if (!Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) return Item::damaged;
+        if (!head.Padded_Name(tmp.name, NCHW_RULE_NAME_LEN) || !head.Ends()) return Item::damaged;
         *what = Object_Label("Lastkollektiv", &tmp) + Owner();
         NCHW_LKOM* l = New_Lkom(v);
         if (!l) return Item::no_memory;
@@ -354,10 +374,9 @@ struct Nachweise_Reader {
         l->gamma_set_default = h[11];
         Type_Values_For_Negative(l, v->typ);
         return Rows(l, &l->rows,
-                    [&](NCHW_LKOM_ROW& r) {
+                    [&](SECTION_LINE& row, NCHW_LKOM_ROW& r) {
                         double d[2];
-                        if (!Read_Decimal(f, &r.number) || !Read_Decimal(f, &r.marker) || !Read_Factors(f, d, 2))
-                            return false;
+                        if (!row.Int(&r.number) || !row.Int(&r.marker) || !row.Factors(d, 2)) return false;
                         r.psi = d[0];
                         r.gamma = d[1];
                         r.factor = r.psi * r.gamma;
@@ -371,10 +390,12 @@ struct Nachweise_Reader {
         NCHW_LKOMGEN tmp{};
         const int n = version >= 4 ? 11 : 10;
         *what = "eine Lastkollektiv-Generierungsvorschrift" + Owner();
-        if (!Read_Decimals(f, h, n)) return Item::damaged;
+        const std::string line = Take_Item_Line(f);
+        SECTION_LINE head(line);
+        if (!head.Ints(h, n)) return Item::damaged;
         tmp.number = h[0];
         *what = "Lastkollektiv-Generierungsvorschrift " + std::to_string(h[0]) + Owner();
-        if (!Read_Padded_Name(f, tmp.name, NCHW_RULE_NAME_LEN)) return Item::damaged;
+        if (!head.Padded_Name(tmp.name, NCHW_RULE_NAME_LEN) || !head.Ends()) return Item::damaged;
         *what = Object_Label("Lastkollektiv-Generierungsvorschrift", &tmp) + Owner();
         NCHW_LKOMGEN* g = New_LkomGen(v);
         if (!g) return Item::no_memory;
@@ -393,8 +414,9 @@ struct Nachweise_Reader {
         g->opt_main_comb = h[9];
         g->opt_imperf_pm = h[10];
         const Item rows = Rows(g, &g->rows,
-                               [&](NCHW_LKOMGEN_ROW& r) {
-                                   return std::fscanf(f, "%d%d%d%d", &r.entry_kind, &r.number, &r.state, &r.group) == 4;
+                               [&](SECTION_LINE& row, NCHW_LKOMGEN_ROW& r) {
+                                   return row.Int(&r.entry_kind) && row.Int(&r.number) && row.Int(&r.state) &&
+                                          row.Int(&r.group);
                                },
                                Free_LkomGen);
         if (rows != Item::taken) return rows;
@@ -413,7 +435,8 @@ struct Nachweise_Reader {
         const int stages = version >= 2 ? 3 : 2;
         for (int stage = 0; stage < stages; ++stage) {
             for (int i = 0; reading_on ? Next() == kinds[stage] : i < stated[stage]; ++i) {
-                const long at = Item_Start(f);
+                long at = 0;
+                if (Peek_Item_Line(f, &at).empty()) return Ends_Here(at);
                 std::string what;
                 const Item item = stage == 0 ? Extr(&what) : stage == 1 ? Lkom(&what) : LkomGen(&what);
                 if (item == Item::no_memory) return false;
@@ -426,6 +449,13 @@ struct Nachweise_Reader {
             }
         }
         return true;
+    }
+
+    // The section's text ends where an item should follow (an empty line, the end): the
+    // damage is noted there, and the reading of the verifications stops.
+    static bool Ends_Here(long at) {
+        Note_Section_Skipped(at, at, std::string());
+        return false;
     }
 
     // Passes over the damaged item that began at the offset, up to a line of a kind that
@@ -446,18 +476,21 @@ struct Nachweise_Reader {
     // One verification; false when the reading stops.
     bool Nachweis() {
         // Where the verification's line begins, for the note when it is left out.
-        const long at = Item_Start(f);
+        long at = 0;
+        const std::string line = Take_Item_Line(f, &at);
+        if (line.empty()) return Ends_Here(at);
+        SECTION_LINE fields(line);
         const std::vector<Line_Kind> next = {Line_Kind::nachweis, Line_Kind::settings};
         int h[9] = {};
         const int n = version >= 2 ? 9 : 8;
-        if (!Read_Decimals(f, h, n)) return Skip(at, "ein Nachweis", next, Line_Kind::nachweis);
+        if (!fields.Ints(h, n)) return Skip(at, "ein Nachweis", next, Line_Kind::nachweis);
         int head[9];  // number, type, active, n_extr, n_lkom, n_lkomgen, three modes
         std::copy(h, h + 5, head);
         head[5] = version >= 2 ? h[5] : 0;
         std::copy(h + n - 3, h + n, head + 6);
         char name[NCHW_NAME_LEN + 1];
         const std::string number = "Nachweis " + std::to_string(head[0]);
-        if (!Read_Padded_Name(f, name, NCHW_NAME_LEN)) return Skip(at, number, next, Line_Kind::nachweis);
+        if (!fields.Padded_Name(name, NCHW_NAME_LEN) || !fields.Ends()) return Skip(at, number, next, Line_Kind::nachweis);
         const std::string label = number + ": " + Trim_Copy(name);
         if (head[3] < 0 || head[4] < 0 || head[5] < 0) return Skip(at, label, next, Line_Kind::nachweis);
         v = New_Nachweis();
@@ -478,13 +511,18 @@ struct Nachweise_Reader {
         }
         bool going_on = Items({head[3], head[4], head[5]});
         if (going_on && version >= 5 && (!reading_on || Next() == Line_Kind::comment)) {
-            const long comment_at = Item_Start(f);
-            bool damaged = false;
-            v->comment = Read_TXB_String_In_Lines(f, &damaged);
-            if (damaged) {
-                Dbg_Free(__FILE__, __LINE__, "null", v->comment);
-                v->comment = nullptr;
-                going_on = Skip(comment_at, "Anmerkung zum " + label, next, Line_Kind::comment);
+            long comment_at = 0;
+            if (Peek_Item_Line(f, &comment_at).empty()) {
+                going_on = Ends_Here(comment_at);
+            } else {
+                std::fseek(f, comment_at, SEEK_SET);
+                bool damaged = false;
+                v->comment = Read_TXB_String_In_Lines(f, &damaged);
+                if (damaged) {
+                    Dbg_Free(__FILE__, __LINE__, "null", v->comment);
+                    v->comment = nullptr;
+                    going_on = Skip(comment_at, "Anmerkung zum " + label, next, Line_Kind::comment);
+                }
             }
         }
         // A verification needs its type.
@@ -497,44 +535,26 @@ struct Nachweise_Reader {
     }
 };
 
-// The next non-blank token, when it is key (consumed); otherwise the file stays where
-// it was.
-bool Key(FILE* f, const char* key) {
-    const long at = std::ftell(f);
-    char token[16] = {};
-    if (std::fscanf(f, " %15s", token) == 1 && std::strcmp(token, key) == 0) return true;
-    std::fseek(f, at, SEEK_SET);
-    return false;
-}
-
-// Whether the line goes on behind the current position with more than blanks.
-bool Line_Goes_On(FILE* f) {
-    const long at = std::ftell(f);
-    int c = std::fgetc(f);
-    while (c == ' ' || c == '\t' || c == '\r') c = std::fgetc(f);
-    std::fseek(f, at, SEEK_SET);
-    return c != EOF && c != '\n';
-}
-
-// One line of the general settings behind its key; false when it cannot be taken (a
-// missing number, a factor that is not finite): its settings stay as they were. A factor
-// outside its range is the check's finding, not damage.
-bool Read_Setting(FILE* f, int key) {
+// One line of the general settings behind its key, with its values and nothing else;
+// false when it cannot be taken (a number too few or too many, a factor that is not
+// finite): its settings stay as they were. A factor outside its range is the check's
+// finding, not damage.
+bool Read_Setting(SECTION_LINE& line, int key) {
     NCHW_GLOBALS& g = Nchw_Globals;
     switch (key) {
     case 0: {
         int snow = 0;
-        if (!Read_Decimal(f, &snow) || snow < 0) return false;
+        if (!line.Int(&snow) || snow < 0) return false;
         g.snow_above_1000 = snow;
         return true;
     }
     case 1: {
         int ints[2];
         double d[6];
-        if (!Read_Decimals(f, ints, 2) || !Read_Factors(f, d, 6)) return false;
+        if (!line.Ints(ints, 2) || !line.Factors(d, 6)) return false;
         // Older files end the line before the two factors of the seismic situation.
         double quake[2] = {1.5, 1.15};
-        if (Line_Goes_On(f) && (!Read_Factors(f, &quake[0], 1) || !Read_Factors(f, &quake[1], 1))) return false;
+        if (!line.Ends() && !line.Factors(quake, 2)) return false;
         g.steel_rule = ints[0];
         g.gamma_g_set = ints[1];
         for (int s = 0; s < 3; ++s) {
@@ -548,7 +568,7 @@ bool Read_Setting(FILE* f, int key) {
     case 2: {
         int ints[4];
         double d[9];
-        if (!Read_Decimals(f, ints, 4) || !Read_Factors(f, d, 9)) return false;
+        if (!line.Ints(ints, 4) || !line.Factors(d, 9)) return false;
         g.service_class = ints[0];
         g.gamma_m_standard = ints[1];
         g.kmod_standard = ints[2];
@@ -563,7 +583,7 @@ bool Read_Setting(FILE* f, int key) {
     case 3: {
         double d[6];
         int standard = 0;
-        if (!Read_Decimal(f, &standard) || !Read_Factors(f, d, 6)) return false;
+        if (!line.Int(&standard) || !line.Factors(d, 6)) return false;
         g.deflection_standard = standard;
         std::copy(d, d + 6, g.deflection_limit);
         return true;
@@ -571,7 +591,7 @@ bool Read_Setting(FILE* f, int key) {
     default: {
         int auto_extr = 0;
         double dropped = 0;
-        if (!Read_Decimal(f, &auto_extr) || std::fscanf(f, "%lf", &dropped) != 1) return false;
+        if (!line.Int(&auto_extr) || !line.Factors(&dropped, 1)) return false;
         g.auto_extr = auto_extr;
         return true;
     }
@@ -613,11 +633,13 @@ void Read_Settings(FILE* f, int version) {
     bool seen[5] = {};
     // "rest:" is the last line written: behind it the section ends.
     for (int key; !seen[4] && (key = key_of(Next_Setting_Line(f, key_of))) >= 0;) {
-        const long at = Item_Start(f);
+        long at = 0;
+        const std::string line = Take_Item_Line(f, &at);
+        SECTION_LINE fields(line);
         seen[key] = true;
         // A line with more on it than its values is no line of the settings either.
         const NCHW_GLOBALS before = g;
-        if (Key(f, kSettingKeys[key]) && Read_Setting(f, key) && !Line_Goes_On(f)) continue;
+        if (fields.Key(kSettingKeys[key]) && Read_Setting(fields, key) && fields.Ends()) continue;
         g = before;
         const std::string what = std::string("allgemeine Nachweiseinstellungen \"") + kSettingKeys[key] + '"';
         if (!Skip_Damaged_Item(f, at, what, [&](std::string_view line) { return key_of(line) >= 0; })) return;
@@ -646,7 +668,8 @@ void Read_Nachweise_2003(FILE* f) {
     int count = 0;
     int version = 0;
     if (Find_Keyword_Line("NACHWEISE-2003", f, &count)) {
-        if (!Read_Decimal(f, &version)) {
+        // The version on its own line.
+        if (!Read_Line_Decimals(f, &version, 1)) {
             Note_Section_Fault(f);
             return;
         }

@@ -30,12 +30,16 @@ int Read_Nachweise_State(FILE* f, NCHW_CONFIG* config) {
     const C_Zahlenformat c_format;
     if (!Find_Keyword_Line("NACHWEISE-STATE", f, nullptr)) return 0;
     NCHW_CONFIG& c = *config;
-    const bool ok = Read_Decimal(f, &c.settings_word) && Read_Decimals(f, c.lkom_limits, 4) &&
-                    Read_Decimal(f, &c.comments_enabled) && Read_Decimals(f, c.gen_options, 5) &&
-                    Read_Decimal(f, &c.auto_lkomgen) && Read_Quoted_Field(f, c.def_name, NCHW_CONFIG_FILE_NAME_LEN) &&
-                    Read_Quoted_Field(f, c.val_name, NCHW_CONFIG_FILE_NAME_LEN) && Read_Decimal(f, &c.extr_enabled) &&
-                    Read_Quoted_Field(f, c.help_key, NCHW_HELP_KEY_LEN) && Read_Decimal(f, &c.program_limit) &&
-                    Read_Quoted_Field(f, c.program_name, NCHW_PROGRAM_NAME_LEN);
+    // Each line as written, with its values and nothing else: a number too few or too
+    // many never moves a value into the next field.
+    const bool ok = Read_Line_Decimals(f, &c.settings_word, 1) && Read_Line_Decimals(f, c.lkom_limits, 4) &&
+                    Read_Line_Decimals(f, &c.comments_enabled, 1) && Read_Line_Decimals(f, c.gen_options, 5) &&
+                    Read_Line_Decimals(f, &c.auto_lkomgen, 1) &&
+                    Read_Line_Name(f, c.def_name, NCHW_CONFIG_FILE_NAME_LEN) &&
+                    Read_Line_Name(f, c.val_name, NCHW_CONFIG_FILE_NAME_LEN) &&
+                    Read_Line_Decimals(f, &c.extr_enabled, 1) && Read_Line_Name(f, c.help_key, NCHW_HELP_KEY_LEN) &&
+                    Read_Line_Decimals(f, &c.program_limit, 1) &&
+                    Read_Line_Name(f, c.program_name, NCHW_PROGRAM_NAME_LEN);
     return ok ? 1 : Fault_At(f);
 }
 
@@ -58,9 +62,17 @@ NCHW_MANAGER_ARGS* Read_Nachweise_Args(FILE* f) {
         Dbg_Malloc(__FILE__, __LINE__, "NCHW_MANAGER_ARGS", sizeof(NCHW_MANAGER_ARGS)));
     if (!args) return nullptr;
     *args = NCHW_MANAGER_ARGS_DEFAULT;
-    if (!Read_Decimal(f, &args->flags) || !Read_Decimal(f, &args->cur_nachweis) || !Read_Decimal(f, &args->cur_extr) ||
-        !Read_Decimal(f, &args->cur_lkom) || !Read_Decimal(f, &args->cur_lkomgen) ||
-        !Read_Decimals(f, args->reserved, 4)) {
+    // Each line as written, with its numbers and nothing else.
+    int current[4];
+    const bool ok = Read_Line_Decimals(f, &args->flags, 1) && Read_Line_Decimals(f, current, 4) &&
+                    Read_Line_Decimals(f, args->reserved, 4);
+    if (ok) {
+        args->cur_nachweis = current[0];
+        args->cur_extr = current[1];
+        args->cur_lkom = current[2];
+        args->cur_lkomgen = current[3];
+    }
+    if (!ok) {
         Note_Section_Fault(f);
         Free_Nachweise_Args(args);
         return nullptr;

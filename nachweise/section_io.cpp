@@ -1,6 +1,7 @@
 #include "section_io.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -68,6 +69,104 @@ void Copy_Cut(char* field, const char* text, int max) {
 
 namespace {
 
+constexpr std::string_view kBlanks = " \t\r\v\f";
+
+bool Blank(char c) { return kBlanks.find(c) != std::string_view::npos; }
+
+} // namespace
+
+std::string_view SECTION_LINE::Word() {
+    const size_t first = rest_.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) {
+        rest_ = {};
+        return {};
+    }
+    rest_.remove_prefix(first);
+    size_t end = 0;
+    while (end < rest_.size() && !Blank(rest_[end]) && rest_[end] != BYTE_QUOTE_OPEN) ++end;
+    const std::string_view word = rest_.substr(0, end);
+    rest_.remove_prefix(end);
+    return word;
+}
+
+bool SECTION_LINE::Int(int* v) {
+    const std::string_view before = rest_;
+    std::string_view word = Word();
+    if (word.size() > 1 && word[0] == '+' && word[1] != '-') word.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (word.empty() || error != std::errc() || end != word.data() + word.size()) {
+        rest_ = before;
+        return false;
+    }
+    *v = value;
+    return true;
+}
+
+bool SECTION_LINE::Ints(int* v, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!Int(&v[i])) return false;
+    return true;
+}
+
+bool SECTION_LINE::Factors(double* v, int n) {
+    for (int i = 0; i < n; ++i) {
+        const std::string_view before = rest_;
+        std::string_view word = Word();
+        if (word.size() > 1 && word[0] == '+' && word[1] != '-') word.remove_prefix(1);
+        double value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (word.empty() || error != std::errc() || end != word.data() + word.size() || !Factor_Ok(value)) {
+            rest_ = before;
+            return false;
+        }
+        v[i] = value;
+    }
+    return true;
+}
+
+bool SECTION_LINE::Key(std::string_view key) {
+    const std::string_view before = rest_;
+    if (Word() == key) return true;
+    rest_ = before;
+    return false;
+}
+
+bool SECTION_LINE::Name(char* field, int max) {
+    const size_t open = rest_.find_first_not_of(kBlanks);
+    if (open == std::string_view::npos || rest_[open] != BYTE_QUOTE_OPEN) return false;
+    const std::string_view body = rest_.substr(open + 1);
+    const size_t close = body.find(BYTE_QUOTE_CLOSE);
+    // A name ends on its line; a NUL byte in it would end it there and lose the rest.
+    if (close == std::string_view::npos || body.substr(0, close).find('\0') != std::string_view::npos) return false;
+    // A carriage return ends it too: written back, its rest would make a line of its own.
+    std::string name(body.substr(0, std::min(close, body.substr(0, close).find('\r'))));
+    Copy_Cut(field, name.c_str(), max);
+    rest_ = body.substr(close + 1);
+    return true;
+}
+
+bool SECTION_LINE::Padded_Name(char* field, int width) {
+    if (!Name(field, width)) return false;
+    Pad_To_Length(field, width);
+    return true;
+}
+
+bool SECTION_LINE::Int_Follows() const {
+    SECTION_LINE copy = *this;
+    int v = 0;
+    return copy.Int(&v);
+}
+
+bool SECTION_LINE::Ends() const { return rest_.find_first_not_of(kBlanks) == std::string_view::npos; }
+
+std::string_view SECTION_LINE::Rest() const {
+    const size_t first = rest_.find_first_not_of(kBlanks);
+    return first == std::string_view::npos ? std::string_view() : rest_.substr(first);
+}
+
+namespace {
+
 long g_fault_offset = -1;
 long g_left_out_offset = -1;
 std::vector<SECTION_SKIP> g_skips;
@@ -87,7 +186,7 @@ bool Next_Line(FILE* f, std::string* line) {
 
 // The line from its first byte that is no blank, without a carriage return at its end.
 std::string_view Line_Text(std::string_view line) {
-    const size_t first = line.find_first_not_of(" \t");
+    const size_t first = line.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) return {};
     line.remove_prefix(first);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -97,6 +196,15 @@ std::string_view Line_Text(std::string_view line) {
 std::string_view Without_Cr(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
+}
+
+// What a line is, for where a section's text ends: empty (no byte but the carriage
+// return of a CR LF), of blanks only, or one with text.
+enum class LINE_LOOK { empty, blanks, text };
+
+LINE_LOOK Look_Of(std::string_view line) {
+    if (line.empty() || line == "\r") return LINE_LOOK::empty;
+    return line.find_first_not_of(kBlanks) == std::string_view::npos ? LINE_LOOK::blanks : LINE_LOOK::text;
 }
 
 bool Keyword_Byte(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'; }
@@ -141,45 +249,74 @@ bool Pass_Damaged_Lines(FILE* f, long from, const std::function<bool(std::string
     *resumed = from;
     if (!f || from < 0) return false;
     // An item beyond an empty line, or a line that begins a section, is none of the
-    // section's: nothing is passed over.
-    long begin = from;
+    // section's: nothing is passed over. Lines of blanks between the item and the text
+    // before it belong to the section where that text does.
+    long line_begin = from;
     int c = EOF;
-    while (begin > 0) {
-        std::fseek(f, begin - 1, SEEK_SET);
+    while (line_begin > 0) {
+        std::fseek(f, line_begin - 1, SEEK_SET);
         c = std::fgetc(f);
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') break;
-        --begin;
+        if (c == '\n') break;
+        if (!Blank(static_cast<char>(c))) break;
+        --line_begin;
     }
-    long feed = -1;  // the first line feed behind the text before the item
-    for (long at = begin; at < from; ++at) {
-        std::fseek(f, at, SEEK_SET);
-        c = std::fgetc(f);
-        if (c != '\n') continue;
-        if (feed >= 0 || begin == 0) {
-            *resumed = begin == 0 && feed < 0 ? 0 : feed + 1;
-            std::fseek(f, *resumed, SEEK_SET);
-            return false;
+    const bool at_line_start = line_begin == 0 || c == '\n';
+    if (at_line_start && line_begin > 0) {
+        // The lines before the item's, back to one with text: an empty one, or the
+        // beginning of the file, puts the item beyond the section's text.
+        long end = line_begin;  // behind the line feed of the line before
+        for (;;) {
+            if (end == 0) {
+                std::fseek(f, 0, SEEK_SET);
+                *resumed = 0;
+                return false;
+            }
+            long begin = end - 1;  // its line feed
+            std::string line;
+            while (begin > 0) {
+                std::fseek(f, begin - 1, SEEK_SET);
+                c = std::fgetc(f);
+                if (c == '\n') break;
+                line.insert(line.begin(), static_cast<char>(c));
+                --begin;
+            }
+            const LINE_LOOK look = Look_Of(line);
+            if (look == LINE_LOOK::text) break;
+            if (look == LINE_LOOK::empty) {
+                *resumed = end;
+                std::fseek(f, end, SEEK_SET);
+                return false;
+            }
+            end = begin;
         }
-        feed = at;
     }
     std::fseek(f, from, SEEK_SET);
     std::string line;
     Next_Line(f, &line);  // the item's first line
-    if ((from == begin ? begin == 0 : feed == from - 1) && Begins_Section(Without_Cr(line))) {
+    if (at_line_start && from == line_begin && Begins_Section(Without_Cr(line))) {
         std::fseek(f, from, SEEK_SET);
         return false;
     }
     bool going_on = false;
-    long at = std::ftell(f);
+    long at = std::ftell(f);  // the line examined
+    long blanks_at = -1;      // the first of the lines of blanks just passed
     while (Next_Line(f, &line)) {
-        const std::string_view text = Line_Text(line);
-        if (text.empty() || Begins_Section(Without_Cr(line))) break;
-        if (goes_on(text)) {
+        const LINE_LOOK look = Look_Of(line);
+        if (look == LINE_LOOK::empty || Begins_Section(Without_Cr(line))) break;
+        if (look == LINE_LOOK::blanks) {
+            if (blanks_at < 0) blanks_at = at;
+            at = std::ftell(f);
+            continue;
+        }
+        if (goes_on(Line_Text(line))) {
             going_on = true;
             break;
         }
+        blanks_at = -1;
         at = std::ftell(f);
     }
+    // Lines of blanks right before the end of the section's text are none of its own.
+    if (!going_on && blanks_at >= 0) at = blanks_at;
     std::fseek(f, at, SEEK_SET);
     *resumed = at;
     return going_on;
@@ -192,42 +329,112 @@ bool Skip_Damaged_Item(FILE* f, long from, std::string what, const std::function
     return going_on;
 }
 
+size_t Section_Text_End(std::string_view bytes, size_t from) {
+    size_t blanks_at = std::string_view::npos;
+    for (size_t line = from; line < bytes.size();) {
+        const size_t feed = bytes.find('\n', line);
+        const size_t line_end = feed == std::string_view::npos ? bytes.size() : feed;
+        const std::string_view text = bytes.substr(line, line_end - line);
+        const LINE_LOOK look = Look_Of(text);
+        if (look == LINE_LOOK::empty || Begins_Section(Without_Cr(text)))
+            return blanks_at != std::string_view::npos ? blanks_at : line;
+        if (look == LINE_LOOK::blanks) {
+            if (blanks_at == std::string_view::npos) blanks_at = line;
+        } else {
+            blanks_at = std::string_view::npos;
+        }
+        if (feed == std::string_view::npos) break;
+        line = feed + 1;
+    }
+    return blanks_at != std::string_view::npos ? blanks_at : bytes.size();
+}
+
 std::string Peek_Item_Line(FILE* f, long* item_at) {
     const long pos = std::ftell(f);
-    long line_begin = -1;  // the first byte of the line when it held only blanks so far
-    if (pos == 0) {
-        line_begin = 0;
-    } else {
+    bool line_start = pos == 0;
+    if (!line_start) {
         std::fseek(f, pos - 1, SEEK_SET);
-        if (std::fgetc(f) == '\n') line_begin = pos;
+        line_start = std::fgetc(f) == '\n';
     }
-    std::string line;
+    std::string result;
     long at = pos;
-    for (;;) {
-        const int c = std::fgetc(f);
-        if (c == '\n') {
-            if (line_begin >= 0) {  // an empty line: the section's text ends
-                at = line_begin;
-                break;
-            }
-            line_begin = std::ftell(f);
-            continue;
+    std::string line;
+    if (!line_start) {
+        // The rest of a line the reading stands in (behind a name or a keyword's number):
+        // what stands on it is the next item's, blanks only are passed over.
+        Next_Line(f, &line);
+        const size_t first = line.find_first_not_of(kBlanks);
+        if (first != std::string::npos) {
+            at = pos + static_cast<long>(first);
+            result = Line_Text(line);
+            std::fseek(f, pos, SEEK_SET);
+            if (item_at) *item_at = at;
+            return result;
         }
-        if (c == ' ' || c == '\t' || c == '\r') continue;
-        if (c == EOF) {
-            at = std::ftell(f);
+    }
+    long blanks_at = -1;  // the first of the lines of blanks met
+    for (;;) {
+        const long line_begin = std::ftell(f);
+        if (!Next_Line(f, &line)) {
+            at = blanks_at >= 0 ? blanks_at : line_begin;
             break;
         }
-        at = std::ftell(f) - 1;
-        line.push_back(static_cast<char>(c));
-        std::string rest;
-        Next_Line(f, &rest);
-        line += rest;
+        const LINE_LOOK look = Look_Of(line);
+        if (look == LINE_LOOK::blanks) {
+            if (blanks_at < 0) blanks_at = line_begin;
+            continue;
+        }
+        if (look == LINE_LOOK::empty) {  // the section's text ends
+            at = blanks_at >= 0 ? blanks_at : line_begin;
+            break;
+        }
+        if (blanks_at >= 0) {
+            // Lines of blanks that more of the section follows are a damaged line; before
+            // another section's line they end the section's text.
+            at = blanks_at;
+            if (!Begins_Section(Without_Cr(line))) result = SECTION_BLANK_LINE;
+            break;
+        }
+        at = line_begin + static_cast<long>(line.find_first_not_of(kBlanks));
+        result = Line_Text(line);
         break;
     }
     std::fseek(f, pos, SEEK_SET);
     if (item_at) *item_at = at;
-    return std::string(Line_Text(line));
+    return result;
+}
+
+std::string Take_Item_Line(FILE* f, long* item_at) {
+    long at = 0;
+    std::string line = Peek_Item_Line(f, &at);
+    if (item_at) *item_at = at;
+    if (line.empty()) return line;
+    std::fseek(f, at, SEEK_SET);
+    std::string rest;
+    Next_Line(f, &rest);
+    return line;
+}
+
+bool Read_Line_Decimals(FILE* f, int* v, int n) {
+    long at = 0;
+    const std::string line = Take_Item_Line(f, &at);
+    SECTION_LINE fields(line);
+    std::vector<int> read(static_cast<size_t>(std::max(n, 0)));
+    if (!line.empty() && fields.Ints(read.data(), n) && fields.Ends()) {
+        std::copy(read.begin(), read.end(), v);
+        return true;
+    }
+    std::fseek(f, at, SEEK_SET);
+    return false;
+}
+
+bool Read_Line_Name(FILE* f, char* field, int max) {
+    long at = 0;
+    const std::string line = Take_Item_Line(f, &at);
+    SECTION_LINE fields(line);
+    if (!line.empty() && fields.Name(field, max) && fields.Ends()) return true;
+    std::fseek(f, at, SEEK_SET);
+    return false;
 }
 
 void Clear_Section_Fault() {

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-// Reads n decimal integers; false when one is missing.
+// Reads n decimal integers; false when one is missing. Line ends between them do not
+// matter: the readers of the host file's sections read their items within their lines
+// (SECTION_LINE).
 bool Read_Decimals(FILE* f, int* v, int n);
 inline bool Read_Decimal(FILE* f, int* v) { return Read_Decimals(f, v, 1); }
 // Reads the next integer and checks that it is the end mark -1 of a list.
@@ -30,6 +32,53 @@ bool Read_Factors(FILE* f, double* v, int n);
 void Copy_Cut(char* field, const char* text, int max);
 // "«text»" and a line feed; the text ends at a line feed or carriage return in it.
 void Write_Quoted_Line(FILE* f, const char* text);
+
+// One line of a section, read field by field from its first byte that is no blank. An
+// item's line holds exactly the fields its kind writes: a number too few or too many is
+// damage of that item, never a field of the next line's item. Blanks, tabs and carriage
+// returns part the fields; a number ends at a blank or at the byte that opens a name.
+class SECTION_LINE {
+public:
+    explicit SECTION_LINE(std::string_view text = {}) : rest_(text) {}
+    // A decimal integer; false (nothing taken) for anything else.
+    bool Int(int* v);
+    bool Ints(int* v, int n);
+    // A factor (Factor_Ok: a finite number).
+    bool Factors(double* v, int n);
+    // The word, when it stands next ("Snow:").
+    bool Key(std::string_view key);
+    // A quoted name as Read_Quoted_Field takes it, cut to max characters into field
+    // (max + 1 bytes): it ends at its closing byte on this line and holds no NUL byte.
+    bool Name(char* field, int max);
+    // The same, blank-padded to exactly width characters.
+    bool Padded_Name(char* field, int width);
+    // Whether the next word is a number (decimal integer).
+    bool Int_Follows() const;
+    // Nothing but blanks left.
+    bool Ends() const;
+    // What is left from its first byte that is no blank.
+    std::string_view Rest() const;
+
+private:
+    std::string_view Word();
+    std::string_view rest_;
+};
+
+// What Peek_Item_Line gives for a line of blanks that more of the section follows: a
+// line of no item, which the readers pass over as damage. A line of blanks followed by
+// an empty line, a line that begins a section or the end is where the section's text
+// ends, as an empty line is, for the readers and the writer alike.
+inline constexpr std::string_view SECTION_BLANK_LINE = " ";
+// Takes the line the next item begins on, as Peek_Item_Line gives it; the file then
+// stands at the first byte of the line behind it. Where the section's text ends (an
+// empty line, the end), nothing is taken and the result is empty.
+std::string Take_Item_Line(FILE* f, long* item_at = nullptr);
+// Reads the next line (Take_Item_Line) as exactly n decimal integers; false when it
+// holds anything else, more or fewer numbers, or the section's text ends: the file then
+// stands at the line's first byte, where the damage is.
+bool Read_Line_Decimals(FILE* f, int* v, int n);
+// The same for a line that holds one quoted name and nothing else.
+bool Read_Line_Name(FILE* f, char* field, int max);
 
 // The place where a section reader met a line it cannot take and stopped: the readers
 // keep what they read before it, and the host that opened the file learns where its
@@ -63,19 +112,27 @@ void Note_Section_Skipped(long from, long resumed, std::string what);
 // and every line after it up to one that goes_on takes (given the line from its first
 // byte that is no blank, without its line end), and stops at an empty line, at a line
 // that begins a section (another program's may follow without an empty line) or at the
-// end. The file then stands at the first byte of that line; the item is noted as skipped
-// up to there. An item beyond an empty line, or on a line that begins a section, is no
-// part of the section: nothing is passed over, and the damage is noted where the
-// section's text ends. True when the reading goes on (goes_on took the line).
+// end. Lines of blanks are passed over with it where more lines follow; right before
+// where it stops, they are no part of the section (as Peek_Item_Line sees them). The
+// file then stands at the first byte of that line; the item is noted as skipped up to
+// there. An item beyond an empty line, or on a line that begins a section, is no part of
+// the section: nothing is passed over, and the damage is noted where the section's text
+// ends. True when the reading goes on (goes_on took the line).
 bool Skip_Damaged_Item(FILE* f, long from, std::string what, const std::function<bool(std::string_view)>& goes_on);
 // The same without the note: *resumed receives where the reading goes on or stopped.
 bool Pass_Damaged_Lines(FILE* f, long from, const std::function<bool(std::string_view)>& goes_on, long* resumed);
 // The line the next item begins on, from its first byte that is no blank or line end,
 // without its line end; the file stays where it was. Empty at the end of the file and
-// where an empty line comes first (what follows it is no part of the section). item_at
-// (may be null) receives the offset of the item's first byte, or of the empty line or
-// the end.
+// where an empty line comes first (what follows it is no part of the section); a line
+// of blanks is SECTION_BLANK_LINE where more of the section follows it, else the end of
+// the section's text as an empty line is. item_at (may be null) receives the offset of
+// the item's first byte, or of the line of blanks, the empty line or the end.
 std::string Peek_Item_Line(FILE* f, long* item_at = nullptr);
+// Where the section's text that goes on at from (the first byte of a line) ends in the
+// bytes: at the first empty line, line that begins a section (the one at from too) or
+// the end, and before the lines of blanks right before it (as Peek_Item_Line and
+// Pass_Damaged_Lines see them).
+size_t Section_Text_End(std::string_view bytes, size_t from);
 // Whether the line (from its first byte) begins a section of a data file: a keyword of
 // at least three capital letters, digits, '-' or '_', beginning with a capital (a '#'
 // may stand before it), then a blank or the line's end: "EINWIRK-2003 7",

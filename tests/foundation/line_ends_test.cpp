@@ -30,9 +30,17 @@ TEST(LineEnds, TheFirstLineDecidesAndEveryCrLfBecomesLfAndBack) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Line_End_Of(c.bytes), c.end);
         EXPECT_EQ(Lf_Lines(c.bytes), c.lf);
-        // Every offset of the LF text names the same byte in the file.
+        // Every offset of the LF text names the same byte in the file; a line feed of a CR LF
+        // is named by its carriage return, where its line ends: a line that follows an
+        // empty line of the LF text begins behind the empty line in the file too (an empty
+        // line named by a place inside it was taken for a line with text).
         const std::string lf = Lf_Lines(c.bytes);
-        for (size_t i = 0; i < lf.size(); ++i) EXPECT_EQ(c.bytes[Offset_In_Bytes(c.bytes, i)], lf[i]) << i;
+        for (size_t i = 0; i < lf.size(); ++i) {
+            const size_t at = Offset_In_Bytes(c.bytes, i);
+            const bool cr_lf = c.bytes.compare(at, 2, "\r\n") == 0;
+            EXPECT_EQ(c.bytes[cr_lf ? at + 1 : at], lf[i]) << i;
+            EXPECT_EQ(Lf_Lines(std::string_view(c.bytes).substr(0, at)), lf.substr(0, i)) << i;
+        }
         EXPECT_EQ(Offset_In_Bytes(c.bytes, lf.size()), c.bytes.size());
     }
     EXPECT_EQ(Line_End_Of("abc", LINE_END::crlf), LINE_END::crlf);
