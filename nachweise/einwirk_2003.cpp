@@ -564,12 +564,12 @@ struct Reader {
             }
             // The object's kind and place, then the text block's length line on the same
             // line ("TXB12"), its chunks on the lines after it.
-            if (!fields.Int(&position) || fields.Rest().substr(0, 3) != "TXB") {
-                if (!Skip(at, std::string(), Annotation_Or_End)) return;
+            std::string object;
+            char** slot = fields.Int(&position) ? Annotation_Slot(kind, position, &object) : nullptr;
+            if (fields.Rest().substr(0, 3) != "TXB") {
+                if (!Skip(at, slot ? "die Anmerkung zu " + object : std::string(), Annotation_Or_End)) return;
                 continue;
             }
-            std::string object;
-            char** slot = Annotation_Slot(kind, position, &object);
             if (!slot) {
                 // An annotation of no object of the lists: its block is none of theirs.
                 if (!Skip(at, "eine Anmerkung ohne ihr Objekt", Annotation_Or_End)) return;

@@ -416,6 +416,12 @@ TEST_F(Einwirk2003, ImperfectionRows) {
          {1}, true},
         {"complete", Q(" 1 1 1 1 1 0 0.0 0.0 «I»\n     7 1.5\n 2 2 1 0 1 0 0.0 0.0 «J»\n -1\n 0 «A»\n -1\n"),
          2, {7}, true},
+        // Each row within its line: the next imperfection's line, where the count said more
+        // rows, is no row (its first two numbers were taken for one) but that imperfection.
+        {"stated 2, the next imperfection behind the first row",
+         Q(" 1 1 1 2 1 0 0.0 0.0 «I»\n     7 1.5\n 2 2 1 0 1 0 0.0 0.0 «J»\n -1\n 0 «A»\n -1\n"), 2, {7}, true},
+        {"a row with a number more", Q(" 1 1 1 2 1 0 0.0 0.0 «I»\n     7 1.5 2\n     8 1.0\n -1\n 0 «A»\n -1\n"), 1,
+         {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

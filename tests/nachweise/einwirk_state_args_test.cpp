@@ -13,6 +13,7 @@
 #include "einwirk_state_args.h"
 #include "lastschema.h"
 #include "section_files.h"
+#include "section_io.h"
 
 using nchwtest::Q;
 using nchwtest::Text_File;
@@ -130,6 +131,43 @@ TEST_F(EinwirkState, DamagedStateFillsWhatItReadAndFails) {
     EXPECT_EQ(Read_Einwirk_State(file.f(), nullptr), 0);
     EXPECT_EQ(Write_Einwirk_State(nullptr, &config), 0);
     EXPECT_EQ(Write_Einwirk_State(file.f(), nullptr), 0);
+}
+
+// Each line of the sections is read within itself: a line with a number too few or too
+// many is the damage, noted on its own line, and no number of the next line is taken into
+// its fields (a short line of annotation switches took the fatigue switch's number, and
+// the damage was named lines later, at the help key).
+TEST_F(EinwirkState, ALineWithANumberTooFewOrTooManyIsTheDamage) {
+    struct Case {
+        const char* name;
+        std::string before;   // the lines read whole
+        std::string damaged;  // the damaged line
+        std::string after;
+        bool args;
+    };
+    const std::vector<Case> cases = {
+        {"switches a number short", "\nEINWIRK-STATE 0\n0 3\n0 0\n", "1 0 1\n", Q("0\n1\n«KEY»\n-1\n«P»\n"), false},
+        {"switches a number more", "\nEINWIRK-STATE 0\n0 3\n0 0\n", "1 0 1 0 1\n", Q("1\n«KEY»\n-1\n«P»\n"), false},
+        {"a scheme flag line of two", "\nEINWIRK-STATE 0\n0 3\n0 2\n1\n", "0 1\n", Q("1 0 1 0\n0\n1\n«K»\n-1\n«P»\n"),
+         false},
+        {"current ids a number short", "\nEINWIRK-ARGS 7\n0 0 0\n0\n", "5 6\n", "-1 -1 -1\n-1\n", true},
+        {"counts a number more", "\nEINWIRK-ARGS 7\n", "1 0 0 3\n", "0\n-1 -1 -1\n-1 -1 -1\n4\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text_File file(c.before + c.damaged + c.after);
+        Clear_Section_Fault();
+        EINW_CONFIG config{};
+        config.show_fatigue = -9;
+        if (c.args) {
+            EXPECT_EQ(Read_Einwirk_Args(file.f()), nullptr);
+        } else {
+            EXPECT_EQ(Read_Einwirk_State(file.f(), &config), 0);
+            EXPECT_EQ(config.show_fatigue, -9) << "read behind the damage";
+        }
+        EXPECT_EQ(Section_Fault_Offset(), static_cast<long>(c.before.size()));
+    }
+    Clear_Section_Fault();
 }
 
 // ---- EINWIRK-ARGS ----

@@ -510,8 +510,10 @@ TEST_F(NachweiseSections, FactorBlock) {
               "2 1 0 1 1\n 5 1 1.100000 1.200000 1.300000 1.400000\n 7 0 0.000000 0.000000 0.000000 0.000000\n"
               " 8 1 2.500000 2.500000 2.500000 2.500000\n 9 1 0.100000 0.200000 0.300000 0.400000\n");
 
-    // A short counts line or rows cut short: standard factors, no tables.
-    for (const char* damaged : {"2 1 0\n", "1 0 0 1 0\n 5 1 1.0\n", "0 -2 0 1 0\n"}) {
+    // A short counts line or rows cut short: standard factors, no tables. A row is read
+    // within its line: a row a factor short never takes the next line's number.
+    for (const char* damaged : {"2 1 0\n", "1 0 0 1 0\n 5 1 1.0\n", "0 -2 0 1 0\n", "2 1 0\n1 1\n",
+                                "0 1 0 1 0\n 5 1 1.0 1.0 1.0\n 1.0\n"}) {
         Text_File bad(damaged);
         EXPECT_EQ(Read_LkomGen_Factors(bad.f(), &g), 0) << damaged;
         EXPECT_EQ(g.n_case_factors + g.n_action_factors + g.n_imperf_factors, 0);
@@ -629,6 +631,36 @@ TEST_F(NachweiseSections, DamagedState) {
     NCHW_CONFIG config{};
     EXPECT_EQ(Read_Nachweise_State(nullptr, &config), 0);
     EXPECT_EQ(Write_Nachweise_State(nullptr, &config), 0);
+}
+
+// Each line of the sections is read within itself: a line with a number too few or too
+// many is the damage, noted on its own line (the manager's arguments moved up by one
+// number were taken, the last one from the line below).
+TEST_F(NachweiseSections, AStateOrArgsLineWithANumberTooFewOrTooManyIsTheDamage) {
+    struct Case {
+        const char* name;
+        std::string before, damaged, after;
+        bool args;
+    };
+    const std::vector<Case> cases = {
+        {"arguments a number more", "\nNACHWEISE-ARGS 0\n0\n", "1 2 3 4 5\n", "6 7 8\n", true},
+        {"arguments a number short", "\nNACHWEISE-ARGS 0\n0\n", "1 2 3\n", "4 5 6 7 8\n", true},
+        {"limits a number short", "\nNACHWEISE-STATE 0\n31\n", "3000 3000 2000\n",
+         Q("100\n1\n0 0 0 1 1\n0\n«a»\n«b»\n1\n«k»\n-1\n«p»\n"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text_File file(c.before + c.damaged + c.after);
+        Clear_Section_Fault();
+        if (c.args) {
+            EXPECT_EQ(Read_Nachweise_Args(file.f()), nullptr);
+        } else {
+            NCHW_CONFIG config{};
+            EXPECT_EQ(Read_Nachweise_State(file.f(), &config), 0);
+        }
+        EXPECT_EQ(Section_Fault_Offset(), static_cast<long>(c.before.size()));
+    }
+    Clear_Section_Fault();
 }
 
 // ---- the partial-factor file ----
