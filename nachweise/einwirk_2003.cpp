@@ -320,12 +320,9 @@ struct Reader {
         };
         for (;;) {
             long at = 0;
-            const std::string line = Peek_Item_Line(f, &at);
+            const std::string line = Take_Item_Line(f, &at);
             if (stopped || line.empty()) return ends(End_Missing(at));
-            if (End_Mark_Line(line)) {
-                Take_Item_Line(f);
-                return ends(true);
-            }
+            if (End_Mark_Line(line)) return ends(true);
             if (static_cast<int>(places.size()) >= stated) reading_on = true;
             // A line that holds no item has no place of its own in the list.
             if (reading_on && !Item_Line(line)) {
@@ -333,7 +330,6 @@ struct Reader {
                 if (!Skip(at, std::string(), Item_Or_End)) return ends(false);
                 continue;
             }
-            Take_Item_Line(f);
             T* item = nullptr;
             if (read_item(SECTION_LINE(line), &item)) {
                 places.push_back(item);
@@ -477,16 +473,16 @@ struct Reader {
         std::vector<EINW_IMPERF_ROW> rows;
         for (int i = 0; i < stated; ++i) {
             long at = 0;
-            const std::string line = Peek_Item_Line(f, &at);
+            const std::string line = Take_Item_Line(f, &at);
             SECTION_LINE fields(line);
             EINW_IMPERF_ROW row{};
             double factor = 0;
             if (fields.Int(&row.number) && fields.Factors(&factor, 1) && fields.Ends()) {
                 row.factor = factor;
                 rows.push_back(row);
-                Take_Item_Line(f);
                 continue;
             }
+            std::fseek(f, at, SEEK_SET);
             const std::string what =
                 "Lastkollektiv der " + Object_Label("Imperfektion", im) + ", ab seiner Zeile " + std::to_string(i + 1);
             if (line.empty()) {

@@ -152,12 +152,6 @@ bool SECTION_LINE::Padded_Name(char* field, int width) {
     return true;
 }
 
-bool SECTION_LINE::Int_Follows() const {
-    SECTION_LINE copy = *this;
-    int v = 0;
-    return copy.Int(&v);
-}
-
 bool SECTION_LINE::Ends() const { return rest_.find_first_not_of(kBlanks) == std::string_view::npos; }
 
 std::string_view SECTION_LINE::Rest() const {
@@ -272,14 +266,14 @@ bool Pass_Damaged_Lines(FILE* f, long from, const std::function<bool(std::string
                 return false;
             }
             long begin = end - 1;  // its line feed
-            std::string line;
             while (begin > 0) {
                 std::fseek(f, begin - 1, SEEK_SET);
-                c = std::fgetc(f);
-                if (c == '\n') break;
-                line.insert(line.begin(), static_cast<char>(c));
+                if (std::fgetc(f) == '\n') break;
                 --begin;
             }
+            std::fseek(f, begin, SEEK_SET);
+            std::string line;
+            Next_Line(f, &line);
             const LINE_LOOK look = Look_Of(line);
             if (look == LINE_LOOK::text) break;
             if (look == LINE_LOOK::empty) {
@@ -349,15 +343,19 @@ size_t Section_Text_End(std::string_view bytes, size_t from) {
     return blanks_at != std::string_view::npos ? blanks_at : bytes.size();
 }
 
-std::string Peek_Item_Line(FILE* f, long* item_at) {
+namespace {
+
+// The line the next item begins on, as Peek_Item_Line gives it: where it begins (at),
+// and where the line behind it begins (next; for lines of blanks, the line of text they
+// stand before). The file stands somewhere behind the position it was at.
+std::string Look_At_Item_Line(FILE* f, long* at, long* next) {
     const long pos = std::ftell(f);
     bool line_start = pos == 0;
     if (!line_start) {
         std::fseek(f, pos - 1, SEEK_SET);
         line_start = std::fgetc(f) == '\n';
     }
-    std::string result;
-    long at = pos;
+    *at = *next = pos;
     std::string line;
     if (!line_start) {
         // The rest of a line the reading stands in (behind a name or a keyword's number):
@@ -365,19 +363,17 @@ std::string Peek_Item_Line(FILE* f, long* item_at) {
         Next_Line(f, &line);
         const size_t first = line.find_first_not_of(kBlanks);
         if (first != std::string::npos) {
-            at = pos + static_cast<long>(first);
-            result = Line_Text(line);
-            std::fseek(f, pos, SEEK_SET);
-            if (item_at) *item_at = at;
-            return result;
+            *at = pos + static_cast<long>(first);
+            *next = std::ftell(f);
+            return std::string(Line_Text(line));
         }
     }
     long blanks_at = -1;  // the first of the lines of blanks met
     for (;;) {
         const long line_begin = std::ftell(f);
         if (!Next_Line(f, &line)) {
-            at = blanks_at >= 0 ? blanks_at : line_begin;
-            break;
+            *at = blanks_at >= 0 ? blanks_at : line_begin;
+            return std::string();
         }
         const LINE_LOOK look = Look_Of(line);
         if (look == LINE_LOOK::blanks) {
@@ -385,33 +381,39 @@ std::string Peek_Item_Line(FILE* f, long* item_at) {
             continue;
         }
         if (look == LINE_LOOK::empty) {  // the section's text ends
-            at = blanks_at >= 0 ? blanks_at : line_begin;
-            break;
+            *at = blanks_at >= 0 ? blanks_at : line_begin;
+            return std::string();
         }
         if (blanks_at >= 0) {
             // Lines of blanks that more of the section follows are a damaged line; before
             // another section's line they end the section's text.
-            at = blanks_at;
-            if (!Begins_Section(Without_Cr(line))) result = SECTION_BLANK_LINE;
-            break;
+            *at = blanks_at;
+            *next = line_begin;
+            return Begins_Section(Without_Cr(line)) ? std::string() : std::string(SECTION_BLANK_LINE);
         }
-        at = line_begin + static_cast<long>(line.find_first_not_of(kBlanks));
-        result = Line_Text(line);
-        break;
+        *at = line_begin + static_cast<long>(line.find_first_not_of(kBlanks));
+        *next = std::ftell(f);
+        return std::string(Line_Text(line));
     }
+}
+
+} // namespace
+
+std::string Peek_Item_Line(FILE* f, long* item_at) {
+    const long pos = std::ftell(f);
+    long at = 0, next = 0;
+    std::string line = Look_At_Item_Line(f, &at, &next);
     std::fseek(f, pos, SEEK_SET);
     if (item_at) *item_at = at;
-    return result;
+    return line;
 }
 
 std::string Take_Item_Line(FILE* f, long* item_at) {
-    long at = 0;
-    std::string line = Peek_Item_Line(f, &at);
+    const long pos = std::ftell(f);
+    long at = 0, next = 0;
+    std::string line = Look_At_Item_Line(f, &at, &next);
+    std::fseek(f, line.empty() ? pos : next, SEEK_SET);
     if (item_at) *item_at = at;
-    if (line.empty()) return line;
-    std::fseek(f, at, SEEK_SET);
-    std::string rest;
-    Next_Line(f, &rest);
     return line;
 }
 

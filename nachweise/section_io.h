@@ -52,8 +52,6 @@ public:
     bool Name(char* field, int max);
     // The same, blank-padded to exactly width characters.
     bool Padded_Name(char* field, int width);
-    // Whether the next word is a number (decimal integer).
-    bool Int_Follows() const;
     // Nothing but blanks left.
     bool Ends() const;
     // What is left from its first byte that is no blank.
