@@ -490,7 +490,8 @@ struct Nachweise_Reader {
         std::copy(h + n - 3, h + n, head + 6);
         char name[NCHW_NAME_LEN + 1];
         const std::string number = "Nachweis " + std::to_string(head[0]);
-        if (!fields.Padded_Name(name, NCHW_NAME_LEN) || !fields.Ends()) return Skip(at, number, next, Line_Kind::nachweis);
+        if (!fields.Padded_Name(name, NCHW_NAME_LEN) || !fields.Ends())
+            return Skip(at, number, next, Line_Kind::nachweis);
         const std::string label = number + ": " + Trim_Copy(name);
         if (head[3] < 0 || head[4] < 0 || head[5] < 0) return Skip(at, label, next, Line_Kind::nachweis);
         v = New_Nachweis();

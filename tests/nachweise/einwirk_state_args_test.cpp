@@ -146,7 +146,8 @@ TEST_F(EinwirkState, ALineWithANumberTooFewOrTooManyIsTheDamage) {
         bool args;
     };
     const std::vector<Case> cases = {
-        {"switches a number short", "\nEINWIRK-STATE 0\n0 3\n0 0\n", "1 0 1\n", Q("0\n1\n«KEY»\n-1\n«P»\n"), false},
+        {"switches a number short", "\nEINWIRK-STATE 0\n0 3\n0 0\n", "1 0 1\n", Q("0\n1\n«KEY»\n-1\n«P»\n"),
+         false},
         {"switches a number more", "\nEINWIRK-STATE 0\n0 3\n0 0\n", "1 0 1 0 1\n", Q("1\n«KEY»\n-1\n«P»\n"), false},
         {"a scheme flag line of two", "\nEINWIRK-STATE 0\n0 3\n0 2\n1\n", "0 1\n", Q("1 0 1 0\n0\n1\n«K»\n-1\n«P»\n"),
          false},

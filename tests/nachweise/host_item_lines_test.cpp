@@ -198,7 +198,7 @@ std::vector<Damage_Case> Cases() {
                    Replaced(s, Q(" 0 0 0 0 0 1 2"), Q(" 0 0 0 0 1 2 «Felder                         »")), no_folder,
                    folder, "EINWIRK-2003", Lines_Text(folder, folder) + ": Lastfallordner \"Felder\""});
 
-    // Load case 4 lost (the line of blanks among them); 5 to 7 are kept.
+    // Load case 4 lost (also where a line of blanks stands in its place); 5 to 7 are kept.
     const int case_4 = line(Q(" 4 4 1 1 1 1"));
     out.push_back({"a load case's line a number short", 0,
                    Replaced(s, Q(" 4 4 1 1 1 1"), Q(" 4 4 1 1 1 «Nutzlast Feld 2         »")),
@@ -246,7 +246,8 @@ std::vector<Damage_Case> Cases() {
                    Replaced(s, "          2 1.000000 0.700000", "   "), out.back().without, extr, "NACHWEISE-2003",
                    out.back().dropped});
     const int lkom = line(Q("     1 2 2 2 0 0"));
-    out.push_back({"a collective's row a number short", 1, Replaced(s, "          3 0 1.000000 1.500000", "          3 0 1.000000"),
+    out.push_back({"a collective's row a number short", 1,
+                   Replaced(s, "          3 0 1.000000 1.500000", "          3 0 1.000000"),
                    Replaced(Without(s, lkom, lkom + 2), Q(" 1 500 "),
                             Q(" 1 500 1 1 0 1 2 0 0 «Tragfaehigkeit Decke                              »")),
                    lkom, "NACHWEISE-2003",
