@@ -1,7 +1,8 @@
 #pragma once
 // Small readers and writers shared by the data-file sections of the action and the
-// verification library: decimal integers in free format (line breaks do not matter),
-// quoted names cut to their fields, quoted texts on lines of their own.
+// verification library: an item's line read field by field within itself, decimal
+// integers in free format (for files where line breaks do not matter), quoted names cut
+// to their fields, quoted texts on lines of their own, and where a damaged item ends.
 #include <cstdio>
 #include <functional>
 #include <string>
