@@ -9,6 +9,7 @@
 #include "app/vm_data.h"
 #include "design/mindestabstaende.h"
 #include "design/mindestabstaende_bsp.h"
+#include "design/vm_praedikate.h"
 #include "ganzzahl.h"
 #include "mainwindow47.h"
 #include "widget_hilfen.h"
@@ -154,7 +155,10 @@ Lage Lage_Lesen(MainWindow47& w) {
     l.brett_material = Daten.stoss.brett_mat_typ;
     l.brett_guete = Daten.stoss.brett_mat_guete;
     l.brett_t = Daten.stoss.brett_dicke;
-    l.brett_parallel = w.rb_deckbrett_para->isChecked();
+    // A steel or aluminium plate has no cover layer: its spacings are its own (along the
+    // joint p1, between the rows p2, as its bearing takes them), whatever the greyed
+    // cover-layer buttons of a timber board still hold.
+    l.brett_parallel = Is_Mat_Metallblech(l.brett_material) || w.rb_deckbrett_para->isChecked();
     return l;
 }
 

@@ -186,6 +186,52 @@ TEST_F(SpacingsTest, MinimaByPanelsCoverLayersAndBoard) {
     }
 }
 
+// A steel or aluminium plate has no cover layer: the cover-layer buttons are greyed for
+// it but keep what the user clicked for a plywood board. The plate's spacings are its
+// own whatever they hold. The sample's screw d = 6 mm in a hole d0 = 7 mm:
+//   along the joint   p1 = 2.2 d0 = 15.4, below the CLT's 4d = 24: a1 = 24
+//   between the rows  p2 = 2.4 d0 = 16.8 above the CLT's 2.5d = 15:  a2 = 16.8 → 17
+//   board edge        e1 = e2 = 1.2 d0 = 8.4 (a4,t and a3,t alike)
+//   least width, two rows on their minima, panels' edge a4,t = 36:
+//                     2 · 16.8 + 2 (36 + 8.4) + 1 = 123.4 → 124
+// Taken "across" as for a timber board, the rows would stand p1 = 15.4 → 16 mm apart,
+// below the p2 on which the plate's bearing k1 = 1.4 p2 / d0 − 1.7 = 1.66 rests
+// (at 16 mm k1 = 1.50), and the width would be 2 · 15.4 + 89.8 = 120.6 → 121.
+TEST_F(SpacingsTest, AMetalPlateTakesItsOwnSpacingsWhateverTheCoverLayerButtonsHold) {
+    struct Fall {
+        const char* was;
+        QRadioButton* (*richtung)(MainWindow47&);
+        QRadioButton* (*blech)(MainWindow47&);
+    };
+    const auto quer = [](MainWindow47& w) { return w.rb_deckbrett_senk; };
+    const auto laengs = [](MainWindow47& w) { return w.rb_deckbrett_para; };
+    const auto stahl = [](MainWindow47& w) { return w.rbDeckStahl; };
+    const auto alu = [](MainWindow47& w) { return w.rbDeckAlu; };
+    const Fall faelle[] = {
+        {"steel, plywood's cover layer across", quer, stahl},
+        {"steel, plywood's cover layer along", laengs, stahl},
+        {"aluminium, plywood's cover layer across", quer, alu},
+        {"aluminium, plywood's cover layer along", laengs, alu},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        j7test::Daten_Zuruecksetzen();
+        MainWindow47 w;
+        ASSERT_TRUE(w.rbDeckSperrholz->isChecked());
+        f.richtung(w)->click();
+        f.blech(w)->click();
+        w.sb_deck_t->setValue(2.0);
+        ASSERT_FALSE(w.rb_deckbrett_para->isEnabled());
+        ASSERT_EQ(w.rb_deckbrett_senk->isChecked(), f.richtung == +quer);
+        EXPECT_EQ(w.sb_Vm_a1->minimum(), 24);
+        EXPECT_EQ(w.sb_Vm_a2->minimum(), 17);
+        EXPECT_DOUBLE_EQ(w.get_min_a2(), 2.4 * 7.0);
+        w.cbDeckbrett_min->setChecked(true);
+        EXPECT_EQ(w.sb_deck_b->value(), 124);
+        EXPECT_EQ(w.sb_Vm_a2->value(), 17);
+    }
+}
+
 TEST_F(SpacingsTest, RowCountsThatFitIntoTheBoard) {
     MainWindow47 w;
     // A steel sheet on top; the minima read the board as last copied into the data
