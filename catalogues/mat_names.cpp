@@ -58,10 +58,7 @@ bool Wort_Von(MAT_TYP typ, Wort* w) {
 const char* Langer_Guete_Text(MAT_TYP typ, MAT_GUETE g) {
     switch (typ) {
     case MAT_STAHLBLECH:
-        // The sheet grades 0..3 are older codes of the two sheet steels.
-        if (g == 0) return StGuete_Name(5);
-        if (g >= 1 && g <= 3) return StGuete_Name(7);
-        return StGuete_Name(g);
+        return StGuete_Name(StGuete_Blech_Code(g));
     case MAT_ALUMINIUMBLECH: return AlGuete_Name(g);
     case MAT_STEICO_WALL: case MAT_STEICO_JOIST: {
         const STEICO_FAMILIE* f = Steico_Familie(typ);

@@ -7,29 +7,36 @@
 namespace {
 
 // One grade as both sets hold it; only f_y1 (and three names) differ between the sets.
+// f_u2 is the tensile strength for t_1 < t <= t_2 where the grade's standard gives one
+// of its own, else 0 (f_u at every thickness).
 struct Stahl_Zeile {
     const char* name;
     const char* name_din; // name in the second set, null when the same
     double f_y1_ec;
     double f_y1_din;
     double f_y2, t_1, t_2, f_u, beta_w;
+    double f_u2 = 0.0;
 };
 
+// The hot-rolled structural steels of EN 10025-2 (S235, S275, S355, S450), -3 (N/NL)
+// and -4 (M/ML) take f_y and f_u by thickness from EN 1993-1-1, Table 3.1: the first
+// value up to 40 mm, the second for 40 < t <= 80 mm, where the table ends.
+
 constexpr Stahl_Zeile kZeilen[ST_GUETE_ANZAHL] = {
-    {"S235JR (St37-2)", nullptr, 235, 240, 215, 40, 100, 360, 0.95},
-    {"S235JRG1 (USt37-2)", nullptr, 235, 240, 215, 40, 100, 360, 0.95},
-    {"S235JRG2 (RSt37-2)", nullptr, 235, 240, 215, 40, 100, 360, 0.95},
-    {"S235J0 (St37-3)", nullptr, 235, 240, 215, 40, 100, 360, 0.95},
-    {"S355J0 (St52-3)", nullptr, 355, 360, 335, 40, 80, 490, 0.8},
-    {"S235", "S235 (St37)", 235, 240, 215, 40, 100, 360, 0.95},
-    {"S275", "S275 (St44)", 275, 275, 255, 40, 80, 410, 0.95},
-    {"S355", "S355 (St52)", 355, 360, 335, 40, 80, 490, 0.8},
-    {"S275 N/NL", nullptr, 275, 275, 255, 40, 80, 370, 0.95},
-    {"S275 M/ML", nullptr, 275, 275, 255, 40, 80, 370, 0.95},
-    {"S355 N/NL", nullptr, 355, 360, 335, 40, 80, 470, 0.8},
-    {"S355 M/ML", nullptr, 355, 360, 335, 40, 80, 450, 0.8},
-    {"S460 N/NL", nullptr, 460, 460, 430, 40, 80, 550, 0.6},
-    {"S460 M/ML", nullptr, 460, 460, 430, 40, 80, 530, 0.6},
+    {"S235JR (St37-2)", nullptr, 235, 240, 215, 40, 80, 360, 0.95},
+    {"S235JRG1 (USt37-2)", nullptr, 235, 240, 215, 40, 80, 360, 0.95},
+    {"S235JRG2 (RSt37-2)", nullptr, 235, 240, 215, 40, 80, 360, 0.95},
+    {"S235J0 (St37-3)", nullptr, 235, 240, 215, 40, 80, 360, 0.95},
+    {"S355J0 (St52-3)", nullptr, 355, 360, 335, 40, 80, 510, 0.8, 470},
+    {"S235", "S235 (St37)", 235, 240, 215, 40, 80, 360, 0.95},
+    {"S275", "S275 (St44)", 275, 275, 255, 40, 80, 430, 0.95, 410},
+    {"S355", "S355 (St52)", 355, 360, 335, 40, 80, 510, 0.8, 470},
+    {"S275 N/NL", nullptr, 275, 275, 255, 40, 80, 390, 0.95, 370},
+    {"S275 M/ML", nullptr, 275, 275, 255, 40, 80, 370, 0.95, 360},
+    {"S355 N/NL", nullptr, 355, 360, 335, 40, 80, 490, 0.8, 470},
+    {"S355 M/ML", nullptr, 355, 360, 335, 40, 80, 470, 0.8, 450},
+    {"S460 N/NL", nullptr, 460, 460, 430, 40, 80, 540, 0.6, 540},
+    {"S460 M/ML", nullptr, 460, 460, 430, 40, 80, 540, 0.6, 530},
     {"S 240 GP", nullptr, 240, 240, 215, 40, 80, 340, 0.95},
     {"S 270 GP", nullptr, 270, 270, 250, 40, 80, 410, 0.95},
     {"S 320 GP", nullptr, 320, 320, 295, 40, 80, 440, 0.95},
@@ -48,9 +55,9 @@ constexpr Stahl_Zeile kZeilen[ST_GUETE_ANZAHL] = {
     {"S235 (1052)", nullptr, 240, 240, 215, 40, 100, 360, 0.95},
     {"S275 (1052)", nullptr, 275, 275, 255, 40, 80, 430, 0.95},
     {"S355 (1052)", nullptr, 360, 360, 335, 40, 80, 510, 0.8},
-    {"S450", nullptr, 440, 440, 410, 40, 80, 550, 0.6},
-    {"S420 N/NL", nullptr, 420, 420, 390, 40, 80, 520, 0.6},
-    {"S420 M/ML", nullptr, 420, 420, 390, 40, 80, 520, 0.6},
+    {"S450", nullptr, 440, 440, 410, 40, 80, 550, 0.6, 550},
+    {"S420 N/NL", nullptr, 420, 420, 390, 40, 80, 520, 0.6, 520},
+    {"S420 M/ML", nullptr, 420, 420, 390, 40, 80, 520, 0.6, 500},
     {"S220GD", nullptr, 220, 220, 220, 40, 100, 300, 0.6},
     {"S250GD", nullptr, 250, 250, 250, 40, 100, 330, 0.6},
     {"S280GD", nullptr, 280, 280, 280, 40, 100, 360, 0.6},
@@ -80,8 +87,9 @@ constexpr std::array<ST_GUETE, ST_GUETE_ANZAHL> Baue_Satz(bool ec) {
 constexpr std::array<ST_GUETE, ST_GUETE_ANZAHL> kSatzEC = Baue_Satz(true);
 constexpr std::array<ST_GUETE, ST_GUETE_ANZAHL> kSatzDIN = Baue_Satz(false);
 
-constexpr ST_GUETE kDefaultEC = {ST_GUETE_ANZAHL, GUETE_UNDEFINIERT, kEStahl, kGStahl, kNuStahl, kAlphaTStahl, 235, 215, 40, 100, 360, 0.95};
-constexpr ST_GUETE kDefaultDIN = {ST_GUETE_ANZAHL, GUETE_UNDEFINIERT, kEStahl, kGStahl, kNuStahl, kAlphaTStahl, 240, 215, 40, 100, 360, 0.95};
+// S235's values, within EN 1993-1-1 Table 3.1 as its rows.
+constexpr ST_GUETE kDefaultEC = {ST_GUETE_ANZAHL, GUETE_UNDEFINIERT, kEStahl, kGStahl, kNuStahl, kAlphaTStahl, 235, 215, 40, 80, 360, 0.95};
+constexpr ST_GUETE kDefaultDIN = {ST_GUETE_ANZAHL, GUETE_UNDEFINIERT, kEStahl, kGStahl, kNuStahl, kAlphaTStahl, 240, 215, 40, 80, 360, 0.95};
 
 Benutzer_Gueten<ST_GUETE>& benutzer() {
     static Benutzer_Gueten<ST_GUETE> b;
@@ -113,6 +121,21 @@ const char* StGuete_Name(ST_GUETE_CODE code) {
 }
 
 double StGuete_Fy(ST_GUETE_CODE code, double t) { return Fy(*StGuete_Record(code), t); }
+
+double StGuete_Fu(ST_GUETE_CODE code, double t) {
+    const ST_GUETE* g = StGuete_Record(code);
+    // Only a built-in row has a second tensile strength; a user grade has one f_u.
+    if (g->id >= 0 && g->id < ST_GUETE_ANZAHL && t > g->t_1 && kZeilen[g->id].f_u2 > 0.0) return kZeilen[g->id].f_u2;
+    return g->f_u;
+}
+
+double StGuete_Dicke_Max(ST_GUETE_CODE code) { return StGuete_Record(code)->t_2; }
+
+ST_GUETE_CODE StGuete_Blech_Code(int blech_guete) {
+    if (blech_guete == 0) return ST_GUETE_S235;
+    if (blech_guete >= 1 && blech_guete <= 3) return ST_GUETE_S355;
+    return blech_guete;
+}
 
 double StGuete_Moduln(ST_GUETE_CODE code, double* G) {
     const ST_GUETE* g = StGuete_Record(code);

@@ -27,15 +27,16 @@ struct ST_GUETE {
     double f_y2;        // yield strength for t > t_1
     double t_1;
     double t_2;         // upper end of the range of f_y2
-    double f_u;
+    double f_u;         // tensile strength for t <= t_1 (StGuete_Fu: by thickness)
     double beta_w;      // weld factor
 };
 
 inline constexpr int ST_GUETE_ANZAHL = 44;
 // High half of a code that chooses the first (Eurocode) set.
 inline constexpr int ST_GUETE_SATZ_EC = 0x10000;
-// Code of S235, the grade offered when nothing else is chosen.
+// Code of S235, the grade offered when nothing else is chosen, and of S355.
 inline constexpr ST_GUETE_CODE ST_GUETE_S235 = 5;
+inline constexpr ST_GUETE_CODE ST_GUETE_S355 = 7;
 
 // The grade's record: built-in row, user grade or the set's default record. Never null.
 const ST_GUETE* StGuete_Record(ST_GUETE_CODE code);
@@ -43,6 +44,17 @@ const ST_GUETE* StGuete_Record(ST_GUETE_CODE code);
 const char* StGuete_Name(ST_GUETE_CODE code);
 // Yield strength for the thickness t: f_y2 when t > t_1, else f_y1.
 double StGuete_Fy(ST_GUETE_CODE code, double t);
+// Tensile strength for the thickness t: the record's f_u up to t_1; beyond it the
+// second value of the grade's standard where it has one (the hot-rolled steels of EN
+// 1993-1-1 Table 3.1: S355 510 up to 40 mm, 470 above), else f_u.
+double StGuete_Fu(ST_GUETE_CODE code, double t);
+// The largest thickness the grade's values hold (t_2, mm): beyond it no strength of the
+// grade is given.
+double StGuete_Dicke_Max(ST_GUETE_CODE code);
+// The steel grade of a steel sheet's grade: the codes 0..3 are older codes of the two
+// sheet steels (0 S235, 1..3 S355) and read their values, as their names say; any
+// other code is a steel grade code itself.
+ST_GUETE_CODE StGuete_Blech_Code(int blech_guete);
 // Modulus of elasticity; the shear modulus goes to *G when G is not null.
 double StGuete_Moduln(ST_GUETE_CODE code, double* G);
 // Design values from f = f_y(t): out[0], out[1], out[3] = f / gamma_M, out[2] =

@@ -12,6 +12,10 @@ inline bool EC5_Nationale_Regeln() { return Act_NAD_EC5 != nullptr && Act_NAD_EC
 // With an annex whose national-rules flag is clear (the plain Eurocode rules).
 inline bool EC5_Anhang_ohne_Nationale_Regeln() { return Act_NAD_EC5 != nullptr && Act_NAD_EC5->national == 0; }
 
-// The code under which the calculation reads a steel plate's grade: the Eurocode set of
-// the grade while an EC5 part is current.
-inline int Stahlblech_Guete_Code(int guete) { return EC5_Mit_Anhang() ? (guete | ST_GUETE_SATZ_EC) : guete; }
+// The code under which the calculation reads a steel grade: the Eurocode set of the
+// grade while an EC5 part is current.
+inline int Stahl_Guete_Code(int guete) { return EC5_Mit_Anhang() ? (guete | ST_GUETE_SATZ_EC) : guete; }
+
+// The same for the grade of the joint's steel splice plate, a sheet grade: the steel it
+// names (StGuete_Blech_Code: the older sheet codes 1 to 3 are S355).
+inline int Stahlblech_Guete_Code(int guete) { return Stahl_Guete_Code(StGuete_Blech_Code(guete)); }

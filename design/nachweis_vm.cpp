@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogues/mat_typ.h"
+#include "catalogues/stguete.h"
 #include "catalogues/vm_typ.h"
 #include "design/auszugtragfaehigkeit.h"
 #include "design/berechnung.h"
@@ -61,7 +63,8 @@ VM_GLIED Platte_Glied_BSP(const FRAM52_DATA& d, int nr) {
 VM_GLIED Brett_Glied(const FRAM52_DATA& d) {
     VM_GLIED g;
     g.mat = d.stoss.brett_mat_typ;
-    g.guete = d.stoss.brett_mat_guete;
+    // A steel plate's sheet grade as the steel it names.
+    g.guete = g.mat == MAT_STAHLBLECH ? StGuete_Blech_Code(d.stoss.brett_mat_guete) : d.stoss.brett_mat_guete;
     g.dicke = d.stoss.brett_dicke;
     g.nkl = Brett_Nutzungsklasse(d.platte1, d.platte2);
     return g;

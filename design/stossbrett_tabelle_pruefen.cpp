@@ -41,7 +41,7 @@ std::string Bereich_Text(const BRETT_DICKENBEREICH& b) {
 
 // The board's grade as the window names it.
 std::string Brett_Name(int mat_typ, int guete) {
-    if (mat_typ == MAT_STAHLBLECH) return StGuete_Name(guete);
+    if (mat_typ == MAT_STAHLBLECH) return StGuete_Name(StGuete_Blech_Code(guete));
     if (mat_typ == MAT_ALUMINIUMBLECH) return AlGuete_Name(guete);
     if (const char* name = Mat_Guete_Text(mat_typ, guete)) return name;
     const char* typ = Mat_Typ_Text(mat_typ);
@@ -72,7 +72,7 @@ BRETT_DICKENBEREICH Stossbrett_Dickenbereich(int mat_typ, int guete) {
     BRETT_DICKENBEREICH b;
     switch (mat_typ) {
     case MAT_STAHLBLECH:
-        b.bis = StGuete_Record(Stahlblech_Guete_Code(guete))->t_2;
+        b.bis = StGuete_Dicke_Max(Stahlblech_Guete_Code(guete));
         break;
     case MAT_ALUMINIUMBLECH: {
         const AL_GUETE* a = AlGuete_Record(guete);

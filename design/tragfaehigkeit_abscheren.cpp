@@ -262,7 +262,8 @@ double Wert_des_Falls(const Werte& w, Fall fall) {
 // guete, thickness t). It is a resistance of the plate, not of the timber: it takes no
 // k_mod and its own partial factor, so the verification compares it as a design value
 // with the timber's and it does not limit F_v,Rk here. f_u of a steel plate from the
-// grade's Eurocode set while an EC5 part is current, as its yield strength. The
+// grade's Eurocode set while an EC5 part is current, as its yield strength, at the
+// plate's thickness (EN 1993-1-1 Table 3.1: S355 510 N/mm² up to 40 mm). The
 // fastener bears with its nominal d (EN 1993-1-8 Table 3.4), also where a wood screw's
 // thread carries in the timber with a smaller one.
 void Blech_Lochleibung(const VM_VERBINDUNG& v, int mat, int guete, double t, double d_nenn, VM_KENNWERTE* kw) {
@@ -270,7 +271,7 @@ void Blech_Lochleibung(const VM_VERBINDUNG& v, int mat, int guete, double t, dou
     BLECH_LOCHLEIBUNG& b = kw->blech;
     b = BLECH_LOCHLEIBUNG{};
     b.mat = mat;
-    b.f_u_k = mat == MAT_ALUMINIUMBLECH ? AlGuete_Fu(guete) : StGuete_Record(Stahlblech_Guete_Code(guete))->f_u;
+    b.f_u_k = Blech_Fu(mat, guete, t);
     b.d = d_nenn;
     b.d_0 = Blech_Lochdurchmesser(v.vm_typ, v.passbolzen, d_nenn);
     b.t = t;
@@ -342,6 +343,12 @@ double Tragfaehigkeit(const VM_VERBINDUNG* pv, VM_KENNWERTE* kw, bool zweischnit
 }
 
 } // namespace
+
+double Blech_Fu(int mat, int guete, double t) {
+    if (mat == MAT_ALUMINIUMBLECH) return AlGuete_Fu(guete);
+    if (mat == MAT_STAHLBLECH) return StGuete_Fu(Stahl_Guete_Code(guete), t);
+    return 0.0;
+}
 
 double Tragfaehigkeit_VM_einschnittig(const VM_VERBINDUNG* v, VM_KENNWERTE* kw) { return Tragfaehigkeit(v, kw, false); }
 

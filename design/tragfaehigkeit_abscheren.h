@@ -28,6 +28,12 @@ double Tragfaehigkeit_VM_einschnittig(const VM_VERBINDUNG* v, VM_KENNWERTE* kw);
 // side 2 the middle member.
 double Tragfaehigkeit_VM_zweischnittig(const VM_VERBINDUNG* v, VM_KENNWERTE* kw);
 
+// Tensile strength f_u,k (N/mm²) of a steel or aluminium plate of grade guete and
+// thickness t, as its bearing and its punching take it: a steel grade from its
+// Eurocode set while an EC5 part is current, at the plate's thickness; an aluminium
+// alloy's f_u. 0 for any other material.
+double Blech_Fu(int mat, int guete, double t);
+
 // Raises f_u,k of a staple in the record to at least 800 N/mm², then gives the
 // single-shear value for one shear plane, the double-shear value for two, and 0 for any
 // other number of planes.

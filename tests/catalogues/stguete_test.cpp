@@ -18,17 +18,18 @@ struct StahlFall {
     double fy1_ec, fy1_din, fy2, t1, t2, fu, beta_w;
 };
 
-// A row of every group of the table, and each row where the sets differ.
+// A row of every group of the table, and each row where the sets differ. The record's
+// f_u is the tensile strength up to t_1 (the table by thickness: see below).
 const StahlFall kFaelle[] = {
-    {0, "S235JR (St37-2)", "S235JR (St37-2)", 235, 240, 215, 40, 100, 360, 0.95},
-    {3, "S235J0 (St37-3)", "S235J0 (St37-3)", 235, 240, 215, 40, 100, 360, 0.95},
-    {4, "S355J0 (St52-3)", "S355J0 (St52-3)", 355, 360, 335, 40, 80, 490, 0.8},
-    {5, "S235", "S235 (St37)", 235, 240, 215, 40, 100, 360, 0.95},
-    {6, "S275", "S275 (St44)", 275, 275, 255, 40, 80, 410, 0.95},
-    {7, "S355", "S355 (St52)", 355, 360, 335, 40, 80, 490, 0.8},
-    {10, "S355 N/NL", "S355 N/NL", 355, 360, 335, 40, 80, 470, 0.8},
-    {11, "S355 M/ML", "S355 M/ML", 355, 360, 335, 40, 80, 450, 0.8},
-    {13, "S460 M/ML", "S460 M/ML", 460, 460, 430, 40, 80, 530, 0.6},
+    {0, "S235JR (St37-2)", "S235JR (St37-2)", 235, 240, 215, 40, 80, 360, 0.95},
+    {3, "S235J0 (St37-3)", "S235J0 (St37-3)", 235, 240, 215, 40, 80, 360, 0.95},
+    {4, "S355J0 (St52-3)", "S355J0 (St52-3)", 355, 360, 335, 40, 80, 510, 0.8},
+    {5, "S235", "S235 (St37)", 235, 240, 215, 40, 80, 360, 0.95},
+    {6, "S275", "S275 (St44)", 275, 275, 255, 40, 80, 430, 0.95},
+    {7, "S355", "S355 (St52)", 355, 360, 335, 40, 80, 510, 0.8},
+    {10, "S355 N/NL", "S355 N/NL", 355, 360, 335, 40, 80, 490, 0.8},
+    {11, "S355 M/ML", "S355 M/ML", 355, 360, 335, 40, 80, 470, 0.8},
+    {13, "S460 M/ML", "S460 M/ML", 460, 460, 430, 40, 80, 540, 0.6},
     {14, "S 240 GP", "S 240 GP", 240, 240, 215, 40, 80, 340, 0.95},
     {21, "St Sp 500", "St Sp 500", 500, 500, 460, 40, 80, 590, 0.6},
     {22, "FK 3.6", "FK 3.6", 180, 180, 180, 80, 80, 300, 0.6},
@@ -95,7 +96,7 @@ TEST(StGuete, UndefinedCodesGiveTheDefaultRecordOfTheirSet) {
         EXPECT_EQ(din->f_y1, 240.0);
         EXPECT_EQ(din->f_y2, 215.0);
         EXPECT_EQ(din->t_1, 40.0);
-        EXPECT_EQ(din->t_2, 100.0);
+        EXPECT_EQ(din->t_2, 80.0);
         EXPECT_EQ(din->f_u, 360.0);
         EXPECT_EQ(din->beta_w, 0.95);
         EXPECT_EQ(StGuete_Record(EC | code), StGuete_Default(1));
@@ -112,6 +113,62 @@ TEST(StGuete, YieldStrengthByThickness) {
     EXPECT_EQ(StGuete_Fy(27, 80.0), 640.0);      // bolts: t_1 80
     EXPECT_EQ(StGuete_Fy(0x10000 | 99, 41.0), 215.0); // default record of the first set
     EXPECT_EQ(StGuete_Fy(99, 10.0), 240.0);
+}
+
+// The hot-rolled structural steels by thickness, as EN 1993-1-1 Table 3.1 gives them
+// (nominal f_y and f_u in N/mm² for t <= 40 mm and 40 < t <= 80 mm): EN 10025-2 S235
+// 235/360, 215/360; S275 275/430, 255/410; S355 355/510, 335/470; S450 440/550, 410/550;
+// EN 10025-3 S275 N/NL 275/390, 255/370; S355 N/NL 355/490, 335/470; S420 N/NL 420/520,
+// 390/520; S460 N/NL 460/540, 430/540; EN 10025-4 S275 M/ML 275/370, 255/360; S355 M/ML
+// 355/470, 335/450; S420 M/ML 420/520, 390/500; S460 M/ML 460/540, 430/530. The table
+// ends at 80 mm, and so do these grades' values.
+TEST(StGuete, StructuralSteelsTakeEn1993Table31ByThickness) {
+    struct Fall {
+        int code;
+        double fy_40, fu_40, fy_80, fu_80;
+    };
+    const Fall faelle[] = {
+        {0, 235, 360, 215, 360},  {1, 235, 360, 215, 360},  {2, 235, 360, 215, 360},  {3, 235, 360, 215, 360},
+        {5, 235, 360, 215, 360},  {6, 275, 430, 255, 410},  {4, 355, 510, 335, 470},  {7, 355, 510, 335, 470},
+        {32, 440, 550, 410, 550}, {8, 275, 390, 255, 370},  {10, 355, 490, 335, 470}, {33, 420, 520, 390, 520},
+        {12, 460, 540, 430, 540}, {9, 275, 370, 255, 360},  {11, 355, 470, 335, 450}, {34, 420, 520, 390, 500},
+        {13, 460, 540, 430, 530},
+    };
+    for (const Fall& f : faelle) {
+        const int code = EC | f.code;
+        SCOPED_TRACE(StGuete_Name(code));
+        for (double t : {1.0, 40.0}) {
+            EXPECT_EQ(StGuete_Fy(code, t), f.fy_40);
+            EXPECT_EQ(StGuete_Fu(code, t), f.fu_40);
+        }
+        for (double t : {40.5, 50.0, 80.0}) {
+            EXPECT_EQ(StGuete_Fy(code, t), f.fy_80);
+            EXPECT_EQ(StGuete_Fu(code, t), f.fu_80);
+        }
+        EXPECT_EQ(StGuete_Dicke_Max(code), 80.0);
+        // The older rules' set shares f_u and the end of the table.
+        EXPECT_EQ(StGuete_Fu(f.code, 50.0), f.fu_80);
+        EXPECT_EQ(StGuete_Dicke_Max(f.code), 80.0);
+    }
+    // Grades without a second tensile strength keep theirs at every thickness: bolts,
+    // the sheets of EN 10346 and a user grade.
+    EXPECT_EQ(StGuete_Fu(EC | 27, 80.0), 800.0);
+    EXPECT_EQ(StGuete_Fu(EC | 43, 60.0), 560.0);
+    ST_GUETE eigen = *StGuete_Record(EC | 7);
+    eigen.id = 1;
+    eigen.name = "eigen";
+    eigen.f_u = 444.0;
+    const int code = StGuete_Set_User(&eigen);
+    ASSERT_NE(code, 0);
+    EXPECT_EQ(StGuete_Fu(code, 60.0), 444.0);
+    StGuete_Free_User();
+}
+
+// A steel sheet's older grade codes 0..3 name the two sheet steels and read their values.
+TEST(StGuete, OlderSheetCodesReadTheSteelTheyName) {
+    EXPECT_EQ(StGuete_Blech_Code(0), ST_GUETE_S235);
+    for (int alt : {1, 2, 3}) EXPECT_EQ(StGuete_Blech_Code(alt), ST_GUETE_S355);
+    for (int code : {4, 5, 7, 29, 0x8001, EC | 2}) EXPECT_EQ(StGuete_Blech_Code(code), code);
 }
 
 TEST(StGuete, Moduli) {

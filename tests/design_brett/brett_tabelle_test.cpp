@@ -21,8 +21,8 @@ constexpr int AL_6061_T651 = 38;
 
 // The thickness ranges of the board materials the window offers. OSB: the strength
 // classes of EN 12369-1 in the catalogue, over 6 up to 10, 18 and 25 mm; steel: the
-// catalogue's t_2 of the grade (S235 f_y 235 up to 40 mm, 215 up to 100 mm; S355 335 up to
-// 80 mm); aluminium: the alloy's row (3004 H14 up to 6 mm, 6061 T651 12.5 to 80 mm);
+// catalogue's t_2 of the grade, where EN 1993-1-1 Table 3.1 ends (S235 f_y 235 up to 40 mm,
+// 215 up to 80 mm; S355 335 up to 80 mm); aluminium: the alloy's row (3004 H14 up to 6 mm, 6061 T651 12.5 to 80 mm);
 // plywood: values of every thickness within the catalogue's plywood, 3 to 999 mm;
 // softwood: values without a thickness, no range.
 TEST(StossbrettTabelle, DieDickenbereicheDerBrettwerkstoffe) {
@@ -35,8 +35,8 @@ TEST(StossbrettTabelle, DieDickenbereicheDerBrettwerkstoffe) {
     const Fall faelle[] = {
         {MAT_OSB, OSB_3, 6.0, false},        {MAT_OSB, OSB_3, 6.01, true},
         {MAT_OSB, OSB_3, 25.0, true},        {MAT_OSB, OSB_3, 25.01, false},
-        {MAT_OSB, 2, 30.0, false},           {MAT_STAHLBLECH, S235, 100.0, true},
-        {MAT_STAHLBLECH, S235, 100.5, false}, {MAT_STAHLBLECH, S355, 80.0, true},
+        {MAT_OSB, 2, 30.0, false},           {MAT_STAHLBLECH, S235, 80.0, true},
+        {MAT_STAHLBLECH, S235, 80.5, false}, {MAT_STAHLBLECH, S355, 80.0, true},
         {MAT_STAHLBLECH, S355, 81.0, false},  {MAT_ALUMINIUMBLECH, AL_3004_H14, 6.0, true},
         {MAT_ALUMINIUMBLECH, AL_3004_H14, 8.0, false}, {MAT_ALUMINIUMBLECH, AL_6061_T651, 12.4, false},
         {MAT_ALUMINIUMBLECH, AL_6061_T651, 12.5, true}, {MAT_ALUMINIUMBLECH, AL_6061_T651, 80.0, true},
@@ -103,7 +103,7 @@ TEST(StossbrettTabelle, DieRechnungLehntEinBrettAusserhalbSeinerTabelleMitIhremB
          "Stoßbrett: OSB 3 ist nach EN 1995-1-1, Tabelle 3.1 nicht für Nutzungsklasse 3 geeignet (nur für "
          "Nutzungsklassen 1 und 2)"},
         {STOSSTYP_BRETT_OBEN, MAT_STAHLBLECH, S235, 1, 120.0, VM_BRETT_DICKE_AUSSERHALB,
-         "Stoßbrett: die Dicke t = 120 mm liegt außerhalb der Tabelle der Kennwerte von S235 (St37) (bis 100 mm)"},
+         "Stoßbrett: die Dicke t = 120 mm liegt außerhalb der Tabelle der Kennwerte von S235 (St37) (bis 80 mm)"},
         {STOSSTYP_BRETT_OBEN, MAT_ALUMINIUMBLECH, AL_3004_H14, 2, 8.0, VM_BRETT_DICKE_AUSSERHALB,
          "Stoßbrett: die Dicke t = 8 mm liegt außerhalb der Tabelle der Kennwerte von 3004 H14 (bis 6 mm nach "
          "EN 1999-1-1)"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "app/ctext_convert.h"
 #include "app/fram52_data.h"
@@ -25,6 +26,10 @@ NADELHOLZ En338(int guete) { return guete == 7 ? NADELHOLZ{0.4, 2.7, 4.0} : NADE
 
 // EN 10025-2 yield strengths (t ≤ 40 mm) of the plates the window offers.
 double Stahl_fy(int guete) { return guete == 7 ? 355.0 : 235.0; }
+
+// Their tensile strengths, EN 1993-1-1 Table 3.1: S235 360 N/mm² up to 80 mm, S355 510
+// up to 40 mm and 470 above.
+double Stahl_fu(int guete, double t) { return guete == 7 ? (t <= 40.0 ? 510.0 : 470.0) : 360.0; }
 
 // Share of f_t,90 the program lets a softwood board carry in tension and bending across
 // its grain.
@@ -169,7 +174,8 @@ struct REGELN {
 // Design bearing of one fastener in the hole of a metal plate, per shear plane (each
 // plate takes one): EN 1993-1-8 Table 3.4 (steel) or EN 1999-1-1 Table 8.5 (aluminium)
 // over γM2, which neither part changes for accidental combinations. The plate's grade
-// gives f_u (the catalogues' values, as the plate's f_o); the fastener's steel f_ub. The
+// gives f_u (steel by EN 1993-1-1 Table 3.1, aluminium the catalogue's values, as the
+// plate's f_o); the fastener's steel f_ub. The
 // program takes k1 and α_b at the minimum spacings of Table 3.3 / 8.2 in the hole d0
 // (e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2 = 2.4 d0): the least Table 3.4 gives for spacings
 // that keep them, a named safe-side rule; by the plain clause the joint's own spacings
@@ -177,7 +183,7 @@ struct REGELN {
 double Blech_Lochleibung_Rd(const FRAM52_DATA& d, const REGELN& r) {
     const int mat = d.stoss.brett_mat_typ;
     const int g = d.stoss.brett_mat_guete;
-    const double f_u = mat == MAT_STAHLBLECH ? StGuete_Record(g | ST_GUETE_SATZ_EC)->f_u : AlGuete_Fu(g);
+    const double f_u = mat == MAT_STAHLBLECH ? Stahl_fu(g, d.stoss.brett_dicke) : AlGuete_Fu(g);
     const bool stahlguete = d.vm.typ == VM_BOLZEN || d.vm.typ == VM_STABDUEBEL;
     const double f_ub = stahlguete ? StGuete_Record(d.vm.guete)->f_u : d.vm.f_uk;
     const double dm = d.vm.d, t = d.stoss.brett_dicke, d0 = Loch(d);

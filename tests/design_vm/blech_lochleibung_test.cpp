@@ -10,6 +10,7 @@
 // in service class 1. Wind n_xy,k 10 kN/m (short-term, k_mod 0.9, γM 1.3) and a seismic
 // n_xy,k 10 kN/m (accidental: k_mod 1.1, γM 1.0).
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "catalogues/stguete.h"
@@ -179,6 +180,40 @@ TEST(BlechLochleibung, EinLochFuerAbstaendeLochleibungUndNettoquerschnitt) {
         d->Stossbrett_Nettoquerschnitt(1, &b_net, nullptr, nullptr, nullptr);
         Gleich(b_net, 1000.0 - f.d0 * 1000.0 / 60.0, w + " net width");
         Gleich(k.blech.F_b_Rk, 0.664 * 360.0 * f.d * 6.0, w + " F_b,Rk");
+    }
+}
+
+// A steel plate bears with the tensile strength of its grade at its thickness (EN
+// 1993-1-1 Table 3.1): S355 510 N/mm² up to 40 mm, 470 above (it read 490 at every
+// thickness). The sheet codes 1 to 3, older codes of S355 that the window and the report
+// name "S355 (St52)", read S355 (they read the S235 rows of the same index, 360). The
+// M20 bolts as above: F_b,Rk = 1.66 · 0.4 · f_u · 20 · t = 13.28 · f_u · t:
+//   S355, 20 mm:       13.28 · 510 · 20 = 135456 N
+//   S355, 50 mm:       13.28 · 470 · 50 = 312080 N (at 490: 325360 N, 4.3 % above)
+//   code 1, 20 mm:     the same as S355, 135456 N (at 360: 95616 N)
+//   code 0, 20 mm:     S235, 360: 95616 N
+TEST(BlechLochleibung, DieZugfestigkeitDerStahlsorteNachDickeUndAlterCode) {
+    Ec5Teil ec5(true);
+    Ec3Teil ec3(true);
+    Ec9Teil ec9(false);
+    struct Fall {
+        int guete;
+        double t, f_u, F_b_Rk;
+    } const faelle[] = {
+        {ST_GUETE_S355, 20.0, 510.0, 135456.0},
+        {ST_GUETE_S355, 50.0, 470.0, 312080.0},
+        {1, 20.0, 510.0, 135456.0},
+        {3, 20.0, 510.0, 135456.0},
+        {0, 20.0, 360.0, 95616.0},
+    };
+    for (const Fall& f : faelle) {
+        const std::string w = "grade " + std::to_string(f.guete) + " t " + std::to_string(f.t);
+        auto d = Blech_Fuge(MAT_STAHLBLECH, f.guete, f.t);
+        d->calculate();
+        ASSERT_EQ(d->code_verbindung, 0) << w;
+        const BLECH_LOCHLEIBUNG& b = d->erg_vm_einseitig.kennwerte.blech;
+        Gleich(b.f_u_k, f.f_u, w + " f_u");
+        Gleich(b.F_b_Rk, f.F_b_Rk, w + " F_b,Rk");
     }
 }
 

@@ -74,13 +74,13 @@ struct Fall {
     Bauteil b1, b2;
 };
 
-// The tensile strength of the grades drawn, as the steel catalogue lists them: S235 360,
-// S275 410, S355 490 N/mm².
+// The tensile strength of the grades drawn, EN 1993-1-1 Table 3.1 for the bars of these
+// dowels (d up to 20, within 40 mm): S235 360, S275 430, S355 510 N/mm².
 double Fu_Guete(int stahlguete) {
     switch (stahlguete) {
     case 5: return 360.0;
-    case 6: return 410.0;
-    case 7: return 490.0;
+    case 6: return 430.0;
+    case 7: return 510.0;
     default: return 0.0;
     }
 }

@@ -8,6 +8,7 @@
 
 #include "app/ctext_convert.h"
 #include "catalogues/mat_typ.h"
+#include "catalogues/stguete.h"
 #include "design/berechnung.h"
 #include "design/kombi_tabelle.h"
 #include "nad/nad_ec5.h"
@@ -227,6 +228,7 @@ void Typ_0(FRAM52_DATA& d, bool stahl) {
     ERGEBNIS_VM_EINSEITIG& vm = d.erg_vm_einseitig;
     if (stahl) {
         d.stoss.brett_mat_typ = MAT_STAHLBLECH;
+        d.stoss.brett_mat_guete = ST_GUETE_S235;
         d.stoss.brett_dicke = 6.0;
         // The screws' bearing in the plate (hole d + 1 = 7): 1.66 · 0.4 · 360 · 6 · 6 =
         // 8605.44 N.
