@@ -44,6 +44,9 @@ std::unique_ptr<FRAM52_DATA> Grundfuge(int stosstyp) {
     d->stoss.stosstyp = stosstyp;
     d->stoss.reihen = 2;
     d->stoss.a1 = 100.0;
+    // The rows 40 mm apart, as a metal plate's bearing needs them for its M12 bolts
+    // (2.4 d0 = 33.6 mm), 20 mm from the edge of a 200 mm plate.
+    d->stoss.a2 = 40.0;
     d->stoss.rand = 40.0;
     d->stoss.fuge = 10.0;
     d->stoss.b_in = 10.0;

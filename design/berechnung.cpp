@@ -15,6 +15,7 @@
 #include "design/ec5_anhang.h"
 #include "design/nachweis_abbruch_grund.h"
 #include "design/stossbrett_tabelle_pruefen.h"
+#include "design/blech_abstaende.h"
 #include "nad/nad_factor_check.h"
 #include "foundation/core_charset.h"
 
@@ -102,6 +103,7 @@ int Verbindung_Tragfaehigkeit(FRAM52_DATA& d) {
     // in it: the joint is refused as the calculation refuses it. The fastener's
     // characteristic values are filled all the same.
     if (const int brett = Stossbrett_Tabelle_Pruefen(d)) return brett;
+    if (const int blech = Blech_Abstaende_Pruefen(d)) return blech;
     return code;
 }
 
@@ -160,6 +162,15 @@ int FRAM52_DATA::calculate() {
         code_stossbrett = brett;
         berechnet = true;
         return brett;
+    }
+
+    // A steel or aluminium plate whose fasteners stand closer than the spacings its
+    // bearing rests on has no bearing by EN: refused with the distance.
+    if (const int blech = Blech_Abstaende_Pruefen(*this)) {
+        code_verbindung = blech;
+        code_stossbrett = blech;
+        berechnet = true;
+        return blech;
     }
 
     // A force the connection does not transfer is not dropped without a word: the joint

@@ -6,8 +6,9 @@
 // An active load case that holds a force component the connection type does not
 // transfer (Lastkomponente_Getragen) stops it there: the joint is not verified, and
 // calculate returns VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN. So does, before it, a splice
-// board outside its material's tables (stossbrett_tabelle_pruefen.h), with the code of
-// the check. Otherwise it builds the design
+// board outside its material's tables (stossbrett_tabelle_pruefen.h) and a steel or
+// aluminium plate whose spacings lie below those its bearing rests on
+// (blech_abstaende.h), each with the code of its check. Otherwise it builds the design
 // combinations (kombinationen.h) from the components the connection transfers and runs
 // the verifications of the connection type, each a member of the data object that
 // returns 0 when it has filled its result block, or a hint (1000 and above) when it has
@@ -109,7 +110,8 @@ double Nachweis_Winkel(const FRAM52_DATA& daten);
 // the setup record of the type's result block and returns the routine's code (0 for a
 // connection type outside 0 to 6, which has no routine). A splice board outside its
 // material's tables makes it return the code of that check (stossbrett_tabelle_pruefen.h)
-// instead, as the calculation refuses such a joint first.
+// instead, and so does a plate with spacings below its bearing's (blech_abstaende.h), as
+// the calculation refuses such a joint first.
 int Verbindung_Tragfaehigkeit(FRAM52_DATA& daten);
 
 // True when a verification loop's code lets its result count: 0, or a hint (1000 and

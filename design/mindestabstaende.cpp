@@ -32,6 +32,7 @@ enum class LvlGruppe { SchraubeBolzen, Duebel, Klammer, Stift, Sonstige };
 struct Lage {
     double rho = 0.0;       // ρk in kg/m³, 0 when the lookup knows none
     double d = 0.0;         // diameter used in every formula
+    double d_nenn = 0.0;    // nominal diameter: a metal plate's hole
     double c = 0.0;         // |cos α|
     double s = 0.0;         // |sin α|
     double sin_a = 0.0;     // sin α, signed
@@ -70,6 +71,7 @@ Lage Lage_Von(MAT_TYP M, MAT_GUETE grade, double t, VM_TYP V, double d, double a
     Mat_Rhok(M, grade, t, &L.rho, nullptr);
     // The Simpson CSA nail of 4.1 to 5.1 mm is designed as a 4 mm nail.
     L.d = (V == VM_SIMPSON_CSA && d > 4.1 && d < 5.1) ? 4.0 : d;
+    L.d_nenn = d;
     L.c = std::fabs(Abstand_Cos_Grad(alpha));
     L.s = std::fabs(Abstand_Sin_Grad(alpha));
     L.sin_a = Abstand_Sin_Grad(alpha);
@@ -111,9 +113,11 @@ struct Blechwerte {
     double e1, e2, e3, e4;  // 2.2·d0, 1.2·d0, 1.2·d0, 2.4·d0
 };
 
+// A plate's hole is the fastener's own, as its bearing takes it: the nail of 4.1 to
+// 5.1 mm designed as a 4 mm nail in timber still makes its hole of d + 1.
 Blechwerte Blech(const Lage& L, int fitted) {
     Blechwerte b{};
-    Stahlblech_Mindestabstaende(L.vm, L.d, fitted, &b.e1, &b.e2, &b.e3, &b.e4);
+    Stahlblech_Mindestabstaende(L.vm, L.d_nenn, fitted, &b.e1, &b.e2, &b.e3, &b.e4);
     return b;
 }
 

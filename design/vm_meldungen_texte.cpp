@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "blech_abstaende.h"
 #include "core_charset.h"
 #include "nachweis_abbruch.h"
 #include "stossbrett_tabelle.h"
@@ -279,6 +280,9 @@ constexpr VM_TEXT kFehlertexte[] = {
     // strengths or a k_mod of 0: the joint is refused, and the text names the table.
     Beide(VM_BRETT_DICKE_AUSSERHALB, "Stoßbrett: %s"_ct, VM_ARG_STOSSBRETT),
     Beide(VM_BRETT_NUTZUNGSKLASSE_UNGEEIGNET, "Stoßbrett: %s"_ct, VM_ARG_STOSSBRETT),
+    // A plate whose fasteners stand closer than its bearing assumes is refused, and the
+    // text names the distance, its value and its least value.
+    Beide(VM_BLECH_ABSTAND_ZU_KLEIN, "%s", VM_ARG_BLECH_ABSTAND),
     National(1000, "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil %sFv,Rk erhöht werden "_ct,
              nullptr, VM_ARG_DELTA),
     National(1001, "Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil %sFv,Rk erhöht werden "_ct,

@@ -266,9 +266,11 @@ const Fall_Mindestabstaende kFaelle_Mindestabstaende[] = {
     // Aluminium, nail d = 4 in its hole of d + 1 = 5: 11, 12, 6.
     {"NagelAluminiumblech", Anhang::Mit, MAT_ALUMINIUMBLECH, 0, 5, NAGEL, 4, 0, 0, 0, 0, 0, 0,
      {11, 12, 6, 6, 6, 6}, {11, 12, 6, 6, 6, 6}},
-    // Simpson CSA 4.5 in steel is a 4 mm nail too: d0 = 5.
+    // Simpson CSA 4.5 is a 4 mm nail in timber, but in steel its hole is its own, as its
+    // bearing takes it: d0 = 4.5 + 1 = 5.5; a1 = 2.2 · 5.5 = 12.1, a2 = 2.4 · 5.5 = 13.2,
+    // the distances 1.2 · 5.5 = 6.6 (as a 4 mm nail 11, 12 and 6, below the bearing's).
     {"SimpsonCSAStahlblech", Anhang::Ohne, MAT_STAHLBLECH, 0, 3, SIMPSON_CSA, 4.5, 0, 0, 0, 0, 0, 0,
-     {11, 12, 6, 6, 6, 6}, {11, 12, 6, 6, 6, 6}},
+     {12.1, 13.2, 6.6, 6.6, 6.6, 6.6}, {12.1, 13.2, 6.6, 6.6, 6.6, 6.6}},
 
     // ---------------------------------------------------------------- LVL
     // Kerto-S, dowel d = 12: a1 (4+3c)d 84|48; a2 4d 48; a3,c LVL dowel rule 3d 36 |

@@ -349,6 +349,10 @@ inline const ErwarteterText kErwarteteFehlertexte[] = {
      u8"Stoßbrett: der Werkstoff ist nach EN 1995-1-1, Tabelle 3.1 nicht für die Nutzungsklasse der Platten "
      u8"geeignet",
      false},
+    // A plate whose spacings lie below its bearing's: before any check found one, the
+    // general reason.
+    {173, u8"ein Abstand im Blech ist kleiner als der kleinste, bei dem die Lochleibung gilt",
+     u8"ein Abstand im Blech ist kleiner als der kleinste, bei dem die Lochleibung gilt", false},
     {1000, u8"gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil ΔFv,Rk erhöht werden ",
      nullptr, true},
     {1001, u8"Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil ΔFv,Rk erhöht werden ",

@@ -160,6 +160,9 @@ TEST(Berechnung, ALoadComponentTheConnectionDoesNotTransferRefusesTheJoint) {
         auto d = Fuge_mit_Lasten(f.stosstyp);
         d->vm.typ = f.vm_typ;
         d->stoss.brett_mat_typ = f.brett;
+        // The rows 20 mm from the joint edge: a steel plate's bearing needs its rows on
+        // the two sides of the joint 2.4 d0 apart (blech_abstaende.h).
+        d->stoss.rand = 20.0;
         Lastfall(*d, 0, 0.0, 1.0);
         Lastfall(*d, 2, 0.0);
         FUGEN_LASTFALL& lf1 = d->lastfaelle[0];

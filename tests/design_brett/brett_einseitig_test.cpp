@@ -4,6 +4,7 @@
 // fibre; seismic combinations with the accidental factors; the maximum with its group
 // and slot; boards whose net section carries nothing.
 #include "brett_fuge.h"
+#include "design/blech_abstaende.h"
 
 namespace {
 
@@ -395,7 +396,8 @@ TEST(BrettEinseitig, ErdbebenMitDemTeilbeiwertAussergewoehnlicherSituationen) {
 TEST(BrettEinseitig, NettoquerschnittOhneFlaecheIstNichtNachweisbar) {
     // First a board that carries, then holes as wide as their spacing (e_x = the hole,
     // 6 mm in plywood, 7 mm in steel; net width 0): every ratio and stress of every row is infinite, none is kept from
-    // the calculation before; the board's verification cannot be carried out.
+    // the calculation before; the board's verification cannot be carried out. A steel
+    // plate's holes that close are refused before: its bearing rests on p1 = 2.2 d0.
     for (const int mat : {MAT_SPERRHOLZ, MAT_STAHLBLECH}) {
         SCOPED_TRACE(mat);
         Anhang ohne(false, false, false);
@@ -408,6 +410,11 @@ TEST(BrettEinseitig, NettoquerschnittOhneFlaecheIstNichtNachweisbar) {
 
         d->stoss.a1 = mat == MAT_STAHLBLECH ? 7.0 : 6.0;  // the hole: d + 1 in a steel plate
         d->berechnet = false;
+        if (mat == MAT_STAHLBLECH) {
+            EXPECT_EQ(d->calculate(), VM_BLECH_ABSTAND_ZU_KLEIN);
+            EXPECT_TRUE(d->ergebnisse.empty());
+            continue;
+        }
         d->calculate();
         EXPECT_EQ(e.b_net_x, 0.0);
         for (int s : {0, 1}) {
@@ -417,8 +424,7 @@ TEST(BrettEinseitig, NettoquerschnittOhneFlaecheIstNichtNachweisbar) {
                 EXPECT_EQ(v, INF) << "slot " << s;
         }
         // The design strengths do not depend on the section.
-        if (mat == MAT_SPERRHOLZ) EXPECT_NEAR(e.zeile[0][0].f_t_d, 29.0 * 0.6 / 1.3, 1e-12);
-        else EXPECT_NEAR(e.zeile[0][0].f_y_d, 240.0 / 1.1, 1e-12);
+        EXPECT_NEAR(e.zeile[0][0].f_t_d, 29.0 * 0.6 / 1.3, 1e-12);
         EXPECT_EQ(e.u_max, INF);
         // An infinite utilisation is no result: the verification was not carried out.
         EXPECT_TRUE(d->ergebnisse.empty());

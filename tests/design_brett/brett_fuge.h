@@ -55,6 +55,9 @@ inline std::unique_ptr<FRAM52_DATA> Brettfuge(int stosstyp) {
     d->stoss.brett_breite = 200.0;
     d->stoss.reihen = 2;
     d->stoss.a1 = 100.0;
+    // 40 mm between the rows: a metal plate's holes of up to 16 mm have their 2.4 d0, and
+    // the outer row keeps 100 − 40 − 40 = 20 mm to the plate's edge.
+    d->stoss.a2 = 40.0;
     d->stoss.rand = 40.0;
     d->vm.typ = VM_SPAX_SENKKOPF_VG;
     d->vm.d = 6.0;

@@ -1,7 +1,10 @@
 // The independent check of the joint calculation: random joints of every connection
 // type, fastener kind, board material, one and two boards, both service classes and all
 // six load cases with forces of random sign, each calculated by the program and
-// re-computed from the clauses (nachrechnung.h). Every utilisation the program reports
+// re-computed from the clauses (nachrechnung.h). Each joint reaches the calculation
+// through its position file, written and read again, so that its spacings are those a
+// file holds: a metal plate whose spacings lie below EN 1993-1-8 Table 3.3 must be
+// refused for them, and one whose spacings keep it must not. Every utilisation the program reports
 // agrees within 0.1 %, or differs on the safe side by one of the named rules, or shows
 // the older form of a rule whose mend is pending or reported (OFFEN in nachrechnung.h);
 // the run prints how many verifications each of those still touches. Where the check
@@ -20,6 +23,8 @@
 #include <string>
 
 #include "app/fram52_data.h"
+#include "app/startup.h"
+#include "design/blech_abstaende.h"
 #include "catalogues/mat_typ.h"
 #include "catalogues/vm_typ.h"
 #include "johansen.h"
@@ -28,6 +33,7 @@
 #include "nad/nad_ec5.h"
 #include "nad/nad_ec9.h"
 #include "nad/nad_parameter_set.h"
+#include "test_support.h"
 #include "zufallsfuge.h"
 
 namespace {
@@ -122,7 +128,11 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
     const auto start = std::chrono::steady_clock::now();
     Anhang anhang;
     Zufall z(kSeed);
+    j7test::TempDir ordner;
+    std::snprintf(Eingabe_Datei, sizeof Eingabe_Datei, "%s", ordner.file("W12_07.inp").c_str());
+    std::snprintf(Vorbemerkungen_Datei, sizeof Vorbemerkungen_Datei, "%s", ordner.file("W12_07.vbm").c_str());
     auto d = std::make_unique<FRAM52_DATA>();
+    int blech_eng = 0, blech_weit = 0;  // metal-plate joints below and within Table 3.3
     int angenommen = 0;
     std::set<int> typen, arten, bretter, nkl;
     std::map<unsigned, int> offen_alt;  // pending mends whose older form the program still shows
@@ -134,7 +144,21 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
     for (int i = 0; i < kVersuche; ++i) {
         const int typ = i % 7;
         Zufallsfuge(z, typ, *d);
+        // Saved and opened again: the calculation takes what the file holds.
+        ASSERT_EQ(d->write_data(), 1);
+        ASSERT_EQ(d->read_data(), 1);
         d->calculate();
+        // A metal plate's spacings below the minima its bearing rests on refuse the
+        // joint; spacings that keep them never do.
+        const std::string eng = Blech_Abstand_Unter_EN(*d);
+        const bool abgelehnt_eng = d->code_verbindung == VM_BLECH_ABSTAND_ZU_KLEIN;
+        if (!eng.empty()) ++blech_eng;
+        else if (typ <= 2 && (d->stoss.brett_mat_typ == MAT_STAHLBLECH || d->stoss.brett_mat_typ == MAT_ALUMINIUMBLECH))
+            ++blech_weit;
+        if (abgelehnt_eng != !eng.empty())
+            fehler.push_back("plate spacings: check " + (eng.empty() ? std::string("within Table 3.3") : eng) +
+                             ", program code " + std::to_string(d->code_verbindung) + " (fastener " +
+                             std::to_string(d->vm.typ) + " d " + std::to_string(d->vm.d) + ")");
         if (d->ergebnisse.isEmpty()) {
             if (std::getenv("J7_CHECK_ALLE"))
                 std::printf("REFUSED type %d kind %d board %d grade %d nkl %d code %d/%d\n", typ, d->vm.typ,
@@ -200,8 +224,8 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
     }
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("independent check: %d of %d joints accepted, %.2f s; F_v,Rk re-computed for %d; the plate's bearing "
-                "governs the fasteners of %d\n",
-                angenommen, kVersuche, sekunden, johansen_gerechnet, blech_lochleibung);
+                "governs the fasteners of %d; metal plates with spacings below Table 3.3 %d, within it %d\n",
+                angenommen, kVersuche, sekunden, johansen_gerechnet, blech_lochleibung, blech_eng, blech_weit);
     for (const auto& [regel, n] : johansen_regeln) std::printf("  F_v,Rk by EN 1995-1-1 %s: %d\n", regel.c_str(), n);
     for (const auto& [mask, n] : offen_alt) {
         std::printf("  %d verifications in the older form of:", n);
@@ -223,6 +247,9 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
     EXPECT_GT(johansen_gerechnet, 20);
     // The check re-computes the bearing in steel and aluminium plates where it governs.
     EXPECT_GT(blech_lochleibung, 5);
+    // Both sides of the plate's spacing rule were met.
+    EXPECT_GT(blech_eng, 5);
+    EXPECT_GT(blech_weit, 50);
 }
 
 } // namespace

@@ -105,6 +105,24 @@ double Loch(const FRAM52_DATA& d) {
     return d.vm.d + 1.0;
 }
 
+} // namespace
+
+std::string Blech_Abstand_Unter_EN(const FRAM52_DATA& d) {
+    const STOSS_DATA& st = d.stoss;
+    if (st.stosstyp > 2 || !Ist_Metall(st.brett_mat_typ)) return "";
+    const double d0 = Loch(d);
+    // Two plates with alternating fasteners: each plate holds every second one.
+    const double p1 = st.stosstyp == 2 && d.erg_vm_beidseitig.anordnung == 1 ? 2.0 * st.a1 : st.a1;
+    if (p1 < 2.2 * d0 - 1e-9) return "p1 " + std::to_string(p1) + " < 2.2 d0";
+    if (st.reihen > 1 && st.a2 < 2.4 * d0 - 1e-9) return "p2 " + std::to_string(st.a2) + " < 2.4 d0";
+    if (2.0 * st.rand < 2.4 * d0 - 1e-9) return "p2 across the joint " + std::to_string(2.0 * st.rand) + " < 2.4 d0";
+    const double e2 = st.brett_breite / 2.0 - st.rand - (st.reihen - 1) * st.a2;
+    if (e2 < 1.2 * d0 - 1e-9) return "e2 " + std::to_string(e2) + " < 1.2 d0";
+    return "";
+}
+
+namespace {
+
 // Net section of the board per metre of joint: holes at the spacing e_x.
 struct NETTO {
     double A, W;

@@ -82,3 +82,10 @@ double Nachrechnung_Kombination(const FRAM52_DATA& d, const std::string& name, c
 
 // Re-computes every verification of the result list of a calculated joint.
 std::vector<VERGLEICH> Nachrechnung(FRAM52_DATA& d);
+
+// Which spacing of a steel or aluminium splice plate lies below the least that EN
+// 1993-1-8 Table 3.3 (EN 1999-1-1 Table 8.2) gives, in the check's own hole d0: p1 =
+// 2.2 d0 between the fasteners of a row in one plate, p2 = 2.4 d0 between the rows and
+// between the rows on the two sides of the joint, e2 = 1.2 d0 from the outer row to the
+// plate's edge. Empty when every one holds or the joint has no metal plate.
+std::string Blech_Abstand_Unter_EN(const FRAM52_DATA& d);

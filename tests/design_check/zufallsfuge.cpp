@@ -219,6 +219,9 @@ void Zufallsfuge(Zufall& z, int typ, FRAM52_DATA& daten) {
     st.fuge = std::round(z.Gleich(0.0, 20.0));
     st.b_in = std::round(z.Gleich(0.0, 20.0));
     st.reihen = z.Ganz(1, 3);
+    // The rows as a file may hold them, also closer than a metal plate's bearing allows
+    // (2.4 d0 of an M20 bolt is 52.8 mm, of a 4 mm nail 12 mm): such a joint is refused.
+    st.a2 = std::round(z.Gleich(8.0, 90.0));
     st.brett_breite = std::round(z.Gleich(120.0, 400.0));
     st.rand = std::round(z.Gleich(30.0, 60.0));
     d->erg_vm_beidseitig.anordnung = z.Ja(0.5) ? 1 : 0;

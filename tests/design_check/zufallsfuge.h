@@ -3,7 +3,9 @@
 // fills it: two cross-laminated panels of softwood layers (both in the service class the
 // window's one choice gives them), the connection type, the board or plate, the fastener
 // and the six load cases with forces of random sign. Only components the connection type
-// transfers are given, so that the calculation does not refuse the joint for them.
+// transfers are given, so that the calculation does not refuse the joint for them. The
+// spacings are those a file may hold: a metal plate's rows may stand closer than its
+// bearing allows, which the calculation refuses.
 #include <cstdint>
 #include <random>
 

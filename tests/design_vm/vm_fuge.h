@@ -74,6 +74,9 @@ inline std::unique_ptr<FRAM52_DATA> Fuge(int typ, int mat, int guete, double t, 
     d->stoss.brett_dicke = t;
     d->stoss.brett_breite = b;
     d->stoss.a1 = 60.0;
+    // The rows 40 mm apart: at least the 2.4 d0 a metal plate's bearing rests on for
+    // holes up to 16 mm (blech_abstaende.h); the verification takes the rows' count only.
+    d->stoss.a2 = 40.0;
     d->stoss.rand = 40.0;
     d->berechnet = false;
     return d;

@@ -21,6 +21,7 @@
 
 #include "catalogues/mat_typ.h"
 #include "catalogues/vm_typ.h"
+#include "design/vm_meldungen.h"
 #include "foundation/core_charset.h"
 #include "fram52_report_fixture.h"
 #include "fram52_results_fixture.h"
@@ -723,10 +724,12 @@ void Momente_Beider_Vorzeichen(FRAM52_DATA& d) {
 }
 
 // The bolts of the joint of type 1, no longer fitted, in a metal plate of this material,
-// grade and thickness.
+// grade and thickness, 40 mm from the joint edge: the plate's bearing needs the rows on
+// the two sides of the joint 2.4 d0 = 2.4 · 14 = 33.6 mm apart.
 std::function<void(FRAM52_DATA&)> Bolzen_Im_Blech(int mat, int guete, double t) {
     return [mat, guete, t](FRAM52_DATA& d) {
         d.vm.passbolzen = 0;
+        d.stoss.rand = 40.0;
         d.stoss.brett_mat_typ = mat;
         d.stoss.brett_mat_guete = guete;
         d.stoss.brett_dicke = t;
@@ -738,7 +741,8 @@ class FormelnNachgerechnet : public ::testing::TestWithParam<Fall> {};
 TEST_P(FormelnNachgerechnet, EveryFormulaLineGivesThePrintedNumbers) {
     r3test::Position position;
     auto d = r4test::Berechnet(GetParam().typ, position, false, GetParam().anpassen);
-    ASSERT_FALSE(d->ergebnisse.isEmpty()) << "the joint must be calculable; code " << d->code_verbindung;
+    ASSERT_FALSE(d->ergebnisse.isEmpty()) << "the joint must be calculable; code " << d->code_verbindung << ": "
+                                          << VM_Fehlertext(d->code_verbindung);
     d->druck.flags |= DRUCK_ALLE_KOMBIS;
     const std::string liste = r4test::Ergebnisse(*d);
     Bericht b;
@@ -802,11 +806,15 @@ const Fall FAELLE[] = {
          d.stoss.rand = 30.0;
          d.lastfaelle[1].q_y = 2.0;
      }},
+    // The plates 280 mm wide, the rows 30 mm from the joint edge: the outer of the three
+    // rows 45.5 mm apart keeps 140 − 30 − 91 = 19 mm ≥ 1.2 d0 = 10.8 mm to the edge.
     {"type 2, steel plates, each with the whole shear", 2,
      [](FRAM52_DATA& d) {
          d.stoss.brett_mat_typ = MAT_STAHLBLECH;
          d.stoss.brett_mat_guete = 5;
          d.stoss.brett_dicke = 8.0;
+         d.stoss.brett_breite = 280.0;
+         d.stoss.rand = 30.0;
          d.lastfaelle[1].q_y = 2.0;
      }},
     {"type 3", 3, nullptr},
