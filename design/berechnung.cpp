@@ -107,6 +107,10 @@ int Verbindung_Tragfaehigkeit(FRAM52_DATA& d) {
     return code;
 }
 
+bool Lasten_Abgelehnt(int code) {
+    return code == VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN || code == VM_KEIN_LASTFALL_AKTIV || code == VM_KEINE_KOMBINATION;
+}
+
 bool Nachweis_Code_Gueltig(int code) { return code == VM_MELDUNG_KEINE || code >= VM_HINWEIS_MIN; }
 
 void Nachweis_Ergebnis_Eintragen(FRAM52_DATA& d, const char* name, double u_max) {
@@ -182,6 +186,17 @@ int FRAM52_DATA::calculate() {
         return VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN;
     }
 
+    // Without an active load case there is no combination, and without one nothing to
+    // verify: no verdict, not a pass at 0 %.
+    bool aktiv = false;
+    for (const FUGEN_LASTFALL& lf : lastfaelle) aktiv = aktiv || lf.aktiv != 0;
+    if (!aktiv) {
+        code_verbindung = VM_KEIN_LASTFALL_AKTIV;
+        code_stossbrett = VM_KEIN_LASTFALL_AKTIV;
+        berechnet = true;
+        return VM_KEIN_LASTFALL_AKTIV;
+    }
+
     // The combinations hold what the connection transfers (what is left of the other
     // components is below the threshold); the load cases keep the values as entered.
     std::vector<std::array<double, 3>> eingabe;
@@ -194,6 +209,15 @@ int FRAM52_DATA::calculate() {
         lf.n_yy = eingabe[i][0];
         lf.q_y = eingabe[i][1];
         lf.m_yy = eingabe[i][2];
+    }
+    bool kombiniert = false;
+    for (const LAST_KOMBI_GRUPPE& gruppe : kombinationen.gruppe)
+        for (const LAST_KOMBI& k : gruppe.kombi) kombiniert = kombiniert || (gruppe.aktiv != 0 && k.aktiv != 0);
+    if (!kombiniert) {
+        code_verbindung = VM_KEINE_KOMBINATION;
+        code_stossbrett = VM_KEINE_KOMBINATION;
+        berechnet = true;
+        return VM_KEINE_KOMBINATION;
     }
 
     code_verbindung = VM_MELDUNG_KEINE;

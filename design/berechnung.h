@@ -8,7 +8,10 @@
 // calculate returns VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN. So does, before it, a splice
 // board outside its material's tables (stossbrett_tabelle_pruefen.h) and a steel or
 // aluminium plate whose spacings lie below those its bearing rests on
-// (blech_abstaende.h), each with the code of its check. Otherwise it builds the design
+// (blech_abstaende.h), each with the code of its check. So does, after it, a joint
+// without an active load case (VM_KEIN_LASTFALL_AKTIV) and one whose active load cases
+// give no combination (VM_KEINE_KOMBINATION): without a combination nothing is
+// verified. Otherwise it builds the design
 // combinations (kombinationen.h) from the components the connection transfers and runs
 // the verifications of the connection type, each a member of the data object that
 // returns 0 when it has filled its result block, or a hint (1000 and above) when it has
@@ -75,6 +78,16 @@ inline constexpr int VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN = 160;
 // Error code of a VOVO 90 or X-fix C connector whose depth (insertion depth and connector
 // depth) reaches beyond the thinner panel: the connector would stick out of the panel.
 inline constexpr int VM_VERBINDER_TIEFER_ALS_PLATTE = 170;
+
+// Error codes of a calculation refused because it has no design combination, so that
+// nothing is verified and no verdict may be given: no load case is active, or the active
+// ones give no combination.
+inline constexpr int VM_KEIN_LASTFALL_AKTIV = 174;
+inline constexpr int VM_KEINE_KOMBINATION = 175;
+
+// Whether a code is a refusal of the joint's loads rather than of its fastener, board
+// or plate: the loads' refusals leave the fastener's own evaluation to be shown.
+bool Lasten_Abgelehnt(int code);
 
 // A force component of this magnitude or less (kN/m, kNm/m) counts as none.
 inline constexpr double LASTKOMPONENTE_NULL = 0.0001;

@@ -283,6 +283,10 @@ constexpr VM_TEXT kFehlertexte[] = {
     // A plate whose fasteners stand closer than its bearing assumes is refused, and the
     // text names the distance, its value and its least value.
     Beide(VM_BLECH_ABSTAND_ZU_KLEIN, "%s", VM_ARG_BLECH_ABSTAND),
+    // Without a design combination nothing is verified: the joint gets no verdict.
+    Beide(174, "Kein Lastfall ist aktiv: ohne Lastfallkombination wird nichts nachgewiesen. Mindestens einen Lastfall "
+               "in der Lasttabelle aktivieren."_ct),
+    Beide(175, "Die aktiven Lastfälle ergeben keine Lastfallkombination: es wird nichts nachgewiesen."_ct),
     National(1000, "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil %sFv,Rk erhöht werden "_ct,
              nullptr, VM_ARG_DELTA),
     National(1001, "Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil %sFv,Rk erhöht werden "_ct,

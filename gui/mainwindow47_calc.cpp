@@ -105,10 +105,11 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
 
     // Inside a run whose results are current the result blocks hold what the
     // calculation verified: they are shown as they are, with the code its loop returned.
-    // Otherwise, and when the calculation refused the loads rather than the fastener,
-    // the routine of the connection type runs with the angle its loop uses.
+    // Otherwise, and when the calculation refused the loads rather than the fastener (a
+    // force it does not transfer, no active load case), the routine of the connection
+    // type runs with the angle its loop uses.
     const int typ = Daten.stoss.stosstyp;
-    const bool aus_lauf = steu == 0 && Daten.berechnet && Daten.code_verbindung != VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN;
+    const bool aus_lauf = steu == 0 && Daten.berechnet && !Lasten_Abgelehnt(Daten.code_verbindung);
     const int m = aus_lauf ? Daten.code_verbindung : Verbindung_Tragfaehigkeit(Daten);
     const bool fehler = ist_fehler(m);
     Daten.pruefcode = fehler ? m : VM_MELDUNG_KEINE;
@@ -303,8 +304,9 @@ void MainWindow47::startCalculation() {
     } else {
         display_nachweise(1);
         if (Daten.code_verbindung == VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN) show_ergebnis_fehler(abgelehnt_text());
-        // A board that could not be verified leaves no verdict to the fasteners' result:
-        // the group says why, as the report does.
+        // A board that could not be verified leaves no verdict to the fasteners' result,
+        // nor do load cases of which none is active: the group says why, as the report
+        // does.
         else if (ist_fehler(Daten.code_stossbrett))
             show_ergebnis_fehler(CText_to_QString(VM_Fehlertext(Daten.code_stossbrett)));
         Daten.makeLqtFiles(true);

@@ -353,6 +353,14 @@ inline const ErwarteterText kErwarteteFehlertexte[] = {
     // general reason.
     {173, u8"ein Abstand im Blech ist kleiner als der kleinste, bei dem die Lochleibung gilt",
      u8"ein Abstand im Blech ist kleiner als der kleinste, bei dem die Lochleibung gilt", false},
+    {174,
+     u8"Kein Lastfall ist aktiv: ohne Lastfallkombination wird nichts nachgewiesen. Mindestens einen Lastfall in der "
+     u8"Lasttabelle aktivieren.",
+     u8"Kein Lastfall ist aktiv: ohne Lastfallkombination wird nichts nachgewiesen. Mindestens einen Lastfall in der "
+     u8"Lasttabelle aktivieren.",
+     false},
+    {175, u8"Die aktiven Lastfälle ergeben keine Lastfallkombination: es wird nichts nachgewiesen.",
+     u8"Die aktiven Lastfälle ergeben keine Lastfallkombination: es wird nichts nachgewiesen.", false},
     {1000, u8"gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil ΔFv,Rk erhöht werden ",
      nullptr, true},
     {1001, u8"Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil ΔFv,Rk erhöht werden ",

@@ -194,6 +194,38 @@ TEST(Berechnung, ALoadComponentTheConnectionDoesNotTransferRefusesTheJoint) {
     }
 }
 
+// Without an active load case there is no combination and nothing is verified: the
+// joint gets no verdict (it got an entry of 0 % per verification, which the window
+// showed as green bars and the report as "Nachweis erfüllt"). Every connection type,
+// with the forces of Fuge_mit_Lasten in load cases that are all switched off; a result
+// list and a maximum of an earlier run do not stay.
+TEST(Berechnung, WithoutAnActiveLoadCaseNothingIsVerified) {
+    for (int typ = 0; typ <= 7; ++typ) {
+        SCOPED_TRACE(typ);
+        auto d = Fuge_mit_Lasten(typ);
+        for (FUGEN_LASTFALL& lf : d->lastfaelle) lf.aktiv = 0;
+        d->ergebnisse.append(NACHWEIS_ERGEBNIS{QStringLiteral("alt"), 0.5, 0});
+        d->max_ausnutzung = 0.5;
+        EXPECT_EQ(d->calculate(), VM_KEIN_LASTFALL_AKTIV);
+        EXPECT_TRUE(d->berechnet);
+        EXPECT_EQ(d->code_verbindung, VM_KEIN_LASTFALL_AKTIV);
+        EXPECT_EQ(d->code_stossbrett, VM_KEIN_LASTFALL_AKTIV);
+        EXPECT_TRUE(d->ergebnisse.isEmpty());
+        EXPECT_EQ(d->max_ausnutzung, 0.0);
+        Erwarte_Tabelle(d->kombinationen, {});
+        EXPECT_TRUE(Lasten_Abgelehnt(d->code_verbindung));
+    }
+    // One active load case is enough to be verified (type 7 has no verification).
+    auto d = Fuge_mit_Lasten(7);
+    for (FUGEN_LASTFALL& lf : d->lastfaelle) lf.aktiv = 0;
+    d->lastfaelle[2].aktiv = 2;
+    EXPECT_EQ(d->calculate(), 0);
+    int kombinationen = 0;
+    for (const LAST_KOMBI_GRUPPE& g : d->kombinationen.gruppe)
+        for (const LAST_KOMBI& k : g.kombi) kombinationen += g.aktiv != 0 && k.aktiv != 0;
+    EXPECT_GT(kombinationen, 0);
+}
+
 // A component below the threshold passes, but the combinations hold only what the
 // connection transfers: VOVO 90 with LF1 n_yy,k = 0.0001 builds its combinations from
 // n_xy,k alone while LF1 keeps its 0.0001.

@@ -223,18 +223,20 @@ TEST(NachweisSlot, ErsterStrengerHoechstwertBleibt) {
     EXPECT_EQ(e.max_slot, 0);
 }
 
+// Without a combination the loop finds nothing: its maximum is 0 and its place stays.
+// The calculation does not run it then: without an active load case the joint is
+// refused and gets no entry (it got one of 0 %, a verdict on nothing).
 TEST(NachweisSlot, OhneLastBleibenMaximumUndStelleStehen) {
     auto d = Verbinderfuge(STOSSTYP_VOVO90);
     d->erg_slot.u_max = 0.7;
     d->erg_slot.max_group = 3;
     d->erg_slot.max_slot = 4;
-    EXPECT_EQ(d->calculate(), 0);
+    EXPECT_EQ(d->calculate(), VM_KEIN_LASTFALL_AKTIV);
+    EXPECT_TRUE(Eintraege(*d).empty());
+    EXPECT_EQ(d->Nachweis_RothoBlaasSLOT(), 0);
     EXPECT_EQ(d->erg_slot.u_max, 0.0);
     EXPECT_EQ(d->erg_slot.max_group, 3);
     EXPECT_EQ(d->erg_slot.max_slot, 4);
-    const auto eintraege = Eintraege(*d);
-    ASSERT_EQ(eintraege.size(), 1u);
-    EXPECT_EQ(eintraege[0].u, 0.0);
 }
 
 TEST(NachweisSlot, PlattenOhneTragfaehigkeitVersagen) {

@@ -726,3 +726,45 @@ TEST_F(CalculationTest, ABoardThatCannotBeVerifiedRefusesTheJointAndTheReportSay
     EXPECT_NE(bericht.find("Nettoquerschnitt des Sto\xE1" "bretts A = -5400"), std::string::npos);
     EXPECT_EQ(bericht.find("Gesamtausnutzung aller Nachweise"), std::string::npos);
 }
+
+// Every load case unticked: no combination, nothing verified. The window showed a green
+// "0 %" bar per verification and the report ended "Nachweis erfüllt" and "ok."; now the
+// result group says that no load case is active, without a bar or a colour, the
+// fastener page keeps the fastener's own values, and the report, which is written, gives
+// no verdict but the reason. Ticking a load case again calculates as before.
+TEST_F(CalculationTest, WithoutAnActiveLoadCaseTheWindowSaysSoAndGivesNoVerdict) {
+    MainWindow47 w;
+    QStandardItemModel* m = Lasten(w);
+    ASSERT_GT(m->rowCount(), 0);
+    for (int r = 0; r < m->rowCount(); ++r) m->item(r, 0)->setCheckState(Qt::Unchecked);
+    Ausloesen(w.actionCalculation);
+
+    EXPECT_EQ(Daten.code_verbindung, VM_KEIN_LASTFALL_AKTIV);
+    EXPECT_TRUE(Daten.ergebnisse.isEmpty());
+    for (int i = 0; i < MainWindow47::ERGEBNIS_ZEILEN; ++i) {
+        EXPECT_TRUE(Zeile(w, i).name->isHidden()) << i;
+        EXPECT_TRUE(Zeile(w, i).balken->isHidden()) << i;
+    }
+    EXPECT_EQ(w.gb_ergebnisse->styleSheet(), QString());
+    const auto* fehler = w.findChild<QLabel*>(QStringLiteral("lb_ergebnis_fehler"));
+    ASSERT_NE(fehler, nullptr);
+    EXPECT_FALSE(fehler->isHidden());
+    EXPECT_EQ(fehler->text().simplified(),
+              QString::fromUtf8("Kein Lastfall ist aktiv: ohne Lastfallkombination wird nichts nachgewiesen. "
+                                "Mindestens einen Lastfall in der Lasttabelle aktivieren."));
+    // The fastener is no fault: its page shows its capacities, no error.
+    EXPECT_TRUE(w.vm_erg_fehler->isHidden()) << w.lb_fehler_2->text().toStdString();
+    EXPECT_FALSE(w.vm_erg_widerstand->isHidden());
+    const std::string bericht = j7test::Read_File(pos.lqt());
+    ASSERT_FALSE(bericht.empty());
+    EXPECT_EQ(bericht.find("erf\x81llt"), std::string::npos);
+    EXPECT_EQ(bericht.find("ok."), std::string::npos);
+    EXPECT_NE(bericht.find("Kein Lastfall ist aktiv"), std::string::npos);
+
+    m->item(0, 0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(fehler->isHidden());
+    Ausloesen(w.actionCalculation);
+    EXPECT_EQ(Daten.code_verbindung, VM_MELDUNG_KEINE);
+    EXPECT_FALSE(Daten.ergebnisse.isEmpty());
+    EXPECT_FALSE(Zeile(w, 0).balken->isHidden());
+}

@@ -105,3 +105,23 @@ TEST(Fram52ResultsCalculated, AFastenerThatTheCalculationRejectsIsNamedWithItsRe
 }
 
 } // namespace
+
+// Load cases of which none is active give no combination and no verified resistance:
+// the report gives no verdict ("Umax = 0.00 ≤ 1 => Nachweis erfüllt" and
+// "umax,Ges = 0.000 ≤ 1 ⇒ ok." it gave before), but says in each chapter and in the
+// summary why nothing was verified.
+TEST_P(BerechneteErgebnisse, WithoutAnActiveLoadCaseTheReportGivesNoVerdict) {
+    Position position;
+    auto d = Berechnet(GetParam(), position);
+    for (FUGEN_LASTFALL& lf : d->lastfaelle) lf.aktiv = 0;
+    d->berechnet = false;
+    EXPECT_EQ(d->calculate(), VM_KEIN_LASTFALL_AKTIV);
+    const std::string bericht = r3test::Bericht(*d, position, true);
+    ASSERT_FALSE(bericht.empty());
+    EXPECT_EQ(bericht.find("erf\x81llt"), std::string::npos);
+    EXPECT_EQ(bericht.find("ok."), std::string::npos);
+    EXPECT_EQ(bericht.find("Gesamtausnutzung"), std::string::npos);
+    EXPECT_NE(bericht.find("Die Verbindung kann nicht nachgewiesen werden"), std::string::npos);
+    EXPECT_NE(bericht.find("Kein Lastfall ist aktiv: ohne Lastfallkombination wird nichts nachgewiesen"),
+              std::string::npos);
+}
