@@ -196,6 +196,10 @@ struct ERGEBNIS_VM_KOPF {
     double e_Z = 0.0;          // edge distance of the fastener rows, mm
     double l_g_b = 0.0;        // threaded length inside the board, mm
     double F_ax_Rk_res = 0.0;  // axial capacity taken for the rope effect, N
+    // A bolt whose head or nut sits on a steel or aluminium plate: the plate's punching
+    // under it, B_p,Rk = 0.6 π d_m t_p f_u (durchstanzen.h); both 0 for any other joint.
+    double d_m = 0.0;          // mean width of the bolt's nut or head, mm
+    double B_p_Rk = 0.0;       // N
 };
 struct ERGEBNIS_VM_EINSEITIG_KOPF : ERGEBNIS_VM_KOPF {
     double e_M = 0.0;          // lever arm of the force couple of a moment, mm
@@ -241,6 +245,7 @@ struct ERGEBNIS_VM_ZEILE {
     double F_v_Rd_holz = 0.0;  // k_mod · F_v,Rk / γM
     double F_b_Rd = 0.0;       // F_b,Rk / γM2 of the plate's part (EC3 or EC9)
     double gamma_M2_b = 0.0;   // that γM2
+    double B_p_Rd = 0.0;       // B_p,Rk / γM2 of the plate's part, a bolt on a plate; else 0
 };
 struct ERGEBNIS_VM_EINSEITIG : ERGEBNIS_VM_EINSEITIG_KOPF {
     ERGEBNIS_VM_ZEILE zeile[KOMBI_GRUPPEN][KOMBI_SLOTS];

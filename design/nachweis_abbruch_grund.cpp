@@ -68,6 +68,8 @@ std::string Grund_Brett_VM(const ERGEBNIS_VM_ZEILE& z, int vm_typ) {
             Anfuegen(&teile, bolzen ? Nullwerte({{"Kopfseite Fhead,Rd", z.F_head_Rd}})
                                     : Nullwerte({{"Kopfdurchziehen Fhead,Rd", z.F_head_Rd},
                                                  {"Herausziehen im Stoßbrett Fax,b,Rd"_ct, z.F_ax_Rd_b}}));
+        // A bolt on a metal plate (which has its γM2): the plate's punching under it.
+        if (bolzen && z.gamma_M2_b > 0.0) Anfuegen(&teile, Nullwerte({{"Durchstanzen des Blechs Bp,Rd", z.B_p_Rd}}));
         if (!bolzen)
             Anfuegen(&teile, Nullwerte({{"Herausziehen aus Platte 1 Fax,1,Rd", z.F_ax_Rd_1},
                                         {"Herausziehen aus Platte 2 Fax,2,Rd", z.F_ax_Rd_2}}));

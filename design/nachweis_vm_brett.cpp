@@ -16,6 +16,7 @@
 #include "catalogues/mat_lookup.h"
 #include "catalogues/vm_typ.h"
 #include "design/berechnung.h"
+#include "design/durchstanzen.h"
 #include "design/gewindelaenge_brett.h"
 #include "design/kopfdurchzug.h"
 #include "design/nachweis_gemeinsam.h"
@@ -195,6 +196,13 @@ int Brett_VM_Tragfaehigkeit(FRAM52_DATA& d, BLOCK& e, double winkel) {
     if (!blech) e.F_head_Rk = std::min(kw.R_tu_k, Kopfseite(d, beidseitig, t, &kw.f_head_k));
     else if (vm.typ == VM_BOLZEN && !beidseitig) e.F_head_Rk = std::min(kw.R_tu_k, Scheibe_auf_Platte(d));
     else e.F_head_Rk = kw.R_tu_k;
+    // A bolt's head or nut on the plate punches through a thin one.
+    e.d_m = 0.0;
+    e.B_p_Rk = 0.0;
+    if (blech && vm.typ == VM_BOLZEN) {
+        e.d_m = Bolzen_Mittelmass(vm.d);
+        e.B_p_Rk = Durchstanzen_Rk(e.d_m, t, Blech_Fu(brett.mat, brett.guete, t));
+    }
 
     // Withdrawal in the panels and the board, and buckling: a bolt takes none.
     if (vm.typ != VM_BOLZEN) {
@@ -225,6 +233,7 @@ int Brett_VM_Tragfaehigkeit(FRAM52_DATA& d, BLOCK& e, double winkel) {
     // but the bolt no more than the point side holds in either panel.
     e.F_ax_Rk_res = std::max(e.F_head_Rk, e.F_ax_Rk_b);
     if (vm.typ != VM_BOLZEN) e.F_ax_Rk_res = std::min({e.F_ax_Rk_res, kw.F_ax_Rk_1, kw.F_ax_Rk_2});
+    else if (blech) e.F_ax_Rk_res = std::min(e.F_ax_Rk_res, e.B_p_Rk);
     if (VM_Ist_Fehler(code)) return code;
 
     // Lateral capacity with each panel on side 2; the weaker run governs (on a tie the
@@ -296,10 +305,19 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
     z->F_ki_Rd = Bemessungswert(kw.F_ki_Rk, kA, kB, z->gamma_M);
     // The thread in the board depends on the board alone.
     z->F_ax_Rd_b = Bemessungswert(e.F_ax_Rk_b, kA, kA, z->gamma_M);
-    if (d.vm.typ == VM_BOLZEN)
+    if (d.vm.typ == VM_BOLZEN) {
         z->F_ax_Rd = std::min(z->R_tu_d, z->F_head_Rd);
-    else
+        // Through a plate no more than the plate holds under the head or nut, with the
+        // plate's γM2 and no k_mod.
+        z->B_p_Rd = 0.0;
+        if (Is_Mat_Metallblech(brett.mat)) {
+            z->B_p_Rd = e.B_p_Rk / z->gamma_M2_b;
+            z->F_ax_Rd = std::min(z->F_ax_Rd, z->B_p_Rd);
+        }
+    } else {
+        z->B_p_Rd = 0.0;
         z->F_ax_Rd = std::min({z->R_tu_d, std::max(z->F_ax_Rd_b, z->F_head_Rd), z->F_ax_Rd_1, z->F_ax_Rd_2});
+    }
 
     // Forces on one fastener spacing (kN/m × mm = N).
     z->n_xy_d = k.n_xy_d;

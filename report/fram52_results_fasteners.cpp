@@ -2,6 +2,7 @@
 // lateral and the axial force per fastener against their design capacities, per design
 // combination; one board (connection types 0, 1) or boards on both faces (type 2).
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -22,6 +23,15 @@ namespace {
 constexpr int VM_RECORDS = 22;  // column records allocated
 // Below this characteristic axial capacity (N) the fastener takes no axial force.
 constexpr double AXIAL_GRENZE = 0.0001;
+
+// An input of a formula line with the digits it has (31.475, 1, 360), so that the line
+// recomputes its result.
+std::string Eingabe_Zahl(double x) {
+    if (!std::isfinite(x)) return Ergebnis_Zahl(x, 0);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", x);
+    return text;
+}
 
 template <class Block>
 const ERGEBNIS_VM_ZEILE& Z(const FRAM52_DATA& d, int g, int s) {
@@ -65,11 +75,10 @@ constexpr VM_SPALTE VM_SPALTEN[] = {
      false},
 };
 
-// Above the table of a metal plate: F_vR,d is the smaller of the timber's design value
-// and the plate's bearing over γM2 (each row's; an accidental combination may take
-// another γM2).
+// The plate's γM2 of the printed rows: "1.25", or "1.25, außergewöhnlich 1.15" where an
+// accidental combination takes another.
 template <class Block>
-void Blech_Erklaerung(FILE* f, const FRAM52_DATA& d) {
+std::string Blech_Gammas(const FRAM52_DATA& d) {
     const Block& b = Ergebnis_Block<Block>(d);
     double gamma_grund = 0.0, gamma_auss = 0.0;
     for (int g = 0; g < KOMBI_GRUPPEN; ++g) {
@@ -80,12 +89,17 @@ void Blech_Erklaerung(FILE* f, const FRAM52_DATA& d) {
             (k.aussergewoehnlich != 0 ? gamma_auss : gamma_grund) = b.zeile[g][s].gamma_M2_b;
         }
     }
-    char gammas[96] = "";
     if (gamma_grund > 0.0 && gamma_auss > 0.0 && gamma_grund != gamma_auss)
-        std::snprintf(gammas, sizeof gammas, "%s, außergewöhnlich %s"_ct, Ergebnis_Zahl(gamma_grund, 2).c_str(),
-                      Ergebnis_Zahl(gamma_auss, 2).c_str());
-    else
-        std::snprintf(gammas, sizeof gammas, "%s", Ergebnis_Zahl(gamma_grund > 0.0 ? gamma_grund : gamma_auss, 2).c_str());
+        return Ergebnis_Zahl(gamma_grund, 2) + ", außergewöhnlich "_ct + Ergebnis_Zahl(gamma_auss, 2);
+    return Ergebnis_Zahl(gamma_grund > 0.0 ? gamma_grund : gamma_auss, 2);
+}
+
+// Above the table of a metal plate: F_vR,d is the smaller of the timber's design value
+// and the plate's bearing over γM2 (each row's; an accidental combination may take
+// another γM2).
+template <class Block>
+void Blech_Erklaerung(FILE* f, const FRAM52_DATA& d) {
+    const Block& b = Ergebnis_Block<Block>(d);
     Lqt_Paragraph(f,
                   "F" LQT_IC_SUBSCRIPT "vR,d" LQT_IC_REGULAR " = min(F" LQT_IC_SUBSCRIPT "vR,d,Holz" LQT_IC_REGULAR
                   "; F" LQT_IC_SUBSCRIPT "b,Rd" LQT_IC_REGULAR ") mit F" LQT_IC_SUBSCRIPT "vR,d,Holz" LQT_IC_REGULAR
@@ -94,7 +108,7 @@ void Blech_Erklaerung(FILE* f, const FRAM52_DATA& d) {
                   LQT_IC_SUBSCRIPT "b,Rk" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR
                   " (Lochleibung im Blech) mit F" LQT_IC_SUBSCRIPT "b,Rk" LQT_IC_REGULAR " = %s N, γ" LQT_IC_SUBSCRIPT
                   "M2" LQT_IC_REGULAR " = %s"_ct,
-                  Ergebnis_Zahl(b.kennwerte.blech.F_b_Rk, 0).c_str(), gammas);
+                  Ergebnis_Zahl(b.kennwerte.blech.F_b_Rk, 0).c_str(), Blech_Gammas<Block>(d).c_str());
 }
 
 // How the design capacities and the utilisations of the table come about from the
@@ -129,10 +143,15 @@ void Widerstand_Formeln(FILE* f, const FRAM52_DATA& d, const ERGEBNIS_ZEILEN& ze
     const char* brett_kmod = blech ? "= k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " (Blech)"_ct
                                    : "des Stoßbretts allein (Gewinde im Brett)"_ct;
     const bool bolzen = d.vm.typ == VM_BOLZEN;
+    // A bolt through a metal plate: its head or nut may punch through the plate.
+    const bool durchstanzen = bolzen && blech;
+    const char* kopf_blech = "k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " F" LQT_IC_SUBSCRIPT "head,k" LQT_IC_REGULAR
+                             " / γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR "; B" LQT_IC_SUBSCRIPT "p,Rd" LQT_IC_REGULAR
+                             ")"_ct;
     Lqt_Paragraph(f,
                   "F" LQT_IC_SUBSCRIPT "axR,d" LQT_IC_REGULAR " = min(R" LQT_IC_SUBSCRIPT "tu,k" LQT_IC_REGULAR " / γ"
                   LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR "; %s%s"_ct,
-                  bolzen ? kopf : gewinde, bolzen ? "" : brett_kmod);
+                  durchstanzen ? kopf_blech : bolzen ? kopf : gewinde, bolzen ? "" : brett_kmod);
     Lqt_Paragraph(f,
                   "mit R" LQT_IC_SUBSCRIPT "tu,k" LQT_IC_REGULAR " = %s N, F" LQT_IC_SUBSCRIPT "ax,k,B" LQT_IC_REGULAR
                   " = %s N, F" LQT_IC_SUBSCRIPT "head,k" LQT_IC_REGULAR " = %s N, F" LQT_IC_SUBSCRIPT "ax,k"
@@ -140,6 +159,17 @@ void Widerstand_Formeln(FILE* f, const FRAM52_DATA& d, const ERGEBNIS_ZEILEN& ze
                   Ergebnis_Zahl(k.R_tu_k, 0).c_str(), Ergebnis_Zahl(b.F_ax_Rk_b, 0).c_str(),
                   Ergebnis_Zahl(b.F_head_Rk, 0).c_str(), Ergebnis_Zahl(std::min(k.F_ax_Rk_1, k.F_ax_Rk_2), 0).c_str(),
                   gamma_M2.c_str());
+    if (durchstanzen)
+        Lqt_Paragraph(f,
+                      "B" LQT_IC_SUBSCRIPT "p,Rd" LQT_IC_REGULAR " = B" LQT_IC_SUBSCRIPT "p,Rk" LQT_IC_REGULAR " / γ"
+                      LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR " mit B" LQT_IC_SUBSCRIPT "p,Rk" LQT_IC_REGULAR " = 0.6 π d"
+                      LQT_IC_SUBSCRIPT "m" LQT_IC_REGULAR " t" LQT_IC_SUBSCRIPT "p" LQT_IC_REGULAR " f" LQT_IC_SUBSCRIPT
+                      "u,k" LQT_IC_REGULAR " = 0.6 * π * %s * %s * %s = %s N, γ" LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR
+                      " = %s (Durchstanzen des Blechs unter Kopf oder Mutter, DIN EN 1993-1-8, Tab. 3.4; d"
+                      LQT_IC_SUBSCRIPT "m" LQT_IC_REGULAR " der Mutter nach ISO 4032)"_ct,
+                      Eingabe_Zahl(b.d_m).c_str(), Eingabe_Zahl(d.stoss.brett_dicke).c_str(),
+                      Eingabe_Zahl(k.blech.f_u_k).c_str(), Ergebnis_Zahl(b.B_p_Rk, 0).c_str(),
+                      Blech_Gammas<Block>(d).c_str());
     // The tie counts by its magnitude.
     Lqt_Paragraph(f,
                   "U" LQT_IC_SUBSCRIPT "Fv" LQT_IC_REGULAR " = F" LQT_IC_SUBSCRIPT "v,d" LQT_IC_REGULAR " / F"

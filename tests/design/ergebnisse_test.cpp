@@ -100,7 +100,8 @@ TEST(Ergebnisse, RowTablesHaveTheShapeOfTheCombinationTable) {
     EXPECT_EQ(sizeof(ERGEBNIS_SLOT_ZEILE), 7 * sizeof(double));
     EXPECT_EQ(sizeof(ERGEBNIS_XFIX_ZEILE), 12 * sizeof(double));
     EXPECT_EQ(sizeof(ERGEBNIS_VGS_ZEILE), 21 * sizeof(double));
-    EXPECT_EQ(sizeof(ERGEBNIS_VM_ZEILE), 28 * sizeof(double));  // 25 and the two design values of a plate, its γM2
+    // 25, the two design values of a plate and its γM2, and its punching under a bolt
+    EXPECT_EQ(sizeof(ERGEBNIS_VM_ZEILE), 29 * sizeof(double));
     EXPECT_EQ(sizeof(ERGEBNIS_BRETT_EINSEITIG_ZEILE), 39 * sizeof(double));  // 35 and the aluminium fracture
     EXPECT_EQ(sizeof(ERGEBNIS_BRETT_BEIDSEITIG_ZEILE), 38 * sizeof(double));  // 34 and the aluminium fracture
     EXPECT_EQ(sizeof(BLECH_LOCHLEIBUNG), 2 * sizeof(int) + 7 * sizeof(double));

@@ -183,6 +183,62 @@ TEST(BlechLochleibung, EinLochFuerAbstaendeLochleibungUndNettoquerschnitt) {
     }
 }
 
+// A bolt's head or nut on the plate punches through a thin one (EN 1993-1-8 Table 3.4):
+// B_p,Rd = 0.6 π d_m t_p f_u / γM2 with d_m of the M20 nut of ISO 4032, (s + e_min) / 2
+// = (30 + 32.95) / 2 = 31.475 mm. The plate of 1 mm S235: B_p,Rk = 0.6 π · 31.475 · 1 ·
+// 360 = 1.884956 · 31.475 · 360 = 21358.43 N.
+//   seismic rows: B_p,Rd = 21358.43 / 1.15 = 18572.55 N; the washer on the panel gives
+//                 F_head,Rd = 1.1 F_head,Rk / 1.0 = 20469 N, the bolt's tension
+//                 R_tu,d = 0.9 · 400 · 245 / 1.15 = 76696 N: the punching governs,
+//                 F_ax,Rd = 18572.55 N (it was 20469 N, 10.2 % above EN);
+//   wind rows:    B_p,Rd = 21358.43 / 1.25 = 17086.75 N, above F_head,Rd = 0.9 F_head,Rk
+//                 / 1.3 = 12883 N, which governs as before.
+// A plate of 20 mm: B_p,Rk = 427168.6 N; F_ax,Rd as before. A transverse force pulls the
+// bolts: the punching reaches the tie's utilisation.
+TEST(BlechLochleibung, DurchstanzenDesBlechsBegrenztDieAxialtragfaehigkeit) {
+    Ec5Teil ec5(true);
+    Ec3Teil ec3(true);
+    ec3.teil().ec3_1.gamma_M2 = 1.25;
+    ec3.teil().ec3_1.gamma_M2_acc = 1.15;
+    Ec9Teil ec9(false);
+    for (const double t : {1.0, 20.0}) {
+        const std::string w = "t " + std::to_string(t);
+        auto d = Blech_Fuge(MAT_STAHLBLECH, ST_GUETE_S235, t);
+        d->lastfaelle[4].q_y = 1.0;
+        d->lastfaelle[5].q_y = 1.0;
+        d->calculate();
+        ASSERT_EQ(d->code_verbindung, 0) << w;
+        const ERGEBNIS_VM_EINSEITIG& e = d->erg_vm_einseitig;
+        Gleich(e.d_m, 31.475, w + " d_m");
+        const double B_p_Rk = 0.6 * 3.14159265358979323846 * 31.475 * t * 360.0;
+        Gleich(e.B_p_Rk, B_p_Rk, w + " B_p,Rk");
+        EXPECT_NEAR(B_p_Rk, 21358.43 * t, 0.01 * t) << w;
+        int zeilen = 0;
+        for (int g = 0; g < KOMBI_GRUPPEN; ++g) {
+            if (d->kombinationen.gruppe[g].aktiv == 0) continue;
+            for (int s = 0; s < KOMBI_SLOTS; ++s) {
+                const LAST_KOMBI& k = d->kombinationen.gruppe[g].kombi[s];
+                if (k.aktiv == 0) continue;
+                ++zeilen;
+                const ERGEBNIS_VM_ZEILE& z = e.zeile[g][s];
+                const double gamma = k.aussergewoehnlich ? 1.15 : 1.25;
+                Gleich(z.B_p_Rd, B_p_Rk / gamma, w + " B_p,Rd");
+                Gleich(z.F_ax_Rd, std::min({z.R_tu_d, z.F_head_Rd, B_p_Rk / gamma}), w + " F_ax,Rd");
+                if (t == 1.0 && k.aussergewoehnlich) {
+                    EXPECT_NEAR(z.F_head_Rd, 20469.0, 1.0) << w;
+                    EXPECT_NEAR(z.F_ax_Rd, 18572.55, 0.01) << w;
+                }
+                if (t == 1.0 && !k.aussergewoehnlich) {
+                    EXPECT_NEAR(z.F_ax_Rd, 12883.0, 1.0) << w;
+                }
+                if (t == 20.0) Gleich(z.F_ax_Rd, std::min(z.R_tu_d, z.F_head_Rd), w + " no punching");
+                Gleich(z.u_Fax, std::fabs(z.Z_d) / z.F_ax_Rd, w + " u_Fax");
+            }
+        }
+        EXPECT_GT(zeilen, 1) << w;
+    }
+}
+
 // A steel plate bears with the tensile strength of its grade at its thickness (EN
 // 1993-1-1 Table 3.1): S355 510 N/mm² up to 40 mm, 470 above (it read 490 at every
 // thickness). The sheet codes 1 to 3, older codes of S355 that the window and the report

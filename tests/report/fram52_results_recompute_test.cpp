@@ -284,6 +284,26 @@ void Verbindungsmittel_Pruefen(Bericht& b) {
     const Zahl R_tuk = b.nach(ax_werte, "Rtu,k = "), F_axkB = b.nach(ax_werte, "Fax,k,B = "),
                F_headk = b.nach(ax_werte, "Fhead,k = "), F_axk = b.nach(ax_werte, "Fax,k = ");
     const std::vector<Zahl> gamma_M2_vm = Beiwerte_Nach(b.text[ax_werte], "\xC0M2 = ");
+    // A bolt through a metal plate: the plate's punching under its head or nut,
+    // B_p,Rk = 0.6 π d_m t_p f_u,k, over the plate's γM2, a bound of F_axR,d.
+    const std::string faktoren = "0.6 * \xC9 * ";
+    const int stanz = b.zeile("Bp,Rd = Bp,Rk / \xC0M2 mit Bp,Rk = 0.6 \xC9 dm tp fu,k = " + faktoren, kapitel);
+    EXPECT_EQ(stanz >= 0, bolzen && b.blech) << "the punching line";
+    Zahl B_p_Rk{INFINITY, 0.0};
+    std::vector<Zahl> gamma_M2_bp{{1.0, 0.0}};
+    if (stanz >= 0) {
+        const std::string& z = b.text[stanz];
+        const std::vector<std::string> w = Woerter(z.substr(z.find(faktoren) + faktoren.size()));
+        // "d_m * t_p * f_u,k = B_p,Rk N, ..."
+        Zahl d_m, t_p, f_u;
+        ASSERT_TRUE(w.size() > 6 && Als_Zahl(w[0], &d_m) && Als_Zahl(w[2], &t_p) && Als_Zahl(w[4], &f_u)) << z;
+        B_p_Rk = b.nach(stanz, " * " + w[4] + " = ");
+        EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return 0.6 * 3.14159265358979323846 * x[0] * x[1] * x[2]; },
+                         {d_m, t_p, f_u}, B_p_Rk))
+            << "B_p,Rk";
+        gamma_M2_bp = Beiwerte_Nach(z, "N, \xC0M2 = ");
+        ASSERT_FALSE(gamma_M2_bp.empty()) << z;
+    }
     b.zeile("UFv = Fv,d / FvR,d, UFax = |Zd| / FaxR,d, Ukom = UFax2 + UFv2, U = max(UFv; UFax; Ukom)", kapitel);
     // How two boards share the shear, said here as in the boards' chapter.
     if (beidseitig) {
@@ -306,15 +326,17 @@ void Verbindungsmittel_Pruefen(Bericht& b) {
         // is the row's in these joints (plywood, softwood and metal boards over CLT).
         bool axial = false;
         for (size_t g = 0; g < gamma_M.size() && g < gamma_M2_vm.size(); ++g)
-            axial = axial || Gibt(
-                                 [bolzen](const std::vector<double>& x) {
-                                     const double stahl = x[1] / x[6];
-                                     const double kopf = x[0] * x[3] / x[5];
-                                     if (bolzen) return std::min(stahl, kopf);
-                                     return std::min({stahl, std::max(x[0] * x[2] / x[5], kopf), x[0] * x[4] / x[5]});
-                                 },
-                                 {k_mod, R_tuk, F_axkB, F_headk, F_axk, gamma_M[g], gamma_M2_vm[g]},
-                                 t.wert(nr, "FaxR,d"));
+            for (const Zahl& gamma_bp : gamma_M2_bp)
+                axial = axial || Gibt(
+                                     [bolzen](const std::vector<double>& x) {
+                                         const double stahl = x[1] / x[6];
+                                         const double kopf = x[0] * x[3] / x[5];
+                                         if (bolzen) return std::min({stahl, kopf, x[7] / x[8]});
+                                         return std::min(
+                                             {stahl, std::max(x[0] * x[2] / x[5], kopf), x[0] * x[4] / x[5]});
+                                     },
+                                     {k_mod, R_tuk, F_axkB, F_headk, F_axk, gamma_M[g], gamma_M2_vm[g], B_p_Rk, gamma_bp},
+                                     t.wert(nr, "FaxR,d"));
         EXPECT_TRUE(axial) << "F_axR,d";
         const Zahl u_fv = t.wert(nr, "UFv"), u_fax = t.wert(nr, "UFax"), u_kom = t.wert(nr, "Ukom");
         EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return std::fabs(x[0]) / x[1]; },
