@@ -10,6 +10,7 @@
 // values and the forces, and say how boards on both faces share the forces.
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/fram52_data.h"
@@ -318,6 +319,18 @@ void Spannungen_Formeln(FILE* f, bool metall, bool beidseitig) {
                   LQT_IC_REGULAR "| / f" LQT_IC_SUBSCRIPT "v" PARALLEL ",d" LQT_IC_REGULAR ")"_ct);
 }
 
+// A section value with six significant digits, trailing zeros dropped (2376, 30.4762):
+// a thin plate's W_n of some 30 mm³/m as a whole number would make the stress it gives
+// recompute a per cent off.
+std::string Querschnitt_Zahl(double x) {
+    if (!std::isfinite(x)) return Ergebnis_Zahl(x, 0);
+    char text[48];
+    std::snprintf(text, sizeof text, "%.6g", x);
+    // Six digits before the point print as a whole number, never in exponent form.
+    if (std::strchr(text, 'e')) std::snprintf(text, sizeof text, "%.0f", x);
+    return text;
+}
+
 // A board too thick for its section to be a number prints ∞ here (its verification
 // then fails).
 void Querschnittswerte(FILE* f, double A, double W, double I, const char* zusatz) {
@@ -326,7 +339,7 @@ void Querschnittswerte(FILE* f, double A, double W, double I, const char* zusatz
                   "/m, W" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR " = %s mm" LQT_IC_SUPERSCRIPT "3" LQT_IC_REGULAR
                   "/m, I" LQT_IC_SUBSCRIPT "n" LQT_IC_REGULAR " = %s mm" LQT_IC_SUPERSCRIPT "4" LQT_IC_REGULAR
                   "/m%s"_ct,
-                  Ergebnis_Zahl(A, 0).c_str(), Ergebnis_Zahl(W, 0).c_str(), Ergebnis_Zahl(I, 0).c_str(), zusatz);
+                  Querschnitt_Zahl(A).c_str(), Querschnitt_Zahl(W).c_str(), Querschnitt_Zahl(I).c_str(), zusatz);
 }
 
 // The hole that the net section loses per spacing and the net width it leaves, so that

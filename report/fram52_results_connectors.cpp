@@ -74,6 +74,17 @@ constexpr VGS_SPALTE VGS_SPALTEN[] = {
     {{"U", "-", 5, 2, LQT_MARK_LARGEST, [](const FRAM52_DATA& d, int g, int s) { return V(d, g, s).u; }}, false},
 };
 
+// The k_mod of each panel, beside the connection's √(k_mod,1 k_mod,2), where the panels
+// differ in a printed row: the root of two values is no number of two decimals.
+constexpr ERGEBNIS_SPALTE SLOT_KMOD[] = {
+    {K_MOD ",1"_ct, "-", 5, 2, LQT_MARK_NONE, [](const FRAM52_DATA& d, int g, int s) { return S(d, g, s).k_mod_1; }},
+    {K_MOD ",2"_ct, "-", 5, 2, LQT_MARK_NONE, [](const FRAM52_DATA& d, int g, int s) { return S(d, g, s).k_mod_2; }},
+};
+constexpr ERGEBNIS_SPALTE XFIX_KMOD[] = {
+    {K_MOD ",1"_ct, "-", 5, 2, LQT_MARK_NONE, [](const FRAM52_DATA& d, int g, int s) { return X(d, g, s).k_mod_1; }},
+    {K_MOD ",2"_ct, "-", 5, 2, LQT_MARK_NONE, [](const FRAM52_DATA& d, int g, int s) { return X(d, g, s).k_mod_2; }},
+};
+
 constexpr ERGEBNIS_SPALTE SLOT_SPALTEN[] = {
     {K_MOD ""_ct, "-", 5, 2, LQT_MARK_NONE, [](const FRAM52_DATA& d, int g, int s) { return S(d, g, s).k_mod; }},
     {"F" LQT_IC_SUBSCRIPT "x,d" LQT_IC_REGULAR ""_ct, "N", 5, 0, LQT_MARK_NONE,
@@ -101,6 +112,57 @@ constexpr ERGEBNIS_SPALTE XFIX_SPALTEN[] = {
      [](const FRAM52_DATA& d, int g, int s) { return X(d, g, s).u_kom; }},
     {"U", "-", 5, 2, LQT_MARK_LARGEST, [](const FRAM52_DATA& d, int g, int s) { return X(d, g, s).u; }},
 };
+
+// A characteristic capacity as its formula line takes it: with the decimals it has, up
+// to two (34882.43, 14000), so that k_mod F_Rk / γM gives the printed design value.
+std::string Kennwert(double F) {
+    std::string text = Ergebnis_Zahl(F, 2);
+    if (text.find('.') == std::string::npos) return text;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+// Whether the two panels' k_mod differ in a printed row.
+template <class Zeile>
+bool Kmod_Verschieden(const FRAM52_DATA& d, const ERGEBNIS_ZEILEN& zeilen, const Zeile& (*zeile)(const FRAM52_DATA&, int, int)) {
+    for (int r = 0; r < zeilen.anzahl; ++r) {
+        const Zeile& z = zeile(d, zeilen.gruppe[r], zeilen.slot[r]);
+        if (z.k_mod_1 != z.k_mod_2) return true;
+    }
+    return false;
+}
+
+// The table of a connector: its k_mod columns, with those of the two panels where they
+// differ, and the others.
+void Verbinder_Tabelle(FILE* f, const FRAM52_DATA& d, const ERGEBNIS_ZEILEN& zeilen, const ERGEBNIS_SPALTE* spalten,
+                       int anzahl, const ERGEBNIS_SPALTE (&kmod)[2], bool beide) {
+    ERGEBNIS_SPALTE alle[VERBINDER_SPALTEN];
+    int c = 0;
+    alle[c++] = spalten[0];
+    if (beide) {
+        alle[c++] = kmod[0];
+        alle[c++] = kmod[1];
+    }
+    for (int i = 1; i < anzahl && c < VERBINDER_SPALTEN - 1; ++i) alle[c++] = spalten[i];
+    Ergebnis_Tabelle(f, d, zeilen, alle, c, VERBINDER_SPALTEN);
+}
+
+// The design capacity of a connector from its characteristic value: k_mod of the two
+// panels (√(k_mod,1 k_mod,2) where they differ, as the table gives them) and γM of the
+// printed rows.
+void Verbinder_Widerstand(FILE* f, const char* name, double F_Rk, const std::string& gamma_M, bool beide) {
+    Lqt_Paragraph(f,
+                  "F" LQT_IC_SUBSCRIPT "%s,Rd" LQT_IC_REGULAR " = k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " F"
+                  LQT_IC_SUBSCRIPT "%s,Rk" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR "%s mit F"
+                  LQT_IC_SUBSCRIPT "%s,Rk" LQT_IC_REGULAR " = %s N, γ" LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR
+                  " = %s (je Verbinder)"_ct,
+                  name, name,
+                  beide ? ", k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " = sqrt(k" LQT_IC_SUBSCRIPT "mod,1"
+                          LQT_IC_REGULAR " k" LQT_IC_SUBSCRIPT "mod,2" LQT_IC_REGULAR ")"_ct
+                        : "",
+                  name, Kennwert(F_Rk).c_str(), gamma_M.c_str());
+}
 
 // How the design capacities of the screws come about from the characteristic values
 // of the fastener description: the lateral and the axial capacity of one screw, its
@@ -216,7 +278,14 @@ void FRAM52_DATA::Print_Ergebnisse_RothoBlaasSLOT(FILE* f_lqt) {
                      LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR " (je Verbinder)"_ct);
     Lqt_Paragraph(f, "U  = |F" LQT_IC_SUBSCRIPT "x,d" LQT_IC_REGULAR "| / F" LQT_IC_SUBSCRIPT "x,Rd" LQT_IC_REGULAR ""_ct);
     const ERGEBNIS_ZEILEN zeilen = Ergebnis_Zeilen(*this, erg_slot.max_group, erg_slot.max_slot);
-    Ergebnis_Tabelle(f, *this, zeilen, SLOT_SPALTEN, static_cast<int>(std::size(SLOT_SPALTEN)), VERBINDER_SPALTEN);
+    const bool beide = Kmod_Verschieden(*this, zeilen, S);
+    // γM of the rows there are: a governing place outside the table has none.
+    if (zeilen.anzahl > 0)
+        Verbinder_Widerstand(f, "x", erg_slot.F_x_Rk,
+                             Ergebnis_Beiwert(*this, zeilen, erg_slot.max_group, erg_slot.max_slot,
+                                              [this](int g, int s) { return S(*this, g, s).gamma_M; }),
+                             beide);
+    Verbinder_Tabelle(f, *this, zeilen, SLOT_SPALTEN, static_cast<int>(std::size(SLOT_SPALTEN)), SLOT_KMOD, beide);
     Ergebnis_Urteil(f, GEGENSTAND_VERBINDUNG, erg_slot.u_max);
 }
 
@@ -237,6 +306,13 @@ void FRAM52_DATA::Print_Ergebnisse_X_FIX_C(FILE* f_lqt) {
     Lqt_Paragraph(f, "U" LQT_IC_SUBSCRIPT "kom" LQT_IC_REGULAR "  = U" LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR "² + U"
                      LQT_IC_SUBSCRIPT "y" LQT_IC_REGULAR "²"_ct);
     const ERGEBNIS_ZEILEN zeilen = Ergebnis_Zeilen(*this, erg_xfix.max_group, erg_xfix.max_slot);
-    Ergebnis_Tabelle(f, *this, zeilen, XFIX_SPALTEN, static_cast<int>(std::size(XFIX_SPALTEN)), VERBINDER_SPALTEN);
+    const bool beide = Kmod_Verschieden(*this, zeilen, X);
+    if (zeilen.anzahl > 0) {
+        const std::string gamma_M = Ergebnis_Beiwert(*this, zeilen, erg_xfix.max_group, erg_xfix.max_slot,
+                                                     [this](int g, int s) { return X(*this, g, s).gamma_M; });
+        Verbinder_Widerstand(f, "x", erg_xfix.F_x_Rk, gamma_M, beide);
+        Verbinder_Widerstand(f, "y", erg_xfix.F_y_Rk, gamma_M, beide);
+    }
+    Verbinder_Tabelle(f, *this, zeilen, XFIX_SPALTEN, static_cast<int>(std::size(XFIX_SPALTEN)), XFIX_KMOD, beide);
     Ergebnis_Urteil(f, GEGENSTAND_VERBINDUNG, erg_xfix.u_max);
 }

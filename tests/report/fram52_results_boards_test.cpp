@@ -315,6 +315,31 @@ TEST(Fram52ResultsBoards, ABoardWithoutAFiniteSectionShowsInfinity) {
     EXPECT_EQ(text.find("inf"), std::string::npos) << text;
 }
 
+// A thin plate's section values carry the digits its stresses are computed with: a 1 mm
+// plate with b_n = 1000 − 7 · 1000 / 80 = 912.5 mm/m has A_n = 912.5 mm²/m, W_n =
+// 1² · 912.5 / 6 = 152.083 mm³/m and I_n = 1³ · 912.5 / 12 = 76.0417 mm⁴/m (six
+// significant digits); as whole numbers (913, 152, 76) a stress M / W_n recomputed from
+// the line was off by up to 0.7 %. A thick board's values stay whole numbers where they are.
+TEST(Fram52ResultsBoards, AThinPlatesSectionValuesKeepTheirDigits) {
+    auto d = Ergebnis_Stoss(0);
+    auto& e = d->erg_brett_einseitig;
+    e.A_x = 912.5;
+    e.W_x = 912.5 / 6.0;
+    e.I_x = 912.5 / 12.0;
+    const std::vector<std::string> zeilen = Zeilen(Einseitig(*d));
+    const int i = Zeile_Mit(zeilen, X_RICHTUNG);
+    ASSERT_GE(i, 1);
+    EXPECT_EQ(zeilen[i + 1], "A\xCE\\n\xCEr = 912.5 mm\xCE/2\xCEr/m, W\xCE\\n\xCEr = 152.083 mm\xCE/3\xCEr/m, "
+                             "I\xCE\\n\xCEr = 76.0417 mm\xCE/4\xCEr/m");
+    e.A_x = 25380.0;
+    e.W_x = 114210.0;
+    e.I_x = 1541835.0;
+    const std::vector<std::string> dick = Zeilen(Einseitig(*d));
+    EXPECT_EQ(dick[Zeile_Mit(dick, X_RICHTUNG) + 1],
+              "A\xCE\\n\xCEr = 25380 mm\xCE/2\xCEr/m, W\xCE\\n\xCEr = 114210 mm\xCE/3\xCEr/m, I\xCE\\n\xCEr = "
+              "1541835 mm\xCE/4\xCEr/m");
+}
+
 TEST(Fram52ResultsBoards, VerdictOfTheBoard) {
     auto d = Ergebnis_Stoss(1);
     d->erg_brett_einseitig.u_max = 0.87;

@@ -702,7 +702,32 @@ void Verbinder_Pruefen(Bericht& b) {
             EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return x[0] * x[0] + x[1] * x[1]; },
                              {t.wert(nr, "UFv"), t.wert(nr, "UFax")}, t.wert(nr, "Ukom")));
         }
-    } else if (b.typ == 3) {
+    }
+    // A connector's design capacity from the characteristic value of its line, recomputed
+    // as a checker does it: k_mod (the two panels' where the table gives them) and γM are
+    // exact numbers of two decimals, so the printed F_Rk alone must give the printed F_Rd
+    // (34882 / 1.3 gave 26832 where 26833 was printed).
+    const auto bemessung = [&](const char* name) {
+        const std::string kopf = std::string("F") + name + ",Rd = kmod F" + name + ",Rk / \xC0M";
+        const int z = b.zeile(kopf, kapitel);
+        ASSERT_GE(z, 0) << kopf;
+        const Zahl F_Rk = b.nach(z, std::string("F") + name + ",Rk = ");
+        const std::vector<Zahl> gamma = Beiwerte_Nach(b.text[z], "N, \xC0M = ");
+        ASSERT_FALSE(gamma.empty()) << b.text[z];
+        const bool beide = t.hat("kmod,1");
+        EXPECT_EQ(beide, b.text[z].find("kmod = sqrt(kmod,1 kmod,2)") != std::string::npos) << b.text[z];
+        for (const auto& [nr, zeile] : t.zeilen) {
+            const double k = beide ? std::sqrt(t.wert(nr, "kmod,1").wert * t.wert(nr, "kmod,2").wert)
+                                   : t.wert(nr, "kmod").wert;
+            bool gibt = false;
+            for (const Zahl& g : gamma)
+                gibt = gibt || Gibt([k](const std::vector<double>& x) { return k * x[0] / x[1]; },
+                                    {F_Rk, Zahl{g.wert, 0.0}}, t.wert(nr, std::string("F") + name + ",Rd"));
+            EXPECT_TRUE(gibt) << "F_" << name << ",Rd, row " << nr << ": " << b.text[z];
+        }
+    };
+    if (b.typ == 3) {
+        bemessung("x");
         const Zahl e_x = b.nach(b.zeile("Verbindungsmittelabstand von", kapitel), "Verbindungsmittelabstand von ");
         b.zeile("Ergebnisse beziehen sich auf eine Fuge", kapitel);
         b.zeile("Fx,d = nxy,d ex (je Verbinder)", kapitel);
@@ -712,7 +737,9 @@ void Verbinder_Pruefen(Bericht& b) {
             EXPECT_TRUE(Gibt(je_abstand, {b.kraft(nr, "nxy,d"), e_x}, t.wert(nr, "Fx,d")));
             EXPECT_TRUE(Gibt(quote, {t.wert(nr, "Fx,d"), t.wert(nr, "Fx,Rd")}, t.wert(nr, "U")));
         }
-    } else {
+    } else if (b.typ != 6) {
+        bemessung("x");
+        bemessung("y");
         const Zahl e_x = b.nach(b.zeile("Fx,d = nxy,d ex, Fy,d = nyy,d ex mit ex = ", kapitel), "mit ex = ");
         b.zeile("Ux  = |Fx,d| / Fx,Rd", kapitel);
         b.zeile("Uy  = |Fy,d| / Fy,Rd", kapitel);
@@ -782,6 +809,11 @@ TEST_P(FormelnNachgerechnet, EveryFormulaLineGivesThePrintedNumbers) {
     } else {
         Verbinder_Pruefen(b);
     }
+    // Panels of different k_mod give their two values in the table.
+    if (std::string(GetParam().name).find("different k_mod") != std::string::npos) {
+        EXPECT_TRUE(std::any_of(b.text.begin(), b.text.end(),
+                                [](const std::string& z) { return z.find("kmod,1") != std::string::npos; }));
+    }
     // No formula or note line is cut at the length of one formatted text (254
     // characters and the line feed).
     for (size_t i = 0; i < b.roh.size(); ++i)
@@ -840,6 +872,13 @@ const Fall FAELLE[] = {
          d.lastfaelle[1].q_y = 2.0;
      }},
     {"type 3", 3, nullptr},
+    // Panels of different k_mod (service classes 1 and 3): k_mod = √(k_mod,1 k_mod,2),
+    // which the table gives by its two values.
+    {"type 3, panels of different k_mod", 3,
+     [](FRAM52_DATA& d) {
+         d.stoss.platten_gleich = 0;
+         d.platte2.nkl = 3;
+     }},
     {"type 4", 4, nullptr},
     {"type 5", 5, nullptr},
     {"type 6", 6, nullptr},
