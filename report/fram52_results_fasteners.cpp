@@ -239,7 +239,19 @@ void FRAM52_DATA::Print_Ergebnisse_vmDecklageEinseitig(FILE* f_lqt) {
                   LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR " e" LQT_IC_SUBSCRIPT "D" LQT_IC_REGULAR " / (e" LQT_IC_SUBSCRIPT
                   "D" LQT_IC_REGULAR " - e" LQT_IC_SUBSCRIPT "Z" LQT_IC_REGULAR
                   ") (je Verbindungsmittel der Reihe an der Fuge)"_ct);
-    Print_Kraftuebertragung_Skizze(f, stoss.brett_breite, stoss.brett_dicke, e.e_Z, e.e_D, stoss.brett_mat_typ);
+    // A board underneath: the same lever model, mirrored at the panels' bottom face.
+    if (stoss.stosstyp == STOSSTYP_BRETT_UNTEN) {
+        Lqt_Paragraph(f, "Stoßbrett unten: dasselbe Modell an der Unterseite der Platten, gespiegelt. q" LQT_IC_SUBSCRIPT
+                         "y,d" LQT_IC_REGULAR " e" LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR " zieht das Brett an der Fuge "
+                         "nach unten von der Platte weg, die Reihe an der Fuge hält es mit Z" LQT_IC_SUBSCRIPT "d"
+                         LQT_IC_REGULAR ", die Platte drückt bei e" LQT_IC_SUBSCRIPT "D" LQT_IC_REGULAR
+                         " von oben dagegen."_ct);
+        Lqt_Paragraph(f, "Z" LQT_IC_SUBSCRIPT "d" LQT_IC_REGULAR ", e" LQT_IC_SUBSCRIPT "D" LQT_IC_REGULAR " und e"
+                         LQT_IC_SUBSCRIPT "Z" LQT_IC_REGULAR " wie beim Brett oben: das Vorzeichen von q" LQT_IC_SUBSCRIPT
+                         "y,d" LQT_IC_REGULAR " entscheidet nur, auf welcher Seite der Fuge das Brett gezogen wird."_ct);
+    }
+    Print_Kraftuebertragung_Skizze(f, stoss.brett_breite, stoss.brett_dicke, e.e_Z, e.e_D, stoss.brett_mat_typ,
+                                   stoss.stosstyp == STOSSTYP_BRETT_UNTEN);
     VM_Tabelle<ERGEBNIS_VM_EINSEITIG>(f, *this);
     if (e.F_ax_Rk_res < AXIAL_GRENZE)
         Lqt_Paragraph(f, LQT_IC_BOLD "Verbindungsmittel kann keine Axialkräfte aufnehmen!"_ct);

@@ -50,17 +50,24 @@ void Bemassung(double x2, double y, double r, const char* name, double wert) {
 
 } // namespace
 
-void Print_Kraftuebertragung_Skizze(FILE* f, double b, double t, double e_Z, double e_D, int brett_mat_typ) {
+void Print_Kraftuebertragung_Skizze(FILE* f, double b, double t, double e_Z, double e_D, int brett_mat_typ,
+                                    bool unten) {
     const double h = b / 2.0;  // the half board beside the joint
     if (!f || !(h > 0.0) || !(t > 0.0) || !std::isfinite(h) || !std::isfinite(t)) return;
-    // In units of the drawing: the panel below the board, the arrows, the dimension
-    // lines above it (a row each, from the top of the arrow at the joint on).
+    // A board underneath is the board on top mirrored at the panel's face: every height
+    // and every direction across the board turns over.
+    const double s = unten ? -1.0 : 1.0;
+    const double quer = PI_FIGUR / 2.0;
+    // In units of the drawing: the panel beside the board (below a board on top), the
+    // arrows, the dimension lines beyond the board (a row each, from the tip of the
+    // arrow at the joint on).
     const double platte = std::max(t, 0.25 * h);
     const double pfeil = 0.25 * h;
     const double zeile = 0.13 * h;
-    const double oben = t + pfeil + 0.05 * h;
+    const double aussen = t + pfeil + 0.05 * h;
     const double x1 = -0.15 * h, x2 = 1.35 * h;
-    const double y1 = -platte - pfeil - 0.12 * h, y2 = oben + 3.5 * zeile;
+    const double innen = -platte - pfeil - 0.12 * h, rand = aussen + 3.5 * zeile;
+    const double y1 = std::min(s * innen, s * rand), y2 = std::max(s * innen, s * rand);
     const double r = Skizzen_Massstab(FIGUR_BREITE, FIGUR_HOEHE, x2 - x1, y2 - y1);
     if (r <= 0.0) return;
     LQT_reserveSpaceCM(f, static_cast<float>((y2 - y1) * r + 0.5));
@@ -70,25 +77,26 @@ void Print_Kraftuebertragung_Skizze(FILE* f, double b, double t, double e_Z, dou
 
     // The panel with the board's recess, and the board in it.
     Skizze_Farbe(SKIZZE_LAENGS);
-    Skizze_Rechteck(0.0, -platte, 1.2 * h, 0.0, true);
-    Skizze_Rechteck(h, 0.0, 1.2 * h, t, true);
+    Skizze_Rechteck(0.0, -s * platte, 1.2 * h, 0.0, true);
+    Skizze_Rechteck(h, 0.0, 1.2 * h, s * t, true);
     Skizze_Farbe(Skizze_Brett_Farbe(brett_mat_typ));
-    Skizze_Rechteck(0.0, 0.0, h, t, true);
+    Skizze_Rechteck(0.0, 0.0, h, s * t, true);
 
-    // The pressure under the board: nothing at the row, growing to the edge.
+    // The pressure between board and panel: nothing at the row, growing to the edge.
     Lqt_Grafic_Pen_Color(0, 0, 0);
     Lqt_Grafic_Fill_Color(255, 255, 255);
     Lqt_Grafic_Fill(FUELLUNG_VOLL);
     const double p = 0.45 * platte;
-    double px[3] = {e_Z, h, h}, py[3] = {0.0, 0.0, -p};
+    double px[3] = {e_Z, h, h}, py[3] = {0.0, 0.0, -s * p};
     Lqt_Grafic_Fill_Polygon(3, px, py);
     Lqt_Grafic_Polyline(3, px, py);
 
-    // The fastener of the row at the joint, and the joint line.
+    // The fastener of the row at the joint, from the board's face into the panel, and
+    // the joint line.
     Skizze_Schwarz();
     Lqt_Grafic_Fill(FUELLUNG_VOLL);
-    const double spitze = -0.8 * platte;
-    Skizze_Stift(e_Z, t, e_Z, spitze, 0.025 * h, 0.06 * h, 0.0);
+    const double spitze = -s * 0.8 * platte;
+    Skizze_Stift(e_Z, s * t, e_Z, spitze, 0.025 * h, 0.06 * h, 0.0);
     Lqt_Grafic_Group_Begin();
     Lqt_Grafic_Rec_Value(LQT_GC_LINE_WIDTH, 0.018);
     Lqt_Grafic_Dash(3);
@@ -98,25 +106,27 @@ void Print_Kraftuebertragung_Skizze(FILE* f, double b, double t, double e_Z, dou
     Lqt_Grafic_Rec_Value(LQT_GC_LINE_WIDTH, 0.03);
 
     // The forces on the half board, in equilibrium as the formula beside the figure
-    // takes them: the transverse force of one spacing lifts the board at the joint, the
-    // fastener of the row holds it down (Z_d), the panel presses it up at e_D (D).
-    // Moments about D give Z_d = q_y,d e_x e_D / (e_D - e_Z), and D = Z_d - q_y,d e_x;
-    // a force at the joint pressing the board down would need no tie at all.
+    // takes them: the transverse force of one spacing pulls the board off the panel at
+    // the joint, the fastener of the row holds it to the panel (Z_d), the panel presses
+    // against it at e_D (D). Moments about D give Z_d = q_y,d e_x e_D / (e_D - e_Z), and
+    // D = Z_d - q_y,d e_x; a force at the joint pressing the board onto the panel would
+    // need no tie at all.
     const double kopf = 0.06 * h, breit = 0.04 * h;
-    Lqt_Arrow(0.06 * h, t + pfeil, PI_FIGUR / 2.0, pfeil, kopf, breit, PFEIL_OFFEN);
+    Lqt_Arrow(0.06 * h, s * (t + pfeil), s * quer, pfeil, kopf, breit, PFEIL_OFFEN);
     Lqt_Grafic_Rec_Value(LQT_GC_TEXT_HEIGHT, TEXT_HOEHE);
-    Lqt_Grafic_Aligned_Printf(0.1 * h, t + 0.6 * pfeil, 4, 3,
+    Lqt_Grafic_Aligned_Printf(0.1 * h, s * (t + 0.6 * pfeil), 4, 3,
                               "q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR " e" LQT_IC_SUBSCRIPT "x" LQT_IC_REGULAR ""_ct);
-    Lqt_Arrow_Text(e_Z, spitze - pfeil, -PI_FIGUR / 2.0, pfeil, kopf, breit, PFEIL_OFFEN, TEXT_HOEHE, "");
+    Lqt_Arrow_Text(e_Z, spitze - s * pfeil, -s * quer, pfeil, kopf, breit, PFEIL_OFFEN, TEXT_HOEHE, "");
     Lqt_Grafic_Rec_Value(LQT_GC_TEXT_HEIGHT, TEXT_HOEHE);
-    Lqt_Grafic_Aligned_Printf(e_Z + 0.04 * h, spitze - 0.6 * pfeil, 4, 3, "Z" LQT_IC_SUBSCRIPT "d" LQT_IC_REGULAR ""_ct);
-    Lqt_Arrow(e_D, 0.0, PI_FIGUR / 2.0, p + pfeil, kopf, breit, PFEIL_OFFEN);
-    Lqt_Grafic_Aligned_Printf(e_D + 0.04 * h, -p - 0.6 * pfeil, 4, 3, "D");
+    Lqt_Grafic_Aligned_Printf(e_Z + 0.04 * h, spitze - s * 0.6 * pfeil, 4, 3,
+                              "Z" LQT_IC_SUBSCRIPT "d" LQT_IC_REGULAR ""_ct);
+    Lqt_Arrow(e_D, 0.0, s * quer, p + pfeil, kopf, breit, PFEIL_OFFEN);
+    Lqt_Grafic_Aligned_Printf(e_D + 0.04 * h, -s * (p + 0.6 * pfeil), 4, 3, "D");
 
     // The levers from the joint line, and the half board's width.
-    Bemassung(e_Z, oben + zeile, r, "e" LQT_IC_SUBSCRIPT "Z" LQT_IC_REGULAR ""_ct, e_Z);
-    Bemassung(e_D, oben + 2.0 * zeile, r, "e" LQT_IC_SUBSCRIPT "D" LQT_IC_REGULAR ""_ct, e_D);
-    Bemassung(h, oben + 3.0 * zeile, r, "b/2", h);
+    Bemassung(e_Z, s * (aussen + zeile), r, "e" LQT_IC_SUBSCRIPT "Z" LQT_IC_REGULAR ""_ct, e_Z);
+    Bemassung(e_D, s * (aussen + 2.0 * zeile), r, "e" LQT_IC_SUBSCRIPT "D" LQT_IC_REGULAR ""_ct, e_D);
+    Bemassung(h, s * (aussen + 3.0 * zeile), r, "b/2", h);
     Lqt_Grafic_Rec_End();
 }
 

@@ -3,16 +3,18 @@
 // transverse force across the joint on to the panel.
 //
 // It shows one half of the board (width b/2, thickness t) beside the joint line, with
-// the panel under it: the force q_y,d e_x at the joint, the tie Z_d in the fastener row
-// nearest the joint at e_Z, and the compression D between board and panel, a pressure
-// growing linearly from that row to the board's edge, whose resultant lies at
+// the panel under it (over it, `unten`: a board on the panels' bottom face): the force
+// q_y,d e_x at the joint pulling the board off the panel, the tie Z_d in the fastener
+// row nearest the joint at e_Z, and the compression D between board and panel, a
+// pressure growing linearly from that row to the board's edge, whose resultant lies at
 // e_D = e_Z + 2/3 (b/2 − e_Z). The moments about D give Z_d = q_y,d e_x e_D / (e_D − e_Z).
-// e_Z, e_D and b/2 are dimensioned with their values (mm).
+// e_Z, e_D and b/2 are dimensioned with their values (mm), beyond the board.
 #include <cstdio>
 
 // Writes the figure as a graphic block of its own; nothing without a file or for a
 // board without width or thickness.
-void Print_Kraftuebertragung_Skizze(FILE* f, double b, double t, double e_Z, double e_D, int brett_mat_typ);
+void Print_Kraftuebertragung_Skizze(FILE* f, double b, double t, double e_Z, double e_D, int brett_mat_typ,
+                                    bool unten);
 
 // The figure of the screw-cross chapter: how the crossed screws carry the forces of the
 // joint. A section across the joint with the two panels (thicknesses t1, t2, top faces

@@ -227,16 +227,19 @@ TEST_F(Kraftuebertragung, TheArrowsBalanceAsTheFormulaTakesThem) {
         const char* was;
         double b, t, e_Z, e_D;
         int brett;
+        bool unten;
     } faelle[] = {
         // The sample: plywood 27 mm, 300 mm wide, rows 40 mm from the joint:
         // e_D = 40 + 2/3 (150 - 40) = 113.33 mm.
-        {"plywood board of the sample", 300.0, 27.0, 40.0, 40.0 + 2.0 / 3.0 * 110.0, MAT_SPERRHOLZ},
+        {"plywood board of the sample", 300.0, 27.0, 40.0, 40.0 + 2.0 / 3.0 * 110.0, MAT_SPERRHOLZ, false},
         // An aluminium plate 4 mm, 441 mm wide, rows at 60 mm: e_D = 60 + 2/3 (220.5 - 60) = 167.
-        {"aluminium plate", 441.0, 4.0, 60.0, 167.0, MAT_ALUMINIUMBLECH},
+        {"aluminium plate", 441.0, 4.0, 60.0, 167.0, MAT_ALUMINIUMBLECH, false},
+        // The sample's board underneath the panels: the same figure mirrored.
+        {"plywood board underneath", 300.0, 27.0, 40.0, 40.0 + 2.0 / 3.0 * 110.0, MAT_SPERRHOLZ, true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
-        Print_Kraftuebertragung_Skizze(list, f.b, f.t, f.e_Z, f.e_D, f.brett);
+        Print_Kraftuebertragung_Skizze(list, f.b, f.t, f.e_Z, f.e_D, f.brett, f.unten);
         const std::vector<Pfeil> pfeile = Pfeile(Records());
         // q_y,d e_x at the joint, Z_d at the row, D at e_D: in the order of their places.
         ASSERT_EQ(pfeile.size(), 3u);
@@ -257,9 +260,16 @@ TEST_F(Kraftuebertragung, TheArrowsBalanceAsTheFormulaTakesThem) {
         // Forces across the board, and moments about the joint line (q acts at it).
         EXPECT_NEAR(richtung(q) * 1.0 + richtung(z) * Z + richtung(d) * D, 0.0, 1e-12);
         EXPECT_NEAR(richtung(z) * Z * f.e_Z + richtung(d) * D * f.e_D, 0.0, 1e-9);
-        // The panel presses the board from below, the fastener holds it down.
-        EXPECT_GT(richtung(d), 0.0);
-        EXPECT_LT(richtung(z), 0.0);
+        // A board on top: the panel presses it from below, the fastener holds it down,
+        // the force at the joint lifts it. A board underneath: each the other way.
+        const double oben = f.unten ? -1.0 : 1.0;
+        EXPECT_GT(oben * richtung(d), 0.0);
+        EXPECT_LT(oben * richtung(z), 0.0);
+        EXPECT_GT(oben * richtung(q), 0.0);
+        // The board's side of the panel's face: the force at the joint acts beyond the
+        // board, D between board and panel, Z_d beyond the fastener's tip in the panel.
+        EXPECT_GT(oben * q.y, 0.0);
+        EXPECT_LT(oben * z.y, 0.0);
     }
 }
 
