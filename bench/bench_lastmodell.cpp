@@ -8,7 +8,11 @@
 #include "nachweise/einw_lookup.h"
 #include "nachweise/einwirkungen.h"
 #include "nachweise/host_file.h"
+#include "nachweise/lastauswahl.h"
+#include "nachweise/lkomgen_state.h"
+#include "nachweise/nchw_data.h"
 #include "nachweise/nchw_host.h"
+#include "nachweise/nchw_typ.h"
 
 namespace {
 
@@ -39,6 +43,27 @@ EINW_LASTFALL* Lastfall(int number, EINW_DATA* action, EINW_ORDNER* folder) {
     lf->folder = lf->action ? folder : nullptr;
     if (number % 10 == 0) lf->annotation = Anmerkung(number);
     return lf;
+}
+
+// One verification of type 500 with the standard generation rule, as a new verification
+// gets it; false when the type file has no such type.
+bool Nachweis_Mit_Vorschrift() {
+    Free_All_Nachweise();
+    if (!Read_Nachweis_Def()) return false;
+    NCHW_TYP* t = Find_Nachweis_Typ(500);
+    if (!t) return false;
+    NCHW_DATA* v = New_Nachweis();
+    if (!v) return false;
+    Copy_String_Bounded(v->name, t->name, sizeof v->name);
+    Pad_To_Length(v->name, NCHW_NAME_LEN);
+    v->number = 1;
+    v->typ = t;
+    for (int i = 0; i < NCHW_OPTION_VALUES; ++i) v->option_value[i] = t->buttons[i].preset;
+    v->active = 1;
+    for (int k = 0; k < NCHW_OBJECT_KINDS_MAX; ++k) v->object_mode[k] = k < t->n_object_kinds ? t->object_default_mode[k] : 0;
+    v->tree_state = 2;
+    Build_Lastauswahl_Tables(0);
+    return New_Standard_LkomGen(v) != nullptr;
 }
 
 } // namespace
@@ -90,8 +115,10 @@ void Bench_Lastmodell(int lastfaelle) {
     Set_Altgroup_Text(2, "Temperatur");
 }
 
-std::string Bench_Host_Datei(int lastfaelle) {
+std::string Bench_Host_Datei(int lastfaelle, bool vorschrift) {
     Bench_Lastmodell(lastfaelle);
+    if (!vorschrift) Free_All_Nachweise();
+    else if (!Nachweis_Mit_Vorschrift()) return {};
     // The settings j7-einw gives a file it writes first.
     Set_Einw_Host_Settings();
     HOST_WRITER writers[HOST_SECTION_COUNT];

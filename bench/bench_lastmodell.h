@@ -13,5 +13,8 @@ void Bench_Lastmodell(int lastfaelle);
 // The bytes of a host data file holding that model with the six sections as the two
 // managers write them (actions, their arguments and settings; no verifications, their
 // arguments and settings), so that opening and saving it unchanged gives it back byte
-// for byte. The model stays built.
-std::string Bench_Host_Datei(int lastfaelle);
+// for byte. The model stays built. With vorschrift, the file holds one verification
+// (type 500 of the program's type file) with the generation rule a new verification
+// gets, which the verification manager generates when it opens and when it saves the
+// file (its section is written as that manager writes it).
+std::string Bench_Host_Datei(int lastfaelle, bool vorschrift = false);

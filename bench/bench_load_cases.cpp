@@ -10,6 +10,9 @@
 //                         replace it; the bytes must come back as they were
 //   open+save/nachweise/<n>  the same for j7-nachweise: read the sections, build the
 //                         selection tables, write its sections, replace the file
+//   open+save/rule/<n>    the same on the file with one verification whose generation
+//                         rule is generated once, as the writer of the verifications
+//                         does it (and the manager when it opens)
 //
 // Each of the first three must grow with the number of load cases, not with its square.
 // Run from a Release build: bench_load_cases [--benchmark_filter=<regex>].
@@ -17,7 +20,7 @@
 //   bench_load_cases --host-file=<n> FILE
 //
 // writes the host file of n load cases as FILE instead, for the programs themselves
-// (bench/time_managers.sh).
+// (bench/time_managers.sh); --host-file-rule=<n> the one with the generation rule.
 #include <benchmark/benchmark.h>
 
 #include <clocale>
@@ -78,8 +81,8 @@ void Tabellen(benchmark::State& state) {
 // A host file of the model in the temporary folder, removed with the object.
 class Host_Datei {
 public:
-    explicit Host_Datei(int lastfaelle)
-        : bytes(Bench_Host_Datei(lastfaelle)),
+    explicit Host_Datei(int lastfaelle, bool vorschrift = false)
+        : bytes(Bench_Host_Datei(lastfaelle, vorschrift)),
           path((std::filesystem::temp_directory_path() / ("j7_bench_" + std::to_string(lastfaelle) + ".dat")).string()) {}
     ~Host_Datei() {
         std::error_code fehler;
@@ -135,8 +138,8 @@ void Einw_Oeffnen_Speichern(benchmark::State& state) {
     Ungleich_Melden(state, datei, gespeichert);
 }
 
-void Nchw_Oeffnen_Speichern(benchmark::State& state) {
-    const Host_Datei datei(static_cast<int>(state.range(0)));
+void Nchw_Oeffnen_Speichern(benchmark::State& state, bool vorschrift) {
+    const Host_Datei datei(static_cast<int>(state.range(0)), vorschrift);
     if (!datei.Anlegen()) {
         state.SkipWithError("the host file could not be written");
         return;
@@ -150,15 +153,19 @@ void Nchw_Oeffnen_Speichern(benchmark::State& state) {
     Ungleich_Melden(state, datei, gespeichert);
 }
 
-// --host-file=<n> FILE: the file of n load cases written; 0 done, 1 failed.
-int Host_Datei_Schreiben(const char* anzahl, const char* pfad) {
+void Nchw_Ohne_Vorschrift(benchmark::State& state) { Nchw_Oeffnen_Speichern(state, false); }
+void Nchw_Mit_Vorschrift(benchmark::State& state) { Nchw_Oeffnen_Speichern(state, true); }
+
+// --host-file=<n> FILE: the file of n load cases written (with vorschrift, the one with
+// the generation rule); 0 done, 1 failed.
+int Host_Datei_Schreiben(const char* anzahl, const char* pfad, bool vorschrift) {
     char* ende = nullptr;
     const long n = std::strtol(anzahl, &ende, 10);
     if (!ende || *ende || n < 1 || n > 1000000) {
         std::fprintf(stderr, "bench_load_cases: not a count of load cases: %s\n", anzahl);
         return 1;
     }
-    const std::string bytes = Bench_Host_Datei(static_cast<int>(n));
+    const std::string bytes = Bench_Host_Datei(static_cast<int>(n), vorschrift);
     if (bytes.empty() || Replace_Host_File(pfad, bytes) != 0) {
         std::fprintf(stderr, "bench_load_cases: %s could not be written\n", pfad);
         return 1;
@@ -174,8 +181,11 @@ int main(int argc, char** argv) {
     // The verification types and factor tables of the program's data folder.
     Set_CurOb_Privat_Datapath((kQuelle + "/data/private").c_str());
     constexpr std::string_view kHostFile = "--host-file=";
+    constexpr std::string_view kHostFileRule = "--host-file-rule=";
     if (argc == 3 && std::string_view(argv[1]).starts_with(kHostFile))
-        return Host_Datei_Schreiben(argv[1] + kHostFile.size(), argv[2]);
+        return Host_Datei_Schreiben(argv[1] + kHostFile.size(), argv[2], false);
+    if (argc == 3 && std::string_view(argv[1]).starts_with(kHostFileRule))
+        return Host_Datei_Schreiben(argv[1] + kHostFileRule.size(), argv[2], true);
 
     using Lauf = void (*)(benchmark::State&);
     const struct {
@@ -185,7 +195,8 @@ int main(int argc, char** argv) {
                   {"section", Abschnitt},
                   {"tables", Tabellen},
                   {"open+save/einw", Einw_Oeffnen_Speichern},
-                  {"open+save/nachweise", Nchw_Oeffnen_Speichern}};
+                  {"open+save/nachweise", Nchw_Ohne_Vorschrift},
+                  {"open+save/rule", Nchw_Mit_Vorschrift}};
     for (const auto& l : laeufe)
         benchmark::RegisterBenchmark(l.name, l.lauf)->Arg(2000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 

@@ -24,14 +24,22 @@ timing_folders() {
     RMX_PRIVAT_DATAPATH="$rmx/privat" DISPLAY=":${DISPLAY_NO:-99}"
 }
 
-# Starts a virtual screen of the size WIDTHxHEIGHT with its window manager.
+# Starts a virtual screen of the size WIDTHxHEIGHT with its window manager, and waits
+# until the screen answers and the window manager has taken it (on a busy machine either
+# may take seconds).
 timing_screen_start() {
   Xvfb "$DISPLAY" -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
   timing_xvfb=$!
-  sleep 1
+  until xdpyinfo >/dev/null 2>&1; do
+    kill -0 "$timing_xvfb" 2>/dev/null || { echo "the virtual screen $DISPLAY did not start" >&2; exit 1; }
+    sleep 0.05
+  done
   openbox >/dev/null 2>&1 &
   timing_wm=$!
-  sleep 1
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$timing_wm" 2>/dev/null || { echo "the window manager did not start" >&2; exit 1; }
+    sleep 0.05
+  done
 }
 
 timing_screen_stop() {
@@ -44,6 +52,14 @@ timing_wait_for_window() {
   until xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do
     kill -0 "$1" 2>/dev/null || { echo "the program ended before its window showed" >&2; return 1; }
     sleep 0.005
+  done
+}
+
+# Waits until no visible window's title matches $2 while the process $1 lives.
+timing_wait_for_window_gone() {
+  while xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.05
   done
 }
 

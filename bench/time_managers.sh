@@ -17,8 +17,11 @@
 # 40000" and BENCH=<a built bench_load_cases>, each manager also runs under callgrind on
 # a host file of that many load cases (bench_load_cases --host-file), is ended at once
 # with Ctrl+Return as a person ends it without a change (j7-nachweise first closes the
-# settings sheet it opens on a file without verifications with Esc), and the
-# instructions of the whole run are printed; the file must come back byte for byte.
+# settings sheet it opens on a file without verifications with Esc, once the sheet
+# shows), and the instructions of the whole run are printed; the file must come back
+# byte for byte. RULE=1 also runs j7-nachweise so on the file of that many load cases
+# with one verification and its generation rule (bench_load_cases --host-file-rule),
+# which the manager generates when it opens.
 # KEEP=FOLDER keeps callgrind's files there for callgrind_annotate. Needs xvfb, openbox,
 # xdotool and bc (valgrind for CALLGRIND and LOAD_CASES).
 set -euo pipefail
@@ -68,24 +71,29 @@ first_window() {
   timing_instructions_to_window "$rmx/callgrind.$1" "${!titel}" start "$1"
 }
 
-# Instructions of a whole run on the host file $2 of $3 load cases, ended at once
-# without a change.
+# Whether j7-nachweise opens its settings sheet on the host file $1 first: it does on a
+# file without verifications.
+settings_first() { ! grep -aq '^NACHWEISE-2003 [1-9]' "$1"; }
+
+# Instructions of a whole run on the host file $2 of $3 load cases ($4: the name callgrind's
+# file takes, default $3), ended at once without a change. Each key goes to the window it
+# is for once that window shows: on a busy machine the settings sheet may come seconds after
+# the manager's window, and a key typed before it shows is lost to it.
 whole_run() {
-  local pid titel="titel_$1" out="$rmx/callgrind.$1.$3" window settings
+  local pid titel="titel_$1" out="$rmx/callgrind.$1.${4:-$3}" window settings="Allgemeine Nachweiseinstellungen"
   file="$2"
   start "$1" valgrind --tool=callgrind --callgrind-out-file="$out" >/dev/null 2>&1 &
   pid=$!
   timing_wait_for_window "$pid" "${!titel}" || return 1
-  sleep 2
-  settings=$(xdotool search --onlyvisible --name "Allgemeine Nachweiseinstellungen" 2>/dev/null | head -1 || true)
-  if [ -n "$settings" ]; then
-    xdotool windowactivate --sync "$settings" >/dev/null 2>&1 || true
-    xdotool key --window "$settings" Escape
-    sleep 2
+  if [ "$1" = nachweise ] && settings_first "$2"; then
+    timing_wait_for_window "$pid" "$settings" || return 1
+    window=$(xdotool search --onlyvisible --name "$settings" | head -1)
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    xdotool key --window "$window" Escape
+    timing_wait_for_window_gone "$pid" "$settings"
   fi
   window=$(xdotool search --onlyvisible --name "${!titel}" | head -1)
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-  sleep 0.5
   xdotool key --window "$window" ctrl+Return
   wait "$pid" || { echo "the program ended with a failure" >&2; return 1; }
   cmp -s "$2" "$rmx/work/Einwirkungen.dat" || { echo "the file saved unchanged differs from the file opened" >&2; return 1; }
@@ -138,6 +146,12 @@ if [ -n "${LOAD_CASES:-}" ]; then
       printf '  %s, %d load cases, opened and ended without a change: %.1f million instructions\n' "$p" "$n" \
         "$(million "$(whole_run "$p" "$host" "$n")")"
     done
+    if [ "${RULE:-0}" = 1 ]; then
+      host="$rmx/temp/vorschrift_$n.dat"
+      "$BENCH" --host-file-rule="$n" "$host" >/dev/null 2>&1
+      printf '  nachweise, %d load cases and a generation rule, opened and ended without a change: %.1f million instructions\n' \
+        "$n" "$(million "$(whole_run nachweise "$host" "$n" "$n.rule")")"
+    fi
   done
 fi
 timing_screen_stop
