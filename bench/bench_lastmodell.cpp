@@ -46,7 +46,7 @@ EINW_LASTFALL* Lastfall(int number, EINW_DATA* action, EINW_ORDNER* folder) {
 }
 
 // One verification of type 500 with the standard generation rule, as a new verification
-// gets it; false when the type file has no such type.
+// gets it, but for one switch; false when the type file has no such type.
 bool Nachweis_Mit_Vorschrift() {
     Free_All_Nachweise();
     if (!Read_Nachweis_Def()) return false;
@@ -63,7 +63,14 @@ bool Nachweis_Mit_Vorschrift() {
     for (int k = 0; k < NCHW_OBJECT_KINDS_MAX; ++k) v->object_mode[k] = k < t->n_object_kinds ? t->object_default_mode[k] : 0;
     v->tree_state = 2;
     Build_Lastauswahl_Tables(0);
-    return New_Standard_LkomGen(v) != nullptr;
+    NCHW_LKOMGEN* g = New_Standard_LkomGen(v);
+    if (!g) return false;
+    // Without "at least one load case of the leading action acts unfavourably": the
+    // leading actions' load cases lie far up the table, and the run would examine its
+    // bound of states (four million) before it found one; so it ends at the bound on the
+    // collectives, 3,001, after a few thousand states, as a rule of a large model does.
+    g->opt_leading_unfav = 0;
+    return true;
 }
 
 } // namespace

@@ -15,6 +15,7 @@ void Bench_Lastmodell(int lastfaelle);
 // arguments and settings), so that opening and saving it unchanged gives it back byte
 // for byte. The model stays built. With vorschrift, the file holds one verification
 // (type 500 of the program's type file) with the generation rule a new verification
-// gets, which the verification manager generates when it opens and when it saves the
-// file (its section is written as that manager writes it).
+// gets (but for the leading action's switch, bench_lastmodell.cpp), which the
+// verification manager generates when it opens and when it saves the file (its section
+// is written as that manager writes it).
 std::string Bench_Host_Datei(int lastfaelle, bool vorschrift = false);
