@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "einw_config.h"
 #include "einw_lookup.h"
 #include "nchw_verwaltung.h"
+#include "sel_numbers.h"
 #include "textfile_trim.h"
 #include "ttool_strings.h"
 
@@ -20,8 +22,17 @@ namespace {
 // Width of a text in the font the selection areas draw in.
 int List_Width(const char* text) { return Text_Pixel_Width_Font(text, SEL_LIST_FONT); }
 
+// Counts the changes of the table of T (there is one of each kind): the index of its
+// numbers is made anew after one.
+template <class T>
+unsigned& Table_Changes() {
+    static unsigned changes = 0;
+    return changes;
+}
+
 template <class T>
 void Init_Table(SEL_TABLE<T>& table, int capacity) {
+    ++Table_Changes<T>();
     Dbg_Free(__FILE__, __LINE__, "SEL", table.entries);
     table.entries = nullptr;
     table.capacity = 0;
@@ -34,6 +45,7 @@ void Init_Table(SEL_TABLE<T>& table, int capacity) {
 template <class T>
 T* Next_Entry(SEL_TABLE<T>& table) {
     if (!table.entries || table.count >= table.capacity) return nullptr;
+    ++Table_Changes<T>();
     T* e = &table.entries[table.count++];
     *e = T{};
     return e;
@@ -89,11 +101,18 @@ private:
     std::unordered_map<int, std::pair<SEL_ORDNER*, SEL_ORDNER*>> first_two_;
 };
 
+// The first entry with the number, through the index of the table's numbers, made once
+// after each change of the table: the checks and the opening of the verification manager
+// look up every row of every rule.
 template <class T>
 T* Find_By_Number(const SEL_TABLE<T>& table, int number) {
-    for (int i = 0; i < table.count; ++i)
-        if (table.entries[i].number == number) return &table.entries[i];
-    return nullptr;
+    static std::optional<SEL_BY_NUMBER<T>> index;
+    static unsigned made_at = 0;
+    if (!index || made_at != Table_Changes<T>()) {
+        index.emplace(table);
+        made_at = Table_Changes<T>();
+    }
+    return index->First(number);
 }
 
 // The widest of the entries' texts (name) from *from on, and *from past them.
@@ -276,6 +295,11 @@ void Build_Lastauswahl_Tables(int filter) {
     for (const EINW_IMPERF* i = Einw_Model.imperfektionen.first; i; i = i->next) Add_Sel_Imperf(i->number, i);
 
     Link_Sel_Tables();
+}
+
+long long& Sel_Entries_Looked_At() {
+    static long long looked_at = 0;
+    return looked_at;
 }
 
 SEL_EINW* Find_Einw_SelEntry(int number) { return Find_By_Number(Lastauswahl.einw, number); }

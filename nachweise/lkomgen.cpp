@@ -11,6 +11,7 @@
 #include "lkom_limits.h"
 #include "message_window.h"
 #include "lkom_rbtree.h"
+#include "lkomgen_cases.h"
 #include "lkomgen_pace.h"
 #include "lkomgen_work.h"
 #include "mouse_keys.h"
@@ -45,6 +46,12 @@ bool g_cancelled = false;  // Esc stopped the last run
 bool g_hold_alike = false;
 std::vector<char> g_held;  // per load case of the selection table
 
+// What the load cases' states give, kept as they change (lkomgen_cases.h).
+LKOM_CASES g_cases;
+// The members of each alternative group 1..n_groups in their order, load cases first,
+// then folders: load case i as i, folder j as -(j + 1).
+std::vector<std::vector<int>> g_members;
+
 LKOMGEN_STATE& S() { return LkomGen_State; }
 SEL_TABLE<SEL_LASTFALL>& Cases() { return Lastauswahl.lastfall; }
 SEL_TABLE<SEL_ORDNER>& Folders() { return Lastauswahl.ordner; }
@@ -68,39 +75,37 @@ void Folder_Pass() {
     }
 }
 
-// Counts a member of group g; its state (a load case's gen_value, a folder's
-// parent_group) is 1 for the group's first member or outside any group, else 0.
-void Enter_Member(int g, int& state) {
+// Counts member m (as in g_members) of group g; its state (a load case's gen_value, a
+// folder's parent_group) is 1 for the group's first member or outside any group, else 0.
+void Enter_Member(int g, int m, int& state) {
     if (!In_Group(g)) {
         state = 1;
         return;
     }
     S().group_pos[g] = 1;
     state = ++S().group_size[g] == 1 ? 1 : 0;
+    g_members[static_cast<size_t>(g)].push_back(m);
 }
 
 // The first member of every group acts; the load cases act favourably.
 void Group_Setup() {
     LKOMGEN_STATE& s = S();
     for (int g = 1; g <= s.n_groups; ++g) s.group_size[g] = s.group_pos[g] = 0;
-    for (int i = 0; i < Cases().count; ++i) Enter_Member(Cases().entries[i].alt_group, Cases().entries[i].gen_value);
-    for (int i = 0; i < Folders().count; ++i) Enter_Member(Folders().entries[i].group, Folders().entries[i].parent_group);
+    g_members.assign(static_cast<size_t>(s.n_groups + 1), {});
+    for (int i = 0; i < Cases().count; ++i) Enter_Member(Cases().entries[i].alt_group, i, Cases().entries[i].gen_value);
+    for (int i = 0; i < Folders().count; ++i)
+        Enter_Member(Folders().entries[i].group, -(i + 1), Folders().entries[i].parent_group);
     Folder_Pass();
 }
 
 // Switches member pos (1-based; load cases first, then folders) of group g on or off.
 void Set_Member(int g, int pos, int on) {
-    int k = 0;
-    for (int i = 0; i < Cases().count; ++i)
-        if (Cases().entries[i].alt_group == g && ++k == pos) {
-            Cases().entries[i].gen_value = on;
-            return;
-        }
-    for (int i = 0; i < Folders().count; ++i)
-        if (Folders().entries[i].group == g && ++k == pos) {
-            Folders().entries[i].parent_group = on;
-            return;
-        }
+    if (g < 0 || g >= static_cast<int>(g_members.size())) return;
+    const std::vector<int>& members = g_members[static_cast<size_t>(g)];
+    if (pos < 1 || pos > static_cast<int>(members.size())) return;
+    const int m = members[static_cast<size_t>(pos - 1)];
+    if (m >= 0) Cases().entries[m].gen_value = on;
+    else Folders().entries[-m - 1].parent_group = on;
 }
 
 bool Imperfections_Take_Part() { return S().calc_mode == 2; }
@@ -122,10 +127,7 @@ bool Imperfection_Count_Passes() {
 }
 
 bool Windows_Pass() {
-    for (int i = 0; i < Cases().count; ++i) {
-        const SEL_LASTFALL& l = Cases().entries[i];
-        if (l.gen_value > 0 && (l.state == 1 || l.state == 2) && l.gen_value != l.state) return false;
-    }
+    if (g_cases.Window_Broken()) return false;
     // Imperfections take part in nonlinear runs only; otherwise none is ever applied.
     if (!Imperfections_Take_Part()) return true;
     for (int i = 0; i < Imperfs().count; ++i) {
@@ -135,23 +137,19 @@ bool Windows_Pass() {
     return true;
 }
 
-bool Held(int i) { return i >= 0 && i < static_cast<int>(g_held.size()) && g_held[static_cast<size_t>(i)]; }
-
 // A held load case acting stands for itself acting unfavourably (the same factors).
-bool Leading_Action_Passes(int lead) {
-    if (!S().opt_leading_unfav) return true;
-    for (int i = 0; i < Cases().count; ++i) {
-        const SEL_LASTFALL& l = Cases().entries[i];
-        if ((l.gen_value == 2 || (l.gen_value == 1 && Held(i))) && l.action && l.action->index == lead) return true;
-    }
-    return false;
-}
+bool Leading_Action_Passes(int lead) { return !S().opt_leading_unfav || g_cases.Action_Unfavourable(lead); }
 
-bool In_A_Grouping(const SEL_LASTFALL* l) {
+// Per load case of the table: whether a grouping holds it.
+std::vector<char> Grouped_Cases() {
+    std::vector<char> grouped(static_cast<size_t>(std::max(Cases().count, 0)), 0);
     for (const LKOM_LIST& list : S().groupings)
-        for (int k = 0; k < list.count; ++k)
-            if (list.entries[k].kind == LKOM_ENTRY_LASTFALL && list.entries[k].record == l) return true;
-    return false;
+        for (int k = 0; k < list.count; ++k) {
+            if (list.entries[k].kind != LKOM_ENTRY_LASTFALL) continue;
+            const auto i = static_cast<const SEL_LASTFALL*>(list.entries[k].record) - Cases().entries;
+            if (i >= 0 && i < static_cast<std::ptrdiff_t>(grouped.size())) grouped[static_cast<size_t>(i)] = 1;
+        }
+    return grouped;
 }
 
 // Load cases whose favourable and unfavourable states give the same collective: equal
@@ -159,12 +157,12 @@ bool In_A_Grouping(const SEL_LASTFALL* l) {
 void Find_Held_Cases() {
     g_held.assign(static_cast<size_t>(std::max(Cases().count, 0)), 0);
     if (!g_hold_alike) return;
+    const std::vector<char> grouped = Grouped_Cases();
     for (int i = 0; i < Cases().count; ++i) {
         const SEL_LASTFALL& l = Cases().entries[i];
-        if (l.state == 1 || l.state == 2 || In_A_Grouping(&l)) continue;
-        double psi_dom = 0, psi_sub = 0, gamma_sup = 0, gamma_inf = 0;
-        Get_Lastfall_Factors(i, &psi_dom, &psi_sub, &gamma_sup, &gamma_inf);
-        g_held[static_cast<size_t>(i)] = gamma_sup == gamma_inf ? 1 : 0;
+        if (l.state == 1 || l.state == 2 || grouped[static_cast<size_t>(i)]) continue;
+        const LKOM_CASE_FACTORS& f = g_cases.Factors(i);
+        g_held[static_cast<size_t>(i)] = f.gamma_sup == f.gamma_inf ? 1 : 0;
     }
 }
 
@@ -199,10 +197,7 @@ bool Groupings_Consistent(int j) {
 
 bool Secondary_State_Passes(int j) {
     if (!Imperfection_Count_Passes() || !Windows_Pass()) return false;
-    for (int i = 0; i < Cases().count; ++i) {
-        const SEL_LASTFALL& l = Cases().entries[i];
-        if (l.gen_value == 2 && l.action && l.action->index != j && l.action->code > 1) return false;
-    }
+    if (g_cases.Other_Variable_Unfavourable(j)) return false;
     return Groupings_Consistent(j);
 }
 
@@ -371,6 +366,11 @@ void Reset_Generated_Lkoms() {
 
 int Next_Lastfall_State(int start) {
     LKOMGEN_STATE& s = S();
+    // After the states of many load cases were set at once.
+    const auto counted_anew = [] {
+        g_cases.Recount(g_held);
+        return 1;
+    };
     if (start) {
         s.n_groups = Lastauswahl.max_alt_group < LKOM_MAX_GROUPS ? Lastauswahl.max_alt_group : LKOM_MAX_GROUPS;
         for (int i = 0; i < Imperfs().count; ++i) {
@@ -378,16 +378,15 @@ int Next_Lastfall_State(int start) {
             Imperfs().entries[i].gen_value = 1;
         }
         Group_Setup();
+        g_cases.Take_Factors();
         Find_Held_Cases();
-        return 1;
+        return counted_anew();
     }
-    // Load-case states
-    for (int i = 0; i < Cases().count; ++i) {
-        SEL_LASTFALL& l = Cases().entries[i];
-        if (l.gen_value != 1 || Held(i)) continue;
-        l.gen_value = 2;
-        for (int k = 0; k < i; ++k)
-            if (Cases().entries[k].gen_value == 2) Cases().entries[k].gen_value = 1;
+    // Load-case states: the first load case acting favourably (and not held) turns
+    // unfavourable, every one before it acting unfavourably turns favourable.
+    if (const int i = g_cases.First_To_Turn(); i >= 0) {
+        g_cases.Set(i, 2);
+        g_cases.For_Each_Unfavourable_Before(i, [](int k) { g_cases.Set(k, 1); });
         return 1;
     }
     // All load cases back to favourable
@@ -401,7 +400,7 @@ int Next_Lastfall_State(int start) {
             Set_Member(g, s.group_pos[g] + 1, 1);
             ++s.group_pos[g];
             Folder_Pass();
-            return 1;
+            return counted_anew();
         }
         Set_Member(g, 1, 1);
         for (int p = 2; p <= s.group_size[g]; ++p) Set_Member(g, p, 0);
@@ -418,7 +417,7 @@ int Next_Lastfall_State(int start) {
             m.gen_value = -1;
             for (int k = 0; k < i; ++k) Imperfs().entries[k].gen_value = 1;
             Group_Setup();
-            return 1;
+            return counted_anew();
         }
         for (int i = 0; i < Imperfs().count; ++i) Imperfs().entries[i].gen_value = 1;
     }
@@ -430,7 +429,7 @@ int Next_Lastfall_State(int start) {
         m.gen_value = 1;
         for (int k = 0; k < i; ++k) Imperfs().entries[k].gen_mark = 1;
         Group_Setup();
-        return 1;
+        return counted_anew();
     }
     return 0;
 }
@@ -460,9 +459,9 @@ NCHW_LKOM* Make_Auto_Lkom(int n, int lead) {
     k->owner = &Lkom_Holding;
     k->tree_item = 0;
 
-    int reserve = 0;
-    for (int i = 0; i < Cases().count; ++i)
-        if (Cases().entries[i].gen_value != 0) ++reserve;
+    // The load cases that give a row with the leading action's ψ, from those whose γ in
+    // their state is not 0: not every load case of the table.
+    int reserve = g_cases.Row_Count();
     if (Imperfections_Take_Part())
         for (int i = 0; i < Imperfs().count; ++i)
             if (Imperfs().entries[i].gen_mark == 2) ++reserve;
@@ -471,19 +470,17 @@ NCHW_LKOM* Make_Auto_Lkom(int n, int lead) {
         Dbg_Malloc(__FILE__, __LINE__, "LKOM", sizeof(NCHW_LKOM_ROW) * static_cast<size_t>(reserve)));
     if (!rows) return k;
     int used = 0;
-    for (int i = 0; i < Cases().count; ++i) {
+    g_cases.For_Each_Row([&](int i) {
         const SEL_LASTFALL& l = Cases().entries[i];
-        if (l.gen_value == 0) continue;
-        double psi_dom = 0, psi_sub = 0, gamma_sup = 0, gamma_inf = 0;
-        Get_Lastfall_Factors(i, &psi_dom, &psi_sub, &gamma_sup, &gamma_inf);
-        const double gamma = l.gen_value == 2 ? gamma_sup : gamma_inf;
+        const LKOM_CASE_FACTORS& f = g_cases.Factors(i);
+        const double gamma = l.gen_value == 2 ? f.gamma_sup : f.gamma_inf;
         double psi = 1.0;
-        if (s.rule_index == 0 || s.rule_index == 1) psi = l.action && l.action->index == lead ? psi_dom : psi_sub;
-        else if (s.rule_index == 2) psi = lead != 0 ? psi_dom : psi_sub;
+        if (s.rule_index == 0 || s.rule_index == 1) psi = l.action && l.action->index == lead ? f.psi_dom : f.psi_sub;
+        else if (s.rule_index == 2) psi = lead != 0 ? f.psi_dom : f.psi_sub;
         const double factor = psi * gamma;
-        if (factor == 0.0) continue;
+        if (factor == 0.0 || used >= reserve) return;
         rows[used++] = NCHW_LKOM_ROW{l.number, 0, psi, gamma, factor};
-    }
+    });
     if (Imperfections_Take_Part())
         for (int i = 0; i < Imperfs().count; ++i) {
             const SEL_IMPERF& m = Imperfs().entries[i];

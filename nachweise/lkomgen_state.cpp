@@ -1,8 +1,7 @@
 #include "lkomgen_state.h"
 
 #include <cstdio>
-#include <map>
-#include <utility>
+#include <unordered_map>
 
 #include "counted_alloc.h"
 #include "lastauswahl.h"
@@ -10,17 +9,10 @@
 #include "lkomgen.h"
 #include "lkomgen_work.h"
 #include "nchw_globals.h"
+#include "sel_numbers.h"
 #include "ttool_strings.h"
 
 namespace {
-
-// The n-th entry (0 = first) with the number, in table order; null when there is none.
-template <class T>
-T* Nth_By_Number(const SEL_TABLE<T>& table, int number, int nth) {
-    for (int i = 0; i < table.count; ++i)
-        if (table.entries[i].number == number && nth-- == 0) return &table.entries[i];
-    return nullptr;
-}
 
 void Release_State(void* p) { Dbg_Free(__FILE__, __LINE__, "LKOMGEN", p); }
 
@@ -63,14 +55,20 @@ void Fill_Windows() {
     }
 }
 
-// The number 1..9 of the first grouping whose list holds the record, else 0.
-int Grouping_Of(const void* record) {
+// The number 1..9 of the first grouping whose list holds it, of each record in a
+// grouping (gathered in one walk over the groupings, not one for each record).
+std::unordered_map<const void*, int> Groupings_Of_Records() {
+    std::unordered_map<const void*, int> of;
     for (int g = 0; g < LKOM_GROUPINGS; ++g) {
         const LKOM_LIST& list = LkomGen_State.groupings[g];
-        for (int i = 0; i < list.count; ++i)
-            if (list.entries[i].record == record) return g + 1;
+        for (int i = 0; i < list.count; ++i) of.try_emplace(list.entries[i].record, g + 1);
     }
-    return 0;
+    return of;
+}
+
+int Grouping_Of(const std::unordered_map<const void*, int>& of, const void* record) {
+    const auto at = of.find(record);
+    return at == of.end() ? 0 : at->second;
 }
 
 // Files a load case or imperfection by its group: ungrouped, or into its grouping, which
@@ -95,16 +93,18 @@ bool Store_Rows(NCHW_LKOMGEN* rule, bool standard) {
     auto* rows = static_cast<NCHW_LKOMGEN_ROW*>(
         Dbg_Malloc(__FILE__, __LINE__, "LKOMGEN", sizeof(NCHW_LKOMGEN_ROW) * static_cast<size_t>(n)));
     if (!rows) return false;
+    const std::unordered_map<const void*, int> groupings = standard ? std::unordered_map<const void*, int>()
+                                                                   : Groupings_Of_Records();
     int k = 0;
     for (int i = 0; i < Lastauswahl.einw.count; ++i)
         rows[k++] = NCHW_LKOMGEN_ROW{1, Lastauswahl.einw.entries[i].number, Lastauswahl.einw.entries[i].selected, 0};
     for (int i = 0; i < Lastauswahl.lastfall.count; ++i) {
         SEL_LASTFALL* l = &Lastauswahl.lastfall.entries[i];
-        rows[k++] = NCHW_LKOMGEN_ROW{2, l->number, standard ? 3 : l->state, standard ? 0 : Grouping_Of(l)};
+        rows[k++] = NCHW_LKOMGEN_ROW{2, l->number, standard ? 3 : l->state, standard ? 0 : Grouping_Of(groupings, l)};
     }
     for (int i = 0; i < Lastauswahl.imperf.count; ++i) {
         SEL_IMPERF* m = &Lastauswahl.imperf.entries[i];
-        rows[k++] = NCHW_LKOMGEN_ROW{3, m->number, standard ? 3 : m->state, standard ? 0 : Grouping_Of(m)};
+        rows[k++] = NCHW_LKOMGEN_ROW{3, m->number, standard ? 3 : m->state, standard ? 0 : Grouping_Of(groupings, m)};
     }
     rule->rows = rows;
     rule->n_rows = n;
@@ -191,7 +191,10 @@ void Load_LkomGen_State(const NCHW_LKOMGEN* rule) {
         Lastauswahl.imperf.entries[i].group = 0;
     }
     if (!rule) return;
-    std::map<std::pair<int, int>, int> seen;  // rows so far of each kind and number
+    const SEL_BY_NUMBER<SEL_EINW> actions(Lastauswahl.einw);
+    const SEL_BY_NUMBER<SEL_LASTFALL> cases(Lastauswahl.lastfall);
+    const SEL_BY_NUMBER<SEL_IMPERF> imperfs(Lastauswahl.imperf);
+    std::unordered_map<long long, int> seen;  // rows so far of each kind and number
     for (int r = 0; r < rule->n_rows && rule->rows; ++r) {
         const NCHW_LKOMGEN_ROW& row = rule->rows[r];
         // A group outside 0..9 is none, a state outside 1..3 both windows: they index the
@@ -200,16 +203,16 @@ void Load_LkomGen_State(const NCHW_LKOMGEN* rule) {
         const int state = row.state >= 1 && row.state <= 3 ? row.state : 3;
         // The rows are stored one per entry in table order: where a file gives two
         // objects one number, the n-th row of that number belongs to the n-th of them.
-        const int nth = seen[{row.entry_kind, row.number}]++;
+        const int nth = seen[(static_cast<long long>(row.entry_kind) << 32) | static_cast<unsigned>(row.number)]++;
         if (row.entry_kind == 1) {
-            if (SEL_EINW* a = Nth_By_Number(Lastauswahl.einw, row.number, nth)) a->selected = row.state;
+            if (SEL_EINW* a = actions.Nth(row.number, nth)) a->selected = row.state;
         } else if (row.entry_kind == 2) {
-            if (SEL_LASTFALL* l = Nth_By_Number(Lastauswahl.lastfall, row.number, nth)) {
+            if (SEL_LASTFALL* l = cases.Nth(row.number, nth)) {
                 l->state = state;
                 l->group = group;
             }
         } else if (row.entry_kind == 3) {
-            if (SEL_IMPERF* m = Nth_By_Number(Lastauswahl.imperf, row.number, nth)) {
+            if (SEL_IMPERF* m = imperfs.Nth(row.number, nth)) {
                 m->state = state;
                 m->group = group;
             }

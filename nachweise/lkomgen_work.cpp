@@ -1,5 +1,7 @@
 #include "lkomgen_work.h"
 
+#include <unordered_map>
+
 #include "counted_alloc.h"
 #include "extr_tabellen.h"
 #include "faktoren_tabellen.h"
@@ -39,18 +41,21 @@ void Clear(LKOM_FACTOR_WORK& row) {
 
 bool Own_Accidental_Type(int id) { return id == 71 || id == 72 || id == 81 || id == 82 || id == 124; }
 
+// Each row takes the factors of the first stored row of its number (the stored rows are
+// looked up by number, not walked for each row: a rule's rows are one per load case).
 void Take(LKOM_FACTOR_WORK* rows, int n, const NCHW_FACTOR_ROW* stored, int n_stored) {
+    std::unordered_map<int, const NCHW_FACTOR_ROW*> first;
+    for (int k = 0; stored && k < n_stored; ++k) first.try_emplace(stored[k].number, &stored[k]);
     for (int i = 0; i < n; ++i) {
         Clear(rows[i]);
-        for (int k = 0; stored && k < n_stored; ++k)
-            if (stored[k].number == rows[i].number) {
-                rows[i].valid = stored[k].mode;
-                rows[i].psi_dom = stored[k].psi_dom;
-                rows[i].psi_sub = stored[k].psi_sub;
-                rows[i].gamma_sup = stored[k].gamma_sup;
-                rows[i].gamma_inf = stored[k].gamma_inf;
-                break;
-            }
+        const auto at = first.find(rows[i].number);
+        if (at == first.end()) continue;
+        const NCHW_FACTOR_ROW& from = *at->second;
+        rows[i].valid = from.mode;
+        rows[i].psi_dom = from.psi_dom;
+        rows[i].psi_sub = from.psi_sub;
+        rows[i].gamma_sup = from.gamma_sup;
+        rows[i].gamma_inf = from.gamma_inf;
     }
 }
 
@@ -126,19 +131,22 @@ void Compute_Standard_LkomGen_Factors() {
             ++position;
         }
     }
+    // The builder's first row of each action number (a row for every selected action: a
+    // walk over them for each action took the square of the actions).
+    std::unordered_map<int, const NCHW_EXTR_ROW*> row_of;
+    for (int k = rows ? n_rows - 1 : -1; k >= 0; --k) row_of[rows[k].number] = &rows[k];
     for (int i = 0; i < n_actions; ++i) {
         LKOM_FACTOR_WORK& w = s.action_work[i];
         actions.entries[i].selected = w.valid;
         Clear(w);
-        for (int k = 0; rows && k < n_rows; ++k)
-            if (rows[k].number == w.number) {
-                w.valid = 1;
-                w.psi_dom = rows[k].psi_dom;
-                w.psi_sub = rows[k].psi_sub;
-                w.gamma_sup = b * rows[k].gamma_sup;
-                w.gamma_inf = b * rows[k].gamma_inf;
-                break;
-            }
+        const auto at = row_of.find(w.number);
+        if (at == row_of.end()) continue;
+        const NCHW_EXTR_ROW& row = *at->second;
+        w.valid = 1;
+        w.psi_dom = row.psi_dom;
+        w.psi_sub = row.psi_sub;
+        w.gamma_sup = b * row.gamma_sup;
+        w.gamma_inf = b * row.gamma_inf;
     }
     Dbg_Free(__FILE__, __LINE__, "LKOMGEN", rows);
     for (int i = 0; i < s.n_case_work && i < Lastauswahl.lastfall.count; ++i) {

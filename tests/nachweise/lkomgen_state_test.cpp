@@ -1,12 +1,15 @@
 // The generator's factor work tables and the durable form of its settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "einw_model_fixture.h"
 #include "lkomgen_factors.h"
+#include "counted_alloc.h"
 #include "lkomgen_fresh.h"
+#include "nchw_load_refs.h"
 #include "test_support.h"
 
 namespace {
@@ -226,6 +229,58 @@ TEST_F(LkomGenState_Test, LoadingARule) {
     Rebuild_Window_Lists();
     EXPECT_EQ(Lastauswahl.lastfall.entries[0].state, 1);
     EXPECT_EQ(Lastauswahl.lastfall.entries[1].state, 1);
+}
+
+// Where a file gives two load cases one number, the n-th row of that number belongs to
+// the n-th of them (the rows are stored one per entry in table order).
+TEST_F(LkomGenState_Test, RowsOfOneNumberGoToItsLoadCasesInTurn) {
+    Lastauswahl.lastfall.entries[2].number = 2;  // load cases 2 and 3 both numbered 2
+    NCHW_LKOMGEN_ROW rows[] = {{2, 2, 1, 0}, {2, 2, 2, 4}, {2, 2, 1, 5}};
+    NCHW_LKOMGEN rule{};
+    rule.owner = v_;
+    rule.rows = rows;
+    rule.n_rows = 3;
+    Load_LkomGen_State(&rule);
+    EXPECT_EQ(Lastauswahl.lastfall.entries[1].state, 1);
+    EXPECT_EQ(Lastauswahl.lastfall.entries[1].group, 0);
+    EXPECT_EQ(Lastauswahl.lastfall.entries[2].state, 2);
+    EXPECT_EQ(Lastauswahl.lastfall.entries[2].group, 4);
+    // a third row of the number finds no third load case
+    EXPECT_EQ(Lastauswahl.lastfall.entries[0].group, 0);
+    EXPECT_EQ(Lastauswahl.lastfall.entries[3].group, 0);
+}
+
+// A rule's rows are looked up by their numbers, not by a walk over the table for each:
+// opening a verification whose rule has a row for each of n load cases (its rows loaded
+// into the generator, and looked for among the load cases that exist) looks at a few
+// entries per row, on 1,000 load cases as on 4,000. Each row walked the table up to its
+// entry before: n² / 2 entries for either, 8 million on 4,000 load cases.
+TEST_F(LkomGenState_Test, TheRowsOfARuleAreLookedUpByNumber) {
+    const auto looked_at = [this](int load_cases) {
+        Free_All_Einwirkungen();
+        EINW_DATA* q = F::Action("Q", EINW_KIND_VERAENDERLICH, 1);
+        for (int i = 0; i < load_cases; ++i) F::Case("Q", q, nullptr);
+        Build_Lastauswahl_Tables(0);
+        std::vector<NCHW_LKOMGEN_ROW> rows{{1, q->number, 1, 0}};
+        for (int i = 0; i < load_cases; ++i) rows.push_back({2, Lastauswahl.lastfall.entries[i].number, 2, 0});
+        NCHW_LKOMGEN* rule = New_LkomGen(v_);
+        rule->owner = v_;
+        rule->number = load_cases;
+        rule->rows = static_cast<NCHW_LKOMGEN_ROW*>(
+            Dbg_Malloc(__FILE__, __LINE__, "TEST", sizeof(NCHW_LKOMGEN_ROW) * rows.size()));
+        std::copy(rows.begin(), rows.end(), rule->rows);
+        rule->n_rows = static_cast<int>(rows.size());
+        ++v_->n_lkomgen;
+        const long long before = Sel_Entries_Looked_At();
+        Load_LkomGen_State(rule);
+        EXPECT_TRUE(Nchw_Missing_Load_Objects().empty());
+        EXPECT_EQ(Lastauswahl.lastfall.entries[load_cases - 1].state, 2);
+        const long long looked_at = Sel_Entries_Looked_At() - before;
+        Free_LkomGen(rule);
+        return looked_at;
+    };
+    EXPECT_LT(looked_at(1000), 5 * 1000);
+    EXPECT_LT(looked_at(4000), 5 * 4000);
 }
 
 TEST_F(LkomGenState_Test, StoreAndLoadAgain) {

@@ -339,6 +339,36 @@ TEST_F(LkomGen_Test, StopLimit) {
     EXPECT_TRUE(std::equal(limited.begin(), limited.end(), with_tree.begin()));
 }
 
+// What a state costs does not grow with the load cases of the table. Q (variable,
+// category 1: γ 1.5 / 0) with n load cases, Eurocode without the leading-action
+// condition: the states count through Q's load cases, each a new collective of the load
+// cases acting unfavourably. The same run stopped after 20 and after 200 kept
+// collectives: the 180 collectives more look at the same entries on a table of 1,000 and
+// one of 4,000 load cases (the load cases whose state changes and those that give a row,
+// about ten per state). Each state walked the whole table before (its windows, its rows
+// and their factors), and the 180 collectives on 4,000 load cases looked at four times
+// what they did on 1,000.
+TEST_F(LkomGen_Test, AStateLooksAtTheLoadCasesItChanges) {
+    const auto looked_at = [this](int load_cases, int collectives) {
+        Free_All_Nachweise();
+        Free_All_Einwirkungen();
+        Verification(2, 1);
+        EINW_DATA* q = F::Action("Q", EINW_KIND_VERAENDERLICH, 1);
+        for (int i = 0; i < load_cases; ++i) F::Case("Q", q, nullptr);
+        Lkom_Limits.stop_limit = collectives - 1;
+        Prepare(1);
+        LkomGen_State.opt_leading_unfav = 0;
+        const long long before = Sel_Entries_Looked_At();
+        Do_Generate_Lkoms();
+        EXPECT_EQ(LkomGen_State.N_GENERATED_LKOMS_EXIST, collectives);
+        return Sel_Entries_Looked_At() - before;
+    };
+    const long long small = looked_at(1000, 200) - looked_at(1000, 20);
+    const long long large = looked_at(4000, 200) - looked_at(4000, 20);
+    EXPECT_GT(small, 180);
+    EXPECT_LT(large, small + small / 4);
+}
+
 // Esc stops the run at once; another key is ignored.
 TEST_F(LkomGen_Test, EscStopsTheRun) {
     Verification(2, 1);
