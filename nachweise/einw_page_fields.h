@@ -55,14 +55,14 @@ void Einw_On_Number_Field(T* object, double* field, int max, void (*sort)(), con
 // The name field of an object's page: a changed text, with every "'" made "`", becomes
 // the name, blank-padded to its width as a name read from the file is (a name typed was
 // written unpadded, and padded by the next save after the file was opened again), and
-// the tree is rebuilt.
+// the object's tree item shows it.
 template <class T>
 void Einw_On_Name_Field(T* object, char* field) {
     if (!object || std::strcmp(field, object->name) == 0) return;
     Quote_to_Backquote(field);
     constexpr int width = static_cast<int>(sizeof object->name) - 1;
     Copy_String_Bounded(object->name, Pad_String(field, width), sizeof object->name);
-    Rebuild_Einw_Tree_At(&object->tree_item);
+    Rename_Einw_Tree_Item(object);
 }
 
 // Fills a choice list with "%d: %s" (number, name) of every action in list order; a

@@ -65,12 +65,26 @@ TREEVIEW_ITEM* Add(TREEVIEW_ITEM* parent, const char* text, int flags, void* obj
     return added;
 }
 
-// "%d: %s" of number and trimmed name.
+// The item text of an action, load case or imperfection: "%d: %s" of number and trimmed
+// name.
+struct Numbered_Text {
+    template <class T>
+    explicit Numbered_Text(const T* object) {
+        std::snprintf(text, sizeof text, "%d: %s", object->number, Trim_Copy(object->name));
+    }
+    char text[64];
+};
+
 template <class T>
 TREEVIEW_ITEM* Add_Numbered(TREEVIEW_ITEM* parent, T* object, int flags, int kind) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%d: %s", object->number, Trim_Copy(object->name));
-    return Add(parent, text, flags, object, kind);
+    return Add(parent, Numbered_Text(object).text, flags, object, kind);
+}
+
+// The object's item, when the tree holds one, takes the text.
+template <class T>
+void Retext(const T* object, const char* text) {
+    if (object && TS().tree && object->tree_item)
+        setTreeViewItemText(TS().tree, static_cast<TREEVIEW_ITEM*>(object->tree_item), text);
 }
 
 int Tree_Flags(int tree_state) { return TREEVIEW_ITEM_ALWAYS | tree_state; }
@@ -309,6 +323,12 @@ void Rebuild_Einw_Tree_At(EINW_TREE_ITEM const* item_field) {
     redrawTreeView(tree);
     if (item_field && *item_field) showTreeViewElement(tree, static_cast<TREEVIEW_ITEM*>(*item_field), 1);
 }
+
+// A rename changes one item's text: the tree, with thousands of items, is not made anew.
+void Rename_Einw_Tree_Item(EINW_DATA* einwirkung) { Retext(einwirkung, einwirkung ? Numbered_Text(einwirkung).text : ""); }
+void Rename_Einw_Tree_Item(EINW_LASTFALL* lastfall) { Retext(lastfall, lastfall ? Numbered_Text(lastfall).text : ""); }
+void Rename_Einw_Tree_Item(EINW_IMPERF* imperf) { Retext(imperf, imperf ? Numbered_Text(imperf).text : ""); }
+void Rename_Einw_Tree_Item(EINW_ORDNER* ordner) { Retext(ordner, ordner ? Trim_Copy(ordner->name) : ""); }
 
 void Select_Einw_Current_Item() {
     Tree_State& s = TS();

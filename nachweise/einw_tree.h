@@ -40,6 +40,12 @@ void Show_Einw_Item_Page(const TREEVIEW_ITEM* item);
 // Clears, rebuilds and redraws the tree and scrolls to the item the field then holds
 // (the changed object's tree_item).
 void Rebuild_Einw_Tree_At(EINW_TREE_ITEM const* item_field);
+// The item of an object whose name changed shows the new name; every other item stays as
+// it is (nothing without a tree or an item).
+void Rename_Einw_Tree_Item(EINW_DATA* einwirkung);
+void Rename_Einw_Tree_Item(EINW_ORDNER* ordner);
+void Rename_Einw_Tree_Item(EINW_LASTFALL* lastfall);
+void Rename_Einw_Tree_Item(EINW_IMPERF* imperf);
 // Selects the item of the object whose page is shown (Einw_Current) and scrolls to it;
 // with the empty page nothing stays selected, with the special folder's page its item.
 void Select_Einw_Current_Item();

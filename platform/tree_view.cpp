@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -152,6 +153,18 @@ void removeTreeViewElement(TREEVIEW* tree, TREEVIEW_ITEM* item) {
     const auto at = std::find(siblings.rbegin(), siblings.rend(), item);
     if (at != siblings.rend()) siblings.erase(std::next(at).base());
     platform::Free_Subtree(tree, item);
+}
+
+void setTreeViewItemText(TREEVIEW* tree, TREEVIEW_ITEM* item, const char* text) {
+    if (platform::Test_Mode()) Record_Call("setTreeViewItemText", {text ? Arg(text) : "(null)"});
+    if (!platform::Known(tree, item) || !text) return;
+    const size_t n = std::strlen(text);
+    auto* copy = static_cast<char*>(std::malloc(n + 1));
+    if (!copy) return;
+    std::memcpy(copy, text, n + 1);
+    std::free(item->text);
+    item->text = copy;
+    platform::Redraw(tree);
 }
 
 void redrawTreeView(TREEVIEW* tree) {

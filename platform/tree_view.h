@@ -71,6 +71,9 @@ void deleteTreeView(TREEVIEW* tree);
 TREEVIEW_ITEM* addTreeViewItem(TREEVIEW* tree, TREEVIEW_ITEM* parent, TREEVIEW_ITEM* item);
 // Removes and frees the item with everything below it.
 void removeTreeViewElement(TREEVIEW* tree, TREEVIEW_ITEM* item);
+// The item of the tree shows the text (a copy; the old one is freed) and the tree is
+// shown anew; nothing else of the tree changes. Nothing for an item the tree does not hold.
+void setTreeViewItemText(TREEVIEW* tree, TREEVIEW_ITEM* item, const char* text);
 // Shows the tree as it is now (redrawTreeViewEx also moves it to a new area).
 void redrawTreeView(TREEVIEW* tree);
 void redrawTreeViewEx(TREEVIEW* tree, const TREEVIEW_AREA* area);

@@ -119,13 +119,18 @@ std::map<TREEVIEW*, Shown_Tree>& Shown() {
     return shown;
 }
 
+// The rows without their texts: where the items stay in their places, the texts are
+// compared with those shown, and only a changed one is copied (a redraw after a rename
+// copied the texts of thousands of rows).
 std::vector<Shown_Row> Rows_Of(TREEVIEW* tree) {
     std::vector<Shown_Row> out;
     for (const platform::Tree_Row& row : platform::Tree_Rows(tree))
         out.push_back({row.item, row.depth, row.has_children, (row.item->flags & TREEVIEW_ITEM_EXPANDED) != 0,
-                       row.item->text ? row.item->text : "", platform::Tree_Item_Image(tree, row.item), nullptr});
+                       std::string(), platform::Tree_Item_Image(tree, row.item), nullptr});
     return out;
 }
+
+const char* Row_Item_Text(const Shown_Row& row) { return row.item->text ? row.item->text : ""; }
 
 // The same items in the same places, each open or closed as before: only texts and
 // pictures may differ (a picture shows whether its item is selected).
@@ -147,6 +152,7 @@ void Build_Items(QTreeWidget* w, std::vector<Shown_Row>& rows) {
     // A tree shows a handful of pictures on thousands of rows: each is made once.
     std::map<const TREEVIEW_IMAGE*, QIcon> icons;
     for (Shown_Row& row : rows) {
+        row.text = Row_Item_Text(row);
         auto* item = new QTreeWidgetItem(QStringList(Core_To_QString(row.text.c_str())));
         item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(row.item)));
         auto icon = icons.find(row.image);
@@ -165,10 +171,14 @@ void Build_Items(QTreeWidget* w, std::vector<Shown_Row>& rows) {
 }
 
 // The rows' texts, pictures and branches where they changed, on the items the widget has.
-void Update_Items(std::vector<Shown_Row>& rows, const std::vector<Shown_Row>& before) {
+void Update_Items(std::vector<Shown_Row>& rows, std::vector<Shown_Row>& before) {
     for (size_t i = 0; i < rows.size(); ++i) {
         rows[i].widget_item = before[i].widget_item;
-        if (rows[i].text != before[i].text) rows[i].widget_item->setText(0, Core_To_QString(rows[i].text.c_str()));
+        rows[i].text = std::move(before[i].text);
+        if (rows[i].text != Row_Item_Text(rows[i])) {
+            rows[i].text = Row_Item_Text(rows[i]);
+            rows[i].widget_item->setText(0, Core_To_QString(rows[i].text.c_str()));
+        }
         if (rows[i].image != before[i].image) rows[i].widget_item->setIcon(0, Icon_Of(rows[i].image));
         // A branch the person opened or closed that the tree's owner did not take.
         if (rows[i].widget_item->isExpanded() != rows[i].expanded) rows[i].widget_item->setExpanded(rows[i].expanded);

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core_charset.h"
 #include "einw_model_fixture.h"
@@ -150,6 +153,7 @@ TEST_F(EinwNumberField, NamesTakeBackquotesForQuotes) {
         {EINW_CODE_ORDNER_NAME, [&] { Edit_Ordner_Page(m.f5); }, m.f5->name, &m.f5->tree_item, "Dach `Nord`"},
         {EINW_CODE_IMPERF_NAME, [&] { Edit_Imperfektion_Page(m.i2); }, m.i2->name, &m.i2->tree_item, "2: Dach `Nord`"},
     };
+    Build_Einw_Tree(1);  // as the manager shows it
     for (const Case& c : cases) {
         c.show();
         Type(c.code, "Dach 'Nord'");
@@ -164,6 +168,47 @@ TEST_F(EinwNumberField, NamesTakeBackquotesForQuotes) {
     Edit_Ordner_Page(m.f5);
     Type(EINW_CODE_ORDNER_NAME, "Ausbaulasten der oberen Geschosse");
     EXPECT_STREQ(m.f5->name, "Ausbaulasten der oberen Geschos");
+}
+
+// A rename changes the text of its object's item and nothing else of the tree: no item
+// is taken away or made anew, every item stays in its place, the selection stays. The
+// whole tree was made anew for each rename before (780 million instructions on 40,000
+// load cases).
+TEST_F(EinwNumberField, ARenameChangesTheTextOfOneItem) {
+    Einw_Model_Fixture m;
+    struct Case {
+        int code;
+        std::function<void()> show;
+        EINW_TREE_ITEM* item;
+        const char* tree_text;
+    };
+    const Case cases[] = {
+        {EINW_CODE_ACTION_NAME, [&] { Edit_Einwirkung_Page(m.a2); }, &m.a2->tree_item, "2: Schnee"},
+        {EINW_CODE_LASTFALL_NAME, [&] { Edit_Lastfall_Page(m.l[2]); }, &m.l[2]->tree_item, "2: Schnee"},
+        {EINW_CODE_ORDNER_NAME, [&] { Edit_Ordner_Page(m.f5); }, &m.f5->tree_item, "Schnee"},
+        {EINW_CODE_IMPERF_NAME, [&] { Edit_Imperfektion_Page(m.i2); }, &m.i2->tree_item, "2: Schnee"},
+    };
+    Build_Einw_Tree(1);
+    TREEVIEW* tree = Get_Einw_Tree();
+    for (const Case& c : cases) {
+        c.show();
+        setTreeViewSelection(tree, static_cast<TREEVIEW_ITEM*>(*c.item));
+        std::vector<std::pair<TREEVIEW_ITEM*, std::string>> before;
+        for (const platform::Tree_Row& r : All_Tree_Rows(tree)) before.emplace_back(r.item, r.item->text);
+        platform::Clear_Recorded_Calls();
+        Type(c.code, "Schnee");
+        EXPECT_TRUE(platform::Recorded_Calls_Of("addTreeViewItem").empty()) << c.code;
+        EXPECT_TRUE(platform::Recorded_Calls_Of("removeTreeViewElement").empty()) << c.code;
+        EXPECT_EQ(Get_Einw_Tree(), tree);
+        const std::vector<platform::Tree_Row> after = All_Tree_Rows(tree);
+        ASSERT_EQ(after.size(), before.size()) << c.code;
+        for (size_t i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after[i].item, before[i].first) << c.code << " row " << i;
+            if (after[i].item != *c.item) EXPECT_EQ(after[i].item->text, before[i].second) << c.code << " row " << i;
+        }
+        EXPECT_STREQ(Pages_Tree_Text(*c.item), c.tree_text) << c.code;
+        EXPECT_EQ(platform::Tree_Selection(tree), *c.item) << c.code;
+    }
 }
 
 // ---- load-case page ----
