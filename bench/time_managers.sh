@@ -87,12 +87,12 @@ whole_run() {
   timing_wait_for_window "$pid" "${!titel}" || return 1
   if [ "$1" = nachweise ] && settings_first "$2"; then
     timing_wait_for_window "$pid" "$settings" || return 1
-    window=$(xdotool search --onlyvisible --name "$settings" | head -1)
+    window=$(xdotool search --onlyvisible --name "$settings" 2>/dev/null | head -1)
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
     xdotool key --window "$window" Escape
     timing_wait_for_window_gone "$pid" "$settings"
   fi
-  window=$(xdotool search --onlyvisible --name "${!titel}" | head -1)
+  window=$(xdotool search --onlyvisible --name "${!titel}" 2>/dev/null | head -1)
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key --window "$window" ctrl+Return
   wait "$pid" || { echo "the program ended with a failure" >&2; return 1; }

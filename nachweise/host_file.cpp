@@ -36,23 +36,32 @@ int Section_Of_Line(const std::string& bytes, size_t at) {
 // lines are found as the section readers find their keywords, by the line's beginning
 // alone: what a line is does not depend on the text before it, so writing a section
 // anew never changes where the others stand.
+//
+// The file is gone through from line feed to line feed, and only a line that begins with
+// the first letter of a keyword is compared with them: looking at every byte, and at every
+// line with every keyword, cost as much as reading a section of the file's load cases.
 void Find_Sections(HOST_FILE& h) {
     const std::string& b = h.bytes;
     std::vector<size_t> starts;  // keyword lines of any section, in file order
+    const auto first_letter = [](char c) {
+        for (int s = 0; s < HOST_SECTION_COUNT; ++s)
+            if (c == kKeywords[s][0] || (kOldKeywords[s] && c == kOldKeywords[s][0])) return true;
+        return false;
+    };
     int line = 1;
-    for (size_t i = 0; i < b.size(); ++i) {
-        if (i == 0 || b[i - 1] == '\n') {
-            const int s = Section_Of_Line(b, i);
-            if (s >= 0) {
-                starts.push_back(i);
-                if (!h.place[s].present) {
-                    h.place[s].present = true;
-                    h.place[s].begin = i;
-                    h.place[s].line = line;
-                }
+    for (size_t i = 0; i < b.size(); ++line) {
+        const int s = first_letter(b[i]) ? Section_Of_Line(b, i) : -1;
+        if (s >= 0) {
+            starts.push_back(i);
+            if (!h.place[s].present) {
+                h.place[s].present = true;
+                h.place[s].begin = i;
+                h.place[s].line = line;
             }
         }
-        if (b[i] == '\n') ++line;
+        const size_t feed = b.find('\n', i);
+        if (feed == std::string::npos) break;
+        i = feed + 1;
     }
     for (HOST_SECTION_PLACE& p : h.place) {
         if (!p.present) continue;
