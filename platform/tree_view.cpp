@@ -164,7 +164,7 @@ void setTreeViewItemText(TREEVIEW* tree, TREEVIEW_ITEM* item, const char* text) 
     std::memcpy(copy, text, n + 1);
     std::free(item->text);
     item->text = copy;
-    platform::Redraw(tree);
+    if (!platform::Test_Mode() && platform::Handlers().retext) platform::Handlers().retext(tree, item);
 }
 
 void redrawTreeView(TREEVIEW* tree) {

@@ -71,8 +71,9 @@ void deleteTreeView(TREEVIEW* tree);
 TREEVIEW_ITEM* addTreeViewItem(TREEVIEW* tree, TREEVIEW_ITEM* parent, TREEVIEW_ITEM* item);
 // Removes and frees the item with everything below it.
 void removeTreeViewElement(TREEVIEW* tree, TREEVIEW_ITEM* item);
-// The item of the tree shows the text (a copy; the old one is freed) and the tree is
-// shown anew; nothing else of the tree changes. Nothing for an item the tree does not hold.
+// The item of the tree shows the text (a copy; the old one is freed), on the screen too
+// where it is shown; nothing else of the tree changes. Nothing for an item the tree does
+// not hold.
 void setTreeViewItemText(TREEVIEW* tree, TREEVIEW_ITEM* item, const char* text);
 // Shows the tree as it is now (redrawTreeViewEx also moves it to a new area).
 void redrawTreeView(TREEVIEW* tree);
@@ -131,6 +132,7 @@ void Script_Tree_Event(TREEVIEW* tree, int row, int event);
 
 struct Tree_Window_Handlers {
     std::function<void(TREEVIEW*)> redraw;  // shown, moved or changed
+    std::function<void(TREEVIEW*, TREEVIEW_ITEM*)> retext;  // the item's text changed, nothing else
     std::function<void(TREEVIEW*)> deleted;
 };
 void Set_Tree_Window_Handlers(Tree_Window_Handlers handlers);

@@ -224,11 +224,26 @@ void Redraw(TREEVIEW* tree) {
     w->setEnabled(activity == 1);
 }
 
+// One item's text changed: its row of the widget takes it, where the item is shown (an
+// item in a closed branch shows its text when the branch is opened and the rows are
+// made). Nothing else of the widget changes.
+void Retext(TREEVIEW* tree, TREEVIEW_ITEM* item) {
+    const auto shown = Shown().find(tree);
+    if (shown == Shown().end() || !shown->second.widget) return;
+    for (Shown_Row& row : shown->second.rows)
+        if (row.item == item) {
+            row.text = Row_Item_Text(row);
+            row.widget_item->setText(0, Core_To_QString(row.text.c_str()));
+            return;
+        }
+}
+
 } // namespace
 
 void Tree_View_Qt_Install() {
     platform::Tree_Window_Handlers h;
     h.redraw = Redraw;
+    h.retext = Retext;
     h.deleted = [](TREEVIEW* tree) {
         Shown().erase(tree);
         auto it = Widgets().find(tree);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "core_charset.h"
 #include "ttool_strings.h"
@@ -1052,6 +1053,37 @@ TEST_F(EinwHostFile, ATypedNameIsWrittenAsTheNextSaveWritesIt) {
     const size_t line = first.find("\xAESchneelast");
     ASSERT_NE(line, std::string::npos);
     EXPECT_EQ(second.substr(0, second.find("\n -1\n")), first.substr(0, first.find("\n -1\n")));
+}
+
+// A rename and its save make the load tree once, as a run without a change does: the
+// rename changes its item's text, and the end takes the items down once. The whole tree
+// was made anew for the rename before (twice the items; on 40,000 load cases the save
+// after one rename took half as many instructions again as the run without a change).
+TEST_F(EinwHostFile, ARenameAndItsSaveMakeTheTreeOnce) {
+    const std::string file = dir.file("Einwirkungen.dat");
+    const auto items_made = [&](bool rename) {
+        EXPECT_TRUE(j7test::Write_File(file, Host_Content()));
+        if (rename)
+            Turn([] {
+                Edit_Einwirkung_Page(Einw_Model.einwirkungen.first);
+                platform::Script_Sheet_Edit(platform::Sheet_Element_of_Code(EINW_CODE_ACTION_NAME, 0), "Schneelast");
+                return EINW_CODE_ACTION_NAME;
+            });
+        Press(EINW_MGR_END);
+        platform::Clear_Recorded_Calls();
+        EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+        const std::pair<size_t, size_t> made_and_removed{platform::Recorded_Calls_Of("addTreeViewItem").size(),
+                                                          platform::Recorded_Calls_Of("removeTreeViewElement").size()};
+        Free_All_Einwirkungen();
+        return made_and_removed;
+    };
+    const std::pair<size_t, size_t> unchanged = items_made(false);
+    EXPECT_EQ(unchanged.first, 10u);  // the root, two actions, seven load cases
+    EXPECT_EQ(items_made(true), unchanged);
+    EXPECT_NE(j7test::Read_File(file).find("\xAESchneelast              \xAF"), std::string::npos);
+    const auto texts = platform::Recorded_Calls_Of("setTreeViewItemText");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].args[0], "1: Schneelast");
 }
 
 // A new file: another load scheme looked at in the assistant, which is then cancelled

@@ -145,6 +145,24 @@ TEST_F(TreeView, RemovingAnItemFreesItsSubtreeAndForgetsTheSelection) {
     std::free(stray);
 }
 
+// A new text for an item: the item stays where it is, with its flags and selection, also
+// in a closed branch; an item the tree does not hold keeps its text.
+TEST_F(TreeView, AnItemTakesANewText) {
+    setTreeViewSelection(tree, lf1);
+    setTreeViewItemText(tree, lf1, "1: Decke Nord");
+    setTreeViewItemText(tree, lf2, "2: Lager");
+    EXPECT_EQ(Rows(tree), (std::vector<std::string>{"Gesamte Belastung", "1: Eigengewicht", "Ordner", "1: Decke Nord",
+                                                     "2: Nutzlast"}));
+    EXPECT_STREQ(lf2->text, "2: Lager");
+    EXPECT_EQ(platform::Tree_Selection(tree), lf1);
+    EXPECT_EQ(lf1->flags, 0x8010);
+    EXPECT_EQ(q->flags, 0x8000);
+    TREEVIEW_ITEM other{};
+    other.text = nullptr;
+    setTreeViewItemText(tree, &other, "x");
+    EXPECT_EQ(other.text, nullptr);
+}
+
 TEST_F(TreeView, KindTableChoosesThePictureByState) {
     static const int palette[] = {0x000000, -1};
     static const unsigned char pixels[] = {0, 1, 1, 0};

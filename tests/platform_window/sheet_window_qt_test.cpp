@@ -374,6 +374,41 @@ TEST_F(SheetWindowQt, TreeEventEndsTheEditWithTheTreesCode) {
     deleteTreeView(tree);
 }
 
+// A new text of one item changes that row of the widget: the widget keeps its items (a
+// tree of thousands of rows was made anew for each rename).
+TEST_F(SheetWindowQt, ANewItemTextChangesOneRowOfTheWidget) {
+    Define_Prop_Sheet(100, 100, 420, 420, 1, 0, "Baum", 5, 1);
+    TREEVIEW* tree = newTreeView();
+    auto item = [](const char* text, int flags) {
+        auto* i = static_cast<TREEVIEW_ITEM*>(std::calloc(1, sizeof(TREEVIEW_ITEM)));
+        i->text = static_cast<char*>(std::malloc(std::strlen(text) + 1));
+        std::strcpy(i->text, text);
+        i->flags = flags;
+        return i;
+    };
+    TREEVIEW_ITEM* root = addTreeViewItem(tree, nullptr, item("Gesamte Belastung", 0x8002));
+    TREEVIEW_ITEM* g = addTreeViewItem(tree, root, item("1: Eigengewicht", 0x8010));
+    addTreeViewItem(tree, root, item("2: Nutzlast", 0x8010));
+    Activate_Prop_Sheet();
+    TREEVIEW_AREA area{111, 171, 324, 410, 16, nullptr, 48};
+    activateTreeView(tree, &area);
+    QTreeWidget* w = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!w) w = window->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->topLevelItem(0)->childCount(), 2);
+    const QTreeWidgetItem* first = w->topLevelItem(0)->child(0);
+    const QTreeWidgetItem* second = w->topLevelItem(0)->child(1);
+    setTreeViewItemText(tree, g, "1: Eigenlast");
+    ASSERT_EQ(w->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(w->topLevelItem(0)->child(0), first);
+    EXPECT_EQ(w->topLevelItem(0)->child(1), second);
+    EXPECT_EQ(first->text(0), QStringLiteral("1: Eigenlast"));
+    EXPECT_EQ(second->text(0), QStringLiteral("2: Nutzlast"));
+    Undefine_Prop_Sheet();
+    deleteTreeView(tree);
+}
+
 TEST_F(SheetWindowQt, ShortEditTakesATypedNumberInPlace) {
     Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Feld", 5, 1);
     Activate_Prop_Sheet();
