@@ -1,6 +1,7 @@
 #include "einwirk_2003.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -32,6 +33,21 @@ constexpr int kAnnotFolder = 2;
 constexpr int kAnnotLastfall = 3;
 constexpr int kAnnotImperf = 4;
 
+// The numbers of an item line, " %d" each, and the blank before its name: put together
+// by hand and written at once. A formatted print of them took two thousand instructions
+// a line, and the section is written when a manager opens, when it ends and when it saves.
+template <size_t N>
+void Write_Numbers(FILE* f, const int (&numbers)[N]) {
+    char line[N * 12 + 1];
+    char* p = line;
+    for (const int n : numbers) {
+        *p++ = ' ';
+        p = std::to_chars(p, line + sizeof line, n).ptr;
+    }
+    *p++ = ' ';
+    std::fwrite(line, 1, static_cast<size_t>(p - line), f);
+}
+
 template <class T>
 void Write_Annotations(FILE* f, const EINW_LIST<T>& list, int kind) {
     int position = 0;
@@ -61,8 +77,7 @@ int Write_Einwirk_2003(FILE* f) {
 
     Update_Auto_KLED();
     for (const EINW_DATA* e = m.einwirkungen.first; e; e = e->next) {
-        std::fprintf(f, " %d %d %d %d %d %d %d %d ", e->id, e->number, e->kind, e->category, e->fatigue, e->kled,
-                     e->kled_auto, e->tree_state);
+        Write_Numbers(f, {e->id, e->number, e->kind, e->category, e->fatigue, e->kled, e->kled_auto, e->tree_state});
         Write_Quoted_Line(f, e->name);
     }
     std::fprintf(f, " -1\n");
@@ -71,15 +86,15 @@ int Write_Einwirk_2003(FILE* f) {
     int ordinal = 0;
     for (EINW_ORDNER* o = m.ordner.first; o; o = o->next) o->ordinal = ++ordinal;
     for (const EINW_ORDNER* o = m.ordner.first; o; o = o->next) {
-        std::fprintf(f, " %d %d 0 0 %d %d %d ", o->kind, o->subtype, o->parent ? o->parent->ordinal : 0,
-                     action_position(o->action), o->tree_state);
+        Write_Numbers(f, {o->kind, o->subtype, 0, 0, o->parent ? o->parent->ordinal : 0, action_position(o->action),
+                          o->tree_state});
         Write_Quoted_Line(f, o->name);
     }
     std::fprintf(f, " -1\n");
 
     for (const EINW_LASTFALL* lf = m.lastfaelle.first; lf; lf = lf->next) {
-        std::fprintf(f, " %d %d %d %d %d %d ", lf->id, lf->number, lf->type, lf->group,
-                     action_position(lf->action), lf->folder ? lf->folder->ordinal : 0);
+        Write_Numbers(f, {lf->id, lf->number, lf->type, lf->group, action_position(lf->action),
+                          lf->folder ? lf->folder->ordinal : 0});
         Write_Quoted_Line(f, lf->name);
     }
     std::fprintf(f, " -1\n");
