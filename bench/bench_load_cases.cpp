@@ -1,7 +1,9 @@
 // Benchmarks of the actions and the verification manager on host files of many load
-// cases (2,000 and 10,000; the model of bench_lastmodell.h):
+// cases (2,000, 10,000 and 40,000; the model of bench_lastmodell.h):
 //
 //   tree/<n>              the load tree of the actions manager built anew
+//   rename/<n>            one action renamed as its page's name field does it, the tree
+//                         built (only its item takes the new name)
 //   section/<n>           the section "EINWIRK-2003" written
 //   tables/<n>            the load selection tables built anew
 //   open+save/einw/<n>    j7-einw's way through the file: read it, read its sections,
@@ -27,12 +29,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "bench_lastmodell.h"
 #include "bench_umgebung.h"
 #include "nachweise/einw_host_run.h"
+#include "nachweise/einw_page_fields.h"
 #include "nachweise/einw_tree.h"
 #include "nachweise/einwirk_2003.h"
 #include "nachweise/host_file.h"
@@ -47,6 +51,25 @@ const std::string kQuelle = J7_SOURCE_DIR;
 void Baum(benchmark::State& state) {
     Bench_Lastmodell(static_cast<int>(state.range(0)));
     for (auto _ : state) Build_Einw_Tree(1);
+    Delete_Einw_Tree();
+}
+
+// Action 2 renamed back and forth, as a person types its name on its page.
+void Umbenennen(benchmark::State& state) {
+    Bench_Lastmodell(static_cast<int>(state.range(0)));
+    Build_Einw_Tree(1);
+    EINW_DATA* action = Einw_Model.einwirkungen.first ? Einw_Model.einwirkungen.first->next : nullptr;
+    if (!action) {
+        state.SkipWithError("the model has no second action");
+        return;
+    }
+    char name[2][EINW_NAME_LEN + 1] = {"Schnee 2", "Verkehr 2"};
+    int i = 0;
+    for (auto _ : state) {
+        char field[EINW_NAME_LEN + 1];
+        std::memcpy(field, name[i ^= 1], sizeof field);
+        Einw_On_Name_Field(action, field);
+    }
     Delete_Einw_Tree();
 }
 
@@ -191,14 +214,16 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         Lauf lauf;
+        benchmark::TimeUnit unit = benchmark::kMillisecond;
     } laeufe[] = {{"tree", Baum},
+                  {"rename", Umbenennen, benchmark::kMicrosecond},
                   {"section", Abschnitt},
                   {"tables", Tabellen},
                   {"open+save/einw", Einw_Oeffnen_Speichern},
                   {"open+save/nachweise", Nchw_Ohne_Vorschrift},
                   {"open+save/rule", Nchw_Mit_Vorschrift}};
     for (const auto& l : laeufe)
-        benchmark::RegisterBenchmark(l.name, l.lauf)->Arg(2000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(l.name, l.lauf)->Arg(2000)->Arg(10000)->Arg(40000)->Unit(l.unit);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
