@@ -233,6 +233,7 @@ void Begin_Run(Lauf&) {
 }
 
 void Finish_Run(Lauf& lauf) {
+    Sel_Entries_Looked_At() += g_cases.Take_Looked_At();
     g_hold_alike = false;
     g_held.clear();
     setMouseCursor(kCursorArrow);
@@ -385,8 +386,8 @@ int Next_Lastfall_State(int start) {
     // Load-case states: the first load case acting favourably (and not held) turns
     // unfavourable, every one before it acting unfavourably turns favourable.
     if (const int i = g_cases.First_To_Turn(); i >= 0) {
-        g_cases.Set(i, 2);
-        g_cases.For_Each_Unfavourable_Before(i, [](int k) { g_cases.Set(k, 1); });
+        g_cases.Turn(i);
+        g_cases.For_Each_Unfavourable_Before(i, [](int k) { g_cases.Turn_Back(k); });
         return 1;
     }
     // All load cases back to favourable
