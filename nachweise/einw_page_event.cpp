@@ -1,6 +1,5 @@
 // Switching between the manager's pages and handing the pages' codes to their handlers.
 #include <cstdio>
-#include <cstring>
 
 #include "einw_page_einwirkung.h"
 #include "einw_page_fields.h"
@@ -69,12 +68,11 @@ void Einw_Page_Event(int code) {
 }
 
 void Fill_Einw_Action_List(int element) {
-    int used = 0;
-    for (const EINW_DATA* e = Einw_Model.einwirkungen.first; e && Einw_List_Has_Room(used); e = e->next) {
+    Resize_Stringlist_of_PS(element, Einw_Model.einwirkungen.count);
+    for (const EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next) {
         char text[64];
         std::snprintf(text, sizeof text, "%d: %s", e->number, e->name);
         Fill_Stringlist_of_PS(element, text, BLACK_CI);
-        used += static_cast<int>(std::strlen(text)) + 1;
     }
 }
 

@@ -65,12 +65,10 @@ void Einw_On_Name_Field(T* object, char* field) {
     Rename_Einw_Tree_Item(object);
 }
 
-// Fills a choice list with "%d: %s" (number, name) of every action in list order; a
-// list stops taking entries once its texts use more than 2950 of their 3000 bytes.
+// Fills a choice list with "%d: %s" (number, name) of every action in list order: every
+// action the model holds, so that the list's position of a load case's or a folder's
+// action is an entry (a list cut short showed no action for one behind its end, and a
+// choice in it moved the object to the last action listed).
 void Fill_Einw_Action_List(int element);
 // The 0-based list position of the action, 0 for null, -1 when it is not in the list.
 int Einw_Action_Position(const EINW_DATA* action);
-
-// Entries of a choice list are kept in 3000 bytes; the list stops taking entries once
-// more than 2950 are used. Tells whether a list that used `used` bytes takes one more.
-inline bool Einw_List_Has_Room(int used) { return used <= 2950; }

@@ -48,14 +48,11 @@ int Fill_Ordner_Choice_List(int element, const EINW_ORDNER* excluded, const EINW
     Truncate_Stringlist_of_PS(element);
     const char* none = "kein Lastfallordner";
     Fill_Stringlist_of_PS(element, none, Nearest_Color_Index(0, 170, 0));
-    int used = static_cast<int>(std::strlen(none)) + 1;
     int entries = 1;
     for (EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next) {
         o->ordinal = 0;
         if (o->action != action || (excluded && In_Subtree(o, excluded))) continue;
-        if (!Einw_List_Has_Room(used)) continue;
         Fill_Stringlist_of_PS(element, o->name, BLACK_CI);
-        used += static_cast<int>(std::strlen(o->name)) + 1;
         o->ordinal = entries++;
     }
     return entries;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core_charset.h"
+#include "message_window.h"
 
 namespace {
 
@@ -15,6 +16,21 @@ std::string Kept(const char* format, double value) {
 // ψ as the pages head its columns, and γ.
 std::string Psi() { return CT_BYTE_PSI_AS_CAPITAL ""_ct; }
 std::string Gamma() { return "γ"_ct; }
+
+// The factor typed over a ψ or γ of 0 gives no value for the column derived from it:
+// said with what to change instead.
+void Tell_Factor_Without_Value(const std::string& factor, bool to_psi, double typed, const std::string& kept) {
+    const std::string by = to_psi ? Gamma() : Psi();
+    const std::string derived = to_psi ? Psi() : Gamma();
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Set_Message_Symbol(2, 0, 0, 0);
+    Fill_Message("%s:", factor.c_str());
+    Fill_Message("Mit %s = 0 ergibt F = %g keinen Wert für %s (F / 0)."_ct, by.c_str(), typed, derived.c_str());
+    Fill_Message("%s ändern Sie mit \"%s/%s-Spalten bearbeiten\"."_ct, by.c_str(), Psi().c_str(), Gamma().c_str());
+    Fill_Message("Der bisherige Wert %s bleibt erhalten.", kept.c_str());
+    Draw_Message();
+}
 
 } // namespace
 
@@ -64,18 +80,27 @@ bool Take_Lkom_Row_Factors(const NCHW_LKOM* k, NCHW_LKOM_ROW& row, double psi, d
     const Lkom_Factor_Kind gamma_kind = Lkom_Row_Kind(row.number, false);
     if (state == 2 || state == 3) {
         if (factor == row.factor) return true;
-        // The factor typed gives the other column: ψ = F / γ or γ = F / ψ.
+        // The factor typed gives the other column: ψ = F / γ or γ = F / ψ, from the row's
+        // own γ or ψ, which the state shows and does not take.
         const bool to_psi = state == 2;
-        double other = to_psi ? gamma : psi;
-        if (other == 0) other = 1;
-        const double derived = factor / other;
+        const double by = to_psi ? row.gamma : row.psi;
+        const std::string what = to_psi ? Psi() + " = F / " + Gamma() : Gamma() + " = F / " + Psi();
         const Lkom_Factor_Kind kind = to_psi ? psi_kind : gamma_kind;
+        if (by == 0) {
+            // 0 · anything is 0: F = 0 holds with the column as it is; any other F has no
+            // ψ or γ, and the one the user set stays.
+            if (factor == 0) {
+                row.factor = 0;
+                return true;
+            }
+            Tell_Factor_Without_Value(where + what, to_psi, factor, Kept("F = %.3f", row.factor));
+            return false;
+        }
+        const double derived = factor / by;
         if (!Lkom_Factor_In_Range(kind, derived)) {
-            const std::string what = to_psi ? Psi() + " = F / " + Gamma() : Gamma() + " = F / " + Psi();
             Tell_Factor_Refused(where + what, kind, true, derived, Kept("F = %.3f", row.factor));
             return false;
         }
-        (to_psi ? row.gamma : row.psi) = other;
         (to_psi ? row.psi : row.gamma) = derived;
         row.factor = factor;
         return true;

@@ -26,9 +26,11 @@ Lkom_Factor_Kind Lkom_Row_Kind(int number, bool psi);
 bool Take_Extr_Row_Factors(const NCHW_EXTR* extr, NCHW_EXTR_ROW& row, const double typed[4]);
 // The factors as the collective table shows them (psi, gamma, factor) into row, by the
 // table's edit state: 1 ψ and γ typed (the factor follows), 2 the factor typed with
-// ψ = F / γ, 3 the factor typed with γ = F / ψ (a γ or ψ of 0 counts as 1); state 0
-// takes nothing. A factor that changed and gives a ψ or γ outside its range is refused
-// with the warning; the row keeps its values. False when one was refused.
+// ψ = F / γ, 3 the factor typed with γ = F / ψ, by the row's own γ or ψ, which stays;
+// state 0 takes nothing. A factor that changed and gives a ψ or γ outside its range is
+// refused with the warning; so is one over a γ or ψ of 0 (F / 0 is no factor; F = 0
+// holds with any), with a warning that says why. The row then keeps its values. False
+// when one was refused.
 bool Take_Lkom_Row_Factors(const NCHW_LKOM* lkom, NCHW_LKOM_ROW& row, double psi, double gamma, double factor,
                            int state);
 

@@ -312,6 +312,7 @@ void Truncate_Stringlist_of_PS(int list) {
     Record_Call("Truncate_Stringlist_of_PS", {Arg(list)});
     Element& e = platform::Stringlist_Of(list);
     e.entries.clear();
+    ++e.entries_emptied;
     platform::Notify_Element(e);
 }
 
@@ -327,8 +328,12 @@ const std::vector<Stringlist_Entry>& Stringlist_Entries(int list) { return Strin
 void Clear_Stringlist(int list) {
     Element* e = Find_Element(list);
     if (!e) return;
-    if (e->sheet == 0) State().elements.erase(list);
-    else e->entries.clear();
+    if (e->sheet == 0) {
+        State().elements.erase(list);
+    } else {
+        e->entries.clear();
+        ++e->entries_emptied;
+    }
 }
 
 int Element_Activity(int element) {

@@ -86,6 +86,10 @@ struct Element {
     bool stepped = false;
     double step_min = 0, step_max = 0, step = 0;
     std::vector<Stringlist_Entry> entries;
+    // How often the entries were emptied: between two emptyings a list only grows, so a
+    // window showing it appends what came since (each entry filled is told on its own,
+    // and a list of n entries shown anew each time built n * n / 2 rows).
+    int entries_emptied = 0;
     std::vector<Table_Column> columns;
     int table_rows = 0;
     int parent = 0; // the register of a member, the area of a slider

@@ -163,6 +163,17 @@ protected:
     }
 };
 
+
+// How many of the list's entries the widget shows already: those it holds when the list
+// was not emptied since they were put in (it only grew), else none. Notes the emptying
+// the widget now shows.
+int Entries_Shown(QWidget* w, const platform::Element& e, int held) {
+    static constexpr const char* kEmptied = "j7_entries_emptied";
+    const QVariant seen = w->property(kEmptied);
+    w->setProperty(kEmptied, e.entries_emptied);
+    if (!seen.isValid() || seen.toInt() != e.entries_emptied) return 0;
+    return held <= static_cast<int>(e.entries.size()) ? held : 0;
+}
 } // namespace
 
 QWidget* Sheet_Dialog::Make_Widget(Element& e) {
@@ -377,13 +388,16 @@ void Sheet_Dialog::Sync_Element(Element& e) {
             Watch_Typed_Text(edit, Field_Kind(e));
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        combo->clear();
-        for (const auto& entry : e.entries) combo->addItem(Core_To_QString(entry.text));
+        const int shown = Entries_Shown(combo, e, combo->count());
+        if (shown == 0) combo->clear();
+        for (size_t i = static_cast<size_t>(shown); i < e.entries.size(); ++i)
+            combo->addItem(Core_To_QString(e.entries[i].text));
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-        list->clear();
-        for (const auto& entry : e.entries) {
-            auto* item = new QListWidgetItem(Core_To_QString(entry.text), list);
-            const int rgb = platform::Colour_Rgb(entry.colour);
+        const int shown = Entries_Shown(list, e, list->count());
+        if (shown == 0) list->clear();
+        for (size_t i = static_cast<size_t>(shown); i < e.entries.size(); ++i) {
+            auto* item = new QListWidgetItem(Core_To_QString(e.entries[i].text), list);
+            const int rgb = platform::Colour_Rgb(e.entries[i].colour);
             item->setForeground(QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
         }
     } else if (auto* table = qobject_cast<QTableWidget*>(w)) {

@@ -3,7 +3,9 @@
 // of its sheets fit their elements.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -29,6 +31,7 @@
 #include "einw_manager_state.h"
 #include "einw_model_fixture.h"
 #include "einw_page_einwirkung.h"
+#include "einw_pages.h"
 #include "einw_renumber.h"
 #include "einw_tree.h"
 #include "einwirk_def_store.h"
@@ -824,4 +827,50 @@ TEST_F(EinwWindow, TheFolderOfLoadCasesWithoutActionIsEmptiedOnlyAfterAQuestionT
         EXPECT_EQ(left, kept);
         Free_All_Nachweise();
     }
+}
+
+// A file of 5,000 load cases holds 500 actions. The page of a load case of action 500
+// shows that action in its list "gehört zur Einwirkung", whose last entry is action 500,
+// and Return in the opened list keeps the load case there. The list ended at "102:
+// Einwirkung 102": the page showed no action, End highlighted action 102, and Return moved
+// the load case to it.
+TEST_F(EinwWindow, TheActionListOfALoadCaseHoldsEveryAction) {
+    for (int i = 1; i <= 500; ++i)
+        Einw_Model_Fixture::Action(("Einwirkung " + std::to_string(i)).c_str(), EINW_KIND_VERAENDERLICH, 1);
+    EINW_DATA* last = Einw_Model.einwirkungen.last;
+    last->tree_state = 2;  // its branch open
+    EINW_LASTFALL* lf = Einw_Model_Fixture::Case("Wind", last, nullptr);
+    QString shown, at_end;
+    int entries = 0;
+    When_Shown([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+        ASSERT_NE(tree, nullptr);
+        QTreeWidgetItem* wind = tree->topLevelItem(0)->child(499)->child(0);
+        ASSERT_EQ(wind->text(0), QStringLiteral("1: Wind"));
+        tree->scrollToItem(wind);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(wind).center());
+        When_Shown([&, dialog] {
+            auto* list = Element_Widget<QComboBox>(EINW_CODE_LASTFALL_ACTION);
+            ASSERT_NE(list, nullptr);
+            shown = list->currentText();
+            entries = list->count();
+            list->setFocus();
+            list->showPopup();
+            Until([list] { return list->view()->isVisible(); }, [&, dialog, list] {
+                QTest::keyClick(list->view(), Qt::Key_End);
+                at_end = list->view()->currentIndex().data().toString();
+                QTest::keyClick(list->view(), Qt::Key_Return);
+                When_Shown([dialog] {
+                    QTest::mouseClick(Button_With_Tooltip(dialog, QStringLiteral("Bearbeitung\nbeenden")), Qt::LeftButton);
+                });
+            });
+        });
+    });
+    EXPECT_EQ(Einwirkungen_Verwalten(), 1);
+    const QString action_500 = QStringLiteral("500: Einwirkung 500").leftJustified(5 + EINW_NAME_LEN);
+    EXPECT_EQ(shown, action_500);
+    EXPECT_EQ(entries, 500);
+    EXPECT_EQ(at_end, action_500);
+    EXPECT_EQ(lf->action, last);
 }

@@ -594,14 +594,31 @@ TEST_F(EinwOtherPages, EmptyAndSpecialFolderPages) {
     EXPECT_EQ(Get_Current_Einwirkung_Id(), -1);
 }
 
-TEST_F(EinwOtherPages, ChoiceListsStopAtTheirBuffer) {
-    // Names of 24 characters: "1: X" and 23 blanks take 28 bytes with the terminator,
-    // two-digit numbers 29, three-digit 30. After 9 * 28 + 90 * 29 = 2862 bytes, three
-    // more entries bring 2952 (> 2950): the list holds 102 of 150 actions.
-    for (int i = 1; i <= 150; ++i) Einw_Model_Fixture::Action("X", 2, 1);
-    Edit_Lastfall_Page(Einw_Model_Fixture::Case("L", Einw_Model.einwirkungen.first, nullptr));
-    EXPECT_EQ(Entries(EINW_CODE_LASTFALL_ACTION).size(), 102u);
-    EXPECT_EQ(Entries(EINW_CODE_LASTFALL_ACTION).back(), Pages_Listed(102, "X"));
+// A file of 5,000 load cases holds 500 actions. Every choice list holds every object:
+// the page of a load case of action 500 shows its action, and the list's own choice
+// (what Return in the opened list takes) leaves it there. Cut at 102 actions (their texts
+// filled a buffer of 3000 bytes), the list showed no action, and the choice moved the load
+// case to action 102; a folder list stopped after about 95 folders of 31 characters.
+TEST_F(EinwOtherPages, ChoiceListsHoldEveryObject) {
+    for (int i = 1; i <= 500; ++i) Einw_Model_Fixture::Action(("Einwirkung " + std::to_string(i)).c_str(), 2, 1);
+    EINW_DATA* last = Einw_Model.einwirkungen.last;
+    for (int i = 1; i <= 150; ++i) Einw_Model_Fixture::Folder(("Ordner " + std::to_string(i)).c_str(), last, nullptr, 0, 0);
+    EINW_LASTFALL* lf = Einw_Model_Fixture::Case("L", last, Einw_Model.ordner.last);
+    Edit_Lastfall_Page(lf);
+    const std::vector<std::string> actions = Entries(EINW_CODE_LASTFALL_ACTION);
+    ASSERT_EQ(actions.size(), 500u);
+    EXPECT_EQ(actions.back(), Pages_Listed(500, "Einwirkung 500"));
+    EXPECT_EQ(*E(EINW_CODE_LASTFALL_ACTION).value, 499);
+    EXPECT_EQ(Entries(EINW_CODE_LASTFALL_FOLDER).size(), 151u);  // "kein Lastfallordner" and the 150
+    EXPECT_EQ(*E(EINW_CODE_LASTFALL_FOLDER).value, 150);
+    Type(EINW_CODE_LASTFALL_ACTION, "499");
+    EXPECT_EQ(lf->action, last);
+    EXPECT_EQ(lf->folder, Einw_Model.ordner.last);
+
+    Edit_Ordner_Page(Einw_Model.ordner.first);
+    EXPECT_EQ(Entries(EINW_CODE_ORDNER_ACTION).size(), 500u);
+    EXPECT_EQ(*E(EINW_CODE_ORDNER_ACTION).value, 499);
+    EXPECT_EQ(Entries(EINW_CODE_ORDNER_PARENT).size(), 150u);  // all but the folder itself
 }
 
 TEST_F(EinwOtherPages, PagesWhoseElementsWereNotMadeDrawNothing) {

@@ -308,12 +308,13 @@ TEST_F(NchwManager, CopyingACollective) {
     EXPECT_EQ(copy->rule, seven->rule);
 }
 
-// The edit modes of the collective table, read back with zero factors: mode 2 derives
-// ψ from the factor (γ 0 becomes 1), mode 3 derives γ (ψ 0 becomes 1), mode 1 the factor.
+// The edit modes of the collective table: mode 2 derives ψ from the factor typed and
+// the row's γ, mode 3 derives γ from the row's ψ, mode 1 the factor from ψ and γ. The
+// column a mode shows without taking it keeps the row's value, whatever the table holds.
 TEST_F(NchwManager, EditModesOfTheCollectiveTable) {
     NCHW_DATA* v = Nachweis(1, 500);
     NCHW_LKOM* k = Lkom(v, 1, "LK");
-    Rows(k, {{1, 1, 1.0, 1.0, 1.0}});
+    Rows(k, {{1, 1, 1.0, 1.35, 1.35}});
     auto table = [](double number, double psi, double gamma, double factor) {
         return [=] {
             platform::Element* t = platform::Find_Element(Element_Of(42));
@@ -325,14 +326,15 @@ TEST_F(NchwManager, EditModesOfTheCollectiveTable) {
         };
     };
     NCHW_MANAGER_ARGS args = Select(1, -1, 1);
-    Run({Code(40), table(1, 7, 0, 0.8), [k] {
-             EXPECT_EQ(k->rows[0].gamma, 1.0);
-             EXPECT_DOUBLE_EQ(k->rows[0].psi, 0.8);
+    // 0.675 / 1.35 = 0.5; 0.81 / 0.5 = 1.62; 0.5 · 1.5 = 0.75.
+    Run({Code(40), table(1, 7, 9, 0.675), [k] {
+             EXPECT_EQ(k->rows[0].gamma, 1.35);
+             EXPECT_DOUBLE_EQ(k->rows[0].psi, 0.5);
              return 41;
          },
-         table(1, 0, 9, 1.5), [k] {
-             EXPECT_EQ(k->rows[0].psi, 1.0);
-             EXPECT_DOUBLE_EQ(k->rows[0].gamma, 1.5);
+         table(1, 9, 9, 0.81), [k] {
+             EXPECT_EQ(k->rows[0].psi, 0.5);
+             EXPECT_DOUBLE_EQ(k->rows[0].gamma, 1.62);
              return 39;
          },
          table(2, 0.5, 1.5, 9), [k] {
@@ -342,6 +344,59 @@ TEST_F(NchwManager, EditModesOfTheCollectiveTable) {
              return 8;
          }},
         &args);
+}
+
+// A factor typed over a ψ or γ of 0 has no ψ or γ to give (F / 0): the entry is refused
+// with a warning that says so and what to change instead, and the row keeps its values.
+// ψ 0 set by the user, then "Faktor-Spalte bearbeiten (mit Auswirkung auf γ)" and F = 1
+// made ψ 1 unasked (γ = F / ψ took a ψ of 0 for 1), and the mirror made γ 1. F = 0 holds
+// with any γ or ψ: taken, the other columns stay.
+TEST_F(NchwManager, AFactorOverAZeroPsiOrGammaReplacesNothing) {
+    const std::string psi = CT_BYTE_PSI_AS_CAPITAL ""_ct;
+    const std::string gamma = "γ"_ct;
+    struct Case {
+        const char* what;
+        int state_button;
+        NCHW_LKOM_ROW before;
+        double typed;
+        std::vector<std::string> told;
+        NCHW_LKOM_ROW after;
+    };
+    const Case cases[] = {
+        {"psi 0, F 1 in the gamma mode", 41, {6, 1, 0.0, 1.35, 0.0}, 1,
+         {"Lastkollektiv 1, Lastfall 6, " + gamma + " = F / " + psi + ":",
+          "Mit " + psi + " = 0 ergibt F = 1 keinen Wert für "_ct + gamma + " (F / 0).",
+          psi + " ändern Sie mit \""_ct + psi + "/" + gamma + "-Spalten bearbeiten\".",
+          "Der bisherige Wert F = 0.000 bleibt erhalten."},
+         {6, 1, 0.0, 1.35, 0.0}},
+        {"gamma 0, F 0.5 in the psi mode", 40, {6, 1, 0.7, 0.0, 0.0}, 0.5,
+         {"Lastkollektiv 1, Lastfall 6, " + psi + " = F / " + gamma + ":",
+          "Mit " + gamma + " = 0 ergibt F = 0.5 keinen Wert für "_ct + psi + " (F / 0).",
+          gamma + " ändern Sie mit \""_ct + psi + "/" + gamma + "-Spalten bearbeiten\".",
+          "Der bisherige Wert F = 0.000 bleibt erhalten."},
+         {6, 1, 0.7, 0.0, 0.0}},
+        {"F 0 over psi 0", 41, {6, 1, 0.0, 1.35, 0.5}, 0, {}, {6, 1, 0.0, 1.35, 0.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Free_All_Nachweise();
+        NCHW_DATA* v = Nachweis(1, 500);
+        NCHW_LKOM* k = Lkom(v, 1, "LK");
+        Rows(k, {c.before});
+        NCHW_MANAGER_ARGS args = Select(1, -1, 1);
+        Run({Code(c.state_button),
+             [&c] {
+                 platform::Clear_Recorded_Calls();
+                 platform::Find_Element(Element_Of(42))->columns[3].values[0] = c.typed;
+                 return 42;
+             },
+             Code(8)},
+            &args);
+        EXPECT_EQ(Message_Lines(), c.told);
+        EXPECT_EQ(k->rows[0].psi, c.after.psi);
+        EXPECT_EQ(k->rows[0].gamma, c.after.gamma);
+        EXPECT_EQ(k->rows[0].factor, c.after.factor);
+    }
 }
 
 // Factors typed into the table of a user-defined rule: ψsub 5 and γsup -1 of action 2

@@ -1,6 +1,7 @@
 // The verification manager for a person: a dialog with the tree of the verifications,
 // closed by the window's close button.
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include <vector>
@@ -9,6 +10,7 @@
 #include "einwirkungen.h"
 #include "nchw_manager.h"
 #include "nchw_qt_fixture.h"
+#include "counted_alloc.h"
 #include "ttool_strings.h"
 
 namespace {
@@ -22,6 +24,17 @@ NCHW_DATA* Tragwerk() {
     v->tree_state = 2;
     Copy_String_Bounded(v->name, "Tragwerk", sizeof v->name);
     return v;
+}
+
+// Collective 1 "Lastkollektiv 1" of the verification.
+NCHW_LKOM* Lastkollektiv_1(NCHW_DATA* v) {
+    NCHW_LKOM* k = New_Lkom(v);
+    k->owner = v;
+    k->number = 1;
+    Copy_String_Bounded(k->name, "Lastkollektiv 1", sizeof k->name);
+    Pad_To_Length(k->name, NCHW_RULE_NAME_LEN);
+    ++v->n_lkom;
+    return k;
 }
 
 TEST_F(NchwQt, TheManagerIsADialogWithItsTreeClosedByTheWindow) {
@@ -51,13 +64,7 @@ TEST_F(NchwQt, TheManagerIsADialogWithItsTreeClosedByTheWindow) {
 TEST_F(NchwQt, OpenedAgainAfterACancelTheManagerStandsWhereItWasOnItsSelection) {
     ASSERT_EQ(Read_Nachweis_Def(), 1);
     One_Permanent_Load_Case();
-    NCHW_DATA* v = Tragwerk();
-    NCHW_LKOM* k = New_Lkom(v);
-    k->owner = v;
-    k->number = 1;
-    Copy_String_Bounded(k->name, "Lastkollektiv 1", sizeof k->name);
-    Pad_To_Length(k->name, NCHW_RULE_NAME_LEN);
-    ++v->n_lkom;
+    Lastkollektiv_1(Tragwerk());
     NCHW_MANAGER_ARGS args = NCHW_MANAGER_ARGS_DEFAULT;
     args.cur_nachweis = 1;
     window_place::Openings openings;
@@ -140,3 +147,80 @@ TEST_F(NchwQt, TheDeleteButtonActsOnTheRowTheKeysReachedAndNamesIt) {
 }
 
 } // namespace
+
+namespace {
+
+// The widget of the element with that return code on the sheet shown.
+template <class W>
+W* Code_Widget(int code) {
+    QWidget* sheet = QApplication::activeModalWidget();
+    const int n = platform::Sheet_Element_of_Code(code, 0);
+    return sheet ? sheet->findChild<W*>(QStringLiteral("ps_element_%1").arg(n)) : nullptr;
+}
+
+// Types the text into the table's cell as a person does: a click on it, the keys, Return.
+void Type_In_Cell(QTableWidget* table, int row, int column, const QString& text) {
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(row, column)).center());
+    for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+}  // namespace
+
+// The collective's row load case 1, ψ 1 · γ 1.35 = 1.35: ψ set to 0 in the ψ/γ mode, then
+// "Faktor-Spalte bearbeiten (mit Auswirkung auf γ)" and F = 1. γ = F / ψ has no value: a
+// warning says so and what to change instead (ψ shows as the screen's Ψ, as on the
+// page's buttons), the table shows F 0 again, and ψ stays 0
+// (it became 1.000 unasked, and a save wrote "1 1 1.000000 1.000000").
+TEST_F(NchwQt, AFactorOverAZeroPsiIsRefusedAndThePsiTheUserSetStays) {
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    One_Permanent_Load_Case();
+    NCHW_LKOM* k = Lastkollektiv_1(Tragwerk());
+    k->n_rows = 1;
+    k->rows = static_cast<NCHW_LKOM_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "test", 1, sizeof(NCHW_LKOM_ROW)));
+    k->rows[0] = NCHW_LKOM_ROW{1, 1, 1.0, 1.35, 1.35};
+    NCHW_MANAGER_ARGS args = NCHW_MANAGER_ARGS_DEFAULT;
+    args.cur_nachweis = 1;
+    args.cur_lkom = 1;
+    QString warning, psi_shown, factor_shown;
+    When_Shown([&] {
+        Click_Code(39);  // "ψ/γ-Spalten bearbeiten"
+        When_Shown([&] {
+            auto* table = Code_Widget<QTableWidget>(42);
+            ASSERT_NE(table, nullptr);
+            Type_In_Cell(table, 0, 1, QStringLiteral("0"));
+            When_Shown([&] {
+                Click_Code(41);  // "Faktor-Spalte bearbeiten (mit Auswirkung auf γ)"
+                When_Shown([&] {
+                    QWidget* sheet = QApplication::activeModalWidget();
+                    auto* table = Code_Widget<QTableWidget>(42);
+                    ASSERT_NE(table, nullptr);
+                    QTimer::singleShot(0, table, [table] { Type_In_Cell(table, 0, 3, QStringLiteral("1")); });
+                    Until([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+                          [&, sheet] {
+                              auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                              warning = box->text();
+                              box->button(QMessageBox::Ok)->click();
+                              Until([sheet] { return QApplication::activeModalWidget() == sheet; }, [&] {
+                                  auto* shown = Code_Widget<QTableWidget>(42);
+                                  psi_shown = shown->item(0, 1)->text();
+                                  factor_shown = shown->item(0, 3)->text();
+                                  Click_Code(11);  // "Ende Nachweise"
+                              });
+                          });
+                });
+            });
+        });
+    });
+    EXPECT_EQ(Nachweis_Manager_Sheet(&args), 1);
+    EXPECT_EQ(warning.toStdString(), std::string("Lastkollektiv 1, Lastfall 1, γ = F / Ψ:\n"
+                                         "Mit Ψ = 0 ergibt F = 1 keinen Wert für γ (F / 0).\n"
+                                         "Ψ ändern Sie mit \"Ψ/γ-Spalten bearbeiten\".\n"
+                                         "Der bisherige Wert F = 0.000 bleibt erhalten."));
+    EXPECT_EQ(psi_shown, QStringLiteral("0.000"));
+    EXPECT_EQ(factor_shown, QStringLiteral("0.000"));
+    EXPECT_EQ(k->rows[0].psi, 0.0);
+    EXPECT_EQ(k->rows[0].gamma, 1.35);
+    EXPECT_EQ(k->rows[0].factor, 0.0);
+    Free_All_Einwirkungen();
+}

@@ -552,3 +552,51 @@ TEST_F(SheetWindowQt, ASheetIsPaintedWhenItsActivationReturns) {
     EXPECT_GE(counter.paints, 1);
     sheet->removeEventFilter(&counter);
 }
+
+// A string list filled entry by entry, as the managers fill the list of 500 actions on a
+// load case's page, and filled anew: the list widget and the drop-down list take each
+// entry once and show exactly the entries of the list. Each entry told showed the whole
+// list anew, 125,250 rows for 500 entries, and the page of a file with 5,000 load cases
+// took seconds to show.
+TEST_F(SheetWindowQt, AListFilledEntryByEntryTakesEachEntryOnce) {
+    Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Listen", 5, 1);
+    int chosen[2] = {0, 0};
+    const int lists[2] = {Add_Stringlist_to_PS(110, 130, 1, 0, 20, 8, 1, &chosen[0]),
+                          Add_Stringlist_to_PS(250, 130, 1, 1, 20, 8, 2, &chosen[1])};
+    Activate_Prop_Sheet();
+    QAbstractItemModel* models[2] = {Widget<QListWidget>(lists[0])->model(), Widget<QComboBox>(lists[1])->model()};
+    int taken[2] = {0, 0};
+    for (int i = 0; i < 2; ++i)
+        QObject::connect(models[i], &QAbstractItemModel::rowsInserted,
+                         [&taken, i](const QModelIndex&, int first, int last) { taken[i] += last - first + 1; });
+    auto texts = [&models](int i) {
+        QStringList out;
+        for (int r = 0; r < models[i]->rowCount(); ++r) out << models[i]->index(r, 0).data().toString();
+        return out;
+    };
+    QStringList expected;
+    for (int n = 1; n <= 500; ++n) {
+        const std::string text = std::to_string(n) + ": Einwirkung";
+        for (int list : lists) Fill_Stringlist_of_PS(list, text.c_str(), BLACK_CI);
+        expected << QString::fromStdString(text);
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(taken[i], 500);
+        EXPECT_EQ(texts(i), expected);
+    }
+    // Emptied and filled anew with fewer entries, and emptied behind the window's back.
+    for (int list : lists) {
+        Truncate_Stringlist_of_PS(list);
+        Fill_Stringlist_of_PS(list, "1: Eigengewicht", BLACK_CI);
+        Fill_Stringlist_of_PS(list, "2: Wind", BLACK_CI);
+    }
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(texts(i), (QStringList{"1: Eigengewicht", "2: Wind"}));
+    for (int list : lists) {
+        platform::Clear_Stringlist(list);
+        Fill_Stringlist_of_PS(list, "3: Schnee", BLACK_CI);
+        Fill_Stringlist_of_PS(list, "4: Verkehr", BLACK_CI);
+        Fill_Stringlist_of_PS(list, "5: Temperatur", BLACK_CI);
+    }
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(texts(i), (QStringList{"3: Schnee", "4: Verkehr", "5: Temperatur"}));
+    Undefine_Prop_Sheet();
+}
