@@ -65,6 +65,9 @@ struct Gen_Sheet {
     int factor_area = -1, factor_escape = 0;
     int slider_area = 0;
     std::vector<int> page_elements[4];
+    // Per load-case row of the factor tables: the factors are the user's own, typed on
+    // the page per load case or read so from the rule; the others follow their action.
+    std::vector<char> own_case_factors;
 };
 
 int Imperfection_Count() { return Lastauswahl.imperf.count; }
@@ -405,23 +408,45 @@ void General_Event(Gen_Sheet& s, int code, int previous_nchw) {
     Show_Page(s, kPageGeneral);
 }
 
+// Load-case rows whose factors the user typed on the page per load case become his own.
+void Note_Own_Case_Factors(Gen_Sheet& s, const std::vector<LKOM_FACTOR_WORK>& before) {
+    const LKOMGEN_STATE& g = LkomGen_State;
+    s.own_case_factors.resize(static_cast<size_t>(std::max(g.n_case_work, 0)), 0);
+    for (int i = 0; i < g.n_case_work && i < static_cast<int>(before.size()); ++i) {
+        const LKOM_FACTOR_WORK& a = before[static_cast<size_t>(i)];
+        const LKOM_FACTOR_WORK& b = g.case_work[i];
+        if (a.psi_dom != b.psi_dom || a.psi_sub != b.psi_sub || a.gamma_sup != b.gamma_sup || a.gamma_inf != b.gamma_inf)
+            s.own_case_factors[static_cast<size_t>(i)] = 1;
+    }
+}
+
 // After an event of the factor page: a change back to standard factors is asked first,
-// a change of the situation recomputes the standard factors.
+// a change of the situation recomputes the standard factors. User factors turned from
+// per action to per load case start from the actions' factors as the page shows them
+// (the user's, typed per action a moment before), but where the user set a load case's
+// own; they started from the standard factors computed before.
 void Factor_Event(Gen_Sheet& s) {
     LKOMGEN_STATE& g = LkomGen_State;
-    const int standard = g.standard_factors, situation = g.situation;
+    const int standard = g.standard_factors, situation = g.situation, basis = g.factor_by_action;
+    const std::vector<LKOM_FACTOR_WORK> cases(g.case_work, g.case_work + std::max(g.n_case_work, 0));
     Handle_Scrollable_View_Area_Event(s.factor_area);
+    if (standard != 1 && basis != 1) Note_Own_Case_Factors(s, cases);
     if (g.standard_factors == 1 && standard != 1) {
         Init_Message();
         Fill_Message("%s", "Faktoren auf \"standard\" zurücksetzen?"_ct);
         if (Answer_is_Yes(1)) {
             g.situation = 0;
             Compute_Standard_LkomGen_Factors();
+            s.own_case_factors.assign(s.own_case_factors.size(), 0);
         } else {
             g.standard_factors = standard;
         }
     } else if (g.standard_factors == 1 && g.situation != situation) {
         Compute_Standard_LkomGen_Factors();
+    } else if (g.standard_factors != 1 && basis == 1 && g.factor_by_action != 1) {
+        for (int i = 0; i < g.n_case_work; ++i)
+            if (i >= static_cast<int>(s.own_case_factors.size()) || !s.own_case_factors[static_cast<size_t>(i)])
+                Case_Factors_From_Action(i);
     }
     Draw_Factor_Page(s.factor_area);
 }
@@ -553,6 +578,8 @@ void Edit_LkomGen_Sheet(NCHW_LKOMGEN* rule) {
         LkomGen_State.standard_factors = 1;
         LkomGen_State.situation = 0;
     }
+    const bool per_case = rule && rule->standard_factors != 1 && rule->factor_mode != 1;
+    s.own_case_factors.assign(static_cast<size_t>(std::max(LkomGen_State.n_case_work, 0)), per_case ? 1 : 0);
     NCHW_SHEET_PLACE& place = Gen_Place();
     Nchw_Sheet_Rect(place, kGenWidth, kGenHeight, &s.x1, &s.y1, &s.x2, &s.y2);
     Define_Prop_Sheet(s.x1, s.y1, s.x2, s.y2, 1, 0, "Generierung von Lastkollektiven", 40, 1);

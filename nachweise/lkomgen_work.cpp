@@ -149,24 +149,29 @@ void Compute_Standard_LkomGen_Factors() {
         w.gamma_inf = b * row.gamma_inf;
     }
     Dbg_Free(__FILE__, __LINE__, "LKOMGEN", rows);
-    for (int i = 0; i < s.n_case_work && i < Lastauswahl.lastfall.count; ++i) {
-        LKOM_FACTOR_WORK& w = s.case_work[i];
-        Clear(w);
-        const SEL_EINW* a = Lastauswahl.lastfall.entries[i].action;
-        if (!a || a->index >= n_actions) continue;
-        const LKOM_FACTOR_WORK& from = s.action_work[a->index];
-        w.valid = from.valid;
-        w.psi_dom = from.psi_dom;
-        w.psi_sub = from.psi_sub;
-        w.gamma_sup = from.gamma_sup;
-        w.gamma_inf = from.gamma_inf;
-    }
+    for (int i = 0; i < s.n_case_work; ++i) Case_Factors_From_Action(i);
     s.factor_by_action = 1;
     for (int i = 0; i < s.n_imperf_work; ++i) {
         LKOM_FACTOR_WORK& w = s.imperf_work[i];
         w.valid = 1;
         w.psi_dom = w.psi_sub = w.gamma_sup = w.gamma_inf = 1.0;
     }
+}
+
+void Case_Factors_From_Action(int i) {
+    LKOMGEN_STATE& s = LkomGen_State;
+    if (i < 0 || i >= s.n_case_work || i >= Lastauswahl.lastfall.count) return;
+    LKOM_FACTOR_WORK& w = s.case_work[i];
+    Clear(w);
+    const SEL_EINW* a = Lastauswahl.lastfall.entries[i].action;
+    const int n_actions = Lastauswahl.einw.count < s.n_action_work ? Lastauswahl.einw.count : s.n_action_work;
+    if (!a || a->index < 0 || a->index >= n_actions) return;
+    const LKOM_FACTOR_WORK& from = s.action_work[a->index];
+    w.valid = from.valid;
+    w.psi_dom = from.psi_dom;
+    w.psi_sub = from.psi_sub;
+    w.gamma_sup = from.gamma_sup;
+    w.gamma_inf = from.gamma_inf;
 }
 
 void Apply_LkomGen_Factors(const NCHW_LKOMGEN* rule) {

@@ -14,6 +14,9 @@ void Init_Generator_Tables();
 void Compute_Standard_LkomGen_Factors();
 // Takes the rule's factor settings into the generator.
 void Apply_LkomGen_Factors(const NCHW_LKOMGEN* rule);
+// Load-case entry i's row takes the row of its action as it stands (no factors when the
+// load case has no action entry).
+void Case_Factors_From_Action(int i);
 // The factors of load-case entry i (all 0 when it has none).
 void Get_Lastfall_Factors(int i, double* psi_dom, double* psi_sub, double* gamma_sup, double* gamma_inf);
 // Stores the generator's factor settings into the rule (tables only for user factors).

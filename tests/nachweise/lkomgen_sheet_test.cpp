@@ -441,6 +441,57 @@ TEST_F(LkomGenSheet, UserFactorsOutsideTheirRangesAreRefusedWhereTyped) {
     EXPECT_DOUBLE_EQ(g->action_factors[2].gamma_sup, 1.5);
 }
 
+// A click on the toggle with that text on the factor page.
+int Click_Toggle(const char* text) {
+    return Click_Element([text](const SVA_ELEMENT* e) {
+        return e->kind == SVA_RADIO_BUTTON && e->text && std::string(e->text) == text;
+    });
+}
+
+// User factors typed per action, then the basis "Lastfälle": the load cases start from
+// the factors typed for their actions a moment before (Q's load case 2 showed the
+// standard ψsub 0.7 where 0.5 was typed for Q). A load case's own factor, typed per load
+// case, stays when the basis goes to the actions and back, while a load case the user
+// did not type follows its action again; the rule stores the factors per load case the
+// page showed. Eurocode: Q ψsub 0.7, W ψsub 0.6.
+TEST_F(LkomGenSheet, FactorsPerLoadCaseStartFromThoseTypedPerAction) {
+    LKOMGEN_STATE& s = LkomGen_State;
+    std::vector<double> first, again;
+    auto psi_sub = [&s] {
+        std::vector<double> out;
+        for (int i = 0; i < s.n_case_work; ++i) out.push_back(s.case_work[i].psi_sub);
+        return out;
+    };
+    platform::Script_Sheet_Turn([] { return 1004; });
+    platform::Script_Sheet_Turn([] { return Click_Toggle("benutzerdefiniert"); });
+    platform::Script_Sheet_Turn([&s] { return Type_Factor(&s.action_work[1].psi_sub, "0.5", 0); });
+    platform::Script_Sheet_Turn([&s] { return Type_Factor(&s.action_work[2].psi_sub, "0.4", 0); });
+    platform::Script_Sheet_Turn([] { return Click_Toggle("Lastfälle"_ct); });
+    platform::Script_Sheet_Turn([&] {
+        first = psi_sub();
+        return Type_Factor(&s.case_work[1].psi_sub, "0.3", 0);  // Q's load case 2, its own
+    });
+    platform::Script_Sheet_Turn([] { return Click_Toggle("Einwirkungen"); });
+    platform::Script_Sheet_Turn([&s] { return Type_Factor(&s.action_work[1].psi_sub, "0.2", 0); });
+    platform::Script_Sheet_Turn([&s] { return Type_Factor(&s.action_work[2].psi_sub, "0.1", 0); });
+    platform::Script_Sheet_Turn([] { return Click_Toggle("Lastfälle"_ct); });
+    platform::Script_Sheet_Turn([&] {
+        again = psi_sub();
+        return 2;
+    });
+    platform::Script_Sheet_Turn([] { return 10; });  // store the rule
+    Edit_LkomGen_Sheet(nullptr);
+    EXPECT_EQ(first, (std::vector<double>{1.0, 0.5, 0.4}));
+    EXPECT_EQ(again, (std::vector<double>{1.0, 0.3, 0.1}));
+    ASSERT_EQ(v->n_lkomgen, 1);
+    const NCHW_LKOMGEN* g = v->lkomgen_first;
+    EXPECT_EQ(g->standard_factors, 2);
+    EXPECT_EQ(g->factor_mode, 2);
+    ASSERT_EQ(g->n_case_factors, 3);
+    EXPECT_EQ(g->case_factors[1].psi_sub, 0.3);
+    EXPECT_EQ(g->case_factors[2].psi_sub, 0.1);
+}
+
 // A verification whose type takes no collectives is refused in the list, and with no
 // such verification at all the sheet does not open.
 TEST_F(LkomGenSheet, VerificationsWithoutCollectives) {
