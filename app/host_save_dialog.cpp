@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "dialog_parent_qt.h"
+#include "file_dialog_locale_qt.h"
 #include "host_session.h"
 #include "sheet_window_qt.h"
 #include "startup.h"
@@ -23,9 +25,15 @@ public:
         : QFileDialog(parent, QStringLiteral("Unter anderem Namen speichern"), QFile::decodeName(proposed_path.c_str())),
           file_path_(file_path) {
         setAcceptMode(QFileDialog::AcceptSave);
+        Files_In_Dialog_Locale(this);
     }
 
 protected:
+    // Over the manager that asks, or over the picture it left behind when it closed.
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        Place_Over_Asker(this);
+    }
     void accept() override {
         const QStringList chosen = selectedFiles();
         const bool host_file =

@@ -213,7 +213,19 @@ std::vector<std::string> Einw_Delete_Question() {
         const std::vector<EINW_LASTFALL*> cases = Without_Action();
         return cases.empty() ? std::vector<std::string>{} : Without_Action_Question(cases);
     }
-    if (c.einwirkung) return {Object_Label("Einwirkung", c.einwirkung) + " löschen?"_ct};
+    if (c.einwirkung) {
+        // Its load cases stay, without action: the question says where they go.
+        std::vector<std::string> lines{Object_Label("Einwirkung", c.einwirkung) + " löschen?"_ct};
+        int cases = 0;
+        for (const EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next) cases += lf->action == c.einwirkung;
+        if (cases == 1)
+            lines.insert(lines.end(), {" ", "Ihr Lastfall bleibt erhalten und steht danach",
+                                       "unter \"Lastfälle ohne Nachweis\"."_ct});
+        if (cases > 1)
+            lines.insert(lines.end(), {" ", "Ihre " + std::to_string(cases) + " Lastfälle bleiben erhalten und stehen danach"_ct,
+                                       "unter \"Lastfälle ohne Nachweis\"."_ct});
+        return lines;
+    }
     if (c.ordner)
         return {std::string("Lastfallordner \"") + Trim_Copy(c.ordner->name) + "\" inklusive",
                 "aller hierzu gehörenden Unterordner"_ct, "und Lastfälle löschen?"_ct};

@@ -61,7 +61,7 @@ int Red() { return Nearest_Color_Index(220, 0, 0); }
 // The rows of a vehicle class: its lane field, then one row per lane.
 void Lane_Rows(Schema_Page& p, const char* title, double* lanes, double* cases, int* alternative) {
     Add_Text_to_Scrollable_View_Area(p.area, SCHEMA_LABEL_X, p.y, title, SCHEMA_FONT_NORMAL, Blue(), 0);
-    Add_Float_Field_to_Scrollable_View_Area(p.area, 184, p.y, lanes, "%1.0f", 0, BLACK_CI, Schema_Active());
+    Schema_Count_Field(p, 184, lanes, "%1.0f", Schema_Name("%s, Spuren", title));
     Add_Text_to_Scrollable_View_Area(p.area, 202, p.y, "Spuren", SCHEMA_FONT_NORMAL, Blue(), 0);
     p.y += SCHEMA_ROW;
     const int n = Schema_Count(*lanes);

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "core_charset.h"
+#include "message_window.h"
 #include "screen_text.h"
 #include "view_area.h"
 
@@ -12,7 +18,43 @@ int* Schema_Active() {
     return &active;
 }
 
-Schema_Page Schema_Page_Start(int area) { return Schema_Page{area, 14}; }
+namespace {
+
+// The counts of the page shown and their names, for the refusal.
+std::vector<std::pair<const double*, std::string>>& Count_Names() {
+    static std::vector<std::pair<const double*, std::string>> names;
+    return names;
+}
+
+// What a count field takes: 0 or more (a page ignored a count of -1 without a word).
+bool Check_Count(double* number, double old, bool typed_number) {
+    if (typed_number && std::isfinite(*number) && *number >= 0) return true;
+    std::string name = "Anzahl";
+    for (const auto& [value, named] : Count_Names())
+        if (value == number) name = named;
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Set_Message_Symbol(2, 0, 0, 0);
+    Fill_Message("%s:", name.c_str());
+    if (typed_number) Fill_Message("%g ist keine Anzahl (zulässig: 0 und mehr)."_ct, *number);
+    else Fill_Message("Die Eingabe ist keine Zahl (zulässig: 0 und mehr)."_ct);
+    Fill_Message("Der bisherige Wert %g bleibt erhalten.", old);
+    Draw_Message();
+    return false;
+}
+
+} // namespace
+
+Schema_Page Schema_Page_Start(int area) {
+    Count_Names().clear();
+    return Schema_Page{area, 14};
+}
+
+void Schema_Count_Field(Schema_Page& p, int x, double* value, const char* format, const char* name) {
+    Add_Float_Field_to_Scrollable_View_Area(p.area, x, p.y, value, format, 0, BLACK_CI, Schema_Active());
+    Set_Number_Check_of_Last_Float_Field(p.area, Check_Count);
+    Count_Names().emplace_back(value, name);
+}
 
 namespace {
 
@@ -57,7 +99,7 @@ void Schema_Heading(Schema_Page& p, const char* text, int colour) {
 
 void Schema_Count_Row(Schema_Page& p, double* value, const char* format, const char* label, int font, int colour,
                       const char* toggle, int* toggle_state) {
-    Add_Float_Field_to_Scrollable_View_Area(p.area, SCHEMA_FIELD_X, p.y, value, format, 0, BLACK_CI, Schema_Active());
+    Schema_Count_Field(p, SCHEMA_FIELD_X, value, format, label);
     Schema_Text(p, SCHEMA_LABEL_X, label, font, colour);
     if (toggle)
         Add_Button_to_Scrollable_View_Area(p.area, SCHEMA_TOGGLE_X, p.y, toggle, SCHEMA_FONT_NORMAL, colour, toggle_state,
@@ -71,6 +113,8 @@ void Schema_Field_Row(Schema_Page& p, int label_x, const char* label, double* va
     Schema_Text(p, label_x, label, font, colour, field_x > label_x ? field_x - 4 : 0);
     Add_Float_Field_to_Scrollable_View_Area(p.area, field_x, p.y, value, format, 0, BLACK_CI,
                                             active ? active : Schema_Active());
+    Set_Number_Check_of_Last_Float_Field(p.area, Check_Count);
+    Count_Names().emplace_back(value, label);
     p.y += SCHEMA_ROW;
 }
 

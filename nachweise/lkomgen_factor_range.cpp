@@ -5,6 +5,17 @@
 
 #include "core_charset.h"
 #include "message_window.h"
+#include "nad_range.h"
+
+namespace {
+
+// The range of a γM as the annex editor takes it.
+const NAD_RANGE& Material_Range() {
+    static constexpr NAD_RANGE range = NAD_Gamma_Range("γM"_ct);
+    return range;
+}
+
+} // namespace
 
 bool Lkom_Factor_In_Range(Lkom_Factor_Kind kind, double value) {
     if (!std::isfinite(value)) return false;
@@ -13,6 +24,7 @@ bool Lkom_Factor_In_Range(Lkom_Factor_Kind kind, double value) {
     case Lkom_Factor_Kind::Gamma: return value >= 0.0;
     case Lkom_Factor_Kind::Divisor: return value > 0.0;
     case Lkom_Factor_Kind::Kmod: return value > 0.0 && value <= 1.1;
+    case Lkom_Factor_Kind::Material: return NAD_In_Range(Material_Range(), value);
     default: return true;
     }
 }
@@ -23,6 +35,10 @@ const char* Lkom_Factor_Range_Text(Lkom_Factor_Kind kind) {
     case Lkom_Factor_Kind::Gamma: return "ab 0";
     case Lkom_Factor_Kind::Divisor: return "über 0"_ct;
     case Lkom_Factor_Kind::Kmod: return "über 0 bis 1.1"_ct;
+    case Lkom_Factor_Kind::Material: {
+        static const std::string text = NAD_Range_Text(Material_Range());
+        return text.c_str();
+    }
     default: return "jede Zahl";
     }
 }

@@ -137,7 +137,7 @@ std::vector<NCHW_SETTINGS_FACTOR> Nchw_Settings_Factors(NCHW_GLOBALS& g) {
     }
     // Timber: persistent, earthquake, accidental.
     for (int i : {0, 2, 1})
-        out.push_back({&g.gamma_m[i], "γM "_ct + std::string(situations[i == 2 ? 3 : i]), K::Divisor, NCHW_SETTINGS_TIMBER});
+        out.push_back({&g.gamma_m[i], "γM "_ct + std::string(situations[i == 2 ? 3 : i]), K::Material, NCHW_SETTINGS_TIMBER});
     const char* durations[5] = {"ständig"_ct, "lang", "mittel", "kurz", "sehr kurz"};
     for (int i = 0; i < 5; ++i) out.push_back({&g.kmod[i], "kmod " + std::string(durations[i]), K::Kmod, NCHW_SETTINGS_TIMBER});
     out.push_back({&g.kdef, "kdef", K::Gamma, NCHW_SETTINGS_TIMBER});

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QWindow>
 
 #include "helpview.h"
@@ -64,6 +65,16 @@ void Laden(QTextBrowser* fenster, const QString& pfad) {
     fenster->setProperty(DATEI_EIGENSCHAFT, pfad);
 }
 
+// Room below the text of one window's height, so that a topic near the end of the file
+// scrolls to the window's top as every other one does (the window showed the file's end,
+// the topic somewhere in it among the ones before it: the verification types).
+void Raum_Unter_Dem_Text(QTextBrowser* fenster) {
+    QTextFrame* text = fenster->document()->rootFrame();
+    QTextFrameFormat format = text->frameFormat();
+    format.setBottomMargin(fenster->viewport()->height());
+    text->setFrameFormat(format);
+}
+
 // The window that asked for help: the modal dialog, else the active window.
 QWidget* Anfrager(const QWidget* fenster) {
     QWidget* w = QApplication::activeModalWidget();
@@ -117,6 +128,7 @@ QTextBrowser* Help_Window_Show(const std::string& file, const std::string& topic
 
     const QString thema = QString::fromLatin1(topic.c_str());
     if (!thema.isEmpty() && Hat_Anker(fenster->document(), thema)) {
+        Raum_Unter_Dem_Text(fenster);
         fenster->scrollToAnchor(thema);
         fenster->setProperty(THEMA_EIGENSCHAFT, thema);
     } else {

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "file_dialog_locale_qt.h"
 #include "lqt_page_geometry.h"
 #include "lqt_paint.h"
 #include "lqt_print_qt.h"
@@ -262,6 +263,7 @@ void Preview_Dialog::save_pdf() {
                     QStringLiteral("PDF-Dateien (*.pdf)"));
     ask.setAcceptMode(QFileDialog::AcceptSave);
     ask.setDefaultSuffix(QStringLiteral("pdf"));
+    Files_In_Dialog_Locale(&ask);
     if (ask.exec() != QDialog::Accepted || ask.selectedFiles().isEmpty()) return;
     QString error;
     if (!Write_Pdf(pages_, ask.selectedFiles().first(), &error))

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "core_text_qt.h"
+#include "dialog_parent_qt.h"
 #include "message_window.h"
 #include "screen_text.h"
 
@@ -24,6 +25,21 @@ QString Text_Of(const platform::Message_Box& box) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// A message or question of the program: over the window that asks, the sheet that is
+// open or the picture a manager left behind, not in the screen's middle (with two
+// managers side by side the person had to read the title to know which one asked).
+class Asking_Box : public QMessageBox {
+public:
+    Asking_Box(Icon icon, const QString& title, const QString& text, StandardButtons buttons)
+        : QMessageBox(icon, title, text, buttons, Dialog_Parent()) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // takes its size
+        Place_Over_Asker(this);
+    }
+};
+
 QMessageBox::Icon Icon_Of(int symbol) {
     switch (symbol) {
     case 0: return QMessageBox::Question;
@@ -35,12 +51,12 @@ QMessageBox::Icon Icon_Of(int symbol) {
 }
 
 void Print(const std::string& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Meldung"), Decode(text), QMessageBox::Ok);
+    Asking_Box box(QMessageBox::Information, QStringLiteral("Meldung"), Decode(text), QMessageBox::Ok);
     box.exec();
 }
 
 int Draw(const platform::Message_Box& message) {
-    QMessageBox box(Icon_Of(message.symbol), Title_Of(message), Text_Of(message), QMessageBox::Ok);
+    Asking_Box box(Icon_Of(message.symbol), Title_Of(message), Text_Of(message), QMessageBox::Ok);
     box.exec();
     return 1;
 }
@@ -73,8 +89,8 @@ void Show(const platform::Message_Box& message) {
 }
 
 int Ask(const platform::Message_Box& message, int default_yes) {
-    QMessageBox box(message.symbol >= 0 ? Icon_Of(message.symbol) : QMessageBox::Question, Title_Of(message),
-                    Text_Of(message), QMessageBox::Yes | QMessageBox::No);
+    Asking_Box box(message.symbol >= 0 ? Icon_Of(message.symbol) : QMessageBox::Question, Title_Of(message),
+                   Text_Of(message), QMessageBox::Yes | QMessageBox::No);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
     box.setDefaultButton(default_yes ? QMessageBox::Yes : QMessageBox::No);

@@ -195,6 +195,11 @@ void Sheet_Window_Qt_Install() {
     platform::Set_Sheet_Window_Handlers(std::move(h));
 }
 
+QWidget* Last_Sheet_Picture() {
+    QWidget* picture = Last().picture.data();
+    return picture && picture->isVisible() ? picture : nullptr;
+}
+
 void Keep_Last_Sheet_Picture(bool keep) {
     Last().keep = keep;
     if (!keep) {

@@ -12,3 +12,7 @@ void Sheet_Window_Qt_Install();
 // questions stand over the window they are about. Off by default; switching it off
 // takes a picture shown away.
 void Keep_Last_Sheet_Picture(bool keep);
+
+class QWidget;
+// The picture of the last sheet while it stands on the screen, else null.
+QWidget* Last_Sheet_Picture();

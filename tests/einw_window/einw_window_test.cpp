@@ -36,6 +36,7 @@
 #include "einw_tree.h"
 #include "einwirk_def_store.h"
 #include "lastschema.h"
+#include "lastschema_hochbau.h"
 #include "nchw_data.h"
 #include "platform_record.h"
 #include "platform_window.h"
@@ -43,6 +44,7 @@
 #include "px_draw.h"
 #include "screen_text.h"
 #include "sheet_fit.h"
+#include "view_area.h"
 #include "view_area_fit.h"
 #include "sheet_window_fixture.h"
 #include "textfile_trim.h"
@@ -873,4 +875,90 @@ TEST_F(EinwWindow, TheActionListOfALoadCaseHoldsEveryAction) {
     EXPECT_EQ(entries, 500);
     EXPECT_EQ(at_end, action_500);
     EXPECT_EQ(lf->action, last);
+}
+
+namespace {
+
+// The number field of the assistant's page bound to the variable, and where a person
+// presses on it: the canvas point of the field's text.
+bool Press_On_Field(const double* value) {
+    for (int a = 0; a < SCROLLABLE_VIEW_AREA_COUNT; ++a) {
+        SCROLLABLE_VIEW_AREA* slot = Scrollable_View_Area_Slot(a);
+        if (!slot || slot->handle < 0) continue;
+        for (const SVA_ELEMENT* e = slot->first; e; e = e->next) {
+            if (e->kind != SVA_FLOAT_FIELD || e->number != value) continue;
+            int ox = 0, oy = 0, sx = 0, sy = 0;
+            Get_Screen_Origin_of_Scrollable_View_Area(a, &ox, &oy);
+            Inquire_Scroll_of_Scrollable_View_Area(a, &sx, &sy);
+            const platform::Sheet* sheet = platform::Current_Sheet();
+            QWidget* canvas = QApplication::activeModalWidget()->findChild<QWidget*>(QStringLiteral("ps_canvas"));
+            if (!sheet || !canvas) return false;
+            const QPoint at(ox + e->x1 + 4 - sx - (sheet->x1 + sheet->dx), oy + e->y1 - 4 - sy - (sheet->y1 + sheet->dy));
+            QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The in-place editor open now (the line edit that has the focus), null none.
+QLineEdit* Open_Editor() {
+    QWidget* sheet = QApplication::activeModalWidget();
+    if (!sheet) return nullptr;
+    for (QLineEdit* e : sheet->findChildren<QLineEdit*>())
+        if (e->isVisible() && e->hasFocus()) return e;
+    return nullptr;
+}
+
+} // namespace
+
+// A count of -1 typed into the building scheme's page ("Wohn-, Büroräume") is refused
+// with a warning that names the field, and the field keeps its count: "fertig" makes the
+// two load cases typed before (the page took -1 without a word and made none).
+TEST_F(EinwWindow, TheAssistantRefusesANegativeCountWithAWord) {
+    Register_All_Lastschemata();
+    int building[LASTSCHEMA_SLOTS] = {};
+    building[0] = 1;
+    Set_Lastschema_Flags(building, 0, LASTSCHEMA_SLOTS);
+    Hochbau_Input = Hochbau_Input_Initial();
+    Hochbau_Input.counts[1] = 2;
+    double* imposed = &Hochbau_Input.counts[1];
+    QString warning;
+    double kept = -99;
+    When_Shown([&] {
+        QWidget* first = QApplication::activeModalWidget();
+        for (QPushButton* b : first->findChildren<QPushButton*>())
+            if (b->text().startsWith(QStringLiteral("weiter"))) QTest::mouseClick(b, Qt::LeftButton);
+        When_Shown([&] {
+            QWidget* page = QApplication::activeModalWidget();
+            ASSERT_TRUE(Press_On_Field(imposed));
+            Until([] { return Open_Editor() != nullptr; }, [&, page] {
+                QLineEdit* editor = Open_Editor();
+                editor->selectAll();
+                QTest::keyClicks(editor, QStringLiteral("-1"));
+                QTest::keyClick(editor, Qt::Key_Return);
+                Until([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }, [&, page] {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    warning = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                    Until([page] { return QApplication::activeModalWidget() == page && !Open_Editor(); }, [&, page] {
+                        kept = *imposed;
+                        for (QPushButton* b : page->findChildren<QPushButton*>())
+                            if (b->text().startsWith(QStringLiteral("fertig"))) QTest::mouseClick(b, Qt::LeftButton);
+                        When_Shown([] { QApplication::activeModalWidget()->close(); });  // the manager
+                    });
+                });
+            });
+        });
+    });
+    Einwirkungen_Verwalten();
+    EXPECT_EQ(warning.toStdString(), "Wohn-, Büroräume:\n"
+                                     "-1 ist keine Anzahl (zulässig: 0 und mehr).\n"
+                                     "Der bisherige Wert 2 bleibt erhalten.");
+    EXPECT_EQ(kept, 2);
+    int imposed_cases = 0;
+    for (const EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next)
+        if (std::string(lf->name).rfind("Nutzlasten (1/", 0) == 0) ++imposed_cases;
+    EXPECT_EQ(imposed_cases, 2);
 }

@@ -398,6 +398,34 @@ TEST_F(EinwManager, DeletingEachKindAsksItsQuestion) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Einwirkung 2: Verkehr löschen?"_ct), 2);
 }
 
+// The question before an action goes says where its load cases go: they stay, under
+// "Lastfälle ohne Nachweis" (the question named only the action).
+TEST_F(EinwManager, TheQuestionBeforeAnActionGoesSaysWhereItsLoadCasesGo) {
+    Einw_Model_Fixture m;
+    EINW_DATA* schnee = Einw_Model_Fixture::Action("Schnee", EINW_KIND_VERAENDERLICH, 7);
+    EINW_DATA* wind = Einw_Model_Fixture::Action("Wind", EINW_KIND_VERAENDERLICH, 8);
+    Einw_Model_Fixture::Case("Schnee voll", schnee, nullptr);
+    const std::string where = "unter \"Lastfälle ohne Nachweis\"."_ct;
+    const struct {
+        EINW_DATA* action;
+        std::vector<std::string> question;
+    } cases[] = {
+        {m.a2, {"Einwirkung 2: Verkehr löschen?"_ct, " ", "Ihre 5 Lastfälle bleiben erhalten und stehen danach"_ct, where}},
+        {schnee, {"Einwirkung 3: Schnee löschen?"_ct, " ", "Ihr Lastfall bleibt erhalten und steht danach", where}},
+        {wind, {"Einwirkung 4: Wind löschen?"_ct}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question.front());
+        platform::Clear_Recorded_Calls();
+        Click(&c.action->tree_item);
+        platform::Script_Answer("Answer_is_Yes", 0);
+        Press(EINW_MGR_DELETE);
+        Press(EINW_MGR_CANCEL);
+        Einwirkungen_Verwalten();
+        EXPECT_EQ(Message_Lines(), c.question);
+    }
+}
+
 TEST_F(EinwManager, DeletingFoldersLoadCasesImperfectionsAndTheSpecialFolder) {
     Einw_Model_Fixture m;
     Click(&m.f2->tree_item);

@@ -236,7 +236,7 @@ TEST_F(NchwChecks, StoredFactorsOutsideTheirRangesAreNamed) {
         return out;
     };
     const std::vector<std::string> settings = {
-        "Allgemeine Nachweiseinstellungen: γM ständig u. vorübergehend ist -1 (zulässig über 0)."_ct,
+        "Allgemeine Nachweiseinstellungen: γM ständig u. vorübergehend ist -1 (zulässig mindestens 1.00)."_ct,
         "Allgemeine Nachweiseinstellungen: kmod ständig ist 5 (zulässig über 0 bis 1.1)."_ct};
     const std::vector<std::string> tables = {
         "Nachweis 1 - Extremierung 1: " CT_BYTE_PSI_AS_CAPITAL "sub der Einwirkung 2 ist 5 (zulässig von 0 bis 1)."_ct,

@@ -378,7 +378,7 @@ TEST_F(NchwHostFile, FactorsOutsideTheirRangesAreReadAsTheyStandAndNamed) {
     EXPECT_TRUE(platform::Recorded_Calls_Of("Answer_is_Yes").empty());
     EXPECT_EQ(j7test::Read_File(file), content);
     EXPECT_EQ(findings, (std::vector<std::string>{
-                            "Allgemeine Nachweiseinstellungen: γM ständig u. vorübergehend ist -1 (zulässig über 0)."_ct,
+                            "Allgemeine Nachweiseinstellungen: γM ständig u. vorübergehend ist -1 (zulässig mindestens 1.00)."_ct,
                             "Allgemeine Nachweiseinstellungen: kmod ständig ist 5 (zulässig über 0 bis 1.1)."_ct,
                             "Nachweis 1 - Extremierung 1: " CT_BYTE_PSI_AS_CAPITAL
                             "sub der Einwirkung 1 ist 5 (zulässig von 0 bis 1)."_ct,

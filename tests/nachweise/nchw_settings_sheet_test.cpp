@@ -127,10 +127,11 @@ TEST_F(NchwSettingsSheet, SteelRuleAndSectionsThatStayOpen) {
     Nachweis_Settings_Sheet();
 }
 
-// Factors typed into the timber section: a material factor γM below or at 0, a kmod
-// above 1.1 or letters, and a deflection limit of 0 are refused where they are typed,
-// with a warning that names the factor, its range and the value it keeps; OK stores the
-// value kept. kmod 1.1 (the largest of the load-duration tables) is taken.
+// Factors typed into the timber section: a material factor γM below 1.00 (the annex
+// editor's range of every γM; 0.5 was taken), a kmod above 1.1 or letters, and a
+// deflection limit of 0 are refused where they are typed, with a warning that names the
+// factor, its range and the value it keeps; OK stores the value kept. γM 1.00 and kmod
+// 1.1 (the largest of the load-duration tables) are taken.
 TEST_F(NchwSettingsSheet, FactorsOutsideTheirRangesAreRefusedWhereTyped) {
     struct Case {
         const char* label;  // the field's label, in the field's row
@@ -145,9 +146,14 @@ TEST_F(NchwSettingsSheet, FactorsOutsideTheirRangesAreRefusedWhereTyped) {
     auto deflection = [] { return Nchw_Globals.deflection_limit[0]; };
     const Case cases[] = {
         {"ständig u. vorübergehend"_ct, "-1",
-         {"γM ständig u. vorübergehend:"_ct, "Der Wert -1 liegt außerhalb des zulässigen Bereichs (über 0)."_ct,
+         {"γM ständig u. vorübergehend:"_ct, "Der Wert -1 liegt außerhalb des zulässigen Bereichs (mindestens 1.00)."_ct,
           "Der bisherige Wert 1.30 bleibt erhalten."},
          gamma_m, 1.3},
+        {"ständig u. vorübergehend"_ct, "0.5",
+         {"γM ständig u. vorübergehend:"_ct, "Der Wert 0.5 liegt außerhalb des zulässigen Bereichs (mindestens 1.00)."_ct,
+          "Der bisherige Wert 1.30 bleibt erhalten."},
+         gamma_m, 1.3},
+        {"ständig u. vorübergehend"_ct, "1", {}, gamma_m, 1.0},
         {"ständig"_ct, "5",
          {"kmod ständig:"_ct, "Der Wert 5 liegt außerhalb des zulässigen Bereichs (über 0 bis 1.1)."_ct,
           "Der bisherige Wert 0.60 bleibt erhalten."},

@@ -1,7 +1,9 @@
 // The managers' programs for a person at the screen, after their manager closed: the
 // questions of the host file's save stand over the manager's picture, and the file
 // dialog that offers another name speaks German as the joint program's dialogs do.
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,6 +13,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTranslator>
+#include <QTreeView>
+#include <QWindow>
 #include <filesystem>
 #include <vector>
 
@@ -23,6 +27,8 @@
 #include "prop_sheet.h"
 #include "px_draw.h"
 #include "colours.h"
+#include "core_charset.h"
+#include "message_window.h"
 #include "sheet_window_qt.h"
 #include "test_support.h"
 
@@ -398,6 +404,94 @@ TEST_F(ManagerDialogs, TheManagerOpenedAgainOutlivesThePictureThatHadTheFocus) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->geometry(), manager);
     Undefine_Prop_Sheet();
+}
+
+// Two managers side by side, each a sheet of 360 × 240 at one edge of the screen: the
+// question a manager asks while it is open stands over it, and so does the one it asks
+// after it closed, over its picture (both stood in the screen's middle, and the person
+// had to read the title to know which manager asked).
+TEST_F(ManagerDialogs, AManagersQuestionStandsOverTheManagerThatAsks) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    constexpr int kWidth = 360, kHeight = 240;
+    for (const int left : {screen.left() + 20, screen.right() - kWidth - 20}) {
+        SCOPED_TRACE(left);
+        Define_Prop_Sheet(left, screen.top() + 60, left + kWidth, screen.top() + 60 + kHeight, 1, 0, "Verwaltung", 10, 1);
+        const int ende = Add_Single_Button_to_PS(left + 20, screen.top() + 80, 1, 11, "Ende", nullptr, 0);
+        Activate_Prop_Sheet();
+        QRect manager, asked_open, asked_closed;
+        auto answer = [](QRect* where) {
+            // The box as the person sees it: on the screen.
+            Until([] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                return box && box->isVisible() && box->windowHandle() && box->windowHandle()->isExposed();
+            }, [where] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                window_place::Settle();
+                *where = box->frameGeometry();
+                box->button(QMessageBox::Yes)->click();
+            });
+        };
+        When_Shown([&] {
+            QWidget* sheet = QApplication::activeModalWidget();
+            window_place::Settle();
+            manager = sheet->frameGeometry();
+            answer(&asked_open);
+            Init_Message();
+            Fill_Message("%s", "Trotzdem speichern?");
+            EXPECT_EQ(Answer_is_Yes(1), 1);
+            sheet->findChild<QPushButton*>(QStringLiteral("ps_element_%1").arg(ende))->click();
+        });
+        EXPECT_EQ(Edit_Prop_Sheet(), 11);
+        Undefine_Prop_Sheet();
+        ASSERT_NE(Sheet_Picture(), nullptr);
+        const QRect picture = Sheet_Picture()->frameGeometry();
+        answer(&asked_closed);
+        Init_Message();
+        Fill_Message("%s", "Die Änderungen verwerfen?"_ct);
+        EXPECT_EQ(Answer_is_Yes(1), 1);
+        EXPECT_TRUE(manager.contains(asked_open.center())) << asked_open.center().x() << ',' << asked_open.center().y();
+        EXPECT_LE((asked_open.center() - manager.center()).manhattanLength(), 12);
+        EXPECT_TRUE(picture.contains(asked_closed.center()));
+        EXPECT_LE((asked_closed.center() - picture.center()).manhattanLength(), 12);
+        Keep_Last_Sheet_Picture(false);
+        Keep_Last_Sheet_Picture(true);
+    }
+}
+
+// The file dialog that offers another name writes its files' dates and sizes as a German
+// dialog does ("18.12.26 14:05", "2,00 KiB"), also where the system speaks English or C
+// (the dates read "18 Dec 2026").
+TEST_F(ManagerDialogs, TheFileDialogWritesDatesAndSizesInItsLanguage) {
+    j7test::TempDir dir;
+    const std::string path = dir.file("Einwirkungen.dat");
+    ASSERT_TRUE(j7test::Write_File(path, std::string(2048, 'x')));
+    const QDateTime when(QDate(2026, 12, 18), QTime(14, 5));
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    QString date, size;
+    Answers answers({[&](QWidget* w) {
+        auto* ask = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(ask, nullptr);
+        auto* files = ask->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(files, nullptr);
+        Until([files] { return files->model()->rowCount(files->rootIndex()) > 0; }, [&, ask, files] {
+            const QAbstractItemModel* model = files->model();
+            const QModelIndex root = files->rootIndex();
+            for (int r = 0; r < model->rowCount(root); ++r) {
+                if (model->index(r, 0, root).data().toString() != QStringLiteral("Einwirkungen.dat")) continue;
+                size = model->index(r, 1, root).data().toString();
+                date = model->index(r, 3, root).data().toString();
+            }
+            ask->reject();
+        });
+    }});
+    EXPECT_EQ(Ask_Host_Save_Name(dir.file("Einwirkungen (Kopie).dat"), path), "");
+    ASSERT_EQ(answers.Answered(), 1u);
+    EXPECT_EQ(date, QStringLiteral("18.12.26 14:05"));
+    EXPECT_EQ(size, QStringLiteral("2,00 KiB"));
 }
 
 } // namespace

@@ -1,13 +1,19 @@
 // The verification manager for a person: a dialog with the tree of the verifications,
 // closed by the window's close button.
+#include <QAbstractTextDocumentLayout>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 #include <vector>
 
 #include "../platform_window/window_place.h"
 #include "einwirkungen.h"
+#include "help_window_qt.h"
+#include "helpview.h"
 #include "nchw_manager.h"
 #include "nchw_qt_fixture.h"
 #include "counted_alloc.h"
@@ -222,5 +228,62 @@ TEST_F(NchwQt, AFactorOverAZeroPsiIsRefusedAndThePsiTheUserSetStays) {
     EXPECT_EQ(k->rows[0].psi, 0.0);
     EXPECT_EQ(k->rows[0].gamma, 1.35);
     EXPECT_EQ(k->rows[0].factor, 0.0);
+    Free_All_Einwirkungen();
+}
+
+// The help window while it shows.
+QTextBrowser* Help_Shown() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* help = qobject_cast<QTextBrowser*>(top); help && help->isVisible()) return help;
+    return nullptr;
+}
+
+// "?" beside the type on a verification's page opens the help at that type's topic, its
+// heading at the window's top: every type of the shipped type file has its topic (the
+// help opened at the start for the types without one, and at the file's end for those
+// listed there).
+TEST_F(NchwQt, TheQuestionMarkBesideTheTypeOpensTheHelpAtTheType) {
+    ASSERT_EQ(Read_Nachweis_Def(), 1);
+    One_Permanent_Load_Case();
+    Help_Window_Qt_Install();
+    const std::string shipped = std::string(J7_SOURCE_DIR) + "/data/private/J7_FRAM47.HLP";
+    Init_Helpview(J7_SOURCE_DIR "/data/private", "J7_FRAM47.HLP");
+    NCHW_DATA* v = Tragwerk();
+    std::vector<std::string> without_topic;
+    for (const NCHW_TYP* t = Nchw_Typen.first; t; t = t->next) {
+        SCOPED_TRACE(t->short_name);
+        v->typ = const_cast<NCHW_TYP*>(t);
+        QString topic;
+        int below_top = -1;
+        When_Shown([&] {
+            QWidget* sheet = QApplication::activeModalWidget();
+            auto* tree = sheet->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+            ASSERT_NE(tree, nullptr);
+            QTreeWidgetItem* verification = tree->topLevelItem(0)->child(0);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(verification).center());
+            When_Shown([&, sheet] {
+                Click_Code(17);
+                Until([] { return Help_Shown() != nullptr; }, [&, sheet] {
+                    QTextBrowser* help = Help_Shown();
+                    topic = help->property("j7_thema").toString();
+                    for (QTextBlock b = help->document()->begin(); b.isValid(); b = b.next())
+                        for (auto it = b.begin(); !it.atEnd(); ++it)
+                            if (!topic.isEmpty() && it.fragment().charFormat().anchorNames().contains(topic))
+                                below_top = static_cast<int>(help->document()->documentLayout()->blockBoundingRect(b).top()) -
+                                            help->verticalScrollBar()->value();
+                    help->close();
+                    sheet->close();
+                });
+            });
+        });
+        Nachweis_Manager_Sheet(nullptr);
+        if (topic != QString::fromLatin1(t->short_name)) without_topic.push_back(t->short_name);
+        EXPECT_GE(below_top, 0);
+        EXPECT_LE(below_top, 4);
+    }
+    EXPECT_EQ(without_topic, std::vector<std::string>{});
+    platform::Set_Help_Handler({});
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("j7_hilfe")) delete top;
     Free_All_Einwirkungen();
 }

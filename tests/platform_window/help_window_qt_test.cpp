@@ -1,14 +1,18 @@
 // The help window: the shipped help file at each topic, one window for all requests.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
+#include "dialog_parent_qt.h"
 #include "help_window_qt.h"
 #include "modal_driver.h"
 #include "helpview.h"
@@ -75,6 +79,48 @@ TEST_F(HelpWindowTest, EscClosesTheWindow) {
     QTextBrowser* neu = Help_Window_Show(HILFEDATEI, "Reg_schni");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(neu));
     EXPECT_EQ(Hilfefenster(), 1);
+}
+
+// Where the topic's anchor stands in the window: pixels below its top (-1 without it).
+int Anker_Im_Fenster(QTextBrowser* b, const QString& name) {
+    QTextDocument* doc = b->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(name))
+                return static_cast<int>(doc->documentLayout()->blockBoundingRect(block).top()) -
+                       b->verticalScrollBar()->value();
+    return -1;
+}
+
+// A topic opens with its heading at the window's top: also the topics of the verification
+// types at the file's end (the window showed the file's end, the type's heading somewhere
+// in it below those before it), and one asked for again after the window was made
+// smaller.
+TEST_F(HelpWindowTest, TheTopicStandsAtTheWindowsTopAlsoAtTheFilesEnd) {
+    for (const char* thema : {"Reg_schni", "NCHW_EC_GZT", "NCHW_HOLZ_EC5", "NCHW_BRUECKE"}) {
+        SCOPED_TRACE(thema);
+        QTextBrowser* b = Help_Window_Show(HILFEDATEI, thema);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(b));
+        EXPECT_EQ(Thema(b), QString::fromLatin1(thema));
+        const int oben = Anker_Im_Fenster(b, QString::fromLatin1(thema));
+        EXPECT_GE(oben, 0);
+        EXPECT_LE(oben, 4);
+    }
+    QTextBrowser* b = Help_Window_Show(HILFEDATEI, "Allgemeines");
+    b->resize(b->width(), b->height() + 200);
+    Help_Window_Show(HILFEDATEI, "NCHW_BRUECKE");
+    EXPECT_LE(Anker_Im_Fenster(b, QStringLiteral("NCHW_BRUECKE")), 4);
+}
+
+// The help window with the focus is no window a dialog is made over: the dialog would go
+// with it when the help is closed (a manager opened again after the person had read the
+// help went when the help was deleted, and the program drew on what was gone; the type
+// help's window test opens the manager after the help was closed).
+TEST_F(HelpWindowTest, NoDialogIsMadeOverTheHelp) {
+    QTextBrowser* b = Help_Window_Show(HILFEDATEI, "Reg_schni");
+    QApplication::setActiveWindow(b);
+    ASSERT_EQ(QApplication::activeWindow(), b);
+    EXPECT_EQ(Dialog_Parent(), nullptr);
 }
 
 TEST_F(HelpWindowTest, AnUnknownTopicOpensTheStart) {
