@@ -902,15 +902,6 @@ bool Press_On_Field(const double* value) {
     return false;
 }
 
-// The in-place editor open now (the line edit that has the focus), null none.
-QLineEdit* Open_Editor() {
-    QWidget* sheet = QApplication::activeModalWidget();
-    if (!sheet) return nullptr;
-    for (QLineEdit* e : sheet->findChildren<QLineEdit*>())
-        if (e->isVisible() && e->hasFocus()) return e;
-    return nullptr;
-}
-
 } // namespace
 
 // A count of -1 typed into the building scheme's page ("Wohn-, Büroräume") is refused

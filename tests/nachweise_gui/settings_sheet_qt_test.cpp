@@ -43,15 +43,6 @@ void Press_On(const std::function<bool(const SVA_ELEMENT*)>& match, int dx, int 
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
 }
 
-// The in-place editor open now (the line edit that has the focus), null none.
-QLineEdit* Open_Editor() {
-    QWidget* sheet = QApplication::activeModalWidget();
-    if (!sheet) return nullptr;
-    for (QLineEdit* e : sheet->findChildren<QLineEdit*>())
-        if (e->isVisible() && e->hasFocus()) return e;
-    return nullptr;
-}
-
 using SettingsSheetQt = NchwQt;
 
 // γM typed, Tab (the next field opens), then a click on the "standard" tick of γM: the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 #include <functional>
 
@@ -64,4 +65,14 @@ inline bool Screen_Canvas_Empty() {
             if (qAlpha(line[x])) return false;
     }
     return true;
+}
+
+// The in-place editor open now on the sheet shown (the line edit that has the focus),
+// null none.
+inline QLineEdit* Open_Editor() {
+    QWidget* sheet = QApplication::activeModalWidget();
+    if (!sheet) return nullptr;
+    for (QLineEdit* e : sheet->findChildren<QLineEdit*>())
+        if (e->isVisible() && e->hasFocus()) return e;
+    return nullptr;
 }
