@@ -1,79 +1,86 @@
 #include "kelm_qtreeview.h"
 
+#include <QFocusEvent>
+
 kelm_QTreeView::kelm_QTreeView(QWidget* parent) : QTreeView(parent) {}
 
 kelm_QTreeView::~kelm_QTreeView() = default;
 
-// The movement works in two steps: the current cell is first put where the standard
-// one-row step of the tree view then lands on the wanted cell; the view takes the
-// result of the step only when that cell is valid and enabled. The view itself sets
-// the current cell only to an enabled cell or to none. Only to reach the next enabled
-// cell across disabled ones is the current cell put directly (through the selection
-// model) on the disabled cell just before it: otherwise the step would land on a
-// disabled cell and Tab could never pass a disabled cell of the column.
+QModelIndex kelm_QTreeView::strassen_zelle(const QModelIndex& von, bool vor) const {
+    const QAbstractItemModel* m = model();
+    if (!m) return QModelIndex();
+    const int rows = m->rowCount();
+    const int cols = m->columnCount();
+    const int n = rows * cols;
+    // A cell's place on the road: column by column, each from the top.
+    int p = von.isValid() && von.model() == m ? von.column() * rows + von.row() : (vor ? -1 : n);
+    for (p += vor ? 1 : -1; p >= 0 && p < n; p += vor ? 1 : -1) {
+        const QModelIndex zelle = m->index(p % rows, p / rows);
+        if (m->flags(zelle) & Qt::ItemIsEnabled) return zelle;
+    }
+    return QModelIndex();
+}
+
+// The view takes the cell a movement proposes only when it is valid, enabled and not
+// the current one; Tab and Backtab propose the next cell of the road, or none at its
+// ends (the focus then leaves the table).
 QModelIndex kelm_QTreeView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     QAbstractItemModel* m = model();
     if (!m) return QTreeView::moveCursor(action, modifiers);
-
-    const QModelIndex current = currentIndex();
-    const int r = current.row();
-    const int c = current.column();
-    const int rows = m->rowCount();
-    const int cols = m->columnCount();
-
-    auto cell = [m](int row, int col) {
-        return m->hasIndex(row, col) ? m->index(row, col) : QModelIndex();
-    };
-    auto enabled = [&](int row, int col) {
-        const QModelIndex index = cell(row, col);
-        return index.isValid() && (m->flags(index) & Qt::ItemIsEnabled);
-    };
-    auto goTo = [&](int row, int col) { setCurrentIndex(cell(row, col)); };
-    auto stepFrom = [&](int row, int col) {
-        const QModelIndex index = cell(row, col);
-        if (index.isValid() && selectionModel())
-            selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-    };
-
     switch (action) {
     case MoveHome:
-        goTo(0, 0);
+        setCurrentIndex(m->index(0, 0));
         break;
     case MoveEnd:
-        goTo(rows - 1, cols - 1);
+        setCurrentIndex(m->index(m->rowCount() - 1, m->columnCount() - 1));
         break;
     case MovePageUp:
     case MovePageDown:
-        action = MoveNext;
+        // One row down, as the tree view steps to the next row.
+        action = MoveDown;
         break;
     case MoveNext:
-        if (r < rows - 1) {
-            int row = r + 1;
-            while (row < rows && !enabled(row, c)) ++row;
-            if (row < rows)
-                stepFrom(row - 1, c);
-            else
-                goTo(rows - 2, c);
-        } else {
-            goTo(0, c + 1);
-            action = MovePrevious;
-        }
-        break;
     case MovePrevious:
-        if (r > 0) {
-            int row = r - 1;
-            while (row >= 0 && !enabled(row, c)) --row;
-            if (row >= 0)
-                stepFrom(row + 1, c);
-            else
-                goTo(1, c);
-        } else {
-            goTo(rows - 2, c - 1);
-            action = MoveNext;
-        }
-        break;
+        return strassen_zelle(currentIndex(), action == MoveNext);
     default:
         break;
     }
     return QTreeView::moveCursor(action, modifiers);
+}
+
+bool kelm_QTreeView::focusNextPrevChild(bool next) {
+    if (tabKeyNavigation() && model() && !strassen_zelle(currentIndex(), next).isValid()) return verlassen(next);
+    return QTreeView::focusNextPrevChild(next);
+}
+
+void kelm_QTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // Tab in the editor of the road's last cell (Backtab in its first) ends the editing
+    // and leaves the table, as Tab leaves a field.
+    const bool tab = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    const bool vor = hint == QAbstractItemDelegate::EditNextItem;
+    if (tab && tabKeyNavigation() && !strassen_zelle(currentIndex(), vor).isValid()) {
+        QTreeView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        verlassen(vor);
+        return;
+    }
+    QTreeView::closeEditor(editor, hint);
+}
+
+bool kelm_QTreeView::verlassen(bool vor) {
+    // No editor opens on the cell: the focus leaves the table.
+    const QModelIndex anfang = strassen_zelle(QModelIndex(), vor);
+    const EditTriggers ausloeser = editTriggers();
+    setEditTriggers(NoEditTriggers);
+    if (anfang.isValid()) setCurrentIndex(anfang);
+    setEditTriggers(ausloeser);
+    return QAbstractScrollArea::focusNextPrevChild(vor);
+}
+
+void kelm_QTreeView::focusInEvent(QFocusEvent* event) {
+    QTreeView::focusInEvent(event);
+    // Entered by Tab at the road's start, by Backtab at its end.
+    const Qt::FocusReason grund = event->reason();
+    if (!tabKeyNavigation() || (grund != Qt::TabFocusReason && grund != Qt::BacktabFocusReason)) return;
+    const QModelIndex anfang = strassen_zelle(QModelIndex(), grund == Qt::TabFocusReason);
+    if (anfang.isValid() && anfang != currentIndex()) setCurrentIndex(anfang);
 }
