@@ -23,6 +23,7 @@
 #include "app/fram52_data.h"
 #include "app/fram52_file_format.h"
 #include "app/startup.h"
+#include "auswahl_filter.h"
 #include "bereich_filter.h"
 #include "busy_window.h"
 #include "eingabe_bereich.h"
@@ -190,6 +191,8 @@ MainWindow47::MainWindow47() : QMainWindow(nullptr) {
     fenster_einpassen();
     bereich_filter = new Bereich_Filter(this);
     bereich_filter->Ueberwachen(this);
+    auswahl_filter = new Auswahl_Filter(this);
+    auswahl_filter->Ueberwachen(this);
     // A refused number of a page no longer shown would be taken for one of the page now
     // shown.
     connect(tabWidget, &QTabWidget::currentChanged, this, [this] { Eingabe_Bereich_Zuruecknehmen(this); });
@@ -202,9 +205,12 @@ MainWindow47::~MainWindow47() {
     // class first hides it, which takes the focus from the box being typed into: the box
     // enters its number and says so, and a cell editor hands its value back. The
     // window's rules must not run then on a window whose members are already gone: its
-    // watcher of typed numbers goes first, and nothing of its widgets reaches it any more.
+    // watchers of typed numbers and of list entries go first, and nothing of its widgets
+    // reaches it any more.
     delete bereich_filter;
     bereich_filter = nullptr;
+    delete auswahl_filter;
+    auswahl_filter = nullptr;
     for (QObject* teil : findChildren<QObject*>()) disconnect(teil, nullptr, this, nullptr);
     disconnect(&Daten, nullptr, this, nullptr);
     // The annex dialog has no parent; it goes with the window, which lives until the

@@ -54,6 +54,7 @@ class QProgressBar;
 class QStandardItem;
 class QStandardItemModel;
 class QTreeWidgetItem;
+class Auswahl_Filter;
 class Bereich_Filter;
 class NA_SelectDialog;
 class Phrasen_Label;
@@ -334,6 +335,11 @@ private:
     // constructor, so that it sees every box).
     Bereich_Filter* bereich_filter = nullptr;
 
+    // ---- list entries passed over by keys (auswahl_filter.cpp) ----
+    // Applies an entry of every list and of the fastener tree once the user settles on
+    // it (made last by the constructor, beside the filter of typed numbers).
+    Auswahl_Filter* auswahl_filter = nullptr;
+
     // ---- CLT layup dialogs (mainwindow47_dialogs.cpp) ----
     // Runs the layup dialog on the own layup of panel 1 or 2; an accepted layup marks
     // the joint changed and sets the panel's thickness. The dialog's result.
@@ -597,7 +603,8 @@ private:
     // The message of the step, once its rules have all run.
     void regel_aenderungen_nennen();
     // A number typed into a box or a load-table cell and not yet entered is entered (as
-    // Return enters it) before an action reads the form.
+    // Return enters it), and an entry the keys have marked in a list is applied, before
+    // an action reads the form.
     void eingabe_uebernehmen();
 
     // ---- members, in the order of the class description ----

@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 
 #include "app/message_box_hook.h"
+#include "auswahl_filter.h"
 #include "mainwindow47.h"
 #include "widget_hilfen.h"
 
@@ -128,6 +129,9 @@ void MainWindow47::regel_aenderungen_nennen() {
 }
 
 void MainWindow47::eingabe_uebernehmen() {
+    // An entry the keys have marked in a list and not yet applied is applied first, as
+    // Return applies it.
+    if (auswahl_filter) auswahl_filter->Festlegen();
     // The tool bar takes no focus and a key leaves it where it is: a number typed into
     // a box (or a load-table cell) and not yet entered would otherwise be left out of
     // what the action calculates or saves. It is entered as Return enters it, through

@@ -11,6 +11,7 @@
 #include "app/ctext_convert.h"
 #include "app/fram52_data.h"
 #include "app/vm_data.h"
+#include "auswahl_filter.h"
 #include "bereich_filter.h"
 #include "catalogues/vm_benutzer.h"
 #include "typed_text_hint_qt.h"
@@ -110,6 +111,7 @@ void MainWindow47::vm_panel_bauen(int nummer) {
     if (vm_panels_verbunden) vm_panel_verbinden(nummer);
     if (aenderungen_markiert) connect_change_marking(panel);
     if (bereich_filter) bereich_filter->Ueberwachen(panel);
+    if (auswahl_filter) auswahl_filter->Ueberwachen(panel);
     wie_alle_widgets(panel);
     // Made last, the panel stands last in the window's focus chain, where the panels
     // stood when they were made with the window (after every other input, the scroll

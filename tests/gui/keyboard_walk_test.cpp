@@ -1,0 +1,285 @@
+// The joint by keyboard: a list or the fastener tree applies the entry the user settles
+// on (Return, Space, a click, the focus leaving, an action that reads the form), not the
+// entries the arrow keys pass on the way; and Tab walks the load table through every
+// cell that can be used, the same road back with Backtab.
+//
+// The sample position: SPAX countersunk fully threaded screw d = 6 mm × 100 mm, plywood
+// board on top, two rows 60 mm apart, the rows 40 mm from the joint edge, board 300 mm
+// wide. Passing "SPAX benutzerdefiniert" (its user-defined screw is thicker) raised the
+// edge distance to 48 mm and the board to 329 mm, and a bolt reached by the keys kept
+// them; M20 on the way from M10 to M12 left its 80 / 60 / 441 mm.
+#include <gtest/gtest.h>
+
+#include "qt_print.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/fram52_data.h"
+#include "catalogues/vm_typ.h"
+#include "mainwindow47.h"
+#include "platform_record.h"
+#include "rmx_position.h"
+#include "test_support.h"
+#include "vm_seite.h"
+
+namespace {
+
+class KeyboardWalkTest : public ::testing::Test {
+protected:
+    j7test::RmxPosition pos;
+};
+
+// The window shown and active, as the user has it.
+void Zeigen(MainWindow47& w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+// The notes ("Hinweis") shown once the step is done.
+std::vector<std::string> Hinweise() {
+    QCoreApplication::processEvents();
+    std::vector<std::string> texte;
+    for (const auto& box : platform::Recorded_Calls_Of("Message_Box"))
+        if (box.args[1] == "Hinweis") texte.push_back(box.args[2]);
+    platform::Clear_Recorded_Calls();
+    return texte;
+}
+
+// What a way through the window leaves: the input file as a save then writes it, and
+// the notes shown on the way.
+struct Ergebnis {
+    std::string datei;
+    std::vector<std::string> hinweise;
+};
+
+// The sample position opened afresh on the fastener page, the step, then a save.
+Ergebnis Weg(const j7test::RmxPosition& pos, const std::string& anfang,
+             const std::function<void(MainWindow47&)>& schritt) {
+    j7test::Daten_Zuruecksetzen();
+    EXPECT_TRUE(j7test::Write_File(pos.inp(), anfang));
+    MainWindow47 w;
+    Zeigen(w);
+    w.tabWidget->setCurrentIndex(1);
+    Hinweise();
+    Ergebnis e;
+    schritt(w);
+    e.hinweise = Hinweise();
+    EXPECT_TRUE(QMetaObject::invokeMethod(&w, "fileSave"));
+    e.datei = j7test::Read_File(pos.inp());
+    return e;
+}
+
+// A click on an item of the fastener tree.
+void Klick(MainWindow47& w, int code) {
+    QTreeWidgetItem* item = j7test::Baum_Item(w, code);
+    w.tree_vm->scrollToItem(item);
+    QTest::mouseClick(w.tree_vm->viewport(), Qt::LeftButton, {}, w.tree_vm->visualItemRect(item).center());
+}
+
+QString Aktuell(const MainWindow47& w) {
+    return w.tree_vm->currentItem() ? w.tree_vm->currentItem()->text(0) : QString();
+}
+
+// What the arrow keys must leave as it is while they pass the entries.
+struct Stand {
+    int a2, rand, breite;
+    QString d;
+};
+Stand Stand_Von(const MainWindow47& w) {
+    return {w.sb_Vm_a2->value(), w.sb_VM_rand->value(), w.sb_deck_b->value(), w.cob_vm_d->currentText()};
+}
+void Erwarte_Stand(const Stand& s, const MainWindow47& w) {
+    const Stand jetzt = Stand_Von(w);
+    EXPECT_EQ(jetzt.a2, s.a2);
+    EXPECT_EQ(jetzt.rand, s.rand);
+    EXPECT_EQ(jetzt.breite, s.breite);
+    EXPECT_EQ(jetzt.d, s.d);
+}
+
+// The ways to settle on the entry the keys have marked in a list or tree.
+struct Festlegen {
+    const char* was;
+    std::function<void(MainWindow47&, QWidget*)> tun;
+};
+const std::vector<Festlegen>& Festlegungen() {
+    static const std::vector<Festlegen> wege = {
+        {"Return", [](MainWindow47&, QWidget* liste) { QTest::keyClick(liste, Qt::Key_Return); }},
+        {"Space", [](MainWindow47&, QWidget* liste) { QTest::keyClick(liste, Qt::Key_Space); }},
+        {"Tab, the focus leaves", [](MainWindow47&, QWidget* liste) { QTest::keyClick(liste, Qt::Key_Tab); }},
+        // The tool bar's keys leave the focus where it is: the save reads the form.
+        {"Ctrl+S", [](MainWindow47&, QWidget* liste) { QTest::keySequence(liste, QKeySequence(QStringLiteral("Ctrl+S"))); }},
+    };
+    return wege;
+}
+
+} // namespace
+
+// Down from "SPAX Senkkopf Vollgewinde" to "Bolzen" passes five items; the joint the
+// user settles on is the one a click on "Bolzen" gives (d 10 mm, edge distance 40 mm,
+// board 300 mm), byte for byte in the saved file, and no item passed says a word.
+TEST_F(KeyboardWalkTest, TheTreeAppliesTheKindTheUserSettlesOnNotTheKindsThatArePassed) {
+    const std::string anfang = j7test::Read_File(pos.inp());
+    const Ergebnis klick = Weg(pos, anfang, [](MainWindow47& w) { Klick(w, VM_BOLZEN); });
+    EXPECT_TRUE(klick.hinweise.empty());
+
+    std::vector<Festlegen> wege = Festlegungen();
+    // A click on the item the keys have marked applies it as any click does.
+    wege.push_back({"a click on the marked item", [](MainWindow47& w, QWidget*) { Klick(w, VM_BOLZEN); }});
+    for (const Festlegen& f : wege) {
+        SCOPED_TRACE(f.was);
+        const Ergebnis tasten = Weg(pos, anfang, [&f](MainWindow47& w) {
+            ASSERT_EQ(Aktuell(w), QStringLiteral("SPAX Senkkopf Vollgewinde"));
+            const Stand vorher = Stand_Von(w);
+            w.tree_vm->setFocus();
+            for (int i = 0; i < 10 && Aktuell(w) != QStringLiteral("Bolzen"); ++i) {
+                QTest::keyClick(w.tree_vm, Qt::Key_Down);
+                EXPECT_TRUE(Hinweise().empty()) << Aktuell(w).toStdString();
+                Erwarte_Stand(vorher, w);
+                EXPECT_EQ(w.cob_vm_l->currentText(), QStringLiteral("100 mm"));
+            }
+            ASSERT_EQ(Aktuell(w), QStringLiteral("Bolzen"));
+            f.tun(w, w.tree_vm);
+            EXPECT_EQ(w.cob_vm_d->currentText(), QStringLiteral("10.00 mm"));
+            EXPECT_EQ(w.sb_VM_rand->value(), 40);
+            EXPECT_EQ(w.sb_deck_b->value(), 300);
+        });
+        EXPECT_EQ(tasten.hinweise, klick.hinweise);
+        EXPECT_EQ(tasten.datei, klick.datei);
+    }
+}
+
+// M10 → Down ×3 to M20 → Up ×2 to M12: the bolt is the M12 a click on it gives, with
+// the spacings and the board width of an M12; M16 and M20 passed leave nothing.
+TEST_F(KeyboardWalkTest, TheDiameterListAppliesTheDiameterTheUserSettlesOn) {
+    const std::string anfang = j7test::Read_File(pos.inp());
+    const auto bolzen = [](MainWindow47& w) {
+        Klick(w, VM_BOLZEN);
+        ASSERT_EQ(w.cob_vm_d->currentText(), QStringLiteral("10.00 mm"));
+        Hinweise();
+    };
+    const Ergebnis klick = Weg(pos, anfang, [&bolzen](MainWindow47& w) {
+        bolzen(w);
+        w.cob_vm_d->setCurrentIndex(w.cob_vm_d->findText(QStringLiteral("12.00 mm")));
+    });
+    std::vector<Festlegen> wege = Festlegungen();
+    // A click on the marked entry in the list opened.
+    wege.push_back({"a click on the marked entry in the open list", [](MainWindow47&, QWidget* liste) {
+                        auto* box = static_cast<QComboBox*>(liste);
+                        box->showPopup();
+                        QAbstractItemView* v = box->view();
+                        ASSERT_TRUE(QTest::qWaitForWindowExposed(v->window()));
+                        const QRect eintrag = v->visualRect(v->model()->index(box->currentIndex(), 0));
+                        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, eintrag.center());
+                        ASSERT_FALSE(v->isVisible());
+                    }});
+    for (const Festlegen& f : wege) {
+        SCOPED_TRACE(f.was);
+        const Ergebnis tasten = Weg(pos, anfang, [&f, &bolzen](MainWindow47& w) {
+            bolzen(w);
+            const Stand vorher = Stand_Von(w);
+            w.cob_vm_d->setFocus();
+            for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}) {
+                QTest::keyClick(w.cob_vm_d, k);
+                EXPECT_TRUE(Hinweise().empty()) << w.cob_vm_d->currentText().toStdString();
+                EXPECT_EQ(w.sb_Vm_a2->value(), vorher.a2);
+                EXPECT_EQ(w.sb_VM_rand->value(), vorher.rand);
+                EXPECT_EQ(w.sb_deck_b->value(), vorher.breite);
+            }
+            ASSERT_EQ(w.cob_vm_d->currentText(), QStringLiteral("12.00 mm"));
+            f.tun(w, w.cob_vm_d);
+            // Applied at once: the spacing along the joint (on its "min") is the M12's
+            // a1 = (4 + |cos 0°|) d = 5 · 12 = 60 mm.
+            EXPECT_EQ(w.sb_Vm_a1->value(), 60);
+        });
+        EXPECT_EQ(tasten.hinweise, klick.hinweise);
+        EXPECT_EQ(tasten.datei, klick.datei);
+    }
+}
+
+// Esc takes the mark back to the item applied: the joint is the one the window opened
+// with, and the tree shows its kind again.
+TEST_F(KeyboardWalkTest, EscTakesTheMarkBackToTheItemApplied) {
+    const std::string anfang = j7test::Read_File(pos.inp());
+    const Ergebnis ohne = Weg(pos, anfang, [](MainWindow47&) {});
+    const Ergebnis esc = Weg(pos, anfang, [](MainWindow47& w) {
+        w.tree_vm->setFocus();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(w.tree_vm, Qt::Key_Down);
+        ASSERT_NE(Aktuell(w), QStringLiteral("SPAX Senkkopf Vollgewinde"));
+        QTest::keyClick(w.tree_vm, Qt::Key_Escape);
+        EXPECT_EQ(Aktuell(w), QStringLiteral("SPAX Senkkopf Vollgewinde"));
+        // Leaving the tree applies nothing now.
+        QTest::keyClick(w.tree_vm, Qt::Key_Tab);
+        EXPECT_FALSE(w.isWindowModified());
+    });
+    EXPECT_EQ(esc.datei, ohne.datei);
+    EXPECT_TRUE(esc.hinweise.empty());
+}
+
+// Tab walks the load table column by column through every cell that can be used (the
+// load cases' boxes, then each force and the comment of the active load cases), from
+// the field before it to the field after it, and Backtab the same road back; a number
+// typed on the road is taken as a typed number is in any field. The sample's load cases
+// 4 and 6 (rows 3 and 5) are off: their value cells are greyed.
+TEST_F(KeyboardWalkTest, TabWalksTheLoadTableThroughEveryUsableCellAndBacktabTheSameRoadBack) {
+    MainWindow47 w;
+    Zeigen(w);
+    w.tabWidget->setCurrentIndex(2);
+    QTreeView* tabelle = w.tv_schnittgroessen;
+    using Zelle = std::pair<int, int>;
+    std::vector<Zelle> erwartet;
+    for (int r = 0; r < 6; ++r) erwartet.push_back({r, 0});
+    for (int c = 1; c <= 5; ++c)
+        for (int r : {0, 1, 2, 4}) erwartet.push_back({r, c});
+
+    // The focus is in the table while the table or a cell's editor has it.
+    const auto in_tabelle = [tabelle] {
+        const QWidget* f = QApplication::focusWidget();
+        return f && (f == tabelle || tabelle->isAncestorOf(f));
+    };
+    const auto zelle = [tabelle] { return Zelle{tabelle->currentIndex().row(), tabelle->currentIndex().column()}; };
+    const auto gehen = [&](QWidget* von, Qt::Key taste) {
+        std::vector<Zelle> weg;
+        QTest::keyClick(von, taste);
+        for (int i = 0; i < 100 && in_tabelle(); ++i) {
+            weg.push_back(zelle());
+            QTest::keyClick(QApplication::focusWidget(), taste);
+        }
+        return weg;
+    };
+
+    // A click somewhere first: Tab enters at the first cell, Backtab at the last.
+    tabelle->setCurrentIndex(tabelle->model()->index(2, 3));
+    QWidget* davor = tabelle->previousInFocusChain();
+    while (!(davor->focusPolicy() & Qt::TabFocus) || !davor->isVisible()) davor = davor->previousInFocusChain();
+    davor->setFocus();
+    const std::vector<Zelle> vor = gehen(davor, Qt::Key_Tab);
+    EXPECT_EQ(vor, erwartet);
+    EXPECT_EQ(QApplication::focusWidget(), w.cb_Schnee_gt_1000NN);
+
+    tabelle->setCurrentIndex(tabelle->model()->index(1, 1));
+    const std::vector<Zelle> zurueck = gehen(w.cb_Schnee_gt_1000NN, Qt::Key_Backtab);
+    EXPECT_EQ(zurueck, std::vector<Zelle>(erwartet.rbegin(), erwartet.rend()));
+    EXPECT_EQ(QApplication::focusWidget(), davor);
+    EXPECT_FALSE(w.isWindowModified());
+
+    // n_yy,k of load case 2 reached by Tab: "12,5" typed and Tab is 12.5 kN/m.
+    davor->setFocus();
+    QTest::keyClick(davor, Qt::Key_Tab);
+    for (int i = 0; i < 100 && zelle() != Zelle{1, 1}; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(zelle(), (Zelle{1, 1}));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12,5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(zelle(), (Zelle{2, 1}));
+    EXPECT_DOUBLE_EQ(tabelle->model()->index(1, 1).data(Qt::EditRole).toDouble(), 12.5);
+    EXPECT_TRUE(w.isWindowModified());
+}
