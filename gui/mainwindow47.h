@@ -51,6 +51,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QProgressBar;
+class QSpinBox;
 class QStandardItem;
 class QStandardItemModel;
 class QTreeWidgetItem;
@@ -329,6 +330,18 @@ private:
     // The row spacing and the rows' distance from the joint edge go up to where the rows
     // still fit the widest board the width box takes; a value beyond stays as it is.
     void brett_abstaende_begrenzen();
+    // The least board width takes the least spacings: ticking its "min" ticks the "min"
+    // of the row spacing and of the rows' distance from the joint edge. Those the user
+    // had not ticked are kept with the values the user had entered, and so is the
+    // width; unticking the width's "min" unticks them again and gives the values back
+    // (where the user has not unticked them meanwhile, and as far as the joint now
+    // takes them).
+    struct Min_Eingabe {
+        QAbstractButton* min;  // null: the width itself
+        QSpinBox* feld;
+        int wert;
+    };
+    std::vector<Min_Eingabe> brett_min_eingaben;
 
     // ---- typed numbers outside their range (bereich_filter.cpp) ----
     // Refuses them in every spin box of the window and its panels (made last by the
@@ -575,10 +588,15 @@ private:
     // choice and is not named. `ursache` names what the user changed, where known. A
     // number typed into a box is a step once it is entered (Return, or the focus leaves
     // the box): the boxes take no number before (bereich_filter.h).
+    //
+    // A step that itself changes such a field before the rules run (a fastener kind
+    // fills the size lists anew, a diameter the lengths) opens its run as `schritt`: a
+    // field the rules then change is named from the value it showed before the step,
+    // not from the one the step put in.
     class Regel_Lauf {
     public:
-        Regel_Lauf(MainWindow47* w, const QString& ursache);
-        Regel_Lauf(MainWindow47* w, const QObject* ursache);
+        Regel_Lauf(MainWindow47* w, const QString& ursache, bool schritt = false);
+        Regel_Lauf(MainWindow47* w, const QObject* ursache, bool schritt = false);
         ~Regel_Lauf();
         Regel_Lauf(const Regel_Lauf&) = delete;
         Regel_Lauf& operator=(const Regel_Lauf&) = delete;
@@ -590,16 +608,26 @@ private:
         const QAbstractButton* min;  // the field's "min" box, if it has one
     };
     std::vector<Regel_Feld> regel_felder() const;
-    // The fields as they stood before the first rule of the user's step ran.
+    // The fields as they stood before the first rule of the user's step ran, and as
+    // they showed when a step that changes them itself began.
     std::vector<Typ_Wert> regel_vorher;
+    std::vector<Typ_Wert> regel_gezeigt;
+    // Fields the user's step changes although their "min" is ticked (the program ticked
+    // it in this step), and fields the step gives back what the user had entered.
+    QList<const QWidget*> regel_min_genannt;
+    QList<const QWidget*> regel_wieder;
     QString regel_ursache;
     int regel_tiefe = 0;
     // The rows need a wider board than the width takes, and the user has been told (or
     // it was so when the window opened).
     bool brett_zu_schmal_gesagt = false;
     // "field: before → after" of each field the rules changed since the step began,
-    // leaving out the fields in `ohne`; what is taken counts as named.
-    QStringList regel_aenderungen_nehmen(const QList<const QWidget*>& ohne);
+    // leaving out the fields in `ohne`; what is taken counts as named. A field given
+    // back goes to `wieder`.
+    QStringList regel_aenderungen_nehmen(const QList<const QWidget*>& ohne, QStringList* wieder);
+    // The note of a step: what `wer` ('Die Eingabe "…"', 'Der Verbindungstyp "…"')
+    // required to change, and what it gave back of the user's entries.
+    static QString aenderungen_text(const QString& wer, const QStringList& erfordert, const QStringList& wieder);
     // The message of the step, once its rules have all run.
     void regel_aenderungen_nennen();
     // A number typed into a box or a load-table cell and not yet entered is entered (as

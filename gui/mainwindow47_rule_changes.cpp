@@ -54,34 +54,44 @@ std::vector<MainWindow47::Regel_Feld> MainWindow47::regel_felder() const {
     };
 }
 
-MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QString& ursache) : w_(w) {
+MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QString& ursache, bool schritt) : w_(w) {
     // While the form is built it takes the file's values: nothing is replaced then.
     if (!w_->aufgebaut) {
         w_ = nullptr;
+        return;
+    }
+    const bool erster = w_->regel_tiefe++ == 0 && w_->regel_vorher.empty() && w_->regel_gezeigt.empty();
+    if (erster) w_->regel_ursache = ursache;
+    // A step that changes the fields itself notes them as they showed before it.
+    if (erster && schritt) {
+        for (const Regel_Feld& f : w_->regel_felder()) w_->regel_gezeigt.push_back(f.feld.lesen());
         return;
     }
     // The first rule of a step notes the fields as the user left them; the rules of
     // the same step that run after it add to what the step changes. A number the user
     // typed is in its box by then (a box takes it once it is entered), so the rules
     // name only what they change themselves.
-    if (w_->regel_tiefe++ == 0 && w_->regel_vorher.empty()) {
+    if (w_->regel_vorher.empty())
         for (const Regel_Feld& f : w_->regel_felder()) w_->regel_vorher.push_back(f.feld.lesen());
-        w_->regel_ursache = ursache;
-    }
 }
 
-MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QObject* ursache)
-    : Regel_Lauf(w, [w, ursache] {
+MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QObject* ursache, bool schritt)
+    : Regel_Lauf(
+          w,
+          [w, ursache] {
           // What the user changed, named as the form names it, where the window knows it.
           if (!ursache || w->regel_tiefe > 0 || !w->regel_vorher.empty()) return QString();
-          for (const Regel_Feld& f : w->regel_felder())
+          for (const Regel_Feld& f : w->regel_felder()) {
               if (f.feld.widget == ursache) return f.feld.name;
+              if (f.min == ursache) return f.feld.name + QStringLiteral(": ") + button_name(f.min);
+          }
           if (const auto* b = qobject_cast<const QAbstractButton*>(ursache)) return button_name(Geklickter_Knopf(b));
           if (ursache == w->tree_vm && w->tree_vm->currentItem()) return w->tree_vm->currentItem()->text(0);
           if (ursache == w->cob_reihig) return w->cob_reihig->currentText();
           if (ursache == w->sb_deck_t) return Label_Text(w->lb_deck_t);
           return QString();
-      }()) {}
+          }(),
+          schritt) {}
 
 MainWindow47::Regel_Lauf::~Regel_Lauf() {
     if (!w_ || --w_->regel_tiefe > 0) return;
@@ -89,7 +99,7 @@ MainWindow47::Regel_Lauf::~Regel_Lauf() {
     QTimer::singleShot(0, w_, [w = w_] { w->regel_aenderungen_nennen(); });
 }
 
-QStringList MainWindow47::regel_aenderungen_nehmen(const QList<const QWidget*>& ohne) {
+QStringList MainWindow47::regel_aenderungen_nehmen(const QList<const QWidget*>& ohne, QStringList* wieder) {
     QStringList zeilen;
     if (regel_vorher.empty()) return zeilen;
     // A field without a value (a list the rules emptied) shows a dash.
@@ -99,33 +109,56 @@ QStringList MainWindow47::regel_aenderungen_nehmen(const QList<const QWidget*>& 
         const Regel_Feld& f = felder[i];
         const Typ_Wert jetzt = f.feld.lesen();
         const Typ_Wert& vorher = regel_vorher[i];
-        // A field on its "min" follows its minimum as the user asked; a field neither
-        // before nor after shown (another fastener's list) is no value the user sees.
-        const bool folgt_min = f.min && f.min->isChecked();
-        if (jetzt.text != vorher.text && !folgt_min && (vorher.gezeigt || jetzt.gezeigt) &&
-            !ohne.contains(f.feld.widget))
-            zeilen << QStringLiteral("%1: %2 → %3").arg(f.feld.name, anzeige(vorher), anzeige(jetzt));
+        // The value the user saw before the step: where the step changed the field itself
+        // before the rules ran, the one it showed then.
+        const Typ_Wert& gezeigt = i < regel_gezeigt.size() ? regel_gezeigt[i] : vorher;
+        // A field on its "min" follows its minimum as the user asked (unless the program
+        // ticked it in this step); a field neither before nor after shown (another
+        // fastener's list) is no value the user sees.
+        const bool folgt_min = f.min && f.min->isChecked() && !regel_min_genannt.contains(f.min);
+        if (jetzt.text != vorher.text && jetzt.text != gezeigt.text && !folgt_min &&
+            (gezeigt.gezeigt || jetzt.gezeigt) && !ohne.contains(f.feld.widget)) {
+            const QString zeile = QStringLiteral("%1: %2 → %3").arg(f.feld.name, anzeige(gezeigt), anzeige(jetzt));
+            if (wieder && regel_wieder.contains(f.feld.widget)) *wieder << zeile;
+            else zeilen << zeile;
+        }
         regel_vorher[i] = jetzt;
+        if (i < regel_gezeigt.size()) regel_gezeigt[i] = jetzt;
     }
     return zeilen;
 }
 
+QString MainWindow47::aenderungen_text(const QString& wer, const QStringList& erfordert, const QStringList& wieder) {
+    QString text;
+    if (!erfordert.isEmpty()) text = wer + QStringLiteral(" erfordert diese Änderungen:\n") + erfordert.join(QLatin1Char('\n'));
+    if (!wieder.isEmpty())
+        text += (text.isEmpty() ? wer + QStringLiteral(" stellt diese Eingaben wieder her:\n")
+                                : QStringLiteral("\nund stellt diese Eingaben wieder her:\n")) +
+                wieder.join(QLatin1Char('\n'));
+    return text;
+}
+
 void MainWindow47::regel_aenderungen_nennen() {
     // A rule still at work (a message of its own is open) ends the step later.
-    if (regel_tiefe > 0 || regel_vorher.empty()) return;
-    QStringList zeilen = regel_aenderungen_nehmen({});
+    if (regel_tiefe > 0) return;
+    QStringList wieder;
+    QStringList zeilen = regel_aenderungen_nehmen({}, &wieder);
     const QString ursache = regel_ursache;
+    const bool schritt = !regel_vorher.empty() || !regel_gezeigt.empty();
     regel_vorher.clear();
+    regel_gezeigt.clear();
     regel_ursache.clear();
+    regel_min_genannt.clear();
+    regel_wieder.clear();
+    if (!schritt) return;
     // Rows that now need a wider board than the width takes: said with the step that
     // made them so, not only when the calculation refuses the joint.
     const QString zu_schmal = brett_zu_schmal_text();
     if (!zu_schmal.isEmpty() && !brett_zu_schmal_gesagt) zeilen << zu_schmal;
     brett_zu_schmal_gesagt = !zu_schmal.isEmpty();
-    if (zeilen.isEmpty()) return;
-    const QString kopf = ursache.isEmpty() ? QStringLiteral("Die Eingabe erfordert diese Änderungen:\n")
-                                           : QStringLiteral("Die Eingabe \"%1\" erfordert diese Änderungen:\n").arg(ursache);
-    Show_Message_Box(MB_INFORMATION, QStringLiteral("Hinweis"), kopf + zeilen.join(QLatin1Char('\n')));
+    if (zeilen.isEmpty() && wieder.isEmpty()) return;
+    const QString wer = ursache.isEmpty() ? QStringLiteral("Die Eingabe") : QStringLiteral("Die Eingabe \"%1\"").arg(ursache);
+    Show_Message_Box(MB_INFORMATION, QStringLiteral("Hinweis"), aenderungen_text(wer, zeilen, wieder));
 }
 
 void MainWindow47::eingabe_uebernehmen() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "app/fram52_data.h"
 #include "app/vm_data.h"
@@ -309,19 +310,56 @@ void MainWindow47::set_min_DeckB_minimum() {
 }
 
 void MainWindow47::set_min_DeckB() {
+    // The user's tick or untick of the width's "min" changes the spacings too: the note
+    // names each value it changes, and what it gives back.
+    const bool umgeschaltet = sender() == cbDeckbrett_min;
+    const Regel_Lauf regel_lauf(this, sender());
     // A type without a board keeps the board as it was: its least width belongs to the
     // fastener of a board type.
     if (ist_brett_typ()) set_min_DeckB_minimum();
     if (cbDeckbrett_min->isChecked()) {
+        // Width, edge distance and row spacing stay on their minima together; what the
+        // user had entered in them is kept for the untick, and the note names them.
+        if (umgeschaltet) {
+            brett_min_eingaben = {{nullptr, sb_deck_b, sb_deck_b->value()}};
+            regel_min_genannt << cbDeckbrett_min;
+        }
         sb_deck_b->setValue(sb_deck_b->minimum());
-        // Width, edge distance and row spacing stay on their minima together.
-        cb_Vm_rand->setChecked(true);
-        cb_Vm_a2->setChecked(true);
+        const std::pair<QAbstractButton*, QSpinBox*> abstaende[] = {{cb_Vm_a2, sb_Vm_a2}, {cb_Vm_rand, sb_VM_rand}};
+        for (const auto& [min, feld] : abstaende) {
+            if (!umgeschaltet || min->isChecked()) continue;
+            brett_min_eingaben.push_back({min, feld, feld->value()});
+            regel_min_genannt << min;
+            min->setChecked(true);
+        }
         for (QWidget* w : std::initializer_list<QWidget*>{cb_Vm_rand, lb_Vm_rand, cb_Vm_a2}) w->setEnabled(false);
     } else {
         lb_Vm_rand->setEnabled(ist_brett_typ());
         cb_Vm_rand->setEnabled(ist_brett_typ());
         cb_Vm_a2->setEnabled(true);
+        // The spacings the tick had put on their minima are the user's again, with the
+        // values entered, and then the width (each at least its minimum now: a spacing
+        // given back may need a wider board).
+        if (umgeschaltet) {
+            const std::vector<Min_Eingabe> eingaben = std::exchange(brett_min_eingaben, {});
+            const auto zurueck = [this](const Min_Eingabe& e) {
+                regel_wieder << e.feld;
+                e.feld->setValue(std::max(e.wert, e.feld->minimum()));
+            };
+            for (const Min_Eingabe& e : eingaben) {
+                if (!e.min || !e.min->isChecked()) continue;
+                e.min->setChecked(false);
+                zurueck(e);
+            }
+            for (const Min_Eingabe& e : eingaben)
+                if (!e.min) zurueck(e);
+        }
+    }
+    // Without a tick of its own (a file, a type given back) the width's "min" still
+    // keeps the spacings on theirs.
+    if (cbDeckbrett_min->isChecked()) {
+        cb_Vm_rand->setChecked(true);
+        cb_Vm_a2->setChecked(true);
     }
     sb_deck_b->setEnabled(!cbDeckbrett_min->isChecked() && cbDeckbrett_min->isEnabled());
 }

@@ -182,32 +182,34 @@ void MainWindow47::verbindungstyp_wechseln() {
     typ_aktuell = get_verbindungstyp();
 
     // What the type required: every field of the fastener before or after that
-    // changed, unless it is back on the user's own entry. What the type gives back of
-    // what its rules had put in the last time is named again: the user's fastener is
-    // replaced as it was then. A field neither fastener shows (another kind's panel)
-    // is given back all the same, but not named.
+    // changed. What the type gives back of what its rules had put in the last time is
+    // named again: the user's fastener is replaced as it was then. What it gives back of
+    // the user's own entries is named too, as given back: the user sees the field
+    // change both ways. A field neither fastener shows (another kind's panel) is given
+    // back all the same, but not named.
     // A field without a value (a bolt has no length) shows a dash.
     const auto anzeige = [](const Typ_Wert& w) { return w.text.isEmpty() ? QStringLiteral("–") : w.text; };
     const auto felder = typ_felder();
     QStringList zeilen;
+    QStringList wieder;
     for (int f = 0; f < TYP_FELDER; ++f) {
         const bool geaendert = nachher[f].text != vorher[f].text;
         // A field the switch leaves keeps its origin.
         typ_erzwungen[f] = geaendert ? !zurueck[f] : nicht_eigen[f];
-        if (geaendert && !zurueck[f] && (vorher[f].gezeigt || nachher[f].gezeigt))
-            zeilen << QStringLiteral("%1: %2 → %3").arg(felder[f].name, anzeige(vorher[f]), anzeige(nachher[f]));
+        if (geaendert && (vorher[f].gezeigt || nachher[f].gezeigt))
+            (zurueck[f] ? wieder : zeilen)
+                << QStringLiteral("%1: %2 → %3").arg(felder[f].name, anzeige(vorher[f]), anzeige(nachher[f]));
     }
     typ_stand = nachher;
     // What the new type's rules changed of the other fields the rules bound (the
     // spacings) belongs to this message, not to one of its own after it.
     QList<const QWidget*> eigene_felder;
     for (const Typ_Feld& f : felder) eigene_felder << f.widget;
-    zeilen << regel_aenderungen_nehmen(eigene_felder);
-    if (zeilen.isEmpty()) return;
+    zeilen << regel_aenderungen_nehmen(eigene_felder, nullptr);
+    if (zeilen.isEmpty() && wieder.isEmpty()) return;
     const QAbstractButton* typen[] = {rbDeckOben, rbDeckUnten, rbDeckBeidseitg, rbSLOT,
                                       rbX_FIX_C45, rbX_FIX_C90, rbVollgewinde};
     const QString typ = typ_aktuell >= 0 ? typen[typ_aktuell]->text() : QString();
     Show_Message_Box(MB_INFORMATION, QStringLiteral("Hinweis"),
-                     QStringLiteral("Der Verbindungstyp \"%1\" erfordert diese Änderungen:\n").arg(typ) +
-                         zeilen.join(QLatin1Char('\n')));
+                     aenderungen_text(QStringLiteral("Der Verbindungstyp \"%1\"").arg(typ), zeilen, wieder));
 }

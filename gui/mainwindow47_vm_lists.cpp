@@ -87,6 +87,9 @@ void MainWindow47::fill_cb_vm_l_nocheck(int index_d) {
 }
 
 void MainWindow47::fill_cb_vm_l_check(int index) {
+    // The diameter fills the lengths anew before the rules fit them to the joint: what
+    // the rules change is named from the length the page showed before.
+    const Regel_Lauf schritt(this, sender(), true);
     fill_cb_vm_l_nocheck(index);
     check_allowed_screws();
 }

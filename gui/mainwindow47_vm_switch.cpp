@@ -101,6 +101,9 @@ void MainWindow47::switch_method() {
     // A group item is no fastener.
     const int art = vm_art();
     if (art < 0) return;
+    // The kind fills the size lists anew before the rules fit them to the joint: what
+    // the rules change is named from the size the page showed before.
+    const Regel_Lauf schritt(this, sender(), true);
 
     // Another kind is an input change.
     Daten.clean = false;

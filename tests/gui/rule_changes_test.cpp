@@ -448,3 +448,79 @@ TEST_F(RuleChangesTest, ANumberNotYetEnteredCountsForCalculatingSavingAndClosing
         f.pruefen(w);
     }
 }
+
+// A note names a field from the value it showed before the user's step, also where the
+// step itself refilled the field before the rules ran: "Nagel" in place of the SPAX
+// screw 6 × 100 refills the length list with the nail's 70, 80 and 90 mm and takes the
+// length of the record's index, 80 mm. The note said "70 mm → 80 mm", a length the
+// field never showed.
+TEST_F(RuleChangesTest, ANoteNamesTheValueTheFieldShowedBeforeTheStep) {
+    MainWindow47 w;
+    Zeigen(w);
+    w.tabWidget->setCurrentIndex(1);
+    ASSERT_EQ(w.cob_vm_l->currentText(), QStringLiteral("100 mm"));
+    Hinweise();
+    platform::Clear_Recorded_Calls();
+    j7test::Waehlen(w, VM_NAGEL);
+    EXPECT_EQ(w.cob_vm_l->currentText(), QStringLiteral("80 mm"));
+    EXPECT_EQ(Hinweise(), std::vector<std::string>{"Die Eingabe \"Nagel\" erfordert diese Änderungen:\n"
+                                                   "Länge l: 100 mm → 80 mm"});
+}
+
+// The least board width takes the least spacings: ticking its "min" puts the row
+// spacing and the rows' distance from the joint edge on their minima too, and the note
+// names every value it changes; unticking gives back what was entered, named as given
+// back. A spacing the user had put on its own "min" stays there.
+//
+// Sample, wind across the joint: panels' loaded edge R = 6d = 36 mm, board edge
+// B = a4,t = 42 mm, least row spacing 20.4 mm (box 21). Least width on the minima
+// 2 · 20.4 + 2 (36 + 42) + 1 = 197.8 → 198 mm. Given back, the spacings need
+// 2 · 60 + 2 (40 + 42) + 1 = 285 mm (with the distance on its "min": 277 mm): the
+// entered 300 mm fits.
+TEST_F(RuleChangesTest, TheBoardWidthsMinNamesWhatItChangesAndUntickingGivesBackWhatWasEntered) {
+    const char* const tick = "Die Eingabe \"Breite des Stossbretts: min\" erfordert diese Änderungen:\n";
+    const char* const untick = "Die Eingabe \"Breite des Stossbretts: min\" stellt diese Eingaben wieder her:\n";
+    const struct {
+        const char* was;
+        bool rand_min;  // the user has put the rows' distance on its "min" first
+        const char* hin;
+        const char* zurueck;
+        int rand;  // the rows' distance after the untick
+    } faelle[] = {
+        {"spacings entered", false,
+         "Abstand der Reihen: 60 mm → 21 mm\nVerbindungsmittelabstand vom Fugenrand: 40 mm → 36 mm\n"
+         "Breite des Stossbretts: 300 mm → 198 mm",
+         "Abstand der Reihen: 21 mm → 60 mm\nVerbindungsmittelabstand vom Fugenrand: 36 mm → 40 mm\n"
+         "Breite des Stossbretts: 198 mm → 300 mm",
+         40},
+        {"the rows' distance on its own min", true,
+         "Abstand der Reihen: 60 mm → 21 mm\nBreite des Stossbretts: 300 mm → 198 mm",
+         "Abstand der Reihen: 21 mm → 60 mm\nBreite des Stossbretts: 198 mm → 300 mm", 36},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        j7test::Daten_Zuruecksetzen();
+        MainWindow47 w;
+        Zeigen(w);
+        if (f.rand_min) Klicken(w.cb_Vm_rand);
+        Hinweise();
+        platform::Clear_Recorded_Calls();
+
+        Klicken(w.cbDeckbrett_min);
+        EXPECT_EQ(Hinweise(), std::vector<std::string>{std::string(tick) + f.hin});
+        EXPECT_EQ(w.sb_deck_b->value(), 198);
+        EXPECT_TRUE(w.cb_Vm_a2->isChecked());
+        EXPECT_TRUE(w.cb_Vm_rand->isChecked());
+        platform::Clear_Recorded_Calls();
+
+        Klicken(w.cbDeckbrett_min);
+        EXPECT_EQ(Hinweise(), std::vector<std::string>{std::string(untick) + f.zurueck});
+        EXPECT_EQ(w.sb_Vm_a2->value(), 60);
+        EXPECT_EQ(w.sb_VM_rand->value(), f.rand);
+        EXPECT_EQ(w.sb_deck_b->value(), 300);
+        EXPECT_FALSE(w.cb_Vm_a2->isChecked());
+        EXPECT_EQ(w.cb_Vm_rand->isChecked(), f.rand_min);
+        EXPECT_TRUE(w.sb_Vm_a2->isEnabled());
+        EXPECT_EQ(w.sb_VM_rand->isEnabled(), !f.rand_min);
+    }
+}

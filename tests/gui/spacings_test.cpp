@@ -358,15 +358,20 @@ TEST_F(SpacingsTest, TheMinBoxesLockTheirValuesAndLetThemGo) {
     for (QWidget* g : std::initializer_list<QWidget*>{w.cb_Vm_rand, w.lb_Vm_rand, w.cb_Vm_a2, w.sb_VM_rand, w.sb_Vm_a2})
         EXPECT_FALSE(g->isEnabled()) << g->objectName().toStdString();
 
-    // Released: the width may be typed, the two boxes may be unchecked, but stay checked.
+    // Released: the width may be typed, and the two boxes the width's "min" had ticked
+    // are free again with what was entered: the edge distance 36 (left there when its own
+    // "min" was released), the row spacing 60 and the width 300 (the spacings given back
+    // need 2 (36 + 60 + 42) + 1 = 277 mm).
     w.cbDeckbrett_min->setChecked(false);
     EXPECT_TRUE(w.sb_deck_b->isEnabled());
     EXPECT_TRUE(w.cb_Vm_rand->isEnabled());
     EXPECT_TRUE(w.lb_Vm_rand->isEnabled());
     EXPECT_TRUE(w.cb_Vm_a2->isEnabled());
-    EXPECT_TRUE(w.cb_Vm_rand->isChecked());
-    EXPECT_TRUE(w.cb_Vm_a2->isChecked());
-    EXPECT_EQ(w.sb_deck_b->value(), 198);
+    EXPECT_FALSE(w.cb_Vm_rand->isChecked());
+    EXPECT_FALSE(w.cb_Vm_a2->isChecked());
+    EXPECT_EQ(w.sb_VM_rand->value(), 36);
+    EXPECT_EQ(w.sb_Vm_a2->value(), 60);
+    EXPECT_EQ(w.sb_deck_b->value(), 300);
 }
 
 TEST_F(SpacingsTest, TheEdgeDistanceOnMinIsRoundedUp) {

@@ -3,7 +3,8 @@
 // type changes only what its rules require and names those changes in one message; a
 // type the user comes back to gets back the whole fastener (kind, size, grade, options,
 // the user-defined values) and board width the user had entered for it, unless the user
-// has changed them meanwhile.
+// has changed them meanwhile, and names what it gives back as well (the user sees the
+// field change both ways).
 #include <gtest/gtest.h>
 
 #include "qt_print.h"
@@ -50,16 +51,25 @@ protected:
     static std::string Kopf(const char* typ) {
         return std::string("Der Verbindungstyp \"") + typ + "\" erfordert diese Änderungen:\n";
     }
+    // The note of a type that gives back what the user had entered for it.
+    static std::string Zurueck(const char* typ) {
+        return std::string("Der Verbindungstyp \"") + typ + "\" stellt diese Eingaben wieder her:\n";
+    }
 };
 
 const char* const BEIDSEITIG = "eingelassene Stoßbretter beidseitig";
 const char* const VOLLGEWINDE = "Vollgewindeschrauben unter 45°";
+const char* const OBEN = "eingelassenes Stoßbrett oben";
+// A bolt given back after the 45° type's SPAX screw (a bolt has no length: "–").
+const char* const BOLZEN_ZURUECK = "Verbindungsmittel: SPAX Senkkopf Vollgewinde → Bolzen\n"
+                                   "Durchmesser d: 8.00 mm → 12.00 mm\n"
+                                   "Länge l: 120 mm → –";
 
 } // namespace
 
 // Boards on both faces fastened from both sides leave l <= t + (150 - 2t) - 4d = 150 -
 // 27 - 24 = 99 mm for d = 6: the 100 mm screw gives way to the first allowed length,
-// 80 mm, and the window says so. Back on one board the 100 mm screw comes back.
+// 80 mm, and the window says so. Back on one board the 100 mm screw comes back, named.
 TEST_F(TypeSwitchTest, ALengthTheTypeRefusesIsNamedAndComesBack) {
     MainWindow47 w;
     const std::string spax = w.tree_vm->currentItem()->text(0).toStdString();
@@ -70,12 +80,12 @@ TEST_F(TypeSwitchTest, ALengthTheTypeRefusesIsNamedAndComesBack) {
     EXPECT_EQ(Meldungen(), std::vector<std::string>{Kopf(BEIDSEITIG) + "Länge l: 100 mm → 80 mm"});
     w.rbDeckOben->click();
     EXPECT_EQ(Stand(w), spax + " | 6.00 mm | 100 mm | 300");
-    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{Zurueck(OBEN) + "Länge l: 80 mm → 100 mm"});
 }
 
 // Screws at 45° are thicker than 7.9 mm and reach across the panel at most (l <= 150 ·
 // √2 = 212 mm): 6 × 100 becomes 8 × 120, the first allowed. Back on the board the
-// 6 × 100 screw and the 300 mm board come back (today 8 × 120 and 329 mm stayed).
+// 6 × 100 screw and the 300 mm board come back (today 8 × 120 and 329 mm stayed), named.
 TEST_F(TypeSwitchTest, ThroughTheFortyFiveDegreeTypeAndBack) {
     MainWindow47 w;
     const std::string spax = w.tree_vm->currentItem()->text(0).toStdString();
@@ -86,12 +96,13 @@ TEST_F(TypeSwitchTest, ThroughTheFortyFiveDegreeTypeAndBack) {
                                                     "Durchmesser d: 6.00 mm → 8.00 mm\nLänge l: 100 mm → 120 mm"});
     w.rbDeckOben->click();
     EXPECT_EQ(Stand(w), spax + " | 6.00 mm | 100 mm | 300");
-    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{Zurueck(OBEN) +
+                                                    "Durchmesser d: 8.00 mm → 6.00 mm\nLänge l: 120 mm → 100 mm"});
 }
 
 // M12 bolts chosen for boards on both faces: the 45° type has no bolts (they give way
-// to the full-thread SPAX screw), and back on both faces the bolts come back (today
-// SPAX 4.5 × 50 stayed).
+// to the full-thread SPAX screw), and back on both faces the bolts come back, named
+// (today SPAX 4.5 × 50 stayed).
 TEST_F(TypeSwitchTest, BoltsComeBackAfterTheFortyFiveDegreeType) {
     MainWindow47 w;
     Bolzen_M12_Beidseitig(w);
@@ -105,7 +116,7 @@ TEST_F(TypeSwitchTest, BoltsComeBackAfterTheFortyFiveDegreeType) {
     EXPECT_EQ(meldungen[0].rfind(Kopf(VOLLGEWINDE) + "Verbindungsmittel: ", 0), 0u) << meldungen[0];
     w.rbDeckBeidseitg->click();
     EXPECT_EQ(Stand(w), bolzen);
-    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{Zurueck(BEIDSEITIG) + BOLZEN_ZURUECK});
 }
 
 // What the user changes after a switch is the user's: back on the first type it stays.
@@ -161,7 +172,7 @@ TEST_F(TypeSwitchTest, TheWholeBoltComesBackGradeIncluded) {
                                                     "Länge l: – → 120 mm"});
     w.rbDeckBeidseitg->click();
     EXPECT_EQ(bolzen(), "Bolzen | 12.00 mm |  | 300 | FK 4.6 | 400.0 | 6634 N");
-    EXPECT_TRUE(Meldungen().empty());
+    EXPECT_EQ(Meldungen(), std::vector<std::string>{Zurueck(BEIDSEITIG) + BOLZEN_ZURUECK});
 }
 
 // Inputs of the fastener that a type forces and that are named and come back:
@@ -175,7 +186,8 @@ TEST_F(TypeSwitchTest, ForcedInputsOfTheFastenerAreNamedAndComeBack) {
         QRadioButton* MainWindow47::*typ;
         const char* typ_text;
         const char* zeile;
-        const char* eigen;  // the user's entry as the widget shows it
+        const char* wieder;  // the line of the entry given back
+        const char* eigen;   // the user's entry as the widget shows it
     } faelle[] = {
         {"ASSY-Gewinde",
          [](MainWindow47& w) -> QWidget* {
@@ -184,7 +196,8 @@ TEST_F(TypeSwitchTest, ForcedInputsOfTheFastenerAreNamedAndComeBack) {
              gewinde->setCurrentIndex(gewinde->findText(QStringLiteral("Teilgewinde")));
              return gewinde;
          },
-         &MainWindow47::rbVollgewinde, VOLLGEWINDE, "ASSY Gewinde: Teilgewinde → Vollgewinde", "Teilgewinde"},
+         &MainWindow47::rbVollgewinde, VOLLGEWINDE, "ASSY Gewinde: Teilgewinde → Vollgewinde",
+         "ASSY Gewinde: Vollgewinde → Teilgewinde", "Teilgewinde"},
         {"Nagel-Länge",
          [](MainWindow47& w) -> QWidget* {
              j7test::Waehlen(w, VM_NAGEL);
@@ -193,7 +206,8 @@ TEST_F(TypeSwitchTest, ForcedInputsOfTheFastenerAreNamedAndComeBack) {
              nagel->sb_frei_nagel_l->setValue(120.0);
              return nagel->sb_frei_nagel_l;
          },
-         &MainWindow47::rbDeckBeidseitg, BEIDSEITIG, "Nagel l: 120.0 mm → 109.4 mm", "120.0"},
+         &MainWindow47::rbDeckBeidseitg, BEIDSEITIG, "Nagel l: 120.0 mm → 109.4 mm", "Nagel l: 109.4 mm → 120.0 mm",
+         "120.0"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -209,7 +223,7 @@ TEST_F(TypeSwitchTest, ForcedInputsOfTheFastenerAreNamedAndComeBack) {
         EXPECT_EQ(Meldungen(), std::vector<std::string>{Kopf(fall.typ_text) + fall.zeile});
         w.rbDeckOben->click();
         EXPECT_EQ(text(), fall.eigen);
-        EXPECT_TRUE(Meldungen().empty());
+        EXPECT_EQ(Meldungen(), std::vector<std::string>{Zurueck(OBEN) + fall.wieder});
     }
 }
 
@@ -217,7 +231,7 @@ TEST_F(TypeSwitchTest, ForcedInputsOfTheFastenerAreNamedAndComeBack) {
 // only the first: the type's memory then holds what its rules had put in, and giving
 // that back is no return to the user's own entry. Bolts M12 and a staple through boards
 // on both faces into the 45° type, twice; back on the boards the user's fastener comes
-// back each time without a word. (The second switch replaced them silently.) The
+// back each time, named as given back. (The second switch replaced them silently.) The
 // sample's screw 6 × 100 through boards on both faces: 80 mm each time.
 TEST_F(TypeSwitchTest, EveryReplacementIsNamedEachTime) {
     const struct {
@@ -226,20 +240,25 @@ TEST_F(TypeSwitchTest, EveryReplacementIsNamedEachTime) {
         QRadioButton* MainWindow47::*hin;
         const char* hin_text;
         QRadioButton* MainWindow47::*zurueck;
+        const char* zurueck_text;
         const char* zeilen;
+        const char* wieder;  // the lines of what comes back
     } faelle[] = {
         {"Bolzen M12", Bolzen_M12_Beidseitig,
-         &MainWindow47::rbVollgewinde, VOLLGEWINDE, &MainWindow47::rbDeckBeidseitg,
+         &MainWindow47::rbVollgewinde, VOLLGEWINDE, &MainWindow47::rbDeckBeidseitg, BEIDSEITIG,
          "Verbindungsmittel: Bolzen → SPAX Senkkopf Vollgewinde\nDurchmesser d: 12.00 mm → 8.00 mm\n"
-         "Länge l: – → 120 mm"},
+         "Länge l: – → 120 mm",
+         BOLZEN_ZURUECK},
         {"Klammer",
          [](MainWindow47& w) {
              w.rbDeckBeidseitg->click();
              j7test::Waehlen(w, VM_KLAMMER);
          },
-         &MainWindow47::rbVollgewinde, VOLLGEWINDE, &MainWindow47::rbDeckBeidseitg, nullptr},
+         &MainWindow47::rbVollgewinde, VOLLGEWINDE, &MainWindow47::rbDeckBeidseitg, BEIDSEITIG, nullptr,
+         "Verbindungsmittel: SPAX Senkkopf Vollgewinde → Klammer\nDurchmesser d: 8.00 mm → 1.83 mm\n"
+         "Länge l: 120 mm → 50 mm"},
         {"Schraube 6 x 100", [](MainWindow47&) {}, &MainWindow47::rbDeckBeidseitg, BEIDSEITIG,
-         &MainWindow47::rbDeckOben, "Länge l: 100 mm → 80 mm"},
+         &MainWindow47::rbDeckOben, OBEN, "Länge l: 100 mm → 80 mm", "Länge l: 80 mm → 100 mm"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -262,7 +281,7 @@ TEST_F(TypeSwitchTest, EveryReplacementIsNamedEachTime) {
             else EXPECT_EQ(meldungen[0], erste);
             (w.*fall.zurueck)->click();
             EXPECT_EQ(Stand(w), eigen);
-            EXPECT_TRUE(Meldungen().empty());
+            EXPECT_EQ(Meldungen(), std::vector<std::string>{Zurueck(fall.zurueck_text) + fall.wieder});
         }
     }
 }
