@@ -46,6 +46,12 @@ void VM_Verbindung_Seite(VM_VERBINDUNG* v, int seite, const VM_GLIED& g);
 // head diameter.
 void VM_Verbindung_Verbindungsmittel(VM_VERBINDUNG* v, const VM_DATA& vm, int nkl);
 
+// The least thickness (mm) of the splice board of a board type that the admissibility
+// check accepts for the joint's fastener and board material, with the joint as it
+// stands (the check's least thickness of side 1, the board); 0 for the other types and
+// where no rule asks for one.
+double Stossbrett_Mindestdicke_VM(const FRAM52_DATA& d);
+
 // The record of the user-defined screw of the chosen kind (43, 44), else null.
 const BEN_SCHRAUBE_DATA* VM_Benutzer_Schraube(const VM_DATA& vm);
 

@@ -117,13 +117,10 @@ int Ohne_Tragfaehigkeit(const VM_KENNWERTE& lauf_1, const VM_KENNWERTE& lauf_2, 
     return F_v_Rk > 0.0 ? VM_MELDUNG_KEINE : kFvRkNichtErmittelbar;
 }
 
-// Characteristic values of one fastener between the board and the panels.
-template <class BLOCK>
-int Brett_VM_Tragfaehigkeit(FRAM52_DATA& d, BLOCK& e, double winkel) {
-    constexpr bool beidseitig = kBeidseitig<BLOCK>;
-    VM_DATA& vm = d.vm;
-    VM_KENNWERTE& kw = e.kennwerte;
-    Kennwerte_Leeren(e);
+// The connection record of one fastener between the board (side 1) and panel 1 (side
+// 2) of a board on one face or on both; the fastener gets the thicknesses that act in
+// the joint (t1, t2, kap_wert_1 and kap_wert_2).
+VM_VERBINDUNG Brett_Verbindung(const FRAM52_DATA& d, VM_DATA& vm, bool beidseitig, double winkel) {
     const VM_GLIED brett = Brett_Glied(d);
     const VM_GLIED p1 = Platte_Glied(d, 1);
     const VM_GLIED p2 = Platte_Glied(d, 2);
@@ -132,7 +129,7 @@ int Brett_VM_Tragfaehigkeit(FRAM52_DATA& d, BLOCK& e, double winkel) {
     // Geometry: the panel below the board (one board: the thinner panel's rest; two
     // boards: panel 1 between them) and the fastener length that can act in the joint.
     double t_rest, l_eff;
-    if constexpr (beidseitig) {
+    if (beidseitig) {
         t_rest = p1.dicke - 2.0 * t;
         l_eff = std::min(vm.l, t + p1.dicke);
     } else {
@@ -168,6 +165,23 @@ int Brett_VM_Tragfaehigkeit(FRAM52_DATA& d, BLOCK& e, double winkel) {
     v.t_2 = vm.t2;
     v.t_brett = t;
     v.t_rest = t_rest;
+    return v;
+}
+
+// Characteristic values of one fastener between the board and the panels.
+template <class BLOCK>
+int Brett_VM_Tragfaehigkeit(FRAM52_DATA& d, BLOCK& e, double winkel) {
+    constexpr bool beidseitig = kBeidseitig<BLOCK>;
+    VM_DATA& vm = d.vm;
+    VM_KENNWERTE& kw = e.kennwerte;
+    Kennwerte_Leeren(e);
+    const VM_GLIED brett = Brett_Glied(d);
+    const VM_GLIED p1 = Platte_Glied(d, 1);
+    const VM_GLIED p2 = Platte_Glied(d, 2);
+    const double t = d.stoss.brett_dicke;
+    VM_VERBINDUNG v = Brett_Verbindung(d, vm, beidseitig, winkel);
+    const double t_rest = v.t_rest;
+    const double l_eff = v.l;
 
     VM_Abstaende(vm, brett, t, &kw.abst_b);
     int code = d.check_VM_Laenge(&v);
@@ -363,6 +377,16 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
 }
 
 } // namespace
+
+double Stossbrett_Mindestdicke_VM(const FRAM52_DATA& d) {
+    const int typ = d.stoss.stosstyp;
+    if (typ != STOSSTYP_BRETT_OBEN && typ != STOSSTYP_BRETT_UNTEN && typ != STOSSTYP_BRETT_BEIDSEITIG) return 0.0;
+    // The fastener as the capacity routine takes it, on a copy: the thicknesses it gets
+    // belong to the calculation.
+    VM_DATA vm = d.vm;
+    const VM_VERBINDUNG v = Brett_Verbindung(d, vm, typ == STOSSTYP_BRETT_BEIDSEITIG, BRETT_VM_WINKEL);
+    return VM_Mindestdicke_Seite_1(&v);
+}
 
 int FRAM52_DATA::Tragfaehigkeit_vmDecklageEinseitig(double winkel) {
     return Brett_VM_Tragfaehigkeit(*this, erg_vm_einseitig, winkel);

@@ -20,6 +20,9 @@ bool Ist_Fehler(int code) { return code >= 1 && code <= 999; }
 // Staple legs shorter than 14d in the member at their points (EN 1995-1-1 8.4).
 constexpr int kKlammerEindringtiefe14d = 161;
 
+// mm: the noise of a computed least thickness.
+constexpr double kDickeRundung = 1e-9;
+
 // One member of the connection with its material groups.
 struct Seite_Zul {
     const CLT_LAYUP* lay;
@@ -47,9 +50,11 @@ struct Seite_Zul {
 
 class Pruefung {
 public:
-    explicit Pruefung(const VM_VERBINDUNG& v)
+    // min_t_1: where given, the least thickness of side 1 that each rule reached asks for
+    // (the largest of them).
+    explicit Pruefung(const VM_VERBINDUNG& v, double* min_t_1 = nullptr)
         : v(v), s1{v.lay_1, v.mat_1, v.guete_1, v.t_1, v.frei_1}, s2{v.lay_2, v.mat_2, v.guete_2, v.t_2, v.frei_2},
-          d(v.d), anhang(EC5_Mit_Anhang()), national(EC5_Nationale_Regeln()) {}
+          d(v.d), anhang(EC5_Mit_Anhang()), national(EC5_Nationale_Regeln()), min_t_1(min_t_1) {}
 
     int Ergebnis() {
         if (Allgemein() || (Is_VM_Spax(v.vm_typ) && Spax()) || (Is_VM_Assy(v.vm_typ) && Assy())) return code;
@@ -62,7 +67,17 @@ private:
     const Seite_Zul s1, s2;
     const double d;
     const bool anhang, national;
+    double* const min_t_1;
     int code = 0;
+
+    // A side thinner than a rule's least thickness; the least thickness of side 1 is
+    // kept. Every rule on a side's thickness asks here. A side as thick as the rule asks
+    // passes, whatever the last digit of a product (14 · 4.2 is 58.800000000000004).
+    bool Unter(int seite, double t, double minimum) {
+        if (seite == 1 && min_t_1) *min_t_1 = std::max(*min_t_1, minimum);
+        return t < minimum - kDickeRundung;
+    }
+    bool Duenn_1(double minimum) { return Unter(1, v.t_1, minimum); }
 
     void Melde(int neu) {
         if (neu >= 1000 && Ist_Fehler(code)) return;
@@ -77,7 +92,7 @@ private:
             Melde(82);  // f_u,k = 0
             return true;
         }
-        if (!anhang && s1.holz() && v.t_1 < 24.0) {
+        if (!anhang && s1.holz() && Duenn_1(24.0)) {
             Melde(21);  // side member below 24 mm (DIN 1052)
             return true;
         }
@@ -90,11 +105,13 @@ private:
 
     // SPAX approval; true ends the check.
     bool Spax() {
-        if ((v.mat_2 == MAT_SPERRHOLZ && v.t_2 < 6.0) || (v.mat_1 == MAT_SPERRHOLZ && v.t_1 < 6.0))
+        const bool sperrholz_1 = v.mat_1 == MAT_SPERRHOLZ && Duenn_1(6.0);
+        const bool holzwerkstoff_1 = s1.holzwerkstoff() && Duenn_1(8.0);
+        if ((v.mat_2 == MAT_SPERRHOLZ && v.t_2 < 6.0) || sperrholz_1)
             Melde(144);
-        else if ((s2.holzwerkstoff() && v.t_2 < 8.0) || (s1.holzwerkstoff() && v.t_1 < 8.0))
+        else if ((s2.holzwerkstoff() && v.t_2 < 8.0) || holzwerkstoff_1)
             Melde(145);
-        if (!s1.metall() && 1.2 * d > v.t_1) Melde(146);
+        if (!s1.metall() && Duenn_1(1.2 * d)) Melde(146);
         if (1.2 * d > v.t_2) Melde(147);
         // Screw-in angle: no withdrawal below 30°, in solid timber below 15°.
         if (v.epsilon < 15.0)
@@ -104,25 +121,25 @@ private:
         if (4.0 * d > v.l - v.t_1 && !s2.holzwerkstoff()) Melde(138);
         // Panels only on the head side, with their minimum thicknesses.
         if (s2.platte()) Melde(64);
-        if (s1.platte() && 1.2 * d > v.t_1) Melde(65);
-        if (((v.mat_1 == MAT_OSB || v.mat_1 == MAT_SPANPLATTE) && v.t_1 < 8.0) ||
-            ((v.mat_1 == MAT_SPERRHOLZ || v.mat_1 == MAT_FASERPLATTE || v.mat_1 == MAT_FERMACELL) && v.t_1 < 6.0))
+        if (s1.platte() && Duenn_1(1.2 * d)) Melde(65);
+        if (((v.mat_1 == MAT_OSB || v.mat_1 == MAT_SPANPLATTE) && Duenn_1(8.0)) ||
+            ((v.mat_1 == MAT_SPERRHOLZ || v.mat_1 == MAT_FASERPLATTE || v.mat_1 == MAT_FERMACELL) && Duenn_1(6.0)))
             Melde(65);
-        if (!s1.metall() && !s1.holzwerkstoff() && v.t_1 < 12.0) Melde(65);
+        if (!s1.metall() && !s1.holzwerkstoff() && Duenn_1(12.0)) Melde(65);
         if (Eine_Seite(MAT_GIPSKARTON)) Melde(27);
         if (Eine_Seite(MAT_FERMACELL)) Melde(28);
         if (s1.holzwerkstoff() && d > 11.9 && v.d_k > v.d_w) Melde(34);  // washer needed
-        if (s1.holzwerkstoff() && 1.2 * d > v.t_1) Melde(33);
+        if (s1.holzwerkstoff() && Duenn_1(1.2 * d)) Melde(33);
         if (s2.holzwerkstoff() && 1.2 * d > v.t_2) Melde(33);
         if (v.vm_typ == VM_SPAX_SENKKOPF_VG && !v.vorgebohrt) {
             // Timber thicknesses of the fully threaded screw without pre-drilling.
             const bool holz1 = !s1.metall() && !s1.holzwerkstoff();
             const bool holz2 = !s2.metall() && !s2.holzwerkstoff();
-            if (holz1 && v.t_1 < 30.0) Melde(36);
+            if (holz1 && Duenn_1(30.0)) Melde(36);
             if (holz2 && v.t_2 < 30.0) Melde(39);
-            if (!s1.metall() && d >= 12.0 && v.t_1 < 80.0)
+            if (!s1.metall() && d >= 12.0 && Duenn_1(80.0))
                 Melde(38);
-            else if (holz1 && d >= 10.0 && v.t_1 < 40.0)
+            else if (holz1 && d >= 10.0 && Duenn_1(40.0))
                 Melde(37);
             if (!s2.metall() && d >= 12.0 && v.t_2 < 80.0)
                 Melde(41);
@@ -146,15 +163,15 @@ private:
 
     // Side thickness of an ASSY screw in timber by diameter: codes for the side member
     // (side 1) and the middle member (side 2).
-    void Assy_Holzdicke(const Seite_Zul& s, double t, int c80, int c40, int c30, int c24, double d30) {
+    void Assy_Holzdicke(int seite, const Seite_Zul& s, double t, int c80, int c40, int c30, int c24, double d30) {
         if (s.metall() || s.platte()) return;
-        if (d >= 12.0 && t < 80.0)
+        if (d >= 12.0 && Unter(seite, t, 80.0))
             Melde(c80);
-        else if (d >= 10.0 && t < 40.0)
+        else if (d >= 10.0 && Unter(seite, t, 40.0))
             Melde(c40);
-        else if (d > d30 && t < 30.0)
+        else if (d > d30 && Unter(seite, t, 30.0))
             Melde(c30);
-        else if (t < 24.0)
+        else if (Unter(seite, t, 24.0))
             Melde(c24);
     }
 
@@ -163,11 +180,11 @@ private:
         if (Eine_Seite(MAT_GIPSKARTON)) Melde(29);
         if (Eine_Seite(MAT_FERMACELL)) Melde(31);
         if (v.vm_typ == VM_ASSY_VG_ZYLINDERKOPF && s1.metall()) Melde(32);  // no bearing head on the plate
-        if (s1.holzwerkstoff() && 1.2 * d > v.t_1) Melde(35);
+        if (s1.holzwerkstoff() && Duenn_1(1.2 * d)) Melde(35);
         const auto osb_1_2 = [](int mat, int guete) { return mat == MAT_OSB && (guete == 1 || guete == 2); };
-        if ((osb_1_2(v.mat_1, v.guete_1) && v.t_1 < 12.0) || (osb_1_2(v.mat_2, v.guete_2) && v.t_2 < 12.0)) Melde(61);
-        Assy_Holzdicke(s1, v.t_1, 51, 50, 49, 47, 7.99);
-        Assy_Holzdicke(s2, v.t_2, 55, 54, 53, 48, 7.9);
+        if ((osb_1_2(v.mat_1, v.guete_1) && Duenn_1(12.0)) || (osb_1_2(v.mat_2, v.guete_2) && v.t_2 < 12.0)) Melde(61);
+        Assy_Holzdicke(1, s1, v.t_1, 51, 50, 49, 47, 7.99);
+        Assy_Holzdicke(2, s2, v.t_2, 55, 54, 53, 48, 7.9);
         if (d >= 8.0 && !v.vorgebohrt && !v.fichte) {
             // Thick screws without pre-drilling only in spruce, fir or pine.
             const auto nadelholzart = [this](const Seite_Zul& s) {
@@ -184,11 +201,13 @@ private:
         }
         if (d < 3.0) Melde(4);
         if (v.l < 20.0) Melde(5);
-        if ((v.mat_1 == MAT_SPERRHOLZ && v.t_1 < 6.0) || (v.mat_2 == MAT_SPERRHOLZ && v.t_2 < 6.0))
+        const bool sperrholz_1 = v.mat_1 == MAT_SPERRHOLZ && Duenn_1(6.0);
+        const bool holzwerkstoff_1 = s1.holzwerkstoff() && Duenn_1(8.0);
+        if (sperrholz_1 || (v.mat_2 == MAT_SPERRHOLZ && v.t_2 < 6.0))
             Melde(142);
-        else if ((s1.holzwerkstoff() && v.t_1 < 8.0) || (s2.holzwerkstoff() && v.t_2 < 8.0))
+        else if (holzwerkstoff_1 || (s2.holzwerkstoff() && v.t_2 < 8.0))
             Melde(143);
-        if (!s1.metall() && 1.2 * d > v.t_1) Melde(146);
+        if (!s1.metall() && Duenn_1(1.2 * d)) Melde(146);
         if (1.2 * d > v.t_2) {
             Melde(147);
             if (v.epsilon < 30.0) Melde(1015);
@@ -207,9 +226,10 @@ private:
         const auto t_min = [this](double rho) {
             return v.gl_8_18 ? Mindestdicke_Nagel(d, rho) : Mindestdicke_Spaltgefahr(d, rho);
         };
+        const bool duenn_1 = s1.holz() && Unter(1, s1.dicke(), t_min(s1.rho()));
         if (s2.holz() && s2.dicke() < t_min(s2.rho()))
             Melde(v.gl_8_18 ? 15 : 19);
-        else if (s1.holz() && s1.dicke() < t_min(s1.rho()))
+        else if (duenn_1)
             Melde(v.gl_8_18 ? 14 : 18);
     }
 
@@ -264,4 +284,27 @@ int Pruefe_VM_Verbindung(const VM_VERBINDUNG* v, int* code) {
     const int ergebnis = Pruefung(*v).Ergebnis();
     if (code) *code = ergebnis;
     return ergebnis;
+}
+
+double VM_Mindestdicke_Seite_1(const VM_VERBINDUNG* v) {
+    if (!v || v->vm_typ == VM_KLEBEVERBINDUNG || v->vm_typ == VM_OHNE_VERBUND) return 0.0;
+    // A side 1 too thin for one rule may stop the check before it reaches the others:
+    // side 1 is thickened to what the rules reached ask for until no rule asks for more.
+    // The fastener grows with it, so that its point goes as deep into side 2 as before
+    // (its penetration is no matter of side 1's least thickness).
+    VM_VERBINDUNG w = *v;
+    double minimum = 0.0;
+    for (int lauf = 0; lauf < 8; ++lauf) {
+        double verlangt = 0.0;
+        Pruefung(w, &verlangt).Ergebnis();
+        minimum = std::max(minimum, verlangt);
+        if (!(minimum > w.t_1)) break;
+        const double mehr = minimum - w.t_1;
+        w.t_1 = minimum;
+        w.l += mehr;
+        w.bis_1 += mehr;
+        w.von_2 += mehr;
+        w.bis_2 += mehr;
+    }
+    return minimum;
 }

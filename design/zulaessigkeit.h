@@ -13,3 +13,9 @@
 // when something was found). Without a fastener (kinds -1 and -2) it returns 0 and
 // leaves *code alone. code may be null.
 int Pruefe_VM_Verbindung(const VM_VERBINDUNG* v, int* code);
+
+// The least thickness of side 1 (mm) that the check's rules on side 1's thickness ask for
+// with the fastener and the materials of the record, whatever side 1's thickness is now
+// (the largest of their minima: an approval's least board, 1.2d of a screw in a wood-based
+// panel, a nailed member's least thickness against splitting); 0 when none asks.
+double VM_Mindestdicke_Seite_1(const VM_VERBINDUNG* v);

@@ -297,6 +297,63 @@ TEST(ZulaessigkeitSpaltgefahr, BrettsperrholzAlsGanzes) {
     EXPECT_EQ(Pruefe_Zulaessigkeit(v), 19);
 }
 
+// The least thickness of side 1 (the splice board) that the check's rules ask for: the
+// largest of their minima, whatever side 1's thickness is now; at that thickness the
+// check no longer refuses side 1 for it, a hundredth below it does (with the code named).
+TEST(ZulaessigkeitMindestdicke, SeiteEins) {
+    struct Fall {
+        const char* name;
+        Anhang anhang;
+        int vm_typ;
+        double d;
+        int mat_1, guete_1;
+        double erwartet;
+        int code_darunter;  // the check's verdict a hundredth below; 0: none asked
+        bool vorgebohrt = false;
+    };
+    const Fall faelle[] = {
+        // SPAX approval (ETA-12/0114, 4.2.2): plywood at least 6 mm (144), every wood-based
+        // panel at least 8 mm (145); 1.2d = 7.2 mm (146, 33) asks less.
+        {"SPAX d 6 im Sperrholz", Anhang::Mit, SPAX_VG, 6.0, MAT_SPERRHOLZ, 0, 8.0, 145},
+        // Pre-drilled: 1.2d = 1.2 · 12 = 14.4 mm asks more than the 8 mm.
+        {"SPAX d 12 im Sperrholz, vorgebohrt", Anhang::Mit, SPAX_VG, 12.0, MAT_SPERRHOLZ, 0, 14.4, 33, true},
+        // Not pre-drilled, the fully threaded SPAX screw of d >= 12 asks 80 mm of every
+        // side member but a metal one (Z-9.1-449, 4.5; 38).
+        {"SPAX d 12 im Sperrholz", Anhang::Mit, SPAX_VG, 12.0, MAT_SPERRHOLZ, 0, 80.0, 38},
+        // ASSY approval (ETA-11/0190): OSB/2 at least 12 mm (61); 8 mm (143), 1.2d = 9.6 mm
+        // (35, 146) ask less.
+        {"ASSY d 8 im OSB/2", Anhang::Mit, ASSY, 8.0, MAT_OSB, 1, 12.0, 61},
+        // A nail against splitting, (8.19): max(14d, (13d - 30) ρk / 200) = max(56, 22 · 350
+        // / 200 = 38.5) = 56 mm.
+        {"Nagel d 4 im Nadelholz", Anhang::Mit, VM_NAGEL, 4.0, MAT_NADELHOLZ, C24_Zulaessigkeit, 56.0, 18},
+        // 14 · 4.2 = 58.8 mm; a board of 58.8 mm passes, although the product is computed
+        // as 58.800000000000004.
+        {"Nagel d 4,2 im Nadelholz", Anhang::Mit, VM_NAGEL, 4.2, MAT_NADELHOLZ, C24_Zulaessigkeit, 58.8, 18},
+        // DIN 1052 asks 24 mm of a timber side member (21), which stops the check before
+        // the ASSY approval's 40 mm for d >= 10 (50).
+        {"ASSY d 10 im Nadelholz, DIN", Anhang::Ohne, ASSY, 10.0, MAT_NADELHOLZ, C24_Zulaessigkeit, 40.0, 50},
+        // A steel plate: no rule on the thickness of side 1.
+        {"SPAX d 6 im Stahlblech", Anhang::Mit, SPAX_VG, 6.0, MAT_STAHLBLECH, 5, 0.0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        AnhangZustand anhang(f.anhang);
+        VM_VERBINDUNG v = Basis_Zulaessigkeit(f.vm_typ, f.d, 200.0);
+        v.mat_1 = f.mat_1;
+        v.guete_1 = f.guete_1;
+        v.vorgebohrt = f.vorgebohrt;
+        for (const double t : {5.0, 100.0}) {
+            v.t_1 = t;
+            EXPECT_NEAR(VM_Mindestdicke_Seite_1(&v), f.erwartet, 1e-9) << t;
+        }
+        if (f.erwartet <= 0.0) continue;
+        v.t_1 = f.erwartet - 0.01;
+        EXPECT_EQ(Pruefe_Zulaessigkeit(v), f.code_darunter);
+        v.t_1 = f.erwartet;
+        EXPECT_NE(Pruefe_Zulaessigkeit(v), f.code_darunter);
+    }
+}
+
 TEST(ZulaessigkeitTexte, WasDerBenutzerLiest) {
     struct Text {
         Anhang anhang;
