@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QStandardItemModel>
 #include <QTreeWidget>
@@ -252,6 +253,15 @@ void MainWindow47::init_ergebnis_zeilen() {
     lb_ergebnis_fehler->hide();
     // In place of the first rows, which are hidden while it shows.
     gl_ergebnisse->addWidget(lb_ergebnis_fehler, 0, 0, 1, 3);
+
+    // Why the calculator is greyed, on every page; a message of the status bar (a number
+    // refused) stands in front of it while it shows. Its text does not widen the window.
+    lb_rechnen_grund = new QLabel(statusbar);
+    lb_rechnen_grund->setObjectName(QStringLiteral("lb_rechnen_grund"));
+    lb_rechnen_grund->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
+    lb_rechnen_grund->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lb_rechnen_grund->hide();
+    statusbar->addWidget(lb_rechnen_grund, 1);
 }
 
 void MainWindow47::setConnections() {
@@ -500,6 +510,10 @@ void MainWindow47::install_shortcuts() {
         }
         t.aktion->setToolTip(QStringLiteral("%1 (%2)").arg(t.aktion->toolTip(), namen.join(QStringLiteral(", "))));
     }
+    // A greyed calculator says why instead of offering its keys.
+    rechnen_tipp = actionCalculation->toolTip();
+    connect(actionCalculation, &QAction::changed, this, &MainWindow47::rechnen_grund_zeigen);
+    rechnen_grund_zeigen();
     // Ctrl+Tab shows the next page and Ctrl+Shift+Tab the one before, as the tab widget
     // does by itself, but from every field: a list box and the load table kept the key
     // for themselves. (Ctrl+Shift+Tab comes as Backtab, which the shortcut also takes.)

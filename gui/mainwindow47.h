@@ -228,6 +228,14 @@ private:
     void ergebnis_abgelehnt(const QString& grund);
     // No results, none current, and none shown.
     void ergebnisse_leeren();
+    // Why the input check keeps the calculator greyed (the refusal or the hint of the
+    // fastener evaluation), said where the user is, whichever page is shown: in the
+    // status bar and in the calculator's tool tip, which then offers no key. Follows the
+    // calculator's enabled state (mainwindow47_calc.cpp).
+    QString rechnen_grund;
+    QLabel* lb_rechnen_grund = nullptr;
+    QString rechnen_tipp;  // the calculator's tool tip with its keys
+    void rechnen_grund_zeigen();
     // An input changed: results of the calculation, and its refusal of the loads, go
     // from the data object and the result group.
     void ergebnisse_verwerfen();

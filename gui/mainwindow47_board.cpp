@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "catalogues/stguete.h"
 #include "catalogues/vm_typ.h"
 #include "design/berechnung.h"
+#include "design/nachweis_vm.h"
 #include "design/stossbrett_tabelle_pruefen.h"
 #include "design/vm_praedikate.h"
 #include "bild_beim_zeigen.h"
@@ -50,6 +52,9 @@ double kleinste_dicke(const BRETT_DICKENBEREICH& b) {
     const double hundertstel = b.von * 100.0;
     return (b.von_offen ? std::floor(hundertstel + 1e-9) + 1.0 : std::ceil(hundertstel - 1e-9)) / 100.0;
 }
+
+// A least thickness as the thickness box holds it (two decimals), not below the rule.
+double aufrunden_hundertstel(double t) { return std::ceil(t * 100.0 - 1e-9) / 100.0; }
 
 // A grade list of the board: the names with their list index as role 256.
 void guete_eintraege(QComboBox* liste, MAT_TYP art) {
@@ -137,30 +142,42 @@ void MainWindow47::set_min_DeckT() {
         maximum = 300.0;
     }
     // Only thicknesses the material's values cover: beyond its table every strength would
-    // be 0. A plate's range depends on its steel grade or alloy, which the user may change
-    // after the thickness: the calculation refuses a plate outside it and says so, rather
-    // than the box changing the thickness behind the user's back.
+    // be 0, and a plate beyond its steel grade's or alloy's table is refused by the
+    // calculation. A grade chosen after the thickness puts it on the grade's limit, named.
     const int material = brett_material();
-    if (material >= 0 && !Is_Mat_Metallblech(material)) {
+    if (material >= 0) {
         const BRETT_DICKENBEREICH tabelle = Stossbrett_Dickenbereich(material, brett_guete());
         if (tabelle.begrenzt) {
             minimum = std::max(minimum, kleinste_dicke(tabelle));
             maximum = std::min(maximum, tabelle.bis);
         }
     }
+    // Nor thinner than the fastener's rules take the board (an approval's least board,
+    // 1.2d of a screw in a wood-based panel, a nailed board against splitting), with the
+    // joint of the data object, which the fastener evaluation has just taken from the form.
+    const double vm_minimum = aufrunden_hundertstel(Stossbrett_Mindestdicke_VM(Daten));
+    const bool vm_grenze = vm_minimum > minimum;
+    minimum = std::max(minimum, vm_minimum);
     if (rbDeckBeidseitg->isChecked()) maximum = std::min(maximum, dmin / 2.0 - 1.0);
     maximum = std::max(maximum, minimum + 1.0);
     sb_deck_t->setMaximum(maximum);
     sb_deck_t->setMinimum(minimum);
     // A thickness the new range does not hold is put on its limit, as a connection type
     // changes what it must: the user is told (once the window stands; a number of the
-    // file is named by the opening's message).
+    // file is named by the opening's message), with what asked for the range.
     if (aufgebaut && sb_deck_t->value() != vorher) {
-        const QAbstractButton* material = deckbrett_gruppe->checkedButton();
+        QString wer;
+        if (vm_grenze && sb_deck_t->value() == minimum) {
+            const QTreeWidgetItem* art = tree_vm->currentItem();
+            wer = QStringLiteral("Das Verbindungsmittel \"%1\" (d = %2 mm)")
+                      .arg(art ? art->text(0) : QString(), QString::number(Daten.vm.d, 'g', 6));
+        } else {
+            const QAbstractButton* knopf = deckbrett_gruppe->checkedButton();
+            wer = QStringLiteral("Das Stossbrett") + (knopf ? QStringLiteral(" \"%1\"").arg(knopf->text()) : QString());
+        }
         Show_Message_Box(MB_INFORMATION, QStringLiteral("Hinweis"),
-                         QStringLiteral("Das Stossbrett%1 erfordert diese Änderung (Dicke %2 bis %3 mm):\n%4: %5 mm → %6 mm")
-                             .arg(material ? QStringLiteral(" \"%1\"").arg(material->text()) : QString(),
-                                  sb_deck_t->textFromValue(minimum), sb_deck_t->textFromValue(maximum),
+                         QStringLiteral("%1 erfordert diese Änderung (Dicke %2 bis %3 mm):\n%4: %5 mm → %6 mm")
+                             .arg(wer, sb_deck_t->textFromValue(minimum), sb_deck_t->textFromValue(maximum),
                                   Label_Text(lb_deck_t), sb_deck_t->textFromValue(vorher),
                                   sb_deck_t->textFromValue(sb_deck_t->value())));
     }

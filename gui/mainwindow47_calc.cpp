@@ -86,15 +86,18 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
 
     vm_erg_fehler->hide();
     vm_erg_widerstand->hide();
-    // The board's thickness as its range lets the box hold it: the evaluation and the
-    // minima below take it from the data object, which must not keep a thickness the
-    // box has just given up (the next opening of the saved position would find others).
+    // The board's thickness as its range lets the box hold it (the range follows the
+    // fastener and the board of the form): the evaluation and the minima below take it
+    // from the data object, which must not keep a thickness the box has just given up
+    // (the next opening of the saved position would find others).
+    maske2data();
     set_min_DeckT();
     maske2data();
 
     // Without its catalogue the fastener has no sizes: nothing is evaluated. The
     // calculator stays at hand: pressed, it says why it refuses, also on the load tab.
     if (const VM_KATALOG_DATEI* fehlt = fehlender_katalog()) {
+        rechnen_grund.clear();
         vm_erg_fehler->show();
         lb_fehler_2->setText(wrap_words(katalog_fehlt_text(*fehlt), FEHLER_BREITE));
         lb_message->setText(QString());
@@ -123,7 +126,11 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
     brett_abstaende_begrenzen();
 
     for (QLabel* l : {lb_FxRk0, lb_FxRk, lb_FyRk0, lb_FyRk}) l->hide();
+    rechnen_grund = fehler                     ? CText_to_QString(VM_Fehlertext(m))
+                    : m >= VM_HINWEIS_MIN ? CText_to_QString(VM_Hinweistext(m))
+                                          : QString();
     actionCalculation->setEnabled(m == VM_MELDUNG_KEINE);
+    rechnen_grund_zeigen();
 
     if (fehler) {
         vm_erg_fehler->show();
@@ -175,6 +182,18 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
 
     // The results belong to the input before the change.
     if (steu == 1) ergebnisse_leeren();
+}
+
+void MainWindow47::rechnen_grund_zeigen() {
+    if (!lb_rechnen_grund || rechnen_tipp.isEmpty()) return;
+    const bool gesperrt = !actionCalculation->isEnabled() && !rechnen_grund.isEmpty();
+    const QString grund = QStringLiteral("Berechnung nicht möglich: ") + rechnen_grund.simplified();
+    lb_rechnen_grund->setText(gesperrt ? grund : QString());
+    lb_rechnen_grund->setToolTip(gesperrt ? grund : QString());
+    lb_rechnen_grund->setVisible(gesperrt);
+    // Setting the tool tip tells the action's watchers again: only a new one is set.
+    const QString tipp = gesperrt ? grund : rechnen_tipp;
+    if (actionCalculation->toolTip() != tipp) actionCalculation->setToolTip(tipp);
 }
 
 bool MainWindow47::vm_pruefung_besteht() {

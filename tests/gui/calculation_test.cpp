@@ -493,9 +493,10 @@ TEST_F(CalculationTest, AnInputCheckErrorGivesNoResultsAndNoReport) {
 // results of an earlier calculation go; a fastener that passes clears the text again.
 //   - wood screws 4 × 50 and 5 × 50 through the board of 27 mm on top: the point
 //     penetrates 50 − 27 = 23 mm, less than 6d = 24 and 30 mm (EN 1995-1-1 8.7.2(3));
-//   - a special nail 3.1 mm (classes 3 and C) through a softwood board of 27 mm: the
-//     board is thinner than t = max(14d, (13d − 30) ρ_k / 200) = 14 · 3.1 = 43.4 mm
-//     against splitting (8.19).
+//   - a special nail 4 × 50 mm (classes 3 and C) through the board of 27 mm: its
+//     profiled shank penetrates 50 − 27 = 23 mm, less than 6d = 24 mm (8.3.2(7)).
+// (A softwood board thinner than a nail's least thickness against splitting can no
+// longer be chosen: the thickness box takes no less.)
 TEST_F(CalculationTest, AJointRefusedBeforeTheCalculationSaysWhyWhereTheResultsStand) {
     struct Fall {
         const char* name;
@@ -512,8 +513,9 @@ TEST_F(CalculationTest, AJointRefusedBeforeTheCalculationSaysWhyWhereTheResultsS
          "gemäß DIN EN 1995-1-1, 8.7.2(3) sollte die geringste Eindringtiefe 6d betragen"},
         {"Holzschraube 5 x 50", &W::rbDeckSperrholz, HOLZSCHRAUBE, "5.00 mm", "50 mm", 152,
          "gemäß DIN EN 1995-1-1, 8.7.2(3) sollte die geringste Eindringtiefe 6d betragen"},
-        {"Sondernagel in Nadelholz", &W::rbDeckNH, VM_SONDERNAGEL_1A, "3.10 mm", nullptr, 18,
-         "Seitenholz zu dünn, Spaltgefahr gem. Gl. (8.19)"},
+        {"Sondernagel 4 x 50", &W::rbDeckSperrholz, VM_SONDERNAGEL_1A, "4.00 mm", "50 mm", 150,
+         "gemäß DIN EN 1995-1-1 8.3.2(7) sollte die Eindringtiefe von Nägeln mit profiliertem Schaft mindestens 6d "
+         "betragen"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTest>
 
 #include "app/ctext_convert.h"
 #include "app/fram52_data.h"
@@ -168,6 +170,9 @@ TEST_F(BoardTest, BoardThicknessRange) {
         {&MainWindow47::rbDeckStahl, false, 200, 100, 0.1, 70},
     };
     MainWindow47 w;
+    // A bolt asks no least thickness of the board: the ranges are the materials' own (the
+    // fastener's least board: FastenerOfTheBoardSetsItsLeastThickness).
+    j7test::Waehlen(w, VM_BOLZEN);
     // Solid panels: their thicknesses stay as typed.
     j7test::Waehle_Eintrag(w.cob_hersteller_1, NADELVOLLHOLZ);
     j7test::Waehle_Eintrag(w.cob_hersteller_2, NADELVOLLHOLZ);
@@ -202,6 +207,8 @@ const QString OSB2_IN_NKL2 = QString::fromUtf8(
 // starts above 6 mm: the least thickness the box (hundredths) offers is 6.01 mm.
 TEST_F(BoardTest, OsbIsOfferedInTheThicknessesItsValuesCover) {
     MainWindow47 w;
+    // A bolt asks no least thickness of the board.
+    j7test::Waehlen(w, VM_BOLZEN);
     w.rbDeckOben->click();
     w.rbDeckOSB->click();
     ASSERT_EQ(w.cobDecklageGuete->currentText(), QStringLiteral("OSB 2"));
@@ -223,9 +230,10 @@ TEST_F(BoardTest, OsbIsOfferedInTheThicknessesItsValuesCover) {
 // A material whose thickness range does not hold the board's thickness puts it on its
 // limit and says so, as a connection type says what it changes: the sample's plywood
 // board of 27 mm turned OSB (up to 25 mm) becomes 25.00 mm with a word. Back to plywood
-// (3.00 to 150 - 30 = 120 mm) the 25 mm fit and nothing is said; panels of 50 mm leave
+// (up to 150 - 30 = 120 mm) the 25 mm fit and nothing is said; panels of 50 mm leave
 // at most 50 - 30 = 20 mm, said again where the range is next applied (here by a click
-// on the board's orientation).
+// on the board's orientation). The sample's SPAX screw takes a board of wood-based
+// panel from 8 mm (ETA-12/0114, 4.2.2).
 TEST_F(BoardTest, AThicknessTheBoardsRangeDoesNotHoldIsNamedWhereItChanges) {
     MainWindow47 w;
     ASSERT_EQ(w.sb_deck_t->value(), 27.0);
@@ -235,7 +243,7 @@ TEST_F(BoardTest, AThicknessTheBoardsRangeDoesNotHoldIsNamedWhereItChanges) {
     auto boxen = platform::Recorded_Calls_Of("Message_Box");
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].args[1], "Hinweis");
-    EXPECT_EQ(boxen[0].args[2], "Das Stossbrett \"OSB\" erfordert diese Änderung (Dicke 6.01 bis 25.00 mm):\n"
+    EXPECT_EQ(boxen[0].args[2], "Das Stossbrett \"OSB\" erfordert diese Änderung (Dicke 8.00 bis 25.00 mm):\n"
                                 "Dicke des Stossbretts: 27.00 mm → 25.00 mm");
     platform::Clear_Recorded_Calls();
     w.rbDeckSperrholz->click();
@@ -275,6 +283,8 @@ TEST_F(BoardTest, APlywoodBoardBelowItsRangeIsRaisedWithTheNote) {
         SCOPED_TRACE(f.dicke);
         j7test::Daten_Zuruecksetzen();
         MainWindow47 w;
+        // A bolt asks no least thickness of the board.
+        j7test::Waehlen(w, VM_BOLZEN);
         w.rbDeckStahl->click();
         w.sb_deck_t->setValue(f.dicke);
         ASSERT_EQ(w.sb_deck_t->value(), f.dicke);
@@ -505,4 +515,85 @@ TEST(Skizzen, EveryFileIsThereInItsSizeDrawnAndUnlikeTheOthers) {
         gesehen.insert(QCryptographicHash::hash(pixel, QCryptographicHash::Sha1));
     }
     EXPECT_EQ(ordner.entryList({QStringLiteral("*.png")}).size(), 67 + 81);
+}
+
+// A board's thickness takes no less than the fastener's rules take the board. The
+// sample's SPAX screw d = 6 mm in plywood: the approval asks 6 mm of plywood and 8 mm of
+// every wood-based panel (ETA-12/0114, 4.2.2), and 1.2d = 7.2 mm: from 8.00 mm. A board
+// of 5 mm is refused where it is typed (the calculation refused it with "mindestens 1,2d"
+// naming neither 5 nor 7.2 mm). The screw of 8 mm asks 1.2 · 8 = 9.6 mm: a board of
+// 9 mm is raised to it, named with the fastener that asks for it.
+TEST_F(BoardTest, TheFastenerSetsTheBoardsLeastThickness) {
+    MainWindow47 w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(w.sb_deck_t->value(), 27.0);
+    EXPECT_EQ(w.sb_deck_t->minimum(), 8.0);
+    w.sb_deck_t->setFocus();
+    w.sb_deck_t->selectAll();
+    QTest::keyClicks(w.sb_deck_t, QStringLiteral("5"));
+    QTest::keyClick(w.sb_deck_t, Qt::Key_Return);
+    EXPECT_EQ(w.sb_deck_t->value(), 27.0);
+    EXPECT_EQ(w.statusbar->currentMessage(),
+              QString::fromUtf8("Eingabe außerhalb des zulässigen Bereichs von 8.00 bis 120.00"));
+
+    w.sb_deck_t->setValue(9.0);
+    platform::Clear_Recorded_Calls();
+    w.cob_vm_d->setCurrentIndex(w.cob_vm_d->findText(QStringLiteral("8.00 mm")));
+    ASSERT_EQ(w.cob_vm_d->currentText(), QStringLiteral("8.00 mm"));
+    EXPECT_EQ(w.sb_deck_t->minimum(), 9.6);
+    EXPECT_EQ(w.sb_deck_t->value(), 9.6);
+    std::vector<std::string> hinweise;
+    for (const auto& box : platform::Recorded_Calls_Of("Message_Box")) hinweise.push_back(box.args[2]);
+    ASSERT_FALSE(hinweise.empty());
+    EXPECT_EQ(hinweise.front(), "Das Verbindungsmittel \"SPAX Senkkopf Vollgewinde\" (d = 8 mm) erfordert diese "
+                                "Änderung (Dicke 9.60 bis 120.00 mm):\nDicke des Stossbretts: 9.00 mm → 9.60 mm");
+    // At its least thickness the board is no refusal of the check.
+    EXPECT_TRUE(w.vm_erg_fehler->isHidden()) << w.lb_fehler_2->text().toStdString();
+}
+
+// A steel plate takes the thicknesses of its grade's table: S355 has yield strengths up to
+// 80 mm (the panels of 150 mm would leave 150 - 30 = 120 mm, which the box took; the
+// calculation then refused the plate). A plate of 80 mm is calculated.
+TEST_F(BoardTest, AMetalPlateTakesTheThicknessesOfItsGradesTable) {
+    MainWindow47 w;
+    j7test::Waehlen(w, VM_BOLZEN);
+    w.rbDeckOben->click();
+    w.rbDeckStahl->click();
+    w.cobDecklageGuete->setCurrentIndex(w.cobDecklageGuete->findData(7));
+    ASSERT_TRUE(w.cobDecklageGuete->currentText().startsWith(QStringLiteral("S355")))
+        << w.cobDecklageGuete->currentText().toStdString();
+    EXPECT_EQ(w.sb_deck_t->maximum(), 80.0);
+    w.sb_deck_t->setValue(120.0);
+    EXPECT_EQ(w.sb_deck_t->value(), 80.0);
+    Rechnen(w);
+    EXPECT_NE(Daten.code_stossbrett, VM_BRETT_DICKE_AUSSERHALB);
+}
+
+// OSB/2 over panels in service class 2, chosen on the first page: the calculator is
+// greyed, and the window says why there, in the status bar of every page, and in the
+// calculator's tool tip, which no longer offers its keys. Service class 1 takes it back.
+TEST_F(BoardTest, AGreyedCalculatorSaysWhyWhereTheUserIs) {
+    MainWindow47 w;
+    w.tabWidget->setCurrentIndex(0);
+    w.rbDeckOben->click();
+    w.rbDeckOSB->click();
+    ASSERT_EQ(w.cobDecklageGuete->currentText(), QStringLiteral("OSB 2"));
+    const QString tipp = w.actionCalculation->toolTip();
+    ASSERT_TRUE(tipp.contains(QKeySequence(Qt::Key_F5).toString(QKeySequence::NativeText))) << tipp.toStdString();
+    const auto* grund = w.findChild<QLabel*>(QStringLiteral("lb_rechnen_grund"));
+    ASSERT_NE(grund, nullptr);
+    EXPECT_FALSE(grund->isVisibleTo(&w));
+
+    w.rb_nkl2->click();
+    ASSERT_FALSE(w.actionCalculation->isEnabled());
+    const QString erwartet = QStringLiteral("Berechnung nicht möglich: ") + OSB2_IN_NKL2;
+    EXPECT_TRUE(grund->isVisibleTo(&w));
+    EXPECT_EQ(grund->text(), erwartet);
+    EXPECT_EQ(w.actionCalculation->toolTip(), erwartet);
+
+    w.rb_nkl1->click();
+    EXPECT_TRUE(w.actionCalculation->isEnabled());
+    EXPECT_FALSE(grund->isVisibleTo(&w));
+    EXPECT_EQ(w.actionCalculation->toolTip(), tipp);
 }

@@ -99,9 +99,11 @@ TEST_F(SondernagelKlassenTest, TheSampleTakesTheSpecialNailAsOffered) {
 // In every board the window offers, with the board on top, below and on both faces, the
 // classes the special nail takes are calculable exactly when any classes are: every
 // combination of the 18 is tried by the rules. Classes 1 and 2 are never calculable on
-// these panels. A refusal that no class lifts is the same for every class: softwood of
-// 27 mm splits ((8.19): 14d = 14 · 3.1 = 43.4 mm), and boards of 60 mm on both faces of
-// the 150 mm panel leave the nail (l <= 60 + 30 − 4d) no 6d beyond the board.
+// these panels. A refusal that no class lifts is the same for every class: boards of
+// 60 mm on both faces of the 150 mm panel leave the nail (l <= 60 + 30 − 4d) no 6d beyond
+// the board. A softwood board of 27 mm would split ((8.19): 14d = 14 · 3.1 = 43.4 mm):
+// the nail chosen raises it to 43.4 mm, calculable with one board; on both faces the
+// length the list keeps reaches less than 6d beyond the board.
 TEST_F(SondernagelKlassenTest, ThePreselectedClassesAreCalculableInEveryBoard) {
     struct Fall {
         QRadioButton* W::*typ;
@@ -114,7 +116,7 @@ TEST_F(SondernagelKlassenTest, ThePreselectedClassesAreCalculableInEveryBoard) {
         const bool beidseitig = typ == &W::rbDeckBeidseitg;
         faelle.push_back({typ, &W::rbDeckSperrholz, 27.0, true});
         faelle.push_back({typ, &W::rbDeckOSB, 22.0, true});
-        faelle.push_back({typ, &W::rbDeckNH, 27.0, false});
+        faelle.push_back({typ, &W::rbDeckNH, 27.0, !beidseitig});
         faelle.push_back({typ, &W::rbDeckNH, 60.0, !beidseitig});
         faelle.push_back({typ, &W::rbDeckStahl, 0.0, true});
         faelle.push_back({typ, &W::rbDeckAlu, 6.0, true});  // the first alloy's table ends at 6 mm
