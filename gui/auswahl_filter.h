@@ -7,20 +7,28 @@
 // itself behind, and the joint reached by keys is the joint a click on the same entry
 // gives. Esc takes the mark back to the entry applied.
 //
+// A group of exclusive buttons (radio buttons, the predrilling boxes) is a list of its
+// own: the arrow keys move the focus from button to button and check each one they
+// reach, and the button is applied once the user settles on it, with Return or Space,
+// a click, or when the focus leaves the group. Passing "unten" and "beidseitig" on the
+// way from "oben" to "SLOT" runs neither's rules.
+//
 // As with the number fields (bereich_filter.h), the window's rules derive values from
 // the choice (a fastener kind sets the least spacings and the board's least width) and
 // tell the user what they change: an entry passed on the way would change them, and
 // would tell, for a choice the user never made.
 //
-// The one filter of a window watches every list (QComboBox that is not editable) and
-// every tree (QTreeWidget) of it. A list keeps its signals while the mark moves; when
-// the user settles on an entry, the list changes from the entry applied to it as a
-// click makes it change, and every slot connected to the list runs once.
+// The one filter of a window watches every list (QComboBox that is not editable), every
+// tree (QTreeWidget) and every exclusive button of it. A list keeps its signals while
+// the mark moves; when the user settles on an entry, the list changes from the entry
+// applied to it as a click makes it change, and every slot connected to the list runs
+// once; a group's button settled on is clicked from the button applied.
 #include <QHash>
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QPointer>
 
+class QAbstractButton;
 class QAbstractItemView;
 class QComboBox;
 class QWidget;
@@ -31,7 +39,8 @@ public:
     explicit Auswahl_Filter(QObject* parent = nullptr);
     ~Auswahl_Filter() override;
 
-    // Watches every list and tree among the children of `fenster` (panels included).
+    // Watches every list, tree and exclusive button among the children of `fenster`
+    // (panels included).
     void Ueberwachen(QWidget* fenster);
 
     // Applies every entry the keys have marked and the user has not yet settled on, as
@@ -72,6 +81,20 @@ private:
     bool Ist_Offen(QWidget* widget);
 
     QHash<QWidget*, Offen> offen;
+
+    // A group of exclusive buttons: its QButtonGroup, or the parent of buttons that are
+    // exclusive among their siblings; the button it had applied when the arrow keys
+    // began to move its check, and the button they have checked.
+    struct Knopf_Offen {
+        QPointer<QAbstractButton> angewandt;
+        QPointer<QAbstractButton> markiert;
+    };
+    bool Knopf_Ereignis(QAbstractButton* knopf, QEvent* event);
+    void Knopf_Markieren(QAbstractButton* knopf, QEvent* event);
+    void Knopf_Anwenden(QObject* gruppe);
+    void Knopf_Zuruecknehmen(QObject* gruppe);
+    bool Knopf_Ist_Offen(QObject* gruppe);
+    QHash<QObject*, Knopf_Offen> knoepfe_offen;
     // Set while an event is delivered with blocked signals (it passes the filter again).
     bool liefert = false;
 };

@@ -357,8 +357,9 @@ private:
     Bereich_Filter* bereich_filter = nullptr;
 
     // ---- list entries passed over by keys (auswahl_filter.cpp) ----
-    // Applies an entry of every list and of the fastener tree once the user settles on
-    // it (made last by the constructor, beside the filter of typed numbers).
+    // Applies an entry of every list and of the fastener tree, and the button of every
+    // group of exclusive buttons, once the user settles on it (made last by the
+    // constructor, beside the filter of typed numbers).
     Auswahl_Filter* auswahl_filter = nullptr;
 
     // ---- CLT layup dialogs (mainwindow47_dialogs.cpp) ----

@@ -1,7 +1,7 @@
-// The joint by keyboard: a list or the fastener tree applies the entry the user settles
-// on (Return, Space, a click, the focus leaving, an action that reads the form), not the
-// entries the arrow keys pass on the way; and Tab walks the load table through every
-// cell that can be used, the same road back with Backtab.
+// The joint by keyboard: a list, the fastener tree or a group of radio buttons applies
+// the entry the user settles on (Return, Space, a click, the focus leaving, an action
+// that reads the form), not the entries the arrow keys pass on the way; and Tab walks
+// the load table through every cell that can be used, the same road back with Backtab.
 //
 // The sample position: SPAX countersunk fully threaded screw d = 6 mm × 100 mm, plywood
 // board on top, two rows 60 mm apart, the rows 40 mm from the joint edge, board 300 mm
@@ -15,7 +15,10 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
@@ -206,23 +209,138 @@ TEST_F(KeyboardWalkTest, TheDiameterListAppliesTheDiameterTheUserSettlesOn) {
     }
 }
 
-// Esc takes the mark back to the item applied: the joint is the one the window opened
-// with, and the tree shows its kind again.
+namespace {
+
+// A click on a radio button's circle (a click beside a short text misses the button).
+void Knopf_Klick(QAbstractButton* knopf) {
+    QStyleOptionButton option;
+    option.initFrom(knopf);
+    const QRect kreis = knopf->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, knopf);
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, kreis.center());
+}
+
+QString Fokus() {
+    const QWidget* f = QApplication::focusWidget();
+    return f ? f->objectName() : QStringLiteral("(none)");
+}
+
+} // namespace
+
+// A group of radio buttons is a list of its own: the arrow keys move the focus and the
+// check from button to button, and the button the user settles on is applied as a click
+// on it applies it. Before, every button passed was clicked on the way:
+// - "oben" → Down ×4 → "SLOT" passed "beidseitig", whose note ("Länge l: 100 mm →
+//   80 mm") popped up and took the next key, and "Vollgewinde", which put in the 45°
+//   screw 8 × 120 mm; the SLOT joint kept that screw, a click on "SLOT" keeps 6 × 100.
+// - "Sperrholz" → Down ×3 → "Stahlblech" passed "Nadelholz" (the SPAX screw's least
+//   softwood board raised the 27 mm board to 30 mm) and "OSB" (at most 25 mm): the
+//   steel plate was 25 mm thick, with a click it stays 27 mm.
+// No note on the way, the window unmodified until the user settles; then the notes and
+// the saved file of the click, and Tab goes on to the field a Tab after the click
+// reaches (back on "oben", the board's material, which "SLOT" had greyed).
+TEST_F(KeyboardWalkTest, ARadioGroupAppliesTheButtonTheUserSettlesOn) {
+    const std::string anfang = j7test::Read_File(pos.inp());
+    const struct {
+        const char* was;
+        QRadioButton* MainWindow47::*von;
+        QRadioButton* MainWindow47::*ziel;
+        Qt::Key taste;
+    } gruppen[] = {
+        {"connection type, oben to SLOT", &MainWindow47::rbDeckOben, &MainWindow47::rbSLOT, Qt::Key_Down},
+        {"connection type, SLOT back to oben", &MainWindow47::rbSLOT, &MainWindow47::rbDeckOben, Qt::Key_Up},
+        {"board material, Sperrholz to Stahlblech", &MainWindow47::rbDeckSperrholz, &MainWindow47::rbDeckStahl,
+         Qt::Key_Down},
+    };
+    for (const auto& g : gruppen) {
+        SCOPED_TRACE(g.was);
+        // The group's first button chosen by a click, the notes of that step read.
+        const auto anfangen = [&g](MainWindow47& w) {
+            w.tabWidget->setCurrentIndex(0);
+            Knopf_Klick(w.*g.von);
+            ASSERT_TRUE((w.*g.von)->isChecked());
+            Hinweise();
+            w.setClean();
+        };
+        QString fokus_nach_klick;
+        const Ergebnis klick = Weg(pos, anfang, [&](MainWindow47& w) {
+            anfangen(w);
+            Knopf_Klick(w.*g.ziel);
+            ASSERT_TRUE((w.*g.ziel)->isChecked());
+            QTest::keyClick(w.*g.ziel, Qt::Key_Tab);
+            fokus_nach_klick = Fokus();
+        });
+        std::vector<Festlegen> wege = Festlegungen();
+        wege.push_back({"a click on the checked button", [&g](MainWindow47& w, QWidget*) { Knopf_Klick(w.*g.ziel); }});
+        for (const Festlegen& f : wege) {
+            SCOPED_TRACE(f.was);
+            const Ergebnis tasten = Weg(pos, anfang, [&](MainWindow47& w) {
+                anfangen(w);
+                const Stand vorher = Stand_Von(w);
+                const QString laenge = w.cob_vm_l->currentText();
+                const double dicke = w.sb_deck_t->value();
+                (w.*g.von)->setFocus();
+                for (int i = 0; i < 8 && QApplication::focusWidget() != w.*g.ziel; ++i) {
+                    QTest::keyClick(QApplication::focusWidget(), g.taste);
+                    EXPECT_TRUE(Hinweise().empty()) << Fokus().toStdString();
+                    EXPECT_TRUE(static_cast<QAbstractButton*>(QApplication::focusWidget())->isChecked());
+                    Erwarte_Stand(vorher, w);
+                    EXPECT_EQ(w.cob_vm_l->currentText(), laenge);
+                    EXPECT_EQ(w.sb_deck_t->value(), dicke);
+                    EXPECT_FALSE(w.isWindowModified());
+                }
+                ASSERT_EQ(QApplication::focusWidget(), w.*g.ziel);
+                f.tun(w, w.*g.ziel);
+                EXPECT_TRUE((w.*g.ziel)->isChecked());
+                if (QString::fromLatin1(f.was).startsWith(QLatin1String("Tab"))) {
+                    EXPECT_EQ(Fokus().toStdString(), fokus_nach_klick.toStdString());
+                }
+            });
+            EXPECT_EQ(tasten.hinweise, klick.hinweise);
+            EXPECT_EQ(tasten.datei, klick.datei);
+        }
+    }
+}
+
+// Esc takes the mark back to the entry applied: the joint is the one the window opened
+// with, the tree shows its kind again and the connection types their button; leaving
+// the tree or the group then applies nothing.
 TEST_F(KeyboardWalkTest, EscTakesTheMarkBackToTheItemApplied) {
     const std::string anfang = j7test::Read_File(pos.inp());
     const Ergebnis ohne = Weg(pos, anfang, [](MainWindow47&) {});
-    const Ergebnis esc = Weg(pos, anfang, [](MainWindow47& w) {
-        w.tree_vm->setFocus();
-        for (int i = 0; i < 3; ++i) QTest::keyClick(w.tree_vm, Qt::Key_Down);
-        ASSERT_NE(Aktuell(w), QStringLiteral("SPAX Senkkopf Vollgewinde"));
-        QTest::keyClick(w.tree_vm, Qt::Key_Escape);
-        EXPECT_EQ(Aktuell(w), QStringLiteral("SPAX Senkkopf Vollgewinde"));
-        // Leaving the tree applies nothing now.
-        QTest::keyClick(w.tree_vm, Qt::Key_Tab);
-        EXPECT_FALSE(w.isWindowModified());
-    });
-    EXPECT_EQ(esc.datei, ohne.datei);
-    EXPECT_TRUE(esc.hinweise.empty());
+    const struct {
+        const char* was;
+        std::function<QWidget*(MainWindow47&)> anfang;  // where the keys start
+        std::function<QString(const MainWindow47&)> zeigt;
+    } faelle[] = {
+        {"fastener tree", [](MainWindow47& w) -> QWidget* { return w.tree_vm; }, Aktuell},
+        {"connection types",
+         [](MainWindow47& w) -> QWidget* {
+             w.tabWidget->setCurrentIndex(0);
+             return w.rbDeckOben;
+         },
+         [](const MainWindow47& w) {
+             for (const QRadioButton* b : w.groupBox->findChildren<QRadioButton*>())
+                 if (b->isChecked()) return b->objectName();
+             return QString();
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const Ergebnis esc = Weg(pos, anfang, [&f](MainWindow47& w) {
+            f.anfang(w)->setFocus();
+            const QString vorher = f.zeigt(w);
+            for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            ASSERT_NE(f.zeigt(w), vorher);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_EQ(f.zeigt(w), vorher);
+            // Leaving applies nothing now.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(f.zeigt(w), vorher);
+            EXPECT_FALSE(w.isWindowModified());
+        });
+        EXPECT_EQ(esc.datei, ohne.datei);
+        EXPECT_TRUE(esc.hinweise.empty());
+    }
 }
 
 // Tab walks the load table column by column through every cell that can be used (the
