@@ -315,6 +315,12 @@ private:
     void fill_hersteller_typ(int platte);
     // Panel 2 takes panel 1's manufacturer, product, own-layup choice and thickness.
     void platte_2_folgt();
+    // A panel rule puts the board on top in place of a type the panels no longer take
+    // (boards on both sides of panels of different thickness, a connector beside a
+    // solid-timber panel); the type switch then names the type's change as required by
+    // the user's step.
+    void typ_oben_erzwingen();
+    bool typ_durch_regel = false;
 
     // ---- minimum spacings and board width (mainwindow47_spacings.cpp) ----
 public:
@@ -528,6 +534,9 @@ private:
     // whatever the kind: set once it has run (for a nail panel built later).
     void nagel_d_minimum();
     bool nagel_d_minimum_gesetzt = false;
+    // The washer the user had entered for the user-defined ASSY screw, while a
+    // countersunk head has it follow its washer series.
+    std::optional<double> assy_scheibe_eingabe;
     // Whether each predrilling box was checked after its last click.
     bool vorgebohrt_geklickt = false;
     bool vorgebohrt_12_8_1_8_geklickt = false;

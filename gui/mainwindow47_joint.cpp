@@ -1,6 +1,7 @@
 // Connection type and panels: the widgets of the first tab kept consistent with each
 // other, the products that suit the connection type, and the enabling of what the
 // connection type and the panels use.
+#include <QScopedValueRollback>
 #include <QStandardItemModel>
 #include <QTreeWidget>
 #include <cmath>
@@ -96,7 +97,7 @@ void MainWindow47::check_D_equal() {
     } else if (std::fabs(sb_d_Platte1->value() - sb_d_Platte2->value()) > DICKEN_TOLERANZ) {
         lb_WarnungVersetzt->show();
         rbDeckBeidseitg->setEnabled(false);
-        if (rbDeckBeidseitg->isChecked()) rbDeckOben->setChecked(true);
+        if (rbDeckBeidseitg->isChecked()) typ_oben_erzwingen();
     } else {
         rbDeckBeidseitg->setEnabled(true);
     }
@@ -123,7 +124,7 @@ void MainWindow47::fill_hersteller_typ(int platte) {
     if (art != CLT_PRODUKT_PLATTE) {
         fill_cb_guete(typ, static_cast<MAT_TYP>(art));
         if (!eins && (rbSLOT->isChecked() || rbX_FIX_C45->isChecked() || rbX_FIX_C90->isChecked()))
-            rbDeckOben->setChecked(true);
+            typ_oben_erzwingen();
         bsph->setEnabled(false);
         dicke->setEnabled(true);
     } else {
@@ -178,12 +179,19 @@ void MainWindow47::check_allowed_bsph(int typ1, int typ2) {
     }
 }
 
+void MainWindow47::typ_oben_erzwingen() {
+    // The step of the user that makes the type impossible is the cause the note names.
+    const Regel_Lauf regel_lauf(this, sender());
+    const QScopedValueRollback<bool> regel(typ_durch_regel, true);
+    rbDeckOben->setChecked(true);
+}
+
 void MainWindow47::setVerbinderNotAllowedMassivholz() {
     const bool erlaubt =
         material_art(cob_hersteller_1) == CLT_PRODUKT_PLATTE && material_art(cob_hersteller_2) == CLT_PRODUKT_PLATTE;
     if (!erlaubt && (rbSLOT->isChecked() || rbX_FIX_C45->isChecked() || rbX_FIX_C90->isChecked() ||
                      rbVollgewinde->isChecked()))
-        rbDeckOben->setChecked(true);
+        typ_oben_erzwingen();
     for (QRadioButton* b : {rbVollgewinde, rbSLOT, rbX_FIX_C45, rbX_FIX_C90}) b->setEnabled(erlaubt);
 }
 

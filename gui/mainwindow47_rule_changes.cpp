@@ -19,6 +19,7 @@
 #include "app/message_box_hook.h"
 #include "auswahl_filter.h"
 #include "mainwindow47.h"
+#include "vm_ben_assy.h"
 #include "widget_hilfen.h"
 
 namespace {
@@ -43,7 +44,7 @@ const QAbstractButton* Geklickter_Knopf(const QAbstractButton* b) {
 
 std::vector<MainWindow47::Regel_Feld> MainWindow47::regel_felder() const {
     const QString mm = QStringLiteral(" mm");
-    return {
+    std::vector<Regel_Feld> felder = {
         {{Label_Text(lb_N_3), sb_Vm_a1, mm}, cb_Vm_a1},
         {{QStringLiteral("Abstand der Reihen"), sb_Vm_a2, mm}, cb_Vm_a2},
         {{Label_Text(lb_Vm_rand), sb_VM_rand, mm}, cb_Vm_rand},
@@ -51,7 +52,19 @@ std::vector<MainWindow47::Regel_Feld> MainWindow47::regel_felder() const {
         {{QStringLiteral("Durchmesser d"), cob_vm_d, QString()}, nullptr},
         {{QStringLiteral("Länge l"), cob_vm_l, QString()}, nullptr},
         {{QStringLiteral("Einschlagtiefe b_in"), sb_bin, mm}, nullptr},
+        // A connector's least panel takes the place of a thinner product; panel 2 equal
+        // to panel 1 follows it by the user's choice.
+        {{Label_Text(hll_hersteller_typ_1), cob_hersteller_typ_1, QString()}, nullptr},
+        {{Label_Text(hll_hersteller_typ_2), cob_hersteller_typ_2, QString()}, cb_BSPH_equal},
+        // A thick wood screw is predrilled; a predrilled screw takes any timber species.
+        {{button_name(cb_vorgebohrt), cb_vorgebohrt, QString()}, nullptr},
+        {{button_name(cb_fichte_tanne_kiefer), cb_fichte_tanne_kiefer, QString()}, nullptr},
     };
+    // The user-defined ASSY screw's washer, which a countersunk head sets (last: the
+    // panel is built when first needed, and the fields before keep their places).
+    if (const VM_BEN_ASSY* assy = vm_ben_assy.falls_gebaut())
+        felder.push_back({{QStringLiteral("Unterlegscheibe d_u"), assy->sb_ben_du, mm}, assy->cb_ben_du_auto});
+    return felder;
 }
 
 MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QString& ursache, bool schritt) : w_(w) {
@@ -81,6 +94,9 @@ MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QObject* ursache, bo
           [w, ursache] {
           // What the user changed, named as the form names it, where the window knows it.
           if (!ursache || w->regel_tiefe > 0 || !w->regel_vorher.empty()) return QString();
+          if (ursache == w->cb_BSPH_equal) return button_name(w->cb_BSPH_equal);
+          if (const VM_BEN_ASSY* assy = w->vm_ben_assy.falls_gebaut(); assy && ursache == assy->cob_ben_kopf)
+              return QStringLiteral("ASSY Kopf");
           for (const Regel_Feld& f : w->regel_felder()) {
               if (f.feld.widget == ursache) return f.feld.name;
               if (f.min == ursache) return f.feld.name + QStringLiteral(": ") + button_name(f.min);
@@ -89,6 +105,13 @@ MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QObject* ursache, bo
           if (ursache == w->tree_vm && w->tree_vm->currentItem()) return w->tree_vm->currentItem()->text(0);
           if (ursache == w->cob_reihig) return w->cob_reihig->currentText();
           if (ursache == w->sb_deck_t) return Label_Text(w->lb_deck_t);
+          // A panel's manufacturer, product and thickness, by the labels of its group.
+          if (ursache == w->cob_hersteller_1) return Label_Text(w->hll_hersteller_1);
+          if (ursache == w->cob_hersteller_2) return Label_Text(w->hll_hersteller_2);
+          if (ursache == w->cob_hersteller_typ_1) return Label_Text(w->hll_hersteller_typ_1);
+          if (ursache == w->cob_hersteller_typ_2) return Label_Text(w->hll_hersteller_typ_2);
+          if (ursache == w->sb_d_Platte1) return Label_Text(w->label_2) + QStringLiteral(": ") + Label_Text(w->lb_d_Platte1);
+          if (ursache == w->sb_d_Platte2) return Label_Text(w->label_3) + QStringLiteral(": ") + Label_Text(w->lb_d_Platte2);
           return QString();
           }(),
           schritt) {}

@@ -151,6 +151,7 @@ void MainWindow47::verbindungstyp_wechseln() {
     // anew: its range no longer stands.
     Eingabe_Bereich_Zuruecknehmen(this);
     const Typ_Eingaben vorher = typ_eingaben();
+    const int alt = typ_aktuell;
 
     // A field the user has changed since the last switch is the user's for every type
     // left before; the type left now remembers what the user had entered for it.
@@ -206,10 +207,19 @@ void MainWindow47::verbindungstyp_wechseln() {
     QList<const QWidget*> eigene_felder;
     for (const Typ_Feld& f : felder) eigene_felder << f.widget;
     zeilen << regel_aenderungen_nehmen(eigene_felder, nullptr);
-    if (zeilen.isEmpty() && wieder.isEmpty()) return;
     const QAbstractButton* typen[] = {rbDeckOben, rbDeckUnten, rbDeckBeidseitg, rbSLOT,
                                       rbX_FIX_C45, rbX_FIX_C90, rbVollgewinde};
     const QString typ = typ_aktuell >= 0 ? typen[typ_aktuell]->text() : QString();
+    // A type a panel rule has put in place of the user's is itself a change the user's
+    // step required, named first.
+    if (typ_durch_regel) {
+        zeilen.prepend(QStringLiteral("%1: %2 → %3").arg(groupBox->title(), typen[alt]->text(), typ));
+        const QString wer =
+            regel_ursache.isEmpty() ? QStringLiteral("Die Eingabe") : QStringLiteral("Die Eingabe \"%1\"").arg(regel_ursache);
+        Show_Message_Box(MB_INFORMATION, QStringLiteral("Hinweis"), aenderungen_text(wer, zeilen, wieder));
+        return;
+    }
+    if (zeilen.isEmpty() && wieder.isEmpty()) return;
     Show_Message_Box(MB_INFORMATION, QStringLiteral("Hinweis"),
                      aenderungen_text(QStringLiteral("Der Verbindungstyp \"%1\"").arg(typ), zeilen, wieder));
 }

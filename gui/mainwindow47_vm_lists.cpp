@@ -87,9 +87,10 @@ void MainWindow47::fill_cb_vm_l_nocheck(int index_d) {
 }
 
 void MainWindow47::fill_cb_vm_l_check(int index) {
-    // The diameter fills the lengths anew before the rules fit them to the joint: what
-    // the rules change is named from the length the page showed before.
-    const Regel_Lauf schritt(this, sender(), true);
+    // The diameter fills the lengths anew, standing on the first length, before the
+    // rules fit them to the joint: the length the user had chosen is replaced, and the
+    // note names it from the length the page showed (6 × 100 mm → 5 mm: "100 mm → 50 mm").
+    const Regel_Lauf regel_lauf(this, sender());
     fill_cb_vm_l_nocheck(index);
     check_allowed_screws();
 }

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QTreeWidget>
 #include <algorithm>
+#include <optional>
 
 #include "app/fram52_data.h"
 #include "catalogues/stguete.h"
@@ -128,16 +129,31 @@ void MainWindow47::set_auto_unterleg() {
         Scheibe(vm_unterleg->cb_du_auto, d, SCHEIBE_FLACH, vm_unterleg->sb_du);
     } else if (art == VM_ASSY_BENUTZER) {
         // A countersunk head takes a countersunk washer, pressed or turned, always of
-        // the size that fits.
-        const bool senk = Is_VM_Senkkopf(art, vm_ben_assy->cob_ben_kopf->currentIndex());
-        vm_ben_assy->rb_u_gedreht->setEnabled(senk);
-        vm_ben_assy->rb_u_gepresst->setEnabled(senk);
-        vm_ben_assy->cb_ben_du_auto->setEnabled(!senk);
-        if (senk) vm_ben_assy->cb_ben_du_auto->setChecked(true);
+        // the size that fits. A washer the user had entered gives way to it, named, and
+        // comes back, named too, with a head that is not countersunk.
+        VM_BEN_ASSY* assy = vm_ben_assy;
+        const bool senk = Is_VM_Senkkopf(art, assy->cob_ben_kopf->currentIndex());
+        const bool weicht = senk && !assy->cb_ben_du_auto->isChecked();
+        const bool zurueck = !senk && assy_scheibe_eingabe.has_value();
+        std::optional<Regel_Lauf> regel_lauf;
+        if (weicht || zurueck) regel_lauf.emplace(this, sender());
+        assy->rb_u_gedreht->setEnabled(senk);
+        assy->rb_u_gepresst->setEnabled(senk);
+        assy->cb_ben_du_auto->setEnabled(!senk);
+        if (weicht) {
+            assy_scheibe_eingabe = assy->sb_ben_du->value();
+            regel_min_genannt << assy->cb_ben_du_auto;
+            assy->cb_ben_du_auto->setChecked(true);
+        } else if (zurueck) {
+            assy->cb_ben_du_auto->setChecked(false);
+            assy->sb_ben_du->setValue(*assy_scheibe_eingabe);
+            regel_wieder << assy->sb_ben_du;
+            assy_scheibe_eingabe.reset();
+        }
         const int reihe = !senk ? SCHEIBE_FLACH
-                          : vm_ben_assy->rb_u_gedreht->isChecked() ? SCHEIBE_GEDREHT
-                                                                   : SCHEIBE_GEPRESST;
-        Scheibe(vm_ben_assy->cb_ben_du_auto, vm_ben_assy->sb_ben_d->value(), reihe, vm_ben_assy->sb_ben_du);
+                          : assy->rb_u_gedreht->isChecked() ? SCHEIBE_GEDREHT
+                                                            : SCHEIBE_GEPRESST;
+        Scheibe(assy->cb_ben_du_auto, assy->sb_ben_d->value(), reihe, assy->sb_ben_du);
     } else if (art == VM_SPAX_BENUTZER) {
         vm_ben_spax->cb_ben_du_auto->setEnabled(!Is_VM_Senkkopf(art, vm_ben_spax->cob_ben_kopf->currentIndex()));
         Scheibe(vm_ben_spax->cb_ben_du_auto, vm_ben_spax->sb_ben_d->value(), SCHEIBE_FLACH, vm_ben_spax->sb_ben_du);

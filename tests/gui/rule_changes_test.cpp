@@ -27,6 +27,7 @@
 #include "modal_driver.h"
 #include "platform_record.h"
 #include "rmx_position.h"
+#include "vm_ben_assy.h"
 #include "vm_seite.h"
 
 namespace {
@@ -465,6 +466,117 @@ TEST_F(RuleChangesTest, ANoteNamesTheValueTheFieldShowedBeforeTheStep) {
     EXPECT_EQ(w.cob_vm_l->currentText(), QStringLiteral("80 mm"));
     EXPECT_EQ(Hinweise(), std::vector<std::string>{"Die Eingabe \"Nagel\" erfordert diese Änderungen:\n"
                                                    "Länge l: 100 mm → 80 mm"});
+}
+
+// Every value the program changes of what the user entered is named from the value the
+// field showed, and so is every change on the way back:
+// - A diameter fills the length list anew, standing on its first length that fits the
+//   27 mm board (t + 4d ≤ l): the SPAX screw of 5 mm has 50 to 120 mm (27 + 20 = 47 ≤ 50),
+//   that of 6 mm 80 to 300 mm. 6 × 100 → 5 mm gave 50 mm without a word.
+// - Panel 2 of another thickness takes the boards on both sides away: the board on top
+//   takes their place, named as the type, and the type gives back the length it had.
+// - A solid-timber panel takes the connectors away: SLOT becomes the board on top (the
+//   type then names what it changes besides, after the type).
+// - X-fix C 90 takes panels of at least 90 mm: the 80 mm product gives way to the first
+//   that suits it, X-90/3s (panel 2, equal to panel 1, follows it by the user's choice).
+// - A wood screw thicker than 8 mm is predrilled: 10 mm ticks "vorgebohrt".
+// - A countersunk head of the user-defined ASSY screw takes the pressed countersunk
+//   washer that fits d = 8 mm (7 ≤ d < 9: 28 mm) in place of the 30 mm entered, and
+//   the 30 mm come back with a head that is not countersunk.
+TEST_F(RuleChangesTest, EveryValueTheProgramChangesIsNamedAndSoIsTheWayBack) {
+    struct Schritt {
+        const char* was;
+        std::function<void(MainWindow47&)> tun;
+        const char* hinweis;  // nullptr: not looked at; "" none
+        // The note is it, begins with it (what follows is another rule's), or holds it
+        // as a line of its own.
+        enum { GANZ, ANFANG, ZEILE } wie = GANZ;
+    };
+    const auto waehle = [](QComboBox* box, const char* text) {
+        box->setCurrentIndex(box->findText(QString::fromUtf8(text)));
+        ASSERT_EQ(box->currentText(), QString::fromUtf8(text));
+    };
+    const auto assy = [](MainWindow47& w) { return j7test::Panel<VM_BEN_ASSY>(w); };
+    const auto ungleich = [](MainWindow47& w) {
+        w.cb_BSPH_equal->click();
+        ASSERT_FALSE(w.cb_BSPH_equal->isChecked());
+    };
+    const struct {
+        const char* was;
+        std::vector<Schritt> schritte;
+    } faelle[] = {
+        {"diameter",
+         {{"5 mm", [&](MainWindow47& w) { waehle(w.cob_vm_d, "5.00 mm"); },
+           "Die Eingabe \"Durchmesser d\" erfordert diese Änderungen:\nLänge l: 100 mm → 50 mm"},
+          {"6 mm again", [&](MainWindow47& w) { waehle(w.cob_vm_d, "6.00 mm"); },
+           "Die Eingabe \"Durchmesser d\" erfordert diese Änderungen:\nLänge l: 50 mm → 80 mm"}}},
+        {"panel 2 thinner",
+         {{"both sides", [](MainWindow47& w) { Klicken(w.rbDeckBeidseitg); }, nullptr},
+          {"panels not equal", ungleich, nullptr},
+          {"X-100/3s", [&](MainWindow47& w) { waehle(w.cob_hersteller_typ_2, "X-100/3s"); },
+           "Die Eingabe \"Typ 2\" erfordert diese Änderungen:\n"
+           "Verbindungstyp: eingelassene Stoßbretter beidseitig → eingelassenes Stoßbrett oben\n"
+           "und stellt diese Eingaben wieder her:\nLänge l: 80 mm → 100 mm"}}},
+        {"solid timber beside SLOT",
+         {{"SLOT", [](MainWindow47& w) { Klicken(w.rbSLOT); }, nullptr},
+          {"panels not equal", ungleich, nullptr},
+          {"Nadelvollholz", [&](MainWindow47& w) { waehle(w.cob_hersteller_2, "Nadelvollholz"); },
+           "Die Eingabe \"Hersteller 2\" erfordert diese Änderungen:\n"
+           "Verbindungstyp: Rothoblaas SLOT (nur Scheibenschub) → eingelassenes Stoßbrett oben", Schritt::ANFANG}}},
+        {"thick wood screw",
+         {{"Holzschraube (class 2A, the tree's wood screw)", [](MainWindow47& w) { j7test::Waehlen(w, 5); }, nullptr},
+          {"10 mm", [&](MainWindow47& w) { waehle(w.cob_vm_d, "10.00 mm"); }, "vorgebohrt: nein → ja", Schritt::ZEILE}}},
+        {"X-fix C 90",
+         {{"X-80/3s", [&](MainWindow47& w) { waehle(w.cob_hersteller_typ_1, "X-80/3s"); }, nullptr},
+          {"X-fix C 90", [](MainWindow47& w) { Klicken(w.rbX_FIX_C90); },
+           "Der Verbindungstyp \"X-fix C 90 (Scheibenschub  und Normalkraft)\" erfordert diese Änderungen:\n"
+           "Typ 1: X-80/3s → X-90/3s"}}},
+        {"countersunk head",
+         {{"ASSY benutzerdefiniert",
+           [&](MainWindow47& w) {
+               j7test::Waehlen(w, VM_ASSY_BENUTZER);
+               QCoreApplication::processEvents();
+               w.tabWidget->setCurrentIndex(1);
+               assy(w)->cob_ben_kopf->setCurrentIndex(assy(w)->cob_ben_kopf->findText(QStringLiteral("Zylinderkopf")));
+               assy(w)->gb_unterleg->setChecked(true);
+               if (assy(w)->cb_ben_du_auto->isChecked()) assy(w)->cb_ben_du_auto->click();
+               Eintippen(assy(w)->sb_ben_du, "30");
+               ASSERT_DOUBLE_EQ(assy(w)->sb_ben_du->value(), 30.0);
+           },
+           nullptr},
+          {"Senkkopf", [&](MainWindow47& w) { waehle(assy(w)->cob_ben_kopf, "Senkkopf"); },
+           "Die Eingabe \"ASSY Kopf\" erfordert diese Änderungen:\nUnterlegscheibe d_u: 30.0 mm → 28.0 mm"},
+          {"Zylinderkopf again", [&](MainWindow47& w) { waehle(assy(w)->cob_ben_kopf, "Zylinderkopf"); },
+           "Die Eingabe \"ASSY Kopf\" stellt diese Eingaben wieder her:\nUnterlegscheibe d_u: 28.0 mm → 30.0 mm"}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        j7test::Daten_Zuruecksetzen();
+        MainWindow47 w;
+        Zeigen(w);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        for (const Schritt& s : f.schritte) {
+            SCOPED_TRACE(s.was);
+            Hinweise();
+            platform::Clear_Recorded_Calls();
+            s.tun(w);
+            const std::vector<std::string> hinweise = Hinweise();
+            if (!s.hinweis) continue;
+            if (!*s.hinweis) {
+                EXPECT_TRUE(hinweise.empty()) << hinweise.front();
+            } else if (s.wie == Schritt::ANFANG) {
+                ASSERT_EQ(hinweise.size(), 1u);
+                EXPECT_EQ(hinweise[0].rfind(s.hinweis, 0), 0u) << hinweise[0];
+            } else if (s.wie == Schritt::ZEILE) {
+                ASSERT_EQ(hinweise.size(), 1u);
+                EXPECT_NE((hinweise[0] + "\n").find(std::string("\n") + s.hinweis + "\n"), std::string::npos)
+                    << hinweise[0];
+            } else {
+                EXPECT_EQ(hinweise, std::vector<std::string>{s.hinweis});
+            }
+        }
+    }
 }
 
 // The least board width takes the least spacings: ticking its "min" puts the row

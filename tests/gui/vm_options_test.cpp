@@ -283,14 +283,17 @@ TEST_F(VmOptionsTest, HeadOfTheUserDefinedScrewsDecidesTheWasher) {
     j7test::Waehlen(w, VM_ASSY_BENUTZER);
     assy->cob_ben_kopf->setCurrentIndex(6);
     assy->cb_ben_du_auto->setChecked(false);
+    const double eingegeben = assy->sb_ben_du->value();
     assy->cob_ben_kopf->setCurrentIndex(0);  // "Senkkopf"
     EXPECT_TRUE(assy->cb_ben_du_auto->isChecked());
     EXPECT_FALSE(assy->cb_ben_du_auto->isEnabled());
     EXPECT_TRUE(assy->rb_u_gedreht->isEnabled());
     EXPECT_TRUE(assy->rb_u_gepresst->isEnabled());
+    // A head that is not countersunk gives back the washer the user had entered.
     assy->cob_ben_kopf->setCurrentIndex(6);  // "Zylinderkopf"
     EXPECT_TRUE(assy->cb_ben_du_auto->isEnabled());
-    EXPECT_TRUE(assy->cb_ben_du_auto->isChecked());
+    EXPECT_FALSE(assy->cb_ben_du_auto->isChecked());
+    EXPECT_DOUBLE_EQ(assy->sb_ben_du->value(), eingegeben);
     EXPECT_FALSE(assy->rb_u_gedreht->isEnabled());
     EXPECT_FALSE(assy->rb_u_gepresst->isEnabled());
 
