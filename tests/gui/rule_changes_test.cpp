@@ -56,6 +56,13 @@ void Zeigen(MainWindow47& w) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 }
 
+// Shown and active, so that the keys typed and the focus moved reach it.
+void Aktiv_Zeigen(MainWindow47& w) {
+    Zeigen(w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
 // The wind load case (row 4 of the load table) switched on or off, as its check box does.
 void Wind(MainWindow47& w, bool an) {
     auto* m = qobject_cast<QStandardItemModel*>(w.tv_schnittgroessen->model());
@@ -201,9 +208,7 @@ TEST_F(RuleChangesTest, ATypedNumberIsNamedOnceItIsEntered) {
         SCOPED_TRACE(ende.was);
         j7test::Daten_Zuruecksetzen();
         MainWindow47 w;
-        Zeigen(w);
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_NO_FATAL_FAILURE(Aktiv_Zeigen(w));
         w.sb_Vm_a2->setFocus();
         ASSERT_TRUE(w.sb_Vm_a2->hasFocus());
         w.sb_Vm_a2->selectAll();
@@ -307,9 +312,7 @@ TEST_F(RuleChangesTest, ADerivedValueFollowsTheNumberEnteredAndStaysWithinItsFie
         SCOPED_TRACE(f.was);
         j7test::Daten_Zuruecksetzen();
         MainWindow47 w;
-        Zeigen(w);
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_NO_FATAL_FAILURE(Aktiv_Zeigen(w));
         M20_Zwei_Reihen(w);
         Hinweise();
         platform::Clear_Recorded_Calls();
@@ -436,9 +439,7 @@ TEST_F(RuleChangesTest, ANumberNotYetEnteredCountsForCalculatingSavingAndClosing
         ASSERT_TRUE(j7test::Write_File(pos.inp(), beispiel));
         j7test::Daten_Zuruecksetzen();
         MainWindow47 w;
-        Zeigen(w);
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_NO_FATAL_FAILURE(Aktiv_Zeigen(w));
         w.actionCalculation->trigger();
         w.setClean();
         w.sb_Vm_a2->setFocus();
@@ -553,9 +554,7 @@ TEST_F(RuleChangesTest, EveryValueTheProgramChangesIsNamedAndSoIsTheWayBack) {
         SCOPED_TRACE(f.was);
         j7test::Daten_Zuruecksetzen();
         MainWindow47 w;
-        Zeigen(w);
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_NO_FATAL_FAILURE(Aktiv_Zeigen(w));
         for (const Schritt& s : f.schritte) {
             SCOPED_TRACE(s.was);
             Hinweise();
