@@ -15,6 +15,7 @@
 #include "design/nachweis_vm.h"
 #include "design/tragfaehigkeit_abscheren.h"
 #include "design/zulaessigkeit.h"
+#include "foundation/core_charset.h"
 
 namespace {
 
@@ -76,7 +77,11 @@ int FRAM52_DATA::Tragfaehigkeit_Vollgewindeschrauben(double winkel) {
     int code = check_VM_Laenge(&v);
     if (VM_Ist_Fehler(code)) return code;
     int pruefung = 0;
-    Pruefe_VM_Verbindung(&v, &pruefung);
+    VM_SEITEN_NAMEN namen;
+    namen.dicke_1 = "Tiefe der Schraubenhälfte in Platte 1 s"_ct;
+    namen.dicke_2 = "Tiefe der Schraubenhälfte in Platte 2 s"_ct;
+    namen.eindringtiefe = "Eindringtiefe l - s";
+    Pruefe_VM_Verbindung(&v, &pruefung, namen);
     code = VM_Meldung_Folgt(code, pruefung);
     if (VM_Ist_Fehler(code)) return code;
 

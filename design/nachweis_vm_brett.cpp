@@ -24,6 +24,7 @@
 #include "design/tragfaehigkeit_abscheren.h"
 #include "design/vm_praedikate.h"
 #include "design/zulaessigkeit.h"
+#include "foundation/core_charset.h"
 
 namespace {
 
@@ -168,6 +169,16 @@ VM_VERBINDUNG Brett_Verbindung(const FRAM52_DATA& d, VM_DATA& vm, bool beidseiti
     return v;
 }
 
+// What a refusal of the admissibility check calls the record's values: side 1 is the
+// board, side 2 the panel below it, as far as a nail, screw or staple reaches into it.
+VM_SEITEN_NAMEN Brett_Namen(int vm_typ) {
+    VM_SEITEN_NAMEN n;
+    n.dicke_1 = "Dicke des Stoßbretts t"_ct;
+    n.dicke_2 = Is_VM_Nagel_oder_Schraube(vm_typ) ? "Eindringtiefe in die Platte t2" : "Restdicke der Platte t2";
+    n.eindringtiefe = "Eindringtiefe in die Platte l - t";
+    return n;
+}
+
 // Characteristic values of one fastener between the board and the panels.
 template <class BLOCK>
 int Brett_VM_Tragfaehigkeit(FRAM52_DATA& d, BLOCK& e, double winkel) {
@@ -187,7 +198,7 @@ int Brett_VM_Tragfaehigkeit(FRAM52_DATA& d, BLOCK& e, double winkel) {
     int code = d.check_VM_Laenge(&v);
     if (VM_Ist_Fehler(code)) return code;
     int pruefung = 0;
-    Pruefe_VM_Verbindung(&v, &pruefung);
+    Pruefe_VM_Verbindung(&v, &pruefung, Brett_Namen(vm.typ));
     code = VM_Meldung_Folgt(code, pruefung);
     if (VM_Ist_Fehler(code)) return code;
     VM_Abstaende(vm, p1, vm.t2, &kw.abst_1);

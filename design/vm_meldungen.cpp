@@ -1,6 +1,7 @@
 #include "vm_meldungen.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "blech_abstaende.h"
@@ -10,6 +11,7 @@
 #include "nad_parameter_set.h"
 #include "stossbrett_tabelle.h"
 #include "vm_meldungen_texte.h"
+#include "zulaessigkeit_grund.h"
 
 namespace {
 
@@ -73,6 +75,17 @@ const char* Formatieren(char* puffer, const char* format, VM_TEXT_ARGUMENTE arg,
     return puffer;
 }
 
+// The reason of the admissibility check's verdict with this code (the value below its
+// limit and the limit), in brackets after the code's own words; those stay as they are.
+const char* Mit_Grund(char* puffer, int code) {
+    const char* grund = Zulaessigkeit_Grund(code);
+    if (grund == nullptr) return puffer;
+    const size_t n = std::strlen(puffer);
+    const bool blank = n > 0 && puffer[n - 1] == ' ';
+    std::snprintf(puffer + n, VM_MELDUNG_TEXT_GROESSE - n, blank ? "(%s)" : " (%s)", grund);
+    return puffer;
+}
+
 // Notes that are handed out as they stand, without touching the buffer.
 bool Hinweis_Als_Konstante(int code) {
     return code == 44 || code == 45 || (code >= 90 && code <= 109) ||
@@ -93,8 +106,11 @@ const char* VM_Fehlertext(int code) {
     if (code == VM_MELDUNG_KEINE) return nullptr;
     const VM_TEXT* e = VM_Text_Suchen(VM_Fehlertexte(), code);
     const char* format = Format_Waehlen(e);
-    if (format == nullptr) return Allgemeiner_Text(g_fehlertext, code);
-    return Formatieren(g_fehlertext, format, e->arg, code);
+    if (format == nullptr)
+        Allgemeiner_Text(g_fehlertext, code);
+    else
+        Formatieren(g_fehlertext, format, e->arg, code);
+    return Mit_Grund(g_fehlertext, code);
 }
 
 const char* VM_Hinweistext(int code) {
@@ -103,7 +119,9 @@ const char* VM_Hinweistext(int code) {
     const char* format = Format_Waehlen(e);
     if (format == nullptr) return Allgemeiner_Text(g_hinweistext, code);
     if (Hinweis_Als_Konstante(code)) return format;
-    return Formatieren(g_hinweistext, format, e->arg, code);
+    Formatieren(g_hinweistext, format, e->arg, code);
+    // The notes of the errors explain the rule; a hint is the verdict itself.
+    return code >= VM_HINWEIS_MIN ? Mit_Grund(g_hinweistext, code) : g_hinweistext;
 }
 
 const char* VM_Hinweistext2(int code) {

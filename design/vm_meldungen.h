@@ -26,12 +26,15 @@ inline constexpr int VM_MELDUNG_TEXT_GROESSE = 1024;
 // Error text of a code (also answers the hints 1000 .. 1019). Code 0 gives null.
 // The pointer stays valid until the next call of the same routine; do not free it.
 // A code without a text of its own gives "Fehler <code>" (codes below 1000) or
-// "Hinweis <code>" (1000 and above).
+// "Hinweis <code>" (1000 and above). When the admissibility check's last verdict was this
+// code because a value lies below a rule's limit, the text names the value and the limit
+// in brackets after its own words (zulaessigkeit_grund.h).
 const char* VM_Fehlertext(int code);
 
 // Explanatory note of a code: the hints and those errors whose note is longer than
 // or differs from the error text. Code 0 gives null; lifetime and the text of a code
-// without a note as for VM_Fehlertext.
+// without a note as for VM_Fehlertext; a hint of the admissibility check names its value
+// and limit as VM_Fehlertext does.
 const char* VM_Hinweistext(int code);
 
 // The notes of VM_Hinweistext in Windows-1252 bytes for a caller that shows them
