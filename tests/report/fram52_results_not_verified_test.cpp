@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "design/nachweis_gemeinsam.h"
 #include "design/vm_meldungen.h"
+#include "design/zulaessigkeit.h"
 #include "fram52_results.h"
 #include "fram52_report_fixture.h"
 #include "fram52_results_fixture.h"
@@ -204,6 +206,67 @@ TEST(Fram52ResultsNotVerified, AJointThatWasNeverCalculatedIsNotVerified) {
     EXPECT_TRUE(Hat_Zeile(t, Nicht_Gefuehrt));
     EXPECT_EQ(t.find("Maximale Ausnutzung"), std::string::npos);
     EXPECT_EQ(t.find("\xCEHok."), std::string::npos);
+}
+
+// A fastener refused for a board thinner than its rule asks (only a file can hold one
+// now): the chapter and the summary print the rule with the board's thickness and the
+// limit, whole. Type 0's SPAX screw d = 6 mm in a plywood board of 5 mm: 1.2 d = 7.2 mm.
+TEST(Fram52ResultsNotVerified, AThinBoardsRefusalNamesValueAndLimit) {
+    r3test::Position position;
+    auto d = r4test::Berechnet(0, position, false, [](FRAM52_DATA& x) { x.stoss.brett_dicke = 5.0; });
+    ASSERT_EQ(d->code_verbindung, 33);
+    const std::string grund = "gem\x84\xE1 ETA-12/0114 4.2 muss die Holzdicke mindestens 1,2d betragen (Dicke des "
+                              "Sto\xE1" "bretts t = 5 mm ist kleiner als 1.2 d = 7.2 mm mit d = 6 mm)";
+    const std::string t = Ergebnisse(*d);
+    const std::vector<std::string> k = Kapitel(t, "Nachweis der Verbindungsmittel");
+    ASSERT_EQ(k.size(), 3u) << t;
+    EXPECT_EQ(k[1], Nicht_Gefuehrt);
+    EXPECT_EQ(k[2], grund);
+    const std::vector<std::string> z = Zeilen(t);
+    const int s = Zeile_Mit(z, Nicht_Nachgewiesen_NotVerified);
+    ASSERT_GE(s, 0);
+    EXPECT_EQ(z[s + 1], grund);
+}
+
+// A reason makes the text longer; the longest still fits its paragraph. The longest
+// name of a value is the layup's of a cross-laminated side (45 characters), the longest
+// formula that of splitting (31), the longest numbers have six digits and a point:
+// "Seitenholz 2 zu dünn, Spaltgefahr gem. Gl. (8.19)" (49), a blank and the reason in
+// brackets (160 with ρk = 362.857) come to 210 characters, within 255; the case here,
+// with ρk = 350, to 205.
+TEST(Fram52ResultsNotVerified, ATextWithItsReasonFitsItsParagraph) {
+    r3test::Position position;
+    Init_NAD_EC5_Parameter(&position.ec5);
+    Act_NAD_EC5 = &position.ec5;
+    CLT_LAYUP lay{};
+    lay.linie = 1;
+    lay.n_schichten = 3;
+    lay.dicke = 123.457;
+    for (int i = 0; i < 3; ++i) {
+        lay.schicht[i].mat_typ = MAT_NADELHOLZ;
+        lay.schicht[i].mat_guete = 5;  // C24
+        lay.schicht[i].richtung = i % 2;
+        lay.schicht[i].d = 41.1523;
+    }
+    VM_VERBINDUNG v;
+    Init_VM_Verbindung(&v);
+    v.vm_typ = VM_NAGEL;
+    v.d = 12.3457;
+    v.l = 999.0;
+    v.f_u_k = 600.0;
+    v.mat_1 = MAT_STAHLBLECH;
+    v.t_1 = 5.0;
+    v.mat_2 = MAT_BSP;
+    v.lay_2 = &lay;
+    v.t_2 = 888.0;
+    int code = 0;
+    Pruefe_VM_Verbindung(&v, &code);
+    ASSERT_EQ(code, 19);
+    const char* text = VM_Fehlertext(code);
+    EXPECT_NE(std::strstr(text, "Dicke des Brettsperrholzes nach seinem Aufbau = 123.457 mm"), nullptr) << text;
+    EXPECT_LE(std::strlen(text), static_cast<size_t>(LQT_TEXT_MAX)) << text;
+    EXPECT_GE(std::strlen(text), 200u) << text;
+    Act_NAD_EC5 = nullptr;
 }
 
 } // namespace
