@@ -173,13 +173,20 @@ private:
     // The first of two findings that does not keep its limit.
     static const BEFUND& Erster(const BEFUND& a, const BEFUND& b) { return a ? a : b; }
 
-    // SPAX approval; true ends the check.
-    bool Spax() {
+    // The approvals' least wood-based panel on either side: plywood 6 mm (code c6), every
+    // wood-based panel 8 mm (code c8). Where both sides are too thin, the reason names
+    // side 1.
+    void Plattendicke(int c6, int c8) {
         const BEFUND sperrholz_1 = v.mat_1 == MAT_SPERRHOLZ ? Duenn_1(6.0) : BEFUND{};
         const BEFUND holzwerkstoff_1 = s1.holzwerkstoff() ? Duenn_1(8.0) : BEFUND{};
         const BEFUND sperrholz_2 = v.mat_2 == MAT_SPERRHOLZ ? Duenn_2(6.0) : BEFUND{};
         const BEFUND holzwerkstoff_2 = s2.holzwerkstoff() ? Duenn_2(8.0) : BEFUND{};
-        if (!Melde(144, Erster(sperrholz_2, sperrholz_1))) Melde(145, Erster(holzwerkstoff_2, holzwerkstoff_1));
+        if (!Melde(c6, Erster(sperrholz_1, sperrholz_2))) Melde(c8, Erster(holzwerkstoff_1, holzwerkstoff_2));
+    }
+
+    // SPAX approval; true ends the check.
+    bool Spax() {
+        Plattendicke(144, 145);
         if (!s1.metall()) Melde(146, Duenn_1(1.2 * d, "1.2 d"));
         Melde(147, Duenn_2(1.2 * d, "1.2 d"));
         // Screw-in angle: no withdrawal below 30°, in solid timber below 15°.
@@ -260,11 +267,7 @@ private:
         }
         Melde(4, Durchmesser_Unter(3.0));
         Melde(5, Laenge_Unter(20.0));
-        const BEFUND sperrholz_1 = v.mat_1 == MAT_SPERRHOLZ ? Duenn_1(6.0) : BEFUND{};
-        const BEFUND holzwerkstoff_1 = s1.holzwerkstoff() ? Duenn_1(8.0) : BEFUND{};
-        const BEFUND sperrholz_2 = v.mat_2 == MAT_SPERRHOLZ ? Duenn_2(6.0) : BEFUND{};
-        const BEFUND holzwerkstoff_2 = s2.holzwerkstoff() ? Duenn_2(8.0) : BEFUND{};
-        if (!Melde(142, Erster(sperrholz_1, sperrholz_2))) Melde(143, Erster(holzwerkstoff_1, holzwerkstoff_2));
+        Plattendicke(142, 143);
         if (!s1.metall()) Melde(146, Duenn_1(1.2 * d, "1.2 d"));
         if (Melde(147, Duenn_2(1.2 * d, "1.2 d"))) {
             Melde(1015, Winkel_Unter(30.0));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ctext_convert.h"
 #include "core_charset.h"
 #include "ec5_zustand.h"
 #include "mat_typ.h"
@@ -30,24 +31,7 @@ VM_VERBINDUNG Basis_Grund(int vm_typ, double d, double l) {
 }
 
 // Core text as the user reads it (UTF-8).
-std::string Utf8(const char* core) {
-    if (!core) return "(null)";
-    std::string s;
-    for (const char* p = core; *p; ++p) {
-        const char16_t u = core_charset::Decode_Byte(static_cast<unsigned char>(*p));
-        if (u < 0x80) {
-            s += static_cast<char>(u);
-        } else if (u < 0x800) {
-            s += static_cast<char>(0xC0 | (u >> 6));
-            s += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            s += static_cast<char>(0xE0 | (u >> 12));
-            s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
-    return s;
-}
+std::string Utf8(const char* core) { return core ? CText_to_QString(core).toStdString() : std::string("(null)"); }
 
 std::string Fehlertext(int code) { return Utf8(VM_Fehlertext(code)); }
 

@@ -4,46 +4,26 @@
 // fasteners closer, as only a file can (the window raises such a value on its own), is
 // refused with the distance, its value and its least value, never verified as if the
 // minima held.
-#include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ctext_convert.h"
-#include "app/startup.h"
 #include "catalogues/stguete.h"
 #include "design/blech_abstaende.h"
 #include "design/vm_meldungen.h"
-#include "test_support.h"
+#include "beispiel_position.h"
 #include "vm_fuge.h"
 
 namespace blech_abstaende {
 namespace {
 
-// The bundled sample position with its plywood board made a steel plate (S235, 2 mm)
-// whose two rows stand `a2` mm apart, as an older version, another program or a hand
-// edit may have written it. The sample's fastener: SPAX countersunk fully threaded
-// screws d = 6 mm (hole d0 = 7 mm) at a1 = 100 mm, 40 mm from the joint edge, on a
-// 300 mm plate; wind n_yy,k 4.5 kN/m among its load cases.
+// The sample position with its plywood board made a steel plate (S235, 2 mm) whose two
+// rows stand `a2` mm apart. The sample's fastener: SPAX screws d = 6 mm (hole d0 = 7 mm)
+// at a1 = 100 mm, 40 mm from the joint edge, on a 300 mm plate; wind n_yy,k 4.5 kN/m
+// among its load cases.
 std::string Beispiel_Mit_Stahlblech(const std::string& a2) {
-    const std::string beispiel = j7test::Read_File(J7_SOURCE_DIR "/data/sample/W12_07.inp");
-    std::istringstream ein(beispiel);
-    std::string zeile, aus;
-    for (int nr = 1; std::getline(ein, zeile); ++nr) {
-        if (nr == 4) zeile = " 1 0 12 5 15.000000 10.000000  ";  // the board: steel sheet, S235
-        if (nr == 7) zeile = " 0 2500.000000 100.000000 2  " + a2 + " 300.000000 2.000000  ";
-        aus += zeile + "\n";
-    }
-    return aus;
-}
-
-std::unique_ptr<FRAM52_DATA> Aus_Datei(const j7test::TempDir& ordner, const std::string& inhalt) {
-    std::snprintf(Eingabe_Datei, sizeof Eingabe_Datei, "%s", ordner.file("W12_07.inp").c_str());
-    std::snprintf(Vorbemerkungen_Datei, sizeof Vorbemerkungen_Datei, "%s", ordner.file("W12_07.vbm").c_str());
-    EXPECT_TRUE(j7test::Write_File(Eingabe_Datei, inhalt));
-    auto d = std::make_unique<FRAM52_DATA>();
-    EXPECT_EQ(d->read_data(), 1);
-    return d;
+    return Beispiel_Mit_Zeilen({{4, " 1 0 12 5 15.000000 10.000000  "},  // the board: steel sheet, S235
+                                {7, " 0 2500.000000 100.000000 2  " + a2 + " 300.000000 2.000000  "}});
 }
 
 std::string Fehlertext(int code) { return CText_to_QString(VM_Fehlertext(code)).toStdString(); }

@@ -2,41 +2,20 @@
 // window keeps the board's thickness in range): the calculation refuses the joint, and
 // the refusal names the board's thickness and the rule's limit, with the program's
 // decimal point, after the rule's own words.
-#include <cstdio>
-#include <sstream>
 #include <string>
 
 #include "app/ctext_convert.h"
-#include "app/startup.h"
 #include "design/nachweis_vm.h"
 #include "design/vm_meldungen.h"
-#include "test_support.h"
+#include "beispiel_position.h"
 #include "vm_fuge.h"
 
 namespace zulaessigkeit_brett_grund {
 namespace {
 
-// The bundled sample position (SPAX countersunk fully threaded screws d = 6 mm, not
-// pre-drilled, through a plywood board on two cross-laminated panels) with its board
-// `t` mm thick, as an older version, another program or a hand edit may have written it.
+// The sample position with its plywood board `t` mm thick.
 std::string Beispiel_Mit_Brettdicke(const std::string& t) {
-    const std::string beispiel = j7test::Read_File(J7_SOURCE_DIR "/data/sample/W12_07.inp");
-    std::istringstream ein(beispiel);
-    std::string zeile, aus;
-    for (int nr = 1; std::getline(ein, zeile); ++nr) {
-        if (nr == 7) zeile = " 0 2500.000000 100.000000 2  60.000000 300.000000 " + t + "  ";
-        aus += zeile + "\n";
-    }
-    return aus;
-}
-
-std::unique_ptr<FRAM52_DATA> Aus_Datei(const j7test::TempDir& ordner, const std::string& inhalt) {
-    std::snprintf(Eingabe_Datei, sizeof Eingabe_Datei, "%s", ordner.file("W12_07.inp").c_str());
-    std::snprintf(Vorbemerkungen_Datei, sizeof Vorbemerkungen_Datei, "%s", ordner.file("W12_07.vbm").c_str());
-    EXPECT_TRUE(j7test::Write_File(Eingabe_Datei, inhalt));
-    auto d = std::make_unique<FRAM52_DATA>();
-    EXPECT_EQ(d->read_data(), 1);
-    return d;
+    return Beispiel_Mit_Zeilen({{7, " 0 2500.000000 100.000000 2  60.000000 300.000000 " + t + "  "}});
 }
 
 std::string Fehlertext(int code) { return CText_to_QString(VM_Fehlertext(code)).toStdString(); }
