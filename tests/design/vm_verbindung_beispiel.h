@@ -4,6 +4,7 @@
 #include "clt/clt_layup.h"
 #include "design/nachweis_gemeinsam.h"
 #include "design/vm_verbindung.h"
+#include "catalogues/mat_typ.h"
 
 namespace {
 
@@ -24,6 +25,16 @@ inline VM_VERBINDUNG Verbindung_Beispiel(int vm_typ, double d, int mat_1, int gu
     v.st_guete = 23;
     v.f_u_k = 600.0;
     v.theta = 90.0;
+    return v;
+}
+
+// The admissibility check's base record: side 1 softwood C24 (ρk 350) 40 mm, side 2
+// glulam GL24h 100 mm, the fastener l long, its axis 90° to the grain, not pre-drilled,
+// in spruce, service class 1, no washer, a head of 2d.
+inline VM_VERBINDUNG Verbindung_Pruefbasis(int vm_typ, double d, double l) {
+    VM_VERBINDUNG v = Verbindung_Beispiel(vm_typ, d, MAT_NADELHOLZ, 5, 40.0, MAT_BSH_EC, 2, 100.0);
+    v.l = l;
+    VM_Verbindung_Pruefwerte_Setzen(&v, 1, 0, 1, 0, 0.0, 2.0 * d);
     return v;
 }
 

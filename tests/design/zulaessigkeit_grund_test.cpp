@@ -21,14 +21,6 @@
 namespace {
 
 constexpr int C24_Grund = 5;
-constexpr int GL24H_Grund = 2;
-
-VM_VERBINDUNG Basis_Grund(int vm_typ, double d, double l) {
-    VM_VERBINDUNG v = Verbindung_Beispiel(vm_typ, d, MAT_NADELHOLZ, C24_Grund, 40.0, MAT_BSH_EC, GL24H_Grund, 100.0);
-    v.l = l;
-    VM_Verbindung_Pruefwerte_Setzen(&v, 1, 0, 1, 0, 0.0, 2.0 * d);
-    return v;
-}
 
 // Core text as the user reads it (UTF-8).
 std::string Utf8(const char* core) { return core ? CText_to_QString(core).toStdString() : std::string("(null)"); }
@@ -121,7 +113,7 @@ TEST(ZulaessigkeitGrund, DerTextNenntWertUndGrenze) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         AnhangZustand anhang(f.anhang);
-        VM_VERBINDUNG v = Basis_Grund(f.vm_typ, f.d, f.l);
+        VM_VERBINDUNG v = Verbindung_Pruefbasis(f.vm_typ, f.d, f.l);
         f.aendern(v);
         int code = 0;
         Pruefe_VM_Verbindung(&v, &code);
@@ -134,7 +126,7 @@ TEST(ZulaessigkeitGrund, DerTextNenntWertUndGrenze) {
 // explanatory note of an error stays the explanation.
 TEST(ZulaessigkeitGrund, HinweisNenntDenWinkel) {
     AnhangZustand anhang(Anhang::Mit);
-    VM_VERBINDUNG v = Basis_Grund(SPAX_Grund, 6, 100);
+    VM_VERBINDUNG v = Verbindung_Pruefbasis(SPAX_Grund, 6, 100);
     v.epsilon = 20;
     int code = 0;
     Pruefe_VM_Verbindung(&v, &code);
@@ -150,7 +142,7 @@ TEST(ZulaessigkeitGrund, HinweisNenntDenWinkel) {
               "Rax zu Null gesetzt, da der Einschraubwinkel < 15 (ETA-12/0114, 2.1) (Einschraubwinkel = 10° ist kleiner "
               "als 15°)");
 
-    v = Basis_Grund(VM_NAGEL, 4, 100);
+    v = Verbindung_Pruefbasis(VM_NAGEL, 4, 100);
     Pruefe_VM_Verbindung(&v, &code);
     ASSERT_EQ(code, 18);
     EXPECT_EQ(Utf8(VM_Hinweistext(18)).find("(Dicke"), std::string::npos);
@@ -161,7 +153,7 @@ TEST(ZulaessigkeitGrund, HinweisNenntDenWinkel) {
 TEST(ZulaessigkeitGrund, NurZumLetztenUrteil) {
     AnhangZustand anhang(Anhang::Mit);
     const std::string ohne = "gemäß ETA-12/0114 4.2 muss die Holzdicke mindestens 1,2d betragen";
-    VM_VERBINDUNG v = Basis_Grund(SPAX_Grund, 6, 100);
+    VM_VERBINDUNG v = Verbindung_Pruefbasis(SPAX_Grund, 6, 100);
     v.mat_1 = MAT_SPERRHOLZ;
     v.guete_1 = 0;
     v.t_1 = 5;
@@ -193,7 +185,7 @@ TEST(ZulaessigkeitGrund, DerAufruferBenenntDieSeiten) {
     namen.dicke_1 = "Dicke des Stoßbretts t"_ct;
     namen.dicke_2 = "Eindringtiefe in die Platte t2";
     namen.eindringtiefe = "Eindringtiefe in die Platte l - t";
-    VM_VERBINDUNG v = Basis_Grund(VM_SCHRAUBE_1A, 6, 80);
+    VM_VERBINDUNG v = Verbindung_Pruefbasis(VM_SCHRAUBE_1A, 6, 80);
     v.t_1 = 50;
     int code = 0;
     Pruefe_VM_Verbindung(&v, &code, namen);

@@ -22,14 +22,8 @@
 namespace {
 
 constexpr int C24_Zulaessigkeit = 5;
-constexpr int GL24H_Zulaessigkeit = 2;
 
-VM_VERBINDUNG Basis_Zulaessigkeit(int vm_typ, double d, double l) {
-    VM_VERBINDUNG v = Verbindung_Beispiel(vm_typ, d, MAT_NADELHOLZ, C24_Zulaessigkeit, 40.0, MAT_BSH_EC, GL24H_Zulaessigkeit, 100.0);
-    v.l = l;
-    VM_Verbindung_Pruefwerte_Setzen(&v, 1, 0, 1, 0, 0.0, 2.0 * d);
-    return v;
-}
+VM_VERBINDUNG Basis_Zulaessigkeit(int vm_typ, double d, double l) { return Verbindung_Pruefbasis(vm_typ, d, l); }
 
 int Pruefe_Zulaessigkeit(const VM_VERBINDUNG& v) {
     int code = -77;

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "design/nachweis_gemeinsam.h"
 #include "design/vm_meldungen.h"
 #include "design/zulaessigkeit.h"
 #include "fram52_results.h"
@@ -12,6 +11,7 @@
 #include "fram52_results_fixture.h"
 #include "lqt_text.h"
 #include "nad/nad_ec5.h"
+#include "../design/vm_verbindung_beispiel.h"
 
 namespace {
 
@@ -238,27 +238,11 @@ TEST(Fram52ResultsNotVerified, ATextWithItsReasonFitsItsParagraph) {
     r3test::Position position;
     Init_NAD_EC5_Parameter(&position.ec5);
     Act_NAD_EC5 = &position.ec5;
-    CLT_LAYUP lay{};
-    lay.linie = 1;
-    lay.n_schichten = 3;
+    CLT_LAYUP lay = Bsp_Fuenf_Lagen_C24(1);
     lay.dicke = 123.457;
-    for (int i = 0; i < 3; ++i) {
-        lay.schicht[i].mat_typ = MAT_NADELHOLZ;
-        lay.schicht[i].mat_guete = 5;  // C24
-        lay.schicht[i].richtung = i % 2;
-        lay.schicht[i].d = 41.1523;
-    }
-    VM_VERBINDUNG v;
-    Init_VM_Verbindung(&v);
-    v.vm_typ = VM_NAGEL;
-    v.d = 12.3457;
+    VM_VERBINDUNG v = Verbindung_Beispiel(VM_NAGEL, 12.3457, MAT_STAHLBLECH, 0, 5.0, MAT_BSP, 0, 888.0);
     v.l = 999.0;
-    v.f_u_k = 600.0;
-    v.mat_1 = MAT_STAHLBLECH;
-    v.t_1 = 5.0;
-    v.mat_2 = MAT_BSP;
     v.lay_2 = &lay;
-    v.t_2 = 888.0;
     int code = 0;
     Pruefe_VM_Verbindung(&v, &code);
     ASSERT_EQ(code, 19);
