@@ -510,12 +510,14 @@ TEST_F(CalculationTest, AJointRefusedBeforeTheCalculationSaysWhyWhereTheResultsS
     using W = MainWindow47;
     const Fall faelle[] = {
         {"Holzschraube 4 x 50", &W::rbDeckSperrholz, HOLZSCHRAUBE, "4.00 mm", "50 mm", 152,
-         "gemäß DIN EN 1995-1-1, 8.7.2(3) sollte die geringste Eindringtiefe 6d betragen"},
+         "gemäß DIN EN 1995-1-1, 8.7.2(3) sollte die geringste Eindringtiefe 6d betragen (Eindringtiefe in die "
+         "Platte l - t = 23 mm ist kleiner als 6 d = 24 mm mit d = 4 mm)"},
         {"Holzschraube 5 x 50", &W::rbDeckSperrholz, HOLZSCHRAUBE, "5.00 mm", "50 mm", 152,
-         "gemäß DIN EN 1995-1-1, 8.7.2(3) sollte die geringste Eindringtiefe 6d betragen"},
+         "gemäß DIN EN 1995-1-1, 8.7.2(3) sollte die geringste Eindringtiefe 6d betragen (Eindringtiefe in die "
+         "Platte l - t = 23 mm ist kleiner als 6 d = 30 mm mit d = 5 mm)"},
         {"Sondernagel 4 x 50", &W::rbDeckSperrholz, VM_SONDERNAGEL_1A, "4.00 mm", "50 mm", 150,
          "gemäß DIN EN 1995-1-1 8.3.2(7) sollte die Eindringtiefe von Nägeln mit profiliertem Schaft mindestens 6d "
-         "betragen"},
+         "betragen (Eindringtiefe in die Platte l - t = 23 mm ist kleiner als 6 d = 24 mm mit d = 4 mm)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
