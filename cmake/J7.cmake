@@ -21,6 +21,8 @@ endfunction()
 #                [EACH_CASE_IN_OWN_PROCESS] [ISOLATED <filters...>])
 # Builds tests/<area>/*.cpp into test_<area>, registered with CTest as one test: its
 # cases run in one process (a failing case is named in the output with its message).
+# No deadline for the whole process, which a loaded machine misses: the test main ends a
+# case that hangs (tests/support/hang_watch.h).
 # EACH_CASE_IN_OWN_PROCESS: every case runs in a child forked before any case ran, for
 # areas whose behaviour under test is a freshly started process. ISOLATED: the cases the
 # GoogleTest filters select (cases that test the first use of static state) run that way
@@ -48,12 +50,11 @@ function(j7_area_tests area)
     list(JOIN ARG_ISOLATED ":" isolated)
     add_test(NAME ${exe}.isolated COMMAND ${exe} --gtest_filter=${isolated})
     set(isolated_env ${env} J7_TEST_EACH_CASE_IN_OWN_PROCESS=1)
-    set_tests_properties(${exe}.isolated PROPERTIES TIMEOUT 900 ENVIRONMENT "${isolated_env}")
+    set_tests_properties(${exe}.isolated PROPERTIES ENVIRONMENT "${isolated_env}")
     add_test(NAME ${exe} COMMAND ${exe} --gtest_filter=-${isolated})
   else()
     add_test(NAME ${exe} COMMAND ${exe})
   endif()
-  set_tests_properties(${exe} PROPERTIES TIMEOUT 900)
   if(env)
     set_tests_properties(${exe} PROPERTIES ENVIRONMENT "${env}")
   endif()

@@ -2,8 +2,14 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
+#include "busy_core.h"
 #include "modal_driver.h"
 
 namespace {
@@ -43,4 +49,51 @@ TEST(ModalDriver, AModalWindowWithoutAnAnswerFailsAtOnce) {
 
 TEST(ModalDriver, AnAnswerLeftOverFails) {
     EXPECT_NONFATAL_FAILURE(Antwort_Bleibt_Uebrig(), "were not used");
+}
+
+// The watchdog of the GUI test main: a modal window that waits for a person (nothing
+// typed or clicked, the program asleep) fails the test and is closed, so that the test
+// ends with a clear message instead of waiting for ever.
+TEST(ModalWatchdog, AWindowThatWaitsForAPersonFailsAndCloses) {
+    QDialog dialog;
+    int result = -1;
+    EXPECT_NONFATAL_FAILURE(result = dialog.exec(), "waited for a person; closed by the test watchdog");
+    EXPECT_EQ(result, QDialog::Rejected);
+}
+
+// A window stands 4 s while its program works from the event loop (as a test's steps and
+// the redraws they start do) on a core it shares with a busy thread, as on a machine that
+// runs more than its cores: nobody is missing, and the watchdog leaves it open (it closed
+// it after 2 s of the clock on the wall, and the test failed).
+TEST(ModalWatchdog, AWindowWhoseProgramWorksOnABusyCoreStaysOpen) {
+    j7test::Busy_Core busy;
+    QDialog dialog;
+    QElapsedTimer wall;
+    QTimer work;
+    work.setInterval(0);
+    QObject::connect(&work, &QTimer::timeout, [&] {
+        if (wall.elapsed() >= 4000) return dialog.accept();
+        j7test::Work_For(5);
+    });
+    wall.start();
+    work.start();
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+}
+
+// A window that takes a key from the test every 300 ms stands 3 s with the program
+// asleep most of the time: each key is somebody there, and the window stays open.
+TEST(ModalWatchdog, AWindowThatTakesKeysStaysOpen) {
+    QDialog dialog;
+    auto* field = new QLineEdit(&dialog);
+    int typed = 0;
+    QTimer keys;
+    keys.setInterval(300);
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        if (typed == 10) return dialog.accept();
+        QTest::keyClick(field, Qt::Key_A);
+        ++typed;
+    });
+    keys.start();
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(field->text(), QStringLiteral("aaaaaaaaaa"));
 }

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "lkomgen_pace.h"
 #include "mouse_keys.h"
 #include "nchw_data.h"
+#include "own_clock.h"
 #include "platform_record.h"
 
 namespace {
@@ -416,11 +416,11 @@ TEST_F(LkomGen_Test, CasesOfEqualFactorsAreEnumeratedOnce) {
     }
     F::Case("Q", q, nullptr);
     Prepare(3);
-    const auto start = std::chrono::steady_clock::now();
+    const j7test::Own_Clock clock;  // a loaded machine does not count
     Do_Generate_Lkoms();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long long ms = clock.Elapsed_Ms();
     EXPECT_EQ(Kept(), (std::vector<std::string>{all_g, all_g + " 21*1.000"}));
-    EXPECT_LT(seconds, 1.0);
+    EXPECT_LT(ms, 1000);
 }
 
 // The same collectives with and without such cases held: Eurocode, G (γ 1.35 / 1.0)

@@ -1,7 +1,6 @@
 // j7-nachweise on host files with damage, factors no rule can take, and sections of
 // other programs: the file's bytes before and after the run are compared.
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -23,6 +22,7 @@
 #include "nchw_checks.h"
 #include "nchw_host.h"
 #include "nchw_sheet_fixture.h"
+#include "own_clock.h"
 #include "section_files.h"
 
 namespace {
@@ -500,7 +500,7 @@ std::string Twenty_Case_File() {
 TEST_F(NchwHostFile, TheTwentyCaseFileOpensInUnderASecond) {
     const std::string content = Twenty_Case_File();
     ASSERT_TRUE(j7test::Write_File(file, content));
-    const auto start = std::chrono::steady_clock::now();
+    const j7test::Own_Clock clock;  // a loaded machine does not count
     HOST_FILE h;
     ASSERT_EQ(Open_Host_File(file.c_str(), h, nullptr), HOST_OPEN_OK);
     NCHW_MANAGER_ARGS args{};
@@ -508,10 +508,10 @@ TEST_F(NchwHostFile, TheTwentyCaseFileOpensInUnderASecond) {
     ASSERT_NE(Nchw_Liste.first, nullptr);
     Build_Lastauswahl_Tables(0);
     NAD_EC0_to_Nachweis_Faktoren();  // generates every rule, as the manager at its start
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long long ms = clock.Elapsed_Ms();
     ASSERT_NE(Nchw_Liste.first->lkomgen_first, nullptr);
     EXPECT_EQ(Nchw_Liste.first->lkomgen_first->n_generated, 1);
-    EXPECT_LT(seconds, 1.0);
+    EXPECT_LT(ms, 1000);
     Free_All_Nachweise();
     Free_All_Einwirkungen();
 }

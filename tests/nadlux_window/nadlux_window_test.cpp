@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +24,7 @@
 #include "nadlux_preview.h"
 #include "nadlux_start.h"
 #include "nadlux_window_fixture.h"
+#include "own_clock.h"
 #include "platform_window.h"
 #include "typed_text_hint_qt.h"
 #include "typing.h"
@@ -59,15 +59,15 @@ QPoint Field_Point(double* value) {
 
 // Acts on the editor's sheet as a person would, one step at a time: every 10 ms while the
 // sheet shows its page, act(sheet, canvas) takes the next step when it can (and counts
-// it in step). After 20 s the test fails and the sheet closes.
+// it in step). After 20 s of the test's own time (own_clock.h: a loaded machine does not
+// use it up) the test fails and the sheet closes.
 class Sheet_Steps {
 public:
     Sheet_Steps(int& step, std::function<void(QWidget* sheet, QWidget* canvas)> act) {
-        clock_.start();
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this, &step, act = std::move(act)] {
             QWidget* sheet = QApplication::activeModalWidget();
-            if (clock_.elapsed() > 20000) {
+            if (clock_.Elapsed_Ms() > 20000) {
                 ADD_FAILURE() << "the editor did not get past step " << step;
                 timer_.stop();
                 if (sheet) j7test::ModalDriver::Close_Unanswered(sheet);
@@ -81,7 +81,7 @@ public:
     void Stop() { timer_.stop(); }
 
 private:
-    QElapsedTimer clock_;
+    j7test::Own_Clock clock_;
     QTimer timer_;
 };
 
@@ -292,8 +292,7 @@ TEST_F(NadLuxWindow, ThePreviewsPrintAndPdfDialogsSpeakGerman) {
     NAD_Set_Current_By_Name("Deutschland");
     QStringList print_words, pdf_words;
     int step = 0;
-    QElapsedTimer clock;
-    clock.start();
+    const j7test::Own_Clock clock;  // a loaded machine does not use it up
     QTimer steps;
     steps.setInterval(10);
     // A person's clicks, one at a time, each once the window it needs is the active one;
@@ -307,7 +306,7 @@ TEST_F(NadLuxWindow, ThePreviewsPrintAndPdfDialogsSpeakGerman) {
     };
     QObject::connect(&steps, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (clock.elapsed() > 20000) {
+        if (clock.Elapsed_Ms() > 20000) {
             ADD_FAILURE() << "the preview did not get past step " << step;
             steps.stop();
             if (modal) j7test::ModalDriver::Close_Unanswered(modal);

@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QtTest/QTest>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -22,6 +21,7 @@
 #include "lqt_preview_dialog.h"
 #include "lqt_view.h"
 #include "lqt_view_qt.h"
+#include "own_clock.h"
 #include "pages_fixture.h"
 #include "platform_record.h"
 #include "test_support.h"
@@ -29,23 +29,23 @@
 namespace {
 
 // Calls answer with the next modal dialog of type T as soon as it is open; a dialog
-// that does not open within a minute fails the test (and the open one is closed). The
-// limit only ends a broken run: a loaded machine building its font cache may take
-// seconds to show the first dialog.
+// that does not open within a minute of the test's own time (own_clock.h: a loaded
+// machine does not use it up) fails the test (and the open one is closed). The limit
+// only ends a broken run: building the font cache may take seconds before the first
+// dialog shows.
 constexpr int kDialogLimitMs = 60000;
 
 template <typename T>
 void When_Modal(std::function<void(T*)> answer) {
     auto* poll = new QTimer(qApp);  // owned by the application until it has answered
     poll->setInterval(10);
-    QElapsedTimer clock;
-    clock.start();
+    const j7test::Own_Clock clock;
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, clock]() {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
             poll->stop();
             poll->deleteLater();
             answer(dialog);
-        } else if (clock.elapsed() > kDialogLimitMs) {
+        } else if (clock.Elapsed_Ms() > kDialogLimitMs) {
             poll->stop();
             poll->deleteLater();
             ADD_FAILURE() << "no modal dialog opened";

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -21,12 +20,6 @@
 
 namespace {
 
-void Run_Event_Loop(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 class ScreenCanvasQt : public SheetWindowQt {
 protected:
     j7test::ScopedEnv data{"DATA", J7_SOURCE_DIR "/data/rmxdata"};
@@ -40,8 +33,8 @@ TEST_F(ScreenCanvasQt, BusyAnimationShowsAWindowWhileItRuns) {
     ASSERT_TRUE(window->isVisible());
     EXPECT_TRUE(QRect(100, 120, 84, 84).contains(window->geometry()));
     EXPECT_GT(window->geometry().width(), 60);
-    Run_Event_Loop(350);
-    EXPECT_GE(propsheet::Busy_Animation_Frame(), 2);
+    // It steps while the event loop runs (however long a loaded machine makes it wait).
+    EXPECT_TRUE(j7test::Run_Events_Until([] { return propsheet::Busy_Animation_Frame() >= 2; }));
     EXPECT_TRUE(window->isVisible());
     Stop_Busy_Animation();
     EXPECT_FALSE(window->isVisible());

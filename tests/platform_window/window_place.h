@@ -26,11 +26,13 @@ namespace window_place {
 inline bool Real_Screen() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
 
 // Lets the window system place what was shown (a window manager answers after a while).
+// The events are taken at least once, however late a loaded machine lets the loop run.
 inline void Settle() {
     QElapsedTimer t;
     t.start();
     const int wait_ms = Real_Screen() ? 600 : 30;
-    while (t.elapsed() < wait_ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    do QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (t.elapsed() < wait_ms);
 }
 
 // Whether somebody frames the window (false under a real X server without a window

@@ -14,6 +14,7 @@
 
 #include "platform_record.h"
 #include "propsheet_fixture.h"
+#include "test_support.h"
 #include "wait_effects.h"
 
 using platform::Recorded_Calls_Of;
@@ -66,9 +67,10 @@ TEST_F(Wait_Effects, BusyAnimationStepsWhileTheEventLoopRunsAndStopsAtOnce) {
     auto frames = Calls("pxDrawPartialTransparentDIB");
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0], (Args{"Anima2.bmp", "1", "1", "84", "84", "100", "120", "183", "203", "0", "0", "255", "255", "0"}));
-    Run_Event_Loop(450);
+    // A frame every 100 ms while the loop runs (three of them, however long a loaded
+    // machine makes the loop wait).
+    ASSERT_TRUE(j7test::Run_Events_Until([&] { return Calls("pxDrawPartialTransparentDIB").size() >= 3; }));
     frames = Calls("pxDrawPartialTransparentDIB");
-    ASSERT_GE(frames.size(), 3u); // a frame every 100 ms
     EXPECT_EQ(frames[1][1], "86");  // frame 1 at 1 + 85
     EXPECT_EQ(frames[2][1], "171");
     EXPECT_TRUE(propsheet::Busy_Animation_Running());
@@ -189,10 +191,13 @@ TEST_F(Wait_Effects, DeadlineOnAMonotonicClock) {
     EXPECT_EQ(Timeout_Reached(), 0);
     now = 12.1;
     EXPECT_EQ(Timeout_Reached(), 1);
-    // The real clock goes on while the process sleeps.
+    // The real clock goes on while the process sleeps. (Not reached is asked of an hour:
+    // a loaded machine may hold the process longer than a short deadline between two
+    // lines.)
     propsheet::Set_Wait_Clock({});
-    Set_Timeout(0.2);
+    Set_Timeout(3600.0);
     EXPECT_EQ(Timeout_Reached(), 0);
+    Set_Timeout(0.2);
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
     EXPECT_EQ(Timeout_Reached(), 1);
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "hang_watch.h"
 #include "module_state.h"
 #include "platform_record.h"
 
@@ -21,6 +22,16 @@ std::vector<Reset_Function>& Resets() {
 
 class Fresh_State_Listener : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override { Reset_Fresh_State(); }
+};
+
+std::string Name_Of(const ::testing::TestInfo& info) {
+    return std::string(info.test_suite_name()) + "." + info.name();
+}
+
+// Each case is a step of the hang watch, and so is the way from one case to the next.
+class Hang_Step_Listener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo& info) override { Hang_Step(Name_Of(info)); }
+    void OnTestEnd(const ::testing::TestInfo& info) override { Hang_Step("the way on after " + Name_Of(info)); }
 };
 
 // Wildcard match of the test filter: '*' any run, '?' one character.
@@ -70,6 +81,9 @@ std::vector<std::string> Selected_Cases() {
 int Run_Each_Case_In_Own_Process() {
     const std::vector<std::string> cases = Selected_Cases();
     std::vector<std::string> failed;
+    // The children are watched from here: a child forked while the watch's thread held
+    // a lock would keep it held.
+    Stop_Hang_Watch();
     for (const std::string& name : cases) {
         std::fflush(nullptr);
         const pid_t child = fork();
@@ -82,9 +96,8 @@ int Run_Each_Case_In_Own_Process() {
             std::exit(RUN_ALL_TESTS());
         }
         int status = 0;
-        while (waitpid(child, &status, 0) < 0) {
-        }
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failed.push_back(name);
+        const bool ended = Wait_For_Step_In_Child(child, name, &status);
+        if (!ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) failed.push_back(name);
     }
     std::printf("[==========] %zu test cases ran, each in its own process.\n", cases.size());
     if (failed.empty()) {
@@ -118,6 +131,7 @@ int Run_Tests() {
     const bool listing = ::testing::GTEST_FLAG(list_tests);
     if (own && std::string(own) == "1" && !listing) return Run_Each_Case_In_Own_Process();
     ::testing::UnitTest::GetInstance()->listeners().Append(new Fresh_State_Listener);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Hang_Step_Listener);
     return RUN_ALL_TESTS();
 }
 

@@ -14,9 +14,14 @@ bool On_Each_Test(Reset_Function reset);
 // Runs every registered reset (the listener calls it; a test may call it too).
 void Reset_Fresh_State();
 
+// The own time (hang_watch.h) a case may take before its process is ended as hung: ten
+// times what the longest case takes with the sanitizers.
+constexpr int CASE_LIMIT_SECONDS = 300;
+
 // Runs the tests: in this process, or with J7_TEST_EACH_CASE_IN_OWN_PROCESS=1 each case in
 // a child forked before any case ran, so that every case sees the state a freshly started
 // process has (for areas whose behaviour under test is the first use of static state).
+// Each case is a step of the hang watch, where the main started one.
 int Run_Tests();
 
 } // namespace j7test

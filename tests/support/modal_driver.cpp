@@ -13,9 +13,44 @@ namespace j7test {
 namespace {
 
 constexpr int TICK_MS = 5;
-// A window still open this long after its answer did not take the answer.
-constexpr int TICKS_AFTER_ANSWER = 400;  // 2 s
-constexpr int WATCHDOG_MS = 2000;
+// A window that stood this long (Quiet_Clock) without an answer waits for a person, and
+// one still open this long after its answer did not take the answer.
+constexpr int QUIET_LIMIT_MS = 2000;
+constexpr int WATCHDOG_TICK_MS = 250;
+
+// The keys and mouse buttons that reached the program so far (from the tests: no person
+// is at the screen).
+long long& Inputs() {
+    static long long inputs = 0;
+    return inputs;
+}
+
+class Input_Counter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            ++Inputs();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+void Count_Inputs() {
+    static QPointer<Input_Counter> counter;
+    if (counter || !qApp) return;
+    counter = new Input_Counter(qApp);
+    qApp->installEventFilter(counter);
+}
 
 ModalDriver*& Active_Driver() {
     static ModalDriver* driver = nullptr;
@@ -27,6 +62,18 @@ QString Describe(QWidget* w) {
 }
 
 } // namespace
+
+Quiet_Clock::Quiet_Clock() : inputs_(Inputs()) { Count_Inputs(); }
+
+void Quiet_Clock::Restart() {
+    clock_.Restart();
+    inputs_ = Inputs();
+}
+
+long long Quiet_Clock::Slept_Ms() {
+    if (Inputs() != inputs_) Restart();
+    return clock_.Slept_Ms();
+}
 
 ModalDriver::ModalDriver() : timer_(new QTimer) {
     EXPECT_EQ(Active_Driver(), nullptr) << "two modal drivers at once";
@@ -57,7 +104,7 @@ void ModalDriver::Tick() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || ignored_.contains(modal)) return;
     if (modal == answered_) {
-        if (++ticks_since_answer_ < TICKS_AFTER_ANSWER) return;
+        if (since_answer_.Slept_Ms() < QUIET_LIMIT_MS) return;
         ADD_FAILURE() << "modal window " << Describe(modal).toStdString() << " stayed open after its answer";
         answered_ = nullptr;
         Close_Unanswered(modal);
@@ -72,7 +119,7 @@ void ModalDriver::Tick() {
     answers_.pop_front();
     titles_.append(modal->windowTitle());
     answered_ = modal;
-    ticks_since_answer_ = 0;
+    since_answer_.Restart();
     // A window the answer itself opens (a refusal after OK) never reaches this driver:
     // Qt does not fire the timer again while its slot runs. The watchdog closes it.
     answering_ = true;
@@ -140,9 +187,9 @@ void Install_Modal_Watchdog() {
     static QTimer* watchdog = nullptr;
     if (watchdog) return;
     watchdog = new QTimer(qApp);
-    watchdog->setInterval(WATCHDOG_MS / 4);
+    watchdog->setInterval(WATCHDOG_TICK_MS);
     static QPointer<QWidget> seen;
-    static int ticks = 0;
+    static Quiet_Clock quiet;
     QObject::connect(watchdog, &QTimer::timeout, [] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || (Active_Driver() && !Active_Driver()->Answering())) {
@@ -151,10 +198,10 @@ void Install_Modal_Watchdog() {
         }
         if (modal != seen) {
             seen = modal;
-            ticks = 0;
+            quiet.Restart();
             return;
         }
-        if (++ticks < 4) return;
+        if (quiet.Slept_Ms() < QUIET_LIMIT_MS) return;
         ADD_FAILURE() << "modal window " << Describe(modal).toStdString()
                       << " waited for a person; closed by the test watchdog";
         seen = nullptr;

@@ -13,9 +13,13 @@
 // is closed; so is a window that is still open a while after its answer. Answers left
 // over when the driver goes fail the test too.
 //
-// Without any driver, the watchdog of the GUI test main closes a modal window that has
-// stood for two seconds and fails the running test; it does the same with a window that
-// a driver's answer opens in turn.
+// Without any driver, the watchdog of the GUI test main closes a modal window that waits
+// for a person and fails the running test; it does the same with a window that a
+// driver's answer opens in turn.
+//
+// "A while" is two seconds that the program sleeps with the window standing and nothing
+// typed or clicked: slept, not merely passed, so that a machine busy with other work,
+// which keeps the program waiting for a core while it redraws, is nobody's absence.
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -23,9 +27,24 @@
 #include <deque>
 #include <functional>
 
+#include "own_clock.h"
+
 class QTimer;
 
 namespace j7test {
+
+// The time the calling (GUI) thread has slept since Restart() or since the last key or
+// mouse button that reached the program, whichever came later.
+class Quiet_Clock {
+public:
+    Quiet_Clock();
+    void Restart();
+    long long Slept_Ms();
+
+private:
+    Own_Clock clock_;
+    long long inputs_;
+};
 
 class ModalDriver {
 public:
@@ -69,7 +88,7 @@ private:
     QStringList titles_;
     QList<QPointer<QWidget>> ignored_;
     QPointer<QWidget> answered_;
-    int ticks_since_answer_ = 0;
+    Quiet_Clock since_answer_;
     bool answering_ = false;
     QTimer* timer_;
 };

@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QEventLoop>
+#include <QTimer>
+
+#include "own_clock.h"
 #include "rmx_spawn.h"
 
 namespace j7test {
@@ -112,6 +116,17 @@ void Expect_Golden_File(const std::string& actual, const std::string& path) {
     const std::string golden = Read_File(path);
     ASSERT_FALSE(golden.empty()) << "no golden file " << path;
     EXPECT_EQ(actual, golden) << "differs from " << path;
+}
+
+bool Run_Events_Until(const std::function<bool()>& ready, int limit_ms) {
+    const Own_Clock clock;
+    while (!ready()) {
+        if (clock.Elapsed_Ms() >= limit_ms) return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
 }
 
 FILE* Temp_File_Holding(const std::string& bytes) {

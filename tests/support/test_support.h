@@ -76,6 +76,10 @@ std::string Written(const std::function<void(FILE*)>& write);
 // environment the golden file is written instead.
 void Expect_Golden_File(const std::string& actual, const std::string& path);
 
+// Lets the event loop run until ready() holds, at most limit_ms of the thread's own time
+// (own_clock.h: a loaded machine does not use it up); false when ready() never held.
+bool Run_Events_Until(const std::function<bool()>& ready, int limit_ms = 10000);
+
 // A temporary file holding the bytes, open for reading and writing at its start; the
 // caller closes it.
 FILE* Temp_File_Holding(const std::string& bytes);

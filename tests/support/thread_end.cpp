@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
+#include <map>
 #include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+#include "own_clock.h"
 
 namespace j7test {
 
@@ -43,11 +46,13 @@ std::string Name_Of(pid_t id) {
 } // namespace
 
 bool End_Other_Threads(int max_ms) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(max_ms);
+    std::map<pid_t, Own_Clock> since_seen;
     for (;;) {
         const std::vector<pid_t> others = Other_Threads();
         if (others.empty()) return true;
-        if (std::chrono::steady_clock::now() >= until) {
+        bool over = false;
+        for (pid_t id : others) over |= since_seen.try_emplace(id, id).first->second.Elapsed_Ms() >= max_ms;
+        if (over) {
             std::fprintf(stderr, "threads still running when the tests ended:");
             for (pid_t id : others) std::fprintf(stderr, " %d (%s)", static_cast<int>(id), Name_Of(id).c_str());
             std::fprintf(stderr, "\n");
