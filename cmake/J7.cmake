@@ -18,7 +18,7 @@ function(j7_area_library name)
 endfunction()
 
 # j7_area_tests(<area> [DEPS <targets...>] [GUI] [ENV <NAME=value>...]
-#                [EACH_CASE_IN_OWN_PROCESS] [ISOLATED <filters...>])
+#                [EACH_CASE_IN_OWN_PROCESS] [ISOLATED <filters...>] [PARTS <n>])
 # Builds tests/<area>/*.cpp into test_<area>, registered with CTest as one test: its
 # cases run in one process (a failing case is named in the output with its message).
 # No deadline for the whole process, which a loaded machine misses: the test main ends a
@@ -27,8 +27,11 @@ endfunction()
 # areas whose behaviour under test is a freshly started process. ISOLATED: the cases the
 # GoogleTest filters select (cases that test the first use of static state) run that way
 # as a CTest test of their own (test_<area>.isolated) and are left out of the main run.
+# PARTS: the main run's cases are dealt out to n processes that run side by side
+# (GoogleTest's shards), registered as test_<area>.part1 ... part<n>: for an area so long
+# that the whole run would wait for its one process.
 function(j7_area_tests area)
-  cmake_parse_arguments(ARG "GUI;EACH_CASE_IN_OWN_PROCESS" "" "DEPS;ENV;ISOLATED" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;EACH_CASE_IN_OWN_PROCESS" "PARTS" "DEPS;ENV;ISOLATED" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(exe test_${area})
   add_executable(${exe} ${sources})
@@ -46,17 +49,29 @@ function(j7_area_tests area)
   if(ARG_EACH_CASE_IN_OWN_PROCESS)
     list(APPEND env J7_TEST_EACH_CASE_IN_OWN_PROCESS=1)
   endif()
+  set(main_run ${exe})
   if(ARG_ISOLATED)
     list(JOIN ARG_ISOLATED ":" isolated)
     add_test(NAME ${exe}.isolated COMMAND ${exe} --gtest_filter=${isolated})
     set(isolated_env ${env} J7_TEST_EACH_CASE_IN_OWN_PROCESS=1)
     set_tests_properties(${exe}.isolated PROPERTIES ENVIRONMENT "${isolated_env}")
-    add_test(NAME ${exe} COMMAND ${exe} --gtest_filter=-${isolated})
-  else()
-    add_test(NAME ${exe} COMMAND ${exe})
+    list(APPEND main_run --gtest_filter=-${isolated})
   endif()
-  if(env)
-    set_tests_properties(${exe} PROPERTIES ENVIRONMENT "${env}")
+  if(ARG_PARTS)
+    if(ARG_EACH_CASE_IN_OWN_PROCESS)
+      message(FATAL_ERROR "j7_area_tests(${area}): PARTS and EACH_CASE_IN_OWN_PROCESS do not go together")
+    endif()
+    foreach(part RANGE 1 ${ARG_PARTS})
+      math(EXPR shard "${part} - 1")
+      add_test(NAME ${exe}.part${part} COMMAND ${main_run})
+      set(part_env ${env} GTEST_TOTAL_SHARDS=${ARG_PARTS} GTEST_SHARD_INDEX=${shard})
+      set_tests_properties(${exe}.part${part} PROPERTIES ENVIRONMENT "${part_env}")
+    endforeach()
+  else()
+    add_test(NAME ${exe} COMMAND ${main_run})
+    if(env)
+      set_tests_properties(${exe} PROPERTIES ENVIRONMENT "${env}")
+    endif()
   endif()
 endfunction()
 
