@@ -13,6 +13,11 @@
 # (optimised, no sanitizers, each source on its own) in build-release-tests beside the
 # source and runs them there: the memory layout, inlining and link order differ from the
 # test build's, and faults that the sanitizers' padding hides come out.
+#
+# The variation "busy machine" runs the suite beside four busy processes a core (a load
+# of four times the cores, as on a machine that builds or computes something else
+# meanwhile); its line gives the load average the machine had at its end. A test's
+# deadline must end a hang, not a busy machine.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build-test"
@@ -57,6 +62,27 @@ fonts="$logs/fonts.conf"
   echo '</fontconfig>'
 } >"$fonts"
 
+# The busy processes of the variation "busy machine": shells in an endless loop, stopped
+# when the variation ends and, whatever ends this script, when it ends.
+burners=()
+start_burners() {
+  local i
+  for ((i = 0; i < 4 * $(nproc); i++)); do
+    (while :; do :; done) &
+    burners+=($!)
+  done
+}
+stop_burners() {
+  if [[ ${#burners[@]} -gt 0 ]]; then
+    kill "${burners[@]}" 2>/dev/null
+    wait "${burners[@]}" 2>/dev/null
+  fi
+  burners=()
+}
+trap stop_burners EXIT
+trap 'stop_burners; exit 130' INT
+trap 'stop_burners; exit 143' TERM
+
 # The values every run starts from, as test.sh sets them.
 base_env=(QT_QPA_PLATFORM=offscreen)
 unset EXEC ZUDO DATA TEMP _RMX_CWD_ RMX_PRIVAT_DATAPATH RMX_APPLICATION_NUMBER
@@ -74,6 +100,7 @@ variations=(
   "time zone UTC+13:45|TZ=Pacific/Chatham"
   "only the scripts' fonts|FONTCONFIG_FILE=$fonts"
   "one core|J7_ONE_CORE=1"
+  "busy machine|J7_BUSY_MACHINE=1"
   "release, no sanitizers|J7_RELEASE_BUILD=1"
 )
 
@@ -92,9 +119,12 @@ for v in "${variations[@]}"; do
   prefix=()
   tests="$build"
   release=0
+  busy=0
   for kv in $envs; do
     if [[ "$kv" == J7_ONE_CORE=1 ]]; then
       prefix=(taskset -c 0)
+    elif [[ "$kv" == J7_BUSY_MACHINE=1 ]]; then
+      busy=1
     elif [[ "$kv" == J7_RELEASE_BUILD=1 ]]; then
       release=1
       tests="$release_build"
@@ -112,21 +142,28 @@ for v in "${variations[@]}"; do
   if [[ $release -eq 1 ]]; then
     build_release_tests >"$log" 2>&1 || status=$?
   fi
+  load=""
   if [[ $status -eq 0 ]]; then
+    [[ $busy -eq 1 ]] && start_burners
     env "${env_args[@]}" "${prefix[@]}" ctest --test-dir "$tests" --output-on-failure -j "$jobs" "${ctest_args[@]}" >>"$log" 2>&1
     status=$?
+    if [[ $busy -eq 1 ]]; then
+      load=", load $(cut -d' ' -f1 /proc/loadavg) on $(nproc) cores"
+      stop_burners
+    fi
   else
     summary="the release build failed"
   fi
   secs=$(( $(date +%s) - start ))
   [[ -z "$summary" ]] && summary="$(grep -E 'tests passed|tests failed' "$log" | tail -1)"
+  summary="${summary:-no summary}$load"
   if [[ $status -eq 0 ]]; then
-    printf '%-24s passed  (%s, %d s)\n' "$name" "${summary:-no summary}" "$secs"
+    printf '%-24s passed  (%s, %d s)\n' "$name" "$summary" "$secs"
     rm -f "$log"
   else
     failed=1
     cases="$(grep -E '^\[  FAILED  \] [A-Za-z_0-9./]+ \(' "$log" | sed -E 's/^\[  FAILED  \] ([^ ]+).*/\1/' | sort -u | tr '\n' ' ')"
-    printf '%-24s FAILED  (%s, %d s) %s log: %s\n' "$name" "${summary:-no summary}" "$secs" "$cases" "$log"
+    printf '%-24s FAILED  (%s, %d s) %s log: %s\n' "$name" "$summary" "$secs" "$cases" "$log"
   fi
 done
 
