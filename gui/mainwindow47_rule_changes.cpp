@@ -56,7 +56,7 @@ std::vector<MainWindow47::Regel_Feld> MainWindow47::regel_felder() const {
         // to panel 1 follows it by the user's choice.
         {{Label_Text(hll_hersteller_typ_1), cob_hersteller_typ_1, QString()}, nullptr},
         {{Label_Text(hll_hersteller_typ_2), cob_hersteller_typ_2, QString()}, cb_BSPH_equal},
-        // A thick wood screw is predrilled; a predrilled screw takes any timber species.
+        // A thick wood screw is predrilled; a predrilled screw goes into any kind of timber.
         {{button_name(cb_vorgebohrt), cb_vorgebohrt, QString()}, nullptr},
         {{button_name(cb_fichte_tanne_kiefer), cb_fichte_tanne_kiefer, QString()}, nullptr},
     };

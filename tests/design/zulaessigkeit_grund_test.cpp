@@ -1,6 +1,6 @@
 // A refusal of the admissibility check because a value lies below a rule's limit names
 // the value and the limit after the code's own words, with the program's decimal point;
-// a refusal for anything else (a material, a species) keeps its words alone.
+// a refusal for anything else (a material, a kind of timber) keeps its words alone.
 //
 // Base record: side 1 softwood C24 (ρk 350) 40 mm, side 2 glulam GL24h 100 mm, fastener
 // axis 90° to the grain, not pre-drilled, spruce, service class 1, f_u,k 600.

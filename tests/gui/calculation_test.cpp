@@ -493,7 +493,7 @@ TEST_F(CalculationTest, AnInputCheckErrorGivesNoResultsAndNoReport) {
 // results of an earlier calculation go; a fastener that passes clears the text again.
 //   - wood screws 4 × 50 and 5 × 50 through the board of 27 mm on top: the point
 //     penetrates 50 − 27 = 23 mm, less than 6d = 24 and 30 mm (EN 1995-1-1 8.7.2(3));
-//   - a special nail 4 × 50 mm (classes 3 and C) through the board of 27 mm: its
+//   - a profiled nail 4 × 50 mm (classes 3 and C) through the board of 27 mm: its
 //     profiled shank penetrates 50 − 27 = 23 mm, less than 6d = 24 mm (8.3.2(7)).
 // (A softwood board thinner than a nail's least thickness against splitting can no
 // longer be chosen: the thickness box takes no less.)
