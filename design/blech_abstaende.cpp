@@ -1,7 +1,6 @@
 #include "design/blech_abstaende.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "app/fram52_data.h"
@@ -10,6 +9,7 @@
 #include "design/holz_bemessung.h"
 #include "design/mindestabstaende.h"
 #include "design/vm_praedikate.h"
+#include "design/zulaessigkeit_grund.h"
 #include "foundation/core_charset.h"
 
 namespace {
@@ -18,21 +18,15 @@ namespace {
 // 16.800000000000001 against 16.8 as typed) holds.
 constexpr double kToleranz = 1e-6;
 
-std::string Zahl(double wert) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", wert);
-    return text;
-}
-
 // One distance of the plate against its least value; true when it holds (a value that
 // is no number does not).
 bool Haelt(const char* was, double wert, const char* regel, double minimum, double d0, const char* blech,
            const char* norm) {
     if (wert >= minimum - kToleranz) return true;
     const std::string wert_text = std::isfinite(wert) ? Zahl(wert) : std::string("?");
-    Blech_Abstaende_Grund_Setzen(std::string(blech) + ": " + was + " = " + wert_text + " mm ist kleiner als " + regel +
-                                 " = " + Zahl(minimum) + " mm mit d0 = " + Zahl(d0) +
-                                 " mm, dem kleinsten Wert, bei dem die Lochleibung gilt ("_ct + norm + ")");
+    const std::string mit =
+        "d0 = " + Zahl(d0) + " mm, dem kleinsten Wert, bei dem die Lochleibung gilt ("_ct + norm + ")";
+    Blech_Abstaende_Grund_Setzen(Kleiner_Als(std::string(blech) + ": " + was, wert_text, Zahl(minimum), regel, mit, " mm"));
     return false;
 }
 

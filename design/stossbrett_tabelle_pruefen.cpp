@@ -1,7 +1,6 @@
 #include "design/stossbrett_tabelle_pruefen.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -17,18 +16,13 @@
 #include "design/nachweis_gemeinsam.h"
 #include "design/vm_praedikate.h"
 #include "design/stossbrett_tabelle.h"
+#include "design/zulaessigkeit_grund.h"
 #include "foundation/core_charset.h"
 
 namespace {
 
 // The load-duration class whose k_mod says whether a service class has values at all.
 constexpr int kKledStaendig = 0;
-
-std::string Zahl(double wert) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", wert);
-    return text;
-}
 
 // "über 6 bis 25 mm nach EN 12369-1", "bis 100 mm", "12.5 bis 80 mm nach EN 1999-1-1".
 std::string Bereich_Text(const BRETT_DICKENBEREICH& b) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "design/bsp_lagen.h"
@@ -60,22 +59,13 @@ struct BEFUND {
     explicit operator bool() const { return !grund.empty(); }
 };
 
-// A number as the reason prints it: the program's decimal point, no trailing zeros.
-std::string Zahl(double wert) {
-    if (!std::isfinite(wert)) return "?";
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", wert);
-    return text;
-}
+// A number as the reason prints it; a value that is no number as "?".
+std::string Zahl_Grund(double wert) { return std::isfinite(wert) ? Zahl(wert) : std::string("?"); }
 
 // "<was> = <wert><einheit> ist kleiner als [<regel> = ]<minimum><einheit>[ mit <mit>]".
-BEFUND Kleiner_Als(const char* was, double wert, double minimum, const char* regel, const std::string& mit,
-                   const char* einheit) {
-    std::string grund = std::string(was) + " = " + Zahl(wert) + einheit + " ist kleiner als ";
-    if (regel) grund += std::string(regel) + " = ";
-    grund += Zahl(minimum) + einheit;
-    if (!mit.empty()) grund += " mit " + mit;
-    return {grund};
+BEFUND Unter_Grenze(const char* was, double wert, double minimum, const char* regel, const std::string& mit,
+                    const char* einheit) {
+    return {Kleiner_Als(was, Zahl_Grund(wert), Zahl_Grund(minimum), regel, mit, einheit)};
 }
 
 constexpr const char* kMm = " mm";
@@ -107,7 +97,7 @@ private:
     int code = 0;
     std::string grund;
 
-    std::string Mit_d() const { return "d = " + Zahl(d) + " mm"; }
+    std::string Mit_d() const { return "d = " + Zahl_Grund(d) + " mm"; }
     const char* Name(int seite) const { return seite == 1 ? namen.dicke_1 : namen.dicke_2; }
 
     // A side thinner than a rule's least thickness (regel: the rule's formula in d, null
@@ -117,7 +107,7 @@ private:
     BEFUND Unter(int seite, double t, double minimum, const char* regel = nullptr) {
         if (seite == 1 && min_t_1) *min_t_1 = std::max(*min_t_1, minimum);
         if (!(t < minimum - kDickeRundung)) return {};
-        return Kleiner_Als(Name(seite), t, minimum, regel, regel ? Mit_d() : std::string(), kMm);
+        return Unter_Grenze(Name(seite), t, minimum, regel, regel ? Mit_d() : std::string(), kMm);
     }
     BEFUND Duenn_1(double minimum, const char* regel = nullptr) { return Unter(1, v.t_1, minimum, regel); }
     BEFUND Duenn_2(double minimum, const char* regel = nullptr) { return Unter(2, v.t_2, minimum, regel); }
@@ -125,13 +115,13 @@ private:
     // A value other than a thickness below its least value, compared as the rule writes it.
     static BEFUND Wert_Unter(const char* was, double wert, double minimum, const char* einheit) {
         if (!(wert < minimum)) return {};
-        return Kleiner_Als(was, wert, minimum, nullptr, {}, einheit);
+        return Unter_Grenze(was, wert, minimum, nullptr, {}, einheit);
     }
     // The penetration beyond side 1 below a multiple of d.
     BEFUND Eindringtiefe_Unter(double faktor, const char* regel) const {
         const double l_e = v.l - v.t_1;
         if (!(faktor * d > l_e)) return {};
-        return Kleiner_Als(namen.eindringtiefe, l_e, faktor * d, regel, Mit_d(), kMm);
+        return Unter_Grenze(namen.eindringtiefe, l_e, faktor * d, regel, Mit_d(), kMm);
     }
 
     // The verdict of a rule that holds; a hint does not replace an error.
@@ -292,7 +282,7 @@ private:
             if (seite == 1 && min_t_1) *min_t_1 = std::max(*min_t_1, minimum);
             if (!(t < minimum - kDickeRundung)) return {};
             const char* was = s.bsp_mit_aufbau() ? "Dicke des Brettsperrholzes nach seinem Aufbau"_ct : Name(seite);
-            return Kleiner_Als(was, t, minimum, regel, Mit_d() + ", ρk = "_ct + Zahl(rho) + " kg/m³"_ct, kMm);
+            return Unter_Grenze(was, t, minimum, regel, Mit_d() + ", ρk = "_ct + Zahl_Grund(rho) + " kg/m³"_ct, kMm);
         };
         const BEFUND duenn_1 = zu_duenn(1, s1);
         if (!Melde(v.gl_8_18 ? 15 : 19, zu_duenn(2, s2))) Melde(v.gl_8_18 ? 14 : 18, duenn_1);
@@ -339,7 +329,7 @@ private:
     // Side 2's thickness below a multiple of d, compared as the penetration rules write it.
     BEFUND Spitzenseite_Unter(double faktor, const char* regel) const {
         if (!(faktor * d > v.t_2)) return {};
-        return Kleiner_Als(namen.dicke_2, v.t_2, faktor * d, regel, Mit_d(), kMm);
+        return Unter_Grenze(namen.dicke_2, v.t_2, faktor * d, regel, Mit_d(), kMm);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "design/zulaessigkeit_grund.h"
 
+#include <cstdio>
+
 #include "module_state.h"
 
 namespace {
@@ -21,4 +23,19 @@ void Zulaessigkeit_Grund_Setzen(int code, const std::string& grund) {
     ZULAESSIGKEIT_GRUND& g = Module_State<ZULAESSIGKEIT_GRUND>();
     g.code = code;
     g.grund = grund;
+}
+
+std::string Zahl(double wert) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", wert);
+    return text;
+}
+
+std::string Kleiner_Als(const std::string& was, const std::string& wert, const std::string& minimum,
+                        const char* regel, const std::string& mit, const char* einheit) {
+    std::string grund = was + " = " + wert + einheit + " ist kleiner als ";
+    if (regel) grund += std::string(regel) + " = ";
+    grund += minimum + einheit;
+    if (!mit.empty()) grund += " mit " + mit;
+    return grund;
 }

@@ -16,3 +16,14 @@ const char* Zulaessigkeit_Grund(int code);
 // Keeps the verdict of a check and its reason (core text; empty: the verdict names no
 // limit, or there is none).
 void Zulaessigkeit_Grund_Setzen(int code, const std::string& grund);
+
+// A number as a reason prints it ("%g"): the program's decimal point, no trailing zeros.
+// A value that is no finite number is printed as the C library prints it; a caller with
+// its own word for such a value chooses it before.
+std::string Zahl(double wert);
+
+// The sentence of a value below its limit, with the numbers as the caller printed them:
+// "<was> = <wert><einheit> ist kleiner als [<regel> = ]<minimum><einheit>[ mit <mit>]"
+// (regel null: the limit is a fixed value; mit empty: nothing to name).
+std::string Kleiner_Als(const std::string& was, const std::string& wert, const std::string& minimum,
+                        const char* regel, const std::string& mit, const char* einheit);
