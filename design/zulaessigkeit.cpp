@@ -104,10 +104,14 @@ private:
     // for a fixed value); the least thickness of side 1 is kept. Every rule on a side's
     // thickness asks here. A side as thick as the rule asks passes, whatever the last
     // digit of a product (14 · 4.2 is 58.800000000000004).
-    BEFUND Unter(int seite, double t, double minimum, const char* regel = nullptr) {
+    // was: the member as the reason names it (null: the side's name); mit_mehr: what
+    // the rule's formula takes besides d.
+    BEFUND Unter(int seite, double t, double minimum, const char* regel = nullptr, const char* was = nullptr,
+                 const std::string& mit_mehr = {}) {
         if (seite == 1 && min_t_1) *min_t_1 = std::max(*min_t_1, minimum);
         if (!(t < minimum - kDickeRundung)) return {};
-        return Unter_Grenze(Name(seite), t, minimum, regel, regel ? Mit_d() : std::string(), kMm);
+        return Unter_Grenze(was ? was : Name(seite), t, minimum, regel, regel ? Mit_d() + mit_mehr : std::string(),
+                            kMm);
     }
     BEFUND Duenn_1(double minimum, const char* regel = nullptr) { return Unter(1, v.t_1, minimum, regel); }
     BEFUND Duenn_2(double minimum, const char* regel = nullptr) { return Unter(2, v.t_2, minimum, regel); }
@@ -277,12 +281,8 @@ private:
         const auto zu_duenn = [&](int seite, const Seite_Zul& s) -> BEFUND {
             if (!s.holz()) return {};
             const double rho = s.rho();
-            const double minimum = t_min(rho);
-            const double t = s.dicke();
-            if (seite == 1 && min_t_1) *min_t_1 = std::max(*min_t_1, minimum);
-            if (!(t < minimum - kDickeRundung)) return {};
-            const char* was = s.bsp_mit_aufbau() ? "Dicke des Brettsperrholzes nach seinem Aufbau"_ct : Name(seite);
-            return Unter_Grenze(was, t, minimum, regel, Mit_d() + ", ρk = "_ct + Zahl_Grund(rho) + " kg/m³"_ct, kMm);
+            const char* was = s.bsp_mit_aufbau() ? "Dicke des Brettsperrholzes nach seinem Aufbau"_ct : nullptr;
+            return Unter(seite, s.dicke(), t_min(rho), regel, was, ", ρk = "_ct + Zahl_Grund(rho) + " kg/m³"_ct);
         };
         const BEFUND duenn_1 = zu_duenn(1, s1);
         if (!Melde(v.gl_8_18 ? 15 : 19, zu_duenn(2, s2))) Melde(v.gl_8_18 ? 14 : 18, duenn_1);
