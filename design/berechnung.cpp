@@ -20,7 +20,7 @@
 #include "foundation/core_charset.h"
 
 bool Lastkomponente_Getragen(STOSSTYP typ, bool brett_nadelholz, int vm_typ, LAST_KOMPONENTE komponente) {
-    const bool brett = typ == STOSSTYP_BRETT_OBEN || typ == STOSSTYP_BRETT_UNTEN || typ == STOSSTYP_BRETT_BEIDSEITIG;
+    const bool brett = Ist_Brettstoss(typ);
     const bool xfix = typ == STOSSTYP_XFIX_C45 || typ == STOSSTYP_XFIX_C90;
     switch (komponente) {
     case KOMPONENTE_N_XY: return true;
@@ -97,13 +97,17 @@ int Routine_Des_Typs(FRAM52_DATA& d) {
 
 } // namespace
 
+int Fuge_Vorpruefen(const FRAM52_DATA& d) {
+    if (const int brett = Stossbrett_Tabelle_Pruefen(d)) return brett;
+    return Blech_Abstaende_Pruefen(d);
+}
+
 int Verbindung_Tragfaehigkeit(FRAM52_DATA& d) {
     const int code = Routine_Des_Typs(d);
     // A board outside its material's tables carries nothing, and neither do the fasteners
     // in it: the joint is refused as the calculation refuses it. The fastener's
     // characteristic values are filled all the same.
-    if (const int brett = Stossbrett_Tabelle_Pruefen(d)) return brett;
-    if (const int blech = Blech_Abstaende_Pruefen(d)) return blech;
+    if (const int vorpruefung = Fuge_Vorpruefen(d)) return vorpruefung;
     return code;
 }
 
@@ -149,53 +153,35 @@ int FRAM52_DATA::calculate() {
     max_ausnutzung = 0.0;
     Clear_Kombi_Tabelle(kombinationen);
 
+    // A refused joint keeps the refusal's code for both loops; nothing is verified.
+    const auto ablehnen = [this](int code) {
+        code_verbindung = code;
+        code_stossbrett = code;
+        berechnet = true;
+        return code;
+    };
+
     // A factor of the annex outside its range (a γM of 0.01 would pass any joint, one of
     // −1 or NaN turn the steel plate's utilisation into 0) is no basis of a verification;
     // annex files holding one are refused on load already.
-    if (Check_NAD_Factors(Act_NAD_EC5, Act_NAD_EC3, Act_NAD_EC9, nullptr) != nullptr) {
-        code_verbindung = VM_ANHANGSWERT_UNZULAESSIG;
-        code_stossbrett = VM_ANHANGSWERT_UNZULAESSIG;
-        berechnet = true;
-        return VM_ANHANGSWERT_UNZULAESSIG;
-    }
+    if (Check_NAD_Factors(Act_NAD_EC5, Act_NAD_EC3, Act_NAD_EC9, nullptr) != nullptr)
+        return ablehnen(VM_ANHANGSWERT_UNZULAESSIG);
 
     // A board whose thickness or service class its material's values do not cover would
-    // be verified with strengths or a k_mod of 0: the joint is refused with the table.
-    if (const int brett = Stossbrett_Tabelle_Pruefen(*this)) {
-        code_verbindung = brett;
-        code_stossbrett = brett;
-        berechnet = true;
-        return brett;
-    }
-
-    // A steel or aluminium plate whose fasteners stand closer than the spacings its
-    // bearing rests on has no bearing by EN: refused with the distance.
-    if (const int blech = Blech_Abstaende_Pruefen(*this)) {
-        code_verbindung = blech;
-        code_stossbrett = blech;
-        berechnet = true;
-        return blech;
-    }
+    // be verified with strengths or a k_mod of 0: the joint is refused with the table. A
+    // steel or aluminium plate whose fasteners stand closer than the spacings its bearing
+    // rests on has no bearing by EN: refused with the distance.
+    if (const int vorpruefung = Fuge_Vorpruefen(*this)) return ablehnen(vorpruefung);
 
     // A force the connection does not transfer is not dropped without a word: the joint
     // is not verified until the load cases no longer hold it.
-    if (Lastkomponenten_Abgelehnt(*this, nullptr, 0) > 0) {
-        code_verbindung = VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN;
-        code_stossbrett = VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN;
-        berechnet = true;
-        return VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN;
-    }
+    if (Lastkomponenten_Abgelehnt(*this, nullptr, 0) > 0) return ablehnen(VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN);
 
     // Without an active load case there is no combination, and without one nothing to
     // verify: no verdict, not a pass at 0 %.
     bool aktiv = false;
     for (const FUGEN_LASTFALL& lf : lastfaelle) aktiv = aktiv || lf.aktiv != 0;
-    if (!aktiv) {
-        code_verbindung = VM_KEIN_LASTFALL_AKTIV;
-        code_stossbrett = VM_KEIN_LASTFALL_AKTIV;
-        berechnet = true;
-        return VM_KEIN_LASTFALL_AKTIV;
-    }
+    if (!aktiv) return ablehnen(VM_KEIN_LASTFALL_AKTIV);
 
     // The combinations hold what the connection transfers (what is left of the other
     // components is below the threshold); the load cases keep the values as entered.
@@ -213,12 +199,7 @@ int FRAM52_DATA::calculate() {
     bool kombiniert = false;
     for (const LAST_KOMBI_GRUPPE& gruppe : kombinationen.gruppe)
         for (const LAST_KOMBI& k : gruppe.kombi) kombiniert = kombiniert || (gruppe.aktiv != 0 && k.aktiv != 0);
-    if (!kombiniert) {
-        code_verbindung = VM_KEINE_KOMBINATION;
-        code_stossbrett = VM_KEINE_KOMBINATION;
-        berechnet = true;
-        return VM_KEINE_KOMBINATION;
-    }
+    if (!kombiniert) return ablehnen(VM_KEINE_KOMBINATION);
 
     code_verbindung = VM_MELDUNG_KEINE;
     code_stossbrett = VM_MELDUNG_KEINE;

@@ -53,6 +53,11 @@ inline constexpr int STOSSTYP_XFIX_C45 = 4;
 inline constexpr int STOSSTYP_XFIX_C90 = 5;
 inline constexpr int STOSSTYP_VGS45 = 6;
 
+// Whether the connection type joins the panels by a splice board (on one face or on both).
+inline bool Ist_Brettstoss(STOSSTYP typ) {
+    return typ == STOSSTYP_BRETT_OBEN || typ == STOSSTYP_BRETT_UNTEN || typ == STOSSTYP_BRETT_BEIDSEITIG;
+}
+
 // calculate's result while the results were current and nothing was done.
 inline constexpr int BERECHNUNG_AKTUELL = 1;
 
@@ -126,6 +131,11 @@ double Nachweis_Winkel(const FRAM52_DATA& daten);
 // instead, and so does a plate with spacings below its bearing's (blech_abstaende.h), as
 // the calculation refuses such a joint first.
 int Verbindung_Tragfaehigkeit(FRAM52_DATA& daten);
+
+// The checks of the joint before any verification, in this order: the splice board
+// within its material's tables (stossbrett_tabelle_pruefen.h), the plate's spacings
+// (blech_abstaende.h). Returns the code of the first that refuses, else 0.
+int Fuge_Vorpruefen(const FRAM52_DATA& daten);
 
 // True when a verification loop's code lets its result count: 0, or a hint (1000 and
 // above), with which the verification ran to its end. An error or a missing loop does

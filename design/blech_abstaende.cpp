@@ -34,9 +34,7 @@ bool Haelt(const char* was, double wert, const char* regel, double minimum, doub
 
 int Blech_Abstaende_Pruefen(const FRAM52_DATA& d) {
     const STOSS_DATA& st = d.stoss;
-    const bool brett = st.stosstyp == STOSSTYP_BRETT_OBEN || st.stosstyp == STOSSTYP_BRETT_UNTEN ||
-                       st.stosstyp == STOSSTYP_BRETT_BEIDSEITIG;
-    if (!brett || !Is_Mat_Metallblech(st.brett_mat_typ)) return 0;
+    if (!Ist_Brettstoss(st.stosstyp) || !Is_Mat_Metallblech(st.brett_mat_typ)) return 0;
     const VM_DATA& vm = d.vm;
     const int M = st.brett_mat_typ;
     const int G = st.brett_mat_guete;

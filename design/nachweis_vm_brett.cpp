@@ -391,7 +391,7 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
 
 double Stossbrett_Mindestdicke_VM(const FRAM52_DATA& d) {
     const int typ = d.stoss.stosstyp;
-    if (typ != STOSSTYP_BRETT_OBEN && typ != STOSSTYP_BRETT_UNTEN && typ != STOSSTYP_BRETT_BEIDSEITIG) return 0.0;
+    if (!Ist_Brettstoss(typ)) return 0.0;
     // The fastener as the capacity routine takes it, on a copy: the thicknesses it gets
     // belong to the calculation.
     VM_DATA vm = d.vm;

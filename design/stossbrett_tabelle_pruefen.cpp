@@ -117,9 +117,7 @@ bool Stossbrett_Nutzungsklasse_Geeignet(int mat_typ, int guete, int nkl) {
 
 int Stossbrett_Tabelle_Pruefen(const FRAM52_DATA& d) {
     const STOSS_DATA& st = d.stoss;
-    if (st.stosstyp != STOSSTYP_BRETT_OBEN && st.stosstyp != STOSSTYP_BRETT_UNTEN &&
-        st.stosstyp != STOSSTYP_BRETT_BEIDSEITIG)
-        return 0;
+    if (!Ist_Brettstoss(st.stosstyp)) return 0;
     const std::string name = Brett_Name(st.brett_mat_typ, st.brett_mat_guete);
 
     const BRETT_DICKENBEREICH bereich = Stossbrett_Dickenbereich(st.brett_mat_typ, st.brett_mat_guete);
