@@ -330,17 +330,16 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
     z->F_ki_Rd = Bemessungswert(kw.F_ki_Rk, kA, kB, z->gamma_M);
     // The thread in the board depends on the board alone.
     z->F_ax_Rd_b = Bemessungswert(e.F_ax_Rk_b, kA, kA, z->gamma_M);
+    z->B_p_Rd = 0.0;
     if (d.vm.typ == VM_BOLZEN) {
         z->F_ax_Rd = std::min(z->R_tu_d, z->F_head_Rd);
         // Through a plate no more than the plate holds under the head or nut, with the
         // plate's γM2 and no k_mod.
-        z->B_p_Rd = 0.0;
         if (Is_Mat_Metallblech(brett.mat)) {
             z->B_p_Rd = e.B_p_Rk / z->gamma_M2_b;
             z->F_ax_Rd = std::min(z->F_ax_Rd, z->B_p_Rd);
         }
     } else {
-        z->B_p_Rd = 0.0;
         z->F_ax_Rd = std::min({z->R_tu_d, std::max(z->F_ax_Rd_b, z->F_head_Rd), z->F_ax_Rd_1, z->F_ax_Rd_2});
     }
 

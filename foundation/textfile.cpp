@@ -53,25 +53,25 @@ int Read_String_Body(FILE* f, char* buf, int max, unsigned char close, bool stop
 
 // A text between the quote bytes never holds one of them: it would end (or, for other
 // readers, open) the text early and take what follows for its rest. The bytes go out in
-// pieces of a buffer on the stack, not through a formatted print of a copy of the text:
+// chunks of a buffer on the stack, not through a formatted print of a copy of the text:
 // the sections write a name on every line of thousands, and that cost more than the
 // line's numbers.
 int Write_Framed(FILE* f, const char* text, char open, char close) {
     if (!f) return 1;
     const bool quoted = open == BYTE_QUOTE_OPEN && close == BYTE_QUOTE_CLOSE;
-    char piece[256];
+    char chunk[256];
     size_t used = 0;
     bool written = true;
     const auto put = [&](char c) {
-        piece[used++] = c;
-        if (used < sizeof piece) return;
-        written = written && std::fwrite(piece, 1, used, f) == used;
+        chunk[used++] = c;
+        if (used < sizeof chunk) return;
+        written = written && std::fwrite(chunk, 1, used, f) == used;
         used = 0;
     };
     put(open);
     for (const char* p = text ? text : ""; *p; ++p) put(quoted ? Quoted_Text_Byte(*p) : *p);
     put(close);
-    written = written && std::fwrite(piece, 1, used, f) == used;
+    written = written && std::fwrite(chunk, 1, used, f) == used;
     return written ? 0 : 1;
 }
 

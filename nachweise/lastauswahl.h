@@ -141,13 +141,13 @@ void Add_Sel_Imperf(int number, const EINW_IMPERF* imperf);
 // Resolves the parents and the alternative groups of folders and load cases.
 void Link_Sel_Tables();
 
-// The first entry with the number, or null.
 // How many entries of the selection tables the lookups by number and the generator's
 // states have looked at so far (the growth tests read it): a lookup looks at the entries
 // of its number, a state of the generator at the load cases that change or give a row,
 // not at every entry of the table.
 long long& Sel_Entries_Looked_At();
 
+// The first entry with the number, or null.
 SEL_EINW* Find_Einw_SelEntry(int number);
 SEL_LASTFALL* Find_Lastfall_SelEntry(int number);
 SEL_IMPERF* Find_Imperf_SelEntry(int number);

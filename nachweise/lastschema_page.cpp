@@ -50,8 +50,9 @@ Schema_Page Schema_Page_Start(int area) {
     return Schema_Page{area, 14};
 }
 
-void Schema_Count_Field(Schema_Page& p, int x, double* value, const char* format, const char* name) {
-    Add_Float_Field_to_Scrollable_View_Area(p.area, x, p.y, value, format, 0, BLACK_CI, Schema_Active());
+void Schema_Count_Field(Schema_Page& p, int x, double* value, const char* format, const char* name, int* active) {
+    Add_Float_Field_to_Scrollable_View_Area(p.area, x, p.y, value, format, 0, BLACK_CI,
+                                            active ? active : Schema_Active());
     Set_Number_Check_of_Last_Float_Field(p.area, Check_Count);
     Count_Names().emplace_back(value, name);
 }
@@ -111,10 +112,7 @@ void Schema_Field_Row(Schema_Page& p, int label_x, const char* label, double* va
                       int font, int colour, int* active) {
     // A label left of its field ends before it.
     Schema_Text(p, label_x, label, font, colour, field_x > label_x ? field_x - 4 : 0);
-    Add_Float_Field_to_Scrollable_View_Area(p.area, field_x, p.y, value, format, 0, BLACK_CI,
-                                            active ? active : Schema_Active());
-    Set_Number_Check_of_Last_Float_Field(p.area, Check_Count);
-    Count_Names().emplace_back(value, label);
+    Schema_Count_Field(p, field_x, value, format, label, active);
     p.y += SCHEMA_ROW;
 }
 

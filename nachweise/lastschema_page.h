@@ -29,10 +29,6 @@ void Schema_Text_Row(Schema_Page& p, const char* text, int font, int colour);
 void Schema_Text_Rows(Schema_Page& p, std::initializer_list<const char*> lines, int font, int colour);
 // A group heading (bold) after an extra gap.
 void Schema_Heading(Schema_Page& p, const char* text, int colour);
-// Every number field of a page is a count (load cases, lanes, girders, positions): it
-// takes 0 or more and refuses a negative number or a text that is no number with a
-// warning that names the field, its range and the value it keeps.
-
 // A count: its field at the left, the label to its right; with a toggle text, a toggle
 // bound to *toggle at the right of the row.
 void Schema_Count_Row(Schema_Page& p, double* value, const char* format, const char* label, int font, int colour,
@@ -41,8 +37,12 @@ void Schema_Count_Row(Schema_Page& p, double* value, const char* format, const c
 // active.
 void Schema_Field_Row(Schema_Page& p, int label_x, const char* label, double* value, const char* format, int field_x,
                       int font, int colour, int* active = nullptr);
-// A count's field at x on the row, named by `name` in a refusal.
-void Schema_Count_Field(Schema_Page& p, int x, double* value, const char* format, const char* name);
+// A count's field at x on the row, named by `name` in a refusal; `active` null: always
+// active. Every number field of a page is a count (load cases, lanes, girders,
+// positions): it takes 0 or more and refuses a negative number or a text that is no
+// number with a warning that names the field, its range and the value it keeps.
+void Schema_Count_Field(Schema_Page& p, int x, double* value, const char* format, const char* name,
+                        int* active = nullptr);
 // A toggle row: a button with text bound to *state.
 void Schema_Toggle_Row(Schema_Page& p, const char* text, int* state, int colour);
 // A horizontal separator line.
