@@ -14,11 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ctext_convert.h"
 #include "app/fram52_data.h"
 #include "app/startup.h"
+#include "design/vm_meldungen.h"
 #include "test_support.h"
 
 namespace {
+
+// The message text of an error code as the window shows it (UTF-8).
+inline std::string Fehlertext(int code) { return CText_to_QString(VM_Fehlertext(code)).toStdString(); }
 
 // The sample's text with line `nr` (from 1) replaced by its text, for each pair.
 inline std::string Beispiel_Mit_Zeilen(std::initializer_list<std::pair<int, std::string>> ersatz) {

@@ -26,8 +26,6 @@ std::string Beispiel_Mit_Stahlblech(const std::string& a2) {
                                 {7, " 0 2500.000000 100.000000 2  " + a2 + " 300.000000 2.000000  "}});
 }
 
-std::string Fehlertext(int code) { return CText_to_QString(VM_Fehlertext(code)).toStdString(); }
-
 } // namespace
 
 // Rows 10 mm apart in a plate whose bearing takes k1 = 1.4 p2 / d0 − 1.7 = 1.66 at

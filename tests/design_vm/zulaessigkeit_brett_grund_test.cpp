@@ -18,8 +18,6 @@ std::string Beispiel_Mit_Brettdicke(const std::string& t) {
     return Beispiel_Mit_Zeilen({{7, " 0 2500.000000 100.000000 2  60.000000 300.000000 " + t + "  "}});
 }
 
-std::string Fehlertext(int code) { return CText_to_QString(VM_Fehlertext(code)).toStdString(); }
-
 } // namespace
 
 // Plywood 5 mm under SPAX screws d = 6 mm: ETA-12/0114 4.2 asks 1.2 d = 1.2 · 6 = 7.2 mm
