@@ -47,14 +47,14 @@ int erste_brett_guete(int material) {
     }
 }
 
-// A thickness as the thickness box holds it (two decimals), inside the range.
-double kleinste_dicke(const BRETT_DICKENBEREICH& b) {
-    const double hundertstel = b.von * 100.0;
-    return (b.von_offen ? std::floor(hundertstel + 1e-9) + 1.0 : std::ceil(hundertstel - 1e-9)) / 100.0;
-}
-
 // A least thickness as the thickness box holds it (two decimals), not below the rule.
 double aufrunden_hundertstel(double t) { return std::ceil(t * 100.0 - 1e-9) / 100.0; }
+
+// A thickness as the thickness box holds it (two decimals), inside the range.
+double kleinste_dicke(const BRETT_DICKENBEREICH& b) {
+    if (!b.von_offen) return aufrunden_hundertstel(b.von);
+    return (std::floor(b.von * 100.0 + 1e-9) + 1.0) / 100.0;
+}
 
 // A grade list of the board: the names with their list index as role 256.
 void guete_eintraege(QComboBox* liste, MAT_TYP art) {
