@@ -105,11 +105,10 @@ MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QObject* ursache, bo
           if (ursache == w->tree_vm && w->tree_vm->currentItem()) return w->tree_vm->currentItem()->text(0);
           if (ursache == w->cob_reihig) return w->cob_reihig->currentText();
           if (ursache == w->sb_deck_t) return Label_Text(w->lb_deck_t);
-          // A panel's manufacturer, product and thickness, by the labels of its group.
+          // A panel's manufacturer and thickness, by the labels of its group (its product
+          // is one of the rules' fields above).
           if (ursache == w->cob_hersteller_1) return Label_Text(w->hll_hersteller_1);
           if (ursache == w->cob_hersteller_2) return Label_Text(w->hll_hersteller_2);
-          if (ursache == w->cob_hersteller_typ_1) return Label_Text(w->hll_hersteller_typ_1);
-          if (ursache == w->cob_hersteller_typ_2) return Label_Text(w->hll_hersteller_typ_2);
           if (ursache == w->sb_d_Platte1) return Label_Text(w->label_2) + QStringLiteral(": ") + Label_Text(w->lb_d_Platte1);
           if (ursache == w->sb_d_Platte2) return Label_Text(w->label_3) + QStringLiteral(": ") + Label_Text(w->lb_d_Platte2);
           return QString();
