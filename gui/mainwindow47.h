@@ -646,6 +646,9 @@ private:
     // The note of a step: what `wer` ('Die Eingabe "…"', 'Der Verbindungstyp "…"')
     // required to change, and what it gave back of the user's entries.
     static QString aenderungen_text(const QString& wer, const QStringList& erfordert, const QStringList& wieder);
+    // The `wer` of a step's note: the input the user changed, named where the window
+    // knows its name.
+    static QString eingabe_wer(const QString& ursache);
     // The message of the step, once its rules have all run.
     void regel_aenderungen_nennen();
     // A number typed into a box or a load-table cell and not yet entered is entered (as

@@ -160,6 +160,10 @@ QString MainWindow47::aenderungen_text(const QString& wer, const QStringList& er
     return text;
 }
 
+QString MainWindow47::eingabe_wer(const QString& ursache) {
+    return ursache.isEmpty() ? QStringLiteral("Die Eingabe") : QStringLiteral("Die Eingabe \"%1\"").arg(ursache);
+}
+
 void MainWindow47::regel_aenderungen_nennen() {
     // A rule still at work (a message of its own is open) ends the step later.
     if (regel_tiefe > 0) return;
@@ -179,8 +183,7 @@ void MainWindow47::regel_aenderungen_nennen() {
     if (!zu_schmal.isEmpty() && !brett_zu_schmal_gesagt) zeilen << zu_schmal;
     brett_zu_schmal_gesagt = !zu_schmal.isEmpty();
     if (zeilen.isEmpty() && wieder.isEmpty()) return;
-    const QString wer = ursache.isEmpty() ? QStringLiteral("Die Eingabe") : QStringLiteral("Die Eingabe \"%1\"").arg(ursache);
-    Show_Message_Box(MB_INFORMATION, QStringLiteral("Hinweis"), aenderungen_text(wer, zeilen, wieder));
+    Show_Message_Box(MB_INFORMATION, QStringLiteral("Hinweis"), aenderungen_text(eingabe_wer(ursache), zeilen, wieder));
 }
 
 void MainWindow47::eingabe_uebernehmen() {

@@ -211,15 +211,10 @@ void MainWindow47::verbindungstyp_wechseln() {
                                       rbX_FIX_C45, rbX_FIX_C90, rbVollgewinde};
     const QString typ = typ_aktuell >= 0 ? typen[typ_aktuell]->text() : QString();
     // A type a panel rule has put in place of the user's is itself a change the user's
-    // step required, named first.
-    if (typ_durch_regel) {
-        zeilen.prepend(QStringLiteral("%1: %2 → %3").arg(groupBox->title(), typen[alt]->text(), typ));
-        const QString wer =
-            regel_ursache.isEmpty() ? QStringLiteral("Die Eingabe") : QStringLiteral("Die Eingabe \"%1\"").arg(regel_ursache);
-        Show_Message_Box(MB_INFORMATION, QStringLiteral("Hinweis"), aenderungen_text(wer, zeilen, wieder));
-        return;
-    }
+    // step required, named first; the note then names that step.
+    if (typ_durch_regel) zeilen.prepend(QStringLiteral("%1: %2 → %3").arg(groupBox->title(), typen[alt]->text(), typ));
+    const QString wer =
+        typ_durch_regel ? eingabe_wer(regel_ursache) : QStringLiteral("Der Verbindungstyp \"%1\"").arg(typ);
     if (zeilen.isEmpty() && wieder.isEmpty()) return;
-    Show_Message_Box(MB_INFORMATION, QStringLiteral("Hinweis"),
-                     aenderungen_text(QStringLiteral("Der Verbindungstyp \"%1\"").arg(typ), zeilen, wieder));
+    Show_Message_Box(MB_INFORMATION, QStringLiteral("Hinweis"), aenderungen_text(wer, zeilen, wieder));
 }
