@@ -134,8 +134,8 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
 
     if (fehler) {
         vm_erg_fehler->show();
-        lb_fehler_2->setText(wrap_words(CText_to_QString(VM_Fehlertext(m)), FEHLER_BREITE));
-        ergebnis_abgelehnt(CText_to_QString(VM_Fehlertext(m)));
+        lb_fehler_2->setText(wrap_words(rechnen_grund, FEHLER_BREITE));
+        ergebnis_abgelehnt(rechnen_grund);
         actionCalculation->setEnabled(false);
         return;
     }
