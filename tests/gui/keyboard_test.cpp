@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "app/fram52_data.h"
+#include "fenster_hilfen.h"
 #include "mainwindow47.h"
 #include "platform_record.h"
 #include "rmx_position.h"
@@ -23,13 +24,6 @@ namespace {
 class KeyboardTest : public ::testing::Test {
 protected:
     j7test::RmxPosition pos;
-
-    // The window shown and active, as the user has it.
-    static void Zeigen(MainWindow47& w) {
-        w.show();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    }
 };
 
 // A key sequence as the tool tips write it (in the language of the running Qt).
@@ -58,7 +52,7 @@ TEST_F(KeyboardTest, EachToolBarActionHasItsKeysNamedInItsToolTip) {
         {w.actionEnde, QStringLiteral("Ende"), {QKeySequence(QStringLiteral("Ctrl+Q"))}},
     };
     ASSERT_EQ(w.toolBar->actions().size(), static_cast<int>(std::size(faelle)));
-    Zeigen(w);
+    j7test::Aktiv_Zeigen(w);
     // The keys are tried with every action enabled and its work taken away, so that
     // nothing but the trigger is counted (no dialog, no preview, no end of the program).
     for (const auto& f : faelle) {
@@ -85,7 +79,7 @@ TEST_F(KeyboardTest, EachToolBarActionHasItsKeysNamedInItsToolTip) {
 // reached it.)
 TEST_F(KeyboardTest, TabReachesTheToolBarAndSpacePressesItsButtons) {
     MainWindow47 w;
-    Zeigen(w);
+    j7test::Aktiv_Zeigen(w);
     w.tabWidget->setCurrentIndex(2);
     w.tabWidget->tabBar()->setFocus();
     // A greyed action's button takes no focus (saving, while nothing is to be saved).
@@ -131,7 +125,7 @@ TEST_F(KeyboardTest, EscInANumberFieldGivesBackItsNumber) {
         SCOPED_TRACE(f.was);
         j7test::Daten_Zuruecksetzen();
         MainWindow47 w;
-        Zeigen(w);
+        j7test::Aktiv_Zeigen(w);
         QAbstractSpinBox* feld = f.feld(w);
         feld->setFocus();
         if (f.eingeben) {
@@ -164,7 +158,7 @@ TEST_F(KeyboardTest, EscInANumberFieldGivesBackItsNumber) {
 // typing, so that after choosing a maker the page stayed.
 TEST_F(KeyboardTest, CtrlTabChangesThePageWhateverHasTheFocus) {
     MainWindow47 w;
-    Zeigen(w);
+    j7test::Aktiv_Zeigen(w);
     const struct {
         int seite;
         std::function<QWidget*(MainWindow47&)> feld;

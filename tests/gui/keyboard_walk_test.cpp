@@ -28,6 +28,7 @@
 
 #include "app/fram52_data.h"
 #include "catalogues/vm_typ.h"
+#include "fenster_hilfen.h"
 #include "mainwindow47.h"
 #include "platform_record.h"
 #include "rmx_position.h"
@@ -40,23 +41,6 @@ class KeyboardWalkTest : public ::testing::Test {
 protected:
     j7test::RmxPosition pos;
 };
-
-// The window shown and active, as the user has it.
-void Zeigen(MainWindow47& w) {
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
-
-// The notes ("Hinweis") shown once the step is done.
-std::vector<std::string> Hinweise() {
-    QCoreApplication::processEvents();
-    std::vector<std::string> texte;
-    for (const auto& box : platform::Recorded_Calls_Of("Message_Box"))
-        if (box.args[1] == "Hinweis") texte.push_back(box.args[2]);
-    platform::Clear_Recorded_Calls();
-    return texte;
-}
 
 // What a way through the window leaves: the input file as a save then writes it, and
 // the notes shown on the way.
@@ -71,22 +55,15 @@ Ergebnis Weg(const j7test::RmxPosition& pos, const std::string& anfang,
     j7test::Daten_Zuruecksetzen();
     EXPECT_TRUE(j7test::Write_File(pos.inp(), anfang));
     MainWindow47 w;
-    Zeigen(w);
+    j7test::Aktiv_Zeigen(w);
     w.tabWidget->setCurrentIndex(1);
-    Hinweise();
+    j7test::Hinweise();
     Ergebnis e;
     schritt(w);
-    e.hinweise = Hinweise();
+    e.hinweise = j7test::Hinweise();
     EXPECT_TRUE(QMetaObject::invokeMethod(&w, "fileSave"));
     e.datei = j7test::Read_File(pos.inp());
     return e;
-}
-
-// A click on an item of the fastener tree.
-void Klick(MainWindow47& w, int code) {
-    QTreeWidgetItem* item = j7test::Baum_Item(w, code);
-    w.tree_vm->scrollToItem(item);
-    QTest::mouseClick(w.tree_vm->viewport(), Qt::LeftButton, {}, w.tree_vm->visualItemRect(item).center());
 }
 
 QString Aktuell(const MainWindow47& w) {
@@ -132,12 +109,12 @@ const std::vector<Festlegen>& Festlegungen() {
 // board 300 mm), byte for byte in the saved file, and no item passed says a word.
 TEST_F(KeyboardWalkTest, TheTreeAppliesTheKindTheUserSettlesOnNotTheKindsThatArePassed) {
     const std::string anfang = j7test::Read_File(pos.inp());
-    const Ergebnis klick = Weg(pos, anfang, [](MainWindow47& w) { Klick(w, VM_BOLZEN); });
+    const Ergebnis klick = Weg(pos, anfang, [](MainWindow47& w) { j7test::Klick(w, VM_BOLZEN); });
     EXPECT_TRUE(klick.hinweise.empty());
 
     std::vector<Festlegen> wege = Festlegungen();
     // A click on the item the keys have marked applies it as any click does.
-    wege.push_back({"a click on the marked item", [](MainWindow47& w, QWidget*) { Klick(w, VM_BOLZEN); }});
+    wege.push_back({"a click on the marked item", [](MainWindow47& w, QWidget*) { j7test::Klick(w, VM_BOLZEN); }});
     for (const Festlegen& f : wege) {
         SCOPED_TRACE(f.was);
         const Ergebnis tasten = Weg(pos, anfang, [&f](MainWindow47& w) {
@@ -146,7 +123,7 @@ TEST_F(KeyboardWalkTest, TheTreeAppliesTheKindTheUserSettlesOnNotTheKindsThatAre
             w.tree_vm->setFocus();
             for (int i = 0; i < 10 && Aktuell(w) != QStringLiteral("Bolzen"); ++i) {
                 QTest::keyClick(w.tree_vm, Qt::Key_Down);
-                EXPECT_TRUE(Hinweise().empty()) << Aktuell(w).toStdString();
+                EXPECT_TRUE(j7test::Hinweise().empty()) << Aktuell(w).toStdString();
                 Erwarte_Stand(vorher, w);
                 EXPECT_EQ(w.cob_vm_l->currentText(), QStringLiteral("100 mm"));
             }
@@ -166,9 +143,9 @@ TEST_F(KeyboardWalkTest, TheTreeAppliesTheKindTheUserSettlesOnNotTheKindsThatAre
 TEST_F(KeyboardWalkTest, TheDiameterListAppliesTheDiameterTheUserSettlesOn) {
     const std::string anfang = j7test::Read_File(pos.inp());
     const auto bolzen = [](MainWindow47& w) {
-        Klick(w, VM_BOLZEN);
+        j7test::Klick(w, VM_BOLZEN);
         ASSERT_EQ(w.cob_vm_d->currentText(), QStringLiteral("10.00 mm"));
-        Hinweise();
+        j7test::Hinweise();
     };
     const Ergebnis klick = Weg(pos, anfang, [&bolzen](MainWindow47& w) {
         bolzen(w);
@@ -193,7 +170,7 @@ TEST_F(KeyboardWalkTest, TheDiameterListAppliesTheDiameterTheUserSettlesOn) {
             w.cob_vm_d->setFocus();
             for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}) {
                 QTest::keyClick(w.cob_vm_d, k);
-                EXPECT_TRUE(Hinweise().empty()) << w.cob_vm_d->currentText().toStdString();
+                EXPECT_TRUE(j7test::Hinweise().empty()) << w.cob_vm_d->currentText().toStdString();
                 EXPECT_EQ(w.sb_Vm_a2->value(), vorher.a2);
                 EXPECT_EQ(w.sb_VM_rand->value(), vorher.rand);
                 EXPECT_EQ(w.sb_deck_b->value(), vorher.breite);
@@ -258,7 +235,7 @@ TEST_F(KeyboardWalkTest, ARadioGroupAppliesTheButtonTheUserSettlesOn) {
             w.tabWidget->setCurrentIndex(0);
             Knopf_Klick(w.*g.von);
             ASSERT_TRUE((w.*g.von)->isChecked());
-            Hinweise();
+            j7test::Hinweise();
             w.setClean();
         };
         QString fokus_nach_klick;
@@ -281,7 +258,7 @@ TEST_F(KeyboardWalkTest, ARadioGroupAppliesTheButtonTheUserSettlesOn) {
                 (w.*g.von)->setFocus();
                 for (int i = 0; i < 8 && QApplication::focusWidget() != w.*g.ziel; ++i) {
                     QTest::keyClick(QApplication::focusWidget(), g.taste);
-                    EXPECT_TRUE(Hinweise().empty()) << Fokus().toStdString();
+                    EXPECT_TRUE(j7test::Hinweise().empty()) << Fokus().toStdString();
                     EXPECT_TRUE(static_cast<QAbstractButton*>(QApplication::focusWidget())->isChecked());
                     Erwarte_Stand(vorher, w);
                     EXPECT_EQ(w.cob_vm_l->currentText(), laenge);
@@ -350,7 +327,7 @@ TEST_F(KeyboardWalkTest, EscTakesTheMarkBackToTheItemApplied) {
 // 4 and 6 (rows 3 and 5) are off: their value cells are greyed.
 TEST_F(KeyboardWalkTest, TabWalksTheLoadTableThroughEveryUsableCellAndBacktabTheSameRoadBack) {
     MainWindow47 w;
-    Zeigen(w);
+    j7test::Aktiv_Zeigen(w);
     w.tabWidget->setCurrentIndex(2);
     QTreeView* tabelle = w.tv_schnittgroessen;
     using Zelle = std::pair<int, int>;

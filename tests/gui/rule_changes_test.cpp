@@ -23,6 +23,7 @@
 
 #include "app/fram52_data.h"
 #include "catalogues/vm_typ.h"
+#include "fenster_hilfen.h"
 #include "mainwindow47.h"
 #include "modal_driver.h"
 #include "platform_record.h"
@@ -50,32 +51,10 @@ void Eintippen(QAbstractSpinBox* box, const char* text) {
 
 void Klicken(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
 
-// The window as the user sees it: laid out, so that a click hits the button it aims at.
-void Zeigen(MainWindow47& w) {
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-}
-
-// Shown and active, so that the keys typed and the focus moved reach it.
-void Aktiv_Zeigen(MainWindow47& w) {
-    Zeigen(w);
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
-
 // The wind load case (row 4 of the load table) switched on or off, as its check box does.
 void Wind(MainWindow47& w, bool an) {
     auto* m = qobject_cast<QStandardItemModel*>(w.tv_schnittgroessen->model());
     m->item(4, 0)->setCheckState(an ? Qt::Checked : Qt::Unchecked);
-}
-
-// The notes ("Hinweis") shown once the step is done.
-std::vector<std::string> Hinweise() {
-    QCoreApplication::processEvents();
-    std::vector<std::string> texte;
-    for (const auto& box : platform::Recorded_Calls_Of("Message_Box"))
-        if (box.args[1] == "Hinweis") texte.push_back(box.args[2]);
-    return texte;
 }
 
 } // namespace
@@ -148,12 +127,11 @@ TEST_F(RuleChangesTest, EachValueTheRulesReplaceIsNamedWithFieldBeforeAndAfter) 
         SCOPED_TRACE(f.was);
         j7test::Daten_Zuruecksetzen();
         MainWindow47 w;
-        Zeigen(w);
+        j7test::Zeigen(w);
         f.vorher(w);
-        Hinweise();
-        platform::Clear_Recorded_Calls();
+        j7test::Hinweise();
         f.schritt(w);
-        const std::vector<std::string> hinweise = Hinweise();
+        const std::vector<std::string> hinweise = j7test::Hinweise();
         EXPECT_EQ(f.feld(w), QString::fromUtf8(f.wert));
         if (*f.hinweis) {
             ASSERT_EQ(hinweise.size(), 1u);
@@ -169,15 +147,14 @@ TEST_F(RuleChangesTest, EachValueTheRulesReplaceIsNamedWithFieldBeforeAndAfter) 
 // where the screws had a1 = 26 mm (released from its "min").
 TEST_F(RuleChangesTest, AConnectionTypeNamesTheSpacingInItsOwnMessage) {
     MainWindow47 w;
-    Zeigen(w);
+    j7test::Zeigen(w);
     Klicken(w.cb_Vm_a1);
     ASSERT_FALSE(w.cb_Vm_a1->isChecked());
     ASSERT_EQ(w.sb_Vm_a1->value(), 26);
-    Hinweise();
-    platform::Clear_Recorded_Calls();
+    j7test::Hinweise();
     Klicken(w.rbX_FIX_C90);
     EXPECT_EQ(w.sb_Vm_a1->value(), 300);
-    const std::vector<std::string> hinweise = Hinweise();
+    const std::vector<std::string> hinweise = j7test::Hinweise();
     ASSERT_EQ(hinweise.size(), 1u);
     EXPECT_EQ(hinweise[0].rfind("Der Verbindungstyp \"X-fix C 90 (Scheibenschub  und Normalkraft)\" erfordert diese "
                                 "Änderungen:\n",
@@ -208,16 +185,15 @@ TEST_F(RuleChangesTest, ATypedNumberIsNamedOnceItIsEntered) {
         SCOPED_TRACE(ende.was);
         j7test::Daten_Zuruecksetzen();
         MainWindow47 w;
-        ASSERT_NO_FATAL_FAILURE(Aktiv_Zeigen(w));
+        ASSERT_NO_FATAL_FAILURE(j7test::Aktiv_Zeigen(w));
         w.sb_Vm_a2->setFocus();
         ASSERT_TRUE(w.sb_Vm_a2->hasFocus());
         w.sb_Vm_a2->selectAll();
-        Hinweise();
-        platform::Clear_Recorded_Calls();
+        j7test::Hinweise();
         // Key by key, the event loop running in between as it does for the user.
         for (const char* ziffer : {"2", "5", "0"}) {
             QTest::keyClicks(w.sb_Vm_a2, QString::fromLatin1(ziffer));
-            EXPECT_TRUE(Hinweise().empty()) << "after the key " << ziffer;
+            EXPECT_TRUE(j7test::Hinweise().empty()) << "after the key " << ziffer;
             EXPECT_EQ(w.sb_Vm_a2->value(), 60) << "after the key " << ziffer;
             EXPECT_EQ(w.sb_deck_b->value(), 300) << "after the key " << ziffer;
         }
@@ -225,7 +201,7 @@ TEST_F(RuleChangesTest, ATypedNumberIsNamedOnceItIsEntered) {
         ende.eingeben(w);
         EXPECT_EQ(w.sb_Vm_a2->value(), 250);
         EXPECT_EQ(w.sb_deck_b->value(), 665);
-        const std::vector<std::string> hinweise = Hinweise();
+        const std::vector<std::string> hinweise = j7test::Hinweise();
         ASSERT_EQ(hinweise.size(), 1u);
         EXPECT_EQ(hinweise[0],
                   "Die Eingabe \"Abstand der Reihen\" erfordert diese Änderungen:\n"
@@ -312,10 +288,9 @@ TEST_F(RuleChangesTest, ADerivedValueFollowsTheNumberEnteredAndStaysWithinItsFie
         SCOPED_TRACE(f.was);
         j7test::Daten_Zuruecksetzen();
         MainWindow47 w;
-        ASSERT_NO_FATAL_FAILURE(Aktiv_Zeigen(w));
+        ASSERT_NO_FATAL_FAILURE(j7test::Aktiv_Zeigen(w));
         M20_Zwei_Reihen(w);
-        Hinweise();
-        platform::Clear_Recorded_Calls();
+        j7test::Hinweise();
         w.setClean();
         w.statusBar()->clearMessage();
 
@@ -323,7 +298,7 @@ TEST_F(RuleChangesTest, ADerivedValueFollowsTheNumberEnteredAndStaysWithinItsFie
         w.sb_Vm_a2->selectAll();
         Tasten(w.sb_Vm_a2, f.tasten);
         QTest::keyClick(w.sb_Vm_a2, Qt::Key_Tab);
-        const std::vector<std::string> hinweise = Hinweise();
+        const std::vector<std::string> hinweise = j7test::Hinweise();
 
         EXPECT_EQ(w.sb_Vm_a2->value(), f.a2);
         EXPECT_EQ(w.sb_deck_b->value(), f.breite);
@@ -353,16 +328,15 @@ TEST_F(RuleChangesTest, RowsTheWidestBoardCannotHoldAreRefusedAndTheSavedPositio
         "Weniger Reihen oder kleinere Abstände wählen.";
     {
         MainWindow47 w;
-        Zeigen(w);
+        j7test::Zeigen(w);
         M20_Zwei_Reihen(w);
         Eintippen(w.sb_Vm_a2, "359");
         ASSERT_EQ(w.sb_deck_b->value(), 999);
-        Hinweise();
-        platform::Clear_Recorded_Calls();
+        j7test::Hinweise();
 
         w.cob_vm_d->setCurrentIndex(w.cob_vm_d->findText(QStringLiteral("24.00 mm")));
         ASSERT_EQ(w.cob_vm_d->currentText(), QStringLiteral("24.00 mm"));
-        const std::vector<std::string> hinweise = Hinweise();
+        const std::vector<std::string> hinweise = j7test::Hinweise();
         EXPECT_EQ(w.sb_VM_rand->value(), 72);
         EXPECT_EQ(w.sb_deck_b->value(), 999);
         EXPECT_EQ(w.sb_deck_b->maximum(), 999);
@@ -380,7 +354,7 @@ TEST_F(RuleChangesTest, RowsTheWidestBoardCannotHoldAreRefusedAndTheSavedPositio
         // Said once: the next step that leaves the rows as they are says nothing of it.
         platform::Clear_Recorded_Calls();
         Eintippen(w.sb_Vm_a1, "300");
-        const std::vector<std::string> danach = Hinweise();
+        const std::vector<std::string> danach = j7test::Hinweise();
         EXPECT_TRUE(danach.empty()) << danach.front();
 
         bool gesichert = false;
@@ -439,7 +413,7 @@ TEST_F(RuleChangesTest, ANumberNotYetEnteredCountsForCalculatingSavingAndClosing
         ASSERT_TRUE(j7test::Write_File(pos.inp(), beispiel));
         j7test::Daten_Zuruecksetzen();
         MainWindow47 w;
-        ASSERT_NO_FATAL_FAILURE(Aktiv_Zeigen(w));
+        ASSERT_NO_FATAL_FAILURE(j7test::Aktiv_Zeigen(w));
         w.actionCalculation->trigger();
         w.setClean();
         w.sb_Vm_a2->setFocus();
@@ -458,14 +432,13 @@ TEST_F(RuleChangesTest, ANumberNotYetEnteredCountsForCalculatingSavingAndClosing
 // field never showed.
 TEST_F(RuleChangesTest, ANoteNamesTheValueTheFieldShowedBeforeTheStep) {
     MainWindow47 w;
-    Zeigen(w);
+    j7test::Zeigen(w);
     w.tabWidget->setCurrentIndex(1);
     ASSERT_EQ(w.cob_vm_l->currentText(), QStringLiteral("100 mm"));
-    Hinweise();
-    platform::Clear_Recorded_Calls();
+    j7test::Hinweise();
     j7test::Waehlen(w, VM_NAGEL);
     EXPECT_EQ(w.cob_vm_l->currentText(), QStringLiteral("80 mm"));
-    EXPECT_EQ(Hinweise(), std::vector<std::string>{"Die Eingabe \"Nagel\" erfordert diese Änderungen:\n"
+    EXPECT_EQ(j7test::Hinweise(), std::vector<std::string>{"Die Eingabe \"Nagel\" erfordert diese Änderungen:\n"
                                                    "Länge l: 100 mm → 80 mm"});
 }
 
@@ -554,13 +527,12 @@ TEST_F(RuleChangesTest, EveryValueTheProgramChangesIsNamedAndSoIsTheWayBack) {
         SCOPED_TRACE(f.was);
         j7test::Daten_Zuruecksetzen();
         MainWindow47 w;
-        ASSERT_NO_FATAL_FAILURE(Aktiv_Zeigen(w));
+        ASSERT_NO_FATAL_FAILURE(j7test::Aktiv_Zeigen(w));
         for (const Schritt& s : f.schritte) {
             SCOPED_TRACE(s.was);
-            Hinweise();
-            platform::Clear_Recorded_Calls();
+            j7test::Hinweise();
             s.tun(w);
-            const std::vector<std::string> hinweise = Hinweise();
+            const std::vector<std::string> hinweise = j7test::Hinweise();
             if (!s.hinweis) continue;
             if (!*s.hinweis) {
                 EXPECT_TRUE(hinweise.empty()) << hinweise.front();
@@ -612,20 +584,19 @@ TEST_F(RuleChangesTest, TheBoardWidthsMinNamesWhatItChangesAndUntickingGivesBack
         SCOPED_TRACE(f.was);
         j7test::Daten_Zuruecksetzen();
         MainWindow47 w;
-        Zeigen(w);
+        j7test::Zeigen(w);
         if (f.rand_min) Klicken(w.cb_Vm_rand);
-        Hinweise();
-        platform::Clear_Recorded_Calls();
+        j7test::Hinweise();
 
         Klicken(w.cbDeckbrett_min);
-        EXPECT_EQ(Hinweise(), std::vector<std::string>{std::string(tick) + f.hin});
+        EXPECT_EQ(j7test::Hinweise(), std::vector<std::string>{std::string(tick) + f.hin});
         EXPECT_EQ(w.sb_deck_b->value(), 198);
         EXPECT_TRUE(w.cb_Vm_a2->isChecked());
         EXPECT_TRUE(w.cb_Vm_rand->isChecked());
         platform::Clear_Recorded_Calls();
 
         Klicken(w.cbDeckbrett_min);
-        EXPECT_EQ(Hinweise(), std::vector<std::string>{std::string(untick) + f.zurueck});
+        EXPECT_EQ(j7test::Hinweise(), std::vector<std::string>{std::string(untick) + f.zurueck});
         EXPECT_EQ(w.sb_Vm_a2->value(), 60);
         EXPECT_EQ(w.sb_VM_rand->value(), f.rand);
         EXPECT_EQ(w.sb_deck_b->value(), 300);

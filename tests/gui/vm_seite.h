@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -43,6 +44,13 @@ inline QTreeWidgetItem* Baum_Item(MainWindow47& w, int code) {
     for (QTreeWidgetItemIterator it(w.tree_vm); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toInt() == code) return *it;
     return nullptr;
+}
+
+// A click of the mouse on the tree item of the code, scrolled into view first.
+inline void Klick(MainWindow47& w, int code) {
+    QTreeWidgetItem* item = Baum_Item(w, code);
+    w.tree_vm->scrollToItem(item);
+    QTest::mouseClick(w.tree_vm->viewport(), Qt::LeftButton, {}, w.tree_vm->visualItemRect(item).center());
 }
 
 // Makes the item of the code current, as a click on it does.

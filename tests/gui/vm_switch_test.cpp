@@ -7,6 +7,7 @@
 
 #include "app/fram52_data.h"
 #include "catalogues/vm_typ.h"
+#include "fenster_hilfen.h"
 #include "mainwindow47.h"
 #include "rmx_position.h"
 #include "vm_ben_assy.h"
@@ -310,17 +311,11 @@ TEST_F(VmSwitchTest, AClickedKindStaysTheSelectedRowWhenThePageRearrangesItself)
     // the mouse while another kind's panel is shown.
     MainWindow47 w;
     w.tabWidget->setCurrentWidget(w.tab_2);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    const auto klick = [&w](int code) {
-        QTreeWidgetItem* item = j7test::Baum_Item(w, code);
-        w.tree_vm->scrollToItem(item);
-        QTest::mouseClick(w.tree_vm->viewport(), Qt::LeftButton, {}, w.tree_vm->visualItemRect(item).center());
-        QCoreApplication::processEvents();
-    };
+    ASSERT_NO_FATAL_FAILURE(j7test::Zeigen(w));
     for (int code : {VM_BOLZEN, VM_ASSY_BENUTZER, VM_NAGEL, VM_BOLZEN, VM_SPAX_BENUTZER, VM_ASSY_VG_SENKKOPF}) {
         SCOPED_TRACE(code);
-        klick(code);
+        j7test::Klick(w, code);
+        QCoreApplication::processEvents();
         ASSERT_EQ(w.tree_vm->currentItem(), j7test::Baum_Item(w, code));
         EXPECT_EQ(w.tree_vm->selectedItems(), QList<QTreeWidgetItem*>{w.tree_vm->currentItem()});
     }
