@@ -40,6 +40,16 @@ W* Widget(int element) {
                                              : nullptr;
 }
 
+// A tree item as the caller of the tree view makes it: calloc'ed, with a malloc'ed
+// text, which deleteTreeView frees.
+TREEVIEW_ITEM* Baum_Eintrag(const char* text, int flags) {
+    auto* i = static_cast<TREEVIEW_ITEM*>(std::calloc(1, sizeof(TREEVIEW_ITEM)));
+    i->text = static_cast<char*>(std::malloc(std::strlen(text) + 1));
+    std::strcpy(i->text, text);
+    i->flags = flags;
+    return i;
+}
+
 } // namespace
 
 // A text field says at once which typed characters its quoted text cannot keep and what
@@ -343,15 +353,8 @@ TEST_F(SheetWindowQt, ATypedCharacterReachesATextBoxAsStoredAndTheSheetSaysSo) {
 TEST_F(SheetWindowQt, TreeEventEndsTheEditWithTheTreesCode) {
     Define_Prop_Sheet(100, 100, 420, 420, 1, 0, "Baum", 5, 1);
     TREEVIEW* tree = newTreeView();
-    auto item = [](const char* text, int flags) {
-        auto* i = static_cast<TREEVIEW_ITEM*>(std::calloc(1, sizeof(TREEVIEW_ITEM)));
-        i->text = static_cast<char*>(std::malloc(std::strlen(text) + 1));
-        std::strcpy(i->text, text);
-        i->flags = flags;
-        return i;
-    };
-    TREEVIEW_ITEM* root = addTreeViewItem(tree, nullptr, item("Gesamte Belastung", 0x8002));
-    addTreeViewItem(tree, root, item("1: Eigengewicht", 0x8010));
+    TREEVIEW_ITEM* root = addTreeViewItem(tree, nullptr, Baum_Eintrag("Gesamte Belastung", 0x8002));
+    addTreeViewItem(tree, root, Baum_Eintrag("1: Eigengewicht", 0x8010));
     Activate_Prop_Sheet();
     TREEVIEW_AREA area{111, 171, 324, 410, 16, nullptr, 48};
     activateTreeView(tree, &area);
@@ -379,16 +382,9 @@ TEST_F(SheetWindowQt, TreeEventEndsTheEditWithTheTreesCode) {
 TEST_F(SheetWindowQt, ANewItemTextChangesOneRowOfTheWidget) {
     Define_Prop_Sheet(100, 100, 420, 420, 1, 0, "Baum", 5, 1);
     TREEVIEW* tree = newTreeView();
-    auto item = [](const char* text, int flags) {
-        auto* i = static_cast<TREEVIEW_ITEM*>(std::calloc(1, sizeof(TREEVIEW_ITEM)));
-        i->text = static_cast<char*>(std::malloc(std::strlen(text) + 1));
-        std::strcpy(i->text, text);
-        i->flags = flags;
-        return i;
-    };
-    TREEVIEW_ITEM* root = addTreeViewItem(tree, nullptr, item("Gesamte Belastung", 0x8002));
-    TREEVIEW_ITEM* g = addTreeViewItem(tree, root, item("1: Eigengewicht", 0x8010));
-    addTreeViewItem(tree, root, item("2: Nutzlast", 0x8010));
+    TREEVIEW_ITEM* root = addTreeViewItem(tree, nullptr, Baum_Eintrag("Gesamte Belastung", 0x8002));
+    TREEVIEW_ITEM* g = addTreeViewItem(tree, root, Baum_Eintrag("1: Eigengewicht", 0x8010));
+    addTreeViewItem(tree, root, Baum_Eintrag("2: Nutzlast", 0x8010));
     Activate_Prop_Sheet();
     TREEVIEW_AREA area{111, 171, 324, 410, 16, nullptr, 48};
     activateTreeView(tree, &area);
