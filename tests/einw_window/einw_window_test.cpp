@@ -90,14 +90,6 @@ QPushButton* Button_With_Tooltip(QWidget* dialog, const QString& tooltip) {
     return nullptr;
 }
 
-// The widget of the element with that code on the sheet shown now.
-template <class W>
-W* Element_Widget(int code) {
-    QWidget* dialog = QApplication::activeModalWidget();
-    const int element = platform::Sheet_Element_of_Code(code, 0);
-    return dialog ? dialog->findChild<W*>(QStringLiteral("ps_element_%1").arg(element)) : nullptr;
-}
-
 // A click at a point of the sheet (its own coordinates) on whatever widget stands there.
 void Click_Sheet(const QPoint& at) {
     QWidget* dialog = QApplication::activeModalWidget();

@@ -156,14 +156,6 @@ TEST_F(NchwQt, TheDeleteButtonActsOnTheRowTheKeysReachedAndNamesIt) {
 
 namespace {
 
-// The widget of the element with that return code on the sheet shown.
-template <class W>
-W* Code_Widget(int code) {
-    QWidget* sheet = QApplication::activeModalWidget();
-    const int n = platform::Sheet_Element_of_Code(code, 0);
-    return sheet ? sheet->findChild<W*>(QStringLiteral("ps_element_%1").arg(n)) : nullptr;
-}
-
 // Types the text into the table's cell as a person does: a click on it, the keys, Return.
 void Type_In_Cell(QTableWidget* table, int row, int column, const QString& text) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(row, column)).center());
@@ -192,14 +184,14 @@ TEST_F(NchwQt, AFactorOverAZeroPsiIsRefusedAndThePsiTheUserSetStays) {
     When_Shown([&] {
         Click_Code(39);  // "ψ/γ-Spalten bearbeiten"
         When_Shown([&] {
-            auto* table = Code_Widget<QTableWidget>(42);
+            auto* table = Element_Widget<QTableWidget>(42);
             ASSERT_NE(table, nullptr);
             Type_In_Cell(table, 0, 1, QStringLiteral("0"));
             When_Shown([&] {
                 Click_Code(41);  // "Faktor-Spalte bearbeiten (mit Auswirkung auf γ)"
                 When_Shown([&] {
                     QWidget* sheet = QApplication::activeModalWidget();
-                    auto* table = Code_Widget<QTableWidget>(42);
+                    auto* table = Element_Widget<QTableWidget>(42);
                     ASSERT_NE(table, nullptr);
                     QTimer::singleShot(0, table, [table] { Type_In_Cell(table, 0, 3, QStringLiteral("1")); });
                     Until([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
@@ -208,7 +200,7 @@ TEST_F(NchwQt, AFactorOverAZeroPsiIsRefusedAndThePsiTheUserSetStays) {
                               warning = box->text();
                               box->button(QMessageBox::Ok)->click();
                               Until([sheet] { return QApplication::activeModalWidget() == sheet; }, [&] {
-                                  auto* shown = Code_Widget<QTableWidget>(42);
+                                  auto* shown = Element_Widget<QTableWidget>(42);
                                   psi_shown = shown->item(0, 1)->text();
                                   factor_shown = shown->item(0, 3)->text();
                                   Click_Code(11);  // "Ende Nachweise"
@@ -246,7 +238,6 @@ TEST_F(NchwQt, TheQuestionMarkBesideTheTypeOpensTheHelpAtTheType) {
     ASSERT_EQ(Read_Nachweis_Def(), 1);
     One_Permanent_Load_Case();
     Help_Window_Qt_Install();
-    const std::string shipped = std::string(J7_SOURCE_DIR) + "/data/private/J7_FRAM47.HLP";
     Init_Helpview(J7_SOURCE_DIR "/data/private", "J7_FRAM47.HLP");
     NCHW_DATA* v = Tragwerk();
     std::vector<std::string> without_topic;

@@ -30,6 +30,14 @@ protected:
     }
 };
 
+// The widget of the element with that return code on the sheet shown now.
+template <class W>
+W* Element_Widget(int code) {
+    QWidget* dialog = QApplication::activeModalWidget();
+    const int element = platform::Sheet_Element_of_Code(code, 0);
+    return dialog ? dialog->findChild<W*>(QStringLiteral("ps_element_%1").arg(element)) : nullptr;
+}
+
 // Runs act once the sheet's window is up and waiting.
 inline void When_Shown(std::function<void()> act) {
     auto* timer = new QTimer;
