@@ -89,7 +89,9 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
     // The board's thickness as its range lets the box hold it (the range follows the
     // fastener and the board of the form): the evaluation and the minima below take it
     // from the data object, which must not keep a thickness the box has just given up
-    // (the next opening of the saved position would find others).
+    // (the next opening of the saved position would find others). Nothing below
+    // changes what the range rests on (the panels, the board, the fastener): it is set
+    // here only.
     maske2data();
     set_min_DeckT();
     maske2data();
@@ -121,7 +123,6 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
     set_min_a1();
     set_min_a2();
     set_min_DeckB();
-    set_min_DeckT();
     set_VM_rand();
     brett_abstaende_begrenzen();
 
