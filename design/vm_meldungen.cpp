@@ -102,14 +102,16 @@ char Byte_1252(char core) {
 
 } // namespace
 
-const char* VM_Fehlertext(int code) {
+const char* VM_Regeltext(int code) {
     if (code == VM_MELDUNG_KEINE) return nullptr;
     const VM_TEXT* e = VM_Text_Suchen(VM_Fehlertexte(), code);
     const char* format = Format_Waehlen(e);
-    if (format == nullptr)
-        Allgemeiner_Text(g_fehlertext, code);
-    else
-        Formatieren(g_fehlertext, format, e->arg, code);
+    if (format == nullptr) return Allgemeiner_Text(g_fehlertext, code);
+    return Formatieren(g_fehlertext, format, e->arg, code);
+}
+
+const char* VM_Fehlertext(int code) {
+    if (VM_Regeltext(code) == nullptr) return nullptr;
     return Mit_Grund(g_fehlertext, code);
 }
 

@@ -31,6 +31,11 @@ inline constexpr int VM_MELDUNG_TEXT_GROESSE = 1024;
 // in brackets after its own words (zulaessigkeit_grund.h).
 const char* VM_Fehlertext(int code);
 
+// The error text of a code in its own words alone, without a reason of the admissibility
+// check: for a caller whose code is not that check's verdict (another check that shares
+// its numbers). Same buffer and lifetime as VM_Fehlertext.
+const char* VM_Regeltext(int code);
+
 // Explanatory note of a code: the hints and those errors whose note is longer than
 // or differs from the error text. Code 0 gives null; lifetime and the text of a code
 // without a note as for VM_Fehlertext; a hint of the admissibility check names its value

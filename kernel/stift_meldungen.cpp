@@ -36,5 +36,7 @@ constexpr Text kTexte[] = {
 const char* Stift_Fehlertext(int code) {
     for (const Text& t : kTexte)
         if (t.code == code) return t.text;
-    return VM_Fehlertext(code);
+    // The input check shares its numbers with the joint's admissibility check, whose
+    // words it takes; a reason that check left for its own verdict is none of this one.
+    return VM_Regeltext(code);
 }

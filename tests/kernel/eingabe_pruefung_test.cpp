@@ -3,12 +3,15 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "anhang_zustand.h"
+#include "design/zulaessigkeit_grund.h"
 #include "katalog_laden.h"
 #include "mat_typ.h"
+#include "stift_meldungen.h"
 #include "vm_typ.h"
 
 namespace {
@@ -315,3 +318,14 @@ TEST(EingabePruefung, UnbrauchbareWerte) {
 }
 
 } // namespace
+
+// The input check shares its numbers with the joint's admissibility check and takes its
+// words. A reason that check kept for its own verdict 21 (a side thinner than its rule)
+// is not said under the input check's 21: the text is the rule's words alone.
+TEST(EingabePruefung, DerTextEinesCodesNenntKeinenGrundDerFugenpruefung) {
+    AnhangZustand anhang(Anhang::Ohne);
+    Zulaessigkeit_Grund_Setzen(21, "Dicke der Seite 1 t = 18 mm ist kleiner als 24 mm");
+    const std::string text = Stift_Fehlertext(21);
+    Zulaessigkeit_Grund_Setzen(0, std::string());
+    EXPECT_EQ(text, "Mindestholzdicke (24mm) des Seitenholz unterschritten, gem. DIN 1052, 7.2.3(1)");
+}
