@@ -131,7 +131,10 @@ void MainWindow47::ml_schnittgroessen_click(QStandardItem* item) {
         if (QStandardItem* zelle = ml_schnittgroessen->item(r, c))
             zelle->setEnabled(Lastzelle_Editierbar(typ, nadelholz, art, aktiv, c, Zellen_Kraft(zelle)));
     // Loads across the joint load the panels' edges: their edge distance, and with it
-    // the rows' least distance from the joint and the board's least width, follow.
+    // the rows' least distance from the joint and the board's least width, follow; on a
+    // metal plate they bear across the fasteners along the joint, whose least spacing
+    // follows as well.
+    set_min_a1();
     set_min_DeckB();
     set_VM_rand();
 }

@@ -8,8 +8,7 @@
 
 #include "app/fram52_data.h"
 #include "app/vm_data.h"
-#include "design/mindestabstaende.h"
-#include "design/mindestabstaende_bsp.h"
+#include "design/stoss_abstaende.h"
 #include "design/vm_praedikate.h"
 #include "ganzzahl.h"
 #include "mainwindow47.h"
@@ -18,113 +17,7 @@
 namespace {
 
 constexpr int CLT_PRODUKT_SPACINGS = -10;             // role 257 of a CLT line in the panel lists
-constexpr double ENTLANG = 0.0;              // a1 and a3 rules: force along the grain
-constexpr double QUER = 90.0;                // a2 and a4 rules: force across the grain
-constexpr double MIN_OHNE_BRETT = 4.0;       // mm: where no spacing rule applies
-constexpr double A1_SLOT = 320.0;            // mm: spacing of the plate connectors
-constexpr double A1_XFIX = 300.0;            // mm: spacing of the dovetail connectors
 constexpr double RUNDUNG = 0.00001;          // mm: noise of a product that is a whole number
-
-// One panel as the spacing rules see it: CLT in its side face (with its layup and
-// cover-layer direction), or solid timber of a material and grade.
-struct Platte {
-    bool clt = false;
-    const CLT_LAYUP* aufbau = nullptr;
-    bool parallel = false;  // cover layers parallel to the joint
-    MAT_TYP material = 0;
-    MAT_GUETE guete = 0;
-};
-
-// Everything the rules take from the form and the data object at one moment.
-struct Lage {
-    VM_DATA vm;
-    double t_platte = 0.0;  // thickness of a solid panel under the board
-    Platte platte[2];
-    MAT_TYP brett_material = 0;
-    MAT_GUETE brett_guete = 0;
-    double brett_t = 0.0;
-    bool brett_parallel = false;
-
-    VM_TYP art() const { return vm.typ; }
-};
-
-// The minima of one member, each with the angle its rule takes.
-double Holz_a1(const Lage& l, MAT_TYP m, MAT_GUETE g, double t) {
-    const VM_DATA& v = l.vm;
-    return Mindestabstand_a1(m, g, t, v.typ, v.d, v.klammer_wert_5, v.vorgebohrt, v.passbolzen, v.douglasie,
-                             v.assy.assy_plus, ENTLANG);
-}
-double Holz_a2(const Lage& l, MAT_TYP m, MAT_GUETE g, double t) {
-    const VM_DATA& v = l.vm;
-    return Mindestabstand_a2(m, g, t, v.typ, v.d, v.klammer_wert_5, v.vorgebohrt, v.passbolzen, v.assy.assy_plus,
-                             QUER);
-}
-double Holz_a3t(const Lage& l, MAT_TYP m, MAT_GUETE g, double t) {
-    const VM_DATA& v = l.vm;
-    return Mindestabstand_a3t(m, g, t, v.typ, v.d, v.vorgebohrt, v.passbolzen, v.douglasie, v.assy.assy_plus, ENTLANG);
-}
-double Holz_a4t(const Lage& l, MAT_TYP m, MAT_GUETE g, double t) {
-    const VM_DATA& v = l.vm;
-    return Mindestabstand_a4t(m, g, t, v.typ, v.d, v.vorgebohrt, v.passbolzen, v.mindestdicke_t, v.assy.assy_plus,
-                              QUER);
-}
-double Holz_a4c(const Lage& l, MAT_TYP m, MAT_GUETE g, double t) {
-    const VM_DATA& v = l.vm;
-    return Mindestabstand_a4c(m, g, t, v.typ, v.d, v.klammer_wert_5, v.vorgebohrt, v.passbolzen, v.mindestdicke_t,
-                              v.assy.assy_plus, QUER);
-}
-
-// A panel's minima. In CLT the cover layers decide which grain direction the joint
-// follows: parallel cover layers take the rules along the grain for the spacing along
-// the joint, perpendicular ones those across it.
-double Platte_a1(const Lage& l, const Platte& p) {
-    if (!p.clt) return Holz_a1(l, p.material, p.guete, l.t_platte);
-    return p.parallel ? Mindestabstand_BSP_a1(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, ENTLANG)
-                      : Mindestabstand_BSP_a2(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, QUER);
-}
-double Platte_a2(const Lage& l, const Platte& p) {
-    if (!p.clt) return Holz_a2(l, p.material, p.guete, l.t_platte);
-    return p.parallel ? Mindestabstand_BSP_a2(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, QUER)
-                      : Mindestabstand_BSP_a1(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, ENTLANG);
-}
-// Distance of the rows from the joint edge of a panel that carries loads across it.
-double Platte_Rand_belastet(const Lage& l, const Platte& p) {
-    if (!p.clt) return Holz_a4t(l, p.material, p.guete, l.t_platte);
-    return p.parallel ? Mindestabstand_BSP_a4t(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, QUER)
-                      : Mindestabstand_BSP_a3t(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, ENTLANG);
-}
-// The same without such loads. Cover layers across the joint make its edge an end of
-// their boards, and the force then runs along the joint, across their grain: the
-// unloaded end's rule of bolts and dowels grows with the angle (4d at 90°, where 0°
-// gives 3d), so it takes the larger of both directions.
-double Platte_Rand_unbelastet(const Lage& l, const Platte& p) {
-    if (!p.clt) return Holz_a4c(l, p.material, p.guete, l.t_platte);
-    if (p.parallel) return Mindestabstand_BSP_a4c(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, QUER);
-    return std::max(Mindestabstand_BSP_a3c(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, ENTLANG),
-                    Mindestabstand_BSP_a3c(p.aufbau, l.art(), l.vm.d, l.vm.passbolzen, QUER));
-}
-
-// The larger value of both panels.
-template <class Regel>
-double Beide_Platten(const Lage& l, Regel regel) {
-    return std::max(regel(l, l.platte[0]), regel(l, l.platte[1]));
-}
-
-// The board's minima: with its cover layer parallel to the joint the spacing along the
-// joint follows the board's grain and the rows' edge is a side edge; across the joint
-// the rules change places and the edge is an end.
-double Brett_a1(const Lage& l) {
-    return l.brett_parallel ? Holz_a1(l, l.brett_material, l.brett_guete, l.brett_t)
-                            : Holz_a2(l, l.brett_material, l.brett_guete, l.brett_t);
-}
-double Brett_a2(const Lage& l) {
-    return l.brett_parallel ? Holz_a2(l, l.brett_material, l.brett_guete, l.brett_t)
-                            : Holz_a1(l, l.brett_material, l.brett_guete, l.brett_t);
-}
-double Brett_Rand(const Lage& l) {
-    return l.brett_parallel ? Holz_a4t(l, l.brett_material, l.brett_guete, l.brett_t)
-                            : Holz_a3t(l, l.brett_material, l.brett_guete, l.brett_t);
-}
 
 // A minimum as an integer limit: rounded up, so that the least value a box accepts is
 // never below the rule. A whole number stays itself despite the noise of its product.
@@ -134,18 +27,21 @@ int Aufrunden(double minimum) { return Ganzzahl(std::ceil(minimum - RUNDUNG)); }
 // product that is a whole number does not take it one lower.
 int Abrunden(double grenze) { return std::isnan(grenze) ? INT_MIN : Ganzzahl(std::floor(grenze + RUNDUNG)); }
 
-// The situation as the form shows it now, with the fastener built from the form.
-Lage Lage_Lesen(MainWindow47& w) {
-    Lage l;
+// The joint as the form shows it now, with the fastener built from the form; the board
+// as last copied into the data object. `quer_belastet`: the load table holds forces
+// across the joint.
+STOSS_LAGE Lage_Lesen(MainWindow47& w, bool quer_belastet) {
+    STOSS_LAGE l;
     l.vm = Daten.vm;
     w.vm_maske2data(&l.vm);
+    l.stosstyp = w.get_verbindungstyp();
     const double d_min = std::min(w.sb_d_Platte1->value(), w.sb_d_Platte2->value());
     l.t_platte = d_min - w.sb_deck_t->value();
     const QComboBox* hersteller[] = {w.cob_hersteller_1, w.cob_hersteller_2};
     const QComboBox* typ[] = {w.cob_hersteller_typ_1, w.cob_hersteller_typ_2};
     const QRadioButton* parallel[] = {w.rb_decklagen_para_1, w.rb_decklagen_para_2};
     for (int i = 0; i < 2; ++i) {
-        Platte& p = l.platte[i];
+        STOSS_PLATTE& p = l.platte[i];
         const int art = hersteller[i]->currentData(Qt::UserRole + 1).toInt();
         p.clt = art == CLT_PRODUKT_SPACINGS;
         p.aufbau = i == 0 ? w.get_bsph_1() : w.get_bsph_2();
@@ -160,34 +56,17 @@ Lage Lage_Lesen(MainWindow47& w) {
     // joint p1, between the rows p2, as its bearing takes them), whatever the greyed
     // cover-layer buttons of a timber board still hold.
     l.brett_parallel = Is_Mat_Metallblech(l.brett_material) || w.rb_deckbrett_para->isChecked();
+    l.quer_belastet = quer_belastet;
     return l;
-}
-
-// A spacing of the joint: screws at 45° have only the panels, a splice board adds its
-// own rule; the connectors have no rule for it.
-double Stoss_Minimum(MainWindow47& w, bool vollgewinde, bool brett, double (*platte)(const Lage&, const Platte&),
-                     double (*brett_regel)(const Lage&)) {
-    if (!vollgewinde && !brett) return MIN_OHNE_BRETT;
-    const Lage l = Lage_Lesen(w);
-    const double platten = Beide_Platten(l, platte);
-    return vollgewinde ? platten : std::max(brett_regel(l), platten);
 }
 
 } // namespace
 
-double MainWindow47::get_min_a1() {
-    if (rbSLOT->isChecked()) return A1_SLOT;
-    if (rbX_FIX_C45->isChecked() || rbX_FIX_C90->isChecked()) return A1_XFIX;
-    return Stoss_Minimum(*this, rbVollgewinde->isChecked(), ist_brett_typ(), Platte_a1, Brett_a1);
-}
+double MainWindow47::get_min_a1() { return Stoss_Min_a1(Lage_Lesen(*this, check_last_myy_nyy())); }
 
-double MainWindow47::get_min_a2() {
-    return Stoss_Minimum(*this, rbVollgewinde->isChecked(), ist_brett_typ(), Platte_a2, Brett_a2);
-}
+double MainWindow47::get_min_a2() { return Stoss_Min_a2(Lage_Lesen(*this, check_last_myy_nyy())); }
 
-double MainWindow47::get_min_rand() {
-    return Stoss_Minimum(*this, rbVollgewinde->isChecked(), ist_brett_typ(), Platte_Rand_belastet, Brett_Rand);
-}
+double MainWindow47::get_min_rand() { return Stoss_Min_Rand(Lage_Lesen(*this, check_last_myy_nyy())); }
 
 namespace {
 
@@ -205,12 +84,12 @@ struct Brett_Teile {
     double breite(int reihen) const { return 2.0 * (rand + (reihen - 1) * a2 + B) + 1.0; }
 };
 
-// `belastet`: loads across the joint, which load the panels' edges.
-Brett_Teile Brett_Teile_Lesen(MainWindow47& w, bool belastet) {
-    const Lage l = Lage_Lesen(w);
+// Loads across the joint (`quer_belastet`) load the panels' edges: R follows them.
+Brett_Teile Brett_Teile_Lesen(MainWindow47& w, bool quer_belastet) {
+    const STOSS_LAGE l = Lage_Lesen(w, quer_belastet);
     Brett_Teile t;
-    t.B = Brett_Rand(l);
-    t.R = belastet ? Beide_Platten(l, Platte_Rand_belastet) : Beide_Platten(l, Platte_Rand_unbelastet);
+    t.B = Stoss_Brett_Rand(l);
+    t.R = Stoss_Platten_Rand(l);
     // The rows stand where the form puts them: at the rows' distance from the joint and
     // at the spacing between them as entered, or on their rules' minima while "min"
     // holds them there. A rows' distance below the panels' edge distance is raised to

@@ -232,6 +232,48 @@ TEST_F(SpacingsTest, AMetalPlateTakesItsOwnSpacingsWhateverTheCoverLayerButtonsH
     }
 }
 
+// A plate's fasteners along the joint are p1 = 2.2 d0 apart while only forces along the
+// joint act; a force across it (n_yy or m_yy) bears across them, and a1 becomes its
+// p2 = 2.4 d0 (EN 1993-1-8 Table 3.3, EN 1999-1-1 Table 8.2). The sample's screw d = 6
+// (hole d0 = 7) in a 2 mm plate, both panels' cover layers across the joint (CLT
+// a1 = 2.5 d = 15 mm): along p1 = 15.4 → 16 mm, across p2 = 16.8 → 17 mm. The sample's
+// wind holds n_yy,k = 4.5 kN/m.
+TEST_F(SpacingsTest, AForceAcrossTheJointMakesA1ThePlatesSpacingAcrossItsForce) {
+    const auto stahl = [](MainWindow47& w) { return w.rbDeckStahl; };
+    const auto alu = [](MainWindow47& w) { return w.rbDeckAlu; };
+    for (QRadioButton* (*blech)(MainWindow47&) : {+stahl, +alu}) {
+        j7test::Daten_Zuruecksetzen();
+        MainWindow47 w;
+        SCOPED_TRACE(blech(w)->objectName().toStdString());
+        w.rb_decklagen_senk_1->click();
+        w.rb_decklagen_senk_2->click();
+        blech(w)->click();
+        w.sb_deck_t->setValue(2.0);
+        w.cb_Vm_a1->setChecked(true);
+        ASSERT_TRUE(Aufrufen(w, "maske2data"));
+        ASSERT_TRUE(Aufrufen(w, "setActivitys"));
+        auto* lasten = qobject_cast<QStandardItemModel*>(w.tv_schnittgroessen->model());
+        ASSERT_NE(lasten, nullptr);
+        ASSERT_EQ(lasten->item(4, 1)->data(Qt::EditRole).toDouble(), 4.5);
+        EXPECT_EQ(w.sb_Vm_a1->minimum(), 17);
+        EXPECT_EQ(w.sb_Vm_a1->value(), 17);
+        // Without it only the force along the joint is left.
+        lasten->item(4, 1)->setData(0.0, Qt::EditRole);
+        EXPECT_EQ(w.sb_Vm_a1->minimum(), 16);
+        EXPECT_EQ(w.sb_Vm_a1->value(), 16);
+        // A moment opens the joint across it as well.
+        lasten->item(4, 4)->setData(1.0, Qt::EditRole);
+        EXPECT_EQ(w.sb_Vm_a1->minimum(), 17);
+        // A timber board keeps its own rule whatever acts: plywood along its cover layer
+        // a1 = 25.5 → 26 mm.
+        w.rbDeckSperrholz->click();
+        w.rb_deckbrett_para->click();
+        ASSERT_TRUE(Aufrufen(w, "maske2data"));
+        ASSERT_TRUE(Aufrufen(w, "setActivitys"));
+        EXPECT_EQ(w.sb_Vm_a1->minimum(), 26);
+    }
+}
+
 TEST_F(SpacingsTest, RowCountsThatFitIntoTheBoard) {
     MainWindow47 w;
     // A steel sheet on top; the minima read the board as last copied into the data
