@@ -134,10 +134,11 @@ bool Auswahl_Filter::Bewegt_Markierung(const QEvent* event, bool liste) {
     if (event->type() == QEvent::Wheel) return liste;
     if (event->type() != QEvent::KeyPress) return false;
     const auto* taste = static_cast<const QKeyEvent*>(event);
-    // Alt with an arrow opens a list; Ctrl passes an arrow on to the window.
+    // Alt+Down opens a list, where the entry is then chosen. Any other of these keys
+    // moves the entry or item with a modifier as without (Alt+Up, Ctrl+End in a list,
+    // Alt+Down in the tree), or not at all.
     const Qt::KeyboardModifiers mod = taste->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (mod & Qt::AltModifier) return false;
-    if (liste && (mod & Qt::ControlModifier)) return false;
+    if (liste && (mod & Qt::AltModifier) && taste->key() == Qt::Key_Down) return false;
     switch (taste->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -155,7 +156,7 @@ bool Auswahl_Filter::Bewegt_Markierung(const QEvent* event, bool liste) {
     }
     // A letter typed goes to the first entry it begins.
     const QString text = taste->text();
-    return !(mod & Qt::ControlModifier) && !text.isEmpty() && text.at(0).isPrint();
+    return !(mod & (Qt::ControlModifier | Qt::AltModifier)) && !text.isEmpty() && text.at(0).isPrint();
 }
 
 bool Auswahl_Filter::eventFilter(QObject* object, QEvent* event) {
@@ -281,7 +282,7 @@ bool Auswahl_Filter::Knopf_Ereignis(QAbstractButton* knopf, QEvent* event) {
         case Qt::Key_Down:
         case Qt::Key_Left:
         case Qt::Key_Right:
-            if (taste->modifiers() & Qt::AltModifier) return false;
+            // With a modifier too: the button moves the focus and the check by any arrow.
             Knopf_Markieren(knopf, event);
             return true;
         default:
@@ -323,6 +324,13 @@ void Auswahl_Filter::Knopf_Markieren(QAbstractButton* knopf, QEvent* event) {
         QCoreApplication::sendEvent(knopf, event);
     }
     event->accept();
+    // Qt checks the button it moves to only from a checked one; from a button the
+    // focus reached otherwise, the arrows mark as they do from the checked one.
+    auto* neu = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (vorher && neu && neu != knopf && knoepfe.contains(neu) && !neu->isChecked()) {
+        const Gruppe_Still still(gruppe, knoepfe);
+        neu->setChecked(true);
+    }
     QAbstractButton* jetzt = Geprueft(knoepfe);
     if (!war_offen) {
         if (jetzt != vorher && vorher && jetzt) knoepfe_offen.insert(gruppe, {vorher, jetzt});
@@ -346,8 +354,13 @@ void Auswahl_Filter::Knopf_Anwenden(QObject* gruppe) {
 void Auswahl_Filter::Knopf_Zuruecknehmen(QObject* gruppe) {
     if (!Knopf_Ist_Offen(gruppe)) return;
     const Knopf_Offen o = knoepfe_offen.take(gruppe);
-    const Gruppe_Still still(gruppe, Knoepfe(gruppe));
-    o.angewandt->setChecked(true);
+    {
+        const Gruppe_Still still(gruppe, Knoepfe(gruppe));
+        o.angewandt->setChecked(true);
+    }
+    // The focus goes back with the check, as a list's mark goes back to its entry: the
+    // next arrow moves on from the button applied.
+    if (o.markiert && o.markiert->hasFocus()) o.angewandt->setFocus(Qt::OtherFocusReason);
 }
 
 bool Auswahl_Filter::Knopf_Ist_Offen(QObject* gruppe) {

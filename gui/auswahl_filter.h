@@ -1,11 +1,13 @@
 #pragma once
 // An entry of a list or an item of a tree is applied when the user settles on it: with
 // Return or Space, with a click, or when the focus leaves the list or tree. The arrow
-// keys, Page Up and Down, Home, End, a typed letter and (in a list) the mouse wheel only
-// move the mark: the window's rules for an entry run once the user has settled on it,
-// not for every entry passed on the way there. An entry passed over leaves nothing of
-// itself behind, and the joint reached by keys is the joint a click on the same entry
-// gives. Esc takes the mark back to the entry applied.
+// keys, Page Up and Down, Home, End (with Alt, Ctrl or Shift as without; Alt+Down opens
+// a list), a typed letter and (in a list) the mouse wheel only move the mark: the
+// window's rules for an entry run once the user has settled on it, not for every entry
+// passed on the way there. An entry passed over leaves nothing of itself behind, and the
+// joint reached by keys is the joint a click on the same entry gives. Esc takes the mark
+// back to the entry applied (in a group of buttons the focus with it), and the keys
+// then mark again from there.
 //
 // A group of exclusive buttons (radio buttons, the predrilling boxes) is a list of its
 // own: the arrow keys move the focus from button to button and check each one they

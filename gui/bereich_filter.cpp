@@ -3,6 +3,9 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <cmath>
 
@@ -33,28 +36,46 @@ QString Ohne_Zusatz(QString text, const QString& prefix, const QString& suffix) 
     return text.trimmed();
 }
 
-// The number the box's text stands for, as the box would take it; false when the text
-// is no number (the box then falls back on its own value).
-bool Getippt(const QAbstractSpinBox* box, double* wert) {
+// What the box's text holds once it is entered.
+enum class Lesart {
+    Leer,        // nothing: the box takes back its value itself
+    Keine_Zahl,  // a text that is no number of the box ("1e6", "-" alone in a box from 0)
+    Bruch,       // a number with decimals in a box of whole millimetres
+    Zahl,        // a number the box can hold
+};
+
+// The number the box's text stands for, as the box would take it.
+Lesart Getippt(const QAbstractSpinBox* box, double* wert) {
     if (auto* k = qobject_cast<const KELMSpinBox*>(box)) {
         // Its own reading: "," or "." as decimal point, no number is 0; kept to its
         // decimals, as the box keeps it.
         *wert = QString::number(k->valueFromText(k->text()), 'f', k->decimals()).toDouble();
-        return true;
+        return Lesart::Zahl;
     }
     bool ok = false;
     if (auto* s = qobject_cast<const QSpinBox*>(box)) {
         const QString text = Ohne_Zusatz(s->text(), s->prefix(), s->suffix());
-        const int n = s->locale().toInt(text, &ok);
-        *wert = n;
-        return ok;
+        if (text.isEmpty()) return Lesart::Leer;
+        *wert = s->locale().toInt(text, &ok);
+        if (ok) return Lesart::Zahl;
+        // A number written with a decimal point, "." or "," as in the decimal fields: a
+        // whole number so written is that number, any other is no whole millimetre.
+        // Digits with one point, no exponent: "3e2" is no number of millimetres.
+        static const QRegularExpression dezimal(QStringLiteral("^[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)$"));
+        if (!dezimal.match(text).hasMatch()) return Lesart::Keine_Zahl;
+        QString punkt = text;
+        punkt.replace(QLatin1Char(','), QLatin1Char('.'));
+        const double zahl = punkt.toDouble(&ok);
+        if (!ok || !std::isfinite(zahl)) return Lesart::Keine_Zahl;
+        *wert = zahl;
+        return zahl == std::trunc(zahl) ? Lesart::Zahl : Lesart::Bruch;
     }
     if (auto* s = qobject_cast<const QDoubleSpinBox*>(box)) {
         const QString text = Ohne_Zusatz(s->text(), s->prefix(), s->suffix());
         *wert = QString::number(s->locale().toDouble(text, &ok), 'f', s->decimals()).toDouble();
-        return ok;
+        return ok ? Lesart::Zahl : Lesart::Leer;
     }
-    return false;
+    return Lesart::Leer;
 }
 
 // Whether the box's text is one its pattern accepts as a whole; a box without a line
@@ -114,6 +135,7 @@ void Bereich_Filter::Ueberwachen(QWidget* fenster) {
 }
 
 bool Bereich_Filter::eventFilter(QObject* object, QEvent* event) {
+    if (liefert) return false;
     auto* box = qobject_cast<QAbstractSpinBox*>(object);
     if (!box) return false;
     switch (event->type()) {
@@ -135,22 +157,25 @@ bool Bereich_Filter::eventFilter(QObject* object, QEvent* event) {
             Eingabe_Bereich_Zuruecknehmen(box);
             return true;
         }
-        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+        switch (taste->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
             // A refused number must not reach the box, which would take its limit.
             if (!pruefen(box)) return true;
             double wert = 0.0;
-            if (Getippt(box, &wert)) vorher[box] = wert;
-        } else if (!taste->text().isEmpty() && ueber_maximum(box, taste->text())) {
-            melden(box);
-            return true;
-        } else if (!taste->text().isEmpty() && taste->text().at(0).isPrint() && nicht_zu_nehmen(box, taste->text())) {
-            // The box would drop the key without a word ("1e6" became 16): the text
-            // keeps it, and the entry is refused as a whole when it is entered.
-            QLineEdit* zeile = box->findChild<QLineEdit*>();
-            const QValidator* muster = zeile->validator();
-            zeile->setValidator(nullptr);
-            zeile->insert(taste->text());
-            zeile->setValidator(muster);
+            if (Getippt(box, &wert) == Lesart::Zahl) vorher[box] = wert;
+            break;
+        }
+        // The box's own keys: stepping and leaving.
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            break;
+        default:
+            frei_liefern(box, event);
             return true;
         }
         break;
@@ -163,14 +188,17 @@ bool Bereich_Filter::eventFilter(QObject* object, QEvent* event) {
 
 bool Bereich_Filter::pruefen(QAbstractSpinBox* box) {
     const double alt = vorher.value(box, Wert(box));
-    // A text that is no number of the box is refused like a number outside its range.
-    if (!Text_Gueltig(box)) {
+    double wert = 0.0;
+    const Lesart lesart = Getippt(box, &wert);
+    // A text that is no number of the box is refused like a number outside its range;
+    // a decimal in a box of whole millimetres with that reason and the range.
+    const bool keine_zahl = qobject_cast<QSpinBox*>(box) ? lesart == Lesart::Keine_Zahl : !Text_Gueltig(box);
+    if (keine_zahl || lesart == Lesart::Bruch) {
         Wert_Setzen(box, alt);
-        melden(box);
+        melden(box, lesart == Lesart::Bruch);
         return false;
     }
-    double wert = 0.0;
-    if (!Getippt(box, &wert)) return true;
+    if (lesart == Lesart::Leer) return true;
     const Bereich b = Bereich_Von(box);
     if (wert >= b.minimum && wert <= b.maximum) {
         // A valid number the user typed answers an earlier refusal, also one equal to
@@ -178,6 +206,8 @@ bool Bereich_Filter::pruefen(QAbstractSpinBox* box) {
         // a refusal put back does not.
         const QLineEdit* zeile = box->findChild<QLineEdit*>();
         if (wert != alt || (zeile && zeile->isModified())) Eingabe_Bereich_Zuruecknehmen(box);
+        // A whole number the box cannot read ("45.0") is set as the number it is.
+        if (!Text_Gueltig(box)) Wert_Setzen(box, wert);
         return true;
     }
     Wert_Setzen(box, alt);
@@ -185,28 +215,23 @@ bool Bereich_Filter::pruefen(QAbstractSpinBox* box) {
     return false;
 }
 
-bool Bereich_Filter::nicht_zu_nehmen(QAbstractSpinBox* box, const QString& taste) const {
-    const QLineEdit* zeile = box->findChild<QLineEdit*>();
-    const QValidator* muster = zeile ? zeile->validator() : nullptr;
-    if (!muster) return false;
-    int stelle = 0;
-    QString text = Text_Mit_Taste(zeile, taste, &stelle);
-    return muster->validate(text, stelle) == QValidator::Invalid;
+void Bereich_Filter::frei_liefern(QAbstractSpinBox* box, QEvent* event) {
+    // The box's pattern would drop a key it refuses without a word, and undo a deletion
+    // whose rest it refuses: it is lifted while the key is delivered, and the text is
+    // checked as a whole when it is entered.
+    QLineEdit* zeile = box->findChild<QLineEdit*>();
+    const QPointer<const QValidator> muster = zeile ? zeile->validator() : nullptr;
+    if (zeile) zeile->setValidator(nullptr);
+    {
+        const QScopedValueRollback<bool> geliefert(liefert, true);
+        QCoreApplication::sendEvent(box, event);
+    }
+    if (zeile) zeile->setValidator(muster);
 }
 
-bool Bereich_Filter::ueber_maximum(QAbstractSpinBox* box, const QString& taste) const {
-    // Only integer boxes drop such a key; a decimal box takes it and is checked when
-    // the number is entered.
-    auto* s = qobject_cast<QSpinBox*>(box);
-    const QLineEdit* zeile = s ? s->findChild<QLineEdit*>() : nullptr;
-    if (!zeile) return false;
-    const QString text = Text_Mit_Taste(zeile, taste);
-    bool ok = false;
-    const int n = s->locale().toInt(Ohne_Zusatz(text, s->prefix(), s->suffix()), &ok);
-    return ok && n >= 0 && n > s->maximum();
-}
-
-void Bereich_Filter::melden(QAbstractSpinBox* box) const {
+void Bereich_Filter::melden(QAbstractSpinBox* box, bool ganzzahl) const {
     const Bereich b = Bereich_Von(box);
-    Eingabe_Bereich_Melden(box, box->rect(), Eingabe_Bereich_Text(b.minimum_text, b.maximum_text));
+    Eingabe_Bereich_Melden(box, box->rect(),
+                           ganzzahl ? Eingabe_Ganzzahl_Text(b.minimum_text, b.maximum_text)
+                                    : Eingabe_Bereich_Text(b.minimum_text, b.maximum_text));
 }

@@ -14,10 +14,14 @@
 // its trace in them. Esc while typing gives the box back its value.
 //
 // The one filter of a window watches every spin box of it: a typed number is checked
-// when the user presses Return or Enter and when the box loses the focus; a key that
-// the box would drop because the number would exceed the maximum is reported too. A key
-// that the box would drop because it cannot stand in a number ("1e6" in a box for
-// millimetres) stays in the text, and the text is refused with the range when entered.
+// when the user presses Return or Enter and when the box loses the focus. Nothing typed
+// is dropped on the way: a digit that takes the number beyond the maximum ("999" where
+// 397 is the most; the box took "99"), a decimal point in a box of whole millimetres
+// ("45.7"; the box took "457") or a letter ("1e6"; the box took 16) stays in the text,
+// and a deletion leaves what remains, whether or not it is a number of the box. The
+// number is then refused as a whole when it is entered, with the true reason: its range,
+// or whole millimetres. A box of whole millimetres takes a whole number written with a
+// decimal point ("45.0") as that number.
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -38,16 +42,17 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    // The typed number lies within the box's range (or is no number, which the box
-    // itself handles); otherwise the box goes back to its value from before the typing
-    // and the range is reported.
+    // The typed number lies within the box's range and is one the box can hold (or the
+    // text is empty, which the box itself handles): the box takes it. Otherwise the box
+    // goes back to its value from before the typing and the reason is reported.
     bool pruefen(QAbstractSpinBox* box);
-    // A key whose text the box's pattern would refuse (a letter in a number).
-    bool nicht_zu_nehmen(QAbstractSpinBox* box, const QString& taste) const;
-    // A key whose text would make the integer box's number exceed its maximum.
-    bool ueber_maximum(QAbstractSpinBox* box, const QString& taste) const;
-    void melden(QAbstractSpinBox* box) const;
+    // The key delivered to the box as the box would take it, but that its text may hold
+    // what the box's pattern refuses.
+    void frei_liefern(QAbstractSpinBox* box, QEvent* event);
+    void melden(QAbstractSpinBox* box, bool ganzzahl = false) const;
 
     // Each box's value when the user began to type into it.
     QHash<QAbstractSpinBox*, double> vorher;
+    // Set while a key is delivered by the filter itself (it passes the filter again).
+    bool liefert = false;
 };

@@ -15,6 +15,11 @@ const QString& Anfang() {
     return anfang;
 }
 
+const QString& Anfang_Ganzzahl() {
+    static const QString anfang = QStringLiteral("Eingabe nur in ganzen Millimetern im zulässigen Bereich von ");
+    return anfang;
+}
+
 // The status bar of the main window that holds `host`; none in a dialog.
 QStatusBar* Statuszeile(QWidget* host) {
     auto* fenster = qobject_cast<QMainWindow*>(host ? host->window() : nullptr);
@@ -26,6 +31,10 @@ QStatusBar* Statuszeile(QWidget* host) {
 
 QString Eingabe_Bereich_Text(const QString& minimum, const QString& maximum) {
     return Anfang() + minimum + QStringLiteral(" bis ") + maximum;
+}
+
+QString Eingabe_Ganzzahl_Text(const QString& minimum, const QString& maximum) {
+    return Anfang_Ganzzahl() + minimum + QStringLiteral(" bis ") + maximum;
 }
 
 void Eingabe_Bereich_Melden(QWidget* host, const QRect& stelle, const QString& text) {
@@ -43,7 +52,9 @@ void Eingabe_Bereich_Melden(QWidget* host, const QRect& stelle, const QString& t
 
 void Eingabe_Bereich_Zuruecknehmen(QWidget* host) {
     QStatusBar* zeile = Statuszeile(host);
-    if (zeile && zeile->currentMessage().startsWith(Anfang())) zeile->clearMessage();
+    if (!zeile) return;
+    const QString meldung = zeile->currentMessage();
+    if (meldung.startsWith(Anfang()) || meldung.startsWith(Anfang_Ganzzahl())) zeile->clearMessage();
 }
 
 QString Text_Mit_Taste(const QLineEdit* zeile, const QString& taste, int* stelle) {

@@ -10,12 +10,16 @@ class QRect;
 // "Eingabe außerhalb des zulässigen Bereichs von <min> bis <max>".
 QString Eingabe_Bereich_Text(const QString& minimum, const QString& maximum);
 
+// A number with decimals typed into a field of whole millimetres: "Eingabe nur in
+// ganzen Millimetern im zulässigen Bereich von <min> bis <max>".
+QString Eingabe_Ganzzahl_Text(const QString& minimum, const QString& maximum);
+
 // Tells the user: in the status bar of the main window that holds `host`; in a window
 // without status bar (a dialog) as a tool tip over `stelle`, a rectangle of `host`.
 void Eingabe_Bereich_Melden(QWidget* host, const QRect& stelle, const QString& text);
 
-// Takes such a message back from the status bar of `host`'s window once a valid value
-// has been entered; any other message of the status bar stays.
+// Takes such a message (either refusal) back from the status bar of `host`'s window
+// once a valid value has been entered; any other message of the status bar stays.
 void Eingabe_Bereich_Zuruecknehmen(QWidget* host);
 
 // The text the line edit would hold with `taste` typed at its cursor (over its

@@ -567,7 +567,11 @@ private:
         QString name;
         QWidget* widget;
         QString einheit;  // after a number: " mm"
+        // A size, compared by its number: the list and the panel of a user-defined
+        // screw write the same length differently ("100 mm", "100.0").
+        bool nach_zahl = false;
         Typ_Wert lesen() const;
+        bool gleich(const Typ_Wert& a, const Typ_Wert& b) const;
         // A check box the rules have greyed keeps the state they gave it.
         void setzen(const Typ_Wert& wert) const;
     };
@@ -608,9 +612,9 @@ private:
     // the box): the boxes take no number before (bereich_filter.h).
     //
     // A step that itself changes such a field before the rules run (a fastener kind
-    // fills the size lists anew, a diameter the lengths) opens its run as `schritt`: a
-    // field the rules then change is named from the value it showed before the step,
-    // not from the one the step put in.
+    // fills the size lists anew) opens its run as `schritt`: every field that then shows
+    // another value than before the step is named, from the value it showed before the
+    // step, whether the step or the rules put the new one in (a kind's diameter too).
     class Regel_Lauf {
     public:
         Regel_Lauf(MainWindow47* w, const QString& ursache, bool schritt = false);

@@ -18,8 +18,10 @@
 
 #include "app/message_box_hook.h"
 #include "auswahl_filter.h"
+#include "catalogues/vm_typ.h"
 #include "mainwindow47.h"
 #include "vm_ben_assy.h"
+#include "vm_ben_spax.h"
 #include "widget_hilfen.h"
 
 namespace {
@@ -44,13 +46,25 @@ const QAbstractButton* Geklickter_Knopf(const QAbstractButton* b) {
 
 std::vector<MainWindow47::Regel_Feld> MainWindow47::regel_felder() const {
     const QString mm = QStringLiteral(" mm");
+    // The fastener's size as the page shows it: in the lists, or in the panel of a
+    // user-defined screw, which has no lists.
+    Typ_Feld durchmesser{QStringLiteral("Durchmesser d"), cob_vm_d, QString(), true};
+    Typ_Feld laenge{QStringLiteral("Länge l"), cob_vm_l, QString(), true};
+    const int art = aktuelle_vm_art();
+    const auto schraube = [&](auto* panel) {
+        if (!panel) return;
+        durchmesser = {durchmesser.name, panel->sb_ben_d, mm, true};
+        laenge = {laenge.name, panel->sb_ben_l, mm, true};
+    };
+    if (art == VM_ASSY_BENUTZER) schraube(vm_ben_assy.falls_gebaut());
+    else if (art == VM_SPAX_BENUTZER) schraube(vm_ben_spax.falls_gebaut());
     std::vector<Regel_Feld> felder = {
         {{Label_Text(lb_N_3), sb_Vm_a1, mm}, cb_Vm_a1},
         {{QStringLiteral("Abstand der Reihen"), sb_Vm_a2, mm}, cb_Vm_a2},
         {{Label_Text(lb_Vm_rand), sb_VM_rand, mm}, cb_Vm_rand},
         {{Label_Text(lb_deck_b), sb_deck_b, mm}, cbDeckbrett_min},
-        {{QStringLiteral("Durchmesser d"), cob_vm_d, QString()}, nullptr},
-        {{QStringLiteral("Länge l"), cob_vm_l, QString()}, nullptr},
+        {durchmesser, nullptr},
+        {laenge, nullptr},
         {{QStringLiteral("Einschlagtiefe b_in"), sb_bin, mm}, nullptr},
         // A connector's least panel takes the place of a thinner product; panel 2 equal
         // to panel 1 follows it by the user's choice.
@@ -123,29 +137,31 @@ MainWindow47::Regel_Lauf::~Regel_Lauf() {
 
 QStringList MainWindow47::regel_aenderungen_nehmen(const QList<const QWidget*>& ohne, QStringList* wieder) {
     QStringList zeilen;
-    if (regel_vorher.empty()) return zeilen;
+    if (regel_vorher.empty() && regel_gezeigt.empty()) return zeilen;
     // A field without a value (a list the rules emptied) shows a dash.
     const auto anzeige = [](const Typ_Wert& w) { return w.text.isEmpty() ? QStringLiteral("–") : w.text; };
     const std::vector<Regel_Feld> felder = regel_felder();
-    for (std::size_t i = 0; i < felder.size() && i < regel_vorher.size(); ++i) {
+    const std::size_t n = std::min(felder.size(), std::max(regel_vorher.size(), regel_gezeigt.size()));
+    for (std::size_t i = 0; i < n; ++i) {
         const Regel_Feld& f = felder[i];
         const Typ_Wert jetzt = f.feld.lesen();
-        const Typ_Wert& vorher = regel_vorher[i];
         // The value the user saw before the step: where the step changed the field itself
-        // before the rules ran, the one it showed then.
-        const Typ_Wert& gezeigt = i < regel_gezeigt.size() ? regel_gezeigt[i] : vorher;
+        // before the rules ran (a kind fills its size lists anew), the one it showed then;
+        // what the step put in is a change of the step as much as what the rules put in.
+        const bool mit_schritt = i < regel_gezeigt.size();
+        const Typ_Wert& gezeigt = mit_schritt ? regel_gezeigt[i] : regel_vorher[i];
         // A field on its "min" follows its minimum as the user asked (unless the program
         // ticked it in this step); a field neither before nor after shown (another
         // fastener's list) is no value the user sees.
         const bool folgt_min = f.min && f.min->isChecked() && !regel_min_genannt.contains(f.min);
-        if (jetzt.text != vorher.text && jetzt.text != gezeigt.text && !folgt_min &&
-            (gezeigt.gezeigt || jetzt.gezeigt) && !ohne.contains(f.feld.widget)) {
+        if (!f.feld.gleich(jetzt, gezeigt) && !folgt_min && (gezeigt.gezeigt || jetzt.gezeigt) &&
+            !ohne.contains(f.feld.widget)) {
             const QString zeile = QStringLiteral("%1: %2 → %3").arg(f.feld.name, anzeige(gezeigt), anzeige(jetzt));
             if (wieder && regel_wieder.contains(f.feld.widget)) *wieder << zeile;
             else zeilen << zeile;
         }
-        regel_vorher[i] = jetzt;
-        if (i < regel_gezeigt.size()) regel_gezeigt[i] = jetzt;
+        if (i < regel_vorher.size()) regel_vorher[i] = jetzt;
+        if (mit_schritt) regel_gezeigt[i] = jetzt;
     }
     return zeilen;
 }

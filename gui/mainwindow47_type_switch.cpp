@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <cmath>
 
 #include "app/message_box_hook.h"
 #include "eingabe_bereich.h"
@@ -39,6 +40,9 @@ void Eintrag_Waehlen(QComboBox* box, const QString& text) {
     if (cb_item_enabled(box, i)) box->setCurrentIndex(i);
 }
 
+// Sizes closer than this are the same size (mm).
+constexpr double GLEICH_MM = 1e-6;
+
 // Whether the widget is shown on its page, whichever page of the tabs is current.
 bool Auf_Seite_Gezeigt(const QWidget* w) {
     const QWidget* seite = w;
@@ -56,6 +60,7 @@ MainWindow47::Typ_Wert MainWindow47::Typ_Feld::lesen() const {
         if (const QTreeWidgetItem* art = baum->currentItem()) wert.text = art->text(0);
     } else if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
         wert.text = box->currentText();
+        if (nach_zahl) wert.zahl = box->currentData().toDouble();
     } else if (const auto* knopf = qobject_cast<const QAbstractButton*>(widget)) {
         wert.text = knopf->isChecked() ? QStringLiteral("ja") : QStringLiteral("nein");
     } else if (const auto* zahl = qobject_cast<const QSpinBox*>(widget)) {
@@ -66,6 +71,12 @@ MainWindow47::Typ_Wert MainWindow47::Typ_Feld::lesen() const {
         wert.text = zahl->text() + einheit;
     }
     return wert;
+}
+
+bool MainWindow47::Typ_Feld::gleich(const Typ_Wert& a, const Typ_Wert& b) const {
+    // A field without a value (an emptied list) is compared by its text.
+    if (nach_zahl && !a.text.isEmpty() && !b.text.isEmpty()) return std::fabs(a.zahl - b.zahl) < GLEICH_MM;
+    return a.text == b.text;
 }
 
 void MainWindow47::Typ_Feld::setzen(const Typ_Wert& wert) const {

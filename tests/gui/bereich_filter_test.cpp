@@ -15,8 +15,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 #include "app/fram52_data.h"
+#include "fenster_hilfen.h"
 #include "mainwindow47.h"
 #include "rmx_position.h"
 #include "vm_ben_assy.h"
@@ -131,19 +133,89 @@ TEST_F(BereichFilterTest, ARefusedNumberKeepsTheValueFromBeforeTheTyping) {
     EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("Berechnung fertig"));
     Fokus(t, QEvent::FocusOut);
 
-    // An integer box drops a digit that would exceed its maximum: the range is shown
-    // at that key, and the number typed so far is then taken.
+    // An integer box keeps a digit that takes the number beyond its maximum (it dropped
+    // it, and the number typed so far was taken): the number typed is refused as a whole
+    // when it is entered, with the range, and the box keeps its value.
     w.cb_Vm_a1->setChecked(false);
     QSpinBox* a1 = w.sb_Vm_a1;
     Fokus(a1, QEvent::FocusIn);
     a1->selectAll();
     QTest::keyClicks(a1, QStringLiteral("12345"));
-    EXPECT_EQ(a1->text(), QStringLiteral("1234"));
-    EXPECT_EQ(w.statusBar()->currentMessage(), QString::fromUtf8(ANFANG) + QStringLiteral("26 bis 9999"));
+    EXPECT_EQ(a1->text(), QStringLiteral("12345"));
     QTest::keyClick(a1, Qt::Key_Return);
-    EXPECT_EQ(a1->value(), 1234);
-    EXPECT_TRUE(w.statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(a1->value(), 26);
+    EXPECT_EQ(a1->text(), QStringLiteral("26"));
+    EXPECT_EQ(w.statusBar()->currentMessage(), QString::fromUtf8(ANFANG) + QStringLiteral("26 bis 9999"));
     Fokus(a1, QEvent::FocusOut);
+}
+
+// A field of whole millimetres takes the number typed or refuses it with the true
+// reason, keeping its value; it never takes another number. It dropped each key that
+// took the number beyond its maximum and took the rest ("999" became 99 and the rules
+// widened the board from 300 to 403 mm; t_gap 10 became 1, b_in 99 became 9), and
+// refused a decimal as if it were outside the range. Driven by keys: the fields are
+// reached and left by Tab, as the user does.
+//
+// The sample's ranges: the rows' distance from the joint edge 36 to 397 mm (see above);
+// SLOT chosen, t_gap 0 to 5 mm and b_in 0 to 150 - 89 = 61 mm (the thinner panel less the
+// connector's depth of 89 mm), both at 0 from the file. A typed "45.0" is the whole
+// number 45: the rows at 45 mm need a board of 2 (45 + 60 + 42) + 1 = 295 mm, so the
+// sample's 300 mm stays.
+TEST_F(BereichFilterTest, AWholeMillimetreFieldTakesTheNumberTypedOrRefusesItWithTheReason) {
+    const QString bereich = QString::fromUtf8(ANFANG);
+    const QString ganz = QStringLiteral("Eingabe nur in ganzen Millimetern im zulässigen Bereich von ");
+    const struct {
+        const char* was;
+        bool slot;
+        QSpinBox* MainWindow47::*feld;
+        std::vector<const char*> tasten;  // typed over the selected text; "BackSpace" a key
+        const char* text;                  // the field afterwards
+        QString meldung;
+    } faelle[] = {
+        {"beyond the maximum", false, &MainWindow47::sb_VM_rand, {"999"}, "40", bereich + "36 bis 397"},
+        {"a decimal point", false, &MainWindow47::sb_VM_rand, {"45.7"}, "40", ganz + "36 bis 397"},
+        {"a decimal comma", false, &MainWindow47::sb_VM_rand, {"45,7"}, "40", ganz + "36 bis 397"},
+        {"a decimal beyond the range", false, &MainWindow47::sb_VM_rand, {"450.5"}, "40", ganz + "36 bis 397"},
+        {"a whole number with decimals", false, &MainWindow47::sb_VM_rand, {"45.0"}, "45", QString()},
+        // The rest of a refused text after Backspace is the number typed.
+        {"deleted back to a whole number", false, &MainWindow47::sb_VM_rand, {"45.7", "BackSpace", "BackSpace"},
+         "45", QString()},
+        {"deleted back into the range", false, &MainWindow47::sb_VM_rand, {"450", "BackSpace"}, "45", QString()},
+        {"t_gap beyond its maximum", true, &MainWindow47::sb_tgap, {"10"}, "0", bereich + "0 bis 5"},
+        {"t_gap inside", true, &MainWindow47::sb_tgap, {"5"}, "5", QString()},
+        {"b_in beyond its maximum", true, &MainWindow47::sb_bin, {"99"}, "0", bereich + "0 bis 61"},
+        {"b_in with a decimal", true, &MainWindow47::sb_bin, {"30.5"}, "0", ganz + "0 bis 61"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        j7test::Daten_Zuruecksetzen();
+        MainWindow47 w;
+        j7test::Aktiv_Zeigen(w);
+        if (f.slot) {
+            QTest::mouseClick(w.rbSLOT, Qt::LeftButton);
+            ASSERT_TRUE(w.rbSLOT->isChecked());
+        }
+        j7test::Hinweise();
+        w.setClean();
+        QSpinBox* feld = w.*f.feld;
+        ASSERT_TRUE(feld->isEnabled());
+        feld->setFocus();
+        feld->selectAll();
+        for (const char* t : f.tasten) {
+            if (QLatin1String(t) == QLatin1String("BackSpace")) QTest::keyClick(feld, Qt::Key_Backspace);
+            else QTest::keyClicks(feld, QString::fromLatin1(t));
+        }
+        QTest::keyClick(feld, Qt::Key_Tab);
+        EXPECT_FALSE(feld->hasFocus());
+        EXPECT_EQ(feld->text(), QString::fromLatin1(f.text));
+        EXPECT_EQ(w.statusBar()->currentMessage(), f.meldung);
+        // A refused number leaves the joint as it was: the board keeps its width.
+        EXPECT_EQ(w.sb_deck_b->value(), 300);
+        if (!f.meldung.isEmpty()) {
+            EXPECT_TRUE(j7test::Hinweise().empty());
+            EXPECT_FALSE(w.isWindowModified());
+        }
+    }
 }
 
 // A typed text that is no number of the box: the box would drop the letters without a

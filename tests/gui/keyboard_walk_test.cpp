@@ -106,11 +106,15 @@ const std::vector<Festlegen>& Festlegungen() {
 
 // Down from "SPAX Senkkopf Vollgewinde" to "Bolzen" passes five items; the joint the
 // user settles on is the one a click on "Bolzen" gives (d 10 mm, edge distance 40 mm,
-// board 300 mm), byte for byte in the saved file, and no item passed says a word.
+// board 300 mm), byte for byte in the saved file, and no item passed says a word. The
+// bolt's note names its diameter, the third of its list as 6 mm was of the screw's, and
+// the length it has not.
 TEST_F(KeyboardWalkTest, TheTreeAppliesTheKindTheUserSettlesOnNotTheKindsThatArePassed) {
     const std::string anfang = j7test::Read_File(pos.inp());
     const Ergebnis klick = Weg(pos, anfang, [](MainWindow47& w) { j7test::Klick(w, VM_BOLZEN); });
-    EXPECT_TRUE(klick.hinweise.empty());
+    EXPECT_EQ(klick.hinweise, std::vector<std::string>{"Die Eingabe \"Bolzen\" erfordert diese Änderungen:\n"
+                                                        "Durchmesser d: 6.00 mm → 10.00 mm\n"
+                                                        "Länge l: 100 mm → –"});
 
     std::vector<Festlegen> wege = Festlegungen();
     // A click on the item the keys have marked applies it as any click does.
@@ -377,4 +381,102 @@ TEST_F(KeyboardWalkTest, TabWalksTheLoadTableThroughEveryUsableCellAndBacktabThe
     EXPECT_EQ(zelle(), (Zelle{2, 1}));
     EXPECT_DOUBLE_EQ(tabelle->model()->index(1, 1).data(Qt::EditRole).toDouble(), 12.5);
     EXPECT_TRUE(w.isWindowModified());
+}
+
+// Every key moves the mark as the plain arrows do, whatever modifier it carries, and
+// after Esc as before it; Return or Tab then applies the entry marked, and the joint is
+// the one a click on that entry gives, byte for byte in the saved file:
+// - Alt+Down in the fastener tree applied the next kind at once ("SPAX benutzerdefiniert":
+//   its thicker screw raised the edge distance to 48 mm and the board to 329 mm); Ctrl
+//   and Shift with the arrow mark as the arrow does.
+// - Alt+Down in the board material applied "Nadelholz" at once (the 27 mm board became
+//   30 mm, the least softwood board of the SPAX screw).
+// - Alt+Up and Ctrl+End in the diameter list applied their diameter at once.
+// - After Esc in the board material (Down, Down, Esc) the arrows moved only the focus
+//   frame, from "OSB" where the marked button had stood, and Tab applied nothing: the
+//   joint stayed plywood where the user had marked "Nadelholz".
+TEST_F(KeyboardWalkTest, EveryKeyMarksAsTheArrowsDoBeforeAndAfterEsc) {
+    const std::string anfang = j7test::Read_File(pos.inp());
+    using Taste = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+    const auto baum = [](MainWindow47& w) -> QWidget* {
+        w.tabWidget->setCurrentIndex(1);
+        return w.tree_vm;
+    };
+    const auto material = [](MainWindow47& w) -> QWidget* {
+        w.tabWidget->setCurrentIndex(0);
+        return w.rbDeckSperrholz;
+    };
+    const auto durchmesser = [](MainWindow47& w) -> QWidget* {
+        w.tabWidget->setCurrentIndex(1);
+        return w.cob_vm_d;
+    };
+    const auto spax_benutzer = [](MainWindow47& w) { j7test::Klick(w, VM_SPAX_BENUTZER); };
+    const auto d_waehlen = [](const char* d) {
+        return [d](MainWindow47& w) { w.cob_vm_d->setCurrentIndex(w.cob_vm_d->findText(QString::fromLatin1(d))); };
+    };
+    const auto nadelholz = [](MainWindow47& w) {
+        w.tabWidget->setCurrentIndex(0);
+        Knopf_Klick(w.rbDeckNH);
+    };
+    const struct {
+        const char* was;
+        std::function<QWidget*(MainWindow47&)> anfang;
+        std::vector<Taste> tasten;
+        Qt::Key festlegen;
+        std::function<void(MainWindow47&)> klick;  // the click on the entry the keys reach
+    } faelle[] = {
+        {"tree, Alt+Down", baum, {{Qt::Key_Down, Qt::AltModifier}}, Qt::Key_Return, spax_benutzer},
+        {"tree, Ctrl+Down", baum, {{Qt::Key_Down, Qt::ControlModifier}}, Qt::Key_Return, spax_benutzer},
+        {"tree, Shift+Down", baum, {{Qt::Key_Down, Qt::ShiftModifier}}, Qt::Key_Tab, spax_benutzer},
+        // In a list Alt+Up moved to the entry above and Ctrl+End to the last one at once
+        // (Alt+Down opens the list); of the sample's diameters 4.50, 5.00, 6.00, 8.00 and
+        // 10.00 mm the last is greyed (a screw through the board on top ends in the
+        // panel, l <= (150 - 27) + 27 = 150 mm, and the 10 mm screw's shortest is 200 mm),
+        // so Ctrl+End reaches 8.00 mm.
+        {"diameter list, Alt+Up", durchmesser, {{Qt::Key_Up, Qt::AltModifier}}, Qt::Key_Return, d_waehlen("5.00 mm")},
+        {"diameter list, Ctrl+End", durchmesser, {{Qt::Key_End, Qt::ControlModifier}}, Qt::Key_Tab,
+         d_waehlen("8.00 mm")},
+        {"board material, Alt+Down", material, {{Qt::Key_Down, Qt::AltModifier}}, Qt::Key_Return, nadelholz},
+        {"board material, Ctrl+Down", material, {{Qt::Key_Down, Qt::ControlModifier}}, Qt::Key_Tab, nadelholz},
+        {"board material, Down after Esc",
+         material,
+         {{Qt::Key_Down, Qt::NoModifier},
+          {Qt::Key_Down, Qt::NoModifier},
+          {Qt::Key_Escape, Qt::NoModifier},
+          {Qt::Key_Down, Qt::NoModifier}},
+         Qt::Key_Tab,
+         nadelholz},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const Ergebnis klick = Weg(pos, anfang, f.klick);
+        const Ergebnis tasten = Weg(pos, anfang, [&f](MainWindow47& w) {
+            QWidget* anfang = f.anfang(w);
+            anfang->setFocus();
+            ASSERT_TRUE(anfang->hasFocus());
+            // What the entry applied would change: the spacings, the board, the lengths.
+            const Stand vorher = Stand_Von(w);
+            const double dicke = w.sb_deck_t->value();
+            const QString laenge = w.cob_vm_l->currentText();
+            for (const Taste& t : f.tasten) {
+                QTest::keyClick(QApplication::focusWidget(), t.first, t.second);
+                EXPECT_TRUE(j7test::Hinweise().empty());
+                EXPECT_EQ(w.sb_Vm_a2->value(), vorher.a2);
+                EXPECT_EQ(w.sb_VM_rand->value(), vorher.rand);
+                EXPECT_EQ(w.sb_deck_b->value(), vorher.breite);
+                EXPECT_EQ(w.cob_vm_l->currentText(), laenge);
+                EXPECT_EQ(w.sb_deck_t->value(), dicke);
+                EXPECT_FALSE(w.isWindowModified());
+                // Esc takes the mark back, and the focus with it: the next arrow moves on
+                // from the entry applied.
+                if (t.first == Qt::Key_Escape) {
+                    EXPECT_EQ(QApplication::focusWidget(), anfang);
+                }
+            }
+            QTest::keyClick(QApplication::focusWidget(), f.festlegen);
+        });
+        EXPECT_EQ(tasten.hinweise, klick.hinweise);
+        EXPECT_EQ(tasten.datei, klick.datei);
+        EXPECT_NE(tasten.datei, anfang);
+    }
 }

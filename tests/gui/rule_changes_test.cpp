@@ -430,16 +430,71 @@ TEST_F(RuleChangesTest, ANumberNotYetEnteredCountsForCalculatingSavingAndClosing
 // screw 6 × 100 refills the length list with the nail's 70, 80 and 90 mm and takes the
 // length of the record's index, 80 mm. The note said "70 mm → 80 mm", a length the
 // field never showed.
+//
+// Every value a kind changes is named, the diameter included: the note named the
+// length alone while d went 6.00 → 3.40 mm, and a bolt, whose diameter alone changes,
+// had no note at all. A kind keeps the diameter's place in its list where it has one
+// (6.00 mm is the third of the SPAX screw's 4.50, 5.00, 6.00, ...) and the length's
+// place, then the first size the joint allows:
+// - Nagel: third of 2.80, 3.10, 3.40; the record's length index, 80 of 70, 80, 90 mm.
+// - Holzschraube: third of 4.00, 4.50, 5.00; the second length, 50 mm, reaches
+//   50 - 27 = 23 mm into the panel, less than 6d = 30 mm: the check takes 60 mm.
+// - Bolzen: third of 6, 8, 10 mm; a bolt has no length.
+// - Klammer: the third entry, 1.83 mm (18 mm back), second length 60 mm.
+// - SPAX Senkkopf Teilgewinde on boards on both faces (6 × 80, the 100 mm reach too far
+//   into the 150 - 2 · 27 = 96 mm between the boards): third of 4.00, 4.50, 5.00; its
+//   first length 60 mm fits 4d + t = 47 ≤ l ≤ t + a - 4d = 103 mm.
+// - SPAX benutzerdefiniert: the panel's screw, d = 8 mm; its length of 100 mm is the
+//   length before. The thicker screw needs the rows a4,t = 6d = 48 mm from the joint
+//   edge in the CLT, and the plywood board's edge a4,t = (3 + 4 sin 90°) d = 56 mm: the
+//   board is 2 (48 + 60 + 56) + 1 = 329 mm wide.
 TEST_F(RuleChangesTest, ANoteNamesTheValueTheFieldShowedBeforeTheStep) {
-    MainWindow47 w;
-    j7test::Zeigen(w);
-    w.tabWidget->setCurrentIndex(1);
-    ASSERT_EQ(w.cob_vm_l->currentText(), QStringLiteral("100 mm"));
-    j7test::Hinweise();
-    j7test::Waehlen(w, VM_NAGEL);
-    EXPECT_EQ(w.cob_vm_l->currentText(), QStringLiteral("80 mm"));
-    EXPECT_EQ(j7test::Hinweise(), std::vector<std::string>{"Die Eingabe \"Nagel\" erfordert diese Änderungen:\n"
-                                                   "Länge l: 100 mm → 80 mm"});
+    const struct {
+        const char* was;
+        bool beidseitig;
+        int art;
+        const char* hinweis;
+    } faelle[] = {
+        {"Nagel", false, VM_NAGEL,
+         "Die Eingabe \"Nagel\" erfordert diese Änderungen:\n"
+         "Durchmesser d: 6.00 mm → 3.40 mm\n"
+         "Länge l: 100 mm → 80 mm"},
+        {"Holzschraube", false, 5,
+         "Die Eingabe \"Holzschraube\" erfordert diese Änderungen:\n"
+         "Durchmesser d: 6.00 mm → 5.00 mm\n"
+         "Länge l: 100 mm → 60 mm"},
+        {"Bolzen", false, VM_BOLZEN,
+         "Die Eingabe \"Bolzen\" erfordert diese Änderungen:\n"
+         "Durchmesser d: 6.00 mm → 10.00 mm\n"
+         "Länge l: 100 mm → –"},
+        {"Klammer", false, VM_KLAMMER,
+         "Die Eingabe \"Klammer\" erfordert diese Änderungen:\n"
+         "Durchmesser d: 6.00 mm → 1.83 mm\n"
+         "Länge l: 100 mm → 60 mm"},
+        {"partially threaded on both faces", true, VM_SPAX_SENKKOPF_TG,
+         "Die Eingabe \"SPAX Senkkopf Teilgewinde\" erfordert diese Änderungen:\n"
+         "Durchmesser d: 6.00 mm → 5.00 mm\n"
+         "Länge l: 80 mm → 60 mm"},
+        {"SPAX benutzerdefiniert", false, VM_SPAX_BENUTZER,
+         "Die Eingabe \"SPAX benutzerdefiniert\" erfordert diese Änderungen:\n"
+         "Verbindungsmittelabstand vom Fugenrand: 40 mm → 48 mm\n"
+         "Breite des Stossbretts: 300 mm → 329 mm\n"
+         "Durchmesser d: 6.00 mm → 8.0 mm"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        j7test::Daten_Zuruecksetzen();
+        MainWindow47 w;
+        ASSERT_NO_FATAL_FAILURE(j7test::Aktiv_Zeigen(w));
+        if (f.beidseitig) {
+            Klicken(w.rbDeckBeidseitg);
+            ASSERT_EQ(w.cob_vm_l->currentText(), QStringLiteral("80 mm"));
+        }
+        w.tabWidget->setCurrentIndex(1);
+        j7test::Hinweise();
+        j7test::Klick(w, f.art);
+        EXPECT_EQ(j7test::Hinweise(), std::vector<std::string>{f.hinweis});
+    }
 }
 
 // Every value the program changes of what the user entered is named from the value the

@@ -9,6 +9,7 @@
 
 #include "qt_print.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -30,7 +31,9 @@ class TypeSwitchTest : public ::testing::Test {
 protected:
     j7test::RmxPosition pos;
 
+    // The notes once the step is done (a step's note waits for the rules it runs).
     static std::vector<std::string> Meldungen() {
+        QCoreApplication::processEvents();
         std::vector<std::string> texte;
         for (const auto& c : platform::Recorded_Calls_Of("Message_Box")) texte.push_back(c.args[2]);
         platform::Clear_Recorded_Calls();
