@@ -34,7 +34,6 @@ constexpr int kKeyEsc = 27;
 constexpr int kCursorWait = 6;
 constexpr int kCursorArrow = 0;
 constexpr int kStatesPerProgressText = 1000000;
-constexpr int kKeepSelection = 128;
 
 const LKOMGEN_PROGRESS* g_progress = nullptr;
 bool g_holding_ready = false;
@@ -553,10 +552,14 @@ void Do_Generate_Lkoms() {
     }
 }
 
+// Every action keeps its mark: a rule stored after the run (at opening and saving) holds
+// the leading actions it was generated with. Kept for the first 128 only, an action
+// further down that the rule did not mark came back marked, and the rule's next run (its
+// list) took it as a leading action and gave other collectives, or none.
 void Generate_Lkoms_Keep_Selection() {
-    const int n = Actions().count < kKeepSelection ? Actions().count : kKeepSelection;
-    int saved[kKeepSelection] = {};
-    for (int i = 0; i < n; ++i) saved[i] = Actions().entries[i].selected;
+    std::vector<int> saved(static_cast<size_t>(std::max(Actions().count, 0)));
+    for (size_t i = 0; i < saved.size(); ++i) saved[i] = Actions().entries[i].selected;
     Do_Generate_Lkoms();
-    for (int i = 0; i < n && i < Actions().count; ++i) Actions().entries[i].selected = saved[i];
+    for (size_t i = 0; i < saved.size() && i < static_cast<size_t>(Actions().count); ++i)
+        Actions().entries[i].selected = saved[i];
 }

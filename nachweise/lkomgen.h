@@ -118,7 +118,7 @@ const LKOMGEN_PROGRESS* LkomGen_Progress();
 // Generates the collectives of the current settings into Lkom_Holding and sets
 // N_GENERATED_LKOMS_EXIST; every action entry is selected afterwards.
 void Do_Generate_Lkoms();
-// The same, keeping the selected flags of the first 128 action entries.
+// The same, keeping the selected flag of every action entry.
 void Generate_Lkoms_Keep_Selection();
 // Whether Esc stopped the last run (what it kept so far is held all the same).
 bool LkomGen_Run_Cancelled();

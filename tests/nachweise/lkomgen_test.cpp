@@ -456,6 +456,39 @@ TEST_F(LkomGen_Test, KeepSelection) {
     EXPECT_EQ(LkomGen_State.N_GENERATED_LKOMS_EXIST, 2);
 }
 
+// A rule generated and stored, as the manager does when it opens and saves, and then
+// generated again, as its list does: the same collectives. The rule marks no leading
+// action, so every action leads in turn, G first: with G's load case unfavourable the
+// run ends at the bound of 5 after six collectives. Of 130 actions the last two lie
+// beyond the 128 whose marks the run kept: they came back marked, the list took them as
+// its only leading actions, and their load cases lie so far up the table that the list
+// examined its bound of states and found none.
+TEST_F(LkomGen_Test, ARuleStoredAfterItsRunKeepsTheMarksOfAllItsActions) {
+    Verification(2, 1);
+    F::Case("G", F::Action("G", EINW_KIND_STAENDIG, 11), nullptr);
+    for (int i = 0; i < 129; ++i) F::Case("Q", F::Action("Q", EINW_KIND_VERAENDERLICH, 1), nullptr);
+    Build_Lastauswahl_Tables(0);
+    Init_Generator_Tables();
+    NCHW_LKOMGEN* rule = New_Standard_LkomGen(v_);
+    ASSERT_NE(rule, nullptr);
+    for (int r = 0; r < rule->n_rows; ++r)
+        if (rule->rows[r].entry_kind == 1) rule->rows[r].state = 0;
+    Lkom_Limits.stop_limit = 5;
+    Lkom_Limits.state_limit = 5000;
+    Run_LkomGen(rule, 1);
+    const std::vector<std::string> opening = Kept();
+    ASSERT_EQ(opening.size(), 6u);
+    EXPECT_EQ(opening[0], "1*1.350");
+    ASSERT_NE(Store_LkomGen_State(v_, rule), nullptr);
+    Reset_Generated_Lkoms();
+    int marked = 0;
+    for (int r = 0; r < rule->n_rows; ++r) marked += rule->rows[r].entry_kind == 1 && rule->rows[r].state != 0;
+    EXPECT_EQ(marked, 0);
+    Run_LkomGen(rule, 1);
+    EXPECT_FALSE(LkomGen_Run_Bounded());
+    EXPECT_EQ(Kept(), opening);
+}
+
 // ---- how often a run looks up from its states ----
 
 // Q with twelve load cases that act only unfavourably (window 2): 2^12 = 4096 states
