@@ -12,6 +12,10 @@
 //                               and the event loop a person's screen needs
 //   overview/21                 the list of the 3,001 collectives of a rule over 21 load
 //                               cases ("... Lastkollektive einsehen"), shown and closed
+//   list/<n>                    "Lastkollektive auflisten" on the host file of n load cases
+//                               with its generation rule (bench_lastmodell.h, 2,000 and
+//                               10,000): the rule generated (3,001 collectives), the list
+//                               filled, shown, painted once and closed
 //
 // Run from a Release build: bench_lkomgen [--benchmark_filter=<regex>]. It needs no
 // screen (the offscreen platform, unless QT_QPA_PLATFORM says otherwise).
@@ -24,6 +28,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench_lastmodell.h"
 #include "bench_umgebung.h"
 #include "einwirkungen.h"
 #include "lastauswahl.h"
@@ -152,15 +157,16 @@ void Sheet(benchmark::State& state) {
     Undefine_Prop_Sheet();
 }
 
-// Closes the overview once it shows.
-void Close_When_Shown() {
+// Closes the overview once it shows; with paint, once it has been painted whole.
+void Close_When_Shown(bool paint = false) {
     auto* timer = new QTimer;
     timer->setInterval(1);
-    QObject::connect(timer, &QTimer::timeout, [timer] {
+    QObject::connect(timer, &QTimer::timeout, [timer, paint] {
         QWidget* sheet = QApplication::activeModalWidget();
         if (!sheet) return;
         timer->stop();
         timer->deleteLater();
+        if (paint) sheet->grab();
         sheet->close();
     });
     timer->start();
@@ -178,6 +184,32 @@ void Overview(benchmark::State& state) {
         Nchw_Current.lkom = nullptr;
     }
     state.counters["collectives"] = Lkom_Holding.n_lkom;
+}
+
+// "Lastkollektive auflisten" on the rule's page: the rule generated, its collectives
+// listed, the holding list emptied.
+// Not inlined: callgrind counts it by its name (--toggle-collect=*Rule_List*).
+[[gnu::noinline]] void Rule_List(NCHW_LKOMGEN* rule) {
+    Run_LkomGen(rule, 1);
+    Lkom_Holding.number = 0;
+    Nchw_Current.lkom = Lkom_Holding.lkom_first;
+    Close_When_Shown(true);
+    Show_Lkom_Overview();
+    Nchw_Current.lkom = nullptr;
+    Reset_Generated_Lkoms();
+}
+
+void List(benchmark::State& state) {
+    if (Bench_Host_Datei(static_cast<int>(state.range(0)), true).empty() || !Nchw_Liste.first ||
+        !Nchw_Liste.first->lkomgen_first)
+        return state.SkipWithError("no generation rule");
+    NCHW_LKOMGEN* rule = Nchw_Liste.first->lkomgen_first;
+    int listed = 0;
+    for (auto _ : state) {
+        Rule_List(rule);
+        listed = LkomGen_State.N_GENERATED_LKOMS_EXIST;
+    }
+    state.counters["collectives"] = listed;
 }
 
 } // namespace
@@ -202,6 +234,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("states/1M", Generation, Modell::zusammen, Nchw_Manager_Progress(), -1)
         ->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("overview/21", Overview)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("list", List)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

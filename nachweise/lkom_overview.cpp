@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "colours.h"
 #include "core_charset.h"
 #include "lastauswahl.h"
-#include "lkom_liste.h"
+#include "lkom_overview_columns.h"
 #include "lkomgen_pace.h"
 #include "module_state.h"
 #include "mouse_keys.h"
@@ -19,8 +21,8 @@
 
 namespace {
 
-constexpr int kCell = 35;  // width of a factor column
-constexpr int kOverviewRow = 18;
+constexpr int kCell = LKOM_OVERVIEW_COLUMNS::kColumn;  // width of a factor column
+constexpr int kOverviewRow = LKOM_OVERVIEW_COLUMNS::kRow;
 constexpr int kNormal = RFONT_NORMAL;
 constexpr int kOverviewBold = RFONT_NORMAL | 0x10000;
 
@@ -39,15 +41,15 @@ Overview_State& Overview() { return Module_State<Overview_State>(); }
 // then (a window manager may still be placing it); the list covers it when it shows.
 class Fill_Watch {
 public:
-    Fill_Watch(int cells, int centre_x, int centre_y) : cells_(std::max(cells, 1)), x_(centre_x), y_(centre_y) {}
+    Fill_Watch(int steps, int centre_x, int centre_y) : steps_(std::max(steps, 1)), x_(centre_x), y_(centre_y) {}
     ~Fill_Watch() {
         if (offered_) End_Key_Offer();
     }
     Fill_Watch(const Fill_Watch&) = delete;
     Fill_Watch& operator=(const Fill_Watch&) = delete;
 
-    // Counts a cell filled; false once Esc stopped the fill.
-    bool Cell() {
+    // Counts a step of the fill; false once Esc stopped it.
+    bool Step() {
         ++done_;
         if (stopped_ || !pace_.Due()) return !stopped_;
         if (!looked_up_) {  // the first cell: the fill may be over before anyone waits
@@ -71,7 +73,7 @@ private:
         int dx = 0, dy = 0;
         Inquire_Prop_Sheet_Displacement(&dx, &dy);
         const int x = x_ + dx - kBarWidth / 2, y = y_ + dy - 4;
-        const int filled = static_cast<int>(static_cast<double>(done_) / cells_ * kBarWidth);
+        const int filled = static_cast<int>(static_cast<double>(done_) / steps_ * kBarWidth);
         pxFgc(GetRMXColor(-1));
         pxRect(x - 10, y - 10, x + kBarWidth + 10, y + 34);
         Draw_Prop_Sheet_Box(x - 10, y - 10, x + kBarWidth + 10, y + 34);
@@ -85,35 +87,10 @@ private:
     }
 
     LkomGen_Pace pace_;
-    int cells_, x_, y_;
+    int steps_, x_, y_;
     int done_ = 0;
     bool looked_up_ = false, offered_ = false, stopped_ = false;
 };
-
-// One column of the matrix: its head, its right edge, its cells and its entry text
-// rotated below the table.
-bool Column(Fill_Watch& watch, int area, int left, int last, const char* head, int head_colour,
-            const NCHW_DATA* owner, int number, const char* entry_text, int text_colour) {
-    const Overview_State& s = Overview();
-    Add_Text_to_Scrollable_View_Area(area, left + (kCell - Text_Pixel_Width_Font(head, RFONT_NORMAL)) / 2, 38, head,
-                                     kOverviewBold, head_colour, 0);
-    Add_Line_to_Scrollable_View_Area(area, left + kCell, 25, left + kCell, last + 6, BLACK_CI);
-    int k = 0;
-    for (const NCHW_LKOM* c = owner->lkom_first; c; c = c->next, ++k) {
-        if (!watch.Cell()) return false;
-        if (const NCHW_LKOM_ROW* r = Lkom_Row_Of(c, number)) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%.2f", r->factor);
-            Add_Text_to_Scrollable_View_Area(area, left + (kCell - Text_Pixel_Width_Font(text, RFONT_NORMAL)) / 2,
-                                             59 + kOverviewRow * k, text, kNormal, s.dark_blue, 0);
-        } else {
-            Add_Line_to_Scrollable_View_Area(area, left + 10, 55 + kOverviewRow * k, left + 25, 55 + kOverviewRow * k,
-                                             s.light_grey);
-        }
-    }
-    Add_Rotated_Text_to_Scrollable_View_Area(area, left + 15, last + 13, entry_text, kNormal, text_colour, 270);
-    return true;
-}
 
 void Double_Horizontal(int area, int y, int x1, int x2) {
     Add_Line_to_Scrollable_View_Area(area, x1, y, x2, y, BLACK_CI);
@@ -125,38 +102,48 @@ void Double_Vertical(int area, int x, int y1, int y2) {
     Add_Line_to_Scrollable_View_Area(area, x, y1, x, y2, BLACK_CI);
 }
 
-// False when Esc stopped it.
-bool Fill_Overview(int area, const NCHW_DATA* owner, bool imperfections, int centre_x, int centre_y) {
+// False when Esc stopped it. The columns are drawn by an element that paints those in
+// view (columns, which outlives the area).
+bool Fill_Overview(int area, const NCHW_DATA* owner, bool imperfections, int centre_x, int centre_y,
+                   std::optional<LKOM_OVERVIEW_COLUMNS>& columns) {
     const Overview_State& s = Overview();
     const int nlc = Lastauswahl.lastfall.count, nim = imperfections ? Lastauswahl.imperf.count : 0;
-    Fill_Watch watch((nlc + nim) * owner->n_lkom, centre_x, centre_y);
+    // A step for each collective's name, each column's entry text measured, and each
+    // collective's cells measured for the canvas's width.
+    Fill_Watch watch(2 * owner->n_lkom + nlc + nim, centre_x, centre_y);
     Add_Text_to_Scrollable_View_Area(area, 15, 35, "Faktoren", kNormal, s.dark_blue, 0);
     int widest = 0, k = 0;
     for (const NCHW_LKOM* c = owner->lkom_first; c; c = c->next, ++k) {
+        if (!watch.Step()) return false;
         const char* name = Trim_Copy(c->name);
         widest = std::max(widest, Text_Pixel_Width_Font(name, RFONT_NORMAL));
         Add_Text_to_Scrollable_View_Area(area, 10, 59 + kOverviewRow * k, name, kOverviewBold, BLACK_CI, 0);
     }
     const int a = owner->lkom_first ? widest + 20 : 20;
     const int last = 60 + kOverviewRow * (std::max(owner->n_lkom, 1) - 1);
+    const int b = a + kCell * nlc, right = b + kCell * nim;
     if (nlc > 2) Add_Text_to_Scrollable_View_Area(area, a + 13, 19, "Lastfälle ...."_ct, kOverviewBold, s.grey, 0);
-    for (int i = 0; i < nlc; ++i) {
-        const SEL_LASTFALL& lf = Lastauswahl.lastfall.entries[i];
-        char head[16];
-        std::snprintf(head, sizeof head, "%d", lf.number);
-        if (!Column(watch, area, a + kCell * i, last, head, BLACK_CI, owner, lf.number, lf.text, BLACK_CI))
-            return false;
-    }
-    const int b = a + kCell * nlc;
     if (nim > 0 && nlc > 2)
         Add_Text_to_Scrollable_View_Area(area, b + 13, 19, "Imperfektionen ....", kOverviewBold, s.grey, 0);
-    for (int i = 0; i < nim; ++i) {
-        const SEL_IMPERF& im = Lastauswahl.imperf.entries[i];
-        char head[16];
-        std::snprintf(head, sizeof head, "-%d", im.number);
-        if (!Column(watch, area, b + kCell * i, last, head, s.red, owner, -im.number, im.text, s.red)) return false;
+    columns.emplace(owner, a, last, LKOM_OVERVIEW_COLUMNS::COLOURS{BLACK_CI, s.dark_blue, s.light_grey, s.red});
+    for (int i = 0; i < nlc; ++i) {
+        if (!watch.Step()) return false;
+        const SEL_LASTFALL& lf = Lastauswahl.lastfall.entries[i];
+        columns->Add(lf.number, lf.text, false);
     }
-    const int right = b + kCell * nim;
+    for (int i = 0; i < nim; ++i) {
+        if (!watch.Step()) return false;
+        const SEL_IMPERF& im = Lastauswahl.imperf.entries[i];
+        columns->Add(-im.number, im.text, true);
+    }
+    int width = 0;
+    if (!columns->Canvas_Width(&width, [&watch] { return watch.Step(); })) return false;
+    // The canvas as wide as the widest text makes it (the element grows it to its right
+    // edge plus 10 pixels, and as high as the longest entry text plus 10).
+    if (columns->Count() > 0)
+        Add_User_Box_to_Scrollable_View_Area(area, columns->Left(), columns->Top(),
+                                             std::max(columns->Right(), width - 10), columns->Bottom(), &*columns,
+                                             LKOM_OVERVIEW_COLUMNS::Paint);
     for (int i = 0; i + 1 < owner->n_lkom; ++i)
         Add_Line_to_Scrollable_View_Area(area, 10, 64 + kOverviewRow * i, right, 64 + kOverviewRow * i, s.light_grey);
     Add_Line_to_Scrollable_View_Area(area, a, 25, right, 25, BLACK_CI);
@@ -194,7 +181,10 @@ void Show_Lkom_Overview() {
     if (imperfections) width += Lastauswahl.imperf.count * kCell;
     // Sized to the screen with the window manager's frame round it.
     if (width >= Framed_Screen_Width() - 14) width = Framed_Screen_Width() - 15;
-    int height = owner->n_lkom * kOverviewRow + Lastauswahl.lastfall_width + 135;
+    // The entry texts' width is measured (thousands of texts) only where the list may
+    // not reach the screen's foot without it.
+    int height = owner->n_lkom * kOverviewRow + 135;
+    if (height < Framed_Screen_Height() - 14) height += Lastauswahl.lastfall_width;
     if (height >= Framed_Screen_Height() - 14) height = Framed_Screen_Height() - 15;
     int x1 = s.centre_x - width / 2, y1 = s.centre_y - height / 2;
     int x2 = x1 + width - 1, y2 = y1 + height - 1;
@@ -213,7 +203,8 @@ void Show_Lkom_Overview() {
     Set_Windows_Break_Button(1);
     // The sheet is there while its list is filled, so that a long fill shows its bar.
     Activate_Prop_Sheet();
-    if (!Fill_Overview(area, owner, imperfections, (x1 + x2) / 2, (y1 + y2) / 2)) {
+    std::optional<LKOM_OVERVIEW_COLUMNS> columns;
+    if (!Fill_Overview(area, owner, imperfections, (x1 + x2) / 2, (y1 + y2) / 2, columns)) {
         pxBuff(buffer);
         Free_Scrollable_View_Area(area);
         Undefine_Prop_Sheet();

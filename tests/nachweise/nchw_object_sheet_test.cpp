@@ -151,12 +151,44 @@ protected:
         for (int i = 0; i < 4; ++i) out.push_back(std::stoi(args[static_cast<size_t>(i)]));
         return out;
     }
+    static SCROLLABLE_VIEW_AREA* Area() {
+        for (int a = 0; a < SCROLLABLE_VIEW_AREA_COUNT; ++a)
+            if (SCROLLABLE_VIEW_AREA* slot = Scrollable_View_Area_Slot(a); slot && slot->handle >= 0) return slot;
+        return nullptr;
+    }
     static std::vector<SVA_ELEMENT> Elements(int kind) {
         std::vector<SVA_ELEMENT> out;
-        for (int a = 0; a < SCROLLABLE_VIEW_AREA_COUNT; ++a)
-            if (SCROLLABLE_VIEW_AREA* slot = Scrollable_View_Area_Slot(a); slot && slot->handle >= 0)
-                for (SVA_ELEMENT* e = slot->first; e; e = e->next)
-                    if (e->kind == kind) out.push_back(*e);
+        if (SCROLLABLE_VIEW_AREA* slot = Area())
+            for (SVA_ELEMENT* e = slot->first; e; e = e->next)
+                if (e->kind == kind) out.push_back(*e);
+        return out;
+    }
+    // The area painted into the view (x, y)-(x + 599, y + 299) scrolled by (sx, sy), at
+    // their places on the screen: the factors ("1.35@186,159"), the heads (numbers, each
+    // twice, as they are bold), the entry texts turned to run downwards ("1: L@163,191"),
+    // the dashes (15 pixels long) and the columns' edges (x of the lines from y + 25).
+    struct Painted {
+        std::vector<std::string> factors, heads, turned, dashes, edges;
+    };
+    static Painted Paint(int x, int y, int sx, int sy) {
+        Painted out;
+        SCROLLABLE_VIEW_AREA* slot = Area();
+        if (!slot) return out;
+        platform::Clear_Recorded_Calls();
+        Paint_Scrollable_View_Area(sx, sy, x, y, x + 599, y + 299, slot);
+        const auto at = [](const std::vector<std::string>& a, size_t i, size_t j) { return a[i] + "," + a[j]; };
+        for (const auto& c : platform::Recorded_Calls_Of("pxText")) {
+            if (c.args[2].find_first_not_of("-.0123456789") != std::string::npos) continue;
+            std::vector<std::string>& to = c.args[2].find('.') != std::string::npos ? out.factors : out.heads;
+            to.push_back(c.args[2] + "@" + at(c.args, 0, 1));
+        }
+        for (const auto& c : platform::Recorded_Calls_Of("pxBTxt"))
+            if (c.args[6] == "1024") out.turned.push_back(c.args[4] + "@" + at(c.args, 0, 1));
+        for (const auto& c : platform::Recorded_Calls_Of("pxLine")) {
+            if (std::stoi(c.args[2]) - std::stoi(c.args[0]) == 15 && c.args[1] == c.args[3])
+                out.dashes.push_back(at(c.args, 0, 1));
+            if (c.args[0] == c.args[2] && std::stoi(c.args[1]) == y + 25 - sy) out.edges.push_back(c.args[0]);
+        }
         return out;
     }
 };
@@ -198,8 +230,9 @@ TEST_F(LkomOverview, TheListOfManyCollectivesStandsOnTheScreenFrameAndAll) {
     EXPECT_LE(r[3] + frame.bottom, NPIXEL_Y - 1);
 }
 
-// The title with the trimmed name; the names, heads, cells, dashes and the rotated
-// entry texts at their positions.
+// The title with the trimmed name, the names at their positions, and the heads, cells,
+// dashes, edges and entry texts of the columns as they are painted into a view at
+// (100, 100).
 TEST_F(LkomOverview, TitleCellsDashesHeadsAndRotatedTexts) {
     Cases(3);
     NCHW_DATA* v = Nachweis(4, 500, "  Traglast  ");
@@ -213,25 +246,25 @@ TEST_F(LkomOverview, TitleCellsDashesHeadsAndRotatedTexts) {
         EXPECT_EQ(platform::Current_Sheet()->title, "Übersicht über alle Lastkollektive zum Nachweis: Traglast"_ct);
         std::vector<std::string> texts;
         for (const SVA_ELEMENT& e : Elements(SVA_TEXT)) texts.push_back(std::string(e.text) + "@" + std::to_string(e.x1) + "," + std::to_string(e.y1));
-        // "Faktoren", the names, "Lastfälle ....", the heads centred in 35-pixel columns
-        // from a = 48, and the one cell "1.35" in column 2, row 0.
-        for (const char* t : {"Faktoren@15,35", "LK 1@10,59", "LK 2@10,77", "1@62,38", "2@97,38", "3@132,38",
-                              "1.35@86,59"})
+        // "Faktoren", the names and "Lastfälle ....".
+        for (const char* t : {"Faktoren@15,35", "LK 1@10,59", "LK 2@10,77"})
             EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Lastfälle ....@61,19"_ct), texts.end());
-        // Dashes where a collective has no row: 5 of 6 cells.
-        int dashes = 0;
-        for (const SVA_ELEMENT& e : Elements(SVA_LINE))
-            if (e.x2 - e.x1 == 15 && e.y1 == e.y2 && (e.y1 == 55 || e.y1 == 73)) ++dashes;
-        EXPECT_EQ(dashes, 5);
-        // The entry texts rotated below the table: last = 60 + 18 = 78.
-        const std::vector<SVA_ELEMENT> rotated = Elements(SVA_ROTATED_TEXT);
-        EXPECT_EQ(rotated.size(), 3u);
-        if (!rotated.empty()) {
-            EXPECT_STREQ(rotated[0].text, "1: L");
-            EXPECT_EQ(rotated[0].x1, 48 + 15);
-            EXPECT_EQ(rotated[0].y1, 78 + 13);
-        }
+        const Painted p = Paint(100, 100, 0, 0);
+        // The heads centred in 35-pixel columns from a = 48 at y 38 (48 + (35 - 7) / 2 =
+        // 62), bold: drawn again a pixel to the right; the columns' edges at 48 + 35 i,
+        // and the table's double edge on the right (canvas 152 and 153).
+        EXPECT_EQ(p.heads, (std::vector<std::string>{"1@162,138", "1@163,138", "2@197,138", "2@198,138", "3@232,138",
+                                                     "3@233,138"}));
+        EXPECT_EQ(p.edges, (std::vector<std::string>{"183", "218", "253", "252", "253"}));
+        // The one cell "1.35" in column 2, row 0 (x 48 + 35 + (35 - 28) / 2 = 86, y 59),
+        // and dashes where a collective has no row: 5 of 6 cells, from x 10 of their
+        // columns at y 55 and 73.
+        EXPECT_EQ(p.factors, std::vector<std::string>{"1.35@186,159"});
+        EXPECT_EQ(p.dashes, (std::vector<std::string>{"158,155", "158,173", "193,173", "228,155", "228,173"}));
+        // The entry texts below the table, from x 15 of their columns: last = 60 + 18 =
+        // 78, y 78 + 13.
+        EXPECT_EQ(p.turned, (std::vector<std::string>{"1: L@163,191", "2: L@198,191", "3: L@233,191"}));
         return 1;
     });
     Show_Lkom_Overview();
@@ -242,6 +275,70 @@ TEST_F(LkomOverview, TitleCellsDashesHeadsAndRotatedTexts) {
     EXPECT_TRUE(platform::Recorded_Calls_Of("Define_Prop_Sheet").empty());
 }
 
+// A factor wider than its column widens the canvas as its text did: "1234.57" is 49
+// pixels wide, centred in the last column (from 48 + 70 = 118) it starts at 118 - 7 and
+// ends at 160, and a text takes 10 pixels more: 170, where the column's edge at 153 took
+// the canvas to 163. The entry texts ("3: L", 28 pixels) run down from last + 13 = 73
+// and take the canvas to 73 + 28 + 10 = 111.
+TEST_F(LkomOverview, AWideFactorWidensTheCanvasAsItsTextDid) {
+    Cases(3);
+    NCHW_DATA* v = Nachweis(1, 500);
+    NCHW_LKOM* k = Lkom(v, 1, "LK 1");
+    k->n_rows = 1;
+    k->rows = static_cast<NCHW_LKOM_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", 1, sizeof(NCHW_LKOM_ROW)));
+    k->rows[0] = {3, 0, 1.0, 1234.5678, 1234.5678};
+    Nchw_Current.lkom = k;
+    platform::Script_Sheet_Turn([] {
+        EXPECT_EQ(Area() ? Area()->content_width : 0, 170);
+        EXPECT_EQ(Area() ? Area()->content_height : 0, 111);
+        EXPECT_EQ(Paint(100, 100, 0, 0).factors, std::vector<std::string>{"1234.57@211,159"});
+        return 1;
+    });
+    Show_Lkom_Overview();
+}
+
+// 300 collectives over 60 load cases: 18,000 cells, which the list keeps no element for
+// (it kept one each: gigabytes for a list of thousands over thousands). They are painted
+// from the collectives where the view shows them. Collective k (from 0) has a row of
+// load case c + 1 (c from 0) with the factor 1 + c / 100 where c + k is a multiple of 3.
+// Names "LK 1" .. "LK 300", the widest 42 pixels: the columns start at a = 62. Scrolled
+// by (710, 1805), the view of 600 x 300 at (100, 100) shows the columns 18 to 35 and the
+// rows 97 to 114; the cell of collective 100 and load case 21, 1.20, stands at x 100 +
+// 62 + 35 x 20 + 3 - 710 = 155, y 100 + 59 + 18 x 100 - 1805 = 154.
+TEST_F(LkomOverview, ThePaintingOfAListOfManyCellsCostsWhatItsViewShows) {
+    Cases(60);
+    NCHW_DATA* v = Nachweis(1, 500);
+    for (int k = 0; k < 300; ++k) {
+        NCHW_LKOM* c = Lkom(v, k + 1, ("LK " + std::to_string(k + 1)).c_str());
+        std::vector<NCHW_LKOM_ROW> rows;
+        for (int lc = 0; lc < 60; ++lc)
+            if ((lc + k) % 3 == 0) rows.push_back({lc + 1, 0, 1.0, 1.0 + lc / 100.0, 1.0 + lc / 100.0});
+        c->rows =
+            static_cast<NCHW_LKOM_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", rows.size(), sizeof(NCHW_LKOM_ROW)));
+        std::copy(rows.begin(), rows.end(), c->rows);
+        c->n_rows = static_cast<int>(rows.size());
+    }
+    Nchw_Current.lkom = v->lkom_first;
+    platform::Script_Sheet_Turn([] {
+        int elements = 0;
+        for (const SVA_ELEMENT* e = Area() ? Area()->first : nullptr; e; e = e->next) ++elements;
+        EXPECT_LT(elements, 1000);
+        const Painted p = Paint(100, 100, 710, 1805);
+        EXPECT_NE(std::find(p.factors.begin(), p.factors.end(), "1.20@155,154"), p.factors.end());
+        // Its neighbours in the row have no row of their load cases: dashes from x 10 of
+        // their columns (100 + 62 + 35 x 19 + 10 - 710 = 127, and 197), y 100 + 55 + 1800 -
+        // 1805 = 150.
+        EXPECT_NE(std::find(p.dashes.begin(), p.dashes.end(), "127,150"), p.dashes.end());
+        EXPECT_NE(std::find(p.dashes.begin(), p.dashes.end(), "197,150"), p.dashes.end());
+        // The cells in view (the rows 98 to 113 whole), and at most a column and a row
+        // round them.
+        EXPECT_GE(p.factors.size() + p.dashes.size(), 16u * 18u);
+        EXPECT_LE(p.factors.size() + p.dashes.size(), 20u * 20u);
+        return 1;
+    });
+    Show_Lkom_Overview();
+}
+
 // The test's clock: a reading every 1/32 s; at a chosen reading a person presses Esc.
 int g_readings = 0;
 int g_esc_at = 0;
@@ -250,14 +347,15 @@ double Clock_Of_The_Fill() {
     return g_readings / 32.0;
 }
 
-// Three load cases and 400 collectives: 1,200 cells, the clock read at the cells 1,
-// 257, 513, 769 and 1025. A fill looks up at its first cell (and shows nothing: it may
-// be over soon) and again 0.1 s later, at the fifth reading: from there on it shows a
-// bar and takes Esc. Esc stops the fill, and the list is not shown.
+// Three load cases and 600 collectives: 1,203 steps (a name and the cells' widths of each
+// collective, a column of each load case), the clock read at the steps 1, 257, 513, 769
+// and 1025. A fill looks up at its first step (and shows nothing: it may be over soon)
+// and again 0.1 s later, at the fifth reading: from there on it shows a bar and takes
+// Esc. Esc stops the fill, and the list is not shown.
 TEST_F(LkomOverview, ALongFillShowsABarAndEscStopsIt) {
     Cases(3);
     NCHW_DATA* v = Nachweis(1, 500);
-    for (int i = 1; i <= 400; ++i) Lkom(v, i, ("LK " + std::to_string(i)).c_str());
+    for (int i = 1; i <= 600; ++i) Lkom(v, i, ("LK " + std::to_string(i)).c_str());
     Set_LkomGen_Clock(Clock_Of_The_Fill);
     for (const int esc_at : {0, 3}) {
         SCOPED_TRACE(esc_at);
