@@ -301,7 +301,7 @@ void Din18800() {
     if (S().opt_main_comb == 1 && Next_Lastfall_State(1)) {
         do {
             if (!Examine_State(lauf)) break;
-            if (Imperfection_Count_Passes() && Check_Grouping_States() && Windows_Pass()) Keep_State(lauf, 0);
+            if (Imperfection_Count_Passes() && g_cases.Groupings_Alike() && Windows_Pass()) Keep_State(lauf, 0);
         } while (!lauf.stop && Next_Lastfall_State(0));
     }
     for (int j = 0; !lauf.stop && j < Actions().count; ++j) {
@@ -321,7 +321,7 @@ void Characteristic() {
     if (Next_Lastfall_State(1)) {
         do {
             if (!Examine_State(lauf)) break;
-            if (Imperfection_Count_Passes() && Check_Grouping_States() && Windows_Pass()) Keep_State(lauf, 0);
+            if (Imperfection_Count_Passes() && g_cases.Groupings_Alike() && Windows_Pass()) Keep_State(lauf, 0);
         } while (!lauf.stop && Next_Lastfall_State(0));
     }
     Finish_Run(lauf);
@@ -364,7 +364,11 @@ void Reset_Generated_Lkoms() {
     S().calc_mode = Lkom_Holding.typ ? Lkom_Holding.typ->calc_mode : 0;
 }
 
-int Next_Lastfall_State(int start) {
+namespace {
+
+// The first state, or the next one beyond the load cases' states: the alternatives, the
+// imperfections' signs and their subset.
+[[gnu::noinline]] int Next_State_Of_Groups(int start) {
     LKOMGEN_STATE& s = S();
     // After the states of many load cases were set at once.
     const auto counted_anew = [] {
@@ -380,14 +384,8 @@ int Next_Lastfall_State(int start) {
         Group_Setup();
         g_cases.Take_Factors();
         Find_Held_Cases();
+        g_cases.Take_Groupings(s.groupings, Imperfections_Take_Part());
         return counted_anew();
-    }
-    // Load-case states: the first load case acting favourably (and not held) turns
-    // unfavourable, every one before it acting unfavourably turns favourable.
-    if (const int i = g_cases.First_To_Turn(); i >= 0) {
-        g_cases.Turn(i);
-        g_cases.For_Each_Unfavourable_Before(i, [](int k) { g_cases.Turn_Back(k); });
-        return 1;
     }
     // All load cases back to favourable
     for (int i = 0; i < Cases().count; ++i)
@@ -432,6 +430,15 @@ int Next_Lastfall_State(int start) {
         return counted_anew();
     }
     return 0;
+}
+
+} // namespace
+
+int Next_Lastfall_State(int start) {
+    // Load-case states, nearly every call: the first load case acting favourably (and not
+    // held) turns unfavourable, every one before it acting unfavourably turns favourable.
+    if (!start && g_cases.Increment()) return 1;
+    return Next_State_Of_Groups(start);
 }
 
 int Check_Grouping_States() { return Groupings_Consistent(-1) ? 1 : 0; }
@@ -513,7 +520,7 @@ void Enumerate_Lkoms() {
         if (!Next_Lastfall_State(1)) continue;
         do {
             if (!Examine_State(lauf)) break;
-            if (Imperfection_Count_Passes() && Check_Grouping_States() && Windows_Pass() &&
+            if (Imperfection_Count_Passes() && g_cases.Groupings_Alike() && Windows_Pass() &&
                 Leading_Action_Passes(k))
                 Keep_State(lauf, k);
         } while (!lauf.stop && Next_Lastfall_State(0));

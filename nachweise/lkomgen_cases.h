@@ -2,24 +2,29 @@
 // What the states of the load cases (gen_value of the selection table's load cases) give
 // the generator, kept up to date as the states change: which load cases act
 // unfavourably, which the counter of states turns next, which give a row of a
-// collective, how many break the windows of the generation sheet, and per action how
-// many act unfavourably. From one state to the next the generator turns a few load cases;
-// it looked at all of them for every state, so that a run of some thousand states took
-// the square of the load cases. The sets are bit sets in table order: a state costs a
-// walk over their words, 64 load cases to the word, and the load cases that change.
+// collective, how many break the windows of the generation sheet, and whether an action
+// has a load case acting unfavourably. From one state to the next the generator turns a
+// few load cases; it looked at all of them for every state, so that a run of some
+// thousand states took the square of the load cases. The sets are bit sets in table
+// order: a state costs a walk over their words, 64 load cases to the word, and the load
+// cases that change.
 //
 // The generator sets the states of many load cases at once (at its start, when an
 // alternative changes) and then counts them anew (Recount). Between two countings the
 // counter of states turns the load cases that act and are not held from favourable to
-// unfavourable and back (Turn, Turn_Back), millions of times in a long run: a turn
-// changes one bit and the counts its load case takes part in, worked out when the run
-// starts; which load cases give a row follows from the bits of the word.
+// unfavourable and back (Increment), millions of times in a long run: a turn changes one
+// bit and the count of broken windows.
+// Whether an action has a load case acting unfavourably is read from the bits of its
+// load cases only for a state that has passed the other filters: most states fail the
+// groupings first, and counts kept per action at every turn cost a run of a million
+// states over twenty load cases a fifth of its instructions.
 #include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "lastauswahl.h"
+#include "lkomgen.h"
 
 // The factors of a load case in a run (Get_Lastfall_Factors), fixed while it runs.
 struct LKOM_CASE_FACTORS {
@@ -39,28 +44,27 @@ public:
     // Counts everything anew from the load cases' states; held[i] non-zero: the
     // counter never turns load case i (its two states give one collective).
     void Recount(const std::vector<char>& held);
-    // The counter turns load case i from favourable (1) to unfavourable (2), or back.
-    void Turn(int i) { Turned(i, 2, 1); }
-    void Turn_Back(int i) { Turned(i, 1, -1); }
-
-    // The first load case, in table order, that the counter turns and that acts
-    // favourably: the one it turns next. -1 when there is none.
-    int First_To_Turn() const {
-        for (size_t w = 0; w < counted_.size(); ++w)
-            if (const std::uint64_t word = counted_[w] & ~unfavourable_[w])
-                return static_cast<int>(w * 64) + std::countr_zero(word);
-        return -1;
-    }
-    // Calls f(i) for each load case before `end` that acts unfavourably, in table order.
-    template <class F>
-    void For_Each_Unfavourable_Before(int end, F f) const {
-        const size_t words = (static_cast<size_t>(end) + 63) / 64;
-        for (size_t w = 0; w < words; ++w)
-            for (std::uint64_t word = unfavourable_[w]; word; word &= word - 1) {
-                const int i = static_cast<int>(w * 64) + std::countr_zero(word);
-                if (i >= end) return;
-                f(i);
-            }
+    // The next state of the load cases the counter turns (the acting ones not held): the
+    // first in table order that acts favourably turns unfavourable, every one before it
+    // acting unfavourably turns favourable. False when every one of them acts
+    // unfavourably (nothing is turned then).
+    bool Increment() {
+        for (size_t w = 0; w < counted_.size(); ++w) {
+            const std::uint64_t favourable = counted_[w] & ~unfavourable_[w];
+            if (!favourable) continue;
+            // Every counted load case before it acts unfavourably: those of the words
+            // before and of this word below it turn back.
+            const std::uint64_t on = favourable & -favourable;
+            long long turned = 1;
+            for (size_t v = 0; v < w; ++v) turned += Turn_Back(v, counted_[v]);
+            turned += Turn_Back(w, counted_[w] & (on - 1));
+            entries_[w * 64 + static_cast<size_t>(std::countr_zero(on))].gen_value = 2;
+            unfavourable_[w] |= on;
+            if (windows_) window_broken_ += case_[w * 64 + static_cast<size_t>(std::countr_zero(on))].turn_broken;
+            looked_at_ += turned;
+            return true;
+        }
+        return false;
     }
     // Calls f(i), in table order, for each load case that may give a row: it acts and its
     // γ of that state is not 0 (its ψ may still be 0 for the leading action given).
@@ -78,22 +82,58 @@ public:
         return n;
     }
 
+    // Takes the members of the groupings (load cases and, where imperfections take part,
+    // imperfections) for Groupings_Alike.
+    void Take_Groupings(const LKOM_LIST (&groupings)[LKOM_GROUPINGS], bool imperfections);
+    // Whether the members of every grouping act alike: the load cases acting all
+    // favourably or all unfavourably, the imperfections all not applied with them, or all
+    // applied (Check_Grouping_States), read from the words of the members' bits.
+    bool Groupings_Alike() const {
+        for (const GROUPING& g : groupings_) {
+            int reference = 0;
+            for (const WORD_MASK& m : g.cases) {
+                const std::uint64_t acting = counted_[m.word] & m.mask, unfavourable = unfavourable_[m.word] & acting;
+                if (!acting) continue;
+                if (unfavourable && unfavourable != acting) return false;
+                const int value = unfavourable ? 2 : 1;
+                if (reference && value != reference) return false;
+                reference = value;
+            }
+            for (const SEL_IMPERF* m : g.imperfections) {
+                if (!m->gen_mark) continue;
+                if (reference && m->gen_mark != reference) return false;
+                reference = m->gen_mark;
+            }
+        }
+        return true;
+    }
+
     // Whether a load case that acts breaks its window (acts unfavourably in the window
     // "immer günstig", or favourably in "immer ungünstig").
     bool Window_Broken() const { return window_broken_ > 0; }
     // Whether a load case of the action (its table index) acts unfavourably, or acts
     // favourably while held (it then stands for itself acting unfavourably).
     bool Action_Unfavourable(int action) const {
-        return action >= 0 && action < static_cast<int>(action_unfavourable_.size()) &&
-               action_unfavourable_[static_cast<size_t>(action)] > 0;
+        if (action < 0 || action >= static_cast<int>(held_favourable_.size())) return false;
+        if (held_favourable_[static_cast<size_t>(action)] > 0) return true;
+        for (const WORD_MASK& m : action_words_[static_cast<size_t>(action)])
+            if (unfavourable_[m.word] & m.mask) return true;
+        return false;
     }
     // Whether a load case of a variable action (code above 1) other than the one given
     // acts unfavourably.
     bool Other_Variable_Unfavourable(int action) const {
-        const int own = action >= 0 && action < static_cast<int>(variable_unfavourable_.size())
-                            ? variable_unfavourable_[static_cast<size_t>(action)]
-                            : 0;
-        return variable_unfavourable_all_ - own > 0;
+        const std::vector<WORD_MASK>* own =
+            action >= 0 && action < static_cast<int>(action_words_.size()) ? &action_words_[static_cast<size_t>(action)]
+                                                                           : nullptr;
+        size_t k = 0;  // the action's words are in table order
+        for (size_t w = 0; w < variable_.size(); ++w) {
+            std::uint64_t others = unfavourable_[w] & variable_[w];
+            for (; own && k < own->size() && (*own)[k].word <= w; ++k)
+                if ((*own)[k].word == w) others &= ~(*own)[k].mask;
+            if (others) return true;
+        }
+        return false;
     }
 
     // The load cases looked at since the last call (Sel_Entries_Looked_At takes them in).
@@ -106,11 +146,22 @@ private:
         int action = -1;        // table index of its action, -1 none
         bool variable = false;  // its action's code is above 1
         int window = 3;         // 1 favourable only, 2 unfavourable only, 3 both
+        int turn_broken = 0;    // what turning it unfavourable adds to the broken windows
         bool row_favourable = false;    // γ_inf is not 0
         bool row_unfavourable = false;  // γ_sup is not 0
-        int turn_broken = 0;            // what turning it unfavourable adds to the broken windows
     };
     using Bits = std::vector<std::uint64_t>;
+    // Load cases of one word of the sets.
+    struct WORD_MASK {
+        size_t word;
+        std::uint64_t mask;
+    };
+    // The members of a grouping: its load cases by word, its imperfections.
+    struct GROUPING {
+        std::vector<WORD_MASK> cases;
+        std::vector<const SEL_IMPERF*> imperfections;
+    };
+    std::vector<GROUPING> groupings_;  // those with members
 
     static void Put(Bits& bits, int i, bool on) {
         const std::uint64_t bit = std::uint64_t{1} << (i % 64);
@@ -124,20 +175,16 @@ private:
         return fixed_rows_[w] | (counted & unfavourable & rows_unfavourable_[w]) |
                (counted & ~unfavourable & rows_favourable_[w]);
     }
-    // Load case i turned to value, sign +1 from favourable to unfavourable, -1 back.
-    void Turned(int i, int value, int sign) {
-        const CASE& c = case_[static_cast<size_t>(i)];
-        entries_[i].gen_value = value;
-        ++looked_at_;
-        window_broken_ += sign * c.turn_broken;
-        if (c.action >= 0) {
-            action_unfavourable_[static_cast<size_t>(c.action)] += sign;
-            if (c.variable) {
-                variable_unfavourable_[static_cast<size_t>(c.action)] += sign;
-                variable_unfavourable_all_ += sign;
-            }
+    // The load cases back of word w (all acting unfavourably) turn favourable; how many.
+    long long Turn_Back(size_t w, std::uint64_t back) {
+        long long n = 0;
+        unfavourable_[w] &= ~back;
+        for (; back; back &= back - 1, ++n) {
+            const size_t i = w * 64 + static_cast<size_t>(std::countr_zero(back));
+            entries_[i].gen_value = 1;
+            if (windows_) window_broken_ -= case_[i].turn_broken;
         }
-        unfavourable_[static_cast<size_t>(i / 64)] ^= std::uint64_t{1} << (i % 64);
+        return n;
     }
 
     SEL_LASTFALL* entries_ = nullptr;  // the table's load cases the run takes
@@ -148,8 +195,11 @@ private:
     // row; rows_(un)favourable_: the counted ones whose γ of that state is not 0.
     Bits counted_, unfavourable_, fixed_rows_, rows_unfavourable_, rows_favourable_;
     int window_broken_ = 0;
-    std::vector<int> action_unfavourable_;    // per action: acting unfavourably or held
-    std::vector<int> variable_unfavourable_;  // per action: acting unfavourably, variable
-    int variable_unfavourable_all_ = 0;
+    bool windows_ = false;  // a load case lies in a window of one state
+    // Per action (table index): its load cases by word, in table order; how many of them
+    // are held while acting favourably. The load cases of the variable actions.
+    std::vector<std::vector<WORD_MASK>> action_words_;
+    std::vector<int> held_favourable_;
+    Bits variable_;
     long long looked_at_ = 0;
 };
