@@ -61,17 +61,21 @@ void Fresh_Models() {
 }
 
 // The file's bytes without the spans of the program's own sections (a damaged one with
-// its damaged rest).
+// its damaged rest, and the further copies of one, which its save drops).
 std::string Around(const HOST_FILE& h, const HOST_WRITER (&w)[HOST_SECTION_COUNT]) {
-    std::vector<int> own;
-    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
-        if (w[s] && h.place[s].present) own.push_back(s);
-    std::sort(own.begin(), own.end(), [&](int a, int b) { return h.place[a].begin < h.place[b].begin; });
+    std::vector<std::pair<size_t, size_t>> own;
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
+        if (!w[s] || !h.place[s].present) continue;
+        own.emplace_back(h.place[s].begin, h.place[s].end);
+        for (const HOST_SECTION_PLACE::COPY& c : h.place[s].copies) own.emplace_back(c.begin, c.end);
+    }
+    std::sort(own.begin(), own.end());
     std::string out;
     size_t at = 0;
-    for (int s : own) {
-        out.append(h.bytes, at, h.place[s].begin - at);
-        at = h.place[s].end;
+    for (const auto& [begin, end] : own) {
+        if (begin < at) continue;
+        out.append(h.bytes, at, begin - at);
+        at = end;
     }
     out.append(h.bytes, at, std::string::npos);
     return out;

@@ -4,10 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "c_zahlenformat.h"
@@ -167,6 +169,14 @@ bool End_Mark_Line(std::string_view line) {
     return line == "-1";
 }
 
+// A line that ends with the list's end mark behind something else: the end mark's line
+// joined to the line before it.
+bool End_Mark_Behind(std::string_view line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.remove_suffix(1);
+    return line.size() > 3 && line.substr(line.size() - 3) == " -1" &&
+           line.substr(0, line.size() - 3).find_first_not_of(" \t") != std::string_view::npos;
+}
+
 bool Starts_With_Number(std::string_view line) {
     const size_t digit = !line.empty() && line[0] == '-' ? 1 : 0;
     return line.size() > digit && line[digit] >= '0' && line[digit] <= '9';
@@ -217,54 +227,141 @@ std::string Item_Words(std::string_view line, const char* kind, int number_field
     return words;
 }
 
+// The words of one list of the section for its notes: the kind ("Einwirkung"), one item
+// of no known kind ("eine Einwirkung"), the kind in the plural, the field of an item's
+// number (-1: none), whether each item is one line (actions, folders, load cases; an
+// imperfection's rows follow its line) and which references to its places are counted.
+struct List_Words {
+    const char* kind;
+    const char* one;
+    const char* plural;
+    int number_field;
+    bool one_line;
+    int refs;  // kRefsAction, kRefsFolder or -1
+};
+
+constexpr int kRefsAction = 0;
+constexpr int kRefsFolder = 1;
+
+// The objects of sound lines that lose what they named by place: an action (load cases and
+// folders) or a folder (load cases and sub-folders).
+struct Lost {
+    int cases = 0;
+    int folders = 0;
+};
+
+// " (2 Lastfälle und ein Lastfallordner bleiben ohne Einwirkung)" (core bytes); empty
+// where nothing is lost.
+std::string Lost_Words(const Lost& lost, const char* without) {
+    if (lost.cases <= 0 && lost.folders <= 0) return std::string();
+    const auto count = [](int n, const char* one, const char* many) {
+        return n == 1 ? std::string(one) : std::to_string(n) + ' ' + many;
+    };
+    std::string who;
+    if (lost.cases > 0) who = count(lost.cases, "ein Lastfall", "Lastfälle"_ct);
+    if (lost.folders > 0) who += (who.empty() ? "" : " und ") + count(lost.folders, "ein Lastfallordner", "Lastfallordner");
+    const bool many = lost.cases + lost.folders > 1;
+    return " (" + who + (many ? " bleiben ohne " : " bleibt ohne ") + without + ")";
+}
+
+// The number of entries at the beginning of a list whose places are certain where the
+// lines are short of the stated count by missing lines (deleted ones): entries is the
+// number of each place read in order (nothing for a damaged line). A missing line may
+// have stood in any gap between two entries where the numbers leave room for one (the
+// lists are sorted by unique numbers from 1 on, as the manager keeps them) and behind
+// the last; an entry is at its place for certain only where no gap before it leaves
+// room. Without numbers, or where they do not ascend, no place is certain.
+size_t Certain_Places(const std::vector<std::optional<int>>& entries) {
+    std::vector<size_t> known;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i]) known.push_back(i);
+    if (known.empty()) return 0;
+    // The room in the gap before entry h (h == entries.size(): behind the last).
+    const auto room = [&](size_t h) -> long long {
+        if (h <= known.front()) return static_cast<long long>(*entries[known.front()]) - 1 - static_cast<long long>(known.front());
+        if (h > known.back()) return 1;  // any number of lines may follow the last
+        size_t t = 0;
+        while (known[t + 1] < h) ++t;
+        return static_cast<long long>(*entries[known[t + 1]]) - *entries[known[t]] - 1 -
+               static_cast<long long>(known[t + 1] - known[t] - 1);
+    };
+    for (size_t h = 0; h <= entries.size(); ++h) {
+        const long long r = room(h);
+        if (r < 0) return 0;  // numbers that do not ascend say nothing of the places
+        if (r > 0) return h;
+    }
+    return entries.size();
+}
+
 // Reads the section's lists, each item within its own lines: a line with more or fewer
 // fields than its kind writes is damage of its item. An item whose line cannot be read
 // is not taken; the reading passes over its lines and goes on with the next item or the
-// list's end mark, so that what follows it is read and kept (an item's place in its list
-// still counts: the load cases name their actions and folders by it, the annotations
-// their objects). The lines passed over are noted with the item in the person's words.
-// The reading stops where the lines give out: at the end of the file, an empty line or
-// a line that begins a section.
+// list's end mark, so that what follows it is read and kept. An item's place in its list
+// counts: the load cases name their actions and folders by it, the folders their actions
+// and parents, the annotations their objects. So every line keeps its place, also a
+// damaged one, a line of blanks, an empty line that more of the list follows, and each
+// item of lines joined into one; and where lines are missing (the counts line states
+// more items than there are), the places behind the first place one may have held are
+// no longer known: what names them names nothing. The lines passed over are noted with
+// the item in the person's words, and what loses the object it named is counted there.
+// The reading stops where the lines give out: at the end of the file, an empty line
+// that no more of the section follows, or a line that begins a section.
 struct Reader {
     Reader(FILE* file, int layout) : f(file), version(layout) {}
     FILE* f;
     int version;
-    // The items by their places in their lists, null where a damaged line stood.
+    // The items by their places in their lists, null where a damaged line stood or the
+    // place is not known.
     std::vector<EINW_DATA*> actions;
     std::vector<EINW_ORDNER*> folders;
     std::vector<EINW_LASTFALL*> lastfaelle;
     std::vector<EINW_IMPERF*> imperfs;
     bool reading_on = false;  // after damage: the lines say where a list ends
-    // The lines passed over, noted when the reading ends: an action's note says how many
-    // load cases lose it.
+    // The lines passed over, noted when the reading ends: the note of an action's or a
+    // folder's place says what lost it.
     struct Skipped {
         long from, resumed;
         std::string what;
-        int action = -1;  // the place of a damaged action's line
+        int refs = -1;       // kRefsAction, kRefsFolder: the places are counted in lost
+        int place = -1;      // the first place of the note
+        int places = 0;      // and how many
+        bool kept = false;   // nothing of the file is dropped (Note_Section_Skipped)
     };
     std::vector<Skipped> skipped;
-    std::vector<int> lost_action;  // load cases per action place whose action was damaged
+    std::vector<Lost> lost[2];  // by place of an action or a folder: what lost its object
 
     ~Reader() {
         for (const Skipped& s : skipped) {
             std::string what = s.what;
-            const int lost = s.action >= 0 && s.action < static_cast<int>(lost_action.size())
-                                 ? lost_action[static_cast<size_t>(s.action)]
-                                 : 0;
-            if (lost == 1) what += " (ein Lastfall bleibt ohne Einwirkung)"_ct;
-            if (lost > 1) what += " (" + std::to_string(lost) + " Lastfälle bleiben ohne Einwirkung)"_ct;
-            Note_Section_Skipped(s.from, s.resumed, what);
+            if (s.refs >= 0) {
+                Lost sum;
+                const std::vector<Lost>& by_place = lost[s.refs];
+                for (int p = s.place; p >= 0 && p < s.place + s.places && p < static_cast<int>(by_place.size()); ++p) {
+                    sum.cases += by_place[static_cast<size_t>(p)].cases;
+                    sum.folders += by_place[static_cast<size_t>(p)].folders;
+                }
+                what += Lost_Words(sum, s.refs == kRefsAction ? "Einwirkung" : "Lastfallordner");
+            }
+            Note_Section_Skipped(s.from, s.resumed, what, s.kept);
         }
     }
 
     // Passes over the damaged item that began at the offset up to the next line the
     // reading goes on with; false when the lines give out.
-    bool Skip(long at, std::string what, const std::function<bool(std::string_view)>& goes_on, int action = -1) {
+    bool Skip(long at, std::string what, const std::function<bool(std::string_view)>& goes_on) {
         reading_on = true;
         long resumed = at;
         const bool going_on = Pass_Damaged_Lines(f, at, goes_on, &resumed);
-        skipped.push_back({at, resumed, std::move(what), action});
+        skipped.push_back({at, resumed, std::move(what)});
         return going_on;
+    }
+
+    // Passes over the one line that begins at the offset; the reading goes on behind it.
+    void Pass_Line(long at, std::string what) {
+        reading_on = true;
+        const long next = Line_After(f, at);
+        skipped.push_back({at, next, std::move(what)});
+        std::fseek(f, next, SEEK_SET);
     }
 
     static bool Item_Or_End(std::string_view line) { return Item_Line(line) || End_Mark_Line(line); }
@@ -272,30 +369,70 @@ struct Reader {
     // The lines give out before a list's end (the file cut, an empty line, another
     // section): the damage is where the section's text ends, and the reading stops.
     bool End_Missing(long at) {
-        if (!stopped) skipped.push_back({at, at, std::string()});
+        if (!stopped) {
+            skipped.push_back({at, at, kSectionRestMissing, -1, -1, 0, true});
+            std::fseek(f, at, SEEK_SET);  // what follows is none of the section's
+        }
         stopped = true;
         return false;
     }
 
+    bool counts_known = false;
+
     bool Counts() {
         int c[8] = {};
         long at = 0;
-        Peek_Item_Line(f, &at);
+        const std::string line = Peek_Item_Line(f, &at);
         const int n = Count_Fields(version);
-        if (!Read_Line_Decimals(f, c, n)) {
-            // Without its counts nothing of the section can be placed.
+        if (Read_Line_Decimals(f, c, n)) {
+            Einw_Model.einw_id = c[1];
+            Einw_Model.lastfall_id = c[3];
+            Einw_Model.imperf_id = c[5];
+            Einw_View_Standard = c[7];
+            stated_actions = c[0];
+            stated_lastfaelle = c[2];
+            stated_imperfs = c[4];
+            stated_folders = c[6];
+            counts_known = true;
+            return true;
+        }
+        // Without its counts the lists are read as their lines show them, and the counts
+        // and the counters of the ids are taken from what they hold. A line of an item
+        // or of a list's end is no counts line: the counts line is missing before it.
+        // An empty line, or one of blanks, stands in its place where the lists follow it.
+        const bool no_text = line.empty() || line == SECTION_BLANK_LINE;
+        if (Begins_Section(line) || (no_text && !Section_Goes_On_After(f, at, Item_Or_End))) {
             Note_Section_Fault_At(at);
             return false;
         }
-        Einw_Model.einw_id = c[1];
-        Einw_Model.lastfall_id = c[3];
-        Einw_Model.imperf_id = c[5];
-        Einw_View_Standard = c[7];
-        stated_actions = c[0];
-        stated_lastfaelle = c[2];
-        stated_imperfs = c[4];
-        stated_folders = c[6];
+        const bool missing = !no_text && Item_Or_End(line);
+        const long resumed = missing ? at : Line_After(f, at);
+        std::fseek(f, resumed, SEEK_SET);
+        reading_on = true;
+        counts_missing = missing;
+        counts_note = skipped.size();
+        skipped.push_back({at, resumed, std::string(), -1, -1, 0, missing});
+        stated_actions = stated_lastfaelle = stated_imperfs = stated_folders = -1;
         return true;
+    }
+    size_t counts_note = 0;
+    bool counts_missing = false;
+
+    // Without a counts line: the counters of the ids behind every id read, and the view
+    // standard's default; the note says so.
+    void Counts_From_Lines() {
+        if (counts_known) return;
+        const auto highest = [](const auto& list) {
+            int id = 0;
+            for (const auto* r = list.first; r; r = r->next) id = std::max(id, r->id);
+            return id;
+        };
+        Einw_Model.einw_id = highest(Einw_Model.einwirkungen);
+        Einw_Model.lastfall_id = highest(Einw_Model.lastfaelle);
+        Einw_Model.imperf_id = highest(Einw_Model.imperfektionen);
+        Einw_View_Standard = 0;
+        skipped[counts_note].what = std::string("die Zeile der Anzahlen") + (counts_missing ? " fehlt" : "") +
+                                    " (bestimmt aus den Zeilen; Darstellung nach DIN 1055-100 bzw. Eurocode)";
     }
 
     // Damaged lines of no item (a line of blanks, rubbish) in a list read to its end
@@ -308,55 +445,145 @@ struct Reader {
     };
 
     template <class T>
-    void Place_Gaps(int stated, std::vector<T*>& places, const std::vector<Gap>& gaps, const char* words) {
-        if (gaps.empty() || places.size() + gaps.size() > static_cast<size_t>(std::max(stated, 0))) return;
+    void Place_Gaps(int stated, std::vector<T*>& places, const std::vector<Gap>& gaps, const List_Words& w) {
+        if (gaps.empty() || (stated >= 0 && places.size() + gaps.size() > static_cast<size_t>(stated))) return;
         for (size_t i = gaps.size(); i-- > 0;) {
             const Gap& g = gaps[i];
             places.insert(places.begin() + static_cast<std::ptrdiff_t>(g.place), nullptr);
-            skipped[g.skipped].what = words;
-            if (std::is_same_v<T, EINW_DATA>) skipped[g.skipped].action = static_cast<int>(g.place + i);
+            Skipped& s = skipped[g.skipped];
+            s.what = w.one;
+            s.refs = w.refs;
+            s.place = static_cast<int>(g.place + i);
+            s.places = 1;
         }
+    }
+
+    // The items of a damaged line in the person's words, and how many there are: lines
+    // joined into one hold several, each with its name.
+    static std::pair<std::string, int> Items_Of_Line(std::string_view line, const List_Words& w, bool* end_joined) {
+        std::vector<std::string_view> parts;
+        while (!line.empty()) {
+            const size_t close = line.find(BYTE_QUOTE_CLOSE);
+            const size_t open = line.find(BYTE_QUOTE_OPEN);
+            if (open == std::string_view::npos) break;
+            const size_t end = close == std::string_view::npos || close < open ? line.size() : close + 1;
+            parts.push_back(line.substr(0, end));
+            line.remove_prefix(end);
+        }
+        // The list's end mark joined to its last item's line.
+        *end_joined = !parts.empty() && End_Mark_Line(std::string(line.substr(line.find_first_not_of(" \t\r") ==
+                                                                                          std::string_view::npos
+                                                                                      ? line.size()
+                                                                                      : line.find_first_not_of(" \t\r"))));
+        std::string words;
+        for (size_t i = 0; i < parts.size(); ++i)
+            words += (i ? " und " : "") + Item_Words(parts[i], w.kind, w.number_field);
+        return {words, std::max<int>(1, static_cast<int>(parts.size()))};
+    }
+
+    // The list's count compared with its lines (read to its end mark; offsets of its
+    // first line and of the line behind its end mark): fewer lines than stated leave the
+    // places behind the first gap that may hold a missing one unknown, more lines are
+    // read as they stand. Either is noted.
+    template <class T>
+    void Compare_Count(int stated, std::vector<T*>& places, const List_Words& w, long first, long behind_end,
+                       const std::function<std::optional<int>(const T*)>& number_of) {
+        const int lines = static_cast<int>(places.size());
+        if (stated < 0 || lines == stated) return;
+        const std::string stated_words = "die Zählzeile nennt "_ct + std::to_string(stated) + ' ' +
+                                         (stated == 1 ? w.kind : w.plural) + ", es stehen " + std::to_string(lines) + " da";
+        if (lines > stated) {
+            skipped.push_back({first, behind_end, stated_words, -1, -1, 0, true});
+            return;
+        }
+        std::vector<std::optional<int>> entries;
+        for (const T* item : places) entries.push_back(item ? number_of(item) : std::nullopt);
+        const int certain = static_cast<int>(Certain_Places(entries));
+        for (size_t i = static_cast<size_t>(certain); i < places.size(); ++i) places[i] = nullptr;
+        places.resize(static_cast<size_t>(stated), nullptr);
+        // What named a place from there on names nothing now: counted with this note.
+        for (Skipped& s : skipped)
+            if (s.refs == w.refs && s.place >= certain) s.refs = -1;
+        const int missing = stated - lines;
+        std::string what = missing == 1 ? std::string(w.one) + " fehlt"
+                                        : std::to_string(missing) + ' ' + w.plural + " fehlen";
+        what += " (" + stated_words;
+        if (certain < lines) what += "; ab der " + std::to_string(certain + 1) + ". ist der Platz unbekannt";
+        what += ")";
+        skipped.push_back({first, behind_end, what, w.refs, certain, stated - certain, true});
     }
 
     // Reads a list: as many items as stated, then its end mark; once the reading went on
     // behind damage, or more lines of items follow than stated, the items its lines show
     // up to the end mark. read_item reads one from its line (true: taken; false: damaged,
-    // or null with no memory: the reading stops) and gives what names it; places counts
-    // the items by their places. False when the reading stops.
+    // or null with no memory: the reading stops). places counts the items by their
+    // places. False when the reading stops.
     template <class T, class Read_Item>
-    bool List(int stated, std::vector<T*>& places, const char* kind, const char* words, int number_field,
-              Read_Item read_item, bool* no_memory) {
+    bool List(int stated, std::vector<T*>& places, const List_Words& w, Read_Item read_item, bool* no_memory,
+              const std::function<std::optional<int>(const T*)>& number_of) {
+        if (stated < 0) reading_on = true;
         std::vector<Gap> gaps;
+        long first = -1;
         // Where the lines give out before the list's end mark, the list's count says
         // nothing about the lines that were there.
         const auto ends = [&](bool going_on) {
-            if (going_on) Place_Gaps(stated, places, gaps, words);
+            if (going_on) Place_Gaps(stated, places, gaps, w);
             return going_on;
+        };
+        const auto ended = [&](long behind_end) {
+            ends(true);
+            Compare_Count(stated, places, w, first, behind_end, number_of);
+            if (w.refs >= 0) lost[w.refs].assign(places.size(), Lost{});
+            return true;
         };
         for (;;) {
             long at = 0;
             const std::string line = Take_Item_Line(f, &at);
-            if (stopped || line.empty()) return ends(End_Missing(at));
-            if (End_Mark_Line(line)) return ends(true);
-            if (static_cast<int>(places.size()) >= stated) reading_on = true;
-            // A line that holds no item has no place of its own in the list.
-            if (reading_on && !Item_Line(line)) {
+            if (first < 0) first = at;
+            if (stopped) return ends(End_Missing(at));
+            // A line of no text (empty, or of blanks) that more of the list follows stands
+            // where an item's line stood; else the section's text ends there. A line that
+            // begins a section ends it too.
+            if (line.empty() || line == SECTION_BLANK_LINE || Begins_Section(line)) {
+                if (Begins_Section(line) || !Section_Goes_On_After(f, at, Item_Or_End)) return ends(End_Missing(at));
                 gaps.push_back({places.size(), skipped.size()});
-                if (!Skip(at, std::string(), Item_Or_End)) return ends(false);
+                if (w.one_line) Pass_Line(at, std::string());
+                else Skip(at, std::string(), Item_Or_End);  // with the rows of its item
+                continue;
+            }
+            if (End_Mark_Line(line)) return ended(std::ftell(f));
+            if (stated >= 0 && static_cast<int>(places.size()) >= stated) reading_on = true;
+            // A line that holds no item has no place of its own in the list, unless the
+            // list's count leaves it one.
+            if (!Item_Line(line)) {
+                gaps.push_back({places.size(), skipped.size()});
+                if (w.one_line) Pass_Line(at, std::string());
+                else if (!Skip(at, std::string(), Item_Or_End)) return ends(false);
                 continue;
             }
             T* item = nullptr;
             if (read_item(SECTION_LINE(line), &item)) {
                 places.push_back(item);
+                if (std::exchange(list_end_joined, false)) return ended(std::ftell(f));
                 continue;
             }
             if (*no_memory) return false;
+            bool end_joined = false;
+            const auto [what, count] = Items_Of_Line(line, w, &end_joined);
             const int place = static_cast<int>(places.size());
-            if (Item_Line(line)) places.push_back(nullptr);
-            else gaps.push_back({places.size(), skipped.size()});
-            if (!Skip(at, Item_Line(line) ? Item_Words(line, kind, number_field) : std::string(), Item_Or_End,
-                      std::is_same_v<T, EINW_DATA> && Item_Line(line) ? place : -1))
+            places.resize(places.size() + static_cast<size_t>(count), nullptr);
+            if (w.one_line || end_joined) {
+                Pass_Line(at, what);
+            } else if (!Skip(at, what, Item_Or_End)) {
+                skipped.back().refs = w.refs;
+                skipped.back().place = place;
+                skipped.back().places = count;
                 return ends(false);
+            }
+            skipped.back().refs = w.refs;
+            skipped.back().place = place;
+            skipped.back().places = count;
+            if (end_joined) return ended(std::ftell(f));
         }
     }
 
@@ -365,7 +592,8 @@ struct Reader {
     bool Actions() {
         // id, number, kind, category, [fatigue], [kled], [kled_auto], tree_state
         const int n = Action_Fields(version);
-        const bool going_on = List(stated_actions, actions, "Einwirkung", "eine Einwirkung", 1,
+        const List_Words words{"Einwirkung", "eine Einwirkung", "Einwirkungen", 1, true, kRefsAction};
+        const bool going_on = List<EINW_DATA>(stated_actions, actions, words,
                                    [&](SECTION_LINE line, EINW_DATA** out) {
             int v[8] = {};
             char name[EINW_NAME_LEN + 1];
@@ -388,16 +616,28 @@ struct Reader {
             Copy_String_Bounded(e->name, name, sizeof e->name);
             *out = e;
             return true;
-        }, &no_memory);
+        }, &no_memory, [](const EINW_DATA* e) { return std::optional<int>(e->number); });
         Update_Auto_KLED();
-        lost_action.assign(actions.size(), 0);
+        if (lost[kRefsAction].size() < actions.size()) lost[kRefsAction].resize(actions.size());
         return going_on;
+    }
+
+    // The object at a place that a sound line names, or null; what names a place whose
+    // object is not there (a damaged line's, or not known) is counted for its note.
+    template <class T>
+    T* Named(const std::vector<T*>& places, int position, int refs, bool is_case) {
+        T* named = At(places, position);
+        if (!named && position >= 0 && position < static_cast<int>(places.size()) &&
+            static_cast<size_t>(position) < lost[refs].size())
+            ++(is_case ? lost[refs][static_cast<size_t>(position)].cases : lost[refs][static_cast<size_t>(position)].folders);
+        return named;
     }
 
     bool Folders() {
         std::vector<int> parents;  // by the folders' places
         std::vector<EINW_ORDNER*> read;
-        const bool going_on = List(stated_folders, folders, "Lastfallordner", "ein Lastfallordner", -1,
+        const List_Words words{"Lastfallordner", "ein Lastfallordner", "Lastfallordner", -1, true, kRefsFolder};
+        const bool going_on = List<EINW_ORDNER>(stated_folders, folders, words,
                                    [&](SECTION_LINE line, EINW_ORDNER** out) {
             int v[7] = {};
             char name[EINW_ORDNER_NAME_LEN + 1];
@@ -406,7 +646,7 @@ struct Reader {
             if (!o) return !(no_memory = true);
             o->kind = v[0];
             o->subtype = v[1];
-            o->action = At(actions, v[5]);
+            o->action = Named(actions, v[5], kRefsAction, false);
             o->tree_state = v[6];
             o->tree_item = nullptr;
             Copy_String_Bounded(o->name, name, sizeof o->name);
@@ -414,7 +654,8 @@ struct Reader {
             read.push_back(o);
             *out = o;
             return true;
-        }, &no_memory);
+        }, &no_memory, [](const EINW_ORDNER*) { return std::optional<int>(); });
+        if (lost[kRefsFolder].size() < folders.size()) lost[kRefsFolder].resize(folders.size());
         Link_Parents(read, parents);
         return going_on;
     }
@@ -423,7 +664,7 @@ struct Reader {
     // of parents leaves the folder directly under its action.
     void Link_Parents(const std::vector<EINW_ORDNER*>& read, const std::vector<int>& parents) {
         for (size_t i = 0; i < read.size(); ++i) {
-            EINW_ORDNER* parent = parents[i] > 0 ? At(folders, parents[i] - 1) : nullptr;
+            EINW_ORDNER* parent = parents[i] > 0 ? Named(folders, parents[i] - 1, kRefsFolder, false) : nullptr;
             for (const EINW_ORDNER* p = parent; p; p = p->parent)
                 if (p == read[i]) parent = nullptr;
             read[i]->parent = parent;
@@ -432,7 +673,8 @@ struct Reader {
 
     bool Lastfaelle() {
         const int n = Lastfall_Fields(version);
-        return List(stated_lastfaelle, lastfaelle, "Lastfall", "ein Lastfall", 1,
+        const List_Words words{"Lastfall", "ein Lastfall", "Lastfälle"_ct, 1, true, -1};
+        return List<EINW_LASTFALL>(stated_lastfaelle, lastfaelle, words,
                     [&](SECTION_LINE line, EINW_LASTFALL** out) {
             int v[6] = {};
             char name[EINW_NAME_LEN + 1];
@@ -444,19 +686,17 @@ struct Reader {
             lf->type = v[2];
             // Groups from 11 on belong to the verification library's alternative folders.
             lf->group = v[3] >= 1 && v[3] <= EINW_GROUP_COUNT ? v[3] : 1;
-            lf->action = At(actions, v[4]);
-            if (!lf->action && v[4] >= 0 && v[4] < static_cast<int>(actions.size()))
-                ++lost_action[static_cast<size_t>(v[4])];
-            lf->folder = version >= 2 && v[5] > 0 ? At(folders, v[5] - 1) : nullptr;
+            lf->action = Named(actions, v[4], kRefsAction, true);
+            lf->folder = version >= 2 && v[5] > 0 ? Named(folders, v[5] - 1, kRefsFolder, true) : nullptr;
             lf->tree_item = nullptr;
             Copy_String_Bounded(lf->name, name, sizeof lf->name);
             *out = lf;
             return true;
-        }, &no_memory);
+        }, &no_memory, [](const EINW_LASTFALL* lf) { return std::optional<int>(lf->number); });
     }
-
     bool Imperfektionen() {
-        return List(stated_imperfs, imperfs, "Imperfektion", "eine Imperfektion", 1,
+        const List_Words words{"Imperfektion", "eine Imperfektion", "Imperfektionen", 1, false, -1};
+        return List<EINW_IMPERF>(stated_imperfs, imperfs, words,
                     [&](SECTION_LINE line, EINW_IMPERF** out) {
             int v[6] = {};
             double d[2] = {};
@@ -477,7 +717,7 @@ struct Reader {
             Copy_String_Bounded(im->name, name, sizeof im->name);
             *out = im;
             return Rows(im, v[3]) || !(no_memory = true);
-        }, &no_memory);
+        }, &no_memory, [](const EINW_IMPERF* im) { return std::optional<int>(im->number); });
     }
 
     // Rows are kept as they come, each on its own line; the stated count only bounds
@@ -500,8 +740,14 @@ struct Reader {
             std::fseek(f, at, SEEK_SET);
             const std::string what =
                 "Lastkollektiv der " + Object_Label("Imperfektion", im) + ", ab seiner Zeile " + std::to_string(i + 1);
-            if (line.empty()) {
-                End_Missing(at);
+            if (End_Mark_Behind(line)) {
+                // The list's end mark joined to the row: the list ends there.
+                Pass_Line(at, what);
+                list_end_joined = true;
+            } else if (line.empty()) {
+                // An empty line among the rows: the section goes on where an item or the
+                // list's end follows it.
+                if (!Skip(at, what, Item_Or_End)) stopped = true;
             } else if (Item_Or_End(line)) {
                 reading_on = true;
                 skipped.push_back({at, at, what});
@@ -522,12 +768,17 @@ struct Reader {
     }
 
     bool stopped = false;  // the lines gave out behind a damaged imperfection's rows
+    bool list_end_joined = false;  // the list's end mark stood on an item's last line
 
     void Group_Names() {
         for (;;) {
             long at = 0;
             const std::string line = Peek_Item_Line(f, &at);
             if (line.empty()) {
+                if (Section_Goes_On_After(f, at, Item_Or_End)) {
+                    Pass_Line(at, std::string());
+                    continue;
+                }
                 End_Missing(at);
                 return;
             }
@@ -545,7 +796,12 @@ struct Reader {
             char name[QUOTED_TOKEN_MAX + 1];
             if (!fields.Name(name, QUOTED_TOKEN_MAX) || !fields.Ends()) {
                 const char letter[2] = {static_cast<char>('A' + index), '\0'};
-                if (!Skip(at, std::string("Name der alternativen Lastfallgruppe ") + letter, Item_Or_End)) return;
+                const std::string what = std::string("Name der alternativen Lastfallgruppe ") + letter;
+                if (End_Mark_Behind(line)) {  // the list's end mark joined to it: the list ends
+                    Pass_Line(at, what);
+                    return;
+                }
+                if (!Skip(at, what, Item_Or_End)) return;
                 continue;
             }
             Take_Item_Line(f);
@@ -560,6 +816,10 @@ struct Reader {
             long at = 0;
             const std::string line = Peek_Item_Line(f, &at);
             if (line.empty()) {
+                if (Section_Goes_On_After(f, at, Annotation_Or_End)) {
+                    Pass_Line(at, std::string());
+                    continue;
+                }
                 End_Missing(at);
                 return;
             }
@@ -631,7 +891,12 @@ struct Reader {
     int stated_folders = 0;
 
     void Read() {
-        if (!Counts() || !Actions()) return;
+        if (!Counts()) return;
+        Read_Lists();
+        Counts_From_Lines();
+    }
+    void Read_Lists() {
+        if (!Actions()) return;
         if (version >= 2 && !Folders()) return;
         if (!Lastfaelle() || !Imperfektionen() || stopped) return;
         Group_Names();

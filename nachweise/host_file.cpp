@@ -26,6 +26,8 @@ bool Starts_With(const std::string& bytes, size_t at, const char* keyword) {
     return keyword && bytes.compare(at, std::strlen(keyword), keyword) == 0;
 }
 
+int Lines_Before(const std::string& bytes, size_t begin, size_t offset);
+
 int Section_Of_Line(const std::string& bytes, size_t at) {
     for (int s = 0; s < HOST_SECTION_COUNT; ++s)
         if (Starts_With(bytes, at, kKeywords[s]) || Starts_With(bytes, at, kOldKeywords[s])) return s;
@@ -57,6 +59,8 @@ void Find_Sections(HOST_FILE& h) {
                 h.place[s].present = true;
                 h.place[s].begin = i;
                 h.place[s].line = line;
+            } else {
+                h.place[s].copies.push_back({i, i, line, line});
             }
         }
         const size_t feed = b.find('\n', i);
@@ -65,6 +69,11 @@ void Find_Sections(HOST_FILE& h) {
     }
     for (HOST_SECTION_PLACE& p : h.place) {
         if (!p.present) continue;
+        for (HOST_SECTION_PLACE::COPY& c : p.copies) {
+            const size_t feed = b.find('\n', c.begin);
+            c.end = feed == std::string::npos ? b.size() : Section_Text_End(b, feed + 1);
+            c.last_line = c.line + Lines_Before(b, c.begin, c.end - c.begin - (c.end > c.begin ? 1 : 0));
+        }
         p.chunk_end = b.size();
         for (size_t start : starts)
             if (start > p.begin) {
@@ -157,6 +166,27 @@ void Take_Host_File_Bytes(HOST_FILE& h, std::string bytes) {
     Find_Sections(h);
 }
 
+namespace {
+
+// Further copies of the section are damage: what the program reads is the first one, and
+// a save of the section's writer drops them.
+void Note_Copies(HOST_FILE& h, int section) {
+    HOST_SECTION_PLACE& p = h.place[section];
+    for (const HOST_SECTION_PLACE::COPY& c : p.copies) {
+        p.dropped.push_back({c.line, c.last_line, std::string("eine weitere Fassung des Abschnitts ") + kKeywords[section]});
+        if (p.fault_line == 0) {
+            p.fault_line = c.line;
+            p.rest_begin = c.begin;
+        }
+    }
+    if (p.fault_line > 0 && (h.fault_section < 0 || p.fault_line < h.fault_line)) {
+        h.fault_section = section;
+        h.fault_line = p.fault_line;
+    }
+}
+
+} // namespace
+
 void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*)>& read) {
     HOST_SECTION_PLACE& p = h.place[section];
     const size_t size = p.present ? p.chunk_end - p.begin : 0;
@@ -196,11 +226,18 @@ void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*
             h.left_out_line = p.left_out_line;
         }
     }
-    // A section read to its end ends with the line where its reader stopped.
+    // A section read to its end ends with the line where its reader stopped; its keyword
+    // line is its own also where the reader took nothing behind it (the writer writes it
+    // anew: the old one would stay behind as a second copy).
     size_t end = p.begin + std::min(static_cast<size_t>(std::max(stop, 0L)), size);
+    if (end == p.begin) ++end;
     while (end < p.chunk_end && end > p.begin && h.bytes[end - 1] != '\n') ++end;
     p.end = std::min(end, p.chunk_end);
-    if (fault < 0) return;
+    const size_t keyword_line_end = p.end;  // at least behind the keyword line
+    if (fault < 0) {
+        Note_Copies(h, section);
+        return;
+    }
     p.fault_line = line_of(static_cast<size_t>(fault));
     p.rest_begin = Line_Begin(h.bytes, p.begin, p.begin + std::min(static_cast<size_t>(fault), size));
     if (h.fault_section < 0 || p.fault_line < h.fault_line) {
@@ -212,17 +249,30 @@ void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*
     for (const SECTION_SKIP& s : skips) {
         if (s.resumed <= s.from) {
             // Nothing of the file is passed over; what is missing and named is written
-            // anew with its defaults.
+            // anew with its defaults. It is missing before the line where it was looked
+            // for (an empty line, the end, another program's line): after the one before.
             if (!s.what.empty()) {
-                const int at = line_of(std::min(static_cast<size_t>(s.from), size));
-                p.dropped.push_back({at, at, s.what});
+                const size_t offset = std::min(static_cast<size_t>(s.from), size);
+                const int at = line_of(offset);
+                // At the end of a last line without its line feed: after that line.
+                size_t before = offset;
+                while (before > 0 && (h.bytes[p.begin + before - 1] == ' ' || h.bytes[p.begin + before - 1] == '\t'))
+                    --before;
+                const bool line_start = before == 0 || h.bytes[p.begin + before - 1] == '\n';
+                HOST_DROPPED d{at, at, s.what};
+                d.kept = true;
+                d.after = at > p.line;
+                if (d.after && line_start) d.first_line = d.last_line = at - 1;
+                p.dropped.push_back(d);
             }
             continue;
         }
         const size_t from = Line_Begin(h.bytes, p.begin, p.begin + std::min(static_cast<size_t>(s.from), size));
         const size_t to = p.begin + std::min(static_cast<size_t>(s.resumed), size);
-        if (to <= from) continue;
-        p.dropped.push_back({line_of(from - p.begin), line_of(to - 1 - p.begin), s.what});
+        if (to <= from || (s.kept && s.what.empty())) continue;
+        HOST_DROPPED d{line_of(from - p.begin), line_of(to - 1 - p.begin), s.what};
+        d.kept = s.kept;
+        p.dropped.push_back(d);
     }
     if (stopped_at_damage >= 0) {
         // The damaged rest, from the line of the damage on, goes with the section: written
@@ -230,10 +280,11 @@ void Read_Host_Section(HOST_FILE& h, int section, const std::function<void(FILE*
         // for data later.
         const size_t from =
             Line_Begin(h.bytes, p.begin, p.begin + std::min(static_cast<size_t>(stopped_at_damage), size));
-        p.end = Damaged_Rest_End(h.bytes, from, p.chunk_end);
+        p.end = std::max(Damaged_Rest_End(h.bytes, from, p.chunk_end), keyword_line_end);
         p.rest_last_line = p.end > from ? line_of(p.end - 1 - p.begin) : 0;
         if (p.rest_last_line > 0) p.dropped.push_back({line_of(from - p.begin), p.rest_last_line, std::string(), true});
     }
+    Note_Copies(h, section);
     std::sort(p.dropped.begin(), p.dropped.end(),
               [](const HOST_DROPPED& a, const HOST_DROPPED& b) { return a.first_line < b.first_line; });
 }
@@ -273,11 +324,19 @@ bool Compose_Host_File(const HOST_FILE& h, const HOST_WRITER (&writers)[HOST_SEC
     std::string written[HOST_SECTION_COUNT];
     for (int s = 0; s < HOST_SECTION_COUNT; ++s)
         if (writers[s] && !Write_Host_Section(writers[s], &written[s])) return false;
-    // The owned sections in the file, in file order.
-    std::vector<int> order;
-    for (int s = 0; s < HOST_SECTION_COUNT; ++s)
-        if (writers[s] && h.place[s].present) order.push_back(s);
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return h.place[a].begin < h.place[b].begin; });
+    // The places of the owned sections in the file, in file order, each with what takes
+    // it: the section written anew, or nothing for a further copy of it.
+    struct Region {
+        size_t begin, end;
+        int section;  // -1: a copy, dropped
+    };
+    std::vector<Region> order;
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
+        if (!writers[s] || !h.place[s].present) continue;
+        order.push_back({h.place[s].begin, h.place[s].end, s});
+        for (const HOST_SECTION_PLACE::COPY& c : h.place[s].copies) order.push_back({c.begin, c.end, -1});
+    }
+    std::sort(order.begin(), order.end(), [](const Region& a, const Region& b) { return a.begin < b.begin; });
     // Sections the file lacks go before everything else, where no text of the file can
     // run into them (a last line without its line feed).
     const LINE_END file_end = New_Section_Line_End(h);
@@ -285,13 +344,14 @@ bool Compose_Host_File(const HOST_FILE& h, const HOST_WRITER (&writers)[HOST_SEC
     for (int s = 0; s < HOST_SECTION_COUNT; ++s)
         if (writers[s] && !h.place[s].present) out->append(With_Line_End(written[s], file_end));
     size_t at = 0;
-    for (int s : order) {
-        const HOST_SECTION_PLACE& p = h.place[s];
-        if (p.begin < at) continue;  // cannot happen: sections do not overlap
-        out->append(h.bytes, at, p.begin - at);
-        const std::string_view w = written[s];
-        out->append(With_Line_End(w.substr(!w.empty() && w[0] == '\n' ? 1 : 0), Section_Line_End(h, s, file_end)));
-        at = p.end;
+    for (const Region& r : order) {
+        if (r.begin < at) continue;  // cannot happen: sections do not overlap
+        out->append(h.bytes, at, r.begin - at);
+        if (r.section >= 0) {
+            const std::string_view w = written[r.section];
+            out->append(With_Line_End(w.substr(!w.empty() && w[0] == '\n' ? 1 : 0), Section_Line_End(h, r.section, file_end)));
+        }
+        at = r.end;
     }
     out->append(h.bytes, at, std::string::npos);
     return true;

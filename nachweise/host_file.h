@@ -38,6 +38,12 @@ struct HOST_DROPPED {
     std::string what;  // the item as the person knows it (core bytes); empty: lines of
                        // which nothing could be read
     bool rest = false;  // the damaged rest where the reader stopped
+    // Nothing of these lines is dropped: the model lacks the item or differs from the
+    // lines (a count that does not fit them, settings not found), and the section
+    // written anew holds the model as it stands there.
+    bool kept = false;
+    bool after = false;  // what is missing stands after the line first_line (at an empty
+                         // line or the end, where nothing is)
 };
 
 struct HOST_SECTION_PLACE {
@@ -57,6 +63,15 @@ struct HOST_SECTION_PLACE {
                              // end of the file)
     std::vector<HOST_DROPPED> dropped;  // in file order
     int left_out_line = 0; // the line of the first item the reader left out, 0: none
+    // Further copies of the section (a line that begins with its keyword again): the
+    // readers read the first one only. Each from its keyword line up to where its text
+    // ends (the first empty line, or line that begins a section); a save of the program
+    // that writes the section drops them with the damaged lines.
+    struct COPY {
+        size_t begin = 0, end = 0;
+        int line = 0, last_line = 0;
+    };
+    std::vector<COPY> copies;
 };
 
 struct HOST_FILE {

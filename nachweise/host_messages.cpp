@@ -48,19 +48,21 @@ bool Ask_Open_Damaged_Host_File(const HOST_FILE& h, const HOST_WRITER (&owned)[H
             Fill_Message("ebenso ab Zeile %d (Abschnitt %s)", h.place[s].fault_line, Host_Section_Keyword(s));
     // What a save drops of the program's own sections: it writes them whole in their
     // places, so that nothing of a damaged item or rest is taken for data at the next
-    // opening.
-    std::vector<std::string> dropped;
+    // opening; what it writes otherwise than the lines stand (an item the lines lack, a
+    // count that does not fit them); and what the program does not read of the sections
+    // it copies through as they are.
+    std::vector<std::string> dropped, rewritten, unread;
     for (int s : Host_Damaged_Sections(h)) {
-        if (!owned[s]) continue;
         for (const HOST_DROPPED& d : h.place[s].dropped) {
-            std::string text = d.first_line == d.last_line
+            std::string text = d.after ? "nach Zeile " + std::to_string(d.first_line)
+                               : d.first_line == d.last_line
                                    ? "Zeile " + std::to_string(d.first_line)
                                    : "Zeilen " + std::to_string(d.first_line) + " bis " + std::to_string(d.last_line);
             text += ": ";
             if (d.rest) text += std::string(Host_Section_Words(s)) + " von dort an";
             else if (d.what.empty()) text += "nicht lesbar";
             else text += d.what;
-            dropped.push_back(text);
+            (!owned[s] ? unread : d.kept ? rewritten : dropped).push_back(text);
         }
     }
     if (!dropped.empty()) {
@@ -68,6 +70,14 @@ bool Ask_Open_Damaged_Host_File(const HOST_FILE& h, const HOST_WRITER (&owned)[H
         Fill_Shown(dropped);
         const std::string backup = System_Path_Text(std::filesystem::path(h.path).filename().string() + ".bak");
         Fill_Message("Die Kopie %s behält sie."_ct, backup.c_str());
+    }
+    if (!rewritten.empty()) {
+        Fill_Message("%s", "Beim Speichern neu geschrieben:");
+        Fill_Shown(rewritten);
+    }
+    if (!unread.empty()) {
+        Fill_Message("%s", "Nicht gelesen (die Datei behält es, wie es ist):"_ct);
+        Fill_Shown(unread);
     }
     Fill_Message("%s", "Trotzdem öffnen?"_ct);
     return Answer_is_Yes(0) != 0;

@@ -7,9 +7,12 @@
 
 // "Die Datei … ist ab Zeile N beschädigt; was danach steht, fehlt. Trotzdem öffnen?",
 // naming the section, and each further damaged section with its line, in file order;
-// then the lines a save drops (the damaged rests of the sections the program writes,
-// owned: those with a writer) and that "<file>.bak" keeps them. True when the user
-// answers yes.
+// then, of the sections the program writes (owned: those with a writer), the lines a
+// save drops (damaged items and rests) and that "<file>.bak" keeps them, and what it
+// writes otherwise than the lines stand ("Beim Speichern neu geschrieben": items the
+// lines lack, a count that does not fit them, settings not found); of the others, what
+// the program did not read of them (the file keeps them as they are). True when the
+// user answers yes.
 bool Ask_Open_Damaged_Host_File(const HOST_FILE& h, const HOST_WRITER (&owned)[HOST_SECTION_COUNT]);
 // Before saving into a file another program changed since it was read: names the
 // objects whose changes by the other program the save overwrites (labels as

@@ -241,6 +241,26 @@ struct Nachweise_Reader {
 
     std::string Owner() const { return v ? " zum Nachweis " + std::to_string(v->number) : std::string(); }
 
+    // Where the next item's line is an empty one (or of blanks before one): when a line
+    // of the kinds the reading goes on with follows it, the empty line stands inside the
+    // section, in the place of the item's line: it is passed over with the lines of the
+    // item behind it, and noted with the item in the person's words. False where the
+    // section's text ends there.
+    bool Past_Empty_Line(long at, const std::vector<Line_Kind>& goes_on, const std::string& what) {
+        const long pos = std::ftell(f);
+        long resumed = at;
+        const auto takes = [&](std::string_view l) {
+            return std::find(goes_on.begin(), goes_on.end(), Kind_Of(l, version)) != goes_on.end();
+        };
+        if (!Pass_Damaged_Lines(f, at, takes, &resumed)) {
+            std::fseek(f, pos, SEEK_SET);
+            return false;
+        }
+        reading_on = true;
+        Note_Section_Skipped(at, resumed, what);
+        return true;
+    }
+
     // The three object lists, each on its lines: its count and its first numbers on the
     // first line, thirty numbers to a line, the rest on the last.
     bool Object_Lists() {
@@ -436,15 +456,20 @@ struct Nachweise_Reader {
         for (int stage = 0; stage < stages; ++stage) {
             for (int i = 0; reading_on ? Next() == kinds[stage] : i < stated[stage]; ++i) {
                 long at = 0;
-                if (Peek_Item_Line(f, &at).empty()) return Ends_Here(at);
-                std::string what;
-                const Item item = stage == 0 ? Extr(&what) : stage == 1 ? Lkom(&what) : LkomGen(&what);
-                if (item == Item::no_memory) return false;
-                if (item == Item::taken) continue;
                 // The reading goes on with the next item of this kind or a later one, the
                 // comment, the next verification or the settings.
                 std::vector<Line_Kind> goes_on(kinds + stage, kinds + stages);
                 goes_on.insert(goes_on.end(), {Line_Kind::comment, Line_Kind::nachweis, Line_Kind::settings});
+                if (Peek_Item_Line(f, &at).empty()) {
+                    constexpr const char* one[3] = {"eine Extremalbildungsvorschrift", "ein Lastkollektiv",
+                                                    "eine Lastkollektiv-Generierungsvorschrift"};
+                    if (!Past_Empty_Line(at, goes_on, one[stage] + Owner())) return Ends_Here(at);
+                    continue;
+                }
+                std::string what;
+                const Item item = stage == 0 ? Extr(&what) : stage == 1 ? Lkom(&what) : LkomGen(&what);
+                if (item == Item::no_memory) return false;
+                if (item == Item::taken) continue;
                 if (!Skip(at, what, goes_on, kinds[stage])) return false;
             }
         }
@@ -454,7 +479,7 @@ struct Nachweise_Reader {
     // The section's text ends where an item should follow (an empty line, the end): the
     // damage is noted there, and the reading of the verifications stops.
     static bool Ends_Here(long at) {
-        Note_Section_Skipped(at, at, std::string());
+        Note_Section_Skipped(at, at, kSectionRestMissing, true);
         return false;
     }
 
@@ -478,9 +503,9 @@ struct Nachweise_Reader {
         // Where the verification's line begins, for the note when it is left out.
         long at = 0;
         const std::string line = Take_Item_Line(f, &at);
-        if (line.empty()) return Ends_Here(at);
-        SECTION_LINE fields(line);
         const std::vector<Line_Kind> next = {Line_Kind::nachweis, Line_Kind::settings};
+        if (line.empty()) return Past_Empty_Line(at, next, "ein Nachweis") || Ends_Here(at);
+        SECTION_LINE fields(line);
         int h[9] = {};
         const int n = version >= 2 ? 9 : 8;
         if (!fields.Ints(h, n)) return Skip(at, "ein Nachweis", next, Line_Kind::nachweis);
@@ -514,7 +539,7 @@ struct Nachweise_Reader {
         if (going_on && version >= 5 && (!reading_on || Next() == Line_Kind::comment)) {
             long comment_at = 0;
             if (Peek_Item_Line(f, &comment_at).empty()) {
-                going_on = Ends_Here(comment_at);
+                going_on = Past_Empty_Line(comment_at, next, "Anmerkung zum " + label) || Ends_Here(comment_at);
             } else {
                 std::fseek(f, comment_at, SEEK_SET);
                 bool damaged = false;
@@ -600,13 +625,13 @@ bool Read_Setting(SECTION_LINE& line, int key) {
 }
 
 // The next line of the settings: lines of none between them (rubbish, the rest of a
-// damaged line) are passed over where a line of the settings follows them before an
-// empty line or a line that begins a section; else they stay as they are.
+// damaged line, an empty line) are passed over where a line of the settings follows them
+// before a line that begins a section; else they stay as they are.
 template <class Key_Of>
 std::string Next_Setting_Line(FILE* f, Key_Of key_of) {
     long at = 0;
     std::string line = Peek_Item_Line(f, &at);
-    if (line.empty() || key_of(line) >= 0) return line;
+    if (key_of(line) >= 0) return line;
     const long pos = std::ftell(f);
     long resumed = at;
     if (!Pass_Damaged_Lines(f, at, [&](std::string_view l) { return key_of(l) >= 0; }, &resumed)) {

@@ -88,6 +88,7 @@ int Nchw_Host_Run(const char* file) {
     run.read = [&](HOST_FILE& f) {
         Restore_Host_Read_State(start);
         Read_Nchw_Host_File(f, &args);
+        Set_Nchw_Manager_Load_Damage_Line(f.place[HOST_EINWIRK_2003].fault_line);
         if (layout < 0) layout = Einwirk_Section_Version(f);
     };
     Set_Nchw_Host_Writers(run.writers, &args);

@@ -129,6 +129,12 @@ struct Told_Findings {
 };
 Told_Findings& Told() { return Module_State<Told_Findings>(); }
 
+// The line from which the host file's actions and load cases are damaged, 0: read whole.
+struct Load_Damage {
+    int line = 0;
+};
+Load_Damage& Load_Damage_Of() { return Module_State<Load_Damage>(); }
+
 // The lines without those the person was just told.
 std::vector<std::string> Not_Told(std::vector<std::string> lines) {
     const std::vector<std::string>& told = Told().lines;
@@ -155,8 +161,10 @@ void Tell_Shared_Load_Numbers() {
 }
 
 // Rows that name actions, load cases or imperfections the file does not hold (deleted
-// or renumbered in the actions manager): what they meant is gone, or another object
-// carries the number now. Told when the manager opens, in the check sheet's words.
+// or renumbered in the actions manager, or on lines of the file that could not be read):
+// what they meant is gone, or another object carries the number now. Told when the
+// manager opens, in the check sheet's words, with the cause the file shows: where its
+// actions and load cases are damaged, what was not read there is what is missing.
 void Tell_Missing_Load_Objects(const std::vector<std::string>& all) {
     constexpr size_t kShown = 12;
     const std::vector<std::string> missing = Not_Told(all);
@@ -167,8 +175,13 @@ void Tell_Missing_Load_Objects(const std::vector<std::string>& all) {
     Fill_Message("%s", "Die Tabellen der Nachweise nennen, was es nicht gibt:");
     for (size_t i = 0; i < missing.size() && i < kShown; ++i) Fill_Message("%s", missing[i].c_str());
     if (missing.size() > kShown) Fill_Message("(und %d weitere Meldungen)", static_cast<int>(missing.size() - kShown));
-    Fill_Message("%s", "Die Objekte wurden in der Verwaltung der Einwirkungen");
-    Fill_Message("%s", "gelöscht oder neu durchnumeriert."_ct);
+    if (const int damaged = Load_Damage_Of().line; damaged > 0) {
+        Fill_Message("Die Einwirkungen und Lastfälle der Datei sind ab Zeile %d"_ct, damaged);
+        Fill_Message("%s", "beschädigt; was dort nicht gelesen wurde, fehlt hier."_ct);
+    } else {
+        Fill_Message("%s", "Die Objekte wurden in der Verwaltung der Einwirkungen");
+        Fill_Message("%s", "gelöscht oder neu durchnumeriert."_ct);
+    }
     Draw_Message();
 }
 
@@ -646,6 +659,8 @@ std::function<void()>& Opened_Hook() {
 void Set_Nchw_Manager_Opened_Hook(std::function<void()> hook) { Opened_Hook() = std::move(hook); }
 
 void Set_Nchw_Manager_Told_Findings(const std::vector<std::string>& findings) { Told().lines = findings; }
+
+void Set_Nchw_Manager_Load_Damage_Line(int line) { Load_Damage_Of().line = line; }
 
 int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     if (!Read_Nachweis_Def()) return 0;

@@ -37,5 +37,9 @@ void Set_Nchw_Manager_Opened_Hook(std::function<void()> hook);
 // does not name them again among the rows that name what is not there or numbers that
 // several objects carry. Used once.
 void Set_Nchw_Manager_Told_Findings(const std::vector<std::string>& findings);
+// The line from which the actions and load cases of the host file are damaged (0: they
+// were read whole): the rows that name what is not there then say that what was not
+// read there is missing, not that the objects were deleted or renumbered.
+void Set_Nchw_Manager_Load_Damage_Line(int line);
 // The manager with the default arguments.
 int Nachweise_Verwalten();

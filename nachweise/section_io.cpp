@@ -223,9 +223,9 @@ void Note_Section_Left_Out(long offset) {
     if (offset >= 0 && g_left_out_offset < 0) g_left_out_offset = offset;
 }
 
-void Note_Section_Skipped(long from, long resumed, std::string what) {
+void Note_Section_Skipped(long from, long resumed, std::string what, bool kept) {
     if (from < 0) return;
-    g_skips.push_back({std::min(from, resumed), std::max(from, resumed), std::move(what)});
+    g_skips.push_back({std::min(from, resumed), std::max(from, resumed), std::move(what), kept});
 }
 
 bool Begins_Section(std::string_view line) {
@@ -255,35 +255,6 @@ bool Pass_Damaged_Lines(FILE* f, long from, const std::function<bool(std::string
         --line_begin;
     }
     const bool at_line_start = line_begin == 0 || c == '\n';
-    if (at_line_start && line_begin > 0) {
-        // The lines before the item's, back to one with text: an empty one, or the
-        // beginning of the file, puts the item beyond the section's text.
-        long end = line_begin;  // behind the line feed of the line before
-        for (;;) {
-            if (end == 0) {
-                std::fseek(f, 0, SEEK_SET);
-                *resumed = 0;
-                return false;
-            }
-            long begin = end - 1;  // its line feed
-            while (begin > 0) {
-                std::fseek(f, begin - 1, SEEK_SET);
-                if (std::fgetc(f) == '\n') break;
-                --begin;
-            }
-            std::fseek(f, begin, SEEK_SET);
-            std::string line;
-            Next_Line(f, &line);
-            const LINE_LOOK look = Look_Of(line);
-            if (look == LINE_LOOK::text) break;
-            if (look == LINE_LOOK::empty) {
-                *resumed = end;
-                std::fseek(f, end, SEEK_SET);
-                return false;
-            }
-            end = begin;
-        }
-    }
     std::fseek(f, from, SEEK_SET);
     std::string line;
     Next_Line(f, &line);  // the item's first line
@@ -294,9 +265,17 @@ bool Pass_Damaged_Lines(FILE* f, long from, const std::function<bool(std::string
     bool going_on = false;
     long at = std::ftell(f);  // the line examined
     long blanks_at = -1;      // the first of the lines of blanks just passed
+    long text_end = -1;       // the first empty line met (with the lines of blanks before it)
     while (Next_Line(f, &line)) {
         const LINE_LOOK look = Look_Of(line);
-        if (look == LINE_LOOK::empty || Begins_Section(Without_Cr(line))) break;
+        if (Begins_Section(Without_Cr(line))) break;
+        if (look == LINE_LOOK::empty) {
+            // Where nothing the reading goes on with follows, the section's text ends here.
+            if (text_end < 0) text_end = blanks_at >= 0 ? blanks_at : at;
+            blanks_at = -1;
+            at = std::ftell(f);
+            continue;
+        }
         if (look == LINE_LOOK::blanks) {
             if (blanks_at < 0) blanks_at = at;
             at = std::ftell(f);
@@ -310,7 +289,8 @@ bool Pass_Damaged_Lines(FILE* f, long from, const std::function<bool(std::string
         at = std::ftell(f);
     }
     // Lines of blanks right before the end of the section's text are none of its own.
-    if (!going_on && blanks_at >= 0) at = blanks_at;
+    if (!going_on && text_end >= 0) at = text_end;
+    else if (!going_on && blanks_at >= 0) at = blanks_at;
     std::fseek(f, at, SEEK_SET);
     *resumed = at;
     return going_on;
@@ -321,6 +301,31 @@ bool Skip_Damaged_Item(FILE* f, long from, std::string what, const std::function
     const bool going_on = Pass_Damaged_Lines(f, from, goes_on, &resumed);
     Note_Section_Skipped(from, resumed, std::move(what));
     return going_on;
+}
+
+bool Section_Goes_On_After(FILE* f, long at, const std::function<bool(std::string_view)>& goes_on) {
+    if (!f || at < 0) return false;
+    const long pos = std::ftell(f);
+    std::fseek(f, at, SEEK_SET);
+    std::string line;
+    bool goes = false;
+    while (Next_Line(f, &line)) {
+        if (Look_Of(line) != LINE_LOOK::text) continue;
+        if (Begins_Section(Without_Cr(line))) break;
+        if ((goes = goes_on(Line_Text(line)))) break;
+    }
+    std::fseek(f, pos, SEEK_SET);
+    return goes;
+}
+
+long Line_After(FILE* f, long at) {
+    const long pos = std::ftell(f);
+    std::fseek(f, at, SEEK_SET);
+    std::string line;
+    Next_Line(f, &line);
+    const long next = std::ftell(f);
+    std::fseek(f, pos, SEEK_SET);
+    return next;
 }
 
 size_t Section_Text_End(std::string_view bytes, size_t from) {

@@ -101,24 +101,34 @@ void Note_Section_Left_Out(long offset);
 // read and kept: from its first byte (from) to the first byte of the line the reading
 // went on with, or stopped at (resumed), and how the person knows the item ("Lastfall
 // 5: Schnee voll", core bytes; empty where nothing of it could be read).
+// An item noted as kept (kept) has lost nothing of the file: the model lacks it, or
+// differs from the lines (a count that does not fit the lines, settings not found), and
+// writing the section anew writes the model as it stands in their place.
 struct SECTION_SKIP {
     long from;
     long resumed;
     std::string what;
+    bool kept = false;
 };
-void Note_Section_Skipped(long from, long resumed, std::string what);
+void Note_Section_Skipped(long from, long resumed, std::string what, bool kept = false);
+// The note where a section's text ends before the section does (the file cut, an empty
+// line that nothing of it follows, another section): a save writes the section whole.
+inline constexpr const char* kSectionRestMissing = "das Ende des Abschnitts fehlt";
 // Reads on behind a damaged item that began at from (on its line): passes over that line
 // and every line after it up to one that goes_on takes (given the line from its first
-// byte that is no blank, without its line end), and stops at an empty line, at a line
-// that begins a section (another program's may follow without an empty line) or at the
-// end. Lines of blanks are passed over with it where more lines follow; right before
-// where it stops, they are no part of the section (as Peek_Item_Line sees them). The
-// file then stands at the first byte of that line; the item is noted as skipped up to
-// there. An item beyond an empty line, or on a line that begins a section, is no part of
-// the section: nothing is passed over, and the damage is noted where the section's text
-// ends. True when the reading goes on (goes_on took the line).
+// byte that is no blank, without its line end), and stops at a line that begins a
+// section (another program's may follow without an empty line) or at the end, and at an
+// empty line that no line goes_on takes follows before them. Lines of blanks are passed
+// over with it where more lines follow; right before where it stops, they are no part
+// of the section (as Peek_Item_Line sees them). The file then stands at the first byte
+// of that line; the item is noted as skipped up to there. An item on a line that begins
+// a section is no part of the section: nothing is passed over, and the damage is noted
+// there. True when the reading goes on (goes_on took the line).
 bool Skip_Damaged_Item(FILE* f, long from, std::string what, const std::function<bool(std::string_view)>& goes_on);
 // The same without the note: *resumed receives where the reading goes on or stopped.
+// An empty line (with the lines of blanks before it) is passed over where a line that
+// goes_on takes follows it before a line that begins a section or the end: it stands
+// inside the section, where the reading goes on; otherwise the section's text ends there.
 bool Pass_Damaged_Lines(FILE* f, long from, const std::function<bool(std::string_view)>& goes_on, long* resumed);
 // The line the next item begins on, from its first byte that is no blank or line end,
 // without its line end; the file stays where it was. Empty at the end of the file and
@@ -127,6 +137,16 @@ bool Pass_Damaged_Lines(FILE* f, long from, const std::function<bool(std::string
 // the section's text as an empty line is. item_at (may be null) receives the offset of
 // the item's first byte, or of the line of blanks, the empty line or the end.
 std::string Peek_Item_Line(FILE* f, long* item_at = nullptr);
+// Whether more of the section follows the lines of no text (empty, or of blanks) that
+// begin at offset at (the first byte of a line, as Peek_Item_Line gives it where the
+// section's text seems to end): a line that goes_on takes (given from its first byte that
+// is no blank) follows before a line that begins a section or the end, as where
+// Pass_Damaged_Lines reads on. Such an empty line stands where a line of the section
+// stood. The file stays where it was.
+bool Section_Goes_On_After(FILE* f, long at, const std::function<bool(std::string_view)>& goes_on);
+// The offset of the line behind the line that begins at offset at (the end of the file
+// where there is none). The file stays where it was.
+long Line_After(FILE* f, long at);
 // Where the section's text that goes on at from (the first byte of a line) ends in the
 // bytes: at the first empty line, line that begins a section (the one at from too) or
 // the end, and before the lines of blanks right before it (as Peek_Item_Line and

@@ -96,8 +96,9 @@ protected:
     }
 
     static std::vector<std::string> Damage_Question(const std::string& file, int first,
-                                                    const std::vector<std::string>& dropped) {
-        return Damage_Question_Lines(file, first, "EINWIRK-2003", dropped);
+                                                    const std::vector<std::string>& dropped,
+                                                    const std::vector<std::string>& rewritten = {}) {
+        return Damage_Question_Lines(file, first, "EINWIRK-2003", dropped, rewritten);
     }
 
     // The damaged content opened all the same, one action added and the manager left:
@@ -169,11 +170,13 @@ protected:
 };
 
 // A damaged file, as the table below makes it from the sound one: the line where the
-// damage begins, and what a save drops (given that line).
+// damage begins, what a save drops (given that line) and what it writes otherwise than
+// the lines stand.
 struct Damage {
     const char* what;
     std::function<std::string(const std::string&, int*)> make;
     std::function<std::vector<std::string>(int)> dropped;
+    std::function<std::vector<std::string>(int)> rewritten = [](int) { return std::vector<std::string>{}; };
 };
 
 const std::vector<Damage>& Damages() {
@@ -193,15 +196,20 @@ const std::vector<Damage>& Damages() {
              *line = 1 + static_cast<int>(std::count(sound.begin(), sound.begin() + static_cast<long>(at), '\n'));
              return sound.substr(0, at + 3);
          },
-         [](int line) { return std::vector<std::string>{"Zeile " + std::to_string(line) + ": Lastfall 5: LF"}; }},
-        // A file that ends where more was due has nothing to drop.
+         [](int line) { return std::vector<std::string>{"Zeile " + std::to_string(line) + ": Lastfall 5: LF"}; },
+         [](int line) { return std::vector<std::string>{"nach Zeile " + std::to_string(line) + ": das Ende des Abschnitts fehlt"}; }},
+        // A file that ends where more was due has nothing to drop; the section is written
+        // whole.
         {"a group name without its closing -1 and annotations",
          [](const std::string& sound, int* line) {
              const size_t at = sound.find("\xAESchnee\xAF") + 8;
              *line = 1 + static_cast<int>(std::count(sound.begin(), sound.begin() + static_cast<long>(at), '\n')) + 1;
              return sound.substr(0, at + 1);
          },
-         [](int) { return std::vector<std::string>{}; }},
+         [](int) { return std::vector<std::string>{}; },
+         [](int line) {
+             return std::vector<std::string>{"nach Zeile " + std::to_string(line - 1) + ": das Ende des Abschnitts fehlt"};
+         }},
     };
     return table;
 }
@@ -220,7 +228,7 @@ TEST_F(EinwHostFile, DamageIsNamedWithItsLineAndDeclinedLeavesTheFile) {
         EXPECT_EQ(Einw_Host_Run(file.c_str()), 1);
         EXPECT_EQ(j7test::Read_File(file), damaged);
         EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
-        EXPECT_EQ(Question_Lines(), Damage_Question(file, line, d.dropped(line)));
+        EXPECT_EQ(Question_Lines(), Damage_Question(file, line, d.dropped(line), d.rewritten(line)));
     }
 }
 
@@ -366,7 +374,10 @@ TEST_F(EinwHostFile, EachDamagedSectionIsNamedAndWrittenWhole) {
                                         "Beim Speichern entfallen:", "Zeile " + std::to_string(first_1) + ": nicht lesbar",
                                         "Zeilen " + std::to_string(first_2) + " bis " + std::to_string(last_2) +
                                             ": die Einstellungen der Einwirkungen von dort an",
-                                        "Die Kopie Einwirkungen.dat.bak behält sie."_ct, "Trotzdem öffnen?"_ct}));
+                                        "Die Kopie Einwirkungen.dat.bak behält sie."_ct,
+                                        "Beim Speichern neu geschrieben:",
+                                        "nach Zeile " + std::to_string(first_1) + ": das Ende des Abschnitts fehlt",
+                                        "Trotzdem öffnen?"_ct}));
     EXPECT_EQ(j7test::Read_File(file + ".bak"), content);
     const std::string written = j7test::Read_File(file);
     EXPECT_EQ(written.substr(0, kForeignHead.size()), kForeignHead);

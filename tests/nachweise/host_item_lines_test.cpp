@@ -7,6 +7,7 @@
 // left behind a section, and the file opens again without a question. The same file with
 // CR LF line ends is named alike and loses exactly what its LF twin loses.
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "core_charset.h"
@@ -169,7 +170,9 @@ std::vector<Damage_Case> Cases() {
 
     // Action 2 (place 1 of the list) lost: the load cases and the folder that named it have
     // none; those of the later actions keep theirs (at the places after it).
-    std::string no_action_2 = Without(s, line(Q(" 2 2 2 1")), line(Q(" 2 2 2 1")));
+    // The counts line says how many actions there are.
+    std::string no_action_2 = Replaced(Without(s, line(Q(" 2 2 2 1")), line(Q(" 2 2 2 1"))), " 4 4 7 7 1 1 1 0",
+                                       " 3 4 7 7 1 1 1 0");
     for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
              {" 0 0 0 0 0 1 2 ", " 0 0 0 0 0 -1 2 "},
              {" 3 3 1 1 1 1 ", " 3 3 1 1 -1 1 "},
@@ -180,7 +183,7 @@ std::vector<Damage_Case> Cases() {
         const size_t at = no_action_2.find("\n" + from);
         no_action_2.replace(at + 1, from.size(), to);
     }
-    const std::string lost_2 = " (2 Lastfälle bleiben ohne Einwirkung)"_ct;
+    const std::string lost_2 = " (2 Lastfälle und ein Lastfallordner bleiben ohne Einwirkung)"_ct;
     out.push_back({"an action's line with a number more", 0,
                    Replaced(s, Q(" 2 2 2 1"), Q(" 2 2 2 1 1 2 1 0 0 «Nutzlast Wohnen         »")), no_action_2,
                    line(Q(" 2 2 2 1")), "EINWIRK-2003",
@@ -191,21 +194,22 @@ std::vector<Damage_Case> Cases() {
 
     // The folder lost: its load cases lie directly under their action.
     const int folder = line(Q(" 0 0 0 0 0 1 2"));
-    std::string no_folder = Without(s, folder, folder);
+    std::string no_folder = Replaced(Without(s, folder, folder), " 4 4 7 7 1 1 1 0", " 4 4 7 7 1 1 0 0");
     no_folder = Replaced(no_folder, Q(" 3 3 1 1 1 1"), Q(" 3 3 1 1 1 0 «Nutzlast Feld 1         »"));
     no_folder = Replaced(no_folder, Q(" 4 4 1 1 1 1"), Q(" 4 4 1 1 1 0 «Nutzlast Feld 2         »"));
     out.push_back({"a folder's line a number short", 0,
                    Replaced(s, Q(" 0 0 0 0 0 1 2"), Q(" 0 0 0 0 1 2 «Felder                         »")), no_folder,
-                   folder, "EINWIRK-2003", Lines_Text(folder, folder) + ": Lastfallordner \"Felder\""});
+                   folder, "EINWIRK-2003",
+                   Lines_Text(folder, folder) + ": Lastfallordner \"Felder\" (2 Lastfälle bleiben ohne Lastfallordner)"_ct});
 
     // Load case 4 lost (also where a line of blanks stands in its place); 5 to 7 are kept.
     const int case_4 = line(Q(" 4 4 1 1 1 1"));
+    const std::string no_case_4 = Replaced(Without(s, case_4, case_4), " 4 4 7 7 1 1 1 0", " 4 4 6 7 1 1 1 0");
     out.push_back({"a load case's line a number short", 0,
                    Replaced(s, Q(" 4 4 1 1 1 1"), Q(" 4 4 1 1 1 «Nutzlast Feld 2         »")),
-                   Without(s, case_4, case_4), case_4, "EINWIRK-2003",
-                   Lines_Text(case_4, case_4) + ": Lastfall 4: Nutzlast Feld 2"});
-    out.push_back({"a load case's line as a line of blanks", 0, Replaced(s, Q(" 4 4 1 1 1 1"), " "),
-                   Without(s, case_4, case_4), case_4, "EINWIRK-2003", Lines_Text(case_4, case_4) + ": ein Lastfall"});
+                   no_case_4, case_4, "EINWIRK-2003", Lines_Text(case_4, case_4) + ": Lastfall 4: Nutzlast Feld 2"});
+    out.push_back({"a load case's line as a line of blanks", 0, Replaced(s, Q(" 4 4 1 1 1 1"), " "), no_case_4, case_4,
+                   "EINWIRK-2003", Lines_Text(case_4, case_4) + ": ein Lastfall"});
 
     // The imperfection keeps its first row.
     const int row_2 = line("     3 0.500000");
@@ -331,3 +335,127 @@ TEST_F(HostItemLines, OneDamagedItemIsNamedWithItsLinesAndAloneDropped) {
 }
 
 } // namespace
+
+namespace {
+
+// What the load cases and folders name, as the program read a file: each load case (by id)
+// its action's id (0: none) and its folder's name (empty: none), each folder (by name) its
+// action's id and its parent's name.
+struct Named_Objects {
+    std::map<int, std::pair<int, std::string>> cases;
+    std::map<std::string, std::pair<int, std::string>> folders;
+};
+
+Named_Objects Names_Now() {
+    Named_Objects out;
+    const auto folder_name = [](const EINW_ORDNER* o) { return o ? Trim_Copy(o->name) : std::string(); };
+    for (const EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next)
+        out.cases[lf->id] = {lf->action ? lf->action->id : 0, folder_name(lf->folder)};
+    for (const EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next)
+        out.folders[folder_name(o)] = {o->action ? o->action->id : 0, folder_name(o->parent)};
+    return out;
+}
+
+// Every object of a sound line names the object it named, or nothing.
+template <class Key>
+void Expect_Same_Or_None(const std::map<Key, std::pair<int, std::string>>& read,
+                         const std::map<Key, std::pair<int, std::string>>& sound) {
+    for (const auto& [key, named] : read) {
+        const auto it = sound.find(key);
+        if (it == sound.end()) continue;
+        EXPECT_TRUE(named.first == 0 || named.first == it->second.first) << ::testing::PrintToString(key);
+        EXPECT_TRUE(named.second.empty() || named.second == it->second.second) << ::testing::PrintToString(key);
+    }
+}
+
+} // namespace
+
+class HostLineDamage : public HostItemLines {
+protected:
+    struct Opened {
+        std::vector<std::string> question;
+        std::string written;
+        Named_Objects named;
+    };
+    // The program opens the bytes (the damage question answered "Ja"), the objects as it
+    // read them are noted, the user's change made and the manager left to save.
+    Opened Open(const Program& p, const std::string& bytes) {
+        Fresh();
+        EXPECT_TRUE(j7test::Write_File(file, bytes));
+        platform::Clear_Recorded_Calls();
+        platform::Script_Answer("Answer_is_Yes", 1);
+        Opened out;
+        // j7-nachweise's change: the snow flag (the file may have no verification left).
+        const std::function<void()> edit = p.end == EINW_MGR_END ? p.edit : [] { Nchw_Globals.snow_above_1000 ^= 1; };
+        const int end = p.end;
+        platform::Script_Sheet_Turn([&out, edit, end] {
+            out.named = Names_Now();
+            edit();
+            return end;
+        });
+        EXPECT_EQ(p.run(file.c_str()), 0);
+        out.question = Told_Lines();
+        out.written = j7test::Read_File(file);
+        std::remove((file + ".bak").c_str());
+        return out;
+    }
+};
+
+// Every kind of line of the two sections deleted, joined to the next line, or emptied,
+// with LF and CR LF: the program that writes the section names the damage at opening
+// (where the lines still show it: a group's name deleted leaves a sound file without
+// it), no object of a sound line changes the object it names, the save leaves a file that
+// opens without a question, and the CR LF file is named and written as its LF twin.
+TEST_F(HostLineDamage, ALineDeletedJoinedOrEmptiedIsNamedAndChangesNoObjectsReference) {
+    const std::vector<Program> programs = Programs();
+    const std::string& s = Sound();
+    const Opened sound = Open(programs[0], s);
+    ASSERT_TRUE(sound.question.empty());
+    struct Kind {
+        std::string head;  // the line's beginning
+        int program;
+    };
+    const std::vector<Kind> kinds = {
+        {" 4 4 7 7 1 1 1 0", 0},  {" 2 2 2 1 ", 0},         {" 4 4 2 8 ", 0},
+        {" 0 0 0 0 0 1 2 ", 0},   {" 4 4 1 1 1 1 ", 0},     {" 7 7 2 1 3 0 ", 0},
+        {" 1 1 1 2 1 1 ", 0},     {"     3 0.500000", 0},   {Q(" 1 «Wind»"), 0},
+        {" 1 0 TXB5", 0},         {Q("«stets»"), 0},        {Q(" 1 500 "), 1},
+        {"     2 1 2", 1},        {"     5 0 1 0 0 1", 1},  {Q("     1 4 1 2 2 "), 1},
+        {"          2 1.000000 0.700000", 1},               {Q("     1 2 2 2 0 0 "), 1},
+        {"          3 0 1.000000", 1},                      {Q("     1 0 12 1 "), 1},
+        {"          2 3 3 0", 1}, {"0 4 0 1 0", 1},         {" 2 1 1.000000 0.700000", 1},
+        {"TXB0", 1},              {Q(" 2 500 "), 1},        {"Holz:", 1},
+        {"rest:", 1},
+    };
+    enum Op { kDeleted, kJoined, kEmptied };
+    for (const Kind& k : kinds) {
+        const int at = Line_Of(s, k.head);
+        for (Op op : {kDeleted, kJoined, kEmptied}) {
+            SCOPED_TRACE(k.head + (op == kDeleted ? " deleted" : op == kJoined ? " joined" : " emptied"));
+            std::vector<std::string> lines = Lines(s);
+            if (op == kJoined) lines[static_cast<size_t>(at - 1)] += lines[static_cast<size_t>(at)];
+            if (op != kEmptied) lines.erase(lines.begin() + (op == kJoined ? at : at - 1));
+            else lines[static_cast<size_t>(at - 1)].clear();
+            const std::string damaged = Joined(lines);
+            const Program& p = programs[static_cast<size_t>(k.program)];
+            const Opened o = Open(p, damaged);
+            // A group's name deleted leaves a sound file without it, an empty comment
+            // deleted one without the comment, the last settings line joined to the empty
+            // line behind it one without that empty line. A text block joined to the line
+            // before or after it is read whole and written back on its own lines.
+            const bool silent =
+                (op == kDeleted && (k.head == Q(" 1 «Wind»") || k.head == "TXB0")) ||
+                (op == kJoined && (k.head == " 1 0 TXB5" || k.head == Q("«stets»") || k.head == "TXB0" || k.head == "rest:"));
+            EXPECT_EQ(o.question.empty(), silent) << ::testing::PrintToString(o.question);
+            Expect_Same_Or_None(o.named.cases, sound.named.cases);
+            Expect_Same_Or_None(o.named.folders, sound.named.folders);
+
+            const Opened crlf = Open(p, With_Line_End(damaged, LINE_END::crlf));
+            EXPECT_EQ(crlf.question, o.question);
+            EXPECT_EQ(crlf.written, With_Line_End(o.written, LINE_END::crlf));
+
+            const Opened again = Open(p, o.written);
+            EXPECT_TRUE(again.question.empty()) << ::testing::PrintToString(again.question);
+        }
+    }
+}

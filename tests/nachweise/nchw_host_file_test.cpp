@@ -228,9 +228,9 @@ TEST_F(NchwHostFile, OwnSectionsChangedElsewhereAreReplacedOnlyWhenTheUserSaysSo
 // A verification's comment whose quote is left open ends at its line: it took the line
 // behind it and the general settings for its text, and the damage was named at the
 // section's end, where a save wrote the section anew over all of them. The damage is
-// named with the comment's line, and so is what a save drops: the comment, and the
-// general settings, which follow the line of another program's section (its lines are
-// its own, and stay as they are) and are written with their defaults. Accepted, the
+// named with the comment's line, and so is what a save drops: the comment; the general
+// settings are missing before the line of another program's section (its lines are its
+// own, and stay as they are), and a save writes them anew with their defaults. Accepted, the
 // verification keeps no comment, and the section is written anew in the place of the
 // comment; "<file>.bak" keeps the file.
 TEST_F(NchwHostFile, ACommentWithItsQuoteLeftOpenEndsAtItsLine) {
@@ -252,9 +252,10 @@ TEST_F(NchwHostFile, ACommentWithItsQuoteLeftOpenEndsAtItsLine) {
                   "Beim Speichern entfallen:",
                   "Zeilen " + comment + " bis " + std::to_string(Line_At(content, txb) + 1) +
                       ": Anmerkung zum Nachweis 1: Tragf\x84higkeit",
-                  "Zeile " + std::to_string(Line_At(content, other)) +
+                  "Die Kopie Einwirkungen.dat.bak behält sie."_ct, "Beim Speichern neu geschrieben:",
+                  "nach Zeile " + std::to_string(Line_At(content, other) - 1) +
                       ": allgemeine Nachweiseinstellungen (nicht gefunden: es gelten die Vorgaben)",
-                  "Die Kopie Einwirkungen.dat.bak behält sie."_ct, "Trotzdem öffnen?"_ct}));
+                  "Trotzdem öffnen?"_ct}));
     EXPECT_EQ(j7test::Read_File(file + ".bak"), content);
     const std::string written = j7test::Read_File(file);
     const std::string now = nchwtest::Written([](FILE* f) { Write_Nachweise_2003_As_They_Stand(f); });
