@@ -169,7 +169,7 @@ void Create_Einwirkung_Page_Elements(int x, int y) {
     Action_Page& p = Action_P();
     p = Action_Page{};
     Set_Einw_Page_Origin(x, y);
-    p.number_field = Add_Float_to_PS(x + 10, y + kFieldsY, 3, "%3.0f", &p.number, EINW_CODE_ACTION_NUMBER);
+    p.number_field = Add_Float_to_PS(x + 10, y + kFieldsY, 4, "%3.0f", &p.number, EINW_CODE_ACTION_NUMBER);
     p.name_field = Add_Text_to_PS(x + 50, y + kFieldsY, EINW_NAME_LEN, EINW_NAME_LEN, p.name, EINW_CODE_ACTION_NAME);
     Set_Text_Field_Holds_Name(p.name_field);
     for (int k = 0; k < kKinds; ++k)

@@ -29,15 +29,17 @@ struct EINW_NUMBER_WORDS {
 };
 
 // The number field of an object's page: an unchanged value does nothing; a value that is
-// not a number from 1 to max puts the old number back; so does a number another object
-// of the list (from first on) holds, with a message that names that object; otherwise
-// the integer becomes the number, the list is sorted by number and the tree rebuilt.
+// not a number from 1 to max puts the old number back, with a message that says the
+// range; so does a number another object of the list (from first on) holds, with a
+// message that names that object; otherwise the integer becomes the number, the list is
+// sorted by number and the tree rebuilt.
 template <class T>
 void Einw_On_Number_Field(T* object, double* field, int max, void (*sort)(), const T* first,
                           const EINW_NUMBER_WORDS& words) {
     if (!object || *field == object->number) return;
     int number = 0;
     if (!Einw_Typed_Integer(*field, 1, max, &number)) {
+        Tell_Number_Out_Of_Range(*field, 1, max, Keeps_Number(words.keeps, object->number).c_str());
         *field = object->number;
         return;
     }

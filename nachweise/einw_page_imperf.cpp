@@ -3,6 +3,8 @@
 // of the creep-producing permanent load.
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core_charset.h"
@@ -82,7 +84,7 @@ void Create_Imperfektion_Page_Elements(int x, int y) {
     p = Imperf_Page{};
     p.eigenwert_hint_shown = hint_shown;
     Set_Einw_Page_Origin(x, y);
-    p.number_field = Add_Float_to_PS(x + 10, y + 26, 4, "%4.0f", &p.number, EINW_CODE_IMPERF_NUMBER);
+    p.number_field = Add_Float_to_PS(x + 10, y + 26, 5, "%4.0f", &p.number, EINW_CODE_IMPERF_NUMBER);
     p.name_field = Add_Text_to_PS(x + 58, y + 26, EINW_NAME_LEN, EINW_NAME_LEN, p.name, EINW_CODE_IMPERF_NAME);
     Set_Text_Field_Holds_Name(p.name_field);
     // Alternatives in the order of their values.
@@ -190,7 +192,12 @@ void On_Imperf_Eigenmode() {
     EINW_IMPERF* im = Einw_Current.imperf;
     if (!im) return;
     int mode = 0;
-    if (Einw_Typed_Integer(Imperf_P().eigenmode, -9999, EINW_EIGENMODE_MAX, &mode)) im->eigenmode = mode;
+    if (Einw_Typed_Integer(Imperf_P().eigenmode, -9999, EINW_EIGENMODE_MAX, &mode)) {
+        im->eigenmode = mode;
+    } else {
+        const std::string keeps = "Die ausgewählte Eigenform bleibt " + std::to_string(im->eigenmode) + ".";
+        Tell_Number_Out_Of_Range(Imperf_P().eigenmode, -9999, EINW_EIGENMODE_MAX, keeps.c_str());
+    }
     Imperf_P().eigenmode = im->eigenmode;
 }
 
@@ -216,13 +223,19 @@ void On_Imperf_Table() {
                                                                   sizeof(EINW_IMPERF_ROW)))
                        : nullptr;
     if (n > 0 && !rows) return;
-    bool put_back = false;
+    bool put_back = false, told = false;
     for (int r = 0; r < n; ++r) {
-        // A row keeps its old value where the typed one does not fit; a new row its start.
+        // A row keeps its old value where the typed one does not fit (the first such number
+        // is named with the range); a new row its start.
         const bool old = r < im->row_count && im->rows;
         int number = 0;
         if (!Einw_Typed_Integer(numbers[static_cast<size_t>(r)], -9999, EINW_LASTFALL_NUMBER_MAX, &number)) {
             number = old ? im->rows[r].number : 0;
+            if (!std::exchange(told, true)) {
+                const std::string keeps = "Die Zeile " + std::to_string(r + 1) + " behält die Nummer "_ct +
+                                          std::to_string(number) + ".";
+                Tell_Number_Out_Of_Range(numbers[static_cast<size_t>(r)], -9999, EINW_LASTFALL_NUMBER_MAX, keeps.c_str());
+            }
             numbers[static_cast<size_t>(r)] = number;
             put_back = true;
         }

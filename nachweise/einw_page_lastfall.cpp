@@ -53,7 +53,7 @@ void Create_Lastfall_Page_Elements(int x, int y) {
     Lastfall_Page& p = Lastfall_P();
     p = Lastfall_Page{};
     Set_Einw_Page_Origin(x, y);
-    p.number_field = Add_Float_to_PS(x + 10, y + 26, 4, "%4.0f", &p.number, EINW_CODE_LASTFALL_NUMBER);
+    p.number_field = Add_Float_to_PS(x + 10, y + 26, 5, "%4.0f", &p.number, EINW_CODE_LASTFALL_NUMBER);
     p.name_field = Add_Text_to_PS(x + 58, y + 26, EINW_NAME_LEN, EINW_NAME_LEN, p.name, EINW_CODE_LASTFALL_NAME);
     Set_Text_Field_Holds_Name(p.name_field);
     p.action_list = Add_Stringlist_to_PS(x + 10, y + 78, 1, 1, 22, 8, EINW_CODE_LASTFALL_ACTION, &p.action_pos);

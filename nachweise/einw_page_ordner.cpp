@@ -137,7 +137,10 @@ void Edit_Ordner_Page(EINW_ORDNER* ordner) {
             Einw_Page_Icon(Prepare_Icon_Ordner(), 56, 434);
             Einw_Page_Text(68, 439, Trim_Copy(ordner->parent->name), EINW_FONT_NORMAL, BLACK_CI);
         } else {
-            Einw_Page_Text(10, 439, "additiv", EINW_FONT_BOLD, BLACK_CI);
+            // The type of the folder itself, as an element of its action (an extremisation
+            // of its elements, whatever their kind, adds to the action's other elements):
+            // said where, so that it is not read as the kind of its elements above.
+            Einw_Page_Heading(10, 439, "additiv", " in seiner Einwirkung");
         }
     }
 

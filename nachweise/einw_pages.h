@@ -29,10 +29,11 @@ inline constexpr int EINW_CODE_IMPERF_TABLE = 47;
 inline constexpr int EINW_PAGE_CODE_FIRST = 19;
 inline constexpr int EINW_PAGE_CODE_LAST = 47;
 
-// Largest numbers the number fields hold.
-inline constexpr int EINW_ACTION_NUMBER_MAX = 999;
-inline constexpr int EINW_LASTFALL_NUMBER_MAX = 9999;
-inline constexpr int EINW_IMPERF_NUMBER_MAX = 9999;
+// Largest numbers the number fields take, and show whole: files of tens of thousands of
+// load cases number them so.
+inline constexpr int EINW_ACTION_NUMBER_MAX = 9999;
+inline constexpr int EINW_LASTFALL_NUMBER_MAX = 99999;
+inline constexpr int EINW_IMPERF_NUMBER_MAX = 99999;
 inline constexpr int EINW_EIGENMODE_MAX = 99999;
 
 // Create the elements once, hidden, with the page area's corner at (x, y).

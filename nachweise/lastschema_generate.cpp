@@ -8,15 +8,9 @@
 #include "textfile_trim.h"
 #include "ttool_strings.h"
 
-namespace {
-
-constexpr int kMaxCount = 999;
-
-} // namespace
-
 int Schema_Count(double n) {
     if (!(n > 0)) return 0;  // also not a number
-    if (n >= kMaxCount) return kMaxCount;
+    if (n >= SCHEMA_COUNT_MAX) return SCHEMA_COUNT_MAX;
     return static_cast<int>(std::ceil(n));
 }
 

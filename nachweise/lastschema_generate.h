@@ -7,8 +7,12 @@
 // what the model already holds (1, 2, 3 ... in an empty model).
 #include "einwirkungen.h"
 
+// The largest count a page's field takes (and shows whole): the page refuses more with a
+// word.
+inline constexpr int SCHEMA_COUNT_MAX = 999;
+
 // "for j = 1 .. n": how many objects a typed count creates: none for n <= 0 (or not a
-// number), else n rounded up; at most 999, the widest count a page's field holds.
+// number), else n rounded up; at most SCHEMA_COUNT_MAX.
 int Schema_Count(double n);
 
 // An action: the name padded to 24 characters, kind and category, expanded, its load-

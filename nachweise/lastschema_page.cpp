@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core_charset.h"
+#include "lastschema_generate.h"
 #include "message_window.h"
 #include "screen_text.h"
 #include "view_area.h"
@@ -26,9 +27,10 @@ std::vector<std::pair<const double*, std::string>>& Count_Names() {
     return names;
 }
 
-// What a count field takes: 0 or more (a page ignored a count of -1 without a word).
+// What a count field takes: 0 to SCHEMA_COUNT_MAX (a page ignored a count of -1 without a
+// word, and cut 99999 to 999).
 bool Check_Count(double* number, double old, bool typed_number) {
-    if (typed_number && std::isfinite(*number) && *number >= 0) return true;
+    if (typed_number && std::isfinite(*number) && *number >= 0 && *number <= SCHEMA_COUNT_MAX) return true;
     std::string name = "Anzahl";
     for (const auto& [value, named] : Count_Names())
         if (value == number) name = named;
@@ -36,8 +38,8 @@ bool Check_Count(double* number, double old, bool typed_number) {
     Set_Message_Title("Warnung");
     Set_Message_Symbol(2, 0, 0, 0);
     Fill_Message("%s:", name.c_str());
-    if (typed_number) Fill_Message("%g ist keine Anzahl (zulässig: 0 und mehr)."_ct, *number);
-    else Fill_Message("Die Eingabe ist keine Zahl (zulässig: 0 und mehr)."_ct);
+    if (typed_number) Fill_Message("%g ist keine Anzahl (zulässig: 0 bis %d)."_ct, *number, SCHEMA_COUNT_MAX);
+    else Fill_Message("Die Eingabe ist keine Zahl (zulässig: 0 bis %d)."_ct, SCHEMA_COUNT_MAX);
     Fill_Message("Der bisherige Wert %g bleibt erhalten.", old);
     Draw_Message();
     return false;

@@ -48,7 +48,7 @@ bool Auto_Rules_Replace_Standard(const NCHW_TYP* t) {
 void Create_Extr_Page_Elements(int x, int y) {
     NCHW_PAGES& p = Nchw_Pages();
     const int px = x + NCHW_PAGE_X1, py = y + NCHW_PAGE_Y1;
-    p.e_extr_number = Add_Float_to_PS(px + 10, py + 28, 4, "%4.0f", &p.extr_number, 25);
+    p.e_extr_number = Add_Float_to_PS(px + 10, py + 28, 5, "%4.0f", &p.extr_number, 25);
     p.e_extr_name = Add_Text_to_PS(px + 60, py + 28, NCHW_RULE_NAME_LEN, NCHW_RULE_NAME_LEN, p.extr_name, 26);
     Set_Text_Field_Holds_Name(p.e_extr_name);
     p.e_standard = Add_Alternativ_Button_to_PS(px + 50, py + 120, RADIO_BUTTON_LAYOUT, "standard", 1, &p.extr_standard, 27);

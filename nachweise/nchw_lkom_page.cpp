@@ -39,7 +39,7 @@ void All_Elements(int activity) {
 void Create_Lkom_Page_Elements(int x, int y) {
     NCHW_PAGES& p = Nchw_Pages();
     const int px = x + NCHW_PAGE_X1, py = y + NCHW_PAGE_Y1;
-    p.e_lkom_number = Add_Float_to_PS(px + 10, py + 28, 3, "%3.0f", &p.lkom_number, 31);
+    p.e_lkom_number = Add_Float_to_PS(px + 10, py + 28, 5, "%3.0f", &p.lkom_number, 31);
     p.e_lkom_name = Add_Text_to_PS(px + 60, py + 28, NCHW_RULE_NAME_LEN, NCHW_RULE_NAME_LEN, p.lkom_name, 32);
     Set_Text_Field_Holds_Name(p.e_lkom_name);
     p.e_lkom_table = Add_Tabel_to_PS(px + kLkomTableX, py + kLkomTableY, px + kLkomTableX + kLkomTableWidth,

@@ -232,18 +232,41 @@ void Make_Buttons(Manager_Run& r) {
     }
 }
 
-// A number typed into a page field: rounded, or the old value for what no number of a
-// verification object can be.
+// The numbers of verification objects, and of what their rows name (imperfections
+// negative), as the pages' fields show them whole.
+constexpr int kNumberMax = 99999;
+
+bool Number_In_Range(double value) { return std::isfinite(value) && std::fabs(value) <= kNumberMax; }
+
+// A number typed into a page field or a table row: rounded, or the old value for what no
+// number of a verification object can be.
 int Typed_Number(double value, int old) {
-    if (!std::isfinite(value) || std::fabs(value) > 99999.0) return old;
+    if (!Number_In_Range(value)) return old;
     return static_cast<int>(std::lround(value));
 }
 
+// A table's rows whose typed numbers were refused keep theirs: the first one is named
+// with the range (rows numbers the 0-based rows of the numbers typed).
+void Tell_Refused_Row_Number(const std::vector<double>& typed, const std::vector<int>& kept) {
+    for (size_t i = 0; i < typed.size() && i < kept.size(); ++i) {
+        if (Number_In_Range(typed[i])) continue;
+        const std::string then = "Die Zeile " + std::to_string(i + 1) + " behält die Nummer "_ct + std::to_string(kept[i]) + ".";
+        Tell_Number_Out_Of_Range(typed[i], -kNumberMax, kNumberMax, then.c_str());
+        return;
+    }
+}
+
 // The number typed into the field of a rule, collective or generation rule: refused
-// (the field shows the old number again, a message names the holder) where another
-// object of its verification's list (from first on) holds it. False when refused.
+// (the field shows the old number again, a message says why) where no number can be
+// it, or where another object of its verification's list (from first on) holds it, when
+// the message names the holder. False when refused.
 template <class T>
 bool Take_Typed_Number(T* object, const T* first, double* field, const char* kind, const char* keeps) {
+    if (!Number_In_Range(*field)) {
+        Tell_Number_Out_Of_Range(*field, -kNumberMax, kNumberMax, Keeps_Number(keeps, object->number).c_str());
+        *field = object->number;
+        return false;
+    }
     const int number = Typed_Number(*field, object->number);
     if (number != object->number &&
         Refuse_Number_In_Use(first, number, static_cast<const T*>(object), kind, Keeps_Number(keeps, object->number))) {
@@ -281,13 +304,17 @@ void Read_Extr_Table(NCHW_EXTR* e) {
         e->n_rows = n;
     }
     bool refused = false;
+    std::vector<int> numbers;
     for (int i = 0; i < n; ++i) {
         NCHW_EXTR_ROW& r = e->rows[i];
         const size_t k = static_cast<size_t>(i);
         r.number = Typed_Number(col[0][k], r.number);
+        numbers.push_back(r.number);
+        if (!Number_In_Range(col[0][k])) refused = true;
         const double typed[4] = {col[1][k], col[2][k], col[3][k], col[4][k]};
         if (!Take_Extr_Row_Factors(e, r, typed)) refused = true;
     }
+    Tell_Refused_Row_Number(col[0], numbers);
     // A refused factor shows its old value again.
     if (refused) Fill_Extr_Page_Table(e);
 }
@@ -312,12 +339,15 @@ void Read_Lkom_Table(NCHW_LKOM* k) {
         k->n_rows = n;
     }
     const int state = Nchw_Manager().lkom_edit_state;
+    std::vector<int> numbers;
     for (int i = 0; i < n; ++i) {
         NCHW_LKOM_ROW& r = k->rows[i];
         const size_t j = static_cast<size_t>(i);
         r.number = Typed_Number(col[0][j], r.number);
+        numbers.push_back(r.number);
         Take_Lkom_Row_Factors(k, r, col[1][j], col[2][j], col[3][j], state);
     }
+    Tell_Refused_Row_Number(col[0], numbers);
     Fill_Lkom_Page_Table(k);
 }
 
@@ -415,6 +445,13 @@ void Verification_Page_Event(const Manager_Run& r, int code) {
     if (!v) return;
     switch (code) {
     case 13: {
+        // A number below 1 becomes 1.
+        if (!Number_In_Range(p.nchw_number)) {
+            Tell_Number_Out_Of_Range(p.nchw_number, 1, kNumberMax,
+                                     Keeps_Number("Der Nachweis behält seine Nummer"_ct, v->number).c_str());
+            p.nchw_number = v->number;
+            break;
+        }
         const int number = std::max(Typed_Number(p.nchw_number, v->number), 1);
         if (number != v->number &&
             Refuse_Number_In_Use(Nchw_Liste.first, number, static_cast<const NCHW_DATA*>(v), "Nachweis",

@@ -135,7 +135,7 @@ void Create_Nachweis_Page_Elements(int x, int y) {
     p.origin_x = x;
     p.origin_y = y;
     const int px = x + NCHW_PAGE_X1, py = y + NCHW_PAGE_Y1;
-    p.e_nchw_number = Add_Float_to_PS(px + 10, py + 28, 4, "%4.0f", &p.nchw_number, 13);
+    p.e_nchw_number = Add_Float_to_PS(px + 10, py + 28, 5, "%4.0f", &p.nchw_number, 13);
     p.e_nchw_name = Add_Text_to_PS(px + 60, py + 28, 30, NCHW_NAME_LEN, p.nchw_name, 15);
     Set_Text_Field_Holds_Name(p.e_nchw_name);
     // The box stays above the line over the type (py + 74).
@@ -159,7 +159,7 @@ void Create_Nachweis_Page_Elements(int x, int y) {
 void Create_LkomGen_Page_Elements(int x, int y) {
     NCHW_PAGES& p = Nchw_Pages();
     const int px = x + NCHW_PAGE_X1, py = y + NCHW_PAGE_Y1;
-    p.e_gen_number = Add_Float_to_PS(px + 10, py + 28, 3, "%3.0f", &p.gen_number, 43);
+    p.e_gen_number = Add_Float_to_PS(px + 10, py + 28, 5, "%3.0f", &p.gen_number, 43);
     p.e_gen_name = Add_Text_to_PS(px + 60, py + 28, 30, NCHW_RULE_NAME_LEN, p.gen_name, 44);
     Set_Text_Field_Holds_Name(p.e_gen_name);
     p.e_list = Add_Single_Button_to_PS(px + 120, py + 190, 1, 45, "Lastkollektive\nauflisten", nullptr, 0);

@@ -60,6 +60,11 @@ std::string Object_Label(const char* kind, const T* object) {
 // ("Die Einwirkung behält ihre Nummer 3.") or what to do. Texts in core bytes.
 void Tell_Number_In_Use(int number, const char* holder_kind, const char* holder_name, const char* then);
 
+// The message of a number field that refused a number outside the numbers its objects
+// can carry: "Die Nummer 10000 ist nicht möglich;", "zulässig sind 1 bis 9999." and the
+// line then, as for a number in use. Texts in core bytes.
+void Tell_Number_Out_Of_Range(double typed, int lo, int hi, const char* then);
+
 // A number typed for an object (self; null for one still to be made): when another
 // object of its list holds it, the message that names that object and true.
 template <class T>

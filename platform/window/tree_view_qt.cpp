@@ -54,13 +54,20 @@ void Report(TREEVIEW* tree, QTreeWidgetItem* w, int event) {
 
 // A tree that tells when the keyboard moved its highlight: the page beside it follows
 // the item the person sees highlighted, whether it was clicked or reached by a key, and
-// Return shows the highlighted item's page (the sheet took it for nothing).
+// Return shows the highlighted item's page (the sheet took it for nothing). The key "*",
+// which would open every branch below the highlighted item at once, does nothing: the
+// tree's owner takes one branch opened or closed at a time, and keeps each open or closed
+// in its object.
 class Key_Tree : public QTreeWidget {
 public:
     Key_Tree(QWidget* parent, TREEVIEW* tree) : QTreeWidget(parent), tree_(tree) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Asterisk) {
+            event->accept();
+            return;
+        }
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             if (currentItem() && !event->modifiers()) {
                 Report(tree_, currentItem(), TREEVIEW_EVENT_SELECT);

@@ -209,6 +209,94 @@ TEST_F(EinwWindow, ThePageFollowsTheKeysAndTheDeleteQuestionNamesTheObject) {
     }
 }
 
+// The keypad's "*" on "Gesamte Belastung" opens nothing behind the tree's back: the
+// manager keeps each action's branch as the action holds it and stays on the root (the
+// key opened every branch below at once, of which the manager took one: the closed
+// actions showed as empty branches, and the selection moved to the last one opened).
+TEST_F(EinwWindow, TheKeypadStarOpensNoBranchBehindTheManagersBack) {
+    for (const char* name : {"Eigengewicht", "Schnee"}) {
+        EINW_DATA* e = Einw_Model_Fixture::Action(name, EINW_KIND_VERAENDERLICH, 1);
+        e->tree_state = 0;
+        Einw_Model_Fixture::Case(name, e, nullptr);
+    }
+    std::vector<bool> open;
+    QString current;
+    When_Shown([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+        ASSERT_NE(tree, nullptr);
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(root).center());
+        When_Shown([&, dialog, tree, root] {
+            QTest::keyClick(tree, Qt::Key_Asterisk, Qt::KeypadModifier);
+            for (int i = 0; i < root->childCount(); ++i) open.push_back(root->child(i)->isExpanded());
+            current = tree->currentItem() ? tree->currentItem()->text(0) : QString();
+            QTimer::singleShot(0, dialog, [dialog] {
+                QTest::mouseClick(Button_With_Tooltip(dialog, QStringLiteral("Bearbeitung\nbeenden")), Qt::LeftButton);
+            });
+        });
+    });
+    EXPECT_EQ(Einwirkungen_Verwalten(), 1);
+    EXPECT_EQ(open, (std::vector<bool>{false, false}));
+    EXPECT_EQ(current.toStdString(), "Gesamte Belastung");
+    for (const EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next) EXPECT_EQ(e->tree_state, 0);
+    EXPECT_EQ(Get_Current_Einwirkung_Id(), -1);
+}
+
+// A load case numbered 12000 (files of 40,000 load cases number them so) shows its number
+// whole in the page's field (it showed ".2000"), and the field takes 10000; 100000 is
+// refused with a word that says the range, and the load case keeps its number (10,000
+// fell back to the old number without a word).
+TEST_F(EinwWindow, TheNumberFieldShowsTheFilesNumbersAndSaysItsRange) {
+    EINW_DATA* e = Einw_Model_Fixture::Action("Schnee", EINW_KIND_VERAENDERLICH, 7);
+    e->tree_state = 2;
+    EINW_LASTFALL* lf = Einw_Model_Fixture::Case("Schnee voll", e, nullptr);
+    lf->number = 12000;
+    std::vector<std::string> misfits;
+    QString shown, warning;
+    int after_refusal = 0;
+    When_Shown([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+        ASSERT_NE(tree, nullptr);
+        QTreeWidgetItem* item = tree->topLevelItem(0)->child(0)->child(0);
+        ASSERT_EQ(item->text(0), QStringLiteral("12000: Schnee voll"));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        When_Shown([&, dialog] {
+            auto* number = Element_Widget<QLineEdit>(EINW_CODE_LASTFALL_NUMBER);
+            ASSERT_NE(number, nullptr);
+            shown = number->text();
+            misfits = sheet_fit::Texts_Wider_Than_Their_Elements(dialog);
+            number->selectAll();
+            QTest::keyClicks(number, QStringLiteral("100000"));
+            QTest::keyClick(number, Qt::Key_Return);
+            Until([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }, [&, dialog] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                warning = box->text();
+                box->button(QMessageBox::Ok)->click();
+                Until([dialog] { return QApplication::activeModalWidget() == dialog; }, [&, dialog] {
+                    after_refusal = lf->number;
+                    auto* field = Element_Widget<QLineEdit>(EINW_CODE_LASTFALL_NUMBER);
+                    field->selectAll();
+                    QTest::keyClicks(field, QStringLiteral("10000"));
+                    QTest::keyClick(field, Qt::Key_Return);
+                    When_Shown([dialog] {
+                        QTest::mouseClick(Button_With_Tooltip(dialog, QStringLiteral("Bearbeitung\nbeenden")),
+                                          Qt::LeftButton);
+                    });
+                });
+            });
+        });
+    });
+    EXPECT_EQ(Einwirkungen_Verwalten(), 1);
+    EXPECT_EQ(shown.toStdString(), "12000");
+    EXPECT_TRUE(misfits.empty()) << ::testing::PrintToString(misfits);
+    EXPECT_EQ(warning.toStdString(), "Die Nummer 100000 ist nicht möglich;\nzulässig sind 1 bis 99999.\n"
+                                     "Der Lastfall behält seine Nummer 12000.");
+    EXPECT_EQ(after_refusal, 12000);
+    EXPECT_EQ(lf->number, 10000);
+}
+
 // Answers every question box with "Ja" and keeps its text, as long as it lives.
 struct Question_Watch {
     std::vector<std::string> texts;
@@ -896,52 +984,57 @@ bool Press_On_Field(const double* value) {
 
 } // namespace
 
-// A count of -1 typed into the building scheme's page ("Wohn-, Büroräume") is refused
-// with a warning that names the field, and the field keeps its count: "fertig" makes the
-// two load cases typed before (the page took -1 without a word and made none).
-TEST_F(EinwWindow, TheAssistantRefusesANegativeCountWithAWord) {
+// A count of -1, or of 99999, typed into the building scheme's page ("Wohn-, Büroräume")
+// is refused with a warning that names the field and the counts it takes, and the field
+// keeps its count: "fertig" makes the two load cases typed before (the page took -1
+// without a word and made none, and cut 99999 to 999 load cases).
+TEST_F(EinwWindow, TheAssistantRefusesACountOutsideItsRangeWithAWord) {
     Register_All_Lastschemata();
     int building[LASTSCHEMA_SLOTS] = {};
     building[0] = 1;
-    Set_Lastschema_Flags(building, 0, LASTSCHEMA_SLOTS);
-    Hochbau_Input = Hochbau_Input_Initial();
-    Hochbau_Input.counts[1] = 2;
-    double* imposed = &Hochbau_Input.counts[1];
-    QString warning;
-    double kept = -99;
-    When_Shown([&] {
-        QWidget* first = QApplication::activeModalWidget();
-        for (QPushButton* b : first->findChildren<QPushButton*>())
-            if (b->text().startsWith(QStringLiteral("weiter"))) QTest::mouseClick(b, Qt::LeftButton);
+    for (const char* typed : {"-1", "99999"}) {
+        SCOPED_TRACE(typed);
+        Free_All_Einwirkungen();
+        Set_Lastschema_Flags(building, 0, LASTSCHEMA_SLOTS);
+        Hochbau_Input = Hochbau_Input_Initial();
+        Hochbau_Input.counts[1] = 2;
+        double* imposed = &Hochbau_Input.counts[1];
+        QString warning;
+        double kept = -99;
         When_Shown([&] {
-            QWidget* page = QApplication::activeModalWidget();
-            ASSERT_TRUE(Press_On_Field(imposed));
-            Until([] { return Open_Editor() != nullptr; }, [&, page] {
-                QLineEdit* editor = Open_Editor();
-                editor->selectAll();
-                QTest::keyClicks(editor, QStringLiteral("-1"));
-                QTest::keyClick(editor, Qt::Key_Return);
-                Until([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }, [&, page] {
-                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                    warning = box->text();
-                    box->button(QMessageBox::Ok)->click();
-                    Until([page] { return QApplication::activeModalWidget() == page && !Open_Editor(); }, [&, page] {
-                        kept = *imposed;
-                        for (QPushButton* b : page->findChildren<QPushButton*>())
-                            if (b->text().startsWith(QStringLiteral("fertig"))) QTest::mouseClick(b, Qt::LeftButton);
-                        When_Shown([] { QApplication::activeModalWidget()->close(); });  // the manager
+            QWidget* first = QApplication::activeModalWidget();
+            for (QPushButton* b : first->findChildren<QPushButton*>())
+                if (b->text().startsWith(QStringLiteral("weiter"))) QTest::mouseClick(b, Qt::LeftButton);
+            When_Shown([&] {
+                QWidget* page = QApplication::activeModalWidget();
+                ASSERT_TRUE(Press_On_Field(imposed));
+                Until([] { return Open_Editor() != nullptr; }, [&, page] {
+                    QLineEdit* editor = Open_Editor();
+                    editor->selectAll();
+                    QTest::keyClicks(editor, QString::fromLatin1(typed));
+                    QTest::keyClick(editor, Qt::Key_Return);
+                    Until([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }, [&, page] {
+                        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                        warning = box->text();
+                        box->button(QMessageBox::Ok)->click();
+                        Until([page] { return QApplication::activeModalWidget() == page && !Open_Editor(); }, [&, page] {
+                            kept = *imposed;
+                            for (QPushButton* b : page->findChildren<QPushButton*>())
+                                if (b->text().startsWith(QStringLiteral("fertig"))) QTest::mouseClick(b, Qt::LeftButton);
+                            When_Shown([] { QApplication::activeModalWidget()->close(); });  // the manager
+                        });
                     });
                 });
             });
         });
-    });
-    Einwirkungen_Verwalten();
-    EXPECT_EQ(warning.toStdString(), "Wohn-, Büroräume:\n"
-                                     "-1 ist keine Anzahl (zulässig: 0 und mehr).\n"
-                                     "Der bisherige Wert 2 bleibt erhalten.");
-    EXPECT_EQ(kept, 2);
-    int imposed_cases = 0;
-    for (const EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next)
-        if (std::string(lf->name).rfind("Nutzlasten (1/", 0) == 0) ++imposed_cases;
-    EXPECT_EQ(imposed_cases, 2);
+        Einwirkungen_Verwalten();
+        EXPECT_EQ(warning.toStdString(), "Wohn-, Büroräume:\n" + std::string(typed) +
+                                             " ist keine Anzahl (zulässig: 0 bis 999).\n"
+                                             "Der bisherige Wert 2 bleibt erhalten.");
+        EXPECT_EQ(kept, 2);
+        int imposed_cases = 0;
+        for (const EINW_LASTFALL* lf = Einw_Model.lastfaelle.first; lf; lf = lf->next)
+            if (std::string(lf->name).rfind("Nutzlasten (1/", 0) == 0) ++imposed_cases;
+        EXPECT_EQ(imposed_cases, 2);
+    }
 }

@@ -33,35 +33,55 @@ const char* Pages_Tree_Text(EINW_TREE_ITEM item) { return item ? static_cast<TRE
 
 // ---- numbers ----
 
-TEST_F(EinwNumberField, TakenOnlyAsAWholeNumberThatFitsItsField) {
+// A number refused says why, with the numbers the field takes; it takes the numbers a
+// file of tens of thousands of load cases holds (10,000 fell back without a word).
+TEST_F(EinwNumberField, TakenOnlyAsAWholeNumberInItsRangeAndARefusalSaysTheRange) {
     Einw_Model_Fixture m;
     struct Case {
         const char* typed;
-        int number;  // afterwards
+        int number;          // afterwards
+        std::string refused;  // the message's first line, empty: none
     };
-    // Load case 5 (number field of 4 characters).
+    // Load case 5.
     const Case cases[] = {
-        {"-3", 5}, {"0", 5}, {"0,5", 5},  // cut to 0
-        {"1e12", 5}, {"10000", 5}, {"inf", 5}, {"nan", 5},
-        {"9999", 9999}, {"12,7", 12},
+        {"-3", 5, "Die Nummer -3 ist nicht möglich;"_ct},
+        {"0", 5, "Die Nummer 0 ist nicht möglich;"_ct},
+        {"0,5", 5, "Die Nummer 0 ist nicht möglich;"_ct},  // cut to 0
+        {"1e12", 5, "Die Nummer 1000000000000 ist nicht möglich;"_ct},
+        {"100000", 5, "Die Nummer 100000 ist nicht möglich;"_ct},
+        {"10000", 10000, ""},
+        {"99999", 99999, ""},
+        {"12,7", 12, ""},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
         Edit_Lastfall_Page(m.l[5]);
+        const int before = m.l[5]->number;
+        platform::Clear_Recorded_Calls();
         Type(EINW_CODE_LASTFALL_NUMBER, c.typed);
-        EXPECT_EQ(m.l[5]->number, c.number) << c.typed;
-        EXPECT_EQ(*E(EINW_CODE_LASTFALL_NUMBER).real, c.number) << c.typed;  // the field shows it
+        EXPECT_EQ(m.l[5]->number, c.number);
+        EXPECT_EQ(*E(EINW_CODE_LASTFALL_NUMBER).real, c.number);  // the field shows it
+        const auto told = platform::Recorded_Calls_Of("Draw_Message");
+        if (c.refused.empty()) {
+            EXPECT_TRUE(told.empty());
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].args, (std::vector<std::string>{c.refused, "zulässig sind 1 bis 99999."_ct,
+                                                          "Der Lastfall behält seine Nummer "_ct +
+                                                              std::to_string(before) + "."}));
     }
-    // Actions hold three digits, imperfections four.
+    // Actions take four digits, imperfections five.
     Edit_Einwirkung_Page(m.a2);
-    Type(EINW_CODE_ACTION_NUMBER, "1000");
+    Type(EINW_CODE_ACTION_NUMBER, "10000");
     EXPECT_EQ(m.a2->number, 2);
-    Type(EINW_CODE_ACTION_NUMBER, "999");
-    EXPECT_EQ(m.a2->number, 999);
+    Type(EINW_CODE_ACTION_NUMBER, "9999");
+    EXPECT_EQ(m.a2->number, 9999);
     Edit_Imperfektion_Page(m.i1);
-    Type(EINW_CODE_IMPERF_NUMBER, "10000");
+    Type(EINW_CODE_IMPERF_NUMBER, "100000");
     EXPECT_EQ(m.i1->number, 1);
-    Type(EINW_CODE_IMPERF_NUMBER, "9999");
-    EXPECT_EQ(m.i1->number, 9999);
+    Type(EINW_CODE_IMPERF_NUMBER, "99999");
+    EXPECT_EQ(m.i1->number, 99999);
 }
 
 TEST_F(EinwNumberField, ANewNumberResortsTheListAndTheTree) {
@@ -401,6 +421,15 @@ TEST_F(EinwOrdnerPage, ListsAndActivities) {
     EXPECT_FALSE(Drawn("und sind vom Typ"));
     EXPECT_EQ(Drawn_Colour("additiv"), BLACK_CI);
     EXPECT_EQ(Entries(EINW_CODE_ORDNER_PARENT), (std::vector<std::string>{"kein Lastfallordner"}));  // all below F1
+    // The folder's own type is that of an element of its action, also where its elements
+    // are alternatives: the page says where it is additive ("ist vom Typ additiv" below
+    // "allgemein alternativ" read as the kind of the folder).
+    m.f1->kind = EINW_ORDNER_ALTERNATIV;
+    Edit_Ordner_Page(m.f1);
+    EXPECT_EQ(*E(EINW_CODE_ORDNER_KIND).value, 1);
+    EXPECT_TRUE(Drawn("additiv"));
+    EXPECT_TRUE(Drawn(" in seiner Einwirkung"));
+    m.f1->kind = EINW_ORDNER_ADDITIV;
 
     // Under the bridge standard every folder shows as bridge-specific.
     Einw_View_Standard = 5;

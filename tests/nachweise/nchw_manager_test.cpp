@@ -41,6 +41,38 @@ protected:
         a.cur_lkom = lkom;
         return a;
     }
+    // The arguments that open the manager on a verification's rule, collective or
+    // generation rule (-1: none).
+    static NCHW_MANAGER_ARGS Select_Gen(int nachweis, int extr, int lkom, int lkomgen) {
+        NCHW_MANAGER_ARGS a = Select(nachweis, extr, lkom);
+        a.cur_lkomgen = lkomgen;
+        return a;
+    }
+    // A number typed into the number field (its code) of the page the arguments open, and
+    // refused: the object keeps its number (number() tells it afterwards), the field shows
+    // it again, and the message has the lines given.
+    struct Refused_Number {
+        const char* what;
+        NCHW_MANAGER_ARGS args;
+        int code;
+        std::function<int()> number;
+        std::vector<std::string> message;
+    };
+    static void Expect_Refused(Refused_Number c, const char* typed, int kept) {
+        SCOPED_TRACE(c.what);
+        platform::Clear_Recorded_Calls();
+        const int code = c.code;
+        Run({Edit(code, typed),
+             [code, kept] {
+                 const NCHW_PAGES& p = Nchw_Pages();
+                 const double shown = code == 13 ? p.nchw_number : code == 25 ? p.extr_number : code == 31 ? p.lkom_number : p.gen_number;
+                 EXPECT_EQ(shown, kept);  // the field shows the old number again
+                 return 11;
+             }},
+            &c.args);
+        EXPECT_EQ(c.number(), kept);
+        EXPECT_EQ(Message_Lines(), c.message);
+    }
     static NCHW_LKOM_ROW* Rows(NCHW_LKOM* k, std::vector<NCHW_LKOM_ROW> rows) {
         k->n_rows = static_cast<int>(rows.size());
         k->rows = static_cast<NCHW_LKOM_ROW*>(Dbg_Calloc(__FILE__, __LINE__, "NCHW", rows.size(), sizeof(NCHW_LKOM_ROW)));
@@ -132,50 +164,51 @@ TEST_F(NchwManager, ANumberInUseIsRefusedNamingItsHolder) {
     Gen(v, 1, "Generierung 1");
     NCHW_LKOMGEN* generation = Gen(v, 2, "Generierung 2");
     NCHW_EXTR* other = Rule(w, 3, "Anderswo");
-    struct Case {
-        const char* what;
-        NCHW_MANAGER_ARGS args;
-        int code;
-        std::function<int()> number;
-        std::vector<std::string> message;
-    };
-    auto args_at = [](int nachweis, int extr, int lkom, int lkomgen) {
-        NCHW_MANAGER_ARGS a = Select(nachweis, extr, lkom);
-        a.cur_lkomgen = lkomgen;
-        return a;
-    };
-    const Case cases[] = {
-        {"verification 2 as 1", args_at(2, -1, -1, -1), 13, [w] { return w->number; },
+    const Refused_Number cases[] = {
+        {"verification 2 as 1", Select_Gen(2, -1, -1, -1), 13, [w] { return w->number; },
          {"Die Nummer 1 ist bereits vergeben:", "Nachweis 1: Tragfähigkeit"_ct, "Der Nachweis behält seine Nummer 2."_ct}},
-        {"rule 2 as 1", args_at(1, 2, -1, -1), 25, [rule] { return rule->number; },
+        {"rule 2 as 1", Select_Gen(1, 2, -1, -1), 25, [rule] { return rule->number; },
          {"Die Nummer 1 ist bereits vergeben:", "Extremierung 1: Standardkombination",
           "Die Extremierung behält ihre Nummer 2."_ct}},
-        {"collective 2 as 1", args_at(1, -1, 2, -1), 31, [collective] { return collective->number; },
+        {"collective 2 as 1", Select_Gen(1, -1, 2, -1), 31, [collective] { return collective->number; },
          {"Die Nummer 1 ist bereits vergeben:", "Lastkollektiv 1: Lastkollektiv 1", "Das Lastkollektiv behält seine Nummer 2."_ct}},
-        {"generation rule 2 as 1", args_at(1, -1, -1, 2), 43, [generation] { return generation->number; },
+        {"generation rule 2 as 1", Select_Gen(1, -1, -1, 2), 43, [generation] { return generation->number; },
          {"Die Nummer 1 ist bereits vergeben:", "Generierungsvorschrift 1: Generierung 1",
           "Die Generierungsvorschrift behält ihre Nummer 2."_ct}},
     };
-    for (Case c : cases) {
-        SCOPED_TRACE(c.what);
-        platform::Clear_Recorded_Calls();
-        const int code = c.code;
-        Run({Edit(code, "1"),
-             [code, &c] {
-                 const NCHW_PAGES& p = Nchw_Pages();
-                 const double shown = code == 13 ? p.nchw_number : code == 25 ? p.extr_number : code == 31 ? p.lkom_number : p.gen_number;
-                 EXPECT_EQ(shown, 2.0);  // the field shows the old number again
-                 return 11;
-             }},
-            &c.args);
-        EXPECT_EQ(c.number(), 2);
-        EXPECT_EQ(Message_Lines(), c.message);
-    }
+    for (const Refused_Number& c : cases) Expect_Refused(c, "1", 2);
     // Rule 3 of the other verification as 1: free there.
     platform::Clear_Recorded_Calls();
-    NCHW_MANAGER_ARGS args = args_at(2, 3, -1, -1);
+    NCHW_MANAGER_ARGS args = Select_Gen(2, 3, -1, -1);
     Run({Edit(25, "1"), Code(11)}, &args);
     EXPECT_EQ(other->number, 1);
+    EXPECT_TRUE(Message_Lines().empty());
+}
+
+// A number beyond those the objects and their fields take (five digits) is refused on the
+// page with a message that says the range, and the object keeps its number (it was kept
+// without a word); 99999 is taken.
+TEST_F(NchwManager, ANumberBeyondFiveDigitsIsRefusedSayingTheRange) {
+    NCHW_DATA* v = Nachweis(2, 500, "Tragfähigkeit"_ct);
+    NCHW_EXTR* rule = Rule(v, 2, "Wind");
+    NCHW_LKOM* collective = Lkom(v, 2, "Lastkollektiv 2");
+    NCHW_LKOMGEN* generation = Gen(v, 2, "Generierung 2");
+    const std::string refused = "Die Nummer 100000 ist nicht möglich;"_ct;
+    const Refused_Number cases[] = {
+        {"verification", Select_Gen(2, -1, -1, -1), 13, [v] { return v->number; },
+         {refused, "zulässig sind 1 bis 99999."_ct, "Der Nachweis behält seine Nummer 2."_ct}},
+        {"rule", Select_Gen(2, 2, -1, -1), 25, [rule] { return rule->number; },
+         {refused, "zulässig sind -99999 bis 99999."_ct, "Die Extremierung behält ihre Nummer 2."_ct}},
+        {"collective", Select_Gen(2, -1, 2, -1), 31, [collective] { return collective->number; },
+         {refused, "zulässig sind -99999 bis 99999."_ct, "Das Lastkollektiv behält seine Nummer 2."_ct}},
+        {"generation rule", Select_Gen(2, -1, -1, 2), 43, [generation] { return generation->number; },
+         {refused, "zulässig sind -99999 bis 99999."_ct, "Die Generierungsvorschrift behält ihre Nummer 2."_ct}},
+    };
+    for (const Refused_Number& c : cases) Expect_Refused(c, "100000", 2);
+    platform::Clear_Recorded_Calls();
+    NCHW_MANAGER_ARGS args = Select_Gen(2, -1, 2, -1);
+    Run({Edit(31, "99999"), Code(11)}, &args);
+    EXPECT_EQ(collective->number, 99999);
     EXPECT_TRUE(Message_Lines().empty());
 }
 
