@@ -26,11 +26,13 @@
 //   mainwindow47_joint.cpp     connection type and panels
 //   mainwindow47_type_switch.cpp connection type switch: changes named, entries restored
 //   mainwindow47_rule_changes.cpp values the other rules change, named
+//   mainwindow47_rule_entries.cpp entries the rules replaced, given back
 //   mainwindow47_board.cpp     splice board, grade lists, joint sketch
 //   mainwindow47_spacings.cpp  minimum spacings and splice-board width
 //   mainwindow47_dialogs.cpp   options and CLT layup dialogs
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPointer>
@@ -628,6 +630,9 @@ private:
     struct Regel_Feld {
         Typ_Feld feld;
         const QAbstractButton* min;  // the field's "min" box, if it has one
+        // What the value belongs to: the fastener kind for its size and options, the
+        // manufacturer for a product; empty for a value of the joint itself.
+        QString zusammenhang = {};
     };
     std::vector<Regel_Feld> regel_felder() const;
     // The fields as they stood before the first rule of the user's step ran, and as
@@ -659,6 +664,43 @@ private:
     // Return enters it), and an entry the keys have marked in a list is applied, before
     // an action reads the form.
     void eingabe_uebernehmen();
+
+    // ---- entries the rules replaced, given back (mainwindow47_rule_entries.cpp) ----
+    // A value a rule changed of what the user had entered (a longer screw for a thicker
+    // diameter, the rows further from the joint edge, a wider board, a thickness the
+    // board's material does not take) comes back to the user's entry once no rule needs
+    // the change any more, at the end of the step that makes it possible, and the note
+    // names it as given back, as the connection type names what it gives back: a choice
+    // and its way back leave the joint as it was. The fastener's size and options are
+    // entries of the kind they were entered for, a product of its manufacturer: they come
+    // back with that kind or manufacturer, which another one leaves to its own rules.
+    // Per field of regel_felder(), by what the value belongs to: the user's entry a rule
+    // (or another kind, another manufacturer) has replaced.
+    std::vector<QHash<QString, Typ_Wert>> regel_eingaben;
+    // The fields as the last step left them, and as they stood when this step began (the
+    // user's own change made).
+    std::vector<Typ_Wert> regel_stand;
+    std::vector<Typ_Wert> regel_anfang;
+    std::vector<QString> regel_anfang_zusammenhang;
+    // The step switched the connection type, which gives back its own fields itself.
+    bool regel_typ_wechsel = false;
+    // The fastener kind whose size and options the page shows: set once the kind switch
+    // has filled them (the tree shows the new kind before).
+    int vm_seite_art = -1;
+    // At the step's first rule: what the user changed since the last step is the
+    // user's entry now; the fields as the step begins.
+    void eingaben_anfangen();
+    // The user has changed the field `feld` in this step (a box entered, an entry
+    // chosen): its value is the user's entry.
+    void eingabe_des_nutzers(const QObject* feld);
+    // The entries the step's rules have replaced so far are kept; then each entry a rule
+    // had replaced and the joint now takes again is given back (fields in `ohne`
+    // excepted), in the order the values depend on each other: what the step changed
+    // without needing to comes back at once, unnamed.
+    void eingaben_zurueckgeben(const QList<const QWidget*>& ohne);
+    // At the step's end: entries back in their fields, or of another kind or product,
+    // are no longer kept; the fields as the step leaves them.
+    void eingaben_merken();
 
     // ---- members, in the order of the class description ----
     QStandardItemModel* ml_schnittgroessen = nullptr;

@@ -4,12 +4,10 @@
 #include <QButtonGroup>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "app/message_box_hook.h"
 #include "app/startup.h"
 #include "catalogues/alguete.h"
 #include "catalogues/mat_typ.h"
@@ -130,7 +128,6 @@ void MainWindow47::fill_cb_Decklage() {
 }
 
 void MainWindow47::set_min_DeckT() {
-    const double vorher = sb_deck_t->value();
     const double dmin = std::min(sb_d_Platte1->value(), sb_d_Platte2->value());
     double minimum = 0.1;
     double maximum = dmin - 30.0;
@@ -155,32 +152,14 @@ void MainWindow47::set_min_DeckT() {
     // Nor thinner than the fastener's rules take the board (an approval's least board,
     // 1.2d of a screw in a wood-based panel, a nailed board against splitting), with the
     // joint of the data object, which the fastener evaluation has just taken from the form.
-    const double vm_minimum = aufrunden_hundertstel(Stossbrett_Mindestdicke_VM(Daten));
-    const bool vm_grenze = vm_minimum > minimum;
-    minimum = std::max(minimum, vm_minimum);
+    minimum = std::max(minimum, aufrunden_hundertstel(Stossbrett_Mindestdicke_VM(Daten)));
     if (rbDeckBeidseitg->isChecked()) maximum = std::min(maximum, dmin / 2.0 - 1.0);
     maximum = std::max(maximum, minimum + 1.0);
     sb_deck_t->setMaximum(maximum);
     sb_deck_t->setMinimum(minimum);
-    // A thickness the new range does not hold is put on its limit, as a connection type
-    // changes what it must: the user is told (once the window stands; a number of the
-    // file is named by the opening's message), with what asked for the range.
-    if (aufgebaut && sb_deck_t->value() != vorher) {
-        QString wer;
-        if (vm_grenze && sb_deck_t->value() == minimum) {
-            const QTreeWidgetItem* art = tree_vm->currentItem();
-            wer = QStringLiteral("Das Verbindungsmittel \"%1\" (d = %2 mm)")
-                      .arg(art ? art->text(0) : QString(), QString::number(Daten.vm.d, 'g', 6));
-        } else {
-            const QAbstractButton* knopf = deckbrett_gruppe->checkedButton();
-            wer = QStringLiteral("Das Stossbrett") + (knopf ? QStringLiteral(" \"%1\"").arg(knopf->text()) : QString());
-        }
-        Show_Message_Box(MB_INFORMATION, QStringLiteral("Hinweis"),
-                         QStringLiteral("%1 erfordert diese Änderung (Dicke %2 bis %3 mm):\n%4: %5 mm → %6 mm")
-                             .arg(wer, sb_deck_t->textFromValue(minimum), sb_deck_t->textFromValue(maximum),
-                                  Label_Text(lb_deck_t), sb_deck_t->textFromValue(vorher),
-                                  sb_deck_t->textFromValue(sb_deck_t->value())));
-    }
+    // A thickness the new range does not hold is put on its limit (the box does so), as a
+    // connection type changes what it must: the note of the user's step names it with
+    // what else the step changes (the opening's message names a number of the file).
 }
 
 void MainWindow47::setPicTyp() {

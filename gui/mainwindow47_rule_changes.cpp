@@ -50,7 +50,8 @@ std::vector<MainWindow47::Regel_Feld> MainWindow47::regel_felder() const {
     // user-defined screw, which has no lists.
     Typ_Feld durchmesser{QStringLiteral("Durchmesser d"), cob_vm_d, QString(), true};
     Typ_Feld laenge{QStringLiteral("Länge l"), cob_vm_l, QString(), true};
-    const int art = aktuelle_vm_art();
+    // The kind the page shows the size of (a kind chosen fills it anew).
+    const int art = vm_seite_art;
     const auto schraube = [&](auto* panel) {
         if (!panel) return;
         durchmesser = {durchmesser.name, panel->sb_ben_d, mm, true};
@@ -58,26 +59,30 @@ std::vector<MainWindow47::Regel_Feld> MainWindow47::regel_felder() const {
     };
     if (art == VM_ASSY_BENUTZER) schraube(vm_ben_assy.falls_gebaut());
     else if (art == VM_SPAX_BENUTZER) schraube(vm_ben_spax.falls_gebaut());
+    const QString vm = QString::number(art);
     std::vector<Regel_Feld> felder = {
         {{Label_Text(lb_N_3), sb_Vm_a1, mm}, cb_Vm_a1},
         {{QStringLiteral("Abstand der Reihen"), sb_Vm_a2, mm}, cb_Vm_a2},
         {{Label_Text(lb_Vm_rand), sb_VM_rand, mm}, cb_Vm_rand},
         {{Label_Text(lb_deck_b), sb_deck_b, mm}, cbDeckbrett_min},
-        {durchmesser, nullptr},
-        {laenge, nullptr},
+        // The board's material and the fastener set the range of its thickness.
+        {{Label_Text(lb_deck_t), sb_deck_t, mm}, nullptr},
+        {durchmesser, nullptr, vm},
+        {laenge, nullptr, vm},
         {{QStringLiteral("Einschlagtiefe b_in"), sb_bin, mm}, nullptr},
         // A connector's least panel takes the place of a thinner product; panel 2 equal
         // to panel 1 follows it by the user's choice.
-        {{Label_Text(hll_hersteller_typ_1), cob_hersteller_typ_1, QString()}, nullptr},
-        {{Label_Text(hll_hersteller_typ_2), cob_hersteller_typ_2, QString()}, cb_BSPH_equal},
+        {{Label_Text(hll_hersteller_typ_1), cob_hersteller_typ_1, QString()}, nullptr, cob_hersteller_1->currentText()},
+        {{Label_Text(hll_hersteller_typ_2), cob_hersteller_typ_2, QString()}, cb_BSPH_equal,
+         cob_hersteller_2->currentText()},
         // A thick wood screw is predrilled; a predrilled screw goes into any kind of timber.
-        {{button_name(cb_vorgebohrt), cb_vorgebohrt, QString()}, nullptr},
-        {{button_name(cb_fichte_tanne_kiefer), cb_fichte_tanne_kiefer, QString()}, nullptr},
+        {{button_name(cb_vorgebohrt), cb_vorgebohrt, QString()}, nullptr, vm},
+        {{button_name(cb_fichte_tanne_kiefer), cb_fichte_tanne_kiefer, QString()}, nullptr, vm},
     };
     // The user-defined ASSY screw's washer, which a countersunk head sets (last: the
     // panel is built when first needed, and the fields before keep their places).
     if (const VM_BEN_ASSY* assy = vm_ben_assy.falls_gebaut())
-        felder.push_back({{QStringLiteral("Unterlegscheibe d_u"), assy->sb_ben_du, mm}, assy->cb_ben_du_auto});
+        felder.push_back({{QStringLiteral("Unterlegscheibe d_u"), assy->sb_ben_du, mm}, assy->cb_ben_du_auto, vm});
     return felder;
 }
 
@@ -88,7 +93,10 @@ MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QString& ursache, bo
         return;
     }
     const bool erster = w_->regel_tiefe++ == 0 && w_->regel_vorher.empty() && w_->regel_gezeigt.empty();
-    if (erster) w_->regel_ursache = ursache;
+    if (erster) {
+        w_->regel_ursache = ursache;
+        w_->eingaben_anfangen();
+    }
     // A step that changes the fields itself notes them as they showed before it.
     if (erster && schritt) {
         for (const Regel_Feld& f : w_->regel_felder()) w_->regel_gezeigt.push_back(f.feld.lesen());
@@ -118,6 +126,7 @@ MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QObject* ursache, bo
           if (const auto* b = qobject_cast<const QAbstractButton*>(ursache)) return button_name(Geklickter_Knopf(b));
           if (ursache == w->tree_vm && w->tree_vm->currentItem()) return w->tree_vm->currentItem()->text(0);
           if (ursache == w->cob_reihig) return w->cob_reihig->currentText();
+          if (ursache == w->cobDecklageGuete) return w->cobDecklageGuete->currentText();
           if (ursache == w->sb_deck_t) return Label_Text(w->lb_deck_t);
           // A panel's manufacturer and thickness, by the labels of its group (its product
           // is one of the rules' fields above).
@@ -127,7 +136,11 @@ MainWindow47::Regel_Lauf::Regel_Lauf(MainWindow47* w, const QObject* ursache, bo
           if (ursache == w->sb_d_Platte2) return Label_Text(w->label_3) + QStringLiteral(": ") + Label_Text(w->lb_d_Platte2);
           return QString();
           }(),
-          schritt) {}
+          schritt) {
+    // A field the user changed (the outermost rule of its signal; a rule's change of a
+    // field runs inside another rule) holds the user's entry.
+    if (w_ && w_->regel_tiefe == 1 && ursache) w_->eingabe_des_nutzers(ursache);
+}
 
 MainWindow47::Regel_Lauf::~Regel_Lauf() {
     if (!w_ || --w_->regel_tiefe > 0) return;
@@ -183,15 +196,20 @@ QString MainWindow47::eingabe_wer(const QString& ursache) {
 void MainWindow47::regel_aenderungen_nennen() {
     // A rule still at work (a message of its own is open) ends the step later.
     if (regel_tiefe > 0) return;
+    const bool schritt = !regel_vorher.empty() || !regel_gezeigt.empty();
+    // What the step makes possible again of the user's entries comes back with it (a
+    // connection type has given back what it gives back, and named it).
+    if (schritt && !regel_typ_wechsel) eingaben_zurueckgeben({});
     QStringList wieder;
     QStringList zeilen = regel_aenderungen_nehmen({}, &wieder);
+    if (schritt) eingaben_merken();
     const QString ursache = regel_ursache;
-    const bool schritt = !regel_vorher.empty() || !regel_gezeigt.empty();
     regel_vorher.clear();
     regel_gezeigt.clear();
     regel_ursache.clear();
     regel_min_genannt.clear();
     regel_wieder.clear();
+    regel_typ_wechsel = false;
     if (!schritt) return;
     // Rows that now need a wider board than the width takes: said with the step that
     // made them so, not only when the calculation refuses the joint.

@@ -214,10 +214,13 @@ void MainWindow47::verbindungstyp_wechseln() {
     }
     typ_stand = nachher;
     // What the new type's rules changed of the other fields the rules bound (the
-    // spacings) belongs to this message, not to one of its own after it.
+    // spacings), and what it lets come back of the user's entries there, belongs to this
+    // message, not to one of its own after it.
     QList<const QWidget*> eigene_felder;
     for (const Typ_Feld& f : felder) eigene_felder << f.widget;
-    zeilen << regel_aenderungen_nehmen(eigene_felder, nullptr);
+    regel_typ_wechsel = true;
+    eingaben_zurueckgeben(eigene_felder);
+    zeilen << regel_aenderungen_nehmen(eigene_felder, &wieder);
     const QAbstractButton* typen[] = {rbDeckOben, rbDeckUnten, rbDeckBeidseitg, rbSLOT,
                                       rbX_FIX_C45, rbX_FIX_C90, rbVollgewinde};
     const QString typ = typ_aktuell >= 0 ? typen[typ_aktuell]->text() : QString();

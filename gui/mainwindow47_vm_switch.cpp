@@ -256,6 +256,7 @@ void MainWindow47::switch_method() {
 
     // A size the lists kept from the kind before may be one the joint refuses.
     zulaessige_groesse_waehlen();
+    vm_seite_art = art;
 
     tree_vm->verticalScrollBar()->setValue(baum_zeile);
 

@@ -3,7 +3,10 @@
 // showed on a step.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 #include <string>
@@ -24,6 +27,14 @@ inline void Aktiv_Zeigen(QWidget& w) {
     Zeigen(w);
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+// A click on a radio button's circle (a click beside a short text misses the button).
+inline void Knopf_Klick(QAbstractButton* knopf) {
+    QStyleOptionButton option;
+    option.initFrom(knopf);
+    const QRect kreis = knopf->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, knopf);
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, kreis.center());
 }
 
 // The notes ("Hinweis") shown once the step is done; the calls recorded so far are

@@ -192,13 +192,7 @@ TEST_F(KeyboardWalkTest, TheDiameterListAppliesTheDiameterTheUserSettlesOn) {
 
 namespace {
 
-// A click on a radio button's circle (a click beside a short text misses the button).
-void Knopf_Klick(QAbstractButton* knopf) {
-    QStyleOptionButton option;
-    option.initFrom(knopf);
-    const QRect kreis = knopf->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, knopf);
-    QTest::mouseClick(knopf, Qt::LeftButton, {}, kreis.center());
-}
+using j7test::Knopf_Klick;
 
 QString Fokus() {
     const QWidget* f = QApplication::focusWidget();

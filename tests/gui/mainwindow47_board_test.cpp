@@ -27,6 +27,7 @@
 #include "catalogues/vm_typ.h"
 #include "design/stossbrett_tabelle.h"
 #include "design/vm_meldungen.h"
+#include "fenster_hilfen.h"
 #include "guete_listen.h"
 #include "kelmspinbox.h"
 #include "mainwindow47.h"
@@ -230,39 +231,36 @@ TEST_F(BoardTest, OsbIsOfferedInTheThicknessesItsValuesCover) {
 // A material whose thickness range does not hold the board's thickness puts it on its
 // limit and says so, as a connection type says what it changes: the sample's plywood
 // board of 27 mm turned OSB (up to 25 mm) becomes 25.00 mm with a word. Back to plywood
-// (up to 150 - 30 = 120 mm) the 25 mm fit and nothing is said; panels of 50 mm leave
-// at most 50 - 30 = 20 mm, said again where the range is next applied (here by a click
-// on the board's orientation). The sample's SPAX screw takes a board of wood-based
-// panel from 8 mm (ETA-12/0114, 4.2.2).
+// (up to 150 - 30 = 120 mm) the 27 mm the user had entered come back, named as given
+// back (the 25 mm of OSB stayed). Panels of 50 mm leave at most 50 - 30 = 20 mm, said
+// again where the range is next applied (here by a click on the board's orientation).
+// The sample's SPAX screw takes a board of wood-based panel from 8 mm (ETA-12/0114,
+// 4.2.2). Each note comes once the step is done, the one of its step.
 TEST_F(BoardTest, AThicknessTheBoardsRangeDoesNotHoldIsNamedWhereItChanges) {
     MainWindow47 w;
     ASSERT_EQ(w.sb_deck_t->value(), 27.0);
-    platform::Clear_Recorded_Calls();
+    j7test::Hinweise();
     w.rbDeckOSB->click();
     EXPECT_EQ(w.sb_deck_t->value(), 25.0);
-    auto boxen = platform::Recorded_Calls_Of("Message_Box");
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].args[1], "Hinweis");
-    EXPECT_EQ(boxen[0].args[2], "Das Stossbrett \"OSB\" erfordert diese Änderung (Dicke 8.00 bis 25.00 mm):\n"
-                                "Dicke des Stossbretts: 27.00 mm → 25.00 mm");
-    platform::Clear_Recorded_Calls();
+    EXPECT_EQ(j7test::Hinweise(), std::vector<std::string>{"Die Eingabe \"OSB\" erfordert diese Änderungen:\n"
+                                                           "Dicke des Stossbretts: 27.00 mm → 25.00 mm"});
     w.rbDeckSperrholz->click();
-    EXPECT_EQ(w.sb_deck_t->value(), 25.0);
-    EXPECT_TRUE(platform::Recorded_Calls_Of("Message_Box").empty());
+    EXPECT_EQ(j7test::Hinweise(), std::vector<std::string>{"Die Eingabe \"Sperrholz\" stellt diese Eingaben wieder "
+                                                           "her:\nDicke des Stossbretts: 25.00 mm → 27.00 mm"});
+    EXPECT_EQ(w.sb_deck_t->value(), 27.0);
     w.cb_BSPH_equal->setChecked(false);
     w.cob_hersteller_1->setCurrentIndex(w.cob_hersteller_1->findData(0, Qt::UserRole + 1));
     w.cob_hersteller_2->setCurrentIndex(w.cob_hersteller_2->findData(0, Qt::UserRole + 1));
-    platform::Clear_Recorded_Calls();
     for (KELMSpinBox* dicke : {w.sb_d_Platte1, w.sb_d_Platte2}) {
         dicke->setValue(50.0);
         emit dicke->editingFinished();
     }
+    j7test::Hinweise();
     w.rb_deckbrett_senk->click();
     EXPECT_EQ(w.sb_deck_t->value(), 20.0);
-    boxen = platform::Recorded_Calls_Of("Message_Box");
-    ASSERT_EQ(boxen.size(), 1u) << boxen.size();
-    EXPECT_NE(boxen[0].args[2].find("Dicke des Stossbretts: 25.00 mm → 20.00 mm"), std::string::npos)
-        << boxen[0].args[2];
+    const std::vector<std::string> hinweise = j7test::Hinweise();
+    ASSERT_EQ(hinweise.size(), 1u) << hinweise.size();
+    EXPECT_NE(hinweise[0].find("Dicke des Stossbretts: 27.00 mm → 20.00 mm"), std::string::npos) << hinweise[0];
 }
 
 // A board thickness outside its material's range is treated alike for every material of
@@ -275,7 +273,7 @@ TEST_F(BoardTest, APlywoodBoardBelowItsRangeIsRaisedWithTheNote) {
         const char* hinweis;  // "" none
     } faelle[] = {
         {2.0, 3.0,
-         "Das Stossbrett \"Sperrholz\" erfordert diese Änderung (Dicke 3.00 bis 120.00 mm):\n"
+         "Die Eingabe \"Sperrholz\" erfordert diese Änderungen:\n"
          "Dicke des Stossbretts: 2.00 mm → 3.00 mm"},
         {4.0, 4.0, ""},
     };
@@ -288,15 +286,14 @@ TEST_F(BoardTest, APlywoodBoardBelowItsRangeIsRaisedWithTheNote) {
         w.rbDeckStahl->click();
         w.sb_deck_t->setValue(f.dicke);
         ASSERT_EQ(w.sb_deck_t->value(), f.dicke);
-        platform::Clear_Recorded_Calls();
+        j7test::Hinweise();
         w.rbDeckSperrholz->click();
         EXPECT_EQ(w.sb_deck_t->value(), f.danach);
-        const auto boxen = platform::Recorded_Calls_Of("Message_Box");
+        const std::vector<std::string> hinweise = j7test::Hinweise();
         if (*f.hinweis) {
-            ASSERT_EQ(boxen.size(), 1u);
-            EXPECT_EQ(boxen[0].args[2], f.hinweis);
+            EXPECT_EQ(hinweise, std::vector<std::string>{f.hinweis});
         } else {
-            EXPECT_TRUE(boxen.empty()) << boxen.front().args[2];
+            EXPECT_TRUE(hinweise.empty()) << hinweise.front();
         }
     }
 }
@@ -522,7 +519,11 @@ TEST(Skizzen, EveryFileIsThereInItsSizeDrawnAndUnlikeTheOthers) {
 // every wood-based panel (ETA-12/0114, 4.2.2), and 1.2d = 7.2 mm: from 8.00 mm. A board
 // of 5 mm is refused where it is typed (the calculation refused it with "mindestens 1,2d"
 // naming neither 5 nor 7.2 mm). The screw of 8 mm asks 1.2 · 8 = 9.6 mm: a board of
-// 9 mm is raised to it, named with the fastener that asks for it.
+// 9 mm is raised to it, named in the one note of the diameter's step with what else the
+// thicker screw changes (the board's thickness had a note of its own before it).
+// The screw of 8 mm needs the rows a4,t = 6d = 48 mm from the joint edge in the CLT, and
+// the plywood board's edge a4,t = (3 + 4 sin 90°) d = 56 mm: the board is
+// 2 (48 + 60 + 56) + 1 = 329 mm wide; the 8 mm screw's lengths begin at 120 mm.
 TEST_F(BoardTest, TheFastenerSetsTheBoardsLeastThickness) {
     MainWindow47 w;
     w.show();
@@ -538,16 +539,16 @@ TEST_F(BoardTest, TheFastenerSetsTheBoardsLeastThickness) {
               QString::fromUtf8("Eingabe außerhalb des zulässigen Bereichs von 8.00 bis 120.00"));
 
     w.sb_deck_t->setValue(9.0);
-    platform::Clear_Recorded_Calls();
+    j7test::Hinweise();
     w.cob_vm_d->setCurrentIndex(w.cob_vm_d->findText(QStringLiteral("8.00 mm")));
     ASSERT_EQ(w.cob_vm_d->currentText(), QStringLiteral("8.00 mm"));
     EXPECT_EQ(w.sb_deck_t->minimum(), 9.6);
     EXPECT_EQ(w.sb_deck_t->value(), 9.6);
-    std::vector<std::string> hinweise;
-    for (const auto& box : platform::Recorded_Calls_Of("Message_Box")) hinweise.push_back(box.args[2]);
-    ASSERT_FALSE(hinweise.empty());
-    EXPECT_EQ(hinweise.front(), "Das Verbindungsmittel \"SPAX Senkkopf Vollgewinde\" (d = 8 mm) erfordert diese "
-                                "Änderung (Dicke 9.60 bis 120.00 mm):\nDicke des Stossbretts: 9.00 mm → 9.60 mm");
+    EXPECT_EQ(j7test::Hinweise(), std::vector<std::string>{"Die Eingabe \"Durchmesser d\" erfordert diese Änderungen:\n"
+                                                           "Verbindungsmittelabstand vom Fugenrand: 40 mm → 48 mm\n"
+                                                           "Breite des Stossbretts: 300 mm → 329 mm\n"
+                                                           "Dicke des Stossbretts: 9.00 mm → 9.60 mm\n"
+                                                           "Länge l: 100 mm → 120 mm"});
     // At its least thickness the board is no refusal of the check.
     EXPECT_TRUE(w.vm_erg_fehler->isHidden()) << w.lb_fehler_2->text().toStdString();
 }

@@ -217,11 +217,14 @@ TEST_F(JointTest, ProductsThatSuitTheConnector) {
     EXPECT_EQ(Erlaubt(w.cob_hersteller_typ_2).left(5), QStringLiteral("01101"));
     EXPECT_EQ(w.cob_hersteller_typ_2->currentIndex(), 1);
 
-    // X-fix C 45: 60 mm and the first layer. The current product stays where it suits.
+    // X-fix C 45: 60 mm and the first layer. Panel 1's product the user had chosen suits
+    // it again and comes back (the connector's rules no longer need the change); panel
+    // 2's Merkle 140/3s still does not suit, and the product stays where it suits.
     w.rbX_FIX_C45->setChecked(true);
     EXPECT_EQ(Erlaubt(w.cob_hersteller_typ_1), QString(27, QLatin1Char('1')));
     EXPECT_EQ(Erlaubt(w.cob_hersteller_typ_2).left(5), QStringLiteral("11101"));
-    EXPECT_EQ(w.cob_hersteller_typ_1->currentIndex(), 4);
+    EXPECT_EQ(w.cob_hersteller_typ_1->currentIndex(), 0);
+    EXPECT_EQ(w.cob_hersteller_typ_2->currentIndex(), 1);
 }
 
 TEST_F(JointTest, ConnectorsOnlyBetweenTwoCltPanels) {

@@ -28,6 +28,7 @@
 #include "modal_driver.h"
 #include "platform_record.h"
 #include "rmx_position.h"
+#include "test_support.h"
 #include "vm_ben_assy.h"
 #include "vm_seite.h"
 
@@ -499,9 +500,14 @@ TEST_F(RuleChangesTest, ANoteNamesTheValueTheFieldShowedBeforeTheStep) {
 
 // Every value the program changes of what the user entered is named from the value the
 // field showed, and so is every change on the way back:
-// - A diameter fills the length list anew, standing on its first length that fits the
-//   27 mm board (t + 4d ≤ l): the SPAX screw of 5 mm has 50 to 120 mm (27 + 20 = 47 ≤ 50),
-//   that of 6 mm 80 to 300 mm. 6 × 100 → 5 mm gave 50 mm without a word.
+// - A diameter keeps the length the user had entered where its lengths hold it: the SPAX
+//   screw of 5 mm has 50 to 120 mm, so 6 × 100 → 5 mm stays 100 mm (it gave the first
+//   length, 50 mm, first without a word, then named as required). The screw of 8 mm has
+//   120 to 400 mm: the length becomes 120 mm, and the thicker screw needs the rows
+//   a4,t = 6d = 48 mm from the joint edge and the board's edge a4,t = (3 + 4 sin 90°) d
+//   = 56 mm, a board of 2 (48 + 60 + 56) + 1 = 329 mm. Back on 6 mm the length, the
+//   distance and the width the user had entered come back, named as given back (the
+//   window kept 80 mm, 48 mm and 329 mm, and F_ax,Rk fell from 5,256 to 3,816 N).
 // - Panel 2 of another thickness takes the boards on both sides away: the board on top
 //   takes their place, named as the type, and the type gives back the length it had.
 // - A solid-timber panel takes the connectors away: SLOT becomes the board on top (the
@@ -535,10 +541,17 @@ TEST_F(RuleChangesTest, EveryValueTheProgramChangesIsNamedAndSoIsTheWayBack) {
         std::vector<Schritt> schritte;
     } faelle[] = {
         {"diameter",
-         {{"5 mm", [&](MainWindow47& w) { waehle(w.cob_vm_d, "5.00 mm"); },
-           "Die Eingabe \"Durchmesser d\" erfordert diese Änderungen:\nLänge l: 100 mm → 50 mm"},
+         {{"5 mm", [&](MainWindow47& w) { waehle(w.cob_vm_d, "5.00 mm"); }, ""},
+          {"8 mm", [&](MainWindow47& w) { waehle(w.cob_vm_d, "8.00 mm"); },
+           "Die Eingabe \"Durchmesser d\" erfordert diese Änderungen:\n"
+           "Verbindungsmittelabstand vom Fugenrand: 40 mm → 48 mm\n"
+           "Breite des Stossbretts: 300 mm → 329 mm\n"
+           "Länge l: 100 mm → 120 mm"},
           {"6 mm again", [&](MainWindow47& w) { waehle(w.cob_vm_d, "6.00 mm"); },
-           "Die Eingabe \"Durchmesser d\" erfordert diese Änderungen:\nLänge l: 50 mm → 80 mm"}}},
+           "Die Eingabe \"Durchmesser d\" stellt diese Eingaben wieder her:\n"
+           "Verbindungsmittelabstand vom Fugenrand: 48 mm → 40 mm\n"
+           "Breite des Stossbretts: 329 mm → 300 mm\n"
+           "Länge l: 120 mm → 100 mm"}}},
         {"panel 2 thinner",
          {{"both sides", [](MainWindow47& w) { Klicken(w.rbDeckBeidseitg); }, nullptr},
           {"panels not equal", ungleich, nullptr},
@@ -659,5 +672,125 @@ TEST_F(RuleChangesTest, TheBoardWidthsMinNamesWhatItChangesAndUntickingGivesBack
         EXPECT_EQ(w.cb_Vm_rand->isChecked(), f.rand_min);
         EXPECT_TRUE(w.sb_Vm_a2->isEnabled());
         EXPECT_EQ(w.sb_VM_rand->isEnabled(), !f.rand_min);
+    }
+}
+
+// A choice and its way back leave the joint as it was: each value a rule changed comes
+// back to what the user had entered once no rule needs the change, named as given back,
+// and the saved position after the way back is the saved position before it, byte for
+// byte. Each round trip is driven as a user drives it: clicks on the buttons, keys in
+// the lists and the fields.
+// - Board material: plywood 27 mm → steel plate (0.10 to 80 mm: 27 stays) → softwood
+//   (from 30 mm, the SPAX screw's least softwood board: 27 → 30) → aluminium plate (at
+//   most 6 mm, its alloy's table: 30 → 6) → plywood (8 to 150 - 30 = 120 mm): 27 mm come
+//   back. The board was 8 mm, the least of plywood, not the 27 mm entered.
+// - Diameter 6 → 8 → 6 mm by the keys of the list (Down, Return; Up, Return): the 8 mm
+//   screw takes 120 mm, the rows a4,t = 6d = 48 mm from the joint edge and the board
+//   2 (48 + 60 + 56) + 1 = 329 mm (board edge (3 + 4 sin 90°) d = 56 mm); back on 6 mm the
+//   100 mm, 40 mm and 300 mm entered come back (the window gave 80 mm and kept 48 and
+//   329 mm: F_ax,Rk 3,816 N where the sample has 5,256 N).
+// - Row spacing typed 60 → 80 → 60 mm: the board must hold the rows, 2 (40 + 80 + 42) + 1
+//   = 325 mm (board edge 7d = 42 mm); back on 60 mm it needs 2 (40 + 60 + 42) + 1 = 285 mm
+//   and the 300 mm entered come back (it stayed 325 mm).
+// - SPAX benutzerdefiniert and back: the user-defined screw of 8 mm needs the rows 48 mm
+//   from the joint edge and the board 329 mm; back on the catalogue screw the size the
+//   user had for it comes back, 6 × 100 (the user-defined screw has no lists, so the
+//   kind took their first entries, 4.5 × 50), and with it the 40 mm and 300 mm. The
+//   length, 100 mm in both, is no change.
+TEST_F(RuleChangesTest, AChoiceAndItsWayBackLeaveTheSavedPositionAsItWas) {
+    const auto d_taste = [](Qt::Key taste) {
+        return [taste](MainWindow47& w) {
+            w.tabWidget->setCurrentIndex(1);
+            w.cob_vm_d->setFocus();
+            QTest::keyClick(w.cob_vm_d, taste);
+            QTest::keyClick(w.cob_vm_d, Qt::Key_Return);
+        };
+    };
+    const auto material = [](QRadioButton* MainWindow47::*knopf) {
+        return [knopf](MainWindow47& w) {
+            w.tabWidget->setCurrentIndex(0);
+            j7test::Knopf_Klick(w.*knopf);
+            ASSERT_TRUE((w.*knopf)->isChecked());
+        };
+    };
+    const auto abstand = [](const char* a2) {
+        return [a2](MainWindow47& w) {
+            w.tabWidget->setCurrentIndex(0);
+            w.sb_Vm_a2->setFocus();
+            w.sb_Vm_a2->selectAll();
+            QTest::keyClicks(w.sb_Vm_a2, QString::fromLatin1(a2));
+            QTest::keyClick(w.sb_Vm_a2, Qt::Key_Tab);
+        };
+    };
+    const auto art = [](int code) {
+        return [code](MainWindow47& w) {
+            w.tabWidget->setCurrentIndex(1);
+            j7test::Klick(w, code);
+        };
+    };
+    struct Schritt {
+        const char* was;
+        std::function<void(MainWindow47&)> tun;
+        std::vector<std::string> hinweise;
+    };
+    const struct {
+        const char* was;
+        std::vector<Schritt> weg;
+    } faelle[] = {
+        {"board material",
+         {{"Stahlblech", material(&MainWindow47::rbDeckStahl), {}},
+          {"Nadelholz", material(&MainWindow47::rbDeckNH),
+           {"Die Eingabe \"Nadelholz\" erfordert diese Änderungen:\nDicke des Stossbretts: 27.00 mm → 30.00 mm"}},
+          {"Aluminiumblech", material(&MainWindow47::rbDeckAlu),
+           {"Die Eingabe \"Aluminiumblech\" erfordert diese Änderungen:\nDicke des Stossbretts: 30.00 mm → 6.00 mm"}},
+          {"Sperrholz", material(&MainWindow47::rbDeckSperrholz),
+           {"Die Eingabe \"Sperrholz\" stellt diese Eingaben wieder her:\n"
+            "Dicke des Stossbretts: 6.00 mm → 27.00 mm"}}}},
+        {"diameter",
+         {{"8 mm", d_taste(Qt::Key_Down),
+           {"Die Eingabe \"Durchmesser d\" erfordert diese Änderungen:\n"
+            "Verbindungsmittelabstand vom Fugenrand: 40 mm → 48 mm\n"
+            "Breite des Stossbretts: 300 mm → 329 mm\n"
+            "Länge l: 100 mm → 120 mm"}},
+          {"6 mm", d_taste(Qt::Key_Up),
+           {"Die Eingabe \"Durchmesser d\" stellt diese Eingaben wieder her:\n"
+            "Verbindungsmittelabstand vom Fugenrand: 48 mm → 40 mm\n"
+            "Breite des Stossbretts: 329 mm → 300 mm\n"
+            "Länge l: 120 mm → 100 mm"}}}},
+        {"row spacing",
+         {{"80 mm", abstand("80"),
+           {"Die Eingabe \"Abstand der Reihen\" erfordert diese Änderungen:\nBreite des Stossbretts: 300 mm → 325 mm"}},
+          {"60 mm", abstand("60"),
+           {"Die Eingabe \"Abstand der Reihen\" stellt diese Eingaben wieder her:\n"
+            "Breite des Stossbretts: 325 mm → 300 mm"}}}},
+        {"user-defined screw",
+         {{"SPAX benutzerdefiniert", art(VM_SPAX_BENUTZER),
+           {"Die Eingabe \"SPAX benutzerdefiniert\" erfordert diese Änderungen:\n"
+            "Verbindungsmittelabstand vom Fugenrand: 40 mm → 48 mm\n"
+            "Breite des Stossbretts: 300 mm → 329 mm\n"
+            "Durchmesser d: 6.00 mm → 8.0 mm"}},
+          {"SPAX Senkkopf Vollgewinde", art(VM_SPAX_SENKKOPF_VG),
+           {"Die Eingabe \"SPAX Senkkopf Vollgewinde\" stellt diese Eingaben wieder her:\n"
+            "Verbindungsmittelabstand vom Fugenrand: 48 mm → 40 mm\n"
+            "Breite des Stossbretts: 329 mm → 300 mm\n"
+            "Durchmesser d: 8.0 mm → 6.00 mm"}}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        j7test::Daten_Zuruecksetzen();
+        MainWindow47 w;
+        ASSERT_NO_FATAL_FAILURE(j7test::Aktiv_Zeigen(w));
+        ASSERT_TRUE(QMetaObject::invokeMethod(&w, "fileSave"));
+        const std::string vorher = j7test::Read_File(pos.inp());
+        const QString f_ax = w.lb_Faxk_t1->text();
+        for (const Schritt& s : f.weg) {
+            SCOPED_TRACE(s.was);
+            j7test::Hinweise();
+            s.tun(w);
+            EXPECT_EQ(j7test::Hinweise(), s.hinweise);
+        }
+        ASSERT_TRUE(QMetaObject::invokeMethod(&w, "fileSave"));
+        EXPECT_EQ(j7test::Read_File(pos.inp()), vorher);
+        EXPECT_EQ(w.lb_Faxk_t1->text(), f_ax);
     }
 }
