@@ -229,9 +229,20 @@ void Bereich_Filter::frei_liefern(QAbstractSpinBox* box, QEvent* event) {
     if (zeile) zeile->setValidator(muster);
 }
 
-void Bereich_Filter::melden(QAbstractSpinBox* box, bool ganzzahl) const {
+QString Bereich_Filter::meldung(const QAbstractSpinBox* box, bool ganzzahl) {
     const Bereich b = Bereich_Von(box);
-    Eingabe_Bereich_Melden(box, box->rect(),
-                           ganzzahl ? Eingabe_Ganzzahl_Text(b.minimum_text, b.maximum_text)
-                                    : Eingabe_Bereich_Text(b.minimum_text, b.maximum_text));
+    return ganzzahl ? Eingabe_Ganzzahl_Text(b.minimum_text, b.maximum_text)
+                    : Eingabe_Bereich_Text(b.minimum_text, b.maximum_text);
+}
+
+void Bereich_Filter::melden(QAbstractSpinBox* box, bool ganzzahl) {
+    gemeldet = box;
+    gemeldet_ganzzahl = ganzzahl;
+    gemeldet_text = meldung(box, ganzzahl);
+    Eingabe_Bereich_Melden(box, box->rect(), gemeldet_text);
+}
+
+void Bereich_Filter::Meldung_Pruefen() {
+    if (!gemeldet || !Eingabe_Bereich_Gezeigt(gemeldet, gemeldet_text)) return;
+    if (meldung(gemeldet, gemeldet_ganzzahl) != gemeldet_text) Eingabe_Bereich_Zuruecknehmen(gemeldet);
 }

@@ -39,6 +39,11 @@ public:
     // makes each take a number only once it is entered.
     void Ueberwachen(QWidget* fenster);
 
+    // A refusal still in the status bar names the range its box had then: once the
+    // window's rules have set another range (another board material, another fastener)
+    // it no longer holds, and it goes.
+    void Meldung_Pruefen();
+
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
@@ -49,10 +54,16 @@ private:
     // The key delivered to the box as the box would take it, but that its text may hold
     // what the box's pattern refuses.
     void frei_liefern(QAbstractSpinBox* box, QEvent* event);
-    void melden(QAbstractSpinBox* box, bool ganzzahl = false) const;
+    void melden(QAbstractSpinBox* box, bool ganzzahl = false);
+    // The refusal of the box with its range as it stands.
+    static QString meldung(const QAbstractSpinBox* box, bool ganzzahl);
 
     // Each box's value when the user began to type into it.
     QHash<QAbstractSpinBox*, double> vorher;
     // Set while a key is delivered by the filter itself (it passes the filter again).
     bool liefert = false;
+    // The last refusal: its box, whether for a decimal, and its text.
+    QPointer<QAbstractSpinBox> gemeldet;
+    bool gemeldet_ganzzahl = false;
+    QString gemeldet_text;
 };

@@ -50,6 +50,11 @@ void Eingabe_Bereich_Melden(QWidget* host, const QRect& stelle, const QString& t
     });
 }
 
+bool Eingabe_Bereich_Gezeigt(QWidget* host, const QString& text) {
+    const QStatusBar* zeile = Statuszeile(host);
+    return zeile && zeile->currentMessage() == text;
+}
+
 void Eingabe_Bereich_Zuruecknehmen(QWidget* host) {
     QStatusBar* zeile = Statuszeile(host);
     if (!zeile) return;

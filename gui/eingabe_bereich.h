@@ -18,6 +18,9 @@ QString Eingabe_Ganzzahl_Text(const QString& minimum, const QString& maximum);
 // without status bar (a dialog) as a tool tip over `stelle`, a rectangle of `host`.
 void Eingabe_Bereich_Melden(QWidget* host, const QRect& stelle, const QString& text);
 
+// Whether the status bar of `host`'s window shows the text.
+bool Eingabe_Bereich_Gezeigt(QWidget* host, const QString& text);
+
 // Takes such a message (either refusal) back from the status bar of `host`'s window
 // once a valid value has been entered; any other message of the status bar stays.
 void Eingabe_Bereich_Zuruecknehmen(QWidget* host);

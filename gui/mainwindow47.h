@@ -85,6 +85,12 @@ using Datei_Felder = QVector<Datei_Feld>;
 // The text of a form label on one line (rich text as plain text, line breaks as blanks).
 QString Label_Text(const QLabel* label);
 
+// Fields whose labels do not name them alone (the row spacing's says "Abstand"; a
+// subscript of rich text would run into its letter), as the notes and messages name them.
+inline constexpr const char* NAME_REIHENABSTAND = "Abstand der Reihen";
+inline constexpr const char* NAME_SPALT = "Spalt t_gap";
+inline constexpr const char* NAME_EINSCHLAGTIEFE = "Einschlagtiefe b_in";
+
 class MainWindow47 : public QMainWindow, public Ui::MainWindow47 {
     Q_OBJECT
 public:
@@ -740,7 +746,11 @@ private:
     // The numbers that data2maske put into boxes, as the file held them.
     Datei_Felder datei_felder;
     // After construction: one message naming each number of the file that lay outside
-    // its box's range (the box holds its limit, or a board width its least value); the
-    // window then counts as modified (mainwindow47_file_values.cpp).
+    // its box's range (the box holds its limit, or a board width its least value), and
+    // why; the window then counts as modified (mainwindow47_file_values.cpp).
     void begrenzte_werte_melden();
+    // Why the box's range did not hold the file's number `wert`: below the least value
+    // of a spacing or the board's width the rule of that value (a steel or aluminium
+    // plate's "p2 = 2.4 d0 = 16.8 mm mit d0 = 7 mm"), else the range.
+    QString datei_grund(const QAbstractSpinBox* box, double wert);
 };

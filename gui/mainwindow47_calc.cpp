@@ -95,6 +95,22 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
     maske2data();
     set_min_DeckT();
     maske2data();
+    // The least spacings for this fastener and board, taken as the values while their
+    // boxes ask for them. After an input change they are set before the check reads the
+    // joint: a check of the spacings the boxes held before (a1 = 24 mm where the bolt M20
+    // in a steel plate needs 48.4 mm and the box shows 80 mm) would say what no longer
+    // holds until the next run. Inside a calculation run the joint is the one calculated.
+    const auto mindestwerte = [this] {
+        set_min_a1();
+        set_min_a2();
+        set_min_DeckB();
+        set_VM_rand();
+        brett_abstaende_begrenzen();
+    };
+    if (steu != 0) {
+        mindestwerte();
+        maske2data();
+    }
 
     // Without its catalogue the fastener has no sizes: nothing is evaluated. The
     // calculator stays at hand: pressed, it says why it refuses, also on the load tab.
@@ -118,13 +134,7 @@ void MainWindow47::show_Verbindungsmittel(int steu) {
     const int m = aus_lauf ? Daten.code_verbindung : Verbindung_Tragfaehigkeit(Daten);
     const bool fehler = ist_fehler(m);
     Daten.pruefcode = fehler ? m : VM_MELDUNG_KEINE;
-
-    // The least a1 for this fastener, taken as the value while the box asks for it.
-    set_min_a1();
-    set_min_a2();
-    set_min_DeckB();
-    set_VM_rand();
-    brett_abstaende_begrenzen();
+    if (steu == 0) mindestwerte();
 
     for (QLabel* l : {lb_FxRk0, lb_FxRk, lb_FyRk0, lb_FyRk}) l->hide();
     rechnen_grund = fehler                     ? CText_to_QString(VM_Fehlertext(m))

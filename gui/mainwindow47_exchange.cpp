@@ -189,11 +189,11 @@ void MainWindow47::data2maske() {
     Knoepfe_Setzen(st.stosstyp, {{rbDeckOben, 0}, {rbDeckUnten, 1}, {rbDeckBeidseitg, 2}, {rbSLOT, 3},
                                  {rbX_FIX_C45, 4}, {rbX_FIX_C90, 5}, {rbVollgewinde, 6}});
     Feld(sb_Vm_a1, st.a1, lb_N_3);
-    Feld(sb_Vm_a2, st.a2, lb_Vm_a2);
+    Feld(sb_Vm_a2, st.a2, NAME_REIHENABSTAND);
     Feld(sb_deck_b, st.brett_breite, lb_deck_b);
     Feld(sb_deck_t, st.brett_dicke, lb_deck_t);
-    Feld(sb_tgap, st.fuge, lb_tgap);
-    Feld(sb_bin, st.b_in, lb_bin);
+    Feld(sb_tgap, st.fuge, NAME_SPALT);
+    Feld(sb_bin, st.b_in, NAME_EINSCHLAGTIEFE);
     Feld(sb_VM_rand, st.rand, lb_Vm_rand);
     Box_Setzen(cb_Vm_rand, st.rand_auto);
     Box_Setzen(cb_Vm_a1, st.a1_auto);

@@ -18,6 +18,7 @@
 
 #include "app/message_box_hook.h"
 #include "auswahl_filter.h"
+#include "bereich_filter.h"
 #include "catalogues/vm_typ.h"
 #include "mainwindow47.h"
 #include "vm_ben_assy.h"
@@ -62,14 +63,14 @@ std::vector<MainWindow47::Regel_Feld> MainWindow47::regel_felder() const {
     const QString vm = QString::number(art);
     std::vector<Regel_Feld> felder = {
         {{Label_Text(lb_N_3), sb_Vm_a1, mm}, cb_Vm_a1},
-        {{QStringLiteral("Abstand der Reihen"), sb_Vm_a2, mm}, cb_Vm_a2},
+        {{QString::fromUtf8(NAME_REIHENABSTAND), sb_Vm_a2, mm}, cb_Vm_a2},
         {{Label_Text(lb_Vm_rand), sb_VM_rand, mm}, cb_Vm_rand},
         {{Label_Text(lb_deck_b), sb_deck_b, mm}, cbDeckbrett_min},
         // The board's material and the fastener set the range of its thickness.
         {{Label_Text(lb_deck_t), sb_deck_t, mm}, nullptr},
         {durchmesser, nullptr, vm},
         {laenge, nullptr, vm},
-        {{QStringLiteral("Einschlagtiefe b_in"), sb_bin, mm}, nullptr},
+        {{QString::fromUtf8(NAME_EINSCHLAGTIEFE), sb_bin, mm}, nullptr},
         // A connector's least panel takes the place of a thinner product; panel 2 equal
         // to panel 1 follows it by the user's choice.
         {{Label_Text(hll_hersteller_typ_1), cob_hersteller_typ_1, QString()}, nullptr, cob_hersteller_1->currentText()},
@@ -203,6 +204,8 @@ void MainWindow47::regel_aenderungen_nennen() {
     QStringList wieder;
     QStringList zeilen = regel_aenderungen_nehmen({}, &wieder);
     if (schritt) eingaben_merken();
+    // A refused number named the range its box had before the step.
+    if (bereich_filter) bereich_filter->Meldung_Pruefen();
     const QString ursache = regel_ursache;
     regel_vorher.clear();
     regel_gezeigt.clear();

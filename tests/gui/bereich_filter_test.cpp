@@ -264,9 +264,10 @@ TEST_F(BereichFilterTest, ATextThatIsNoNumberIsRefusedWithTheRange) {
 }
 
 // A refusal names the range of a number on the page shown, under the rules of the
-// connection type chosen: a click on another page's tab, or on another connection type
-// (which sets the ranges anew), takes it back. It stood on the next page and under the
-// next type as if it were theirs. Any other message of the status bar stays.
+// connection type and the board chosen: a click on another page's tab, on another
+// connection type or on a board material that sets another range, takes it back. It
+// stood on the next page and under the next type or material as if it were theirs. Any
+// other message of the status bar stays.
 TEST_F(BereichFilterTest, ARefusalGoesWithItsPageAndItsConnectionType) {
     MainWindow47 w;
     w.show();
@@ -290,6 +291,19 @@ TEST_F(BereichFilterTest, ARefusalGoesWithItsPageAndItsConnectionType) {
     ASSERT_EQ(w.statusBar()->currentMessage(), meldung);
     QTest::mouseClick(w.rbDeckUnten, Qt::LeftButton);
     ASSERT_TRUE(w.rbDeckUnten->isChecked());
+    EXPECT_EQ(w.statusBar()->currentMessage(), QString());
+
+    // The same refusal, then a steel plate, whose thicknesses run from 0.10 to 80.00 mm
+    // (the range of its grade's table): the refusal named the plywood's range, which no
+    // longer holds. It stood under the plate.
+    QTest::mouseClick(w.rbDeckOben, Qt::LeftButton);
+    Tippen(w.sb_deck_t, QStringLiteral("1000"), true);
+    ASSERT_EQ(w.statusBar()->currentMessage(), meldung);
+    j7test::Knopf_Klick(w.rbDeckStahl);
+    ASSERT_TRUE(w.rbDeckStahl->isChecked());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.sb_deck_t->minimum(), 0.1);
+    EXPECT_EQ(w.sb_deck_t->maximum(), 80.0);
     EXPECT_EQ(w.statusBar()->currentMessage(), QString());
 
     // A message that is no refusal stays on another page.

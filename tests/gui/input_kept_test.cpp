@@ -233,6 +233,54 @@ TEST_F(InputKeptTest, ARowDistanceBelowThePanelsEdgeDistanceIsShownAsTheOneCalcu
     EXPECT_DOUBLE_EQ(Daten.erg_vm_einseitig.e_Z, 36.0);
 }
 
+// A number of the file a box cannot take is named as the notes name its field (which of
+// the distances: the row spacing's label says only "Abstand"), with why the box cannot
+// take it: the rule of the least value below which it lay (a plate's in its hole d0),
+// else the box's range. The sample's SPAX screw of 6 mm:
+// - in a steel plate, whose hole for the screw is d0 = d + 1 = 7 mm: the rows at least
+//   p2 = 2.4 d0 = 16.8 mm apart (the CLT asks 2.5d = 15 mm), the box takes 17 mm;
+// - the rows 5 mm from the joint edge where the CLT side face asks a4,t = 6d = 36 mm;
+// - a board of 1e308 mm in plywood, 8.00 to 150 - 30 = 120.00 mm.
+TEST_F(InputKeptTest, ANumberReplacedAtOpeningIsNamedAsItsFieldAndWhy) {
+    const struct {
+        const char* name;
+        bool stahl;
+        const char* alt;   // in the saved file
+        const char* neu;
+        const char* zeile;  // the line of the message
+    } faelle[] = {
+        {"row spacing on a steel plate", true, "2  60.000000 300.000000", "2  10.000000 300.000000",
+         "Abstand der Reihen: Datei 10, verwendet 17 (p2 = 2.4 d0 = 16.8 mm mit d0 = 7 mm)"},
+        {"rows near the joint edge", false, " 0 40.000000 96 96", " 0 5.000000 96 96",
+         "Verbindungsmittelabstand vom Fugenrand: Datei 5, verwendet 36 (kleinster Wert 36 mm)"},
+        {"board thickness", false, " 300.000000 27.000000", " 300.000000 1e308",
+         "Dicke des Stossbretts: Datei 1e+308, verwendet 120.00 (zulässig 8.00 bis 120.00)"},
+    };
+    const std::string beispiel = j7test::Read_File(pos.inp());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        j7test::Write_File(pos.inp(), beispiel);
+        {
+            Neu_Starten();
+            MainWindow47 w;
+            if (f.stahl) w.rbDeckStahl->click();
+            w.setDirty();
+            ASSERT_TRUE(Speichern(w));
+        }
+        Neu_Starten();
+        std::string text = j7test::Read_File(pos.inp());
+        const std::size_t stelle = text.find(f.alt);
+        ASSERT_NE(stelle, std::string::npos) << text;
+        text.replace(stelle, std::strlen(f.alt), f.neu);
+        j7test::Write_File(pos.inp(), text);
+        MainWindow47 w;
+        const auto boxen = Boxen();
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].args[2],
+                  std::string("Werte der Eingabedatei liegen außerhalb ihres Bereichs; verwendet wird:\n") + f.zeile);
+    }
+}
+
 // An error that stops the calculation stands in the result group, in red, where the
 // user pressed the calculator: the fastener page with its text is out of sight.
 TEST_F(InputKeptTest, AnErrorThatStopsTheCalculationIsShownOnTheLoadTab) {

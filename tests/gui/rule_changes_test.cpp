@@ -794,3 +794,33 @@ TEST_F(RuleChangesTest, AChoiceAndItsWayBackLeaveTheSavedPositionAsItWas) {
         EXPECT_EQ(w.lb_Faxk_t1->text(), f_ax);
     }
 }
+
+// The fastener page shows the check of the joint as the rules leave it. A steel plate
+// of 1 mm with bolts M20: the CLT side face asks a1 = min((3 + 2 cos 0°) d, 4d) = 4d
+// = 80 mm, and the box on "min" shows 80 mm; the plate asks p1 = 2.2 d0 = 48.4 mm (hole
+// d0 = 22 mm), which 80 mm hold. The check ran on the spacing the box held before the
+// rules raised it (the M6 bolt's 24 mm) and said in red "a1 = 24 mm ist kleiner als
+// p1 = 2.2 d0 = 48.4 mm" until the next calculation.
+TEST_F(RuleChangesTest, TheFastenersCheckReadsTheSpacingsTheRulesHaveSet) {
+    MainWindow47 w;
+    ASSERT_NO_FATAL_FAILURE(j7test::Aktiv_Zeigen(w));
+    ASSERT_TRUE(w.cb_Vm_a1->isChecked());
+    j7test::Knopf_Klick(w.rbDeckStahl);
+    w.sb_deck_t->setFocus();
+    w.sb_deck_t->selectAll();
+    QTest::keyClicks(w.sb_deck_t, QStringLiteral("1"));
+    QTest::keyClick(w.sb_deck_t, Qt::Key_Tab);
+    ASSERT_EQ(w.sb_deck_t->value(), 1.0);
+    w.tabWidget->setCurrentIndex(1);
+    j7test::Klick(w, VM_BOLZEN);
+    j7test::Hinweise();
+    w.cob_vm_d->setFocus();
+    for (int i = 0; i < 8 && w.cob_vm_d->currentText() != QStringLiteral("20.00 mm"); ++i)
+        QTest::keyClick(w.cob_vm_d, Qt::Key_Down);
+    ASSERT_EQ(w.cob_vm_d->currentText(), QStringLiteral("20.00 mm"));
+    QTest::keyClick(w.cob_vm_d, Qt::Key_Return);
+    j7test::Hinweise();
+    EXPECT_EQ(w.sb_Vm_a1->value(), 80);
+    EXPECT_TRUE(w.vm_erg_fehler->isHidden()) << w.lb_fehler_2->text().toStdString();
+    EXPECT_TRUE(w.actionCalculation->isEnabled());
+}
