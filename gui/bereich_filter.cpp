@@ -1,5 +1,6 @@
 #include "bereich_filter.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
