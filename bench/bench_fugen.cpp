@@ -44,10 +44,12 @@ std::unique_ptr<FRAM52_DATA> Grundfuge(int stosstyp) {
     d->stoss.stosstyp = stosstyp;
     d->stoss.reihen = 2;
     d->stoss.a1 = 100.0;
-    // The rows 40 mm apart, as a metal plate's bearing needs them for its M12 bolts
-    // (2.4 d0 = 33.6 mm), 20 mm from the edge of a 200 mm plate.
-    d->stoss.a2 = 40.0;
-    d->stoss.rand = 40.0;
+    // The rows 48 mm apart and 60 mm from the joint edge: the spacing a2 = 4 d and the
+    // loaded edge a4,t = 4 d of M12 bolts in the panels (a metal plate's bearing asks
+    // 2.4 d0 = 33.6 mm between them); the boards wide enough to keep their own edge
+    // distance beyond the outer row.
+    d->stoss.a2 = 48.0;
+    d->stoss.rand = 60.0;
     d->stoss.fuge = 10.0;
     d->stoss.b_in = 10.0;
     d->berechnet = false;
@@ -89,14 +91,14 @@ std::vector<BENCH_FUGE> Bench_Fugen() {
 
     // Nails in a softwood board take the shear along the joint only.
     auto nagel = Grundfuge(STOSSTYP_BRETT_OBEN);
-    Brett(*nagel, MAT_NADELHOLZ, C24, 40.0, 200.0);
+    Brett(*nagel, MAT_NADELHOLZ, C24, 40.0, 320.0);
     Verbindungsmittel(*nagel, VM_NAGEL, 4.2, 4.2, 100.0, 80.0, 9.0);
     nagel->vm.mindestdicke_t = 1;
     Uebertragene_Lasten(*nagel, 0.75);
     f.push_back({"type 0, C24 board, nails 4.2 x 100", std::move(nagel)});
 
     auto alu = Grundfuge(STOSSTYP_BRETT_OBEN);
-    Brett(*alu, MAT_ALUMINIUMBLECH, 0, 6.0, 200.0);
+    Brett(*alu, MAT_ALUMINIUMBLECH, 0, 6.0, 320.0);
     Verbindungsmittel(*alu, VM_BOLZEN, 10.0, 10.0, 140.0, 80.0, 36.0);
     alu->vm.unterlegscheibe = 1;
     alu->vm.d_scheibe = 36.0;
@@ -104,14 +106,14 @@ std::vector<BENCH_FUGE> Bench_Fugen() {
     f.push_back({"type 0, aluminium plate, bolts M10", std::move(alu)});
 
     auto schraube = Grundfuge(STOSSTYP_BRETT_UNTEN);
-    Brett(*schraube, MAT_SPERRHOLZ, 2, 27.0, 200.0);
+    Brett(*schraube, MAT_SPERRHOLZ, 2, 27.0, 320.0);
     Verbindungsmittel(*schraube, 5, 6.0, 4.2, 120.0, 72.0, 12.0);
     schraube->stoss.a1 = 50.0;
     Uebertragene_Lasten(*schraube, 0.5);
     f.push_back({"type 1, plywood board, wood screws 6 x 120", std::move(schraube)});
 
     auto bolzen = Grundfuge(STOSSTYP_BRETT_BEIDSEITIG);
-    Brett(*bolzen, MAT_STAHLBLECH, 5, 10.0, 200.0);
+    Brett(*bolzen, MAT_STAHLBLECH, 5, 10.0, 320.0);
     Verbindungsmittel(*bolzen, VM_BOLZEN, 12.0, 12.0, 170.0, 80.0, 44.0);
     bolzen->vm.unterlegscheibe = 1;
     bolzen->vm.d_scheibe = 44.0;
@@ -120,10 +122,10 @@ std::vector<BENCH_FUGE> Bench_Fugen() {
 
     // Softwood boards take no n_yy and no m_yy.
     auto assy = Grundfuge(STOSSTYP_BRETT_BEIDSEITIG);
-    Brett(*assy, MAT_NADELHOLZ, C24, 40.0, 300.0);
+    Brett(*assy, MAT_NADELHOLZ, C24, 40.0, 340.0);
     assy->erg_vm_beidseitig.anordnung = 1;
     Verbindungsmittel(*assy, VM_ASSY_VG_ZYLINDERKOPF, 8.0, 5.0, 120.0, 110.0, 14.5);
-    Uebertragene_Lasten(*assy, 0.25);
+    Uebertragene_Lasten(*assy, 0.15);
     f.push_back({"type 2, C24 boards, ASSY 8 x 120 alternating", std::move(assy)});
 
     // The VOVO 90 takes the shear along the joint, the X-fix C that and the tension

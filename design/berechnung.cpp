@@ -16,6 +16,7 @@
 #include "design/nachweis_abbruch_grund.h"
 #include "design/stossbrett_tabelle_pruefen.h"
 #include "design/blech_abstaende.h"
+#include "design/holz_abstaende.h"
 #include "nad/nad_factor_check.h"
 #include "foundation/core_charset.h"
 
@@ -97,10 +98,25 @@ int Routine_Des_Typs(FRAM52_DATA& d) {
 
 } // namespace
 
+void Ergebnisbloecke_Leeren(FRAM52_DATA& d) {
+    const int anordnung = d.erg_vm_beidseitig.anordnung;
+    d.erg_slot = ERGEBNIS_SLOT{};
+    d.erg_xfix = ERGEBNIS_XFIX{};
+    d.erg_vgs = ERGEBNIS_VGS{};
+    d.erg_vm_einseitig = ERGEBNIS_VM_EINSEITIG{};
+    d.erg_vm_beidseitig = ERGEBNIS_VM_BEIDSEITIG{};
+    d.erg_brett_einseitig = ERGEBNIS_BRETT_EINSEITIG{};
+    d.erg_brett_beidseitig = ERGEBNIS_BRETT_BEIDSEITIG{};
+    d.erg_vm_beidseitig.anordnung = anordnung;
+}
+
 int Fuge_Vorpruefen(const FRAM52_DATA& d) {
     if (const int brett = Stossbrett_Tabelle_Pruefen(d)) return brett;
-    return Blech_Abstaende_Pruefen(d);
+    if (const int blech = Blech_Abstaende_Pruefen(d)) return blech;
+    return Holz_Abstaende_Pruefen(d);
 }
+
+int Verbindungsmittel_Tragfaehigkeit(FRAM52_DATA& d) { return Routine_Des_Typs(d); }
 
 int Verbindung_Tragfaehigkeit(FRAM52_DATA& d) {
     const int code = Routine_Des_Typs(d);
@@ -153,8 +169,13 @@ int FRAM52_DATA::calculate() {
     max_ausnutzung = 0.0;
     Clear_Kombi_Tabelle(kombinationen);
 
-    // A refused joint keeps the refusal's code for both loops; nothing is verified.
+    // A refused joint keeps the refusal's code for both loops; nothing is verified, and
+    // nothing of an earlier run stays in the result blocks. The fastener's characteristic
+    // values are this joint's all the same, as the window and the report's input chapter
+    // show them.
     const auto ablehnen = [this](int code) {
+        Ergebnisbloecke_Leeren(*this);
+        Routine_Des_Typs(*this);
         code_verbindung = code;
         code_stossbrett = code;
         berechnet = true;

@@ -8,7 +8,8 @@
 // calculate returns VM_LASTKOMPONENTE_NICHT_UEBERTRAGEN. So does, before it, a splice
 // board outside its material's tables (stossbrett_tabelle_pruefen.h) and a steel or
 // aluminium plate whose spacings lie below those its bearing rests on
-// (blech_abstaende.h), each with the code of its check. So does, after it, a joint
+// (blech_abstaende.h) and a joint whose spacings in timber lie below their least
+// (holz_abstaende.h), each with the code of its check. So does, after it, a joint
 // without an active load case (VM_KEIN_LASTFALL_AKTIV) and one whose active load cases
 // give no combination (VM_KEINE_KOMBINATION): without a combination nothing is
 // verified. Otherwise it builds the design
@@ -128,13 +129,23 @@ double Nachweis_Winkel(const FRAM52_DATA& daten);
 // the setup record of the type's result block and returns the routine's code (0 for a
 // connection type outside 0 to 6, which has no routine). A splice board outside its
 // material's tables makes it return the code of that check (stossbrett_tabelle_pruefen.h)
-// instead, and so does a plate with spacings below its bearing's (blech_abstaende.h), as
-// the calculation refuses such a joint first.
+// instead, and so does a joint with spacings below their least (blech_abstaende.h,
+// holz_abstaende.h), as the calculation refuses such a joint first.
 int Verbindung_Tragfaehigkeit(FRAM52_DATA& daten);
+
+// Empties the result blocks of every connection type, so that nothing of another run or
+// another joint stays in them; the arrangement of two boards, an input kept in its
+// block, stays. calculate does it when it refuses a joint.
+void Ergebnisbloecke_Leeren(FRAM52_DATA& daten);
+
+// The capacity routine of the connection type alone, as Verbindung_Tragfaehigkeit runs
+// it, without the checks of the joint before it: whether the fastener itself fits.
+int Verbindungsmittel_Tragfaehigkeit(FRAM52_DATA& daten);
 
 // The checks of the joint before any verification, in this order: the splice board
 // within its material's tables (stossbrett_tabelle_pruefen.h), the plate's spacings
-// (blech_abstaende.h). Returns the code of the first that refuses, else 0.
+// (blech_abstaende.h), the spacings in timber (holz_abstaende.h). Returns the code of
+// the first that refuses, else 0.
 int Fuge_Vorpruefen(const FRAM52_DATA& daten);
 
 // True when a verification loop's code lets its result count: 0, or a hint (1000 and

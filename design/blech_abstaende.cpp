@@ -5,9 +5,12 @@
 
 #include "app/fram52_data.h"
 #include "catalogues/mat_typ.h"
+#include "design/abstaende_grund.h"
 #include "design/berechnung.h"
+#include "design/blech_richtungen.h"
 #include "design/holz_bemessung.h"
 #include "design/mindestabstaende.h"
+#include "design/stoss_abstaende.h"
 #include "design/vm_praedikate.h"
 #include "design/zulaessigkeit_grund.h"
 #include "foundation/core_charset.h"
@@ -26,7 +29,7 @@ bool Haelt(const char* was, double wert, const char* regel, double minimum, doub
     const std::string wert_text = std::isfinite(wert) ? Zahl(wert) : std::string("?");
     const std::string mit =
         "d0 = " + Zahl(d0) + " mm, dem kleinsten Wert, bei dem die Lochleibung gilt ("_ct + norm + ")";
-    Blech_Abstaende_Grund_Setzen(Kleiner_Als(std::string(blech) + ": " + was, wert_text, Zahl(minimum), regel, mit, " mm"));
+    Abstaende_Grund_Setzen(VM_BLECH_ABSTAND_ZU_KLEIN, Kleiner_Als(std::string(blech) + ": " + was, wert_text, Zahl(minimum), regel, mit, " mm"));
     return false;
 }
 
@@ -51,18 +54,17 @@ int Blech_Abstaende_Pruefen(const FRAM52_DATA& d) {
     const char* blech = stahl ? "Stahlblech" : "Aluminiumblech";
     const char* norm = stahl ? "EN 1993-1-8, Tab. 3.3" : "EN 1999-1-1, Tab. 8.2";
 
-    // Two plates with the fasteners alternating: each plate holds every second one.
-    const bool wechselnd = st.stosstyp == STOSSTYP_BRETT_BEIDSEITIG && d.erg_vm_beidseitig.anordnung == 1;
-    const double e_x = wechselnd ? 2.0 * st.a1 : st.a1;
-    const int n = st.reihen;
-    const double rand_blech = st.brett_breite / 2.0 - st.rand - (n - 1) * st.a2;
+    // A force across the joint bears across the fasteners along it: their spacing is
+    // then the plate's p2, and the outer row's edge the end e1 in the force's direction.
+    const bool quer = Stoss_Quer_Belastet(d);
+    const BLECH_LAGE l = Blech_Lage(d);
     const bool haelt =
-        Haelt(wechselnd ? "der Abstand der Verbindungsmittel je Blech 2 a1" : "der Verbindungsmittelabstand a1", e_x,
-              "p1 = 2.2 d0", p1, d0, blech, norm) &&
-        (n <= 1 || Haelt("der Abstand der Verbindungsmittelreihen a2", st.a2, "p2 = 2.4 d0", p2, d0, blech, norm)) &&
-        Haelt("der Abstand der Reihen beiderseits der Fuge 2 e_Z", 2.0 * st.rand, "p2 = 2.4 d0", p2, d0, blech,
-              norm) &&
-        Haelt("der Randabstand der äußeren Reihe b/2 - e_Z - (n - 1) a2"_ct, rand_blech, "e2 = 1.2 d0", e, d0, blech,
-              norm);
+        Haelt(l.wechselnd ? "der Abstand der Verbindungsmittel je Blech 2 a1" : "der Verbindungsmittelabstand a1", l.e_x,
+              quer ? "p2 = 2.4 d0 (Kraft quer zur Fuge)" : "p1 = 2.2 d0", quer ? p2 : p1, d0, blech, norm) &&
+        (l.reihen <= 1 ||
+         Haelt("der Abstand der Verbindungsmittelreihen a2", l.a2, "p2 = 2.4 d0", p2, d0, blech, norm)) &&
+        Haelt("der Abstand der Reihen beiderseits der Fuge 2 e_Z", l.zwei_e_Z, "p2 = 2.4 d0", p2, d0, blech, norm) &&
+        Haelt("der Randabstand der äußeren Reihe b/2 - e_Z - (n - 1) a2"_ct, l.rand,
+              quer ? "e1 = 1.2 d0" : "e2 = 1.2 d0", e, d0, blech, norm);
     return haelt ? 0 : VM_BLECH_ABSTAND_ZU_KLEIN;
 }

@@ -33,9 +33,24 @@ struct NACHWEIS_ERGEBNIS {
     int flag = 0;             // 0 when the entry is made
 };
 
+// The bearing of a plate's fasteners in one direction of force, with the spacings the
+// joint has: p1 and e1 in the direction of the force, p2 and e2 across it (EN 1993-1-8
+// Table 3.4, EN 1999-1-1 Table 8.5); all 0 where no plate bears.
+struct BLECH_RICHTUNG {
+    double p1 = 0.0;
+    double e1 = 0.0;
+    double p2 = 0.0;
+    double e2 = 0.0;
+    double k_1 = 0.0;      // min(1.4 p2/d0 − 1.7, 2.8 e2/d0 − 1.7, 2.5)
+    double alpha_b = 0.0;  // min(p1/(3 d0) − 1/4, e1/(3 d0), f_ub/f_u, 1)
+    double F_b_Rk = 0.0;   // loecher · k1 · α_b · f_u,k · d · t, N
+};
+
 // Bearing of a fastener in the hole of a steel or aluminium plate (EN 1993-1-8 Table
-// 3.4, EN 1999-1-1 Table 8.5) with k1 and α_b at the plate's minimum spacings; all 0
-// where no plate bears.
+// 3.4, EN 1999-1-1 Table 8.5). The capacity rule gives it with k1 and α_b at the plate's
+// minimum spacings; a splice plate's verification takes it in each direction of the
+// joint's forces with the joint's own spacings (entlang, quer). All 0 where no plate
+// bears.
 struct BLECH_LOCHLEIBUNG {
     int mat = 0;          // MAT_TYP of the plate (steel or aluminium sheet), 0: no plate
     int loecher = 0;      // holes of one fastener: 2 for the legs of a staple, else 1
@@ -46,6 +61,9 @@ struct BLECH_LOCHLEIBUNG {
     double k_1 = 0.0;
     double alpha_b = 0.0;
     double F_b_Rk = 0.0;  // loecher · k1 · α_b · f_u,k · d · t, N
+    double f_ub = 0.0;          // the fastener's tensile strength f_ub of α_b
+    BLECH_RICHTUNG entlang{};   // force along the joint (n_xy)
+    BLECH_RICHTUNG quer{};      // force across the joint (n_yy and the moment's couple)
 };
 
 // Characteristic values of one dowel-type fastener; the head of the three fastener blocks.

@@ -16,6 +16,7 @@
 #include "catalogues/mat_lookup.h"
 #include "catalogues/vm_typ.h"
 #include "design/berechnung.h"
+#include "design/blech_richtungen.h"
 #include "design/durchstanzen.h"
 #include "design/gewindelaenge_brett.h"
 #include "design/kopfdurchzug.h"
@@ -285,6 +286,8 @@ int Brett_VM_Tragfaehigkeit(FRAM52_DATA& d, BLOCK& e, double winkel) {
         kw = lauf_2;
         kw.F_v_Rk = W;
     }
+    // A plate bears in each direction of the joint's forces with the spacings it has.
+    Blech_Lochleibung_Richtungen(Blech_Lage(d), v.f_u_k, &kw.blech);
     return VM_Meldung_Folgt(code, Ohne_Tragfaehigkeit(lauf_1, lauf_2, kw.F_v_Rk));
 }
 
@@ -313,18 +316,11 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
 
     z->R_tu_d = Stahl_Bemessungswert(kw.R_tu_k, z->gamma_M2);
     z->F_head_Rd = Bemessungswert(e.F_head_Rk, kA, kB, z->gamma_M);
-    // Through a metal plate the fastener carries no more than the plate's hole bears:
-    // the timber's design value with k_mod and γM, the plate's with γM2 alone.
     z->F_v_Rd_holz = Bemessungswert(kw.F_v_Rk, kA, kB, z->gamma_M);
     z->F_v_Rd = z->F_v_Rd_holz;
-    if (Is_Mat_Metallblech(brett.mat)) {
-        z->gamma_M2_b = Gamma_M2_Lochleibung(brett.mat, k.aussergewoehnlich);
-        z->F_b_Rd = kw.blech.F_b_Rk / z->gamma_M2_b;
-        z->F_v_Rd = std::min(z->F_v_Rd_holz, z->F_b_Rd);
-    } else {
-        z->gamma_M2_b = 0.0;
-        z->F_b_Rd = 0.0;
-    }
+    const bool blech = Is_Mat_Metallblech(brett.mat) != 0;
+    z->gamma_M2_b = blech ? Gamma_M2_Lochleibung(brett.mat, k.aussergewoehnlich) : 0.0;
+    z->F_b_Rd = 0.0;
     z->F_ax_Rd_1 = Bemessungswert(kw.F_ax_Rk_1, kA, kB, z->gamma_M);
     z->F_ax_Rd_2 = Bemessungswert(kw.F_ax_Rk_2, kA, kB, z->gamma_M);
     z->F_ki_Rd = Bemessungswert(kw.F_ki_Rk, kA, kB, z->gamma_M);
@@ -335,7 +331,7 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
         z->F_ax_Rd = std::min(z->R_tu_d, z->F_head_Rd);
         // Through a plate no more than the plate holds under the head or nut, with the
         // plate's γM2 and no k_mod.
-        if (Is_Mat_Metallblech(brett.mat)) {
+        if (blech) {
             z->B_p_Rd = e.B_p_Rk / z->gamma_M2_b;
             z->F_ax_Rd = std::min(z->F_ax_Rd, z->B_p_Rd);
         }
@@ -364,6 +360,14 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
     }
     z->F_n = z->n_yym_d * e_x / 1000.0 * 1000.0;
     z->F_xy = k.n_xy_d * e_x / 1000.0 * 1000.0;
+
+    // Through a metal plate the fastener carries no more than the plate's hole bears in
+    // the direction of this combination's force: the timber's design value with k_mod
+    // and γM, the plate's with γM2 alone.
+    if (blech) {
+        z->F_b_Rd = Blech_Lochleibung_Kraft(kw.blech, z->F_n, z->F_xy) / z->gamma_M2_b;
+        z->F_v_Rd = std::min(z->F_v_Rd_holz, z->F_b_Rd);
+    }
 
     // Without a row of fasteners nothing carries the forces. The lateral force spreads
     // over the rows, the tie does not: the row nearest the joint holds the board's whole

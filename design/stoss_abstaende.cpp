@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/fram52_data.h"
+#include "catalogues/mat_typ.h"
 #include "design/berechnung.h"
 #include "design/mindestabstaende.h"
 #include "design/mindestabstaende_bsp.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int CLT_PRODUKT = -10;        // panel kind of a CLT product line
 constexpr double ENTLANG = 0.0;         // a1 and a3 rules: force along the grain
 constexpr double QUER = 90.0;           // a2 and a4 rules: force across the grain
 constexpr double MIN_OHNE_BRETT = 4.0;  // mm: where no spacing rule applies
@@ -137,7 +137,7 @@ STOSS_LAGE Stoss_Lage(const FRAM52_DATA& d) {
     const PLATTE_DATA* platte[] = {&d.platte1, &d.platte2};
     for (int i = 0; i < 2; ++i) {
         STOSS_PLATTE& p = l.platte[i];
-        p.clt = art[i] == CLT_PRODUKT;
+        p.clt = art[i] == MAT_BSP;
         p.aufbau = p.clt ? Get_Plattenaufbau(platte[i]) : nullptr;
         p.parallel = platte[i]->decklage_quer == 0;
         p.material = art[i];

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "blech_abstaende.h"
+#include "abstaende_grund.h"
 #include "core_charset.h"
 #include "nad_factor_check.h"
 #include "nachweis_abbruch.h"
@@ -65,8 +65,8 @@ const char* Formatieren(char* puffer, const char* format, VM_TEXT_ARGUMENTE arg,
     case VM_ARG_STOSSBRETT:
         std::snprintf(puffer, VM_MELDUNG_TEXT_GROESSE, format, Stossbrett_Tabelle_Grund(code));
         break;
-    case VM_ARG_BLECH_ABSTAND:
-        std::snprintf(puffer, VM_MELDUNG_TEXT_GROESSE, format, Blech_Abstaende_Grund());
+    case VM_ARG_ABSTAND:
+        std::snprintf(puffer, VM_MELDUNG_TEXT_GROESSE, format, Abstaende_Grund(code));
         break;
     case VM_ARG_KEINE:
         std::snprintf(puffer, VM_MELDUNG_TEXT_GROESSE, format, "");

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "blech_abstaende.h"
+#include "holz_abstaende.h"
 #include "core_charset.h"
 #include "nachweis_abbruch.h"
 #include "stossbrett_tabelle.h"
@@ -282,11 +283,15 @@ constexpr VM_TEXT kFehlertexte[] = {
     Beide(VM_BRETT_NUTZUNGSKLASSE_UNGEEIGNET, "Stoßbrett: %s"_ct, VM_ARG_STOSSBRETT),
     // A plate whose fasteners stand closer than its bearing assumes is refused, and the
     // text names the distance, its value and its least value.
-    Beide(VM_BLECH_ABSTAND_ZU_KLEIN, "%s", VM_ARG_BLECH_ABSTAND),
+    Beide(VM_BLECH_ABSTAND_ZU_KLEIN, "%s", VM_ARG_ABSTAND),
     // Without a design combination nothing is verified: the joint gets no verdict.
     Beide(174, "Kein Lastfall ist aktiv: ohne Lastfallkombination wird nichts nachgewiesen. Mindestens einen Lastfall "
                "in der Lasttabelle aktivieren."_ct),
     Beide(175, "Die aktiven Lastfälle ergeben keine Lastfallkombination: es wird nichts nachgewiesen."_ct),
+    // A spacing or edge distance in timber below the least the window gives the joint
+    // makes it denser than its rules allow: refused, the text names the member, the
+    // distance, its value and its least value.
+    Beide(VM_HOLZ_ABSTAND_ZU_KLEIN, "%s", VM_ARG_ABSTAND),
     National(1000, "gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil %sFv,Rk erhöht werden "_ct,
              nullptr, VM_ARG_DELTA),
     National(1001, "Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil %sFv,Rk erhöht werden "_ct,

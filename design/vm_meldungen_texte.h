@@ -11,7 +11,7 @@ enum VM_TEXT_ARGUMENTE : unsigned char {
     VM_ARG_ANHANGSWERT,      // one "%s": the annex value outside its range, with field and range
     VM_ARG_NACHWEIS,         // "%s" "%s": the verification not carried out and why (nachweis_abbruch.h)
     VM_ARG_STOSSBRETT,       // one "%s": why the board lies outside its material's tables (stossbrett_tabelle.h)
-    VM_ARG_BLECH_ABSTAND,    // one "%s": which distance of the plate lies below its minimum (blech_abstaende.h)
+    VM_ARG_ABSTAND,          // one "%s": which distance lies below its minimum (abstaende_grund.h)
 };
 
 struct VM_TEXT {

@@ -13,6 +13,8 @@
 #include "app/startup.h"
 #include "catalogues/vm_typ.h"
 #include "design/berechnung.h"
+#include "design/blech_abstaende.h"
+#include "design/holz_abstaende.h"
 #include "design/vm_meldungen.h"
 #include "mainwindow47.h"
 #include "phrasen_umbruch.h"
@@ -209,7 +211,12 @@ void MainWindow47::rechnen_grund_zeigen() {
 
 bool MainWindow47::vm_pruefung_besteht() {
     maske2data();
-    return !ist_fehler(Verbindung_Tragfaehigkeit(Daten));
+    // Spacings below the fastener's least values are no fault of the fastener: the
+    // spacing boxes take its least values when it is chosen. Its own routine decides.
+    int code = Verbindung_Tragfaehigkeit(Daten);
+    if (code == VM_BLECH_ABSTAND_ZU_KLEIN || code == VM_HOLZ_ABSTAND_ZU_KLEIN)
+        code = Verbindungsmittel_Tragfaehigkeit(Daten);
+    return !ist_fehler(code);
 }
 
 void MainWindow47::connect_Verbindungsmittel() {
@@ -320,6 +327,10 @@ void MainWindow47::startCalculation() {
 
     // The load table keeps what was entered: a force the connection type does not
     // transfer stands greyed in its cell, and the calculation refuses the joint with it.
+    // The spacings are calculated as their boxes show them, on their least values.
+    set_min_a1();
+    set_min_a2();
+    set_VM_rand();
     maske2data();
     Daten.calculate();
     actionCalculation->setEnabled(!Daten.berechnet);

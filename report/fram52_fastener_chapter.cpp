@@ -14,6 +14,7 @@
 #include "catalogues/vm_benutzer.h"
 #include "catalogues/vm_katalog.h"
 #include "catalogues/vm_typ.h"
+#include "design/blech_richtungen.h"
 #include "design/vm_praedikate.h"
 #include "lqt_codes.h"
 #include "lqt_number.h"
@@ -205,28 +206,88 @@ std::string Zahl_Kurz(double x) {
     return text;
 }
 
-// The bearing of the fastener in the hole of a metal plate, with its factors, so that
-// the engineer can re-check it; the verification compares it over γM2 with the
-// timber's lateral capacity.
-void Blech_Lochleibung_Zeilen(FILE* f, const BLECH_LOCHLEIBUNG& b) {
+// A factor of a formula line with up to three decimals (1.5, 0.429, 2.5).
+std::string Faktor(double x) {
+    char text[64];
+    formatNumber(x, LQT_FN_TRIM_ZEROS | LQT_FN_NO_PADDING, 0, 0, 3, text);
+    return text;
+}
+
+// What the spacings of the plate's bearing are in the joint: the fasteners of one plate
+// along it, the rows' least spacing across it, the outer row's edge, and the plate's
+// end at the end of the joint, taken at its least.
+struct Blech_Namen {
+    std::string e_x, reihen, rand, ende;
+};
+Blech_Namen Blech_Abstand_Namen(const FRAM52_DATA& d) {
+    const BLECH_LAGE l = Blech_Lage(d);
+    Blech_Namen n;
+    n.e_x = l.wechselnd ? "2 a" LQT_IC_SUBSCRIPT "1" LQT_IC_REGULAR ""_ct : "a" LQT_IC_SUBSCRIPT "1" LQT_IC_REGULAR ""_ct;
+    n.reihen = l.reihen > 1 && l.a2 < l.zwei_e_Z ? "a" LQT_IC_SUBSCRIPT "2" LQT_IC_REGULAR ""_ct
+                                                  : "2 e" LQT_IC_SUBSCRIPT "Z" LQT_IC_REGULAR ""_ct;
+    n.rand = "b/2 - e" LQT_IC_SUBSCRIPT "Z" LQT_IC_REGULAR " - (n - 1) a" LQT_IC_SUBSCRIPT "2" LQT_IC_REGULAR ""_ct;
+    n.ende = "1.2 d" LQT_IC_SUBSCRIPT "0" LQT_IC_REGULAR ""_ct;
+    return n;
+}
+
+// One direction of the plate's bearing: its four distances with what they are in the
+// joint, then F_b,Rk with the numbers it is computed from.
+void Blech_Richtung_Zeilen(FILE* f, const BLECH_LOCHLEIBUNG& b, const BLECH_RICHTUNG& r, const char* richtung,
+                           const std::string& p1, const std::string& e1, const std::string& p2,
+                           const std::string& e2) {
+    Lqt_Paragraph(f,
+                  "Kraft %s: p" LQT_IC_SUBSCRIPT "1" LQT_IC_REGULAR " = %s = %s mm, e" LQT_IC_SUBSCRIPT "1"
+                  LQT_IC_REGULAR " = %s = %s mm, p" LQT_IC_SUBSCRIPT "2" LQT_IC_REGULAR " = %s = %s mm, e"
+                  LQT_IC_SUBSCRIPT "2" LQT_IC_REGULAR " = %s = %s mm"_ct,
+                  richtung, p1.c_str(), Zahl_Kurz(r.p1).c_str(), e1.c_str(), Zahl_Kurz(r.e1).c_str(), p2.c_str(),
+                  Zahl_Kurz(r.p2).c_str(), e2.c_str(), Zahl_Kurz(r.e2).c_str());
+    const bool zwei = b.loecher == 2;
+    Lqt_Paragraph(f,
+                  "    k" LQT_IC_SUBSCRIPT "1" LQT_IC_REGULAR " = %s, α" LQT_IC_SUBSCRIPT "b" LQT_IC_REGULAR
+                  " = %s: F" LQT_IC_SUBSCRIPT "b,Rk" LQT_IC_REGULAR " = %s%s * %s * %s * %s * %s = %.0lf N%s"_ct,
+                  Faktor(r.k_1).c_str(), Faktor(r.alpha_b).c_str(), zwei ? "2 * " : "", Faktor(r.k_1).c_str(),
+                  Faktor(r.alpha_b).c_str(), Zahl_Kurz(b.f_u_k).c_str(), Zahl_Kurz(b.d).c_str(),
+                  Zahl_Kurz(b.t).c_str(), r.F_b_Rk, zwei ? " (zwei Schenkel)" : "");
+}
+
+// The bearing of the fastener in the hole of a metal plate in each direction of the
+// joint's forces, with the distances and factors it takes, so that the engineer can
+// re-check it; the verification compares it over γM2 with the timber's lateral
+// capacity.
+void Blech_Lochleibung_Zeilen(FILE* f, const FRAM52_DATA& d, const BLECH_LOCHLEIBUNG& b) {
     if (b.mat == 0) return;
     const bool stahl = b.mat == MAT_STAHLBLECH;
-    const bool zwei = b.loecher == 2;
     Lqt_Paragraph(f,
                   "Lochleibung im %s (DIN %s): F" LQT_IC_SUBSCRIPT "b,Rk" LQT_IC_REGULAR " = %sk" LQT_IC_SUBSCRIPT
                   "1" LQT_IC_REGULAR " α" LQT_IC_SUBSCRIPT "b" LQT_IC_REGULAR " f" LQT_IC_SUBSCRIPT "u,k"
-                  LQT_IC_REGULAR " d t = %s%.2lf * %.2lf * %s * %s * %s = %.0lf N%s"_ct,
+                  LQT_IC_REGULAR " d t, Lochdurchmesser d" LQT_IC_SUBSCRIPT "0" LQT_IC_REGULAR " = %s mm"_ct,
                   stahl ? "Stahlblech" : "Aluminiumblech", stahl ? "EN 1993-1-8, Tab. 3.4" : "EN 1999-1-1, 8.5.5",
-                  zwei ? "2 " : "", zwei ? "2 * " : "", b.k_1, b.alpha_b, Zahl_Kurz(b.f_u_k).c_str(),
-                  Zahl_Kurz(b.d).c_str(), Zahl_Kurz(b.t).c_str(), b.F_b_Rk, zwei ? " (zwei Schenkel)" : "");
+                  b.loecher == 2 ? "2 " : "", Zahl_Kurz(b.d_0).c_str());
     Lqt_Paragraph(f,
-                  "k" LQT_IC_SUBSCRIPT "1" LQT_IC_REGULAR " und α" LQT_IC_SUBSCRIPT "b" LQT_IC_REGULAR
-                  " bei den Mindestabständen im Blech (e" LQT_IC_SUBSCRIPT "1" LQT_IC_REGULAR " = e" LQT_IC_SUBSCRIPT
-                  "2" LQT_IC_REGULAR " = 1.2 d" LQT_IC_SUBSCRIPT "0" LQT_IC_REGULAR ", p" LQT_IC_SUBSCRIPT "1"
-                  LQT_IC_REGULAR " = 2.2 d" LQT_IC_SUBSCRIPT "0" LQT_IC_REGULAR ", p" LQT_IC_SUBSCRIPT "2" LQT_IC_REGULAR
-                  " = 2.4 d" LQT_IC_SUBSCRIPT "0" LQT_IC_REGULAR ") mit dem Lochdurchmesser d" LQT_IC_SUBSCRIPT "0"
-                  LQT_IC_REGULAR " = %s mm"_ct,
-                  Zahl_Kurz(b.d_0).c_str());
+                  "k" LQT_IC_SUBSCRIPT "1" LQT_IC_REGULAR " = min(1.4 p" LQT_IC_SUBSCRIPT "2" LQT_IC_REGULAR "/d"
+                  LQT_IC_SUBSCRIPT "0" LQT_IC_REGULAR " - 1.7; 2.8 e" LQT_IC_SUBSCRIPT "2" LQT_IC_REGULAR "/d"
+                  LQT_IC_SUBSCRIPT "0" LQT_IC_REGULAR " - 1.7; 2.5), α" LQT_IC_SUBSCRIPT "b" LQT_IC_REGULAR
+                  " = min(p" LQT_IC_SUBSCRIPT "1" LQT_IC_REGULAR "/(3 d" LQT_IC_SUBSCRIPT "0" LQT_IC_REGULAR
+                  ") - 1/4; e" LQT_IC_SUBSCRIPT "1" LQT_IC_REGULAR "/(3 d" LQT_IC_SUBSCRIPT "0" LQT_IC_REGULAR
+                  "); f" LQT_IC_SUBSCRIPT "ub" LQT_IC_REGULAR "/f" LQT_IC_SUBSCRIPT "u,k" LQT_IC_REGULAR
+                  "; 1) mit f" LQT_IC_SUBSCRIPT "ub" LQT_IC_REGULAR " = %s N/mm²"_ct,
+                  Zahl_Kurz(b.f_ub).c_str());
+    Lqt_Paragraph(f,
+                  "p" LQT_IC_SUBSCRIPT "1" LQT_IC_REGULAR ", e" LQT_IC_SUBSCRIPT "1" LQT_IC_REGULAR
+                  " in Kraftrichtung, p" LQT_IC_SUBSCRIPT "2" LQT_IC_REGULAR ", e" LQT_IC_SUBSCRIPT "2" LQT_IC_REGULAR
+                  " quer dazu; die Blechenden an den Enden der Fuge mit ihrem kleinsten Abstand"_ct);
+    const Blech_Namen n = Blech_Abstand_Namen(d);
+    Blech_Richtung_Zeilen(f, b, b.entlang, "entlang der Fuge", n.e_x, n.ende, n.reihen, n.rand);
+    Blech_Richtung_Zeilen(f, b, b.quer, "quer zur Fuge", n.reihen, n.rand, n.e_x, n.ende);
+}
+
+// After F_ax,k the thread that gives it: the length of thread the panel whose withdrawal
+// is the smaller holds (not the fastener's own thread length, which the joint may cut).
+std::string Auszug_Laenge(const VM_KENNWERTE& k) {
+    if (!(std::min(k.F_ax_Rk_1, k.F_ax_Rk_2) > 0.0)) return std::string();
+    const bool platte_1 = k.F_ax_Rk_1 <= k.F_ax_Rk_2;
+    return std::string(" (l" LQT_IC_SUBSCRIPT "ef" LQT_IC_REGULAR " = "_ct) +
+           Zahl_Kurz(platte_1 ? k.l_ef_1 : k.l_ef_2) + (platte_1 ? " mm in Platte 1)" : " mm in Platte 2)");
 }
 
 void Tragfaehigkeiten(FILE* f, const FRAM52_DATA& d) {
@@ -237,9 +298,9 @@ void Tragfaehigkeiten(FILE* f, const FRAM52_DATA& d) {
     if (typ == 6) {
         Lqt_Paragraph(f,
                       "M" LQT_IC_SUBSCRIPT "y,k" LQT_IC_REGULAR " = %.2lf Nmm, R" LQT_IC_SUBSCRIPT "tu,k" LQT_IC_REGULAR
-                      " = %.0lf N, F" LQT_IC_SUBSCRIPT "ax,k" LQT_IC_REGULAR " = %.0lf N, F" LQT_IC_SUBSCRIPT
+                      " = %.0lf N, F" LQT_IC_SUBSCRIPT "ax,k" LQT_IC_REGULAR " = %.0lf N%s, F" LQT_IC_SUBSCRIPT
                       "vR,k" LQT_IC_REGULAR " = %.0lf N"_ct,
-                      k->M_y_Rk, k->R_tu_k, F_ax_k, k->F_v_Rk);
+                      k->M_y_Rk, k->R_tu_k, F_ax_k, Auszug_Laenge(*k).c_str(), k->F_v_Rk);
         return;
     }
     if (d.stoss.reihen > 1)
@@ -247,9 +308,9 @@ void Tragfaehigkeiten(FILE* f, const FRAM52_DATA& d) {
     Lqt_Paragraph(f,
                   "M" LQT_IC_SUBSCRIPT "y,k" LQT_IC_REGULAR " = %.2lf Nmm, R" LQT_IC_SUBSCRIPT "tu,k" LQT_IC_REGULAR
                   " = %.0lf N, F" LQT_IC_SUBSCRIPT "head,k" LQT_IC_REGULAR " = %.0lf N, F" LQT_IC_SUBSCRIPT
-                  "ax,k" LQT_IC_REGULAR " = %.0lf N, F" LQT_IC_SUBSCRIPT "vR,k" LQT_IC_REGULAR " = %.0lf N"_ct,
-                  k->M_y_Rk, k->R_tu_k, k->F_head_Rk_p, F_ax_k, k->F_v_Rk);
-    Blech_Lochleibung_Zeilen(f, k->blech);
+                  "ax,k" LQT_IC_REGULAR " = %.0lf N%s, F" LQT_IC_SUBSCRIPT "vR,k" LQT_IC_REGULAR " = %.0lf N"_ct,
+                  k->M_y_Rk, k->R_tu_k, k->F_head_Rk_p, F_ax_k, Auszug_Laenge(*k).c_str(), k->F_v_Rk);
+    Blech_Lochleibung_Zeilen(f, d, k->blech);
 }
 
 void X_Fix(FILE* f, const FRAM52_DATA& d, const char* name) {

@@ -194,14 +194,21 @@ void Schraubenkreuz_Widerstaende(FILE* f, const FRAM52_DATA& d, const ERGEBNIS_Z
     // Buckling of the pushed screw: the core's plastic force reduced for its
     // slenderness, at most the withdrawal of its thread, which at 45° to the grain is
     // that of a screw across the grain divided by 1.2 cos²α + sin²α = 1.1.
+    // The term that governs is named: the core's buckling, the thread's withdrawal or the
+    // screw's tension.
     const KNICK_TEILE& kn = d.erg_vgs.knick;
+    const double knicken = kn.kappa * kn.N_pl;
+    const double auszug = kn.winkel_faktor > 0.0 ? kn.F_ax / kn.winkel_faktor : kn.F_ax;
+    const char* massgebend = knicken <= auszug && knicken <= k.R_tu_k ? "Knicken des Kerns"
+                             : auszug <= k.R_tu_k                    ? "Herausziehen des Gewindes"
+                                                                     : "Zugtragfähigkeit der Schraube"_ct;
     Lqt_Paragraph(f,
                   "F" LQT_IC_SUBSCRIPT "ki,k" LQT_IC_REGULAR " = min(κ" LQT_IC_SUBSCRIPT "c" LQT_IC_REGULAR " N"
                   LQT_IC_SUBSCRIPT "pl,k" LQT_IC_REGULAR "; F" LQT_IC_SUBSCRIPT "ax,α,k" LQT_IC_REGULAR "; R"
-                  LQT_IC_SUBSCRIPT "tu,k" LQT_IC_REGULAR ") = min(%s * %s N; %s N%s; %s N) = %s N (Knicken des Kerns)"_ct,
+                  LQT_IC_SUBSCRIPT "tu,k" LQT_IC_REGULAR ") = min(%s * %s N; %s N%s; %s N) = %s N (%s)"_ct,
                   Ergebnis_Zahl(kn.kappa, 3).c_str(), Ergebnis_Zahl(kn.N_pl, 0).c_str(), Ergebnis_Zahl(kn.F_ax, 0).c_str(),
                   kn.winkel_faktor != 1.0 ? (std::string(" / ") + Ergebnis_Zahl(kn.winkel_faktor, 1)).c_str() : "",
-                  Ergebnis_Zahl(k.R_tu_k, 0).c_str(), Ergebnis_Zahl(k.F_ki_Rk, 0).c_str());
+                  Ergebnis_Zahl(k.R_tu_k, 0).c_str(), Ergebnis_Zahl(k.F_ki_Rk, 0).c_str(), massgebend);
     if (kn.winkel_faktor != 1.0)
         Lqt_Paragraph(f,
                       "F" LQT_IC_SUBSCRIPT "ax,α,k" LQT_IC_REGULAR " = F" LQT_IC_SUBSCRIPT "ax,90,k" LQT_IC_REGULAR

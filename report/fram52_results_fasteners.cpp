@@ -96,7 +96,7 @@ std::string Blech_Gammas(const FRAM52_DATA& d) {
 
 // Above the table of a metal plate: F_vR,d is the smaller of the timber's design value
 // and the plate's bearing over γM2 (each row's; an accidental combination may take
-// another γM2).
+// another γM2), the bearing that of the direction of the row's force.
 template <class Block>
 void Blech_Erklaerung(FILE* f, const FRAM52_DATA& d) {
     const Block& b = Ergebnis_Block<Block>(d);
@@ -106,9 +106,14 @@ void Blech_Erklaerung(FILE* f, const FRAM52_DATA& d) {
                   " = k" LQT_IC_SUBSCRIPT "mod" LQT_IC_REGULAR " F" LQT_IC_SUBSCRIPT "vR,k" LQT_IC_REGULAR " / γ"
                   LQT_IC_SUBSCRIPT "M" LQT_IC_REGULAR " (Holz) und F" LQT_IC_SUBSCRIPT "b,Rd" LQT_IC_REGULAR " = F"
                   LQT_IC_SUBSCRIPT "b,Rk" LQT_IC_REGULAR " / γ" LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR
-                  " (Lochleibung im Blech) mit F" LQT_IC_SUBSCRIPT "b,Rk" LQT_IC_REGULAR " = %s N, γ" LQT_IC_SUBSCRIPT
-                  "M2" LQT_IC_REGULAR " = %s"_ct,
-                  Ergebnis_Zahl(b.kennwerte.blech.F_b_Rk, 0).c_str(), Blech_Gammas<Block>(d).c_str());
+                  " (Lochleibung im Blech), γ" LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR " = %s"_ct,
+                  Blech_Gammas<Block>(d).c_str());
+    const BLECH_LOCHLEIBUNG& l = b.kennwerte.blech;
+    Lqt_Paragraph(f,
+                  "F" LQT_IC_SUBSCRIPT "b,Rk" LQT_IC_REGULAR " = %s N bei n" LQT_IC_SUBSCRIPT "xym,d" LQT_IC_REGULAR
+                  " (entlang der Fuge), %s N bei n" LQT_IC_SUBSCRIPT "yym,d" LQT_IC_REGULAR
+                  " (quer zur Fuge), der kleinere, wo beide wirken"_ct,
+                  Ergebnis_Zahl(l.entlang.F_b_Rk, 0).c_str(), Ergebnis_Zahl(l.quer.F_b_Rk, 0).c_str());
 }
 
 // How the design capacities and the utilisations of the table come about from the
@@ -165,11 +170,14 @@ void Widerstand_Formeln(FILE* f, const FRAM52_DATA& d, const ERGEBNIS_ZEILEN& ze
                       LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR " mit B" LQT_IC_SUBSCRIPT "p,Rk" LQT_IC_REGULAR " = 0.6 π d"
                       LQT_IC_SUBSCRIPT "m" LQT_IC_REGULAR " t" LQT_IC_SUBSCRIPT "p" LQT_IC_REGULAR " f" LQT_IC_SUBSCRIPT
                       "u,k" LQT_IC_REGULAR " = 0.6 * π * %s * %s * %s = %s N, γ" LQT_IC_SUBSCRIPT "M2" LQT_IC_REGULAR
-                      " = %s (Durchstanzen des Blechs unter Kopf oder Mutter, DIN EN 1993-1-8, Tab. 3.4; d"
-                      LQT_IC_SUBSCRIPT "m" LQT_IC_REGULAR " der Mutter nach ISO 4032)"_ct,
+                      " = %s"_ct,
                       Eingabe_Zahl(b.d_m).c_str(), Eingabe_Zahl(d.stoss.brett_dicke).c_str(),
                       Eingabe_Zahl(k.blech.f_u_k).c_str(), Ergebnis_Zahl(b.B_p_Rk, 0).c_str(),
                       Blech_Gammas<Block>(d).c_str());
+    if (durchstanzen)
+        Lqt_Paragraph(f,
+                      "Durchstanzen des Blechs unter Kopf oder Mutter (DIN EN 1993-1-8, Tab. 3.4), d" LQT_IC_SUBSCRIPT
+                      "m" LQT_IC_REGULAR " der Mutter nach ISO 4032"_ct);
     // The tie counts by its magnitude.
     Lqt_Paragraph(f,
                   "U" LQT_IC_SUBSCRIPT "Fv" LQT_IC_REGULAR " = F" LQT_IC_SUBSCRIPT "v,d" LQT_IC_REGULAR " / F"
@@ -246,9 +254,10 @@ void FRAM52_DATA::Print_Ergebnisse_vmDecklageEinseitig(FILE* f_lqt) {
                          "nach unten von der Platte weg, die Reihe an der Fuge hält es mit Z" LQT_IC_SUBSCRIPT "d"
                          LQT_IC_REGULAR ", die Platte drückt bei e" LQT_IC_SUBSCRIPT "D" LQT_IC_REGULAR
                          " von oben dagegen."_ct);
+        // The load table takes q_y,k from 0 up; the tie counts by its magnitude all the same.
         Lqt_Paragraph(f, "Z" LQT_IC_SUBSCRIPT "d" LQT_IC_REGULAR ", e" LQT_IC_SUBSCRIPT "D" LQT_IC_REGULAR " und e"
-                         LQT_IC_SUBSCRIPT "Z" LQT_IC_REGULAR " wie beim Brett oben: das Vorzeichen von q" LQT_IC_SUBSCRIPT
-                         "y,d" LQT_IC_REGULAR " entscheidet nur, auf welcher Seite der Fuge das Brett gezogen wird."_ct);
+                         LQT_IC_SUBSCRIPT "Z" LQT_IC_REGULAR " wie beim Brett oben; Z" LQT_IC_SUBSCRIPT "d" LQT_IC_REGULAR
+                         " zählt mit dem Betrag von q" LQT_IC_SUBSCRIPT "y,d" LQT_IC_REGULAR "."_ct);
     }
     Print_Kraftuebertragung_Skizze(f, stoss.brett_breite, stoss.brett_dicke, e.e_Z, e.e_D, stoss.brett_mat_typ,
                                    stoss.stosstyp == STOSSTYP_BRETT_UNTEN);

@@ -104,7 +104,9 @@ TEST(Ergebnisse, RowTablesHaveTheShapeOfTheCombinationTable) {
     EXPECT_EQ(sizeof(ERGEBNIS_VM_ZEILE), 29 * sizeof(double));
     EXPECT_EQ(sizeof(ERGEBNIS_BRETT_EINSEITIG_ZEILE), 39 * sizeof(double));  // 35 and the aluminium fracture
     EXPECT_EQ(sizeof(ERGEBNIS_BRETT_BEIDSEITIG_ZEILE), 38 * sizeof(double));  // 34 and the aluminium fracture
-    EXPECT_EQ(sizeof(BLECH_LOCHLEIBUNG), 2 * sizeof(int) + 7 * sizeof(double));
+    // the capacity rule's bearing, f_ub and the bearing in the two directions of force
+    EXPECT_EQ(sizeof(BLECH_RICHTUNG), 7 * sizeof(double));
+    EXPECT_EQ(sizeof(BLECH_LOCHLEIBUNG), 2 * sizeof(int) + 8 * sizeof(double) + 2 * sizeof(BLECH_RICHTUNG));
     EXPECT_EQ(sizeof(VM_KENNWERTE),
               2 * sizeof(int) + 22 * sizeof(double) + sizeof(BLECH_LOCHLEIBUNG) + 3 * sizeof(MINDESTABSTAENDE));
     EXPECT_EQ(sizeof(ERGEBNIS_SLOT::zeile) / sizeof(ERGEBNIS_SLOT_ZEILE), 288u);  // 6 groups × 48

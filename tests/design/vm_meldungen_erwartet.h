@@ -361,6 +361,10 @@ inline const ErwarteterText kErwarteteFehlertexte[] = {
      false},
     {175, u8"Die aktiven Lastfälle ergeben keine Lastfallkombination: es wird nichts nachgewiesen.",
      u8"Die aktiven Lastfälle ergeben keine Lastfallkombination: es wird nichts nachgewiesen.", false},
+    // A spacing in timber below its least value: before any check found one, the general
+    // reason.
+    {176, u8"ein Abstand der Verbindungsmittel ist kleiner als der kleinste, den ihre Regeln im Holz zulassen",
+     u8"ein Abstand der Verbindungsmittel ist kleiner als der kleinste, den ihre Regeln im Holz zulassen", false},
     {1000, u8"gemäß Zulassung ETA-03/0050 für Fermacellplatten darf bei einschnittigen Verbindungen mit Nägeln oder Klammern bei überwiegend kurzzeitiger Beanspruchung die charakteristische Tragfähigkeit parallel zum Rand der Gipsfaserplatte um einen Anteil ΔFv,Rk erhöht werden ",
      nullptr, true},
     {1001, u8"Bei einschnittigen Holzwerkstoff- Holz- Nagelverbindungen mit Sondernägeln der Tragfähigkeitsklasse 3, nicht jedoch bei Gipskarton- Holz- Verbindungen, darf der charakteristische Wert der Tragfähigkeit Fv,Rk nach NAD 8.3.1.3 (NA.9) um einen Anteil ΔFv,Rk erhöht werden ",

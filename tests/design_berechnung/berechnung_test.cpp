@@ -17,10 +17,14 @@
 
 namespace {
 
-// LF1 n_yy,k = 10 (n_xy 1, q_y 2, m_yy 3), LF3 imposed 4; LF4 inactive with forces.
+// LF1 n_yy,k = 10 (n_xy 1, q_y 2, m_yy 3), LF3 imposed 4; LF4 inactive with forces. The
+// row 60 mm from the joint edge on a board 400 mm wide keeps the edge distances of the
+// data object's fastener in the panels and in any board.
 std::unique_ptr<FRAM52_DATA> Fuge_mit_Lasten(int stosstyp) {
     auto d = Neue_Fuge();
     d->stoss.stosstyp = stosstyp;
+    d->stoss.rand = 60.0;
+    d->stoss.brett_breite = 400.0;
     Lastfall(*d, 0, 10.0, 1.0, 2.0, 3.0);
     Lastfall(*d, 2, 4.0);
     d->lastfaelle[3].n_yy = 5.0;
@@ -160,9 +164,6 @@ TEST(Berechnung, ALoadComponentTheConnectionDoesNotTransferRefusesTheJoint) {
         auto d = Fuge_mit_Lasten(f.stosstyp);
         d->vm.typ = f.vm_typ;
         d->stoss.brett_mat_typ = f.brett;
-        // The rows 20 mm from the joint edge: a steel plate's bearing needs its rows on
-        // the two sides of the joint 2.4 d0 apart (blech_abstaende.h).
-        d->stoss.rand = 20.0;
         Lastfall(*d, 0, 0.0, 1.0);
         Lastfall(*d, 2, 0.0);
         FUGEN_LASTFALL& lf1 = d->lastfaelle[0];

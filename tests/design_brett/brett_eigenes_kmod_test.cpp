@@ -47,19 +47,19 @@ TEST(BrettEigenesKmod, BoardInTheHigherServiceClassOfThePanels) {
 // The annex's k_mod table is what the calculation takes for solid timber and the CLT
 // panels, as the report prints it: a user annex with "mittel", class 1 = 0.70 (EN 1995-1-1
 // Table 3.1: 0.80). Softwood C24 board 27 mm on top, SPAX 6 mm at e_x = 100 mm (net width
-// 940 mm, W = 27² · 940 / 6 = 114210 mm³), rows 40 mm from the edge; imposed load q_y,k 2.0
+// 940 mm, W = 27² · 940 / 6 = 114210 mm³), rows 42 mm from the edge; imposed load q_y,k 2.0
 // alone: q_y,d = 1.5 · 2.0 = 3.0 kN/m (medium-term).
-//   M = −|q_y,d · e_Z| = −3.0 · 0.040 = −0.12 kNm/m; σ_m = 120000 / 114210 = 1.05069609 N/mm².
+//   M = −|q_y,d · e_Z| = −3.0 · 0.042 = −0.126 kNm/m; σ_m = 126000 / 114210 = 1.10323089 N/mm².
 //   Across its grain the board bends with f_t,k = 0.6 · 0.4 = 0.24 N/mm²:
-//   f_m,d = 0.70 · 0.24 / 1.3 = 0.12923077 N/mm², u = 1.05069609 / 0.12923077 = 8.1303864
-//   (with 0.80 it was 7.1140881: the ratio 0.8 / 0.7).
+//   f_m,d = 0.70 · 0.24 / 1.3 = 0.12923077 N/mm², u = 1.10323089 / 0.12923077 = 8.5369057
+//   (with 0.80 it was 7.4697925: the ratio 0.8 / 0.7).
 // The panels' layers are C24 as well: k_mod_B = 0.70, the fasteners' k_mod √(0.7 · 0.7).
 TEST(BrettEigenesKmod, TheAnnexTableIsTheKmodOfTimberAndOfTheClt) {
     struct Fall {
         double kmod_mittel_nkl1;
         double u;
     };
-    for (const Fall& f : {Fall{0.80, 7.1140881}, Fall{0.70, 8.1303864}}) {
+    for (const Fall& f : {Fall{0.80, 7.4697925}, Fall{0.70, 8.5369057}}) {
         SCOPED_TRACE(f.kmod_mittel_nkl1);
         Anhang anhang(true, false, false);
         anhang.ec5().kmod[NAD_EC5_MITTEL][0] = f.kmod_mittel_nkl1;

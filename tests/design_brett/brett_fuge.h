@@ -39,11 +39,16 @@ constexpr int AL_5083_H24 = 35;
 //   panel 2: 40/40/40 mm C24 (T2 = 120 mm), service class 1 like panel 1 (a board over
 //   panels of different classes lies in the higher one: brett_eigenes_kmod_test.cpp);
 //   board: plywood grade 3, face grain across the joint (stressed along it: the
-//   parallel values), t = 27 mm, b = 200 mm, 2 rows;
-//   screws (SPAX, d = 6 mm) at e_x = 100 mm, edge distance e_Z = 40 mm.
+//   parallel values), t = 27 mm, b = 310 mm, 2 rows;
+//   screws (SPAX, d = 6 mm) at e_x = 100 mm, edge distance e_Z = 42 mm.
+// The spacings keep their least values (holz_abstaende.h): the panels, taken as solid
+// softwood, ask a loaded edge a4,t = (3 + 4 sin 90°) d = 7 · 6 = 42 mm of the rows; the
+// board, its face grain across the joint, a3,t = (7 + 5 cos 0°) d = 12 · 6 = 72 mm of
+// the outer row: b ≥ 2 (42 + 40 + 72) + 1 = 309 mm, the outer row 155 − 42 − 40 = 73 mm
+// from the board's edge.
 // Net section per metre: b_net = 1000 − 6 · 1000 / 100 = 940 mm, A = 27 · 940 = 25380
 // mm², W = 27² · 940 / 6 = 114210 mm³, I = 27³ · 940 / 12 = 1541835 mm⁴.
-// Across the board: (200 − 2 · 2 · 6) / 2 = 88 mm, A 2376, W 10692, I 144342.
+// Across the board: (310 − 2 · 2 · 6) / 2 = 143 mm, A 3861, W 17374.5, I 234555.75.
 // Lever arms: e_M = 2/3 · min(160 − 27, 120 − 27) = 62 mm; z_M = 160 − 2 · 27 = 106 mm.
 inline std::unique_ptr<FRAM52_DATA> Brettfuge(int stosstyp) {
     auto d = Verbinderfuge(stosstyp);
@@ -52,13 +57,12 @@ inline std::unique_ptr<FRAM52_DATA> Brettfuge(int stosstyp) {
     d->stoss.brett_mat_guete = SPERRHOLZ_3;
     d->stoss.brett_quer = 1;
     d->stoss.brett_dicke = 27.0;
-    d->stoss.brett_breite = 200.0;
+    d->stoss.brett_breite = 310.0;
     d->stoss.reihen = 2;
     d->stoss.a1 = 100.0;
-    // 40 mm between the rows: a metal plate's holes of up to 16 mm have their 2.4 d0, and
-    // the outer row keeps 100 − 40 − 40 = 20 mm to the plate's edge.
+    // 40 mm between the rows: a metal plate's holes of up to 16 mm have their 2.4 d0.
     d->stoss.a2 = 40.0;
-    d->stoss.rand = 40.0;
+    d->stoss.rand = 42.0;
     d->vm.typ = VM_SPAX_SENKKOPF_VG;
     d->vm.d = 6.0;
     return d;

@@ -224,7 +224,7 @@ TEST(BrettTragfaehigkeit, EinBrettFuelltDenKopf) {
     EXPECT_EQ(e.moment_art, 0);
     EXPECT_EQ(e.q_flag, 0);
     EXPECT_EQ(e.e_M, 62.0);
-    EXPECT_EQ(e.e_Z, 40.0);
+    EXPECT_EQ(e.e_Z, 42.0);
     EXPECT_EQ(e.f_m_k, 40.0);
     EXPECT_EQ(e.f_t_k, 29.0);
     EXPECT_EQ(e.f_c_k, 21.0);
@@ -237,10 +237,12 @@ TEST(BrettTragfaehigkeit, EinBrettFuelltDenKopf) {
     EXPECT_EQ(e.A_x, 25380.0);
     EXPECT_EQ(e.W_x, 114210.0);
     EXPECT_EQ(e.I_x, 1541835.0);
-    EXPECT_EQ(e.b_net_y, 88.0);
-    EXPECT_EQ(e.A_y, 2376.0);
-    EXPECT_EQ(e.W_y, 10692.0);
-    EXPECT_EQ(e.I_y, 144342.0);
+    // Across the board (310 − 2 · 2 · 6) / 2 = 143 mm: A = 27 · 143, W = 27² · 143 / 6,
+    // I = 27³ · 143 / 12.
+    EXPECT_EQ(e.b_net_y, 143.0);
+    EXPECT_EQ(e.A_y, 3861.0);
+    EXPECT_EQ(e.W_y, 17374.5);
+    EXPECT_EQ(e.I_y, 234555.75);
     // The maximum is the loop's.
     EXPECT_EQ(e.u_max, 0.7);
     EXPECT_EQ(e.max_group, 2);
@@ -264,7 +266,7 @@ TEST(BrettTragfaehigkeit, BeideSeitenFuelltDenKopf) {
     EXPECT_EQ(d->Tragfaehigkeit_DecklageBeidseitig(), 0);
     EXPECT_EQ(e.q_flag, 0);
     EXPECT_EQ(e.z_M, 106.0);
-    EXPECT_EQ(e.e_Z, 40.0);
+    EXPECT_EQ(e.e_Z, 42.0);
     // Face grain along the joint, stressed across it: plate perpendicular, in-plane
     // perpendicular.
     EXPECT_EQ(e.f_m_k, 30.0);
@@ -272,5 +274,5 @@ TEST(BrettTragfaehigkeit, BeideSeitenFuelltDenKopf) {
     EXPECT_EQ(e.f_c_k, 22.0);
     EXPECT_NEAR(e.f_v_xy_k, 9.5, TOL);
     EXPECT_EQ(e.A_x, 25380.0);
-    EXPECT_EQ(e.I_y, 144342.0);
+    EXPECT_EQ(e.I_y, 234555.75);
 }

@@ -3,11 +3,11 @@
 // the moment of a transverse force, compression with bending, aluminium without an EC9
 // part, and the flags that describe only the current calculation.
 //
-// Joint (brett_fuge.h): plywood grade 3 board 27 × 200 mm on top, no annex parts;
+// Joint (brett_fuge.h): plywood grade 3 board 27 × 310 mm on top, no annex parts;
 // permanent combinations 1.35 G (slot 0) and 1.00 G (slot 1), k_mod 0.6, γM 1.3:
 //   f_t,d = 29 · 0.6/1.3 = 13.384615, f_c,d = 21 · 0.6/1.3 = 9.692308,
 //   f_m,d = 40 · 0.6/1.3 = 18.461538, f_v,d = 2.2 · 0.6/1.3 = 1.015385;
-//   A = 25380 mm², W = 114210 mm³, e_M = 62 mm, e_Z = 40 mm.
+//   A = 25380 mm², W = 114210 mm³, e_M = 62 mm, e_Z = 42 mm.
 #include "catalogues/mat_lookup.h"
 #include "brett_fuge.h"
 
@@ -97,14 +97,14 @@ TEST(NachweisBrettBeispiele, ReinerZugUndDruck) {
 
 TEST(NachweisBrettBeispiele, QuerkraftOhneMoment) {
     Anhang ohne(false, false, false);
-    // 1.00 G, q_y 3: M = −|3 · 40| / 1000 = −0.12 (M ≤ 0 counts as negative);
-    // σ_m = 0.12e6 / 114210 = 1.050696 from |M|; with N = 0: u_σ = 1.050696 / 18.461538
-    // = 0.056913; τ_q = 1.5 · 3000 / 25380 = 0.177305, u_τ,q = 0.174619 decides.
+    // 1.00 G, q_y 3: M = −|3 · 42| / 1000 = −0.126 (M ≤ 0 counts as negative);
+    // σ_m = 0.126e6 / 114210 = 1.103231 from |M|; with N = 0: u_σ = 1.103231 / 18.461538
+    // = 0.059758; τ_q = 1.5 · 3000 / 25380 = 0.177305, u_τ,q = 0.174619 decides.
     auto d = Mit_Last(STOSSTYP_BRETT_OBEN, 0.0, 3.0, 0.0);
     const auto& z = d->erg_brett_einseitig.zeile[0][1];
-    EXPECT_NEAR(z.M_d, -0.12, TOL_NachweisBrettExamples);
-    EXPECT_NEAR(z.sigma_m, 0.12e6 / W, TOL_NachweisBrettExamples);
-    EXPECT_NEAR(z.u_sigma, 0.12e6 / W / F_M_D, TOL_NachweisBrettExamples);
+    EXPECT_NEAR(z.M_d, -0.126, TOL_NachweisBrettExamples);
+    EXPECT_NEAR(z.sigma_m, 0.126e6 / W, TOL_NachweisBrettExamples);
+    EXPECT_NEAR(z.u_sigma, 0.126e6 / W / F_M_D, TOL_NachweisBrettExamples);
     EXPECT_NEAR(z.u_tau_q, 1500.0 * 3.0 / A / F_V_D, TOL_NachweisBrettExamples);
     EXPECT_NEAR(z.u, 1500.0 * 3.0 / A / F_V_D, TOL_NachweisBrettExamples);
     EXPECT_EQ(d->erg_brett_einseitig.q_flag, 1);
@@ -113,13 +113,13 @@ TEST(NachweisBrettBeispiele, QuerkraftOhneMoment) {
 
 TEST(NachweisBrettBeispiele, DruckMitBiegungQuadriert) {
     Anhang ohne(false, false, false);
-    // 1.00 G, n_yy −20, q_y 3: M = −0.12; u_σ = σ_m / f_m,d + (σ_c / f_c,d)²
-    //   = 0.056913 + (0.788022 / 9.692308)² = 0.0569130 + 0.0066100 = 0.0635230.
+    // 1.00 G, n_yy −20, q_y 3: M = −0.126; u_σ = σ_m / f_m,d + (σ_c / f_c,d)²
+    //   = 0.0597583 + (0.788022 / 9.692308)² = 0.0597583 + 0.0066103 = 0.0663687.
     auto d = Mit_Last(STOSSTYP_BRETT_OBEN, -20.0, 3.0, 0.0);
     const auto& z = d->erg_brett_einseitig.zeile[0][1];
     const double druck = 20000.0 / A / F_C_D;
-    EXPECT_NEAR(z.u_sigma, 0.12e6 / W / F_M_D + druck * druck, TOL_NachweisBrettExamples);
-    EXPECT_NEAR(z.u_sigma, 0.0635230229, 1e-9);
+    EXPECT_NEAR(z.u_sigma, 0.126e6 / W / F_M_D + druck * druck, TOL_NachweisBrettExamples);
+    EXPECT_NEAR(z.u_sigma, 0.0663686582, 1e-9);
 }
 
 TEST(NachweisBrettBeispiele, AluminiumOhneEc9) {

@@ -3,8 +3,10 @@
 // six load cases with forces of random sign, each calculated by the program and
 // re-computed from the clauses (nachrechnung.h). Each joint reaches the calculation
 // through its position file, written and read again, so that its spacings are those a
-// file holds: a metal plate whose spacings lie below EN 1993-1-8 Table 3.3 must be
-// refused for them, and one whose spacings keep it must not. Every utilisation the program reports
+// file holds, drawn around their least values: a metal plate whose spacings lie below
+// EN 1993-1-8 Table 3.3 must be refused for them, and so must a joint whose spacings in
+// the timber lie below their rules (holz_minima.h); one whose spacings keep them must
+// not. Every utilisation the program reports
 // agrees within 0.1 %, or differs on the safe side by one of the named rules, or shows
 // the older form of a rule whose mend is pending or reported (OFFEN in nachrechnung.h);
 // the run prints how many verifications each of those still touches. Where the check
@@ -25,8 +27,11 @@
 #include "app/fram52_data.h"
 #include "app/startup.h"
 #include "design/blech_abstaende.h"
+#include "design/holz_abstaende.h"
+#include "design/stossbrett_tabelle_pruefen.h"
 #include "catalogues/mat_typ.h"
 #include "catalogues/vm_typ.h"
+#include "holz_minima.h"
 #include "johansen.h"
 #include "nachrechnung.h"
 #include "nad/nad_ec3.h"
@@ -39,7 +44,7 @@
 namespace {
 
 constexpr std::uint32_t kSeed = 20261215;
-constexpr int kVersuche = 600;           // random joints tried
+constexpr int kVersuche = 700;           // random joints tried
 constexpr int kMindestensAngenommen = 500;
 constexpr double kToleranz = 0.001;      // 0.1 %
 // The rules of OFFEN whose older form the program may still show: none. The mends of all
@@ -108,6 +113,15 @@ void Zeige_Zeilen(const FRAM52_DATA& d, const VERGLEICH& v) {
     }
 }
 
+// Whether a spacing of the joint lies within 10 % above its least value in timber.
+bool Nahe_Am_Minimum(const FRAM52_DATA& d) {
+    const HOLZ_MINIMA m = Holz_Minima(d);
+    const auto nahe = [](double wert, double minimum) { return minimum > 0.0 && wert <= 1.1 * minimum; };
+    if (nahe(d.stoss.a1, m.a1)) return true;
+    if (d.stoss.stosstyp == 6) return false;
+    return (d.stoss.reihen > 1 && nahe(d.stoss.a2, m.a2)) || nahe(d.stoss.rand, m.rand);
+}
+
 // Whether a metal plate's bearing is the smaller design value of some combination of
 // the joint's fasteners (the check re-computes that bearing; this counts that it did).
 bool Lochleibung_Massgebend(const FRAM52_DATA& d) {
@@ -133,6 +147,7 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
     std::snprintf(Vorbemerkungen_Datei, sizeof Vorbemerkungen_Datei, "%s", ordner.file("W12_07.vbm").c_str());
     auto d = std::make_unique<FRAM52_DATA>();
     int blech_eng = 0, blech_weit = 0;  // metal-plate joints below and within Table 3.3
+    int holz_eng = 0, holz_knapp = 0;    // joints with a timber spacing below its least, within 10 % above it
     int angenommen = 0;
     std::set<int> typen, arten, bretter, nkl;
     std::map<unsigned, int> offen_alt;  // pending mends whose older form the program still shows
@@ -159,6 +174,19 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
             fehler.push_back("plate spacings: check " + (eng.empty() ? std::string("within Table 3.3") : eng) +
                              ", program code " + std::to_string(d->code_verbindung) + " (fastener " +
                              std::to_string(d->vm.typ) + " d " + std::to_string(d->vm.d) + ")");
+        // So do spacings in the timber below their least values (after the plate's own),
+        // and spacings that keep them never do.
+        // (A board outside its material's tables is refused before either.)
+        const bool tabelle = Stossbrett_Tabelle_Pruefen(*d) == 0;
+        const std::string holz = eng.empty() && tabelle ? Holz_Abstand_Unter_Minimum(*d) : std::string();
+        const bool abgelehnt_holz = d->code_verbindung == VM_HOLZ_ABSTAND_ZU_KLEIN;
+        if (!holz.empty()) ++holz_eng;
+        if (tabelle && eng.empty() && abgelehnt_holz != !holz.empty())
+            fehler.push_back("timber spacings: check " + (holz.empty() ? std::string("within the rules") : holz) +
+                             ", program code " + std::to_string(d->code_verbindung) + " (type " + std::to_string(typ) +
+                             ", fastener " + std::to_string(d->vm.typ) + " d " + std::to_string(d->vm.d) + ")");
+        // A joint that calculates with a spacing within 10 % of its least value.
+        if (holz.empty() && eng.empty() && (typ <= 2 || typ == 6) && Nahe_Am_Minimum(*d)) ++holz_knapp;
         if (d->ergebnisse.isEmpty()) {
             if (std::getenv("J7_CHECK_ALLE"))
                 std::printf("REFUSED type %d kind %d board %d grade %d nkl %d code %d/%d\n", typ, d->vm.typ,
@@ -224,8 +252,10 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
     }
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("independent check: %d of %d joints accepted, %.2f s; F_v,Rk re-computed for %d; the plate's bearing "
-                "governs the fasteners of %d; metal plates with spacings below Table 3.3 %d, within it %d\n",
-                angenommen, kVersuche, sekunden, johansen_gerechnet, blech_lochleibung, blech_eng, blech_weit);
+                "governs the fasteners of %d; metal plates with spacings below Table 3.3 %d, within it %d; timber "
+                "spacings below their least %d, calculated within 10 %% above it %d\n",
+                angenommen, kVersuche, sekunden, johansen_gerechnet, blech_lochleibung, blech_eng, blech_weit, holz_eng,
+                holz_knapp);
     for (const auto& [regel, n] : johansen_regeln) std::printf("  F_v,Rk by EN 1995-1-1 %s: %d\n", regel.c_str(), n);
     for (const auto& [mask, n] : offen_alt) {
         std::printf("  %d verifications in the older form of:", n);
@@ -250,6 +280,9 @@ TEST(UnabhaengigeNachrechnung, JedeAusnutzungStimmtOderIstBenanntSicher) {
     // Both sides of the plate's spacing rule were met.
     EXPECT_GT(blech_eng, 5);
     EXPECT_GT(blech_weit, 50);
+    // And both sides of the timber's: refused below, calculated close above.
+    EXPECT_GT(holz_eng, 20);
+    EXPECT_GT(holz_knapp, 50);
 }
 
 } // namespace

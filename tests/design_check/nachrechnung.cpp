@@ -13,6 +13,7 @@
 #include "catalogues/alguete.h"
 #include "catalogues/vm_typ.h"
 #include "en1995.h"
+#include "holz_minima.h"
 
 namespace {
 
@@ -113,7 +114,13 @@ std::string Blech_Abstand_Unter_EN(const FRAM52_DATA& d) {
     const double d0 = Loch(d);
     // Two plates with alternating fasteners: each plate holds every second one.
     const double p1 = st.stosstyp == 2 && d.erg_vm_beidseitig.anordnung == 1 ? 2.0 * st.a1 : st.a1;
-    if (p1 < 2.2 * d0 - 1e-9) return "p1 " + std::to_string(p1) + " < 2.2 d0";
+    // A force across the joint bears across the fasteners along it: their spacing is
+    // then p2 of Table 3.3.
+    if (Quer_Belastet(d)) {
+        if (p1 < 2.4 * d0 - 1e-9) return "p2 along the joint " + std::to_string(p1) + " < 2.4 d0";
+    } else if (p1 < 2.2 * d0 - 1e-9) {
+        return "p1 " + std::to_string(p1) + " < 2.2 d0";
+    }
     if (st.reihen > 1 && st.a2 < 2.4 * d0 - 1e-9) return "p2 " + std::to_string(st.a2) + " < 2.4 d0";
     if (2.0 * st.rand < 2.4 * d0 - 1e-9) return "p2 across the joint " + std::to_string(2.0 * st.rand) + " < 2.4 d0";
     const double e2 = st.brett_breite / 2.0 - st.rand - (st.reihen - 1) * st.a2;
@@ -193,22 +200,43 @@ struct REGELN {
 // plate takes one): EN 1993-1-8 Table 3.4 (steel) or EN 1999-1-1 Table 8.5 (aluminium)
 // over γM2, which neither part changes for accidental combinations. The plate's grade
 // gives f_u (steel by EN 1993-1-1 Table 3.1, aluminium the catalogue's values, as the
-// plate's f_o); the fastener's steel f_ub. The
-// program takes k1 and α_b at the minimum spacings of Table 3.3 / 8.2 in the hole d0
-// (e1 = e2 = 1.2 d0, p1 = 2.2 d0, p2 = 2.4 d0): the least Table 3.4 gives for spacings
-// that keep them, a named safe-side rule; by the plain clause the joint's own spacings
-// give at most k1 = 2.5, α_b = 1. A staple bears with both legs.
-double Blech_Lochleibung_Rd(const FRAM52_DATA& d, const REGELN& r) {
-    const int mat = d.stoss.brett_mat_typ;
-    const int g = d.stoss.brett_mat_guete;
-    const double f_u = mat == MAT_STAHLBLECH ? Stahl_fu(g, d.stoss.brett_dicke) : AlGuete_Fu(g);
+// plate's f_o); the fastener's steel f_ub. A staple bears with both legs. The spacings
+// are the joint's own, in the direction of the force (p1, e1) and across it (p2, e2):
+// along the joint the fasteners of one plate e_x apart, the rows' least spacing
+// (2 e_Z, or a2 with more rows) across, the outer row's edge b/2 − e_Z − (n − 1) a2; a
+// force across the joint the other way round. The plate's ends at the joint's ends are
+// not in the joint's data: taken at their least, 1.2 d0.
+struct BLECH_RD {
+    double entlang, quer;  // force along the joint (n_xy), across it (n_yy)
+};
+BLECH_RD Blech_Lochleibung_Rd(const FRAM52_DATA& d) {
+    const STOSS_DATA& st = d.stoss;
+    const int mat = st.brett_mat_typ;
+    const int g = st.brett_mat_guete;
+    const double f_u = mat == MAT_STAHLBLECH ? Stahl_fu(g, st.brett_dicke) : AlGuete_Fu(g);
     const bool stahlguete = d.vm.typ == VM_BOLZEN || d.vm.typ == VM_STABDUEBEL;
     const double f_ub = stahlguete ? StGuete_Record(d.vm.guete)->f_u : d.vm.f_uk;
-    const double dm = d.vm.d, t = d.stoss.brett_dicke, d0 = Loch(d);
-    const double F_b = r.ohne_sicher ? EN_Lochleibung(dm, d0, t, f_u, f_ub, INFINITY, INFINITY, INFINITY, INFINITY)
-                                     : EN_Lochleibung(dm, d0, t, f_u, f_ub, 1.2 * d0, 2.2 * d0, 1.2 * d0, 2.4 * d0);
+    const double dm = d.vm.d, t = st.brett_dicke, d0 = Loch(d);
+    const double e_x = st.stosstyp == 2 && d.erg_vm_beidseitig.anordnung == 1 ? 2.0 * st.a1 : st.a1;
+    const double reihen = st.reihen > 1 ? std::min(2.0 * st.rand, st.a2) : 2.0 * st.rand;
+    const double rand = st.brett_breite / 2.0 - st.rand - (st.reihen - 1) * st.a2;
+    const double ende = 1.2 * d0;
     const double schenkel = d.vm.typ == VM_KLAMMER ? 2.0 : 1.0;
-    return schenkel * F_b / (mat == MAT_STAHLBLECH ? kGammaM2 : kGammaM2Alu);
+    const double gamma = mat == MAT_STAHLBLECH ? kGammaM2 : kGammaM2Alu;
+    // EN_Lochleibung takes e1, p1 (along the force), e2, p2 (across it).
+    return {schenkel * EN_Lochleibung(dm, d0, t, f_u, f_ub, ende, e_x, rand, reihen) / gamma,
+            schenkel * EN_Lochleibung(dm, d0, t, f_u, f_ub, rand, reihen, ende, e_x) / gamma};
+}
+
+// The ratio of a fastener's lateral force to the plate's bearing: by the plain clause
+// (Table 3.4, note 3) each part against the bearing of its own direction; by the named
+// safe-side rule the resultant against the bearing of the direction that carries a
+// force, the smaller of both where both do.
+double Blech_Quote(const BLECH_RD& b, double F_n, double F_xy, const REGELN& r) {
+    if (r.ohne_sicher) return std::max(Quote(std::fabs(F_n), b.quer), Quote(std::fabs(F_xy), b.entlang));
+    const bool quer = std::fabs(F_n) > 0.0001, entlang = std::fabs(F_xy) > 0.0001;
+    const double R = quer && !entlang ? b.quer : entlang && !quer ? b.entlang : std::min(b.entlang, b.quer);
+    return Quote(std::sqrt(F_n * F_n + F_xy * F_xy), R);
 }
 
 double U_Slot(const FRAM52_DATA& d, const EN_KOMBI& k, const REGELN&) {
@@ -283,8 +311,9 @@ double U_Brett_VM(const FRAM52_DATA& d, const EN_KOMBI& k, const REGELN& r) {
     const double ax1 = EN_Verbindung_Rd(kw.F_ax_Rk_1, kA, kB, g);
     const double ax2 = EN_Verbindung_Rd(kw.F_ax_Rk_2, kA, kB, g);
     // Through a metal plate the fastener carries no more than the plate's hole bears.
-    double F_v_Rd = EN_Verbindung_Rd(kw.F_v_Rk, kA, kB, g);
-    if (Ist_Metall(d.stoss.brett_mat_typ)) F_v_Rd = std::min(F_v_Rd, Blech_Lochleibung_Rd(d, r));
+    const double F_v_Rd = EN_Verbindung_Rd(kw.F_v_Rk, kA, kB, g);
+    const bool blech = Ist_Metall(d.stoss.brett_mat_typ);
+    const BLECH_RD F_b_Rd = blech ? Blech_Lochleibung_Rd(d) : BLECH_RD{};
     const double F_ax_Rd =
         d.vm.typ == VM_BOLZEN ? std::min(R_tu, head) : std::min({R_tu, std::max(ax_b, head), ax1, ax2});
 
@@ -299,7 +328,8 @@ double U_Brett_VM(const FRAM52_DATA& d, const EN_KOMBI& k, const REGELN& r) {
         double Z = F_q == 0.0 ? 0.0 : F_q * e_D / (e_D - e_Z);
         if (!(r.offen & OFFEN_ZUG_BETRAG)) Z = std::fabs(Z);
         const double u_ax = std::fabs(Z) > 0.0001 ? Quote(Z, F_ax_Rd) : 0.0;
-        const double u_v = Quote(F_v, F_v_Rd);
+        double u_v = Quote(F_v, F_v_Rd);
+        if (blech) u_v = std::max(u_v, Blech_Quote(F_b_Rd, F_n / n, F_xy / n, r));
         u = std::max({u, u_ax, u_v, u_ax * u_ax + u_v * u_v});
     };
     if (beidseitig) {
@@ -402,8 +432,8 @@ const char* Sicher_Name(unsigned regel) {
         "bolts: embedment strength at d + 1 mm (the hole, EN 1995-1-1 10.4.3), lower than at d",
         "screw cross: one axial capacity, the least of withdrawal, buckling and tension, for both screws",
         "aluminium plate: fracture of the net section with 0.9 f_u for the bending share too (EN 1999-1-1 6.2.5: f_u)",
-        "metal plate: bearing with k1 and alpha_b at the minimum spacings in d0 (EN 1993-1-8 Table 3.4 with Table 3.3; "
-        "the joint's own spacings give at most k1 2.5, alpha_b 1)",
+        "metal plate: the resultant lateral force against the bearing of the direction that carries a force, the "
+        "smaller of both where both do (EN 1993-1-8 Table 3.4 note 3 lets each part be verified on its own)",
     };
     return regel < SICHER_ANZAHL ? namen[regel] : "?";
 }

@@ -53,7 +53,7 @@ enum SICHER : unsigned {
     SICHER_BOLZEN_D_PLUS_1,       // bolts: embedment strength at d + 1 (the hole), lower than at d
     SICHER_EIN_AXIALWERT,         // screw cross: one axial capacity (least of withdrawal, buckling, tension) for tension and compression
     SICHER_ALU_BRUCH_BIEGUNG,     // aluminium plate: 0.9 f_u of the net section in tension for the bending share too
-    SICHER_BLECH_MINDESTABSTAND,  // metal plate: bearing with k1, α_b at the minimum spacings, the least Table 3.4 gives
+    SICHER_BLECH_MINDESTABSTAND,  // metal plate: the resultant against the bearing of the loaded direction(s), not each part on its own
     SICHER_ANZAHL
 };
 const char* Sicher_Name(unsigned regel);

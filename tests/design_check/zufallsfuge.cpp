@@ -10,6 +10,8 @@
 #include "catalogues/stguete.h"
 #include "catalogues/vm_typ.h"
 #include "clt/clt_section.h"
+#include "design/holz_bemessung.h"
+#include "holz_minima.h"
 
 namespace {
 
@@ -185,6 +187,51 @@ void Zufallsverbindungsmittel(Zufall& z, FRAM52_DATA& d, double l_min, double l_
     }
 }
 
+// A spacing around its least value `minimum`, in whole millimetres: now and then just
+// below it (a file may hold that; the calculation refuses it), otherwise up to 60 %
+// above it.
+double Um_Minimum(Zufall& z, double minimum) {
+    if (z.Ja(0.04)) {
+        const double unten = std::floor(minimum * z.Gleich(0.85, 0.995));
+        return unten < minimum ? unten : std::ceil(minimum) - 1.0;
+    }
+    return std::ceil(minimum * z.Gleich(1.0, 1.6) - 1e-9);
+}
+
+// The spacings of a splice-board joint or a screw cross around their least values in
+// timber (holz_minima.h) and, for a metal plate, in the plate (EN 1993-1-8 Table 3.3:
+// p1 = 2.2 d0 along the force, 2.4 d0 across it and between the rows, 1.2 d0 to the
+// edges). Forces across the joint and along it both come from the load cases.
+void Zufallsabstaende(Zufall& z, FRAM52_DATA& d) {
+    STOSS_DATA& st = d.stoss;
+    HOLZ_MINIMA m = Holz_Minima(d);
+    if (st.stosstyp == 6) {
+        st.a1 = Um_Minimum(z, m.a1);
+        return;
+    }
+    double rand_brett = m.brett;
+    const bool blech = st.brett_mat_typ == MAT_STAHLBLECH || st.brett_mat_typ == MAT_ALUMINIUMBLECH;
+    double blech_a2 = 0.0;
+    if (blech) {
+        const double d0 = Blech_Lochdurchmesser(d.vm.typ, d.vm.passbolzen, d.vm.d);
+        const double e_x = Quer_Belastet(d) ? 2.4 * d0 : 2.2 * d0;
+        // Alternating between two plates, each plate holds every second fastener.
+        const bool wechselnd = st.stosstyp == 2 && d.erg_vm_beidseitig.anordnung == 1;
+        m.a1 = std::max(m.a1, wechselnd ? e_x / 2.0 : e_x);
+        blech_a2 = 2.4 * d0;
+        m.a2 = std::max(m.a2, blech_a2);
+        m.rand = std::max(m.rand, 1.2 * d0);
+        rand_brett = 1.2 * d0;
+    }
+    st.a1 = Um_Minimum(z, m.a1);
+    st.a2 = Um_Minimum(z, m.a2);
+    st.rand = Um_Minimum(z, m.rand);
+    // A plate's rows now and then closer than its own p2, below the timber's too: the
+    // plate's check refuses it first.
+    if (blech && st.reihen > 1 && z.Ja(0.12)) st.a2 = std::floor(blech_a2 * z.Gleich(0.6, 0.99));
+    st.brett_breite = 2.0 * (st.rand + (st.reihen - 1) * st.a2 + Um_Minimum(z, rand_brett)) + 1.0;
+}
+
 } // namespace
 
 void Zufallsfuge(Zufall& z, int typ, FRAM52_DATA& daten) {
@@ -215,15 +262,10 @@ void Zufallsfuge(Zufall& z, int typ, FRAM52_DATA& daten) {
 
     STOSS_DATA& st = d->stoss;
     st.stosstyp = typ;
-    st.a1 = std::round(z.Gleich(typ <= 2 ? 40.0 : 100.0, typ <= 2 ? 200.0 : 600.0));
+    st.a1 = std::round(z.Gleich(100.0, 600.0));
     st.fuge = std::round(z.Gleich(0.0, 20.0));
     st.b_in = std::round(z.Gleich(0.0, 20.0));
     st.reihen = z.Ganz(1, 3);
-    // The rows as a file may hold them, also closer than a metal plate's bearing allows
-    // (2.4 d0 of an M20 bolt is 52.8 mm, of a 4 mm nail 12 mm): such a joint is refused.
-    st.a2 = std::round(z.Gleich(8.0, 90.0));
-    st.brett_breite = std::round(z.Gleich(120.0, 400.0));
-    st.rand = std::round(z.Gleich(30.0, 60.0));
     d->erg_vm_beidseitig.anordnung = z.Ja(0.5) ? 1 : 0;
 
     if (typ <= 2) {
@@ -253,5 +295,6 @@ void Zufallsfuge(Zufall& z, int typ, FRAM52_DATA& daten) {
         }
     }
     Zufallslasten(z, *d);
+    if (typ <= 2 || typ == 6) Zufallsabstaende(z, *d);
     d->berechnet = false;
 }

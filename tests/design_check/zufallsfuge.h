@@ -4,8 +4,9 @@
 // window's one choice gives them), the connection type, the board or plate, the fastener
 // and the six load cases with forces of random sign. Only components the connection type
 // transfers are given, so that the calculation does not refuse the joint for them. The
-// spacings are those a file may hold: a metal plate's rows may stand closer than its
-// bearing allows, which the calculation refuses.
+// spacings of a splice board or a screw cross are drawn around their least values in
+// timber and in a metal plate, now and then just below one, as a file may hold them:
+// the calculation refuses such a joint.
 #include <cstdint>
 #include <random>
 

@@ -225,7 +225,8 @@ TEST(NachweisSlot, ErsterStrengerHoechstwertBleibt) {
 
 // Without a combination the loop finds nothing: its maximum is 0 and its place stays.
 // The calculation does not run it then: without an active load case the joint is
-// refused and gets no entry (it got one of 0 %, a verdict on nothing).
+// refused and gets no entry (it got one of 0 %, a verdict on nothing), and its result
+// block keeps nothing of an earlier run.
 TEST(NachweisSlot, OhneLastBleibenMaximumUndStelleStehen) {
     auto d = Verbinderfuge(STOSSTYP_VOVO90);
     d->erg_slot.u_max = 0.7;
@@ -233,6 +234,11 @@ TEST(NachweisSlot, OhneLastBleibenMaximumUndStelleStehen) {
     d->erg_slot.max_slot = 4;
     EXPECT_EQ(d->calculate(), VM_KEIN_LASTFALL_AKTIV);
     EXPECT_TRUE(Eintraege(*d).empty());
+    EXPECT_EQ(d->erg_slot.u_max, 0.0);
+    EXPECT_EQ(d->erg_slot.max_group, 0);
+    d->erg_slot.u_max = 0.7;
+    d->erg_slot.max_group = 3;
+    d->erg_slot.max_slot = 4;
     EXPECT_EQ(d->Nachweis_RothoBlaasSLOT(), 0);
     EXPECT_EQ(d->erg_slot.u_max, 0.0);
     EXPECT_EQ(d->erg_slot.max_group, 3);

@@ -1,14 +1,20 @@
 // A fastener through a steel or aluminium splice plate carries no more than the plate's
 // hole bears. The bearing F_b,Rk = k1 α_b f_u d t (EN 1993-1-8 Table 3.4, EN 1999-1-1
-// Table 8.5, k1 = 1.66 and α_b = 0.4 at the plate's minimum spacings) is a resistance of
-// the plate: it takes γM2 of the plate's part and no k_mod, so each combination compares
-// design values, F_v,Rd = min(k_mod F_v,Rk / γM, F_b,Rk / γM2). The plate's spacings,
-// bearing and net section take one hole d0.
+// Table 8.5) is a resistance of the plate: it takes γM2 of the plate's part and no k_mod,
+// so each combination compares design values, F_v,Rd = min(k_mod F_v,Rk / γM, F_b,Rk /
+// γM2). The capacity rule gives it at the plate's minimum spacings (k1 = 1.66, α_b =
+// 0.4); the verification takes it with the joint's own spacings in the direction of the
+// force. The plate's spacings, bearing and net section take one hole d0.
 //
-// The joints: one plate on top (type 0), 320 mm wide, two rows of M20 bolts (FK 4.6) at
-// e_x = 60 mm, 60 mm apart, the row 40 mm from the joint; panels of five 30 mm C24 layers
-// in service class 1. Wind n_xy,k 10 kN/m (short-term, k_mod 0.9, γM 1.3) and a seismic
-// n_xy,k 10 kN/m (accidental: k_mod 1.1, γM 1.0).
+// The joints: one plate on top (type 0), 400 mm wide, two rows of M20 bolts (FK 4.6) at
+// e_x = 80 mm, 80 mm apart (a1 and a2 = 4 d of bolts in the panels), the rows 60 mm from
+// the joint; panels of five 30 mm C24 layers in service class 1. Wind n_xy,k 10 kN/m
+// (short-term, k_mod 0.9, γM 1.3) and a seismic n_xy,k 10 kN/m (accidental: k_mod 1.1,
+// γM 1.0): forces along the joint only. In the hole d0 = 22 mm the bearing along the
+// joint takes p1 = e_x = 80, e1 = 1.2 d0 = 26.4 (the plate's end), p2 = 80 (the rows),
+// e2 = 200 − 60 − 80 = 60 mm: k1 = min(1.4 · 80/22 − 1.7, 2.8 · 60/22 − 1.7, 2.5) = 2.5,
+// α_b = min(80/66 − 0.25, 26.4/66, f_ub/f_u, 1) = 0.4: F_b,Rk = 2.5 · 0.4 · f_u · 20 · t
+// = 20 f_u t.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -25,8 +31,9 @@ namespace {
 constexpr int k3103_H16 = 10;  // aluminium 3103 H16: f_u 160 N/mm², sheets up to 4 mm
 
 std::unique_ptr<FRAM52_DATA> Blech_Fuge(int mat, int guete, double t) {
-    auto d = Fuge(STOSSTYP_BRETT_OBEN, mat, guete, t, 320.0);
-    d->stoss.a2 = 60.0;
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, mat, guete, t, 400.0);
+    d->stoss.a1 = 80.0;
+    d->stoss.a2 = 80.0;
     Verbindungsmittel(*d, VM_BOLZEN, 20.0, 160.0, 0.0, 0.0, 400.0);
     d->vm.d_scheibe = 60.0;
     Lastfall(*d, 4, 0.0, 10.0);
@@ -60,13 +67,14 @@ Zaehler Zeilen_Pruefen(const FRAM52_DATA& d, double F_b_Rd_grund, double F_b_Rd_
     return n;
 }
 
-// S235 plate of 1 mm: f_u = 360, F_b,Rk = 1.66 · 0.4 · 360 · 20 · 1 = 4780.8 N.
-//   wind rows:    F_b,Rd = 4780.8 / 1.25 = 3824.64 N governs; the timber's
-//                 0.9 F_v,Rk / 1.3 = 11238 N was the capacity (194 % above it);
-//   seismic rows: F_b,Rd = 4780.8 / 1.15 = 4157.2174 N (the EC3 part's accidental γM2)
+// S235 plate of 1 mm: f_u = 360; at the minimum spacings F_b,Rk = 1.66 · 0.4 · 360 · 20 ·
+// 1 = 4780.8 N, with the joint's 20 · 360 · 1 = 7200 N.
+//   wind rows:    F_b,Rd = 7200 / 1.25 = 5760 N governs; the timber's
+//                 0.9 F_v,Rk / 1.3 = 11238 N was the capacity (95 % above it);
+//   seismic rows: F_b,Rd = 7200 / 1.15 = 6260.87 N (the EC3 part's accidental γM2)
 //                 against 1.1 F_v,Rk / 1.0 = 17855 N.
-// A plate of 20 mm bears 1.66 · 0.4 · 360 · 20 · 20 = 95616 N: F_b,Rd 76492.8 and
-// 83144.35 N; the timber governs and its capacity stays what it was.
+// A plate of 20 mm bears 20 · 360 · 20 = 144000 N (95616 N at the minimum spacings):
+// F_b,Rd 115200 and 125217.39 N; the timber governs and its capacity stays what it was.
 TEST(BlechLochleibung, StahlblechDuennBegrenztDickNicht) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(true);
@@ -74,9 +82,9 @@ TEST(BlechLochleibung, StahlblechDuennBegrenztDickNicht) {
     ec3.teil().ec3_1.gamma_M2_acc = 1.15;
     Ec9Teil ec9(false);
     struct Fall {
-        double t, F_b_Rk;
+        double t, F_b_Rk, F_b_Rk_fuge;
         bool blech_massgebend;
-    } const faelle[] = {{1.0, 4780.8, true}, {20.0, 95616.0, false}};
+    } const faelle[] = {{1.0, 4780.8, 7200.0, true}, {20.0, 95616.0, 144000.0, false}};
     for (const Fall& f : faelle) {
         const std::string w = "t " + std::to_string(f.t);
         auto d = Blech_Fuge(MAT_STAHLBLECH, ST_GUETE_S235, f.t);
@@ -92,7 +100,8 @@ TEST(BlechLochleibung, StahlblechDuennBegrenztDickNicht) {
         Gleich(k.blech.alpha_b, 0.4, w + " alpha_b");
         Gleich(k.blech.F_b_Rk, f.F_b_Rk, w + " F_b,Rk");
         EXPECT_EQ(k.F_b_Rk_alu, 0.0) << w;  // the aluminium fields stay empty
-        const Zaehler n = Zeilen_Pruefen(*d, f.F_b_Rk / 1.25, f.F_b_Rk / 1.15, w);
+        Gleich(k.blech.entlang.F_b_Rk, f.F_b_Rk_fuge, w + " F_b,Rk along the joint");
+        const Zaehler n = Zeilen_Pruefen(*d, f.F_b_Rk_fuge / 1.25, f.F_b_Rk_fuge / 1.15, w);
         EXPECT_GT(n.grund, 0) << w;
         EXPECT_GT(n.aussergewoehnlich, 0) << w;
         const ERGEBNIS_VM_ZEILE& wind = d->erg_vm_einseitig.zeile[0][0];
@@ -100,18 +109,19 @@ TEST(BlechLochleibung, StahlblechDuennBegrenztDickNicht) {
             // The timber side's capacity before the plate's hole limits it: 11,238 N (wind), 17,855 N (seismic).
             EXPECT_NEAR(k.F_v_Rk * 0.9 / 1.3, 11238.0, 1.0) << w;
             EXPECT_NEAR(k.F_v_Rk * 1.1 / 1.0, 17855.0, 1.0) << w;
-            Gleich(wind.F_v_Rd, 3824.64, w + " wind");
+            Gleich(wind.F_v_Rd, 5760.0, w + " wind");
         } else {
             Gleich(wind.F_v_Rd, wind.F_v_Rd_holz, w + " wind");
         }
     }
 }
 
-// Aluminium 3103 H16, 4 mm: F_b,Rk = 1.66 · 0.4 · 160 · 20 · 4 = 8499.2 N, with the EC9
-// part's γM2 = 1.25 in every combination (it has no accidental value):
-// F_b,Rd = 6799.36 N. The seismic rows took 1.1 · 8499.2 / 1.0 = 9349.12 N, the bearing
-// with the timber's k_mod and γM; the wind rows 0.9 · 8499.2 / 1.3 = 5884.06 N, below
-// what the plate bears by EN.
+// Aluminium 3103 H16, 4 mm: F_b,Rk = 1.66 · 0.4 · 160 · 20 · 4 = 8499.2 N at the minimum
+// spacings, with the joint's 20 · 160 · 4 = 12800 N (f_ub/f_u = 2.5 does not govern), and
+// the EC9 part's γM2 = 1.25 in every combination (it has no accidental value):
+// F_b,Rd = 10240 N, below the timber's 11238 N (wind) and 17855 N (seismic). The seismic
+// rows took 1.1 · 12800 / 1.0 = 14080 N, the bearing with the timber's k_mod and γM; the
+// wind rows 0.9 · 12800 / 1.3 = 8861.54 N, below what the plate bears by EN.
 TEST(BlechLochleibung, AluminiumblechOhneKmod) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(false);
@@ -127,13 +137,14 @@ TEST(BlechLochleibung, AluminiumblechOhneKmod) {
     Gleich(k.F_b_Rk_alu, 8499.2, "F_b,Rk aluminium field");
     // F_v,Rk is the timber's own value, no longer cut to the bearing.
     EXPECT_GT(k.F_v_Rk, 8499.2 * 1.3 / 0.9);
-    const Zaehler n = Zeilen_Pruefen(*d, 6799.36, 6799.36, "aluminium");
+    Gleich(k.blech.entlang.F_b_Rk, 12800.0, "F_b,Rk along the joint");
+    const Zaehler n = Zeilen_Pruefen(*d, 10240.0, 10240.0, "aluminium");
     EXPECT_GT(n.grund, 0);
     EXPECT_GT(n.aussergewoehnlich, 0);
     for (int g = 0; g < KOMBI_GRUPPEN; ++g) {
         if (d->kombinationen.gruppe[g].aktiv == 0) continue;
         const ERGEBNIS_VM_ZEILE& z = d->erg_vm_einseitig.zeile[g][0];
-        Gleich(z.F_v_Rd, 6799.36, "group " + std::to_string(g));
+        Gleich(z.F_v_Rd, 10240.0, "group " + std::to_string(g));
         Gleich(z.gamma_M2_b, 1.25, "group " + std::to_string(g));
     }
 }
@@ -143,10 +154,10 @@ TEST(BlechLochleibung, AluminiumblechOhneKmod) {
 // fastener may get:
 //   bolt M16:        d0 = 16 + max(2, 1.6) = 18: a4 1.2 · 18 = 21.6 mm (the spacings had
 //                    17: 20.4), a1 2.2 · 18 = 39.6, a2 2.4 · 18 = 43.2; the net section
-//                    1000 − 18 · 1000 / 60 = 700 mm/m;
-//   fitted bolt M16: d0 = 16: 19.2, 35.2, 38.4; 733.33 mm/m;
+//                    1000 − 18 · 1000 / 80 = 775 mm/m;
+//   fitted bolt M16: d0 = 16: 19.2, 35.2, 38.4; 800 mm/m;
 //   dowel 16:        d0 = 16, as the fitted bolt (the spacings had 17);
-//   nail 4:          d0 = 5: 6, 11, 12; 916.67 mm/m (the net section had 4).
+//   nail 4:          d0 = 5: 6, 11, 12; 937.5 mm/m (the net section had 4).
 TEST(BlechLochleibung, EinLochFuerAbstaendeLochleibungUndNettoquerschnitt) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(true);
@@ -178,7 +189,7 @@ TEST(BlechLochleibung, EinLochFuerAbstaendeLochleibungUndNettoquerschnitt) {
         Gleich(a.a2_90, 2.4 * f.d0, w + " a2");
         double b_net = 0.0;
         d->Stossbrett_Nettoquerschnitt(1, &b_net, nullptr, nullptr, nullptr);
-        Gleich(b_net, 1000.0 - f.d0 * 1000.0 / 60.0, w + " net width");
+        Gleich(b_net, 1000.0 - f.d0 * 1000.0 / 80.0, w + " net width");
         Gleich(k.blech.F_b_Rk, 0.664 * 360.0 * f.d * 6.0, w + " F_b,Rk");
     }
 }

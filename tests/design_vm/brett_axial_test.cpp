@@ -10,13 +10,16 @@
 namespace {
 
 // Type 0 joint between panels of five 30 mm C24 layers (150 mm, f_c,90,k 2.5), bolts M12
-// grade 4.6 (f_ub 400) with washers 44 mm every e_x = 100 mm, rows 60 mm from the joint
-// edge (e_Z), board 300 mm wide of material `mat` and thickness t; the EC5 part with its
-// defaults (γM 1.3), no EC3 part (γM2 1.25).
+// grade 4.6 (f_ub 400) with washers 44 mm every e_x = 100 mm, two rows 48 mm apart
+// (a2 = 4 d in the panels), 66 mm from the joint edge (e_Z), board 330 mm wide of
+// material `mat` and thickness t, its outer row 165 − 66 − 48 = 51 mm from its edge (a
+// C24 board's loaded edge 4 d = 48 mm); the EC5 part with its defaults (γM 1.3), no EC3
+// part (γM2 1.25).
 std::unique_ptr<FRAM52_DATA> Bolzenfuge(int mat, int guete, double t) {
-    auto d = Fuge(STOSSTYP_BRETT_OBEN, mat, guete, t, 300.0);
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, mat, guete, t, 330.0);
     d->stoss.a1 = 100.0;
-    d->stoss.rand = 60.0;
+    d->stoss.a2 = 48.0;
+    d->stoss.rand = 66.0;
     Verbindungsmittel(*d, VM_BOLZEN, 12.0, 150.0, 60.0, 44.0, 400.0);
     d->vm.guete = 23;  // 4.6
     d->vm.unterlegscheibe = 1;
@@ -33,8 +36,8 @@ const double kScheibe_d = kScheibe * 0.6 / 1.3;
 }  // namespace
 
 // A bolt through a steel plate 10 mm: q_y,k 20 permanent, q_y,d 27 kN/m (1.35) and 20
-// (1.00). F_q = 27 · 100 = 2700 N; e_D = 60 + (150 − 60) · 2/3 = 120 mm; the tie Z_d =
-// 2700 · 120 / (120 − 60) = 5400 N: u_Fax = 5400 / 4803.92 = 1.1241, the interaction
+// (1.00). F_q = 27 · 100 = 2700 N; e_D = 66 + (165 − 66) · 2/3 = 132 mm; the tie Z_d =
+// 2700 · 132 / (132 − 66) = 5400 N: u_Fax = 5400 / 4803.92 = 1.1241, the interaction
 // u_Fax² = 1.2636 governs: the joint fails (the plate alone: u_Fax 0.323 "ok.").
 // With 1.00: Z_d 4000 N, u_Fax 0.8327.
 TEST(BrettAxial, BoltThroughSteelPlateBearsWithItsWasherOnThePanel) {
@@ -47,7 +50,7 @@ TEST(BrettAxial, BoltThroughSteelPlateBearsWithItsWasherOnThePanel) {
     const ERGEBNIS_VM_EINSEITIG& e = d->erg_vm_einseitig;
     Gleich(e.F_head_Rk, kScheibe, "F_head");
     Gleich(e.kennwerte.R_tu_k, 30348.0, "R_tu");
-    Gleich(e.e_D, 120.0, "e_D");
+    Gleich(e.e_D, 132.0, "e_D");
     const ERGEBNIS_VM_ZEILE& r = e.zeile[0][0];
     Gleich(r.R_tu_d, 24278.4, "R_tu,d");
     Gleich(r.F_ax_Rd, kScheibe_d, "F_ax,Rd");
@@ -63,7 +66,7 @@ TEST(BrettAxial, BoltThroughSteelPlateBearsWithItsWasherOnThePanel) {
 // The transverse force's sign does not matter: q_y,k −20 reports what +20 does, with a
 // steel plate (washer on the panel) and with a C24 board 40 mm (washer on the board, C24
 // f_c,90,k 2.5 like the panels': the same 4803.92 N). The timber board's rows:
-// e_D = 120, Z_d = ±5400 N, u_Fax = 1.1241 either way (a signed ratio gave −1.1241 and
+// e_D = 132, Z_d = ±5400 N, u_Fax = 1.1241 either way (a signed ratio gave −1.1241 and
 // left the utilisation to the interaction alone).
 TEST(BrettAxial, NegativeTransverseForcePullsAsMuch) {
     Ec5Teil ec5(true);
@@ -92,7 +95,7 @@ TEST(BrettAxial, NegativeTransverseForcePullsAsMuch) {
 }
 
 // Boards on both faces share the transverse force: each board takes half, Z_d = 100 ·
-// 0.5 · (−27) · 120/60 = −2700 N for q_y,k −20 with steel plates on both faces (bolt
+// 0.5 · (−27) · 132/66 = −2700 N for q_y,k −20 with steel plates on both faces (bolt
 // between two plates, no washer on timber: F_ax,Rd = min(R_tu,d 24278.4, R_tu,k · 0.6/1.3
 // = 14006.77) = 14006.77 N): u_Fax = 2700 / 14006.77 = 0.19276, positive.
 TEST(BrettAxial, BothFacesNegativeTransverseForce) {

@@ -27,7 +27,7 @@ TEST(LochleibungBrett, HolzschraubeAufGewindeInBsp) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(false);
     Ec9Teil ec9(false);
-    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 40.0, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 40.0, 300.0);
     Verbindungsmittel(*d, VM_SCHRAUBE_1A, 5.0, 80.0, 48.0, 10.0, 600.0);
     d->vm.d_1 = 3.4;
     Lastfall(*d, 0, 0.0, 5.0);
@@ -66,7 +66,7 @@ TEST(LochleibungBrett, OhneLochleibungAbgelehnt) {
         Ec5Teil ec5(true);
         Ec3Teil ec3(false);
         Ec9Teil ec9(false);
-        auto d = Fuge(STOSSTYP_BRETT_OBEN, f.brett_mat, f.brett_guete, f.t, 200.0);
+        auto d = Fuge(STOSSTYP_BRETT_OBEN, f.brett_mat, f.brett_guete, f.t, 300.0);
         Verbindungsmittel(*d, f.vm, f.dm, f.l, f.l_ef, 2.5 * f.dm, 600.0);
         d->vm.d_1 = f.d_1;
         d->vm.d_scheibe = 3.0 * f.dm;

@@ -31,7 +31,7 @@ void Pruefe_Eindringfall(const Eindringfall& f) {
     ec5.ec5().national = f.national;
     Ec3Teil ec3(false);
     Ec9Teil ec9(false);
-    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, f.t, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, f.t, 300.0);
     Verbindungsmittel(*d, f.typ, f.d, f.l, f.typ == VM_SCHRAUBE_1A ? 0.6 * f.l : f.l, 2.5 * f.d, 600.0);
     d->vm.d_1 = 0.7 * f.d;
     d->vm.mindestdicke_t = 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ctext_convert.h"
+#include "design/holz_abstaende.h"
 #include "design/nachweis_abbruch.h"
 #include "design/stossbrett_tabelle.h"
 #include "design/vm_meldungen.h"
@@ -36,10 +37,13 @@ const std::string kVorsatzVM = "Nachweis \"Verbindungsmittel\" nicht möglich, d
 const std::string kVorsatzBrett = "Nachweis \"Stoßbrett\" nicht möglich, die Ausnutzung ist unendlich: ";
 
 // Wood screw 8 × 120 (core 5.4, thread 72 at the tip, pre-drilled) through an OSB/3 board
-// of 22 mm below both panels (five layers of 30 mm, service class 2); self weight q_y,k
-// −1.5, imposed load q_y,k −1.0 kN/m: the tie pulls the screws.
+// of 22 mm, 350 mm wide, below both panels (five layers of 30 mm, service class 2), the
+// rows 70 mm from the joint, the outer row 175 − 70 − 40 = 65 mm from the board's edge
+// (7 d = 56 mm); self weight q_y,k −1.5, imposed load q_y,k −1.0 kN/m: the tie pulls the
+// screws.
 std::unique_ptr<FRAM52_DATA> Holzschraube_durch_OSB() {
-    auto d = Fuge(STOSSTYP_BRETT_UNTEN, MAT_OSB, OSB_3, 22.0, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_UNTEN, MAT_OSB, OSB_3, 22.0, 350.0);
+    d->stoss.rand = 70.0;
     BSP(d->platte1, {30.0, 30.0, 30.0, 30.0, 30.0}, 2);
     BSP(d->platte2, {30.0, 30.0, 30.0, 30.0, 30.0}, 2);
     Verbindungsmittel(*d, HOLZSCHRAUBE, 8.0, 120.0, 72.0, 13.0, 800.0);
@@ -67,7 +71,7 @@ TEST(NachweisUnendlich, EineUnendlicheAusnutzungLehntDieFugeMitIhremGrundAb) {
         // the thread (the last 72 mm of the 120 mm screw) lies beyond the 22 mm board:
         // F_ax,Rk,b = 0. F_ax,Rd = min(R_tu,d, max(F_ax,b,Rd, F_head,Rd), F_ax,1,Rd,
         // F_ax,2,Rd) = 0, while the tie Z_d = F_q e_D / (e_D − e_Z) = 1.35 · 1.5 · 60 ·
-        // 80 / 40 = 243 N (e_D = 40 + (100 − 40) · 2/3 = 80 mm) pulls: u_Fax = 243 / 0 = ∞
+        // 140 / 70 = 243 N (e_D = 70 + (175 − 70) · 2/3 = 140 mm) pulls: u_Fax = 243 / 0 = ∞
         // (EN 1995-1-1 (8.28) divides by it). It used to leave the board's 64 % alone.
         {"Holzschraube in OSB/3 mit Anhang", true, Holzschraube_durch_OSB, VM_NACHWEIS_UNENDLICH,
          VM_NACHWEIS_UNENDLICH, 0, {"Stoßbrett"},
@@ -83,7 +87,7 @@ TEST(NachweisUnendlich, EineUnendlicheAusnutzungLehntDieFugeMitIhremGrundAb) {
         // under the tie 1.35 · 0.8 · 60 · 2 = 129.6 N. It used to leave the board's 40 %.
         {"Klammer in Sperrholz", true,
          [] {
-             auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_SPERRHOLZ, F20_10, 15.0, 200.0);
+             auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_SPERRHOLZ, F20_10, 15.0, 300.0);
              Verbindungsmittel(*d, VM_KLAMMER, 2.0, 80.0, 53.0, 0.0, 800.0);
              Lastfall(*d, 0, 0.0, 0.0, 0.8);
              return d;
@@ -98,7 +102,7 @@ TEST(NachweisUnendlich, EineUnendlicheAusnutzungLehntDieFugeMitIhremGrundAb) {
         // the text); the result list stays empty.
         {"OSB/3 in Nutzungsklasse 3", true,
          [] {
-             auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_OSB, OSB_3, 22.0, 200.0);
+             auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_OSB, OSB_3, 22.0, 300.0);
              BSP(d->platte1, {30.0, 30.0, 30.0, 30.0, 30.0}, 3);
              BSP(d->platte2, {30.0, 30.0, 30.0, 30.0, 30.0}, 3);
              Verbindungsmittel(*d, VM_SPAX_SENKKOPF_VG, 6.0, 100.0, 88.0, 12.0, 800.0);
@@ -107,19 +111,20 @@ TEST(NachweisUnendlich, EineUnendlicheAusnutzungLehntDieFugeMitIhremGrundAb) {
          },
          VM_BRETT_NUTZUNGSKLASSE_UNGEEIGNET, VM_BRETT_NUTZUNGSKLASSE_UNGEEIGNET, VM_BRETT_NUTZUNGSKLASSE_UNGEEIGNET,
          {}, "", ""},
-        // Screws 6 mm at e_x = 5 mm leave the plywood board (27 mm) a net width of
-        // 1000 − 6 · 1000 / 5 = −200 mm per metre: A = 27 · −200 = −5400 mm², W = 27² · −200
-        // / 6 = −24300 mm³. The board carries nothing; the fasteners' 1 % used to be green.
+        // Screws 6 mm at e_x = 5 mm would leave the plywood board (27 mm) a net width of
+        // 1000 − 6 · 1000 / 5 = −200 mm per metre, and the fasteners' 1 % used to be green;
+        // they stand closer than their spacing a1 = 4 d in the panels, and the joint is
+        // refused for that before (brett_einseitig_test.cpp verifies such a board's net
+        // section on its own).
         {"Stoßbrett ohne Nettoquerschnitt", true,
          [] {
-             auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_SPERRHOLZ, F40_30, 27.0, 200.0);
+             auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_SPERRHOLZ, F40_30, 27.0, 300.0);
              Verbindungsmittel(*d, VM_SPAX_SENKKOPF_VG, 6.0, 100.0, 88.0, 12.0, 800.0);
              d->stoss.a1 = 5.0;
              Lastfall(*d, 0, 2.0, 3.0, 0.8);
              return d;
          },
-         VM_BRETT_NACHWEIS_UNENDLICH, 0, VM_BRETT_NACHWEIS_UNENDLICH, {"Verbindungsmittel"}, "",
-         "Nettoquerschnitt des Stoßbretts A = -5400, Widerstandsmoment W = -24300"},
+         VM_HOLZ_ABSTAND_ZU_KLEIN, VM_HOLZ_ABSTAND_ZU_KLEIN, VM_HOLZ_ABSTAND_ZU_KLEIN, {}, "", ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

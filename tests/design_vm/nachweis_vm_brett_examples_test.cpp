@@ -3,17 +3,17 @@
 // couple by connection type and sign, alternating fasteners on two boards, bolts, and
 // equal lateral capacities of both panel runs.
 //
-// Joint of most examples (vm_fuge.h): plywood board (grade 2, ρk 400) 27 × 200 mm, wood
+// Joint of most examples (vm_fuge.h): plywood board (grade 2, ρk 400) 27 × 300 mm, wood
 // screw kind 5, 6 × 120 mm, d1 4.2, l_ef 72, head 12 mm, f_u,k 800, two rows at
-// e_x = 60 mm, e_Z = 40 mm; panels of five 30 mm C24 layers in service class 1; EC5 part
+// e_x = 60 mm, e_Z = 60 mm; panels of five 30 mm C24 layers in service class 1; EC5 part
 // with national rules. Characteristic values (as nachweis_vm_brett_test.cpp derives
 // them for this fastener; its smooth shank is short of 4d in the panel, so it carries
 // with d_ef = 1.1 · 4.2 = 4.62): F_v,Rk = 1863.8098 N, F_head,Rk = 12² · 60e-6 · 400² =
 // 1382.4 N, withdrawal 4864.00 N per panel, R_tu,k = 18095.57 N.
 // Permanent combinations: k_mod 0.6 for board and panels, γM 1.3:
 //   F_v,Rd = 1863.8098 · 0.6 / 1.3 = 860.2199 N; F_ax,Rd = 1382.4 · 0.6 / 1.3 = 638.0308 N.
-// Lever of the transverse force: e_D = 40 + (100 − 40) · 2/3 = 80, so
-//   Z_d = F_q · 80 / 40 = 2 F_q, all on the row nearest the joint.
+// Lever of the transverse force: e_D = 60 + (150 − 60) · 2/3 = 120, so
+//   Z_d = F_q · 120 / 60 = 2 F_q, all on the row nearest the joint.
 #include <cmath>
 #include <string>
 
@@ -25,7 +25,7 @@ constexpr double F_V_RD = 1863.8097961108538 * 0.6 / 1.3;
 constexpr double F_AX_RD = 1382.4 * 0.6 / 1.3;
 
 std::unique_ptr<FRAM52_DATA> Sperrholzfuge(int typ, double l = 120.0, double l_ef = 72.0) {
-    auto d = Fuge(typ, MAT_SPERRHOLZ, 2, 27.0, 200.0);
+    auto d = Fuge(typ, MAT_SPERRHOLZ, 2, 27.0, 300.0);
     Verbindungsmittel(*d, 5, 6.0, l, l_ef, 12.0, 800.0);
     d->vm.d_1 = 4.2;
     return d;
@@ -124,7 +124,7 @@ TEST_F(NachweisVmBrettBeispiele, WechselseitigDoppelteKraefte) {
     // Two boards, screws 6 × 90 (opposite screws may reach 27 + 96 − 24 = 99 mm), e_x = 60:
     // opposite e_x_eff = 60, alternating 120. 1.35 G with n_yy 4, n_xy 6, q_y 2, m_yy 1.5:
     //   opposite: F_n = 23.79375 · 60 = 1427.625, F_xy = 8.1 · 60 = 486, F_q = 60 · 1.35 = 81,
-    //   Z_d = 81 · 80 / 40 = 162, F_v,d = √(1427.625² + 486²) / 2 = 754.04 N; alternating:
+    //   Z_d = 81 · 120 / 60 = 162, F_v,d = √(1427.625² + 486²) / 2 = 754.04 N; alternating:
     //   all twice that.
     double F[2][5] = {};
     for (int anordnung : {0, 1}) {
@@ -145,29 +145,33 @@ TEST_F(NachweisVmBrettBeispiele, WechselseitigDoppelteKraefte) {
 }
 
 // The tie of the transverse force is not shared by the rows: the row nearest the joint
-// holds all of it. M12 bolts in a C24 board of 40 mm, rows 40 mm from the joint edge at
-// e_x = 60 mm; 1.35 G with q_y,k = 3 gives q_y,d = 4.05 kN/m.
+// holds all of it. M12 bolts in a C24 board of 40 mm, rows 48 mm from the joint edge
+// and 48 mm apart (the loaded edge and a2 of bolts in the panels and the board, 4 d) at
+// e_x = 60 mm, the outer row at least 4 d from the board's edge (b ≥ 289 mm with 2
+// rows, 385 mm with 3); 1.35 G with q_y,k = 3 gives q_y,d = 4.05 kN/m.
 //   boards on both faces, each takes half: F_q = 60 · 0.5 · 4.05 = 121.5 N;
 //   one board: F_q = 60 · 4.05 = 243 N;
-//   e_D = e_Z + (b/2 − e_Z) · 2/3: b = 265: 40 + 92.5 · 2/3 = 101.667 mm;
-//   b = 400: 40 + 160 · 2/3 = 146.667 mm. Z_d = F_q · e_D / (e_D − e_Z):
-//   two boards, 2 rows, b 265: 121.5 · 101.667 / 61.667 = 200.311 N (shared: 100.16);
-//   two boards, 3 rows, b 400: 121.5 · 146.667 / 106.667 = 167.063 N (shared: 55.69);
-//   one board on top, 2 rows, b 265: 243 · 101.667 / 61.667 = 400.622 N (shared: 200.31).
+//   e_D = e_Z + (b/2 − e_Z) · 2/3: b = 300: 48 + 102 · 2/3 = 116 mm;
+//   b = 400: 48 + 152 · 2/3 = 149.333 mm. Z_d = F_q · e_D / (e_D − e_Z):
+//   two boards, 2 rows, b 300: 121.5 · 116 / 68 = 207.265 N (shared: 103.63);
+//   two boards, 3 rows, b 400: 121.5 · 149.333 / 101.333 = 179.053 N (shared: 59.68);
+//   one board on top, 2 rows, b 300: 243 · 116 / 68 = 414.529 N (shared: 207.26).
 TEST_F(NachweisVmBrettBeispiele, DerZugGehtGanzAufDieInnereReihe) {
     struct Fall {
         int typ, reihen;
         double b, F_q, e_D, Z_d;
     };
     const Fall faelle[] = {
-        {STOSSTYP_BRETT_BEIDSEITIG, 2, 265.0, 121.5, 305.0 / 3.0, 200.31081081081081},
-        {STOSSTYP_BRETT_BEIDSEITIG, 3, 400.0, 121.5, 440.0 / 3.0, 167.0625},
-        {STOSSTYP_BRETT_OBEN, 2, 265.0, 243.0, 305.0 / 3.0, 400.62162162162162},
+        {STOSSTYP_BRETT_BEIDSEITIG, 2, 300.0, 121.5, 116.0, 121.5 * 116.0 / 68.0},
+        {STOSSTYP_BRETT_BEIDSEITIG, 3, 400.0, 121.5, 448.0 / 3.0, 121.5 * 448.0 / 304.0},
+        {STOSSTYP_BRETT_OBEN, 2, 300.0, 243.0, 116.0, 243.0 * 116.0 / 68.0},
     };
     for (const Fall& f : faelle) {
         const std::string w = "type " + std::to_string(f.typ) + ", " + std::to_string(f.reihen) + " rows";
         auto d = Fuge(f.typ, MAT_NADELHOLZ, C24, 40.0, f.b);
         d->stoss.reihen = f.reihen;
+        d->stoss.rand = 48.0;
+        d->stoss.a2 = 48.0;
         Verbindungsmittel(*d, VM_BOLZEN, 12.0, 150.0, 60.0, 44.0, 400.0);
         d->vm.unterlegscheibe = 1;
         d->vm.d_scheibe = 44.0;
@@ -188,8 +192,11 @@ TEST_F(NachweisVmBrettBeispiele, BolzenOhneAuszug) {
     // Bolt M12 (f_u,k 400) with a washer of 44 mm through a C24 board of 40 mm on top.
     // No withdrawal: F_ax,Rk,1 = F_ax,Rk,2 = 0, and the axial design capacity is the
     // smaller of tension and head side.
-    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 40.0, 200.0);
+    // The rows 48 mm apart (4 d of the bolts in the panels), the outer row 160 − 60 − 48
+    // = 52 mm from the board's edge (4 d = 48 mm).
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 40.0, 320.0);
     d->stoss.a1 = 100.0;
+    d->stoss.a2 = 48.0;
     Verbindungsmittel(*d, VM_BOLZEN, 12.0, 150.0, 60.0, 44.0, 400.0);
     d->vm.unterlegscheibe = 1;
     d->vm.d_scheibe = 44.0;
@@ -214,7 +221,7 @@ TEST_F(NachweisVmBrettBeispiele, GleicheTragfaehigkeitBehaeltDenLaufDerPlatte2) 
     // governs with either panel (C24 panel 1: mode d 4847.9; C30 panel 2: 4988.0), so
     // both runs give the same capacity and the panel-2 run is kept: its embedment
     // strength is the block's f_h,2,k, panel 1's is the other one.
-    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_SPERRHOLZ, 2, 10.0, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_SPERRHOLZ, 2, 10.0, 300.0);
     BSP(d->platte2, {30.0, 30.0, 30.0, 30.0, 30.0}, 1, C30);
     Verbindungsmittel(*d, VM_STABDUEBEL, 12.0, 120.0, 120.0, 0.0, 600.0);
     Lastfall(*d, 0, 0.0, 8.0);

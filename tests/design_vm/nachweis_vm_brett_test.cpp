@@ -5,9 +5,9 @@
 // nail, a wood screw, a bolt, a dowel and a user-defined ASSY screw.
 //
 // Every joint (vm_fuge.h) has two rows of fasteners at e_x = 60 mm (unless a test says
-// otherwise), 40 mm from the edge of a 200 mm board, so that the transverse force
-// acts on the lever e_D = 40 + (100 − 40)·2/3 = 80 mm about e_Z = 40 mm:
-// Z_d = F_q · 80 / (80 − 40) = 2 F_q, all of it on the row nearest the joint (not
+// otherwise), 60 mm from the joint edge on a 300 mm board, so that the transverse force
+// acts on the lever e_D = 60 + (150 − 60)·2/3 = 120 mm about e_Z = 60 mm:
+// Z_d = F_q · 120 / (120 − 60) = 2 F_q, all of it on the row nearest the joint (not
 // shared by the two rows). γM of connections 1.3.
 #include <cmath>
 #include <limits>
@@ -45,7 +45,7 @@ void Erwarte_Zeilen(const ERGEBNIS_VM_ZEILE (&zeilen)[KOMBI_GRUPPEN][KOMBI_SLOTS
     }
 }
 
-// Type 0, C24 board 40 × 200 mm, nail 4.2 × 100 mm (l_ef 80, head 9 mm, f_u 600), EC5
+// Type 0, C24 board 40 × 300 mm, nail 4.2 × 100 mm (l_ef 80, head 9 mm, f_u 600), EC5
 // part without national rules; panel 1 C24, panel 2 C30 (ρk 380), both 5 × 30 mm.
 // Self weight n_xy 10 kN/m, imposed load n_xy 1 kN/m (nothing else: a nail takes no
 // transverse force, a softwood board no normal force and no moment).
@@ -72,7 +72,7 @@ TEST(NachweisVmBrett, NagelInNadelholzbrettStaendigMassgebend) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(false);
     Ec9Teil ec9(false);
-    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 40.0, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 40.0, 300.0);
     BSP(d->platte2, {30.0, 30.0, 30.0, 30.0, 30.0}, 1, C30);
     Verbindungsmittel(*d, VM_NAGEL, 4.2, 100.0, 80.0, 9.0, 600.0);
     d->vm.mindestdicke_t = 1;  // board of 40 mm ≥ 7d: no splitting with the (8.18) rule
@@ -109,8 +109,8 @@ TEST(NachweisVmBrett, NagelInNadelholzbrettStaendigMassgebend) {
     Gleich(e.F_ax_Rk_res, 617.4, "rope effect");
     Gleich(k.F_v_Rk, 1402.1683509477157, "F_v");
     Gleich(e.e_M, 73.33333333333333, "e_M");
-    Gleich(e.e_D, 80.0, "e_D");
-    Gleich(e.e_Z, 40.0, "e_Z");
+    Gleich(e.e_D, 120.0, "e_D");
+    Gleich(e.e_Z, 60.0, "e_Z");
 
     Erwarte_Zeilen(e.zeile, {
         {0, 0, 0.0, 0.0, 405.0, 284.95384615384614, 647.1546235143303, 0.0, 0.6258164359557139, 0.6258164359557139},
@@ -127,7 +127,7 @@ TEST(NachweisVmBrett, NagelInNadelholzbrettStaendigMassgebend) {
     Gleich(Eintrag_Verbindungsmittel(*d), 0.6258164359557139, "entry");
 }
 
-// Type 1, plywood board (grade 2: ρk 400) 27 × 200 mm, wood screw kind 5 (load class 2,
+// Type 1, plywood board (grade 2: ρk 400) 27 × 300 mm, wood screw kind 5 (load class 2,
 // head class A) 6 × 120 mm, d1 4.2, l_ef 72, head 12 mm, f_u 800; EC5 part with
 // national rules; panel 2 in service class 3. Self weight n_yy 4, n_xy 6, q_y 2, m_yy
 // +1.5; imposed load n_yy 2, q_y 1, m_yy −3.
@@ -162,7 +162,7 @@ TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
     ec5.ec5().national = 1;
     Ec3Teil ec3(true);
     Ec9Teil ec9(false);
-    auto d = Fuge(STOSSTYP_BRETT_UNTEN, MAT_SPERRHOLZ, 2, 27.0, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_UNTEN, MAT_SPERRHOLZ, 2, 27.0, 300.0);
     d->platte2.nkl = 3;
     Verbindungsmittel(*d, 5, 6.0, 120.0, 72.0, 12.0, 800.0);
     d->vm.d_1 = 4.2;
@@ -208,7 +208,7 @@ TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
     Gleich(Eintrag_Verbindungsmittel(*d), 2.0725215501160528, "entry");
 }
 
-// Type 2, steel plates (S235) 10 × 200 mm on both faces, bolts M12 (grade FK 4.6, f_u
+// Type 2, steel plates (S235) 10 × 300 mm on both faces, bolts M12 (grade FK 4.6, f_u
 // 400) at e_x = 100 mm opposite each other; self weight n_yy 10, n_xy 8, q_y 4, m_yy 2;
 // earthquake n_xy 12 kN/m.
 //
@@ -231,6 +231,9 @@ TEST(NachweisVmBrett, HolzschraubeInSperrholzbrettUnten) {
 //   without it (γM2 1.25): the head side R_tu · 0.6/1.3 = 14006.77 N; seismic
 //   R_tu/1.25 = 24278.4 N.
 //   F_v,Rd = 10008.64 · 0.6/1.3 = 4619.37 N, seismic 10008.64 · 1.1/1.0 = 11009.51 N.
+//   The plates' bearing (hole 14, rows 48 apart, the outer row 150 − 60 − 48 = 42 mm
+//   from the edge) is larger: along the joint k1 = 2.5, α_b = 16.8/42 = 0.4:
+//   2.5 · 0.4 · 360 · 12 · 10 = 43200 N over γM2.
 TEST(NachweisVmBrett, BolzenInStahlblechenBeidseitigMitUndOhneEc3) {
     struct Fall {
         bool ec3;
@@ -246,8 +249,9 @@ TEST(NachweisVmBrett, BolzenInStahlblechenBeidseitigMitUndOhneEc3) {
         ec3.teil().ec3_1.gamma_M2 = 1.4;
         ec3.teil().ec3_1.gamma_M2_acc = 1.15;
         Ec9Teil ec9(false);
-        auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_STAHLBLECH, 5, 10.0, 200.0);
+        auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_STAHLBLECH, 5, 10.0, 300.0);
         d->stoss.a1 = 100.0;
+        d->stoss.a2 = 48.0;  // the bolts' a2 = 4 d in the panels
         Verbindungsmittel(*d, VM_BOLZEN, 12.0, 170.0, 80.0, 44.0, 400.0);
         d->vm.unterlegscheibe = 1;
         d->vm.d_scheibe = 44.0;
@@ -314,7 +318,7 @@ TEST(NachweisVmBrett, BolzenscheibeAufBrettUndPlatten) {
         {STOSSTYP_BRETT_BEIDSEITIG, 2000.0, 1500.0, 3.0 * 2.5 * A},
     };
     for (const Fall& f : faelle) {
-        auto d = Fuge(f.typ, MAT_NADELHOLZ, C24, 40.0, 200.0);
+        auto d = Fuge(f.typ, MAT_NADELHOLZ, C24, 40.0, 300.0);
         d->stoss.a1 = 100.0;
         Verbindungsmittel(*d, VM_BOLZEN, 12.0, 150.0, 60.0, 44.0, 400.0);
         d->vm.unterlegscheibe = 1;
@@ -348,22 +352,29 @@ TEST(NachweisVmBrett, BolzenscheibeAufBrettUndPlatten) {
 //   Embedment in the panel: 0.082 · 0.92 · 350 / (1.35 + 0.12) = 17.9619 N/mm²;
 //   M_y = 0.3 · 400 · 8^2.6 = 26743.31 Nmm; the plate is thin (5 ≤ ½ · 8 · ∛3):
 //   F_v,Rk = min(0.4 · f_h · 145 · 8, 1.15 √(2 M f_h d)) = 3188.17 N;
-//   bearing in the aluminium plate (hole 8, the dowel sits tight): k1 = 1.66, α_b = 0.4:
-//   F_b,Rk = 100 · 8 · 5 · 0.664 = 2656 N, F_b,Rd = 2656 / 1.25 = 2124.8 N in every row.
+//   bearing in the aluminium plate (hole d0 = 8, the dowel sits tight), at the minimum
+//   spacings of the capacity rule k1 = 1.66, α_b = 0.4: 100 · 8 · 5 · 0.664 = 2656 N; with
+//   the joint's spacings (e_x = 60, the rows 40 apart, the outer row 150 − 60 − 40 = 50 mm
+//   from the plate's edge, the plate's ends at 1.2 d0 = 9.6 mm; f_ub/f_u = 6):
+//   along the joint k1 = min(1.4 · 40/8 − 1.7, 2.8 · 50/8 − 1.7, 2.5) = 2.5, α_b =
+//   min(60/24 − 0.25, 9.6/24, 1) = 0.4: 2.5 · 0.4 · 100 · 8 · 5 = 4000 N; across it k1 =
+//   min(1.4 · 60/8 − 1.7, 2.8 · 9.6/8 − 1.7) = 1.66, α_b = min(40/24 − 0.25, 50/24, 1)
+//   = 1: 6640 N. Every combination carries both directions: F_b,Rd = 4000 / 1.25 = 3200 N.
 // Per combination (metal plate: both k_mod those of the panels): the negative moment
 // opens the joint on top: n_yym = n_yy + |m|/96.667 · 1000.
 //   1.35 G: 4.05 + 13.966 = 18.0155 kN/m, F_n = 1080.93, F_xy = 324 N, F_v,d = 564.22 N;
 //   F_v,Rd = min(3188.17 · 0.6/1.3 = 1471.46, 2124.8): the timber, u = 0.38344 (the
 //   bearing with the timber's k_mod, 2656 · 0.6/1.3 = 1225.85, gave 0.46027).
 //   1.35 G + 1.5 W: F_xy = 864, F_v,d = 691.90 N, F_v,Rd = min(3188.17 · 0.9/1.3 =
-//   2207.20, 2124.8): the plate, u = 0.32563.
+//   2207.20, 3200): the timber, u = 0.31348 (at the minimum spacings the plate's 2124.8
+//   governed with 0.32563).
 TEST(NachweisVmBrett, StabduebelInAluminiumblech) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(false);
     Ec9Teil ec9(true);
     ec9.teil().gamma_M1 = 1.2;
     ec9.teil().gamma_M2 = 1.25;
-    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_ALUMINIUMBLECH, 12, 5.0, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_ALUMINIUMBLECH, 12, 5.0, 300.0);
     Verbindungsmittel(*d, VM_STABDUEBEL, 8.0, 120.0, 80.0, 0.0, 600.0);
     d->vm.d_scheibe = 0.0;
     Lastfall(*d, 0, 3.0, 4.0, 0.0, -1.0);
@@ -390,10 +401,10 @@ TEST(NachweisVmBrett, StabduebelInAluminiumblech) {
          0.3834430172743449},
         {0, 1, 13.344827586206899, 0.0, 417.94255702791236, 0.0, 1471.4636244998908, 0.0, 0.28403186464766284,
          0.28403186464766284},
-        {1, 0, 18.015517241379314, 0.0, 691.9009866498182, 0.0, 2124.8, 0.0, 0.32563111193986166,
-         0.32563111193986166},
-        {1, 1, 13.344827586206899, 0.0, 558.9060573790821, 0.0, 2124.8, 0.0, 0.26303937188398063,
-         0.26303937188398063},
+        {1, 0, 18.015517241379314, 0.0, 691.9009866498182, 0.0, 2207.195436749836, 0.0, 0.31347517991821505,
+         0.31347517991821505},
+        {1, 1, 13.344827586206899, 0.0, 558.9060573790821, 0.0, 2207.195436749836, 0.0, 0.25322001308687403,
+         0.25322001308687403},
     });
     EXPECT_EQ(d->kombinationen.gruppe[1].kled, 3);
     EXPECT_EQ(e.zeile[1][0].k_mod_A, 0.9);
@@ -401,18 +412,21 @@ TEST(NachweisVmBrett, StabduebelInAluminiumblech) {
     EXPECT_EQ(e.zeile[0][0].gamma_M_alu, 1.2);
     Gleich(e.zeile[0][0].F_v_Rd_holz, 1471.4636244998908, "timber, permanent");
     Gleich(e.zeile[1][0].F_v_Rd_holz, 2207.195436749836, "timber, short-term");
-    Gleich(e.zeile[0][0].F_b_Rd, 2124.8, "plate, permanent");
+    Gleich(e.zeile[0][0].F_b_Rd, 3200.0, "plate, permanent");
     EXPECT_EQ(e.zeile[1][0].gamma_M2_b, 1.25);
     Gleich(e.u_max, 0.3834430172743449, "u_max");
     Gleich(Eintrag_Verbindungsmittel(*d), 0.3834430172743449, "entry");
 }
 
-// The joint of the ASSY tests: type 2, C24 boards 30 × 200 mm, user-defined ASSY screws
+// The joint of the ASSY tests: type 2, C24 boards 30 × 350 mm, user-defined ASSY screws
 // 8 × 120 mm with a double thread (40 mm under the head, 60 mm at the tip), d1 5, head
-// 14.5 mm, alternating at e_x = 80 mm.
+// 14.5 mm, alternating at e_x = 80 mm, the rows 70 mm from the joint edge (b = 5 e_Z:
+// Z_d = 2 F_q still), the outer row 175 − 70 − 40 = 65 mm from the board's edge (a4,t =
+// 7 d = 56 mm).
 std::unique_ptr<FRAM52_DATA> Assy_Fuge() {
-    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_NADELHOLZ, C24, 30.0, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_NADELHOLZ, C24, 30.0, 350.0);
     d->stoss.a1 = 80.0;
+    d->stoss.rand = 70.0;
     d->erg_vm_beidseitig.anordnung = 1;
     Verbindungsmittel(*d, VM_ASSY_BENUTZER, 8.0, 120.0, 60.0, 14.5, 800.0);
     d->vm.d_1 = 5.0;
@@ -423,7 +437,7 @@ std::unique_ptr<FRAM52_DATA> Assy_Fuge() {
     return d;
 }
 
-// Type 2, C24 boards 30 × 200 mm, user-defined ASSY screw 8 × 120 mm with a double
+// Type 2, C24 boards 30 × 350 mm, user-defined ASSY screw 8 × 120 mm with a double
 // thread (40 mm under the head, 60 mm at the tip), d1 5, head 14.5 mm, alternating
 // (each board has a screw every 2 · 80 = 160 mm). Self weight n_xy 5, q_y 2; snow q_y 1.5.
 //
@@ -521,7 +535,8 @@ TEST(NachweisVmBrett, FehlerHaeltAnUndLaesstDenEintragWeg) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(false);
     Ec9Teil ec9(false);
-    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_NADELHOLZ, C24, 30.0, 200.0);
+    // The boards 340 mm wide: the outer row 170 − 60 − 40 = 70 mm from their edge (7 d).
+    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_NADELHOLZ, C24, 30.0, 340.0);
     d->erg_vm_beidseitig.anordnung = 1;
     Verbindungsmittel(*d, VM_ASSY_VG_ZYLINDERKOPF, 8.0, 120.0, 110.0, 14.5, 800.0);
     d->vm.d_1 = 5.0;
@@ -556,7 +571,7 @@ TEST(NachweisVmBrett, HinweisBehaeltDenEintrag) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(false);
     Ec9Teil ec9(false);
-    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 40.0, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 40.0, 300.0);
     Verbindungsmittel(*d, VM_SPAX_SENKKOPF_VG, 6.0, 100.0, 90.0, 12.0, 800.0);
     d->vm.d_1 = 4.0;
     d->vm.winkel = 20.0;
@@ -590,7 +605,7 @@ TEST(NachweisVmBrett, SchraubeLaengerAlsDerStoss) {
         bool hinweis;
     } const faelle[] = {{160.0, 36.0, 2606.5551508514905, true}, {100.0, 94.0, 6183.149338731482, false}};
     for (const Fall& f : faelle) {
-        auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_STAHLBLECH, 5, 6.0, 200.0);
+        auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_STAHLBLECH, 5, 6.0, 300.0);
         BSP(d->platte1, {20.0, 20.0, 20.0, 20.0, 20.0});
         BSP(d->platte2, {20.0, 20.0, 20.0, 20.0, 20.0});
         d->platte1_dicke = d->platte2_dicke = 100.0;
@@ -620,7 +635,7 @@ TEST(NachweisVmBrett, KlammerTraegtUeberIhreEindringtiefe) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(false);
     Ec9Teil ec9(false);
-    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 52.0, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 52.0, 300.0);
     BSP(d->platte1, {32.0, 32.0, 32.0, 32.0, 32.0});
     BSP(d->platte2, {32.0, 32.0, 32.0, 32.0, 32.0});
     d->platte1_dicke = d->platte2_dicke = 160.0;

@@ -46,7 +46,7 @@ TEST(VmLaenge, NachStosstypUndAnordnung) {
         // Connectors have no fastener length.
         {"VOVO 90", STOSSTYP_VOVO90, 0, VM_NAGEL, 4, 1, 24, 100, 0},
     };
-    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 24.0, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 24.0, 300.0);
     BSP(d->platte2, {40.0, 40.0, 40.0});
     d->platte2_dicke = 120.0;
     for (const LaengenFall& f : faelle) {
@@ -65,7 +65,7 @@ TEST(VmLaenge, NachStosstypUndAnordnung) {
 
 // A solid panel counts with its entered thickness, a cross-laminated one with its layup.
 TEST(VmLaenge, DickeDerPlatteNachIhremBauteil) {
-    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 24.0, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, 24.0, 300.0);
     d->platte2_art = MAT_BSH_EC;
     d->platte2_dicke = 100.0;  // its layup stays 150 mm
     VM_VERBINDUNG v;

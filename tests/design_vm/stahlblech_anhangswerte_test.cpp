@@ -24,11 +24,13 @@ struct Anhang {
     Ec9Teil ec9{true};
 };
 
-// A steel plate S235 of 10 mm on top of the fixture's panels (200 mm wide, two rows at
-// e_x = 60 mm), fixed with M12 bolts of strength class 4.6 with washers of 44 mm; the
-// self weight n_yy,k −20, n_xy,k 10, q_y,k 2, m_yy,k 0.3.
+// A steel plate S235 of 10 mm on top of the fixture's panels (300 mm wide, two rows at
+// e_x = 60 mm, 48 mm apart: a2 = 4 d of the bolts in the panels), fixed with M12 bolts of
+// strength class 4.6 with washers of 44 mm; the self weight n_yy,k −20, n_xy,k 10, q_y,k
+// 2, m_yy,k 0.3.
 std::unique_ptr<FRAM52_DATA> Stahlblechfuge() {
-    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_STAHLBLECH, S235, 10.0, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_STAHLBLECH, S235, 10.0, 300.0);
+    d->stoss.a2 = 48.0;
     Verbindungsmittel(*d, VM_BOLZEN, 12.0, 120.0, 120.0, 44.0, 400.0);
     d->vm.guete = FK_4_6;
     d->vm.passbolzen = 0;

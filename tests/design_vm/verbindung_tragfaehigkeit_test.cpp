@@ -24,8 +24,9 @@ void Gleich(const Kennwerte& ist, const Kennwerte& soll) {
 // Bolts M12 in steel plates on both faces (as in the bolt example of the board
 // verification): the embedment strength in the panel depends on the angle.
 std::unique_ptr<FRAM52_DATA> Bolzenstoss() {
-    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_STAHLBLECH, 5, 10.0, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_STAHLBLECH, 5, 10.0, 300.0);
     d->stoss.a1 = 100.0;
+    d->stoss.a2 = 48.0;  // a2 = 4 d of the bolts in the panels
     Verbindungsmittel(*d, VM_BOLZEN, 12.0, 170.0, 80.0, 44.0, 400.0);
     d->vm.unterlegscheibe = 1;
     d->vm.d_scheibe = 44.0;
@@ -115,8 +116,9 @@ TEST(VerbindungTragfaehigkeit, TheCalculationKeepsTheCodesOfItsLoops) {
     Ec5Teil ec5(true);
     Ec3Teil ec3(false);
     Ec9Teil ec9(false);
-    // ASSY screws too long for screws opposite each other on both faces: code 11.
-    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_NADELHOLZ, C24, 30.0, 200.0);
+    // ASSY screws too long for screws opposite each other on both faces: code 11 (the
+    // boards 340 mm wide, the outer row 70 mm = 7 d from their edge).
+    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_NADELHOLZ, C24, 30.0, 340.0);
     Verbindungsmittel(*d, VM_ASSY_VG_ZYLINDERKOPF, 8.0, 120.0, 110.0, 14.5, 800.0);
     d->vm.d_1 = 5.0;
     Lastfall(*d, 0, 0.0, 5.0);

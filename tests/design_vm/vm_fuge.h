@@ -55,8 +55,12 @@ inline void BSP(PLATTE_DATA& p, std::initializer_list<double> lagen, int nkl = 1
 
 // A joint of connection type `typ` between two panels of five 30 mm layers (150 mm),
 // both cross-laminated timber in service class 1; board of material `mat`, grade
-// `guete`, thickness t and width b; two rows at e_x = 60 mm, 40 mm from the board's
-// edge. The fastener keeps the data object's defaults until the test sets it.
+// `guete`, thickness t and width b; two rows at e_x = 60 mm, 60 mm from the joint edge:
+// the panels' loaded edge a4,t of screws (6 d) and nails (7 d) up to 8 mm. A board
+// b = 5 e_Z = 300 mm wide puts the board's pressure on the lever e_D = e_Z + (b/2 − e_Z)
+// · 2/3 = 2 e_Z = 120 mm, so that the tie is Z_d = F_q e_D / (e_D − e_Z) = 2 F_q, and
+// keeps 150 − 60 − 40 = 50 mm from the outer row to its edge (a4,t of a 6 mm screw in
+// plywood 42 mm). The fastener keeps the data object's defaults until the test sets it.
 inline std::unique_ptr<FRAM52_DATA> Fuge(int typ, int mat, int guete, double t, double b) {
     auto d = Neue_Fuge();
     BSP(d->platte1, {30.0, 30.0, 30.0, 30.0, 30.0});
@@ -77,7 +81,7 @@ inline std::unique_ptr<FRAM52_DATA> Fuge(int typ, int mat, int guete, double t, 
     // The rows 40 mm apart: at least the 2.4 d0 a metal plate's bearing rests on for
     // holes up to 16 mm (blech_abstaende.h); the verification takes the rows' count only.
     d->stoss.a2 = 40.0;
-    d->stoss.rand = 40.0;
+    d->stoss.rand = 60.0;
     d->berechnet = false;
     return d;
 }

@@ -88,7 +88,7 @@ TEST(ZulaessigkeitBrettGrund, JedeSeiteMitIhremNamen) {
         Ec5Teil ec5(true);
         Ec3Teil ec3(false);
         Ec9Teil ec9(false);
-        auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, f.t, 200.0);
+        auto d = Fuge(STOSSTYP_BRETT_OBEN, MAT_NADELHOLZ, C24, f.t, 300.0);
         Verbindungsmittel(*d, f.typ, f.d, f.l, f.l, 2.5 * f.d, 600.0);
         d->vm.mindestdicke_t = f.mindestdicke_t;
         Lastfall(*d, 0, 0.0, 5.0);

@@ -22,7 +22,7 @@ class ZweiBretterKraftpaar : public ::testing::TestWithParam<PaarFall> {};
 TEST_P(ZweiBretterKraftpaar, DasBrettMitDerGroesserenNormalkraftBestimmt) {
     const PaarFall& f = GetParam();
     Ec5Teil anhang(true);
-    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_SPERRHOLZ, 3, 20.0, 200.0);
+    auto d = Fuge(STOSSTYP_BRETT_BEIDSEITIG, MAT_SPERRHOLZ, 3, 20.0, 300.0);
     d->erg_vm_beidseitig.anordnung = 0;
     Lastfall(*d, 0, f.n_yy, 0.0, 0.0, f.m_yy);
     d->calculate();

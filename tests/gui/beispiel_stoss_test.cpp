@@ -1,6 +1,8 @@
 // The bundled position as a new user tries it: boards of softwood (C24, 40 mm) on both
-// faces with M12 bolts (FK 4.6, washer 44 mm), two rows 40 mm from the joint edge and
-// 60 mm apart at e_x = 60 mm, the board 265 mm wide; the sample's panels and load cases
+// faces with M12 bolts (FK 4.6, washer 44 mm), two rows on their least distances with
+// "min" (36 mm from the joint edge, the panels' 3d, and 4d = 48 mm apart) at e_x =
+// 60 mm, the board 265 mm wide (the outer row 132.5 − 36 − 48 = 48.5 mm from its edge,
+// 4d asked); the sample's panels and load cases
 // (self weight q_y,k 1.8, permanent q_y,k 1.2, office q_y,k 2.0, wind n_yy,k 4.5 and
 // n_xy,k 8.5). The sample's wind load across the joint is refused; without it the
 // fasteners hold but the board does not: it bends across its grain.
@@ -35,8 +37,8 @@ void Wie_Ausprobiert(FRAM52_DATA& d) {
     d.stoss.brett_dicke = 40.0;
     d.stoss.brett_breite = 265.0;
     d.stoss.reihen = 2;
-    d.stoss.rand = 40.0;
-    d.stoss.a2 = 60.0;
+    d.stoss.rand = 36.0;
+    d.stoss.a2 = 48.0;
     d.stoss.a1 = 60.0;
     d.erg_vm_beidseitig.anordnung = 0;
     d.vm.typ = VM_BOLZEN;
@@ -99,16 +101,16 @@ TEST_F(BeispielStoss, TheWindAcrossTheJointIsRefused) {
 // 1.35 G + 1.5 Q (medium-term, k_mod 0.8), running number 5 (after the four permanent
 // combinations: each permanent load case its own γ_G), has 4.05 + 1.5 · 2.0 = 7.05.
 //   Fasteners: each board takes half the transverse force over e_x = 60 mm:
-//   F_q = 60 · 0.5 · 4.05 = 121.5 N; e_D = 40 + (132.5 − 40) · 2/3 = 101.667 mm;
-//   Z_d = 121.5 · 101.667 / 61.667 = 200.31 N on the row nearest the joint; the washer
+//   F_q = 60 · 0.5 · 4.05 = 121.5 N; e_D = 36 + (132.5 − 36) · 2/3 = 100.333 mm;
+//   Z_d = 121.5 · 100.333 / 64.333 = 189.49 N on the row nearest the joint; the washer
 //   bears 3 · 2.5 · π/4 (44² − 13²) = 10408.5 N, F_ax,Rd = 10408.5 · 1.0 / 1.3 = 8006.5 N:
-//   U_Fax = 0.0250.
-//   Board (per board, per metre): M = 0.5 · q_y,d · e_Z = 0.5 · 4.05 · 0.040 = 0.081 kNm/m;
+//   U_Fax = 0.0237.
+//   Board (per board, per metre): M = 0.5 · q_y,d · e_Z = 0.5 · 4.05 · 0.036 = 0.0729 kNm/m;
 //   net width 1000 − 13 · 1000 / 60 = 783.33 mm, W = 40² · 783.33 / 6 = 208889 mm³;
-//   σ_m = 81000 / 208889 = 0.3878 N/mm². Across its grain the board holds f_t,d =
-//   0.6 · 0.4 · 1.0 / 1.3 = 0.18462 N/mm², in bending too: u_σ = 0.3878 / 0.18462 = 2.100.
-//   Combination 5: M = 0.141, σ_m = 0.6750, f_t,d = 0.24 · 0.8 / 1.3 = 0.14769: u_σ = 4.570,
-//   the board's maximum (with f_m,k = 24 it would have been 0.11).
+//   σ_m = 72900 / 208889 = 0.3490 N/mm². Across its grain the board holds f_t,d =
+//   0.6 · 0.4 · 1.0 / 1.3 = 0.18462 N/mm², in bending too: u_σ = 0.3490 / 0.18462 = 1.890.
+//   Combination 5: M = 0.1269, σ_m = 0.6075, f_t,d = 0.24 · 0.8 / 1.3 = 0.14769: u_σ =
+//   4.113, the board's maximum (with f_m,k = 24 it would have been 0.10).
 TEST_F(BeispielStoss, WithoutItTheSoftwoodBoardFailsAcrossItsGrain) {
     Wie_Ausprobiert(Daten);
     Daten.lastfaelle[4].n_yy = 0.0;
@@ -117,29 +119,29 @@ TEST_F(BeispielStoss, WithoutItTheSoftwoodBoardFailsAcrossItsGrain) {
     int g = 0, s = 0;
     ASSERT_TRUE(Kombination(Daten, 5, 4.05, 12.75, &g, &s));
     const ERGEBNIS_VM_ZEILE& vm = Daten.erg_vm_beidseitig.zeile[g][s];
-    EXPECT_NEAR(Daten.erg_vm_beidseitig.e_D, 101.66666666666667, 1e-9);
+    EXPECT_NEAR(Daten.erg_vm_beidseitig.e_D, 301.0 / 3.0, 1e-9);
     EXPECT_NEAR(Daten.kombinationen.gruppe[g].kombi[s].q_y_d, 4.05, 1e-12);
     EXPECT_NEAR(vm.F_q, 121.5, 1e-9);
-    EXPECT_NEAR(vm.Z_d, 200.31081081081081, 1e-9);
-    EXPECT_NEAR(vm.u_Fax, 0.0250, 0.00005);
+    EXPECT_NEAR(vm.Z_d, 121.5 * 301.0 / 193.0, 1e-9);
+    EXPECT_NEAR(vm.u_Fax, 0.0237, 0.00005);
     const ERGEBNIS_BRETT_BEIDSEITIG_ZEILE& b15 = Daten.erg_brett_beidseitig.zeile[g][s];
-    EXPECT_NEAR(b15.sigma_m, 0.38776595744680853, 1e-9);
+    EXPECT_NEAR(b15.sigma_m, 72900.0 / (40.0 * 40.0 * (1000.0 - 13000.0 / 60.0) / 6.0), 1e-9);
     EXPECT_NEAR(b15.f_t_d, 0.18461538461538463, 1e-12);
     EXPECT_EQ(b15.f_m_d, b15.f_t_d);
-    EXPECT_NEAR(b15.u_sigma, 2.1003989361702127, 1e-9);
+    EXPECT_NEAR(b15.u_sigma, 1.8903590425531913, 1e-9);
 
     ASSERT_TRUE(Kombination(Daten, 2, 7.05, 0.0, &g, &s));
     EXPECT_EQ(Daten.kombinationen.gruppe[g].kombi[s].nummer, 5);
     const ERGEBNIS_BRETT_BEIDSEITIG_ZEILE& b3 = Daten.erg_brett_beidseitig.zeile[g][s];
     EXPECT_NEAR(b3.k_mod, 0.8, 1e-12);
-    EXPECT_NEAR(b3.u_sigma, 4.5703125, 1e-9);
+    EXPECT_NEAR(b3.u_sigma, 4.11328125, 1e-9);
     EXPECT_EQ(Daten.erg_brett_beidseitig.u_max, b3.u);
     EXPECT_EQ(Daten.max_ausnutzung, b3.u);
 
     ASSERT_EQ(Daten.makeLqtFiles(true), 0);
     const std::string bericht = j7test::Read_File(Lqt_Datei);
-    EXPECT_TRUE(Hat(bericht, "Maximale Ausnutzung des Stabes U\xCE\\max\xCEr = 4.57 > 1 => \xCE" "bNachweis nicht erf\x81llt\xCEr"));
-    EXPECT_TRUE(Hat(bericht, "Gesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE" "b = 4.570 > 1"));
+    EXPECT_TRUE(Hat(bericht, "Maximale Ausnutzung des Stabes U\xCE\\max\xCEr = 4.11 > 1 => \xCE" "bNachweis nicht erf\x81llt\xCEr"));
+    EXPECT_TRUE(Hat(bericht, "Gesamtausnutzung aller Nachweise u\xCE\\max,Ges\xCEr\xCE" "b = 4.113 > 1"));
     EXPECT_TRUE(Hat(bericht, "nicht ok. !!"));
     // The note names the factor 0.6 on f_t,90,k, so that f_t,d = 0.6 · 0.8 · 0.40 / 1.3 =
     // 0.14769 and with it u_σ can be re-checked from the report.
@@ -161,6 +163,8 @@ TEST_F(BeispielStoss, WithoutItTheSoftwoodBoardFailsAcrossItsGrain) {
 TEST_F(BeispielStoss, TheLeastBoardWidthHoldsTheRowsAsEntered) {
     Wie_Ausprobiert(Daten);
     Daten.stoss.brett_breite = 400.0;
+    Daten.stoss.rand = 40.0;
+    Daten.stoss.a2 = 60.0;
     ASSERT_EQ(Daten.write_data(), 1);
     j7test::Daten_Zuruecksetzen();
     MainWindow47 w;

@@ -21,6 +21,7 @@
 #include "catalogues/mat_typ.h"
 #include "catalogues/vm_typ.h"
 #include "design/berechnung.h"
+#include "design/holz_abstaende.h"
 #include "design/nachweis_abbruch.h"
 #include "nad/nad_list.h"
 #include "nad_store_state.h"
@@ -341,9 +342,10 @@ TEST_F(CalculationTest, CapacityLabelsShowTheVerifiedBlockOfTheConnectionType) {
     };
     for (const Fall& f : faelle) {
         MainWindow47 w;
-        (f.brett_quer ? w.rb_deckbrett_senk : w.rb_deckbrett_para)->setChecked(true);
-        (f.platte_quer ? w.rb_decklagen_senk_2 : w.rb_decklagen_para_2)->setChecked(true);
-        (w.*f.typ)->setChecked(true);
+        // Clicked as the user clicks them: the spacings and the board's width follow.
+        (f.brett_quer ? w.rb_deckbrett_senk : w.rb_deckbrett_para)->click();
+        (f.platte_quer ? w.rb_decklagen_senk_2 : w.rb_decklagen_para_2)->click();
+        (w.*f.typ)->click();
         if (f.vm >= 0) j7test::Waehlen(w, f.vm);
         Ausloesen(w.actionCalculation);
         const int typ = Daten.stoss.stosstyp;
@@ -700,35 +702,21 @@ TEST_F(CalculationTest, AVerificationThatCannotBeCarriedOutRefusesTheJoint) {
     EXPECT_EQ(boxen[0].args.at(2), "Die Druckliste kann nicht erzeugt werden!\n" + grund);
 }
 
-// A board that cannot be verified refuses the joint in the same way, while its fasteners
-// could be: screws 6 mm at e_x = 5 mm leave the plywood board a net width of 1000 − 6 ·
-// 1000 / 5 = −200 mm per metre (A = 27 · −200 = −5400 mm²). The window showed the
-// fasteners' result in green; now the group gives the board's reason, and the report,
-// which is written, says it for the board and in its summary.
+// Screws 6 mm at e_x = 5 mm would leave the plywood board a net width of 1000 − 6 ·
+// 1000 / 5 = −200 mm per metre, a board that cannot be verified (its refusal is
+// brett_einseitig_test.cpp's); they stand closer than the spacing boxes allow: a value
+// forced below the least a1 comes back to it (0.85 · 5 d = 25.5 → 26 mm in the plywood)
+// before the calculation, which then verifies the joint the box shows.
 TEST_F(CalculationTest, ABoardThatCannotBeVerifiedRefusesTheJointAndTheReportSaysWhy) {
     MainWindow47 w;
     w.cb_Vm_a1->setChecked(false);
     w.sb_Vm_a1->setMinimum(1);
     w.sb_Vm_a1->setValue(5);
     Ausloesen(w.actionCalculation);
-    ASSERT_EQ(Daten.stoss.a1, 5.0);
-    ASSERT_EQ(Daten.code_verbindung, VM_MELDUNG_KEINE);
-    EXPECT_EQ(Daten.code_stossbrett, VM_BRETT_NACHWEIS_UNENDLICH);
-    const QString grund = CText_to_QString(VM_Fehlertext(VM_BRETT_NACHWEIS_UNENDLICH));
-    EXPECT_TRUE(grund.startsWith(QString::fromUtf8(
-        "Nachweis \"Stoßbrett\" nicht möglich, die Ausnutzung ist unendlich: Nettoquerschnitt des Stoßbretts "
-        "A = -5400")))
-        << grund.toStdString();
-    for (int i = 0; i < MainWindow47::ERGEBNIS_ZEILEN; ++i) EXPECT_TRUE(Zeile(w, i).name->isHidden()) << i;
-    EXPECT_EQ(w.gb_ergebnisse->styleSheet(), QString());
-    const auto* fehler = w.findChild<QLabel*>(QStringLiteral("lb_ergebnis_fehler"));
-    ASSERT_NE(fehler, nullptr);
-    EXPECT_FALSE(fehler->isHidden());
-    EXPECT_EQ(fehler->text().simplified(), grund);
-    const std::string bericht = j7test::Read_File(pos.lqt());
-    EXPECT_NE(bericht.find("Die Verbindung kann nicht nachgewiesen werden"), std::string::npos);
-    EXPECT_NE(bericht.find("Nettoquerschnitt des Sto\xE1" "bretts A = -5400"), std::string::npos);
-    EXPECT_EQ(bericht.find("Gesamtausnutzung aller Nachweise"), std::string::npos);
+    EXPECT_EQ(w.sb_Vm_a1->value(), 26);
+    EXPECT_EQ(Daten.stoss.a1, 26.0);
+    EXPECT_NE(Daten.code_verbindung, VM_HOLZ_ABSTAND_ZU_KLEIN);
+    EXPECT_FALSE(Daten.ergebnisse.isEmpty());
 }
 
 // Every load case unticked: no combination, nothing verified. The window showed a green

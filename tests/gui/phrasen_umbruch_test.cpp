@@ -97,14 +97,18 @@ QStringList Phrasen(const QString& text) {
 
 // The result group's refusal, at widths of its label from its longest phrase to the
 // whole text: every line ends at the end of a phrase, nothing is lost and every line
-// fits. A board whose fasteners stand 5 mm apart is refused with a reason of three
-// phrases over two lines or more; the label broke it wherever the width ended.
+// fits. An OSB/2 board over panels of service class 2 is refused with a reason of three
+// phrases (the board, the table, what it does not admit) over two lines or more; the
+// label broke it wherever the width ended.
 TEST(PhrasenUmbruch, TheRefusalInTheResultGroupBreaksBetweenPhrases) {
     j7test::RmxPosition pos;
     MainWindow47 w;
-    w.cb_Vm_a1->setChecked(false);
-    w.sb_Vm_a1->setMinimum(1);
-    w.sb_Vm_a1->setValue(5);
+    w.rbDeckOSB->click();
+    const int osb2 = w.cobDecklageGuete->findText(QStringLiteral("OSB 2"), Qt::MatchContains);
+    ASSERT_GE(osb2, 0);
+    w.cobDecklageGuete->setCurrentIndex(osb2);
+    w.sb_deck_t->setValue(22.0);
+    w.rb_nkl2->click();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.actionCalculation->trigger();

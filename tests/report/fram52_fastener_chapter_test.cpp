@@ -2,6 +2,8 @@
 // capacities and the spacing along the joint.
 #include <gtest/gtest.h>
 
+#include "design/blech_richtungen.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -361,9 +363,10 @@ TEST(Fram52Fastener, WasherRuleLongForBoltsAndConnectorsShortOtherwise) {
 
 TEST(Fram52Fastener, RowsLineOnlyWithMoreThanOneRow) {
     auto d = Stoss(0);
+    // F_ax,k with the thread that gives it: 3512.2 / (10.87 · 6) = 53.85 mm in panel 2.
     const std::string kapazitaet =
         "M\xCE\\y,k\xCEr = 9495.51 Nmm, R\xCE\\tu,k\xCEr = 11000 N, F\xCE\\head,k\xCEr = 2650 N, F\xCE\\" "ax,k\xCEr = "
-        "3512 N, F\xCE\\vR,k\xCEr = 2202 N";
+        "3512 N (l\xCE\\" "ef\xCEr = 53.85 mm in Platte 2), F\xCE\\vR,k\xCEr = 2202 N";
     d->stoss.reihen = 1;
     std::vector<std::string> zeilen = Beschreibung(*d);
     ASSERT_GE(zeilen.size(), 3u);
@@ -399,47 +402,60 @@ TEST(Fram52Fastener, TheSmallerAxialCapacityOfTheBlockInUse) {
 }
 
 // Through a metal plate the capacities are followed by the fastener's bearing in the
-// plate's hole, with its factors and its hole, so that it can be re-checked:
-//   S235, 1 mm, M20 (hole 22): 1.66 · 0.40 · 360 · 20 · 1 = 4780.8 → 4781 N;
-//   3103 H16, 4 mm, M20:        1.66 · 0.40 · 160 · 20 · 4 = 8499.2 → 8499 N;
-//   a staple 1.53 on steel, 2 mm, both legs: 2 · 1.66 · 0.40 · 800 · 1.53 · 2 = 3251.4 N.
-// Lengths and strengths with the decimals they have (up to two).
+// plate's hole in each direction of the joint's forces, with the distances it takes and
+// what they are in the joint, its factors and its hole, so that it can be re-checked.
+// The joint of type 0 (one row at e_x = 100 mm, 40 mm from the joint edge, board 350 mm
+// wide) with M20 bolts (hole 22 mm, f_ub 400) through S235 of 1 mm (f_u 360):
+//   along the joint p1 = a1 = 100, e1 = 1.2 d0 = 26.4, p2 = 2 e_Z = 80, e2 = 175 − 40 =
+//   135 mm: k1 = min(1.4 · 80/22 − 1.7, 2.8 · 135/22 − 1.7, 2.5) = 2.5, α_b = min(100/66
+//   − 1/4, 26.4/66, 400/360, 1) = 0.4: 2.5 · 0.4 · 360 · 20 · 1 = 7200 N;
+//   across it p1 = 80, e1 = 135, p2 = 100, e2 = 26.4: k1 = min(4.664, 1.66, 2.5) = 1.66,
+//   α_b = min(80/66 − 1/4, 135/66, 400/360, 1) = 0.962: 1.66 · 0.962 · 360 · 20 · 1 =
+//   11499 N.
+// Lengths and strengths with the decimals they have (up to two), factors up to three.
 TEST(Fram52Fastener, BearingInAMetalPlateAfterTheCapacities) {
-    struct Fall {
-        int typ;  // connection type
-        BLECH_LOCHLEIBUNG blech;
-        std::string zeile;
-        const char* loch;
-    } const faelle[] = {
-        {0, {MAT_STAHLBLECH, 1, 360.0, 20.0, 22.0, 1.0, 1.66, 0.4, 4780.8},
-         "Lochleibung im Stahlblech (DIN EN 1993-1-8, Tab. 3.4): F\xCE\\b,Rk\xCEr = k\xCE\\1\xCEr \xBA\xCE\\b\xCEr "
-         "f\xCE\\u,k\xCEr d t = 1.66 * 0.40 * 360 * 20 * 1 = 4781 N", "22"},
-        {2, {MAT_ALUMINIUMBLECH, 1, 160.0, 20.0, 22.0, 4.0, 1.66, 0.4, 8499.2},
-         "Lochleibung im Aluminiumblech (DIN EN 1999-1-1, 8.5.5): F\xCE\\b,Rk\xCEr = k\xCE\\1\xCEr \xBA\xCE\\b\xCEr "
-         "f\xCE\\u,k\xCEr d t = 1.66 * 0.40 * 160 * 20 * 4 = 8499 N", "22"},
-        {1, {MAT_STAHLBLECH, 2, 800.0, 1.53, 2.53, 2.0, 1.66, 0.4, 3251.3664},
-         "Lochleibung im Stahlblech (DIN EN 1993-1-8, Tab. 3.4): F\xCE\\b,Rk\xCEr = 2 k\xCE\\1\xCEr \xBA\xCE\\b\xCEr "
-         "f\xCE\\u,k\xCEr d t = 2 * 1.66 * 0.40 * 800 * 1.53 * 2 = 3251 N (zwei Schenkel)", "2.53"},
-    };
-    for (const Fall& f : faelle) {
-        auto d = Stoss(f.typ);
-        d->stoss.reihen = 1;
-        (f.typ == 2 ? d->erg_vm_beidseitig.kennwerte : d->erg_vm_einseitig.kennwerte).blech = f.blech;
-        const std::vector<std::string> zeilen = Beschreibung(*d);
-        ASSERT_GE(zeilen.size(), 4u);
-        EXPECT_EQ(zeilen[zeilen.size() - 4].find("M\xCE\\y,k"), 0u) << f.typ;
-        EXPECT_EQ(zeilen[zeilen.size() - 3], f.zeile) << f.typ;
-        char loch[300];
-        std::snprintf(loch, sizeof loch,
-                      "k\xCE\\1\xCEr und \xBA\xCE\\b\xCEr bei den Mindestabst\x84nden im Blech (e\xCE\\1\xCEr = "
-                      "e\xCE\\2\xCEr = 1.2 d\xCE\\0\xCEr, p\xCE\\1\xCEr = 2.2 d\xCE\\0\xCEr, p\xCE\\2\xCEr = 2.4 "
-                      "d\xCE\\0\xCEr) mit dem Lochdurchmesser d\xCE\\0\xCEr = %s mm",
-                      f.loch);
-        EXPECT_EQ(zeilen[zeilen.size() - 2], loch) << f.typ;
-    }
-    // A timber board: no bearing lines.
     auto d = Stoss(0);
-    for (const std::string& z : Beschreibung(*d)) EXPECT_EQ(z.find("Lochleibung"), std::string::npos) << z;
+    d->stoss.reihen = 1;
+    BLECH_LOCHLEIBUNG b{MAT_STAHLBLECH, 1, 360.0, 20.0, 22.0, 1.0, 1.66, 0.4, 4780.8};
+    Blech_Lochleibung_Richtungen(Blech_Lage(*d), 400.0, &b);
+    ASSERT_NEAR(b.entlang.F_b_Rk, 7200.0, 1e-9);
+    ASSERT_NEAR(b.quer.F_b_Rk, 1.66 * (80.0 / 66.0 - 0.25) * 360.0 * 20.0, 1e-9);
+    d->erg_vm_einseitig.kennwerte.blech = b;
+    const std::vector<std::string> zeilen = Beschreibung(*d);
+    ASSERT_GE(zeilen.size(), 9u);
+    EXPECT_EQ(zeilen[zeilen.size() - 9].find("M\xCE\\y,k"), 0u);
+    const std::vector<std::string> soll = {
+        "Lochleibung im Stahlblech (DIN EN 1993-1-8, Tab. 3.4): F\xCE\\b,Rk\xCEr = k\xCE\\1\xCEr \xBA\xCE\\b\xCEr "
+        "f\xCE\\u,k\xCEr d t, Lochdurchmesser d\xCE\\0\xCEr = 22 mm",
+        "k\xCE\\1\xCEr = min(1.4 p\xCE\\2\xCEr/d\xCE\\0\xCEr - 1.7; 2.8 e\xCE\\2\xCEr/d\xCE\\0\xCEr - 1.7; 2.5), "
+        "\xBA\xCE\\b\xCEr = min(p\xCE\\1\xCEr/(3 d\xCE\\0\xCEr) - 1/4; e\xCE\\1\xCEr/(3 d\xCE\\0\xCEr); "
+        "f\xCE\\ub\xCEr/f\xCE\\u,k\xCEr; 1) mit f\xCE\\ub\xCEr = 400 N/mm\xCE/2\xCEr",
+        "p\xCE\\1\xCEr, e\xCE\\1\xCEr in Kraftrichtung, p\xCE\\2\xCEr, e\xCE\\2\xCEr quer dazu; die Blechenden an den "
+        "Enden der Fuge mit ihrem kleinsten Abstand",
+        "Kraft entlang der Fuge: p\xCE\\1\xCEr = a\xCE\\1\xCEr = 100 mm, e\xCE\\1\xCEr = 1.2 d\xCE\\0\xCEr = 26.4 mm, "
+        "p\xCE\\2\xCEr = 2 e\xCE\\Z\xCEr = 80 mm, e\xCE\\2\xCEr = b/2 - e\xCE\\Z\xCEr - (n - 1) a\xCE\\2\xCEr = 135 mm",
+        "    k\xCE\\1\xCEr = 2.5, \xBA\xCE\\b\xCEr = 0.4: F\xCE\\b,Rk\xCEr = 2.5 * 0.4 * 360 * 20 * 1 = 7200 N",
+        "Kraft quer zur Fuge: p\xCE\\1\xCEr = 2 e\xCE\\Z\xCEr = 80 mm, e\xCE\\1\xCEr = b/2 - e\xCE\\Z\xCEr - (n - 1) "
+        "a\xCE\\2\xCEr = 135 mm, p\xCE\\2\xCEr = a\xCE\\1\xCEr = 100 mm, e\xCE\\2\xCEr = 1.2 d\xCE\\0\xCEr = 26.4 mm",
+        "    k\xCE\\1\xCEr = 1.66, \xBA\xCE\\b\xCEr = 0.962: F\xCE\\b,Rk\xCEr = 1.66 * 0.962 * 360 * 20 * 1 = 11499 N",
+    };
+    EXPECT_EQ(std::vector<std::string>(zeilen.end() - 8, zeilen.end() - 1), soll);
+    // A staple bears with both legs; an aluminium plate names its part.
+    b.loecher = 2;
+    b.mat = MAT_ALUMINIUMBLECH;
+    Blech_Lochleibung_Richtungen(Blech_Lage(*d), 400.0, &b);
+    d->erg_vm_einseitig.kennwerte.blech = b;
+    const std::vector<std::string> alu = Beschreibung(*d);
+    EXPECT_EQ(alu[alu.size() - 8].rfind("Lochleibung im Aluminiumblech (DIN EN 1999-1-1, 8.5.5): F\xCE\\b,Rk\xCEr = 2 "
+                                        "k\xCE\\1\xCEr",
+                                        0),
+              0u)
+        << alu[alu.size() - 8];
+    EXPECT_EQ(alu[alu.size() - 4], "    k\xCE\\1\xCEr = 2.5, \xBA\xCE\\b\xCEr = 0.4: F\xCE\\b,Rk\xCEr = 2 * 2.5 * 0.4 * 360 "
+                                   "* 20 * 1 = 14400 N (zwei Schenkel)");
+    // A timber board: no bearing lines.
+    auto holz = Stoss(0);
+    for (const std::string& z : Beschreibung(*holz)) EXPECT_EQ(z.find("Lochleibung"), std::string::npos) << z;
 }
 
 TEST(Fram52Fastener, AnUnknownConnectionTypeHasNoCapacityLine) {

@@ -59,6 +59,9 @@ void Kennwerte(VM_KENNWERTE& k, double d) {
     k.F_v_Rk = 2201.6;
     k.F_ax_Rk_1 = 3912.7;
     k.F_ax_Rk_2 = 3512.2;
+    // The thread in each panel: F_ax,k / (f_ax,k d) as the withdrawal rule takes it.
+    k.l_ef_1 = 3912.7 / (11.24 * d);
+    k.l_ef_2 = 3512.2 / (10.87 * d);
     k.R_tu_k = 11000.0;
     k.F_head_Rk_p = 2650.4;
     k.f_head_k = 13.5;
@@ -93,7 +96,10 @@ void Typ_0(FRAM52_DATA& d) {
     d.stoss.brett_mat_typ = MAT_SPERRHOLZ;
     d.stoss.brett_mat_guete = 3;
     d.stoss.brett_quer = 1;
-    d.stoss.brett_breite = 200.0;
+    // The rows 40 mm from the joint edge (the panels' loaded edge 6 d = 36 mm), the outer
+    // row 175 − 40 − 60 = 75 mm from the board's end (12 d = 72 mm across its face grain).
+    d.stoss.rand = 40.0;
+    d.stoss.brett_breite = 350.0;
     d.stoss.brett_dicke = 27.0;
     d.vm.typ = VM_SPAX_SENKKOPF_VG;
     d.vm.d = 6.0;
@@ -135,6 +141,8 @@ void Typ_1(FRAM52_DATA& d) {
     d.stoss.brett_mat_typ = MAT_SPERRHOLZ;
     d.stoss.brett_mat_guete = 1;
     d.stoss.brett_quer = 0;
+    // The row 50 mm from the joint edge: the loaded edge 4 d = 48 mm of the bolts.
+    d.stoss.rand = 50.0;
     d.stoss.brett_breite = 240.0;
     d.stoss.brett_dicke = 30.0;
     d.vm.typ = VM_BOLZEN;
@@ -165,9 +173,12 @@ void Typ_2(FRAM52_DATA& d) {
     d.stoss.reihen = 3;
     d.stoss.a1 = 80.0;
     d.stoss.a2 = 45.5;
+    // The rows 60 mm from the joint edge (panel 2's cover layers across it), the outer
+    // row 185 − 60 − 91 = 34 mm from the boards' edge (4 d = 32 mm).
+    d.stoss.rand = 60.0;
     d.stoss.brett_mat_typ = MAT_NADELHOLZ;
     d.stoss.brett_mat_guete = 5;
-    d.stoss.brett_breite = 180.0;
+    d.stoss.brett_breite = 370.0;
     d.stoss.brett_dicke = 40.0;
     d.erg_vm_beidseitig.anordnung = 1;
     d.vm.typ = VM_ASSY_BENUTZER;

@@ -52,7 +52,7 @@ TEST(Fram52ResultsScrewCross, NotesSketchAndElevenColumnsWithoutAMoment) {
         "\xC0\xCE\\M\xCEr; R\xCE\\tu,k\xCEr / \xC0\xCE\\M2\xCEr) mit F\xCE\\" "ax,k\xCEr = 3512 N, F\xCE\\ki,k\xCEr = 1604 N, "
         "R\xCE\\tu,k\xCEr = 11000 N, \xC0\xCE\\M2\xCEr = 0.00 (je Schraube)",
         "F\xCE\\ki,k\xCEr = min(\xD5\xCE\\" "c\xCEr N\xCE\\pl,k\xCEr; F\xCE\\" "ax,\xBA,k\xCEr; R\xCE\\tu,k\xCEr) = min(0.689 * 12566 N; "
-        "1764 N / 1.1; 11000 N) = 1604 N (Knicken des Kerns)",
+        "1764 N / 1.1; 11000 N) = 1604 N (Herausziehen des Gewindes)",
         "F\xCE\\" "ax,\xBA,k\xCEr = F\xCE\\" "ax,90,k\xCEr / (1.2 cos\xCE/2\xCEr\xBA + sin\xCE/2\xCEr\xBA) mit \xBA = 45\xF8: 1 / 1.1 "
         "(Herausziehen des Gewindes schr\x84g zur Faser)",
         "U\xCE\\" "Fv\xCEr  = |F\xCE\\xy,d\xCEr| / (2 F\xCE\\v,Rd\xCEr)",

@@ -56,7 +56,7 @@ TEST(Fram52ResultsFasteners, OneBoardNotesInOrderWithTheFigureBeforeTheTable) {
         "pro Meter in 2 Reihen",
         "e\xCE\\" "D\xCEr = 80 mm, e\xCE\\Z\xCEr = 40 mm",
         Hebel_Z,
-        Hebel_D("200"),
+        Hebel_D("350"),
         "F\xCE\\v,d\xCEr  = sqrt (n\xCE\\yym,d\xCEr\xCE/2\xCEr + n\xCE\\xym,d\xCEr\xCE/2\xCEr) e\xCE\\x\xCEr / n mit n = 2 Reihen "
         "(je Verbindungsmittel)",
         "Z\xCE\\" "d\xCEr  = q\xCE\\y,d\xCEr e\xCE\\x\xCEr e\xCE\\" "D\xCEr / (e\xCE\\" "D\xCEr - e\xCE\\Z\xCEr) (je Verbindungsmittel "
@@ -70,7 +70,7 @@ TEST(Fram52ResultsFasteners, OneBoardNotesInOrderWithTheFigureBeforeTheTable) {
     ASSERT_NE(figur, std::string::npos);
     EXPECT_LT(t.find("Z\xCE\\" "d\xCEr  = q"), figur);
     EXPECT_LT(figur, t.find("#SHOWTABLE"));
-    for (const char* text : {"e\xCE\\Z\xCEr = 40", "e\xCE\\" "D\xCEr = 80", "b/2 = 100", "D", "Z\xCE\\" "d\xCEr",
+    for (const char* text : {"e\xCE\\Z\xCEr = 40", "e\xCE\\" "D\xCEr = 80", "b/2 = 175", "D", "Z\xCE\\" "d\xCEr",
                              "q\xCE\\y,d\xCEr e\xCE\\x\xCEr"})
         EXPECT_NE(t.find(Figurentext(text), figur), std::string::npos) << text;
     EXPECT_FALSE(Hat_Zeile(t, Keine_Axialkraft));
@@ -138,7 +138,7 @@ TEST(Fram52ResultsFasteners, TwoBoardsNotesWithTheSpacingOfTheBlockAndNoSketch) 
         // e_D = 35 + (90 - 35) 2/3 = 71.67
         "e\xCE\\" "D\xCEr = 71.7 mm, e\xCE\\Z\xCEr = 35 mm, e\xCE\\M\xCEr = 60 mm",
         Hebel_Z,
-        Hebel_D("180"),
+        Hebel_D("370"),
         "n\xCE\\yym,d\xCEr = n\xCE\\yy,d\xCEr/2 + m\xCE\\yy,d\xCEr/e\xCE\\M\xCEr (Betr\x84ge, Vorzeichen von n\xCE\\yy,d\xCEr; "
         "je Sto\xE1" "brett)",
         "F\xCE\\v,d\xCEr  = sqrt (n\xCE\\yym,d\xCEr\xCE/2\xCEr + n\xCE\\xym,d\xCEr\xCE/2\xCEr) e\xCE\\x\xCEr / n mit n = 3 Reihen "

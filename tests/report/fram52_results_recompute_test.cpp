@@ -258,15 +258,18 @@ void Verbindungsmittel_Pruefen(Bericht& b) {
         }
     }
 
-    // A metal plate: the plate's bearing F_b,Rk and its γM2 (a second one for accidental
-    // combinations where the part has one).
+    // A metal plate: its γM2 (a second one for accidental combinations where the part has
+    // one), then the plate's bearing F_b,Rk along the joint and across it.
     const int blech = b.zeile("FvR,d = min(FvR,d,Holz; Fb,Rd) mit", kapitel);
-    Zahl F_b_Rk{NAN, 0.0}, gamma_M2{NAN, 0.0}, gamma_M2_auss{0.0, 0.0};
+    Zahl F_b_Rk_entlang{NAN, 0.0}, F_b_Rk_quer{NAN, 0.0}, gamma_M2{NAN, 0.0}, gamma_M2_auss{0.0, 0.0};
     if (blech >= 0) {
-        F_b_Rk = b.nach(blech, "Fb,Rk = ");
         gamma_M2 = b.nach(blech, "γM2 = "_ct);
         if (b.text[blech].find("außergewöhnlich "_ct) != std::string::npos)
             gamma_M2_auss = b.nach(blech, "außergewöhnlich "_ct);
+        const int richtungen = b.zeile("Fb,Rk = ", blech);
+        EXPECT_EQ(richtungen, blech + 1) << "the plate's bearing by direction";
+        F_b_Rk_entlang = b.nach(richtungen, "Fb,Rk = ");
+        F_b_Rk_quer = b.nach(richtungen, "(entlang der Fuge), ");
     }
     EXPECT_EQ(blech >= 0, b.blech) << "the plate's bearing note";
 
@@ -380,10 +383,15 @@ void Verbindungsmittel_Pruefen(Bericht& b) {
         EXPECT_TRUE(Gibt([](const std::vector<double>& x) { return std::min(x[0], x[1]); },
                          {t.wert(nr, "FvR,d,Holz"), t.wert(nr, "Fb,Rd")}, t.wert(nr, "FvR,d")))
             << "F_vR,d";
-        const auto teilen = [](const std::vector<double>& x) { return x[0] / x[1]; };
+        // The bearing of the direction the row's force takes, the smaller where both act.
+        const bool quer = n_yym.wert != 0.0, entlang = n_xym.wert != 0.0;
+        const auto teilen = [quer, entlang](const std::vector<double>& x) {
+            const double R = quer && !entlang ? x[1] : entlang && !quer ? x[0] : std::min(x[0], x[1]);
+            return R / x[2];
+        };
         const Zahl F_b_Rd = t.wert(nr, "Fb,Rd");
-        EXPECT_TRUE(Gibt(teilen, {F_b_Rk, gamma_M2}, F_b_Rd) ||
-                    (gamma_M2_auss.wert > 0.0 && Gibt(teilen, {F_b_Rk, gamma_M2_auss}, F_b_Rd)))
+        EXPECT_TRUE(Gibt(teilen, {F_b_Rk_entlang, F_b_Rk_quer, gamma_M2}, F_b_Rd) ||
+                    (gamma_M2_auss.wert > 0.0 && Gibt(teilen, {F_b_Rk_entlang, F_b_Rk_quer, gamma_M2_auss}, F_b_Rd)))
             << "F_b,Rd";
     }
 }
@@ -773,12 +781,13 @@ void Momente_Beider_Vorzeichen(FRAM52_DATA& d) {
 }
 
 // The bolts of the joint of type 1, no longer fitted, in a metal plate of this material,
-// grade and thickness, 40 mm from the joint edge: the plate's bearing needs the rows on
-// the two sides of the joint 2.4 d0 = 2.4 · 14 = 33.6 mm apart.
+// grade and thickness, 50 mm from the joint edge (the solid panel's loaded edge 4 d =
+// 48 mm): the plate's bearing needs the rows on the two sides of the joint 2.4 d0 =
+// 2.4 · 14 = 33.6 mm apart.
 std::function<void(FRAM52_DATA&)> Bolzen_Im_Blech(int mat, int guete, double t) {
     return [mat, guete, t](FRAM52_DATA& d) {
         d.vm.passbolzen = 0;
-        d.stoss.rand = 40.0;
+        d.stoss.rand = 50.0;
         d.stoss.brett_mat_typ = mat;
         d.stoss.brett_mat_guete = guete;
         d.stoss.brett_dicke = t;
