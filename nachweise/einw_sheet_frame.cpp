@@ -1,11 +1,12 @@
 #include "einw_sheet_frame.h"
 
+#include "host_open_note.h"
 #include "screen_text.h"
 
 EINW_SHEET_RECT Frame_Einw_Sheet(EINW_SHEET_CENTRE& centre, int width, int height) {
     if (!centre.set) {
-        centre.x = NPIXEL_X / 2;
-        centre.y = NPIXEL_Y / 2;
+        centre.x = NPIXEL_X / 2 + Sheet_Stack_Offset();
+        centre.y = NPIXEL_Y / 2 + Sheet_Stack_Offset();
         centre.set = true;
     }
     const int half_w = (width + 1) / 2, half_h = (height + 1) / 2;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host_messages.h"
+#include "host_open_note.h"
 
 namespace {
 
@@ -303,6 +304,8 @@ void Set_Host_Save_Name_Asker(HOST_SAVE_NAME_ASKER asker) { Asker() = std::move(
 int Run_Host_File(const char* path, const HOST_RUN& run) {
     HOST_FILE h;
     if (!Opened(path, h, run)) return 1;
+    // Another manager open on the file: this one's sheets open beside its.
+    const HOST_OPEN_NOTE open_note(h.path);
     if (run.read) run.read(h);
     if (h.read_error) {
         Tell_Host_File_Unreadable(h.path, System_Error_Text(h.read_error));

@@ -776,7 +776,18 @@ int Nachweis_Manager_Sheet(NCHW_MANAGER_ARGS* args) {
     Tell_Missing_Load_Objects(not_there);
     Told().lines.clear();
     if (missing) {
-        Manager_Message({"Es sind aktuell", "(noch) keine", missing, "definiert!"});
+        // Said with why nothing opens and where to go: a box of the four words alone, under
+        // no title, ended on OK without either.
+        Init_Message();
+        Set_Message_Title("Hinweis");
+        Set_Message_Symbol(1, 0, 0, 0);
+        for (const char* line : {"Es sind aktuell", "(noch) keine", missing, "definiert!", " ",
+                                 "Nachweise führen Einwirkungen und Lastfälle der Datei"_ct,
+                                 "zusammen; ohne sie lässt sich keiner einrichten."_ct,
+                                 "Legen Sie sie in der Verwaltung der Einwirkungen an",
+                                 "und öffnen Sie dann die Nachweise wieder."_ct})
+            Fill_Message("%s", line);
+        Draw_Message();
     } else {
         TREEVIEW_ITEM* selected = nullptr;
         if (TREEVIEW* tree = Get_Nchw_Tree()) getTreeViewSelection(tree, &selected, nullptr);

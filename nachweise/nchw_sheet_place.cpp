@@ -1,11 +1,12 @@
 #include "nchw_sheet_place.h"
 
+#include "host_open_note.h"
 #include "screen_text.h"
 
 void Nchw_Sheet_Rect(NCHW_SHEET_PLACE& place, int width, int height, int* x1, int* y1, int* x2, int* y2) {
     if (!place.set) {
-        place.centre_x = NPIXEL_X / 2;
-        place.centre_y = NPIXEL_Y / 2;
+        place.centre_x = NPIXEL_X / 2 + Sheet_Stack_Offset();
+        place.centre_y = NPIXEL_Y / 2 + Sheet_Stack_Offset();
         place.set = 1;
     }
     *x1 = place.centre_x - width / 2;

@@ -8,7 +8,9 @@
 #include <map>
 #include <spawn.h>
 #include <string>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "paths.h"
@@ -133,3 +135,14 @@ int RMXRemoveFile(const char* path) {
     if (!path) return 0;
     return std::remove(platform::Native_Path(path).c_str()) == 0 ? 1 : 0;
 }
+
+namespace platform {
+
+int Own_Process_Id() { return static_cast<int>(getpid()); }
+
+bool Process_Runs(int pid) {
+    if (pid <= 0) return false;
+    return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+} // namespace platform

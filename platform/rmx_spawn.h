@@ -30,3 +30,10 @@ void ShowRMXProcessWindow(int handle, int mode);
 int FindRMXWindow(const char* title, int characters);
 // Removes a file; non-zero when done.
 int RMXRemoveFile(const char* path);
+
+namespace platform {
+// The id of this program's process.
+int Own_Process_Id();
+// Whether a process of that id runs (also one of another user's).
+bool Process_Runs(int pid);
+} // namespace platform

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "helpview.h"
+#include "prop_sheet.h"
 #include "window_place_qt.h"
 
 namespace {
@@ -83,6 +84,22 @@ QWidget* Anfrager(const QWidget* fenster) {
     return w ? w->window() : nullptr;
 }
 
+// The topic's place in the file for the window that asked: a sheet whose help key is the
+// general one of its program (or none) has its own part of that topic, an anchor named by
+// the key, a slash and the sheet's title ("XNCHW_GLOBAL/Allgemeine Nachweiseinstellungen"),
+// or by its title alone for an empty key ("Übernahmemodus"); else the key's anchor. Empty
+// where the file has none of them.
+QString Thema_Des_Anfragers(const QTextBrowser* fenster, const std::string& topic, const QString& titel) {
+    const QString schluessel = QString::fromLatin1(topic.c_str());
+    QStringList namen;
+    if (!titel.isEmpty()) namen << schluessel + QLatin1Char('/') + titel;
+    if (!schluessel.isEmpty()) namen << schluessel;
+    else if (!titel.isEmpty()) namen << titel;
+    for (const QString& name : namen)
+        if (Hat_Anker(fenster->document(), name)) return name;
+    return QString();
+}
+
 // The program places the window itself: a window manager may put it anywhere, also
 // partly beyond the screen's edge or under a panel.
 void Platzieren(QTextBrowser* fenster) {
@@ -90,8 +107,18 @@ void Platzieren(QTextBrowser* fenster) {
     QScreen* screen = anfrager && anfrager->screen() ? anfrager->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect rahmen = anfrager ? anfrager->frameGeometry() : QRect();
-    // The frame counts: move() places a window by its frame's corner.
-    fenster->move(Window_Place(fenster->frameGeometry().size(), rahmen, screen->availableGeometry()).topLeft());
+    // The frame counts. Until the window manager has framed the window (it does so after
+    // the window shows, when it likes) the frame measured round the sheets stands for it,
+    // else the one ahead of the common window managers: the frame's bottom reached below
+    // the screen's edge. The window's inside is placed, and made smaller where the
+    // screen's free area holds no more.
+    const PROP_SHEET_FRAME gemessen = Prop_Sheet_Frame();
+    const QMargins rand = Window_Frame(fenster->geometry(), fenster->frameGeometry(),
+                                       QMargins(gemessen.left, gemessen.top, gemessen.right, gemessen.bottom));
+    const QRect frei = screen->availableGeometry();
+    const QSize innen = fenster->size().boundedTo(frei.size().shrunkBy(rand));
+    const QRect aussen = Window_Place(innen.grownBy(rand), rahmen, frei);
+    fenster->setGeometry(QRect(aussen.topLeft() + QPoint(rand.left(), rand.top()), innen));
 }
 
 } // namespace
@@ -108,6 +135,9 @@ QTextBrowser* Help_Window_Show(const std::string& file, const std::string& topic
         // Esc closes the help, as it closes a dialog.
         fenster->installEventFilter(new Esc_Schliesst(fenster));
     }
+    // The window that asked, while it is the active one still.
+    const QWidget* anfrager = Anfrager(fenster);
+    const QString titel = anfrager ? anfrager->windowTitle() : QString();
     const QString pfad = QFile::decodeName(file.c_str());
     // Read on every call: the position's private folder may hold a newer file.
     Laden(fenster, pfad);
@@ -126,8 +156,8 @@ QTextBrowser* Help_Window_Show(const std::string& file, const std::string& topic
     fenster->raise();
     fenster->activateWindow();
 
-    const QString thema = QString::fromLatin1(topic.c_str());
-    if (!thema.isEmpty() && Hat_Anker(fenster->document(), thema)) {
+    const QString thema = Thema_Des_Anfragers(fenster, topic, titel);
+    if (!thema.isEmpty()) {
         Raum_Unter_Dem_Text(fenster);
         fenster->scrollToAnchor(thema);
         fenster->setProperty(THEMA_EIGENSCHAFT, thema);

@@ -158,6 +158,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         const bool editing = state() == QAbstractItemView::EditingState;
+        // Delete and Backspace on a marked cell are the table's keys: on the sheet, Delete
+        // deletes the object of its page.
+        if (!editing && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
+            event->accept();
+            return;
+        }
         QTableWidget::keyPressEvent(event);
         if (!editing && state() == QAbstractItemView::EditingState) event->accept();
     }

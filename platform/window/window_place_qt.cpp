@@ -17,6 +17,13 @@ QRect Window_Place(const QSize& size, const QRect& requester, const QRect& avail
     return platz;
 }
 
+QMargins Window_Frame(const QRect& geometry, const QRect& frame_geometry, const QMargins& measured) {
+    const QMargins own(geometry.left() - frame_geometry.left(), geometry.top() - frame_geometry.top(),
+                       frame_geometry.right() - geometry.right(), frame_geometry.bottom() - geometry.bottom());
+    if (!own.isNull()) return own;
+    return measured.top() > 0 ? measured : WINDOW_FRAME_AHEAD;
+}
+
 void Window_Open_Whole(QWidget* window, const QSize& wanted) {
     QWidget* anfrager = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     QScreen* screen = anfrager && anfrager->screen() ? anfrager->screen() : QGuiApplication::primaryScreen();

@@ -89,15 +89,27 @@ TEST_F(NchwManager, NoTypesOpensNothing) {
     EXPECT_TRUE(platform::Recorded_Calls_Of("Define_Prop_Sheet").empty());
 }
 
-// Without actions, or without load cases, the manager says so and closes.
+// Without actions, or without load cases, the manager says so, why nothing opens and
+// where to go, under a title, and closes (the four words alone, in a box whose title was
+// cut, ended on OK without either).
 TEST_F(NchwManager, NoActionsOrNoLoadCases) {
+    const auto told = [](const char* missing) {
+        return std::vector<std::string>{"Es sind aktuell", "(noch) keine", missing, "definiert!", " ",
+                                        "Nachweise führen Einwirkungen und Lastfälle der Datei"_ct,
+                                        "zusammen; ohne sie lässt sich keiner einrichten."_ct,
+                                        "Legen Sie sie in der Verwaltung der Einwirkungen an",
+                                        "und öffnen Sie dann die Nachweise wieder."_ct};
+    };
     Free_All_Einwirkungen();
     EXPECT_EQ(Nachweis_Manager_Sheet(nullptr), 0);
-    EXPECT_EQ(Message_Lines(), (std::vector<std::string>{"Es sind aktuell", "(noch) keine", "Einwirkungen", "definiert!"}));
+    EXPECT_EQ(Message_Lines(), told("Einwirkungen"));
+    const auto title = platform::Recorded_Calls_Of("Set_Message_Title");
+    ASSERT_FALSE(title.empty());
+    EXPECT_EQ(title.back().args, (std::vector<std::string>{"Hinweis"}));
     Action("G", EINW_KIND_STAENDIG);
     platform::Clear_Recorded_Calls();
     EXPECT_EQ(Nachweis_Manager_Sheet(nullptr), 0);
-    EXPECT_EQ(Message_Lines(), (std::vector<std::string>{"Es sind aktuell", "(noch) keine", "Lastfälle"_ct, "definiert!"}));
+    EXPECT_EQ(Message_Lines(), told("Lastfälle"_ct));
     EXPECT_EQ(Get_Nchw_Tree(), nullptr);
     EXPECT_FALSE(Nchw_Manager().open);
 }

@@ -112,6 +112,45 @@ TEST_F(HelpWindowTest, TheTopicStandsAtTheWindowsTopAlsoAtTheFilesEnd) {
     EXPECT_LE(Anker_Im_Fenster(b, QStringLiteral("NCHW_BRUECKE")), 4);
 }
 
+// A sheet whose help key is its program's general one, or none, opens its own part of the
+// help: the part named by the key and the sheet's title, or by the title alone (the
+// settings sheet and the new verification's type sheet of the verification manager
+// opened its general topic, the generator's "Übernahmemodus" the joint program's start).
+// The manager itself opens the key's topic.
+TEST_F(HelpWindowTest, ASheetOpensItsOwnPartOfItsKeysTopic) {
+    struct Fall {
+        const char* titel;
+        const char* schluessel;
+        const char* thema;
+    };
+    const Fall faelle[] = {
+        {"Allgemeine Nachweiseinstellungen", "XNCHW_GLOBAL", "XNCHW_GLOBAL/Allgemeine Nachweiseinstellungen"},
+        {"einen neuen Nachweis hinzufügen", "XNCHW_GLOBAL", "XNCHW_GLOBAL/einen neuen Nachweis hinzufügen"},
+        {"Übernahmemodus", "", "Übernahmemodus"},
+        {"Verwaltung der Nachweise", "XNCHW_GLOBAL", "XNCHW_GLOBAL"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.thema);
+        QDialog dialog;
+        dialog.setWindowTitle(QString::fromUtf8(f.titel));
+        dialog.setWindowModality(Qt::ApplicationModal);
+        QString thema;
+        int oben = -1;
+        j7test::ModalDriver driver;
+        driver.Answer([&](QWidget* modal) {
+            QTextBrowser* b = Help_Window_Show(HILFEDATEI, f.schluessel);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(b));
+            thema = Thema(b);
+            oben = Anker_Im_Fenster(b, thema);
+            j7test::ModalDriver::Key(Qt::Key_Escape)(modal);
+        });
+        dialog.exec();
+        EXPECT_EQ(thema.toStdString(), f.thema);
+        EXPECT_GE(oben, 0);
+        EXPECT_LE(oben, 4);
+    }
+}
+
 // The help window with the focus is no window a dialog is made over: the dialog would go
 // with it when the help is closed (a manager opened again after the person had read the
 // help went when the help was deleted, and the program drew on what was gone; the type
@@ -187,6 +226,17 @@ TEST_F(HelpWindowTest, HelpAskedForFromAModalDialogCanBeScrolledWhileTheDialogIs
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->isVisible());
     EXPECT_EQ(Hilfefenster(), 1);
+}
+
+// The frame the help window is placed with: its own once it is framed; before, the one
+// measured round the sheets, else the one ahead of the common window managers (a window
+// not framed yet was placed by its inside alone, and its frame's bottom reached below the
+// screen's edge).
+TEST(HelpWindowPlace, TheFrameCountsAlsoBeforeTheWindowManagerDrewIt) {
+    const QRect innen(100, 100, 640, 560);
+    EXPECT_EQ(Window_Frame(innen, innen.marginsAdded(QMargins(1, 20, 1, 1)), QMargins(2, 24, 2, 2)), QMargins(1, 20, 1, 1));
+    EXPECT_EQ(Window_Frame(innen, innen, QMargins(2, 24, 2, 2)), QMargins(2, 24, 2, 2));
+    EXPECT_EQ(Window_Frame(innen, innen, QMargins()), WINDOW_FRAME_AHEAD);
 }
 
 // The program places the help window itself: centred on the window that asked, then

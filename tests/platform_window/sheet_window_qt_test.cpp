@@ -211,14 +211,26 @@ TEST_F(SheetWindowQt, ATableCellSaysAtOnceWhatItCannotKeepAndShowsWhatItStores) 
 // editor is the editor's alone. It went on to the sheet as well, which ended its edit for
 // it; the old value came back into the open editor, the key was lost and the next one
 // was added behind the old value ("1.50" with "-1" typed became "1.501").
-TEST_F(SheetWindowQt, ANumberTypedOnAClickedCellReplacesItsValueFromTheFirstKey) {
+namespace {
+
+// A sheet that takes keys (code 16, OK 2) with a table (code 6) of the factors 1.35 and
+// 1.50, activated; its table.
+int Factor_Table_Sheet() {
     Define_Prop_Sheet(100, 100, 420, 320, 1, 0, "Faktoren", 5, 1);
     Set_KeyboardBreakEvent_to_PS(16);
+    Set_Windows_OK_Button(2);
     const int table = Add_Tabel_to_PS(110, 130, 400, 260, 6);
     Add_Doub_Column_to_Tabel(table, "", 6, "%4.2f");
     const double factors[] = {1.35, 1.50};
     Fill_Doub_Column_of_Tabel(table, 0, factors, 2);
     Activate_Prop_Sheet();
+    return table;
+}
+
+} // namespace
+
+TEST_F(SheetWindowQt, ANumberTypedOnAClickedCellReplacesItsValueFromTheFirstKey) {
+    const int table = Factor_Table_Sheet();
     When_Shown([table] {
         auto* w = Widget<QTableWidget>(table);
         ASSERT_NE(w, nullptr);
@@ -234,6 +246,28 @@ TEST_F(SheetWindowQt, ANumberTypedOnAClickedCellReplacesItsValueFromTheFirstKey)
     EXPECT_DOUBLE_EQ(values[0], 1.35);
     EXPECT_DOUBLE_EQ(values[1], -1.0);
     EXPECT_EQ(hitkey(), -1);  // no key reached the sheet
+}
+
+// Delete (and Backspace) on a marked cell of a table is the table's key: it never reaches
+// the sheet, whose Delete deletes the object of the page (a collective's table with a
+// cell marked asked to delete the whole collective). The value stays.
+TEST_F(SheetWindowQt, DeleteOnAMarkedCellStaysInTheTable) {
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        const int table = Factor_Table_Sheet();
+        When_Shown([table, key] {
+            auto* w = Widget<QTableWidget>(table);
+            ASSERT_NE(w, nullptr);
+            QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, w->visualItemRect(w->item(1, 0)).center());
+            QTest::keyClick(w, key);
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return);
+        });
+        EXPECT_EQ(Edit_Prop_Sheet(), 2);
+        EXPECT_EQ(hitkey(), -1);  // no key reached the sheet
+        double values[2] = {};
+        Get_Doub_Column_of_Tabel(table, 0, values, 2);
+        EXPECT_DOUBLE_EQ(values[1], 1.50);
+        Undefine_Prop_Sheet();
+    }
 }
 
 TEST_F(SheetWindowQt, TypingANumberAndClickingAButtonEndTheEditWithBothStored) {
