@@ -31,6 +31,7 @@ struct TREEVIEW {
     TREEVIEW_AREA area{0, 0, 0, 0, 16, nullptr, 0};
     int activity = 0;
     int sheet = 0;
+    int rows_changes = 0;  // Tree_Rows_Changes
 };
 
 namespace platform {
@@ -65,6 +66,7 @@ void Free_Subtree(TREEVIEW* tree, TREEVIEW_ITEM* item) {
 }
 
 void Collect_Rows(TREEVIEW* tree, const std::vector<TREEVIEW_ITEM*>& items, int depth, std::vector<Tree_Row>& rows) {
+    Tree_Rows_Walked() += static_cast<long long>(items.size());
     for (TREEVIEW_ITEM* item : items) {
         const auto& children = tree->nodes[item].children;
         rows.push_back({item, depth, !children.empty()});
@@ -75,6 +77,11 @@ void Collect_Rows(TREEVIEW* tree, const std::vector<TREEVIEW_ITEM*>& items, int 
 bool Known(TREEVIEW* tree, TREEVIEW_ITEM* item) { return tree && item && tree->nodes.count(item); }
 
 } // namespace
+
+long long& Tree_Rows_Walked() {
+    static long long walked = 0;
+    return walked;
+}
 
 std::vector<Tree_Row> Tree_Rows(TREEVIEW* tree) {
     std::vector<Tree_Row> rows;
@@ -95,6 +102,7 @@ const TREEVIEW_IMAGE* Tree_Item_Image(TREEVIEW* tree, const TREEVIEW_ITEM* item)
     return tree->images[static_cast<size_t>(index)];
 }
 
+int Tree_Rows_Changes(TREEVIEW* tree) { return tree ? tree->rows_changes : 0; }
 TREEVIEW_COLOURS Tree_Colours(TREEVIEW* tree) { return tree ? tree->colours : TREEVIEW_COLOURS{}; }
 TREEVIEW_AREA Tree_Area(TREEVIEW* tree) { return tree ? tree->area : TREEVIEW_AREA{}; }
 int Tree_Activity(TREEVIEW* tree) { return tree ? tree->activity : 0; }
@@ -141,6 +149,7 @@ TREEVIEW_ITEM* addTreeViewItem(TREEVIEW* tree, TREEVIEW_ITEM* parent, TREEVIEW_I
     if (parent && !tree->nodes.count(parent)) return nullptr;
     platform::Siblings(tree, parent).push_back(item);
     tree->nodes[item].parent = parent;
+    ++tree->rows_changes;
     return item;
 }
 
@@ -153,6 +162,7 @@ void removeTreeViewElement(TREEVIEW* tree, TREEVIEW_ITEM* item) {
     const auto at = std::find(siblings.rbegin(), siblings.rend(), item);
     if (at != siblings.rend()) siblings.erase(std::next(at).base());
     platform::Free_Subtree(tree, item);
+    ++tree->rows_changes;
 }
 
 void setTreeViewItemText(TREEVIEW* tree, TREEVIEW_ITEM* item, const char* text) {
@@ -182,7 +192,10 @@ void redrawTreeViewEx(TREEVIEW* tree, const TREEVIEW_AREA* area) {
 void showTreeViewElement(TREEVIEW* tree, TREEVIEW_ITEM* item, int select) {
     Record_Call("showTreeViewElement", {item ? Arg(item->text) : "(null)", Arg(select)});
     if (!platform::Known(tree, item)) return;
-    for (TREEVIEW_ITEM* p = tree->nodes[item].parent; p; p = tree->nodes[p].parent) p->flags |= TREEVIEW_ITEM_EXPANDED;
+    for (TREEVIEW_ITEM* p = tree->nodes[item].parent; p; p = tree->nodes[p].parent) {
+        if (!(p->flags & TREEVIEW_ITEM_EXPANDED)) ++tree->rows_changes;
+        p->flags |= TREEVIEW_ITEM_EXPANDED;
+    }
     if (select) tree->selected = item;
     platform::Redraw(tree);
 }
@@ -225,6 +238,7 @@ void setTreeViewImages(TREEVIEW* tree, const TREEVIEW_IMAGE* const* images, int 
     if (!tree) return;
     tree->images.assign(images, images + (images && count > 0 ? count : 0));
     tree->kind_icons.assign(kind_icons, kind_icons + (kind_icons && kinds > 0 ? 4 * kinds : 0));
+    ++tree->rows_changes;
     platform::Redraw(tree);
 }
 
@@ -282,6 +296,7 @@ int Default_TreeView_Check_Event_Fct(TREEVIEW* tree, TREEVIEW_ITEM* item, int ev
     }
     if ((event & TREEVIEW_EVENT_TOGGLE) && !tree->nodes[item].children.empty()) {
         item->flags ^= TREEVIEW_ITEM_EXPANDED;
+        ++tree->rows_changes;
         changed = 1;
     }
     return changed;

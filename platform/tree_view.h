@@ -118,6 +118,13 @@ struct Tree_Row {
 };
 
 std::vector<Tree_Row> Tree_Rows(TREEVIEW* tree);
+// Counts the changes of the rows a tree shows: an item added or removed, a branch opened
+// or closed, the pictures set. Where it did not change since the window side laid the
+// rows out, a redraw shows the selection and leaves the rows (a click on a tree of
+// thousands of rows walked them all twice).
+int Tree_Rows_Changes(TREEVIEW* tree);
+// How many rows Tree_Rows has walked so far (the tests of what a click costs read it).
+long long& Tree_Rows_Walked();
 // The picture an item shows now (null: none).
 const TREEVIEW_IMAGE* Tree_Item_Image(TREEVIEW* tree, const TREEVIEW_ITEM* item);
 TREEVIEW_COLOURS Tree_Colours(TREEVIEW* tree);

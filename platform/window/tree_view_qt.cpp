@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "colours.h"
@@ -84,6 +85,44 @@ private:
     TREEVIEW* tree_;
 };
 
+// What the widget shows of a tree, row by row, as the last redraw made it.
+struct Shown_Row {
+    TREEVIEW_ITEM* item;
+    int depth;
+    bool has_children;
+    bool expanded;
+    std::string text;
+    const TREEVIEW_IMAGE* image;
+    QTreeWidgetItem* widget_item;
+};
+struct Shown_Tree {
+    QPointer<QTreeWidget> widget;
+    std::vector<Shown_Row> rows;
+    // The row of each item shown, made when it is first looked up after the rows were
+    // made (a tree being built is drawn again for each branch).
+    std::unordered_map<TREEVIEW_ITEM*, size_t> row_of;
+    bool rows_indexed = false;
+    int rows_changes = -1;  // the tree's Tree_Rows_Changes when the rows were made
+    bool person_toggled = false;  // a branch opened or closed in the widget since
+    TREEVIEW_ITEM* selected = nullptr;
+};
+// The row of the item among those shown, null for none.
+Shown_Row* Row_Of(Shown_Tree& shown, TREEVIEW_ITEM* item) {
+    if (!item) return nullptr;
+    if (!shown.rows_indexed) {
+        shown.row_of.clear();
+        for (size_t i = 0; i < shown.rows.size(); ++i) shown.row_of.emplace(shown.rows[i].item, i);
+        shown.rows_indexed = true;
+    }
+    const auto at = shown.row_of.find(item);
+    return at != shown.row_of.end() ? &shown.rows[at->second] : nullptr;
+}
+
+std::map<TREEVIEW*, Shown_Tree>& Shown() {
+    static std::map<TREEVIEW*, Shown_Tree> shown;
+    return shown;
+}
+
 QTreeWidget* Widget_For(TREEVIEW* tree, Sheet_Dialog* dialog) {
     QPointer<QTreeWidget>& w = Widgets()[tree];
     if (w && w->parent() == dialog) return w;
@@ -98,32 +137,19 @@ QTreeWidget* Widget_For(TREEVIEW* tree, Sheet_Dialog* dialog) {
     QObject::connect(w, &QTreeWidget::itemClicked, w, [tree](QTreeWidgetItem* item, int) {
         Report(tree, item, TREEVIEW_EVENT_SELECT);
     });
+    // A branch the person opened or closed: the next redraw compares every row, where the
+    // tree's owner did not take it.
     QObject::connect(w, &QTreeWidget::itemExpanded, w, [tree, w](QTreeWidgetItem* item) {
-        if (!w->signalsBlocked()) Report(tree, item, TREEVIEW_EVENT_SELECT | TREEVIEW_EVENT_TOGGLE);
+        if (w->signalsBlocked()) return;
+        Shown()[tree].person_toggled = true;
+        Report(tree, item, TREEVIEW_EVENT_SELECT | TREEVIEW_EVENT_TOGGLE);
     });
     QObject::connect(w, &QTreeWidget::itemCollapsed, w, [tree, w](QTreeWidgetItem* item) {
-        if (!w->signalsBlocked()) Report(tree, item, TREEVIEW_EVENT_SELECT | TREEVIEW_EVENT_TOGGLE);
+        if (w->signalsBlocked()) return;
+        Shown()[tree].person_toggled = true;
+        Report(tree, item, TREEVIEW_EVENT_SELECT | TREEVIEW_EVENT_TOGGLE);
     });
     return w;
-}
-
-// What the widget shows of a tree, row by row, as the last redraw made it.
-struct Shown_Row {
-    TREEVIEW_ITEM* item;
-    int depth;
-    bool has_children;
-    bool expanded;
-    std::string text;
-    const TREEVIEW_IMAGE* image;
-    QTreeWidgetItem* widget_item;
-};
-struct Shown_Tree {
-    QPointer<QTreeWidget> widget;
-    std::vector<Shown_Row> rows;
-};
-std::map<TREEVIEW*, Shown_Tree>& Shown() {
-    static std::map<TREEVIEW*, Shown_Tree> shown;
-    return shown;
 }
 
 // The rows without their texts: where the items stay in their places, the texts are
@@ -208,16 +234,34 @@ void Redraw(TREEVIEW* tree) {
     w->blockSignals(true);
     // Most calls change the selection only, or nothing: the items the widget has are
     // kept then (making thousands of them anew for each was most of the work of opening
-    // and leaving the actions manager on a large file).
+    // and leaving the actions manager on a large file), and where the rows did not
+    // change either, only the pictures of the items whose selection changed are looked
+    // at, not every row.
     Shown_Tree& shown = Shown()[tree];
-    std::vector<Shown_Row> rows = Rows_Of(tree);
-    if (shown.widget == w && Same_Rows(rows, shown.rows)) Update_Items(rows, shown.rows);
-    else Build_Items(w, rows);
-    shown.widget = w;
-    shown.rows = std::move(rows);
+    TREEVIEW_ITEM* const selection = platform::Tree_Selection(tree);
     QTreeWidgetItem* selected = nullptr;
-    for (const Shown_Row& row : shown.rows)
-        if (row.item == platform::Tree_Selection(tree)) selected = row.widget_item;
+    if (shown.widget == w && !shown.person_toggled && shown.rows_changes == platform::Tree_Rows_Changes(tree)) {
+        for (TREEVIEW_ITEM* item : {shown.selected, selection}) {
+            Shown_Row* row = Row_Of(shown, item);
+            if (!row) continue;
+            const TREEVIEW_IMAGE* image = platform::Tree_Item_Image(tree, item);
+            if (image != row->image) row->widget_item->setIcon(0, Icon_Of(image));
+            row->image = image;
+        }
+        if (const Shown_Row* row = Row_Of(shown, selection)) selected = row->widget_item;
+    } else {
+        std::vector<Shown_Row> rows = Rows_Of(tree);
+        if (shown.widget == w && Same_Rows(rows, shown.rows)) Update_Items(rows, shown.rows);
+        else Build_Items(w, rows);
+        shown.widget = w;
+        shown.rows = std::move(rows);
+        shown.rows_indexed = false;
+        shown.rows_changes = platform::Tree_Rows_Changes(tree);
+        shown.person_toggled = false;
+        for (const Shown_Row& row : shown.rows)
+            if (selection && row.item == selection) selected = row.widget_item;
+    }
+    shown.selected = selection;
     if (selected) {
         w->setCurrentItem(selected);
         w->scrollToItem(selected);
@@ -237,12 +281,10 @@ void Redraw(TREEVIEW* tree) {
 void Retext(TREEVIEW* tree, TREEVIEW_ITEM* item) {
     const auto shown = Shown().find(tree);
     if (shown == Shown().end() || !shown->second.widget) return;
-    for (Shown_Row& row : shown->second.rows)
-        if (row.item == item) {
-            row.text = Row_Item_Text(row);
-            row.widget_item->setText(0, Core_To_QString(row.text.c_str()));
-            return;
-        }
+    Shown_Row* row = Row_Of(shown->second, item);
+    if (!row) return;
+    row->text = Row_Item_Text(*row);
+    row->widget_item->setText(0, Core_To_QString(row->text.c_str()));
 }
 
 } // namespace

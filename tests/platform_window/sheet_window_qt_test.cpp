@@ -50,6 +50,17 @@ TREEVIEW_ITEM* Baum_Eintrag(const char* text, int flags) {
     return i;
 }
 
+// The sheet activated with the tree in it; the widget that shows the tree.
+QTreeWidget* Shown_Tree(TREEVIEW* tree) {
+    Activate_Prop_Sheet();
+    TREEVIEW_AREA area{111, 171, 324, 410, 16, nullptr, 48};
+    activateTreeView(tree, &area);
+    QTreeWidget* w = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!w) w = window->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+    return w;
+}
+
 } // namespace
 
 // A text field says at once which typed characters its quoted text cannot keep and what
@@ -419,12 +430,7 @@ TEST_F(SheetWindowQt, ANewItemTextChangesOneRowOfTheWidget) {
     TREEVIEW_ITEM* root = addTreeViewItem(tree, nullptr, Baum_Eintrag("Gesamte Belastung", 0x8002));
     TREEVIEW_ITEM* g = addTreeViewItem(tree, root, Baum_Eintrag("1: Eigengewicht", 0x8010));
     addTreeViewItem(tree, root, Baum_Eintrag("2: Nutzlast", 0x8010));
-    Activate_Prop_Sheet();
-    TREEVIEW_AREA area{111, 171, 324, 410, 16, nullptr, 48};
-    activateTreeView(tree, &area);
-    QTreeWidget* w = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (!w) w = window->findChild<QTreeWidget*>(QStringLiteral("ps_tree"));
+    QTreeWidget* w = Shown_Tree(tree);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->topLevelItem(0)->childCount(), 2);
     const QTreeWidgetItem* first = w->topLevelItem(0)->child(0);
@@ -435,6 +441,42 @@ TEST_F(SheetWindowQt, ANewItemTextChangesOneRowOfTheWidget) {
     EXPECT_EQ(w->topLevelItem(0)->child(1), second);
     EXPECT_EQ(first->text(0), QStringLiteral("1: Eigenlast"));
     EXPECT_EQ(second->text(0), QStringLiteral("2: Nutzlast"));
+    Undefine_Prop_Sheet();
+    deleteTreeView(tree);
+}
+
+// A click selects another item of a tree of a thousand rows: the widget shows the
+// selection without a walk over the rows (a click in the actions manager's tree walked
+// all its rows twice). A branch closed walks them once, and the widget shows it closed;
+// a branch the person closed in the widget that the tree's owner did not take is open
+// again at the next redraw.
+TEST_F(SheetWindowQt, ASelectionAloneWalksNoRowOfTheTree) {
+    Define_Prop_Sheet(100, 100, 420, 420, 1, 0, "Baum", 5, 1);
+    TREEVIEW* tree = newTreeView();
+    TREEVIEW_ITEM* root = addTreeViewItem(tree, nullptr, Baum_Eintrag("Gesamte Belastung", 0x8002));
+    std::vector<TREEVIEW_ITEM*> cases;
+    for (int i = 1; i <= 999; ++i)
+        cases.push_back(addTreeViewItem(tree, root, Baum_Eintrag(("Lastfall " + std::to_string(i)).c_str(), 0x8010)));
+    QTreeWidget* w = Shown_Tree(tree);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->topLevelItem(0)->childCount(), 999);
+    const long long before = platform::Tree_Rows_Walked();
+    setTreeViewSelection(tree, cases[500]);
+    EXPECT_EQ(w->currentItem(), w->topLevelItem(0)->child(500));
+    showTreeViewElement(tree, cases[7], 1);
+    EXPECT_EQ(w->currentItem(), w->topLevelItem(0)->child(7));
+    clearTreeViewSelection(tree);
+    EXPECT_EQ(w->currentItem(), nullptr);
+    EXPECT_EQ(platform::Tree_Rows_Walked(), before);
+    Default_TreeView_Check_Event_Fct(tree, root, TREEVIEW_EVENT_TOGGLE, 0);
+    redrawTreeView(tree);
+    EXPECT_EQ(platform::Tree_Rows_Walked(), before + 1);  // only the root shows
+    EXPECT_FALSE(w->topLevelItem(0)->isExpanded());
+    Default_TreeView_Check_Event_Fct(tree, root, TREEVIEW_EVENT_TOGGLE, 0);
+    redrawTreeView(tree);
+    w->collapseItem(w->topLevelItem(0));
+    redrawTreeView(tree);
+    EXPECT_TRUE(w->topLevelItem(0)->isExpanded());
     Undefine_Prop_Sheet();
     deleteTreeView(tree);
 }
