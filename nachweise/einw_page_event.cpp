@@ -1,5 +1,8 @@
 // Switching between the manager's pages and handing the pages' codes to their handlers.
+#include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "einw_page_einwirkung.h"
 #include "einw_page_fields.h"
@@ -67,9 +70,33 @@ void Einw_Page_Event(int code) {
     }
 }
 
+namespace {
+
+// Whether the list's entry is the action's "%d: %s" (number, name) in black: read from
+// the entry, without writing the text.
+bool Entry_Of(const platform::Stringlist_Entry& entry, const EINW_DATA* e) {
+    char number[16];
+    const size_t digits = static_cast<size_t>(std::to_chars(number, number + sizeof number, e->number).ptr - number);
+    const size_t name = strnlen(e->name, sizeof e->name);
+    return entry.colour == BLACK_CI && entry.text.size() == digits + 2 + name &&
+           entry.text.compare(0, digits, number, digits) == 0 && entry.text.compare(digits, 2, ": ") == 0 &&
+           entry.text.compare(digits + 2, name, e->name, name) == 0;
+}
+
+} // namespace
+
+// A list that holds the actions' texts already is left as it is: a click on a load case
+// or a folder shows its page, and the list of 4,000 actions of a file of 40,000 load
+// cases was made anew for each click, in the window's choice box too.
 void Fill_Einw_Action_List(int element) {
+    const std::vector<platform::Stringlist_Entry>& shown = platform::Stringlist_Entries(element);
+    size_t i = 0;
+    const EINW_DATA* e = Einw_Model.einwirkungen.first;
+    for (; e && i < shown.size() && Entry_Of(shown[i], e); e = e->next) ++i;
+    if (!e && i == shown.size()) return;
+    Truncate_Stringlist_of_PS(element);
     Resize_Stringlist_of_PS(element, Einw_Model.einwirkungen.count);
-    for (const EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next) {
+    for (e = Einw_Model.einwirkungen.first; e; e = e->next) {
         char text[64];
         std::snprintf(text, sizeof text, "%d: %s", e->number, e->name);
         Fill_Stringlist_of_PS(element, text, BLACK_CI);

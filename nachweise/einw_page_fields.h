@@ -70,7 +70,8 @@ void Einw_On_Name_Field(T* object, char* field) {
 // Fills a choice list with "%d: %s" (number, name) of every action in list order: every
 // action the model holds, so that the list's position of a load case's or a folder's
 // action is an entry (a list cut short showed no action for one behind its end, and a
-// choice in it moved the object to the last action listed).
+// choice in it moved the object to the last action listed). A list that holds them
+// already is left as it is.
 void Fill_Einw_Action_List(int element);
 // The 0-based list position of the action, 0 for null, -1 when it is not in the list.
 int Einw_Action_Position(const EINW_DATA* action);

@@ -105,7 +105,6 @@ void Edit_Lastfall_Page(EINW_LASTFALL* lf) {
         Einw_Page_Text(10, 118, "in Lastfallordner", EINW_FONT_NORMAL, BLACK_CI);
         Einw_Page_Separator(154);
 
-        Truncate_Stringlist_of_PS(p.action_list);
         Fill_Einw_Action_List(p.action_list);
         Fill_Ordner_Choice_List(p.folder_list, nullptr, lf->action);
         p.folder_pos = Get_Ordner_Ordinal(lf->folder);

@@ -106,7 +106,6 @@ void Edit_Ordner_Page(EINW_ORDNER* ordner) {
         Einw_Page_Text(10, 112, "alle Elemente der nächsten Ebene in diesem"_ct, EINW_FONT_NORMAL, BLACK_CI);
         Einw_Page_Text(10, 126, "Ordner verhalten sich überlagerungstechnisch"_ct, EINW_FONT_NORMAL, BLACK_CI);
 
-        Truncate_Stringlist_of_PS(p.action_list);
         Fill_Einw_Action_List(p.action_list);
         Fill_Ordner_Choice_List(p.parent_list, ordner, ordner->action);
         p.parent_pos = Get_Ordner_Ordinal(ordner->parent);

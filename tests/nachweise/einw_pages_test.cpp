@@ -650,6 +650,38 @@ TEST_F(EinwOtherPages, ChoiceListsHoldEveryObject) {
     EXPECT_EQ(Entries(EINW_CODE_ORDNER_PARENT).size(), 150u);  // all but the folder itself
 }
 
+// A click on another load case shows its page with the list of the actions as it holds
+// them: the list of 500 actions is not made anew (on 40,000 load cases every click made
+// 4,000 entries anew); where an action's name or number changed, or an action came, it
+// is.
+TEST_F(EinwOtherPages, TheActionListIsMadeAnewOnlyWhereTheActionsChanged) {
+    for (int i = 1; i <= 500; ++i) Einw_Model_Fixture::Action(("Einwirkung " + std::to_string(i)).c_str(), 2, 1);
+    EINW_LASTFALL* a = Einw_Model_Fixture::Case("A", Einw_Model.einwirkungen.first, nullptr);
+    EINW_LASTFALL* b = Einw_Model_Fixture::Case("B", Einw_Model.einwirkungen.last, nullptr);
+    const auto entries_made = [](const std::function<void()>& show) {
+        platform::Clear_Recorded_Calls();
+        show();
+        size_t made = 0;
+        for (const auto& c : platform::Recorded_Calls_Of("Fill_Stringlist_of_PS"))
+            made += c.args[0] == std::to_string(El(EINW_CODE_LASTFALL_ACTION));
+        return made;
+    };
+    EXPECT_EQ(entries_made([&] { Edit_Lastfall_Page(a); }), 500u);
+    EXPECT_EQ(entries_made([&] { Edit_Lastfall_Page(b); }), 0u);
+    EXPECT_EQ(*E(EINW_CODE_LASTFALL_ACTION).value, 499);
+    EXPECT_EQ(entries_made([&] { Edit_Lastfall_Page(a); }), 0u);
+    EXPECT_EQ(*E(EINW_CODE_LASTFALL_ACTION).value, 0);
+    Copy_String_Bounded(Einw_Model.einwirkungen.last->name, "Schnee", sizeof Einw_Model.einwirkungen.last->name);
+    Pad_To_Length(Einw_Model.einwirkungen.last->name, EINW_NAME_LEN);
+    EXPECT_EQ(entries_made([&] { Edit_Lastfall_Page(b); }), 500u);
+    EXPECT_EQ(Entries(EINW_CODE_LASTFALL_ACTION).back(), Pages_Listed(500, "Schnee"));
+    Einw_Model.einwirkungen.first->number = 501;
+    EXPECT_EQ(entries_made([&] { Edit_Lastfall_Page(a); }), 500u);
+    Einw_Model_Fixture::Action("Wind", 2, 1);
+    EXPECT_EQ(entries_made([&] { Edit_Lastfall_Page(a); }), 501u);
+    EXPECT_EQ(Entries(EINW_CODE_LASTFALL_ACTION).size(), 501u);
+}
+
 TEST_F(EinwOtherPages, PagesWhoseElementsWereNotMadeDrawNothing) {
     Einw_Model_Fixture m;
     Forget_Einw_Page_Elements();
