@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,17 +52,46 @@ void Read_Sections(HOST_FILE& file, EINW_HOST_SECTIONS& h) {
     file.read_error = read_error;
 }
 
-// The actions' section with every branch of the tree closed: what is written of the
-// model without how the tree showed it.
-int Write_Einwirk_2003_Without_View(FILE* f) {
-    std::vector<int> states;
-    for (EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next) states.push_back(std::exchange(e->tree_state, 0));
-    for (EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next) states.push_back(std::exchange(o->tree_state, 0));
-    const int written = Write_Einwirk_2003(f);
-    size_t i = 0;
-    for (EINW_DATA* e = Einw_Model.einwirkungen.first; e; e = e->next) e->tree_state = states[i++];
-    for (EINW_ORDNER* o = Einw_Model.ordner.first; o; o = o->next) o->tree_state = states[i++];
-    return written;
+// The actions' section as written (Write_Einwirk_2003) with every branch of the tree
+// closed: what is written of the model without how the tree showed it. The state of an
+// action's or a folder's branch is the last number of its line, before the name; the
+// lines stand after the counts line, the actions' up to the first line " -1", the
+// folders' up to the second.
+std::string Einwirk_2003_Without_View(const std::string& written) {
+    std::string out;
+    out.reserve(written.size());
+    size_t at = 0;
+    const auto next_line = [&](std::string_view* line) {
+        if (at >= written.size()) return false;
+        const size_t end = written.find('\n', at);
+        const size_t stop = end == std::string::npos ? written.size() : end + 1;
+        *line = std::string_view(written).substr(at, stop - at);
+        at = stop;
+        return true;
+    };
+    std::string_view line;
+    // The empty line and the section's heading, then the counts line.
+    while (next_line(&line)) {
+        out += line;
+        if (line.rfind("EINWIRK-", 0) != 0 && line != "\n") break;
+    }
+    for (int list = 0; list < 2 && next_line(&line); ) {
+        const size_t name = line.rfind(" \xAE");
+        const size_t number = name == std::string_view::npos || name == 0 ? std::string_view::npos
+                                                                             : line.rfind(' ', name - 1);
+        if (line == " -1\n" || line == " -1") {
+            ++list;
+            out += line;
+        } else if (number == std::string_view::npos) {
+            out += line;
+        } else {
+            out += line.substr(0, number + 1);
+            out += '0';
+            out += line.substr(name);
+        }
+    }
+    out.append(written, at, std::string::npos);
+    return out;
 }
 
 } // namespace
@@ -128,7 +158,7 @@ int Einw_Host_Run(const char* file) {
     Set_Einw_Host_Writers(run.writers, &h.args);
     // The tree's open and closed branches and the selection only show the model: on their
     // own they are no change of the user's.
-    run.view_free[HOST_EINWIRK_2003] = Write_Einwirk_2003_Without_View;
+    run.without_view[HOST_EINWIRK_2003] = Einwirk_2003_Without_View;
     run.view_free[HOST_EINWIRK_ARGS] = [&h](FILE* f) {
         EINW_ARGS args = h.args;
         args.cur_action_id = args.cur_lastfall_id = args.cur_imperf_id = -1;

@@ -69,8 +69,14 @@ void Set_Einw_Embedded(int flag, int version) {
 int Einw_Embedded() { return g_embedded; }
 int Einw_Embedded_Version() { return g_embedded_version; }
 
+long long& Einwirk_2003_Writings() {
+    static long long writings = 0;
+    return writings;
+}
+
 int Write_Einwirk_2003(FILE* f) {
     if (!f) return 0;
+    ++Einwirk_2003_Writings();
     const C_Zahlenformat c_format;
     EINW_MODEL& m = Einw_Model;
     if (!g_embedded) std::fprintf(f, "\nEINWIRK-2003 %d\n", EINWIRK_2003_VERSION);

@@ -19,6 +19,10 @@ int Einw_Embedded_Version();
 // actions' automatic load-duration classes are set on the way. 1 when the file shows
 // no error, 0 otherwise (also for a null file).
 int Write_Einwirk_2003(FILE* f);
+// How often the section has been written so far (what a manager's run costs is read
+// from it by the tests: the section of 40,000 load cases takes as long to write as to
+// read).
+long long& Einwirk_2003_Writings();
 
 // Empties the model, then reads the section. A version above 7 is read as 7 after a
 // warning; the first line that cannot be read ends the reading, what was read until

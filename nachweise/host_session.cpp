@@ -21,7 +21,8 @@ HOST_SAVE_NAME_ASKER& Asker() {
 // as the plain writers write them where there are some (whole): the edits a save into a
 // file another program changed carries over. Each text is a writing of the whole
 // section, which for thousands of load cases costs more than reading them: only what is
-// compared is written. False when one could not be written.
+// compared is written (a section whose text without the view follows from its written
+// text is written whole, once, and kept). False when one could not be written.
 struct OWN_TEXTS {
     std::array<std::string, HOST_SECTION_COUNT> whole, content;
 };
@@ -33,6 +34,11 @@ bool Own_Models(const HOST_RUN& run, OWN_TEXTS* out, bool whole = false) {
         content.clear();
         if (!run.writers[s]) continue;
         const HOST_WRITER& plain = run.plain[s] ? run.plain[s] : run.writers[s];
+        if (run.without_view[s]) {
+            if (!Write_Host_Section(plain, &whole_text)) return false;
+            content = run.without_view[s](whole_text);
+            continue;
+        }
         if (!run.view_free[s]) {
             if (!Write_Host_Section(plain, &content)) return false;
             if (whole) whole_text = content;
@@ -261,8 +267,10 @@ constexpr int kBack = -2;      // not written: back to the manager
 // once the user agrees. 0 when written, kDeclined when the user chose not to write into
 // a file another program changed or into one no longer there (seen is then the file a
 // copy under another name is made from), kBack when he chose to go back to the manager,
-// else the system's error number.
-int Save_Into_File(HOST_FILE& h, const HOST_RUN& run, OWN_TEXTS& edited_from, bool* keep_backup, HOST_FILE* seen) {
+// else the system's error number. as_left: the own sections as the manager left them,
+// written just now (null: not known), for a file found as it was read.
+int Save_Into_File(HOST_FILE& h, const HOST_RUN& run, OWN_TEXTS& edited_from, const OWN_TEXTS* as_left,
+                   bool* keep_backup, HOST_FILE* seen) {
     *seen = h;
     HOST_FILE now;
     int error = 0;
@@ -291,9 +299,18 @@ int Save_Into_File(HOST_FILE& h, const HOST_RUN& run, OWN_TEXTS& edited_from, bo
         }
         *keep_backup = *keep_backup || Loses_Items(h, run);
         *seen = h;
+        as_left = nullptr;  // the models were read again
+    }
+    // A section the end of the manager wrote whole (its writer's text) is not written again.
+    HOST_WRITER writers[HOST_SECTION_COUNT];
+    for (int s = 0; s < HOST_SECTION_COUNT; ++s) {
+        writers[s] = run.writers[s];
+        if (!as_left || !run.writers[s] || !run.without_view[s] || run.plain[s]) continue;
+        const std::string* text = &as_left->whole[static_cast<size_t>(s)];
+        writers[s] = [text](FILE* f) { return std::fwrite(text->data(), 1, text->size(), f) == text->size() ? 1 : 0; };
     }
     std::string content;
-    if (!Compose_Host_File(h, run.writers, &content)) return ENOMEM;
+    if (!Compose_Host_File(h, writers, &content)) return ENOMEM;
     return Save(h, h.path, content, *keep_backup);
 }
 
@@ -342,18 +359,23 @@ int Run_Host_File(const char* path, const HOST_RUN& run) {
         const bool shown = !first || !run.notes_opened || noted;
         first = false;
         OWN_TEXTS models;
+        const bool written = shown && known && Own_Models(run, &models);
         // What only shows the models (a branch opened, a selection) is no change.
-        const bool changed = shown && (!known || !Own_Models(run, &models) || models.content != as_opened.content);
+        const bool changed = shown && (!written || models.content != as_opened.content);
         if (code != 1) {
             if (!changed || Ask_Discard_Host_Changes()) return failed ? 1 : 0;
             continue;
         }
         if (!changed) return 0;
         // A save into the file, from the manager or by choosing the file itself for
-        // another name.
+        // another name. The texts just written are the models' only until the first
+        // try, which may read the models again.
+        const OWN_TEXTS* as_left = written ? &models : nullptr;
         for (;;) {
             HOST_FILE seen = h;  // what a copy under another name is made from
-            const int error = !read_only.empty() ? EACCES : Save_Into_File(h, run, as_opened, &keep_backup, &seen);
+            const int error =
+                !read_only.empty() ? EACCES : Save_Into_File(h, run, as_opened, as_left, &keep_backup, &seen);
+            as_left = nullptr;
             if (error == 0) return 0;
             if (error == kBack) break;
             if (error != kDeclined) {

@@ -47,6 +47,12 @@ struct HOST_RUN {
     // closed, the selection): where only that differs, the user changed nothing, and a
     // section another program changed is taken as it wrote it. Empty: the plain writer.
     HOST_WRITER view_free[HOST_SECTION_COUNT];
+    // For a section whose text without what only shows the models follows from the text
+    // its writer writes, that text (in place of view_free): the section is written once
+    // for both, and a save after a change writes the text it compared (the actions'
+    // section of 40,000 load cases was written three times: as the manager opened, as
+    // it ended, and for the save).
+    std::function<std::string(const std::string& written)> without_view[HOST_SECTION_COUNT];
     // The objects of an own section as the models stand (host_objects.h), for the
     // question before a save overwrites what another program changed. Empty: the
     // question names the section in the person's words.

@@ -1097,6 +1097,72 @@ TEST_F(EinwHostFile, ARenameAndItsSaveMakeTheTreeOnce) {
     EXPECT_EQ(texts[0].args[0], "1: Schneelast");
 }
 
+// The actions' section is written twice in a run: as the manager opens (to see at its
+// end whether anything changed) and as it ends, and a save after a change writes that
+// text (it wrote the section a third time). What the save writes is the section with the
+// branches as the tree left them; the comparison leaves them out: branches opened and
+// closed alone write nothing. G open (2) with an open alternative folder holding a closed
+// additive one, Q closed (0).
+TEST_F(EinwHostFile, ASaveAfterAChangeWritesTheActionsSectionOnceMore) {
+    EINW_DATA* g = Einw_Model_Fixture::Action("G", EINW_KIND_STAENDIG, 0);
+    EINW_DATA* q = Einw_Model_Fixture::Action("Q", EINW_KIND_VERAENDERLICH, 1);
+    g->tree_state = 2;
+    EINW_ORDNER* lanes = Einw_Model_Fixture::Folder("Spuren", g, nullptr, EINW_ORDNER_ALTERNATIV, 0);
+    lanes->tree_state = 2;
+    EINW_ORDNER* extra = Einw_Model_Fixture::Folder("Zusatz", g, lanes, EINW_ORDNER_ADDITIV, 0);
+    Einw_Model_Fixture::Case("LF 1", g, lanes);
+    Einw_Model_Fixture::Case("LF 2", g, extra);
+    Einw_Model_Fixture::Case("LF 3", q, nullptr);
+    const std::string content = kForeignHead + Einw_Model_Fixture::Sections() + kForeignTail;
+    Free_All_Einwirkungen();
+    const std::string file = dir.file("Einwirkungen.dat");
+    ASSERT_TRUE(j7test::Write_File(file, content));
+    const auto toggle = [](auto* object) {
+        TREEVIEW* tree = Get_Einw_Tree();
+        platform::Post_Tree_Event(tree, static_cast<TREEVIEW_ITEM*>(object->tree_item),
+                                  TREEVIEW_EVENT_SELECT | TREEVIEW_EVENT_TOGGLE);
+        return platform::Tree_Area(tree).code;
+    };
+    // G, the alternative folder and the additive one each opened or closed.
+    Turn([&] { return toggle(Einw_Model.einwirkungen.first); });
+    Turn([&] { return toggle(Einw_Model.ordner.first); });
+    Turn([&] { return toggle(Einw_Model.ordner.last); });
+    Press(EINW_MGR_END);
+    long long before = Einwirk_2003_Writings();
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_EQ(Einwirk_2003_Writings() - before, 2);
+    EXPECT_EQ(j7test::Read_File(file), content);
+    // Q renamed, G closed: saved with G's branch closed (0) and Q's new name.
+    Turn([&] { return toggle(Einw_Model.einwirkungen.first); });
+    Turn([] {
+        Edit_Einwirkung_Page(Einw_Model.einwirkungen.last);
+        platform::Script_Sheet_Edit(platform::Sheet_Element_of_Code(EINW_CODE_ACTION_NAME, 0), "Schnee");
+        return EINW_CODE_ACTION_NAME;
+    });
+    Press(EINW_MGR_END);
+    before = Einwirk_2003_Writings();
+    EXPECT_EQ(Einw_Host_Run(file.c_str()), 0);
+    EXPECT_EQ(Einwirk_2003_Writings() - before, 2);
+    const std::string saved = j7test::Read_File(file);
+    // G: id, number, kind, category, fatigue, class, automatic class, and the branch.
+    EXPECT_NE(saved.find("\n 1 1 1 0 1 0 1 0 \xAEG "), std::string::npos);
+    EXPECT_NE(saved.find("\xAESchnee       "), std::string::npos);
+    // The file as the sections' writers write the model it holds.
+    Free_All_Einwirkungen();
+    std::string expected;
+    {
+        HOST_FILE h;
+        ASSERT_EQ(Open_Host_File(file.c_str(), h, nullptr), HOST_OPEN_OK);
+        EINW_HOST_SECTIONS sections;
+        Read_Einw_Host_File(h, sections);
+        HOST_WRITER writers[HOST_SECTION_COUNT];
+        Set_Einw_Host_Writers(writers, &sections.args);
+        EXPECT_TRUE(Compose_Host_File(h, writers, &expected));
+        Free_Einwirk_Args(sections.einw_args);
+    }
+    EXPECT_EQ(saved, expected);
+}
+
 // A new file: another load scheme looked at in the assistant, which is then cancelled
 // (on its first page, or on the second), and nothing changed. Neither "Bearbeitung
 // abbrechen" nor "Bearbeitung beenden" asks anything, and no file is made (the scheme
