@@ -5,6 +5,7 @@
 #
 #   run_sh_test.sh PATH/TO/run.sh
 set -uo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/expect.sh"
 script="$1"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
@@ -18,12 +19,7 @@ check() {
   local err status
   err="$(cd "$dir" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM bash ./run.sh "$@" 2>&1 >/dev/null)"
   status=$?
-  if [[ $status -ne $want_status || "$err" != *"$want_text"* ]]; then
-    echo "FAILED $name: status $status (wanted $want_status), stderr: $err"
-    failed=1
-  else
-    echo "ok     $name"
-  fi
+  expect_case "$name" "$want_status" "$want_text" "$status" "$err"
   if [[ -e "$dir/build" ]]; then
     echo "FAILED $name: a build folder was made"
     failed=1
