@@ -48,9 +48,10 @@ void VM_Verbindung_Verbindungsmittel(VM_VERBINDUNG* v, const VM_DATA& vm, int nk
 
 // The least thickness (mm) of the splice board of a board type that the admissibility
 // check accepts for the joint's fastener and board material, with the joint as it
-// stands (the check's least thickness of side 1, the board); 0 for the other types and
-// where no rule asks for one.
-double Stossbrett_Mindestdicke_VM(const FRAM52_DATA& d);
+// stands (the check's least thickness of side 1, the board), and at which a timber or
+// panel board holds the fastener along its axis, where a board up to `bis` mm does; 0
+// for the other types and where nothing asks for a thickness.
+double Stossbrett_Mindestdicke_VM(const FRAM52_DATA& d, double bis);
 
 // The record of the user-defined screw of the chosen kind (43, 44), else null.
 const BEN_SCHRAUBE_DATA* VM_Benutzer_Schraube(const VM_DATA& vm);

@@ -122,11 +122,11 @@ int Ohne_Tragfaehigkeit(const VM_KENNWERTE& lauf_1, const VM_KENNWERTE& lauf_2, 
 // The connection record of one fastener between the board (side 1) and panel 1 (side
 // 2) of a board on one face or on both; the fastener gets the thicknesses that act in
 // the joint (t1, t2, kap_wert_1 and kap_wert_2).
-VM_VERBINDUNG Brett_Verbindung(const FRAM52_DATA& d, VM_DATA& vm, bool beidseitig, double winkel) {
+// A board of thickness t in place of the joint's own.
+VM_VERBINDUNG Brett_Verbindung(const FRAM52_DATA& d, VM_DATA& vm, bool beidseitig, double winkel, double t) {
     const VM_GLIED brett = Brett_Glied(d);
     const VM_GLIED p1 = Platte_Glied(d, 1);
     const VM_GLIED p2 = Platte_Glied(d, 2);
-    const double t = d.stoss.brett_dicke;
 
     // Geometry: the panel below the board (one board: the thinner panel's rest; two
     // boards: panel 1 between them) and the fastener length that can act in the joint.
@@ -168,6 +168,9 @@ VM_VERBINDUNG Brett_Verbindung(const FRAM52_DATA& d, VM_DATA& vm, bool beidseiti
     v.t_brett = t;
     v.t_rest = t_rest;
     return v;
+}
+VM_VERBINDUNG Brett_Verbindung(const FRAM52_DATA& d, VM_DATA& vm, bool beidseitig, double winkel) {
+    return Brett_Verbindung(d, vm, beidseitig, winkel, d.stoss.brett_dicke);
 }
 
 // What a refusal of the admissibility check calls the record's values: side 1 is the
@@ -392,14 +395,61 @@ double Brett_VM_Ausnutzung(const FRAM52_DATA& d, const LAST_KOMBI& k, const BLOC
 
 } // namespace
 
-double Stossbrett_Mindestdicke_VM(const FRAM52_DATA& d) {
+namespace {
+
+// What a timber or panel board of thickness t holds of one fastener along its axis: its
+// head or washer, or its thread in the board, the larger as the rope effect takes it.
+double Brettseite_Axial(const FRAM52_DATA& d, double t) {
+    const bool beidseitig = d.stoss.stosstyp == STOSSTYP_BRETT_BEIDSEITIG;
+    VM_DATA vm = d.vm;
+    const VM_VERBINDUNG v = Brett_Verbindung(d, vm, beidseitig, BRETT_VM_WINKEL, t);
+    double f = 0.0;
+    const double kopf = Kopfseite(d, beidseitig, t, &f);
+    if (vm.typ == VM_BOLZEN) return kopf;
+    VM_GLIED brett = Brett_Glied(d);
+    brett.dicke = t;
+    double l_ef = 0.0;
+    int code = 0;
+    const double gewinde = VM_Auszug(vm, brett, v.l, VM_Gewindelaenge_Brett(&vm), 0.0, t, v.epsilon, &f, &l_ef, &code);
+    return std::max(kopf, gewinde);
+}
+
+// The least board thickness from `ab` up to `bis` (in hundredths, as the window holds it)
+// at which the board holds the fastener along its axis. The rules hold nothing below a
+// thickness (a head in a wood-based panel thinner than 12 mm and than 1.2 times its
+// diameter, a thread that does not reach into the board) and hold above it: the thickness
+// is found in whole millimetres, then in hundredths within the last one. `ab` itself
+// where no thickness up to `bis` holds the fastener: no thickness the board may have
+// helps then, and the calculation names why.
+double Kleinste_Haltende_Dicke(const FRAM52_DATA& d, double ab, double bis) {
+    if (!(ab < bis) || Brettseite_Axial(d, ab) > 0.0) return ab;
+    double mm = std::floor(ab) + 1.0;
+    while (mm < bis && !(Brettseite_Axial(d, mm) > 0.0)) mm += 1.0;
+    mm = std::min(mm, bis);
+    if (!(Brettseite_Axial(d, mm) > 0.0)) return ab;
+    const double unten = std::max(ab, mm - 1.0);
+    for (int h = static_cast<int>(std::floor(unten * 100.0)) + 1;; ++h) {
+        const double t = h / 100.0;
+        if (t >= mm || Brettseite_Axial(d, t) > 0.0) return std::min(t, mm);
+    }
+}
+
+} // namespace
+
+double Stossbrett_Mindestdicke_VM(const FRAM52_DATA& d, double bis) {
     const int typ = d.stoss.stosstyp;
     if (!Ist_Brettstoss(typ)) return 0.0;
     // The fastener as the capacity routine takes it, on a copy: the thicknesses it gets
     // belong to the calculation.
     VM_DATA vm = d.vm;
     const VM_VERBINDUNG v = Brett_Verbindung(d, vm, typ == STOSSTYP_BRETT_BEIDSEITIG, BRETT_VM_WINKEL);
-    return VM_Mindestdicke_Seite_1(&v);
+    const double regeln = VM_Mindestdicke_Seite_1(&v);
+    // A board type takes the transverse force q_y through the fasteners' axial hold, which
+    // a timber or panel board bounds on its side: a thickness at which it holds nothing
+    // would leave every transverse force with an infinite utilisation. A metal plate holds
+    // the head whatever its thickness.
+    if (Is_Mat_Metallblech(d.stoss.brett_mat_typ)) return regeln;
+    return Kleinste_Haltende_Dicke(d, regeln, bis);
 }
 
 int FRAM52_DATA::Tragfaehigkeit_vmDecklageEinseitig(double winkel) {

@@ -142,6 +142,10 @@ private:
         grund = warum;
     }
     bool Eine_Seite(int mat) const { return v.mat_1 == mat || v.mat_2 == mat; }
+    // A point that does not reach deep enough ends the check; the search for side 1's
+    // least thickness goes on to the rules on side 1 (against splitting), which a longer
+    // fastener would meet next: its penetration is no matter of side 1's thickness.
+    bool Endet(bool zu_kurz) const { return zu_kurz && !min_t_1; }
 
     // Tests before any fastener-specific rule; true ends the check.
     bool Allgemein() {
@@ -296,12 +300,13 @@ private:
             return;
         }
         const bool profiliert = Is_VM_Sondernagel_Gruppe(vm) || (vm == VM_KLAMMER && v.geharzt && v.theta > 29.9 && national);
-        if (profiliert && Melde(150, Eindringtiefe_Unter(6.0, "6 d"))) return;
+        if (profiliert && Endet(Melde(150, Eindringtiefe_Unter(6.0, "6 d")))) return;
         if (vm == VM_NAGEL && v.vorgebohrt && national) {
             Melde(148);
             return;
         }
-        if (Is_VM_Holzschraube(vm) && Melde(152, Erster(Eindringtiefe_Unter(6.0, "6 d"), Spitzenseite_Unter(6.0, "6 d"))))
+        if (Is_VM_Holzschraube(vm) &&
+            Endet(Melde(152, Erster(Eindringtiefe_Unter(6.0, "6 d"), Spitzenseite_Unter(6.0, "6 d")))))
             return;
         // Point-side penetration of smooth nails (EN 1995-1-1 8.3.1.2(1)) and of the
         // legs of staples (8.4; the German annex asks 12d), no deeper than side 2 is
@@ -310,9 +315,10 @@ private:
         const auto spitzenseite = [&](double faktor, const char* regel) {
             return seite_2_kuerzer ? Spitzenseite_Unter(faktor, regel) : Eindringtiefe_Unter(faktor, regel);
         };
-        if (vm == VM_NAGEL && Melde(137, spitzenseite(8.0, "8 d"))) return;
+        if (vm == VM_NAGEL && Endet(Melde(137, spitzenseite(8.0, "8 d")))) return;
         if (vm == VM_KLAMMER) {
-            if (national ? Melde(151, spitzenseite(12.0, "12 d")) : Melde(kKlammerEindringtiefe14d, spitzenseite(14.0, "14 d")))
+            if (Endet(national ? Melde(151, spitzenseite(12.0, "12 d"))
+                               : Melde(kKlammerEindringtiefe14d, spitzenseite(14.0, "14 d"))))
                 return;
         }
         if (Is_VM_Nagelartig(vm) || vm == VM_KLAMMER) {

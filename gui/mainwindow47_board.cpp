@@ -149,11 +149,12 @@ void MainWindow47::set_min_DeckT() {
             maximum = std::min(maximum, tabelle.bis);
         }
     }
-    // Nor thinner than the fastener's rules take the board (an approval's least board,
-    // 1.2d of a screw in a wood-based panel, a nailed board against splitting), with the
-    // joint of the data object, which the fastener evaluation has just taken from the form.
-    minimum = std::max(minimum, aufrunden_hundertstel(Stossbrett_Mindestdicke_VM(Daten)));
     if (rbDeckBeidseitg->isChecked()) maximum = std::min(maximum, dmin / 2.0 - 1.0);
+    // Nor thinner than the fastener's rules take the board (an approval's least board,
+    // 1.2d of a screw in a wood-based panel, a nailed board against splitting) or than
+    // the board holds it along its axis where a board the box offers does, with the joint
+    // of the data object, which the fastener evaluation has just taken from the form.
+    minimum = std::max(minimum, aufrunden_hundertstel(Stossbrett_Mindestdicke_VM(Daten, maximum)));
     maximum = std::max(maximum, minimum + 1.0);
     sb_deck_t->setMaximum(maximum);
     sb_deck_t->setMinimum(minimum);

@@ -348,6 +348,24 @@ TEST(ZulaessigkeitMindestdicke, SeiteEins) {
     }
 }
 
+// A nail too short for its point side is refused for that (137), and the check ended
+// there: the least thickness it gave for the board was the rules' before it (none with
+// the annex), so that the window kept a 24 mm softwood board, where the rule against
+// splitting asks max(14 d; (13 d - 30) ρk / 200) = max(14 · 6; 48 · 350 / 200) = 84 mm of
+// a nail d 6 in C24. A longer nail meets that rule next: the least is 84 mm whatever the
+// point's penetration, while the check itself still names the penetration.
+TEST(ZulaessigkeitMindestdicke, EinZuKurzerNagelVerbirgtDieSpaltregelNicht) {
+    AnhangZustand anhang(Anhang::Mit);
+    VM_VERBINDUNG v = Basis_Zulaessigkeit(VM_NAGEL, 6.0, 60.0);
+    v.t_1 = 24.0;  // l - t = 36 mm below 8 d = 48 mm
+    EXPECT_EQ(Pruefe_Zulaessigkeit(v), 137);
+    EXPECT_NEAR(VM_Mindestdicke_Seite_1(&v), 84.0, 1e-9);
+    v.l = 200.0;  // deep enough: the board alone is refused, below its 84 mm
+    EXPECT_EQ(Pruefe_Zulaessigkeit(v), 18);
+    v.t_1 = 84.0;
+    EXPECT_EQ(Pruefe_Zulaessigkeit(v), 0);
+}
+
 TEST(ZulaessigkeitTexte, WasDerBenutzerLiest) {
     struct Text {
         Anhang anhang;

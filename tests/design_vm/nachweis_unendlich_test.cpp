@@ -10,6 +10,7 @@
 #include "app/ctext_convert.h"
 #include "design/holz_abstaende.h"
 #include "design/nachweis_abbruch.h"
+#include "design/nachweis_vm.h"
 #include "design/stossbrett_tabelle.h"
 #include "design/vm_meldungen.h"
 #include "vm_fuge.h"
@@ -144,4 +145,26 @@ TEST(NachweisUnendlich, EineUnendlicheAusnutzungLehntDieFugeMitIhremGrundAb) {
             EXPECT_EQ(Text(d->code_stossbrett), kVorsatzBrett + f.grund_brett);
         }
     }
+}
+
+// The least board the window offers is one that holds the fastener along its axis where a
+// board it offers does. Under the OSB board of the joint above the head holds nothing at
+// any thickness, and the thread of the screw 8 × 120 (72 mm at its tip) reaches into the
+// board only beyond 120 − 72 = 48 mm; the calculation counts a thread of 0.1 mm or more:
+// from 48.1 mm on. OSB has strength values up to 25 mm: no board of the box holds the
+// screw, the least stays the rules' (none; the box keeps OSB's own), and the calculation
+// names why. A box up to 60 mm would begin at 48.1 mm, where the routine of the
+// calculation finds the thread in the board and a hundredth less does not.
+TEST(NachweisUnendlich, DieKleinsteBrettdickeHaeltDieSchraubeWoEinAngebotenesBrettSieHaelt) {
+    Ec5Teil ec5(true);
+    auto d = Holzschraube_durch_OSB();
+    EXPECT_EQ(Stossbrett_Mindestdicke_VM(*d, 25.0), 0.0);
+    const double t_min = Stossbrett_Mindestdicke_VM(*d, 60.0);
+    EXPECT_NEAR(t_min, 48.1, 1e-9);
+    d->stoss.brett_dicke = t_min;
+    Verbindung_Tragfaehigkeit(*d);
+    EXPECT_GT(d->erg_vm_einseitig.F_ax_Rk_b, 0.0);
+    d->stoss.brett_dicke = t_min - 0.01;
+    Verbindung_Tragfaehigkeit(*d);
+    EXPECT_EQ(d->erg_vm_einseitig.F_ax_Rk_b, 0.0);
 }

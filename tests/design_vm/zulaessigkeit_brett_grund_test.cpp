@@ -45,8 +45,9 @@ TEST(ZulaessigkeitBrettGrund, EineDateiMitZuDuennemSperrholzNenntDickeUndGrenze)
     EXPECT_EQ(Eintrag_von(*d, "Verbindungsmittel"), -1.0);
     EXPECT_EQ(Fehlertext(33), text);
     // The window asks the least thickness of the board after the calculation: the reason
-    // stays that of the refused joint.
-    EXPECT_DOUBLE_EQ(Stossbrett_Mindestdicke_VM(*d), 8.0);
+    // stays that of the refused joint. (12 mm: a thinner plywood holds the screw's head
+    // by nothing, brett_mindestdicke_test.cpp.)
+    EXPECT_DOUBLE_EQ(Stossbrett_Mindestdicke_VM(*d, 120.0), 12.0);
     EXPECT_EQ(Fehlertext(33), text);
 
     // The sample's 27 mm board passes every rule: no refusal, no reason.

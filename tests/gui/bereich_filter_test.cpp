@@ -71,7 +71,7 @@ TEST_F(BereichFilterTest, NumbersOutsideTheRangeAreRefusedWithTheRange) {
     };
     const auto rand = [](MainWindow47& w) -> QAbstractSpinBox* { return w.sb_VM_rand; };
     // The sample: a1 on its computed minimum of 26 mm (released below), board 27 mm of
-    // plywood (8.00, the least board of wood-based panel the SPAX screw takes, to 150 - 30
+    // plywood (12.00, the least plywood that holds the SPAX screw's head, to 150 - 30
     // = 120.00 with two decimals, as the fastener evaluation at the end of construction
     // sets the range), the ASSY screw's d = 8.0 (6.0 to 999.0),
     // the rows 40 mm from the joint edge: the SPAX screw of 6 mm with loads across the
@@ -84,10 +84,10 @@ TEST_F(BereichFilterTest, NumbersOutsideTheRangeAreRefusedWithTheRange) {
         {"a1 inside", a1, "300", true, 300, ""},
         {"a1 at the minimum", a1, "26", true, 26, ""},
         {"a1 left by the focus", a1, "9", false, 26, "26 bis 9999"},
-        {"board thickness above", dicke, "1000", true, 27, "8.00 bis 120.00"},
+        {"board thickness above", dicke, "1000", true, 27, "12.00 bis 120.00"},
         {"board thickness with a comma", dicke, "22,5", true, 22.5, ""},
         {"board thickness with a point", dicke, "22.75", true, 22.75, ""},
-        {"board thickness left by the focus", dicke, "0,05", false, 22.75, "8.00 bis 120.00"},
+        {"board thickness left by the focus", dicke, "0,05", false, 22.75, "12.00 bis 120.00"},
         {"panel field below", assy_d, "4,5", true, 8.0, "6.0 bis 999.0"},
         {"panel field inside", assy_d, "10", true, 10.0, ""},
         {"edge distance below the panels' minimum", rand, "5", true, 40, "36 bis 397"},
@@ -234,11 +234,11 @@ TEST_F(BereichFilterTest, ATextThatIsNoNumberIsRefusedWithTheRange) {
     const auto assy_d = [](MainWindow47& w) -> QAbstractSpinBox* {
         return j7test::Panel<VM_BEN_ASSY>(w)->sb_ben_d;
     };
-    // The sample: board 27 mm (8.00 to 120.00), a1 released at 26 mm (26 to 9999), the
+    // The sample: board 27 mm (12.00 to 120.00), a1 released at 26 mm (26 to 9999), the
     // ASSY screw's d = 8.0 (6.0 to 999.0).
     const Fall faelle[] = {
-        {"board thickness 1e6", dicke, "1e6", true, "8.00 bis 120.00"},
-        {"board thickness 2x5 left by the focus", dicke, "2x5", false, "8.00 bis 120.00"},
+        {"board thickness 1e6", dicke, "1e6", true, "12.00 bis 120.00"},
+        {"board thickness 2x5 left by the focus", dicke, "2x5", false, "12.00 bis 120.00"},
         {"integer box 3e2", a1, "3e2", true, "26 bis 9999"},
         {"panel field 1e1", assy_d, "1e1", true, "6.0 bis 999.0"},
     };
@@ -276,7 +276,7 @@ TEST_F(BereichFilterTest, ARefusalGoesWithItsPageAndItsConnectionType) {
     const auto reiter_klicken = [reiter](int seite) {
         QTest::mouseClick(reiter, Qt::LeftButton, Qt::NoModifier, reiter->tabRect(seite).center());
     };
-    const QString meldung = QString::fromUtf8(ANFANG) + QStringLiteral("8.00 bis 120.00");
+    const QString meldung = QString::fromUtf8(ANFANG) + QStringLiteral("12.00 bis 120.00");
 
     // The board's thickness on the first page, then the fastener's page.
     Tippen(w.sb_deck_t, QStringLiteral("1000"), true);

@@ -240,7 +240,8 @@ TEST_F(InputKeptTest, ARowDistanceBelowThePanelsEdgeDistanceIsShownAsTheOneCalcu
 // - in a steel plate, whose hole for the screw is d0 = d + 1 = 7 mm: the rows at least
 //   p2 = 2.4 d0 = 16.8 mm apart (the CLT asks 2.5d = 15 mm), the box takes 17 mm;
 // - the rows 5 mm from the joint edge where the CLT side face asks a4,t = 6d = 36 mm;
-// - a board of 1e308 mm in plywood, 8.00 to 150 - 30 = 120.00 mm.
+// - a board of 1e308 mm in plywood, 12.00 (the least that holds the screw's head) to
+//   150 - 30 = 120.00 mm.
 TEST_F(InputKeptTest, ANumberReplacedAtOpeningIsNamedAsItsFieldAndWhy) {
     const struct {
         const char* name;
@@ -254,7 +255,7 @@ TEST_F(InputKeptTest, ANumberReplacedAtOpeningIsNamedAsItsFieldAndWhy) {
         {"rows near the joint edge", false, " 0 40.000000 96 96", " 0 5.000000 96 96",
          "Verbindungsmittelabstand vom Fugenrand: Datei 5, verwendet 36 (kleinster Wert 36 mm)"},
         {"board thickness", false, " 300.000000 27.000000", " 300.000000 1e308",
-         "Dicke des Stossbretts: Datei 1e+308, verwendet 120.00 (zulässig 8.00 bis 120.00)"},
+         "Dicke des Stossbretts: Datei 1e+308, verwendet 120.00 (zulässig 12.00 bis 120.00)"},
     };
     const std::string beispiel = j7test::Read_File(pos.inp());
     for (const auto& f : faelle) {

@@ -514,43 +514,55 @@ TEST(Skizzen, EveryFileIsThereInItsSizeDrawnAndUnlikeTheOthers) {
     EXPECT_EQ(ordner.entryList({QStringLiteral("*.png")}).size(), 67 + 81);
 }
 
-// A board's thickness takes no less than the fastener's rules take the board. The
-// sample's SPAX screw d = 6 mm in plywood: the approval asks 6 mm of plywood and 8 mm of
-// every wood-based panel (ETA-12/0114, 4.2.2), and 1.2d = 7.2 mm: from 8.00 mm. A board
-// of 5 mm is refused where it is typed (the calculation refused it with "mindestens 1,2d"
-// naming neither 5 nor 7.2 mm). The screw of 8 mm asks 1.2 · 8 = 9.6 mm: a board of
-// 9 mm is raised to it, named in the one note of the diameter's step with what else the
-// thicker screw changes (the board's thickness had a note of its own before it).
-// The screw of 8 mm needs the rows a4,t = 6d = 48 mm from the joint edge in the CLT, and
-// the plywood board's edge a4,t = (3 + 4 sin 90°) d = 56 mm: the board is
-// 2 (48 + 60 + 56) + 1 = 329 mm wide; the 8 mm screw's lengths begin at 120 mm.
+// A board's thickness takes no less than the fastener's rules take the board, and no
+// less than holds the fastener along its axis, through which the board takes the
+// transverse force q_y of the sample's load cases. The sample's SPAX screw d = 6 mm
+// (head 12 mm, 100 mm long with 88 mm of thread) in plywood: the approval asks 6 mm of
+// plywood and 8 mm of every wood-based panel (ETA-12/0114, 4.2.2), and 1.2d = 7.2 mm;
+// but a wood-based panel below 12 mm holds a head wider than t / 1.2 by nothing (1.2 ·
+// 12 = 14.4 mm), and the thread reaches into the board only beyond 100 - 88 = 12 mm. The
+// box offered 8 mm, where the calculation refused the sample: "Nachweis
+// "Verbindungsmittel" nicht möglich, die Ausnutzung ist unendlich" (F_ax,Rd = 0 under
+// the tie of q_y). Now from 12.00 mm; a board of 5 mm is refused where it is typed. The
+// screw of 8 mm asks 1.2 · 8 = 9.6 mm of the approval, its head of 15 mm (1.2 · 15 = 18
+// mm) again 12 mm: the board of 12 mm stays, and the diameter's note names only what
+// the thicker screw changes besides (the rows a4,t = 6d = 48 mm from the joint edge in
+// the CLT, the plywood board's edge a4,t = (3 + 4 sin 90°) d = 56 mm: the board
+// 2 (48 + 60 + 56) + 1 = 329 mm wide; the 8 mm screw's lengths begin at 120 mm). At its
+// least thickness the sample calculates with either screw.
 TEST_F(BoardTest, TheFastenerSetsTheBoardsLeastThickness) {
     MainWindow47 w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     ASSERT_EQ(w.sb_deck_t->value(), 27.0);
-    EXPECT_EQ(w.sb_deck_t->minimum(), 8.0);
+    EXPECT_EQ(w.sb_deck_t->minimum(), 12.0);
     w.sb_deck_t->setFocus();
     w.sb_deck_t->selectAll();
     QTest::keyClicks(w.sb_deck_t, QStringLiteral("5"));
     QTest::keyClick(w.sb_deck_t, Qt::Key_Return);
     EXPECT_EQ(w.sb_deck_t->value(), 27.0);
     EXPECT_EQ(w.statusbar->currentMessage(),
-              QString::fromUtf8("Eingabe außerhalb des zulässigen Bereichs von 8.00 bis 120.00"));
+              QString::fromUtf8("Eingabe außerhalb des zulässigen Bereichs von 12.00 bis 120.00"));
 
-    w.sb_deck_t->setValue(9.0);
+    w.sb_deck_t->setValue(w.sb_deck_t->minimum());
+    Rechnen(w);
+    EXPECT_EQ(Daten.code_verbindung, 0) << w.lb_fehler_2->text().toStdString();
+    EXPECT_FALSE(Daten.ergebnisse.isEmpty());
+
     j7test::Hinweise();
     w.cob_vm_d->setCurrentIndex(w.cob_vm_d->findText(QStringLiteral("8.00 mm")));
     ASSERT_EQ(w.cob_vm_d->currentText(), QStringLiteral("8.00 mm"));
-    EXPECT_EQ(w.sb_deck_t->minimum(), 9.6);
-    EXPECT_EQ(w.sb_deck_t->value(), 9.6);
+    EXPECT_EQ(w.sb_deck_t->minimum(), 12.0);
+    EXPECT_EQ(w.sb_deck_t->value(), 12.0);
     EXPECT_EQ(j7test::Hinweise(), std::vector<std::string>{"Die Eingabe \"Durchmesser d\" erfordert diese Änderungen:\n"
                                                            "Verbindungsmittelabstand vom Fugenrand: 40 mm → 48 mm\n"
                                                            "Breite des Stossbretts: 300 mm → 329 mm\n"
-                                                           "Dicke des Stossbretts: 9.00 mm → 9.60 mm\n"
                                                            "Länge l: 100 mm → 120 mm"});
-    // At its least thickness the board is no refusal of the check.
+    // At its least thickness the board is no refusal of the check, nor of the calculation.
     EXPECT_TRUE(w.vm_erg_fehler->isHidden()) << w.lb_fehler_2->text().toStdString();
+    Rechnen(w);
+    EXPECT_EQ(Daten.code_verbindung, 0) << w.lb_fehler_2->text().toStdString();
+    EXPECT_FALSE(Daten.ergebnisse.isEmpty());
 }
 
 // A steel plate takes the thicknesses of its grade's table: S355 has yield strengths up to
