@@ -108,7 +108,7 @@ bool Fill_Overview(int area, const NCHW_DATA* owner, bool imperfections, int cen
                    std::optional<LKOM_OVERVIEW_COLUMNS>& columns) {
     const Overview_State& s = Overview();
     const int nlc = Lastauswahl.lastfall.count, nim = imperfections ? Lastauswahl.imperf.count : 0;
-    // A step for each collective's name, each column's entry text measured, and each
+    // A step for each collective's name, each column, and each
     // collective's cells measured for the canvas's width.
     Fill_Watch watch(2 * owner->n_lkom + nlc + nim, centre_x, centre_y);
     Add_Text_to_Scrollable_View_Area(area, 15, 35, "Faktoren", kNormal, s.dark_blue, 0);
@@ -136,6 +136,7 @@ bool Fill_Overview(int area, const NCHW_DATA* owner, bool imperfections, int cen
         const SEL_IMPERF& im = Lastauswahl.imperf.entries[i];
         columns->Add(-im.number, im.text, true);
     }
+    columns->Measure_Texts();
     int width = 0;
     if (!columns->Canvas_Width(&width, [&watch] { return watch.Step(); })) return false;
     // The canvas as wide as the widest text makes it (the element grows it to its right

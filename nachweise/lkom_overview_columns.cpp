@@ -7,6 +7,7 @@
 
 #include "screen_text.h"
 #include "textfile_trim.h"
+#include "widest_text.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ LKOM_OVERVIEW_COLUMNS::LKOM_OVERVIEW_COLUMNS(const NCHW_DATA* owner, int left, i
 
 void LKOM_OVERVIEW_COLUMNS::Add(int number, const char* entry_text, bool imperfection) {
     const int i = Count();
-    const int width = entry_text ? Text_Pixel_Width_Font(entry_text, RFONT_NORMAL) : 0;
-    columns_.push_back(COLUMN{number, entry_text, width, imperfection});
-    widest_text_ = std::max(widest_text_, width);
+    columns_.push_back(COLUMN{number, entry_text, 0, imperfection});
     next_column_.push_back(-1);
     if (const auto at = last_column_.find(number); at != last_column_.end()) {
         next_column_[static_cast<size_t>(at->second)] = i;
@@ -42,6 +41,15 @@ void LKOM_OVERVIEW_COLUMNS::Add(int number, const char* entry_text, bool imperfe
         first_column_.emplace(number, i);
         last_column_.emplace(number, i);
     }
+}
+
+void LKOM_OVERVIEW_COLUMNS::Measure_Texts() {
+    std::vector<const char*> texts;
+    texts.reserve(columns_.size());
+    for (const COLUMN& c : columns_) texts.push_back(c.text);
+    const WIDEST_TEXT widest = Widest_Text(texts, RFONT_NORMAL);
+    for (size_t i = 0; i < columns_.size(); ++i) columns_[i].text_width = widest.bounds[i];
+    widest_text_ = widest.width;
 }
 
 int LKOM_OVERVIEW_COLUMNS::Head_Start(int i) const {

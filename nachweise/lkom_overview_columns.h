@@ -31,8 +31,11 @@ public:
     LKOM_OVERVIEW_COLUMNS(const NCHW_DATA* owner, int left, int last, COLOURS colours);
 
     // A column for a load case's number, or for an imperfection (number minus its
-    // number), with its entry text, which is measured here (the caller keeps it).
+    // number), with its entry text (the caller keeps it).
     void Add(int number, const char* entry_text, bool imperfection);
+    // The entry texts' widths, once every column is added: the canvas's foot lies below
+    // the widest.
+    void Measure_Texts();
 
     // How wide the columns make the canvas: the end of the widest text a column reaches
     // out of plus 10 pixels, as a text of the view area grows it (0 without one). step()
@@ -55,7 +58,7 @@ private:
     struct COLUMN {
         int number;
         const char* text;  // entry text
-        int text_width;
+        int text_width;    // at least the entry text's width (its bound)
         bool imperfection;
     };
     // Calls f(i) for each column i of the number.

@@ -18,6 +18,8 @@ struct FontState {
     std::vector<int> stack;
     std::function<int(const char*, int, int)> measurer;
     std::function<int(const char*, int, int)> window_measurer;
+    std::function<double(unsigned char, int)> char_measurer;
+    std::function<double(unsigned char, int)> window_char_measurer;
 };
 
 FontState& fonts() {
@@ -74,7 +76,31 @@ int pxQTxX(const char* text, int n, int rect[4]) {
     return width;
 }
 
+bool Char_Advance(unsigned char byte, int font, double* advance) {
+    const FontState& s = fonts();
+    if (s.char_measurer) {
+        *advance = s.char_measurer(byte, font);
+        return true;
+    }
+    if (s.measurer) return false;
+    if (s.window_char_measurer && !platform::Test_Mode()) {
+        *advance = s.window_char_measurer(byte, font);
+        return true;
+    }
+    if (s.window_measurer && !platform::Test_Mode()) return false;
+    *advance = platform::Font_Char_Width(font) + platform::Font_Char_Space(font);
+    return true;
+}
+
 namespace platform {
+
+void Set_Char_Advance_Measurer(std::function<double(unsigned char, int)> measurer) {
+    fonts().char_measurer = std::move(measurer);
+}
+
+void Set_Window_Char_Advance_Measurer(std::function<double(unsigned char, int)> measurer) {
+    fonts().window_char_measurer = std::move(measurer);
+}
 
 void Set_Text_Measurer(std::function<int(const char*, int, int)> measurer) { fonts().measurer = std::move(measurer); }
 

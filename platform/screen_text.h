@@ -46,6 +46,11 @@ int Current_RFont();
 // A null text has the extent 0.
 int pxQTxX(const char* text, int n, int rect[4]);
 
+// The advance of one character (a byte of the core text) in a font, in pixels with
+// their fraction, as a text's width adds them up before kerning and its rounding; false
+// where only whole pixels of whole texts are known (a test's own text measurer).
+bool Char_Advance(unsigned char byte, int font, double* advance);
+
 // Screen size in pixels.
 extern int NPIXEL_X;
 extern int NPIXEL_Y;
@@ -56,6 +61,9 @@ namespace platform {
 void Set_Text_Measurer(std::function<int(const char* text, int n, int font)> measurer);
 // The window side's measurer, which applies outside the test mode only.
 void Set_Window_Text_Measurer(std::function<int(const char* text, int n, int font)> measurer);
+// The same pair for the advance of one character (Char_Advance).
+void Set_Char_Advance_Measurer(std::function<double(unsigned char byte, int font)> measurer);
+void Set_Window_Char_Advance_Measurer(std::function<double(unsigned char byte, int font)> measurer);
 int Font_Height(int font);
 int Font_Char_Width(int font);
 int Font_Char_Space(int font);

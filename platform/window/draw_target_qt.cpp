@@ -3,10 +3,12 @@
 #include <QBitmap>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <unordered_map>
 
@@ -58,6 +60,20 @@ void Install_Qt_Text_Measurer() {
             QFontMetrics(Qt_Font_Of(font)).horizontalAdvance(Drawn_Text(std::string(text, static_cast<size_t>(n))));
         widths.emplace(std::move(key), width);
         return width;
+    });
+    // A character's advance with its fraction, kept per font and byte.
+    platform::Set_Window_Char_Advance_Measurer([](unsigned char byte, int font) {
+        static std::unordered_map<int, std::array<double, 256>> advances;
+        auto [at, added] = advances.try_emplace(font);
+        if (added) {
+            const QFontMetricsF metrics(Qt_Font_Of(font));
+            for (int b = 0; b < 256; ++b) {
+                const QString one = Drawn_Text(std::string(1, static_cast<char>(b)));
+                at->second[static_cast<size_t>(b)] = one.size() == 1 ? metrics.horizontalAdvance(one[0])
+                                                                     : metrics.horizontalAdvance(one);
+            }
+        }
+        return at->second[byte];
     });
 }
 
